@@ -1,0 +1,44 @@
+#pragma once
+// The engine the host embeds: a project (entry-point arguments and the application library),
+// a view that loads the application into itself and emits "first-frame" once the application
+// has attached its root, and a plugin registry handing out one registrar per plugin.
+
+#include <gtk/gtk.h>
+
+#include "engine/messenger.h"
+
+G_BEGIN_DECLS
+
+G_DECLARE_FINAL_TYPE(EngineProject, engine_project, ENGINE, PROJECT, GObject)
+G_DECLARE_FINAL_TYPE(EngineView, engine_view, ENGINE, VIEW, GtkBin)
+G_DECLARE_FINAL_TYPE(EnginePluginRegistrar, engine_plugin_registrar, ENGINE, PLUGIN_REGISTRAR,
+                     GObject)
+
+typedef struct _EnginePluginRegistry EnginePluginRegistry;
+
+// The project loads lib/libapp_library.so beside the running program unless told otherwise.
+EngineProject* engine_project_new(void);
+void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments);
+void engine_project_set_library_path(EngineProject* project, const char* path);
+
+EngineView* engine_view_new(EngineProject* project);
+void engine_view_set_background_color(EngineView* view, const GdkRGBA* color);
+EnginePluginRegistry* engine_view_get_registry(EngineView* view);
+
+// A new reference; the caller releases it with g_object_unref.
+EnginePluginRegistrar* engine_plugin_registry_get_registrar_for_plugin(
+    EnginePluginRegistry* registry, const gchar* plugin_name);
+
+GtkWidget* engine_plugin_registrar_get_view(EnginePluginRegistrar* registrar);
+
+G_END_DECLS
+
+namespace engine {
+
+Messenger& messengerOf(EnginePluginRegistrar* registrar);
+Messenger& messengerOf(EngineView* view);
+
+// A registrar outside any view, for plugins driven by tests: same messenger, no widget.
+EnginePluginRegistrar* newDetachedRegistrar(Messenger& messenger, const char* pluginName);
+
+}  // namespace engine

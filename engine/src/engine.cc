@@ -1,0 +1,240 @@
+#include "engine/engine.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/app_entry.h"
+
+namespace {
+
+std::string programDirectory() {
+  std::vector<char> buffer(4096);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return ".";
+  std::string path(buffer.data(), static_cast<size_t>(n));
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+struct _EngineProject {
+  GObject parent_instance;
+  std::vector<std::string>* arguments;
+  std::string* libraryPath;
+};
+
+G_DEFINE_TYPE(EngineProject, engine_project, G_TYPE_OBJECT)
+
+static void engine_project_finalize(GObject* object) {
+  auto* self = ENGINE_PROJECT(object);
+  delete self->arguments;
+  delete self->libraryPath;
+  G_OBJECT_CLASS(engine_project_parent_class)->finalize(object);
+}
+
+static void engine_project_class_init(EngineProjectClass* klass) {
+  G_OBJECT_CLASS(klass)->finalize = engine_project_finalize;
+}
+
+static void engine_project_init(EngineProject* self) {
+  self->arguments = new std::vector<std::string>();
+  self->libraryPath = new std::string(programDirectory() + "/lib/libapp_library.so");
+}
+
+EngineProject* engine_project_new(void) {
+  return ENGINE_PROJECT(g_object_new(engine_project_get_type(), nullptr));
+}
+
+void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments) {
+  project->arguments->clear();
+  for (char** a = arguments; a && *a; ++a) project->arguments->emplace_back(*a);
+}
+
+void engine_project_set_library_path(EngineProject* project, const char* path) {
+  *project->libraryPath = path;
+}
+
+// The registry is the view's; it lives exactly as long as the view.
+struct _EnginePluginRegistry {
+  EngineView* view;
+};
+
+class ViewAppHost;
+
+struct _EngineView {
+  GtkBin parent_instance;
+  EngineProject* project;
+  GdkRGBA background;
+  engine::Messenger* messenger;
+  EnginePluginRegistry registry;
+  ViewAppHost* host;
+  void* library;
+  gboolean loaded;
+  gboolean firstFrameSent;
+};
+
+G_DEFINE_TYPE(EngineView, engine_view, GTK_TYPE_BIN)
+
+enum { kSignalFirstFrame, kSignalCount };
+static guint viewSignals[kSignalCount];
+
+class ViewAppHost final : public engine::AppHost {
+ public:
+  explicit ViewAppHost(EngineView* view) : view_(view) {}
+  const std::vector<std::string>& entrypointArguments() const override {
+    return *view_->project->arguments;
+  }
+  engine::Messenger& messenger() override { return *view_->messenger; }
+  GtkContainer* rootContainer() override { return GTK_CONTAINER(view_); }
+  void fail(std::string_view message) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stderr);
+    std::exit(EXIT_FAILURE);
+  }
+
+ private:
+  EngineView* view_;
+};
+
+static void engine_view_dispose(GObject* object) {
+  auto* self = ENGINE_VIEW(object);
+  g_clear_object(&self->project);
+  G_OBJECT_CLASS(engine_view_parent_class)->dispose(object);
+}
+
+static void engine_view_finalize(GObject* object) {
+  auto* self = ENGINE_VIEW(object);
+  delete self->host;
+  delete self->messenger;
+  // The application library stays loaded: callbacks of it may still sit in the main loop.
+  G_OBJECT_CLASS(engine_view_parent_class)->finalize(object);
+}
+
+static gboolean engine_view_draw(GtkWidget* widget, cairo_t* cr) {
+  auto* self = ENGINE_VIEW(widget);
+  gdk_cairo_set_source_rgba(cr, &self->background);
+  cairo_paint(cr);
+  return GTK_WIDGET_CLASS(engine_view_parent_class)->draw(widget, cr);
+}
+
+static void loadApplication(EngineView* self) {
+  if (self->loaded) return;
+  self->loaded = TRUE;
+  const std::string& path = *self->project->libraryPath;
+  self->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!self->library) {
+    self->host->fail(std::string("Unable to load the application library: ") + dlerror());
+    return;
+  }
+  auto entry = reinterpret_cast<EngineAppEntry>(dlsym(self->library, ENGINE_APP_ENTRY_SYMBOL));
+  if (!entry) {
+    self->host->fail("The application library has no entry point " ENGINE_APP_ENTRY_SYMBOL);
+    return;
+  }
+  entry(self->host);
+}
+
+static void engine_view_realize(GtkWidget* widget) {
+  GTK_WIDGET_CLASS(engine_view_parent_class)->realize(widget);
+  loadApplication(ENGINE_VIEW(widget));
+}
+
+static void engine_view_add(GtkContainer* container, GtkWidget* child) {
+  GTK_CONTAINER_CLASS(engine_view_parent_class)->add(container, child);
+  auto* self = ENGINE_VIEW(container);
+  if (self->firstFrameSent) return;
+  self->firstFrameSent = TRUE;
+  g_signal_emit(self, viewSignals[kSignalFirstFrame], 0);
+}
+
+static void engine_view_class_init(EngineViewClass* klass) {
+  G_OBJECT_CLASS(klass)->dispose = engine_view_dispose;
+  G_OBJECT_CLASS(klass)->finalize = engine_view_finalize;
+  GTK_WIDGET_CLASS(klass)->draw = engine_view_draw;
+  GTK_WIDGET_CLASS(klass)->realize = engine_view_realize;
+  GTK_CONTAINER_CLASS(klass)->add = engine_view_add;
+  viewSignals[kSignalFirstFrame] = g_signal_new("first-frame", G_TYPE_FROM_CLASS(klass),
+                                                G_SIGNAL_RUN_LAST, 0, nullptr, nullptr, nullptr,
+                                                G_TYPE_NONE, 0);
+}
+
+static void engine_view_init(EngineView* self) {
+  gtk_widget_set_has_window(GTK_WIDGET(self), FALSE);
+  gtk_widget_set_can_focus(GTK_WIDGET(self), TRUE);
+  self->background = GdkRGBA{0, 0, 0, 1};
+  self->messenger = new engine::Messenger();
+  self->registry.view = self;
+  self->host = new ViewAppHost(self);
+}
+
+EngineView* engine_view_new(EngineProject* project) {
+  auto* view = ENGINE_VIEW(g_object_new(engine_view_get_type(), nullptr));
+  view->project = ENGINE_PROJECT(g_object_ref(project));
+  return view;
+}
+
+void engine_view_set_background_color(EngineView* view, const GdkRGBA* color) {
+  view->background = *color;
+  gtk_widget_queue_draw(GTK_WIDGET(view));
+}
+
+EnginePluginRegistry* engine_view_get_registry(EngineView* view) { return &view->registry; }
+
+struct _EnginePluginRegistrar {
+  GObject parent_instance;
+  EngineView* view;  // weak: the registrar never keeps the view alive
+  engine::Messenger* messenger;
+  gchar* name;
+};
+
+G_DEFINE_TYPE(EnginePluginRegistrar, engine_plugin_registrar, G_TYPE_OBJECT)
+
+static void engine_plugin_registrar_finalize(GObject* object) {
+  auto* self = ENGINE_PLUGIN_REGISTRAR(object);
+  if (self->view) g_object_remove_weak_pointer(G_OBJECT(self->view), (gpointer*)&self->view);
+  g_free(self->name);
+  G_OBJECT_CLASS(engine_plugin_registrar_parent_class)->finalize(object);
+}
+
+static void engine_plugin_registrar_class_init(EnginePluginRegistrarClass* klass) {
+  G_OBJECT_CLASS(klass)->finalize = engine_plugin_registrar_finalize;
+}
+
+static void engine_plugin_registrar_init(EnginePluginRegistrar*) {}
+
+EnginePluginRegistrar* engine_plugin_registry_get_registrar_for_plugin(
+    EnginePluginRegistry* registry, const gchar* plugin_name) {
+  auto* registrar =
+      ENGINE_PLUGIN_REGISTRAR(g_object_new(engine_plugin_registrar_get_type(), nullptr));
+  registrar->view = registry->view;
+  g_object_add_weak_pointer(G_OBJECT(registrar->view), (gpointer*)&registrar->view);
+  registrar->messenger = registry->view->messenger;
+  registrar->name = g_strdup(plugin_name);
+  return registrar;
+}
+
+GtkWidget* engine_plugin_registrar_get_view(EnginePluginRegistrar* registrar) {
+  return registrar->view ? GTK_WIDGET(registrar->view) : nullptr;
+}
+
+namespace engine {
+
+Messenger& messengerOf(EnginePluginRegistrar* registrar) { return *registrar->messenger; }
+Messenger& messengerOf(EngineView* view) { return *view->messenger; }
+
+EnginePluginRegistrar* newDetachedRegistrar(Messenger& messenger, const char* pluginName) {
+  auto* registrar =
+      ENGINE_PLUGIN_REGISTRAR(g_object_new(engine_plugin_registrar_get_type(), nullptr));
+  registrar->view = nullptr;
+  registrar->messenger = &messenger;
+  registrar->name = g_strdup(pluginName);
+  return registrar;
+}
+
+}  // namespace engine

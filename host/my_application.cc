@@ -1,0 +1,122 @@
+#include "my_application.h"
+
+#include <cstring>
+
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+#include "engine/engine.h"
+#include "generated_plugin_registrant.h"
+
+namespace {
+constexpr char kApplicationId[] = "com.vantyr.desktop";
+constexpr char kTitle[] = "Vantyr";
+}  // namespace
+
+struct _MyApplication {
+  GtkApplication parent_instance;
+  char** entrypoint_arguments;
+};
+
+G_DEFINE_TYPE(MyApplication, my_application, GTK_TYPE_APPLICATION)
+
+static void first_frame_cb(MyApplication* /*self*/, EngineView* view) {
+  gtk_widget_show(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+}
+
+// A plain title under an X11 window manager other than GNOME Shell; a header bar otherwise.
+static bool use_plain_title(GtkWindow* window) {
+#ifdef GDK_WINDOWING_X11
+  GdkScreen* screen = gtk_window_get_screen(window);
+  if (GDK_IS_X11_SCREEN(screen)) {
+    const gchar* wm_name = gdk_x11_screen_get_window_manager_name(screen);
+    return wm_name == nullptr || std::strcmp(wm_name, "GNOME Shell") != 0;
+  }
+#endif
+  return false;
+}
+
+static void my_application_activate(GApplication* application) {
+  MyApplication* self = MY_APPLICATION(application);
+  GtkWindow* window = GTK_WINDOW(gtk_application_window_new(GTK_APPLICATION(application)));
+
+  if (use_plain_title(window)) {
+    gtk_window_set_title(window, kTitle);
+  } else {
+    GtkHeaderBar* header_bar = GTK_HEADER_BAR(gtk_header_bar_new());
+    gtk_widget_set_name(GTK_WIDGET(header_bar), "header-bar");
+    gtk_widget_show(GTK_WIDGET(header_bar));
+    gtk_header_bar_set_title(header_bar, kTitle);
+    gtk_header_bar_set_show_close_button(header_bar, TRUE);
+    gtk_window_set_titlebar(window, GTK_WIDGET(header_bar));
+  }
+
+  gtk_window_set_default_size(window, 1280, 720);
+
+  EngineProject* project = engine_project_new();
+  engine_project_set_entrypoint_arguments(project, self->entrypoint_arguments);
+
+  EngineView* view = engine_view_new(project);
+  GdkRGBA background;
+  gdk_rgba_parse(&background, "#000000");
+  engine_view_set_background_color(view, &background);
+  gtk_widget_show(GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+  g_signal_connect_swapped(view, "first-frame", G_CALLBACK(first_frame_cb), self);
+  gtk_widget_realize(GTK_WIDGET(view));
+
+  fl_register_plugins(engine_view_get_registry(view));
+
+  gtk_widget_grab_focus(GTK_WIDGET(view));
+  g_object_unref(project);
+}
+
+static gboolean my_application_local_command_line(GApplication* application, gchar*** arguments,
+                                                  int* exit_status) {
+  MyApplication* self = MY_APPLICATION(application);
+  // The program name is not an entry-point argument.
+  self->entrypoint_arguments = g_strdupv(*arguments + 1);
+
+  g_autoptr(GError) error = nullptr;
+  if (!g_application_register(application, nullptr, &error)) {
+    g_warning("Failed to register: %s", error->message);
+    *exit_status = 1;
+    return TRUE;
+  }
+
+  g_application_activate(application);
+  *exit_status = 0;
+  return TRUE;
+}
+
+static void my_application_startup(GApplication* application) {
+  G_APPLICATION_CLASS(my_application_parent_class)->startup(application);
+}
+
+static void my_application_shutdown(GApplication* application) {
+  G_APPLICATION_CLASS(my_application_parent_class)->shutdown(application);
+}
+
+static void my_application_dispose(GObject* object) {
+  MyApplication* self = MY_APPLICATION(object);
+  g_clear_pointer(&self->entrypoint_arguments, g_strfreev);
+  G_OBJECT_CLASS(my_application_parent_class)->dispose(object);
+}
+
+static void my_application_class_init(MyApplicationClass* klass) {
+  G_APPLICATION_CLASS(klass)->activate = my_application_activate;
+  G_APPLICATION_CLASS(klass)->local_command_line = my_application_local_command_line;
+  G_APPLICATION_CLASS(klass)->startup = my_application_startup;
+  G_APPLICATION_CLASS(klass)->shutdown = my_application_shutdown;
+  G_OBJECT_CLASS(klass)->dispose = my_application_dispose;
+}
+
+static void my_application_init(MyApplication*) {}
+
+MyApplication* my_application_new() {
+  g_set_prgname(kApplicationId);
+  return MY_APPLICATION(g_object_new(my_application_get_type(), "application-id", kApplicationId,
+                                     "flags", G_APPLICATION_NON_UNIQUE, nullptr));
+}

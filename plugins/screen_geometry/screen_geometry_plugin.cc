@@ -1,0 +1,3 @@
+#include "plugins/screen_geometry/screen_geometry_plugin.h"
+
+void screen_geometry_plugin_register_with_registrar(EnginePluginRegistrar* /*registrar*/) {}

@@ -1,0 +1,3 @@
+#include "plugins/window_manager/window_manager_plugin.h"
+
+void window_manager_plugin_register_with_registrar(EnginePluginRegistrar* /*registrar*/) {}

@@ -1,0 +1,44 @@
+#include "support/widgets.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+
+namespace support {
+
+bool ensureGtk() {
+  static const bool ok = gtk_init_check(nullptr, nullptr);
+  return ok;
+}
+
+GtkWidget* findWidget(GtkWidget* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (name == gtk_widget_get_name(root)) return root;
+  if (!GTK_IS_CONTAINER(root)) return nullptr;
+  GtkWidget* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+  for (GList* c = children; c && !found; c = c->next) found = findWidget(GTK_WIDGET(c->data), name);
+  g_list_free(children);
+  return found;
+}
+
+bool saveWidgetPng(GtkWidget* widget, const std::string& path) {
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  if (width <= 1 || height <= 1) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+std::string screenshotPath(std::string_view fileName) {
+  const std::filesystem::path dir = std::filesystem::path(VANTYR_BUNDLE_DIR).parent_path() / "test-screenshots";
+  std::filesystem::create_directories(dir);
+  return (dir / fileName).string();
+}
+
+}  // namespace support

@@ -1,0 +1,23 @@
+#pragma once
+// Finding widgets by their stable names and saving pictures of them for a person to look at.
+
+#include <string>
+#include <string_view>
+
+#include <gtk/gtk.h>
+
+namespace support {
+
+// Initialises GTK once for the test program; false without a display.
+bool ensureGtk();
+
+// The first widget named `name` under `root` (depth first, `root` included), or nullptr.
+GtkWidget* findWidget(GtkWidget* root, std::string_view name);
+
+// Writes a PNG of the widget's current drawing to `path`; false when it has no size yet.
+bool saveWidgetPng(GtkWidget* widget, const std::string& path);
+
+// A folder for pictures a person may want to look at after the run (build/test-screenshots).
+std::string screenshotPath(std::string_view fileName);
+
+}  // namespace support
