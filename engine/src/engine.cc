@@ -127,6 +127,7 @@ static void loadApplication(EngineView* self) {
   if (self->loaded) return;
   self->loaded = TRUE;
   const std::string& path = *self->project->libraryPath;
+  if (path.empty()) return;  // a view with no application (plugin tests)
   self->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!self->library) {
     self->host->fail(std::string("Unable to load the application library: ") + dlerror());

@@ -16,7 +16,8 @@ G_DECLARE_FINAL_TYPE(EnginePluginRegistrar, engine_plugin_registrar, ENGINE, PLU
 
 typedef struct _EnginePluginRegistry EnginePluginRegistry;
 
-// The project loads lib/libapp_library.so beside the running program unless told otherwise.
+// The project loads lib/libapp_library.so beside the running program unless told otherwise;
+// an empty path loads nothing.
 EngineProject* engine_project_new(void);
 void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments);
 void engine_project_set_library_path(EngineProject* project, const char* path);
