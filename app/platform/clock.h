@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace platform {
 

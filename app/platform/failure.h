@@ -28,7 +28,9 @@ struct Failure {
   nlohmann::json params;
 
   static Failure plain(std::string message) { return {Kind::Plain, std::move(message), 0, {}, {}}; }
-  static Failure of(Kind kind, std::string message) { return {kind, std::move(message), 0, {}, {}}; }
+  static Failure of(Kind kind, std::string message) {
+    return {kind, std::move(message), 0, {}, {}};
+  }
   bool isNetwork() const {
     return kind == Kind::Timeout || kind == Kind::Socket || kind == Kind::HostLookup ||
            kind == Kind::Unreachable || kind == Kind::Refused;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,46 @@ std::string programDirectory() {
   std::string path(buffer.data(), static_cast<size_t>(n));
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// Milliseconds since the process started (the kernel counts in clock ticks).
+double millisecondsSinceProcessStart() {
+  std::FILE* stat = std::fopen("/proc/self/stat", "r");
+  if (!stat) return -1;
+  char buffer[1024] = {};
+  const size_t n = std::fread(buffer, 1, sizeof buffer - 1, stat);
+  std::fclose(stat);
+  const char* afterName = std::strrchr(buffer, ')');  // the name may hold spaces
+  if (n == 0 || !afterName) return -1;
+  unsigned long long startTicks = 0;
+  // Field 22 is the start time; the text after ")" begins with field 3.
+  if (std::sscanf(
+          afterName + 2,
+          "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+          &startTicks) != 1)
+    return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticksPerSecond) * 1000.0;
+}
+
+// With VANTYR_STARTUP_REPORT set, the first painted frame prints the time since the process
+// started; with the value "exit" the program then ends (for the start-up benchmark).
+gboolean reportFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(reportFirstPaint),
+                                       nullptr);
+  std::fprintf(stderr, "first frame after %.1f ms\n", millisecondsSinceProcessStart());
+  std::fflush(stderr);
+  if (g_strcmp0(g_getenv("VANTYR_STARTUP_REPORT"), "exit") == 0) {
+    g_idle_add(
+        [](gpointer w) -> gboolean {
+          gtk_widget_destroy(GTK_WIDGET(w));
+          return G_SOURCE_REMOVE;
+        },
+        window);
+  }
+  return FALSE;
 }
 
 }  // namespace
@@ -151,6 +193,10 @@ static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   auto* self = ENGINE_VIEW(container);
   if (self->firstFrameSent) return;
   self->firstFrameSent = TRUE;
+  if (g_getenv("VANTYR_STARTUP_REPORT")) {
+    g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
+                           G_CALLBACK(reportFirstPaint), nullptr);
+  }
   g_signal_emit(self, viewSignals[kSignalFirstFrame], 0);
 }
 
@@ -160,9 +206,9 @@ static void engine_view_class_init(EngineViewClass* klass) {
   GTK_WIDGET_CLASS(klass)->draw = engine_view_draw;
   GTK_WIDGET_CLASS(klass)->realize = engine_view_realize;
   GTK_CONTAINER_CLASS(klass)->add = engine_view_add;
-  viewSignals[kSignalFirstFrame] = g_signal_new("first-frame", G_TYPE_FROM_CLASS(klass),
-                                                G_SIGNAL_RUN_LAST, 0, nullptr, nullptr, nullptr,
-                                                G_TYPE_NONE, 0);
+  viewSignals[kSignalFirstFrame] =
+      g_signal_new("first-frame", G_TYPE_FROM_CLASS(klass), G_SIGNAL_RUN_LAST, 0, nullptr, nullptr,
+                   nullptr, G_TYPE_NONE, 0);
 }
 
 static void engine_view_init(EngineView* self) {

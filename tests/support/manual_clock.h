@@ -9,8 +9,9 @@ namespace support {
 
 class ManualClock final : public platform::Clock {
  public:
-  explicit ManualClock(std::chrono::system_clock::time_point start =
-                           std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
+  explicit ManualClock(
+      std::chrono::system_clock::time_point start =
+          std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000)));
 
   std::chrono::system_clock::time_point now() const override { return now_; }
   platform::Timer after(Duration delay, std::function<void()> fn) override;

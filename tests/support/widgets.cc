@@ -36,7 +36,8 @@ bool saveWidgetPng(GtkWidget* widget, const std::string& path) {
 }
 
 std::string screenshotPath(std::string_view fileName) {
-  const std::filesystem::path dir = std::filesystem::path(VANTYR_BUNDLE_DIR).parent_path() / "test-screenshots";
+  const std::filesystem::path dir =
+      std::filesystem::path(VANTYR_BUNDLE_DIR).parent_path() / "test-screenshots";
   std::filesystem::create_directories(dir);
   return (dir / fileName).string();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The message channel between the application and the native plugins: a call names a channel,
 // a method and JSON arguments and is answered asynchronously, always on the main loop; plugins
-// may also push events on a channel. Plain C++ and GLib idle sources, so logic tests need no display.
+// may also push events on a channel. Plain C++ and GLib idle sources, so logic tests need no
+// display.
 
 #include <functional>
 #include <map>
@@ -19,7 +20,9 @@ struct MethodResult {
   std::string errorCode;
   std::string errorMessage;
 
-  static MethodResult success(nlohmann::json value = nullptr) { return {true, std::move(value), {}, {}}; }
+  static MethodResult success(nlohmann::json value = nullptr) {
+    return {true, std::move(value), {}, {}};
+  }
   static MethodResult error(std::string code, std::string message) {
     return {false, nullptr, std::move(code), std::move(message)};
   }

@@ -1,0 +1,70 @@
+// A stand-in application library for host tests. It writes what it saw to the file named by
+// HOST_PROBE_OUT as JSON lines: the entry-point arguments and whether the window was mapped at
+// entry, then, once the window is shown, its size and title bar. HOST_PROBE_HOLD keeps the window
+// open; otherwise the probe destroys it so the program ends.
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app_entry.h"
+
+namespace {
+
+void report(const nlohmann::json& line) {
+  const char* path = std::getenv("HOST_PROBE_OUT");
+  if (!path) return;
+  std::ofstream(path, std::ios::app) << line.dump() << "\n" << std::flush;
+}
+
+gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
+  int width = 0, height = 0;
+  gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+  GtkWidget* titlebar = gtk_window_get_titlebar(GTK_WINDOW(window));
+  const bool headerBar = titlebar && GTK_IS_HEADER_BAR(titlebar);
+  const char* title = headerBar ? gtk_header_bar_get_title(GTK_HEADER_BAR(titlebar))
+                                : gtk_window_get_title(GTK_WINDOW(window));
+  report(
+      {{"event", "mapped"},
+       {"pid", getpid()},
+       {"width", width},
+       {"height", height},
+       {"headerBar", headerBar},
+       {"closeButton", headerBar && gtk_header_bar_get_show_close_button(GTK_HEADER_BAR(titlebar))},
+       {"title", title ? title : ""}});
+  if (!std::getenv("HOST_PROBE_HOLD")) {
+    g_idle_add(
+        [](gpointer w) -> gboolean {
+          gtk_widget_destroy(GTK_WIDGET(w));
+          return G_SOURCE_REMOVE;
+        },
+        window);
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
+  GtkWidget* view = GTK_WIDGET(host->rootContainer());
+  GtkWidget* window = gtk_widget_get_toplevel(view);
+  report({{"event", "entry"},
+          {"arguments", host->entrypointArguments()},
+          {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE}});
+  g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
+  // Attach the root a little later, so a window shown before the first frame would be seen.
+  g_timeout_add(
+      200,
+      [](gpointer data) -> gboolean {
+        auto* view = GTK_WIDGET(data);
+        report({{"event", "before-root"},
+                {"mapped", gtk_widget_get_mapped(gtk_widget_get_toplevel(view)) != FALSE}});
+        GtkWidget* root = gtk_label_new("probe");
+        gtk_widget_show(root);
+        gtk_container_add(GTK_CONTAINER(view), root);
+        return G_SOURCE_REMOVE;
+      },
+      view);
+}
