@@ -1,0 +1,126 @@
+#include "common/texts/error_localizer.h"
+
+#include <unicode/regex.h>
+
+#include <array>
+#include <charconv>
+#include <memory>
+
+#include "common/texts/api_error_info.h"
+#include "common/texts/error_code_messages.h"
+#include "common/texts/known_server_texts.h"
+
+namespace texts {
+namespace {
+
+// Server sentences that carry a value. Each is matched against the whole text; the classes
+// are ASCII and no group nests a repeat, so matching stays linear on hostile input.
+enum class Pattern { CoinExists, CoinLimit, AttemptsLeft, BareStatus, TrendSummary };
+
+const icu::RegexPattern* compiled(Pattern which) {
+  static const auto patterns = [] {
+    const char* sources[] = {
+        "([A-Z0-9]+) coin already exists!",
+        "Coin limit reached\\. You can add up to ([0-9]+) coins\\.",
+        "Incorrect email or password\\. ([0-9]+) attempts remaining\\.",
+        "([0-9]{3})",
+        "Failed to trigger trend summary api: ([0-9]{3})",
+    };
+    std::array<std::unique_ptr<icu::RegexPattern>, std::size(sources)> out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      UErrorCode status = U_ZERO_ERROR;
+      UParseError parseError;
+      out[i].reset(icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(sources[i]), 0,
+                                              parseError, status));
+      if (U_FAILURE(status)) out[i].reset();
+    }
+    return out;
+  }();
+  return patterns[static_cast<std::size_t>(which)].get();
+}
+
+// The first group when `text` matches the whole pattern.
+std::optional<std::string> wholeMatch(Pattern which, const icu::UnicodeString& text) {
+  const auto* pattern = compiled(which);
+  if (!pattern) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
+  if (U_FAILURE(status) || !matcher->matches(status) || U_FAILURE(status)) return std::nullopt;
+  std::string group;
+  matcher->group(1, status).toUTF8String(group);
+  if (U_FAILURE(status)) return std::nullopt;
+  return group;
+}
+
+// A digit run written back as its integer; a run beyond 64 bits is shown as sent.
+std::string integerDigits(const std::string& digits) {
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return digits;
+  return std::to_string(value);
+}
+
+std::string lastResort(const AppLocalizations& texts, const ErrorContext& context) {
+  if (context.fallback) return std::string(*context.fallback);
+  return std::string(texts.text("genericError"));
+}
+
+std::string localizeRecord(const AppLocalizations& texts, const ApiErrorInfo& info,
+                           const ErrorContext& context) {
+  if (auto message = errorCodeMessages(texts, info, context.siteCompanyName)) return *message;
+  if (info.message && !info.message->empty()) return *info.message;
+  return lastResort(texts, context);
+}
+
+std::string localizeText(const AppLocalizations& texts, const std::string& text,
+                         const ErrorContext& context) {
+  if (text.empty()) return lastResort(texts, context);
+  const auto unicode = icu::UnicodeString::fromUTF8(text);
+  if (auto symbol = wholeMatch(Pattern::CoinExists, unicode)) {
+    return texts.text("coinAlreadyExists", {{"symbol", *symbol}});
+  }
+  if (auto count = wholeMatch(Pattern::CoinLimit, unicode)) {
+    return texts.text("coinLimitReached", {{"maxCoins", integerDigits(*count)}});
+  }
+  if (auto count = wholeMatch(Pattern::AttemptsLeft, unicode)) {
+    return texts.text("loginAttemptsRemaining", {{"attemptsLeft", integerDigits(*count)}});
+  }
+  if (auto status = wholeMatch(Pattern::BareStatus, unicode)) {
+    return texts.text("requestFailedWithStatus", {{"status", *status}});
+  }
+  if (auto status = wholeMatch(Pattern::TrendSummary, unicode)) {
+    return std::string(texts.text("trendSummaryTriggerFailed")) + ": " +
+           texts.text("requestFailedWithStatus", {{"status", *status}});
+  }
+  for (const auto& known : kKnownServerTexts) {
+    if (text == known.text || (!known.alsoText.empty() && text == known.alsoText)) {
+      return std::string(texts.text(known.message));
+    }
+  }
+  if (text.starts_with("Unable to verify coin with Binance")) {
+    return std::string(texts.text("unableToVerifyBinanceFutures"));
+  }
+  return context.fallback ? std::string(*context.fallback) : text;
+}
+
+}  // namespace
+
+std::string localizeErrorMessage(const AppLocalizations& texts, const platform::Failure& failure,
+                                 const ErrorContext& context) {
+  if (failure.kind == platform::Failure::Kind::Cancelled) return lastResort(texts, context);
+  if (auto info = apiErrorInfoOf(failure)) return localizeRecord(texts, *info, context);
+  return localizeText(texts, errorText(failure), context);
+}
+
+std::string localizeErrorMessage(const AppLocalizations& texts, const nlohmann::json& value,
+                                 const ErrorContext& context) {
+  if (auto info = apiErrorInfoOf(value)) return localizeRecord(texts, *info, context);
+  return localizeText(texts, errorTextOfJson(value), context);
+}
+
+std::string localizeErrorMessage(const AppLocalizations& texts, std::string_view text,
+                                 const ErrorContext& context) {
+  return localizeText(texts, errorText(text), context);
+}
+
+}  // namespace texts

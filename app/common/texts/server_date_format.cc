@@ -1,0 +1,75 @@
+#include "common/texts/server_date_format.h"
+
+#include <glib.h>
+#include <unicode/dtptngen.h>
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+
+#include <memory>
+
+namespace texts {
+namespace {
+
+struct TimeZoneUnref {
+  void operator()(GTimeZone* zone) const { g_time_zone_unref(zone); }
+};
+struct DateTimeUnref {
+  void operator()(GDateTime* time) const { g_date_time_unref(time); }
+};
+using ZonePtr = std::unique_ptr<GTimeZone, TimeZoneUnref>;
+using TimePtr = std::unique_ptr<GDateTime, DateTimeUnref>;
+
+// The system database (tzdata) decides the offsets; ICU's own zone data is older.
+ZonePtr systemZone(const std::string& name) {
+  if (name == "UTC") return ZonePtr(g_time_zone_new_utc());
+  return ZonePtr(g_time_zone_new_identifier(name.c_str()));
+}
+
+// Formats `millis` with the locale's best pattern for `skeleton`, at a fixed UTC offset.
+std::string formatWithSkeleton(const icu::Locale& locale, const char* skeleton, UDate millis,
+                               int32_t offsetMillis) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return {};
+  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
+  icu::SimpleDateFormat format(pattern, locale, status);
+  if (U_FAILURE(status)) return {};
+  format.adoptTimeZone(new icu::SimpleTimeZone(offsetMillis, icu::UnicodeString("zone")));
+  icu::UnicodeString text;
+  format.format(millis, text);
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+}  // namespace
+
+std::string normalizeZoneName(std::string_view zoneName) {
+  std::string name(zoneName);
+  if (name.empty() || name == "Etc/UTC" || name == "Etc/GMT" || name == "GMT") return "UTC";
+  if (!systemZone(name)) return "UTC";
+  return name;
+}
+
+std::string formatServerDateTime(std::string_view isoText, std::string_view zoneName,
+                                 Language language) {
+  const std::string text(isoText);
+  ZonePtr local(g_time_zone_new_local());
+  TimePtr parsed(g_date_time_new_from_iso8601(text.c_str(), local.get()));
+  if (!parsed) return text;
+
+  const auto zone = normalizeZoneName(zoneName);
+  const auto target = systemZone(zone);
+  TimePtr zoned(g_date_time_to_timezone(parsed.get(), target.get()));
+  if (!zoned) return text;
+  const auto offsetMillis = static_cast<int32_t>(g_date_time_get_utc_offset(zoned.get()) / 1000);
+  const auto millis = static_cast<UDate>(g_date_time_to_unix(zoned.get())) * 1000.0 +
+                      g_date_time_get_microsecond(zoned.get()) / 1000;
+
+  const icu::Locale locale(std::string(languageTag(language)).c_str());
+  return formatWithSkeleton(locale, "yMd", millis, offsetMillis) + " " +
+         formatWithSkeleton(locale, "jm", millis, offsetMillis) + " (" + zone + ")";
+}
+
+}  // namespace texts
