@@ -1,5 +1,6 @@
 #pragma once
-// Native plugin: file_selector.
+// Native plugin: the open-file and save-file dialogs on the channel "vantyr/file_selector",
+// modal over the window. A choice answers the path, a cancelled dialog answers null.
 
 #include "engine/engine.h"
 

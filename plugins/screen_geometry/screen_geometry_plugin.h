@@ -1,5 +1,6 @@
 #pragma once
-// Native plugin: screen_geometry.
+// Native plugin: the geometry of the monitor holding the window (else the primary one), on the
+// channel "vantyr/screen_geometry".
 
 #include "engine/engine.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Native plugin: secure_storage.
+// Native plugin: the secure key store on the channel "vantyr/secure_storage". Values live in the
+// desktop's Secret Service under one schema of the application, one item per key.
 
 #include "engine/engine.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Native plugin: timezone.
+// Native plugin: the device's time-zone name on the channel "vantyr/timezone".
 
 #include "engine/engine.h"
 

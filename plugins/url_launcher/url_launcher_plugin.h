@@ -1,5 +1,6 @@
 #pragma once
-// Native plugin: url_launcher.
+// Native plugin: opening web and e-mail addresses in the desktop's default application, on the
+// channel "vantyr/url_launcher". Other addresses are refused with the error code "refused".
 
 #include "engine/engine.h"
 

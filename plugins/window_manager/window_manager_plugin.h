@@ -1,5 +1,8 @@
 #pragma once
-// Native plugin: window_manager.
+// Native plugin: the window's close interception, focus and title, on the channel
+// "vantyr/window_manager". It sends {"event": name} for "close" (a close request while
+// interception is on; the window stays), "focus", "blur", "minimize", "restore", "maximize",
+// "unmaximize", "enter-full-screen" and "leave-full-screen".
 
 #include "engine/engine.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Native plugin: window_to_front.
+// Native plugin: bringing the window to the front, restoring it when minimised, on the channel
+// "vantyr/window_to_front".
 
 #include "engine/engine.h"
 
