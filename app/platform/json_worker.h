@@ -1,0 +1,62 @@
+#pragma once
+// Decoding large JSON answers off the main thread: a worker parses the text and turns it into
+// plain values with the caller's converter; the result comes back on the main loop.
+//
+// Call from the main thread. `convert` runs on a worker: it must capture only plain values
+// (nothing the main thread owns) and may throw; a throw becomes a Failure. `done` runs on the
+// main loop. The decode cannot be called off: an owner that may be gone by then captures a
+// std::weak_ptr (or a request number) in `done` and drops the result, as every loader does.
+// Answers of several decodes may arrive in any order.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/failure.h"
+
+namespace platform {
+
+// Parses on the calling thread; bad JSON is a Failure saying where the text went wrong (never
+// quoting it, as answers may hold secrets).
+Result<nlohmann::json> parseJson(std::string_view text);
+
+namespace detail {
+// Runs `work` on a worker thread, then `deliver` on the caller's main loop.
+void runOnWorker(std::function<void()> work, std::function<void()> deliver);
+// Failure for a converter that threw.
+Failure converterThrew(const char* what);
+}  // namespace detail
+
+template <typename T>
+void decodeJsonAsync(std::string text, std::function<Result<T>(const nlohmann::json&)> convert,
+                     std::function<void(Result<T>)> done) {
+  // Written by the worker before the hand-off, read by the main thread after it.
+  auto slot = std::make_shared<std::optional<Result<T>>>();
+  detail::runOnWorker(
+      [slot, text = std::move(text), convert = std::move(convert)]() mutable {
+        // Worker thread. Nothing may escape it, not even an allocation failure.
+        try {
+          auto parsed = parseJson(text);
+          std::string().swap(text);  // no longer needed: free it before converting
+          if (parsed)
+            slot->emplace(convert(*parsed));
+          else
+            slot->emplace(std::unexpected(std::move(parsed.error())));
+        } catch (const std::exception& e) {
+          slot->emplace(std::unexpected(detail::converterThrew(e.what())));
+        } catch (...) {
+          slot->emplace(std::unexpected(detail::converterThrew(nullptr)));
+        }
+      },
+      [slot, done = std::move(done)] {
+        // Main thread.
+        if (done) done(std::move(**slot));
+      });
+}
+
+}  // namespace platform

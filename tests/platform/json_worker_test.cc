@@ -1,0 +1,122 @@
+// Decoding JSON on a worker: the converter runs off the main thread, the answer arrives on the
+// main loop, and bad text or a throwing converter becomes a Failure.
+
+#include "platform/json_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/main_loop.h"
+
+namespace {
+
+using nlohmann::json;
+using platform::Failure;
+using platform::Result;
+
+// Runs one decode and waits on the main loop for its answer.
+template <typename T>
+Result<T> decode(std::string text, std::function<Result<T>(const json&)> convert) {
+  std::optional<Result<T>> answer;
+  platform::decodeJsonAsync<T>(std::move(text), std::move(convert),
+                               [&](Result<T> r) { answer = std::move(r); });
+  EXPECT_TRUE(support::pumpUntil([&] { return answer.has_value(); }));
+  return answer.value_or(std::unexpected(Failure::plain("no answer")));
+}
+
+struct Closes {
+  std::vector<double> values;
+  std::thread::id convertedOn;
+};
+
+Result<Closes> readCloses(const json& j) {
+  Closes closes;
+  closes.convertedOn = std::this_thread::get_id();
+  for (const auto& candle : j) closes.values.push_back(candle.at("close").get<double>());
+  return closes;
+}
+
+TEST(DecodeJsonAsync, LargeArraysAreConvertedOnAWorkerAndDeliveredOnTheMainThread) {
+  constexpr int kCandles = 60'000;  // a few megabytes of text, like a long candle history
+  std::string text = "[";
+  for (int i = 0; i < kCandles; ++i) {
+    if (i) text += ',';
+    text += R"({"open_time_ms":)" + std::to_string(1'700'000'000'000LL + i * 60'000LL) +
+            R"(,"close":)" + std::to_string(i / 2) + (i % 2 ? ".5}" : "}");
+  }
+  text += ']';
+
+  const auto mainThread = std::this_thread::get_id();
+  constexpr int kDecodes = 3;  // at once, as several cards loading together do
+  std::vector<std::optional<Result<Closes>>> answers(kDecodes);
+  std::vector<std::thread::id> deliveredOn(kDecodes);
+  for (int n = 0; n < kDecodes; ++n) {
+    platform::decodeJsonAsync<Closes>(text, readCloses, [&, n](Result<Closes> r) {
+      deliveredOn[n] = std::this_thread::get_id();
+      answers[n] = std::move(r);
+    });
+  }
+  for (const auto& a : answers) EXPECT_FALSE(a) << "delivered before the main loop ran";
+  ASSERT_TRUE(support::pumpUntil([&] {
+    for (const auto& a : answers)
+      if (!a) return false;
+    return true;
+  }));
+  for (int n = 0; n < kDecodes; ++n) {
+    ASSERT_TRUE(*answers[n]) << answers[n]->error().message;
+    const Closes& closes = **answers[n];
+    EXPECT_EQ(deliveredOn[n], mainThread);
+    EXPECT_NE(closes.convertedOn, mainThread);
+    ASSERT_EQ(closes.values.size(), static_cast<size_t>(kCandles));
+    EXPECT_EQ(closes.values.back(), (kCandles - 1) * 0.5);
+  }
+}
+
+TEST(DecodeJsonAsync, BadJsonIsAFailureThatSaysWhereButNeverQuotesTheText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "empty"},
+      {" \n\t", "empty"},
+      {R"({"token": "s3cr3t-value")", "not valid JSON (it ends too early, after 24 bytes)"},
+      {"[1, 2", "not valid JSON (it ends too early, after 5 bytes)"},
+      {"tru", "not valid JSON (it ends too early, after 3 bytes)"},
+      {R"({"a": 1} trailing)", "not valid JSON (at byte 12 of 17)"},  // the "a" of "trailing"
+      {"<html>502 Bad Gateway</html>", "not valid JSON (at byte 1 of 28)"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto answer = decode<int>(text, [](const json&) -> Result<int> { return 1; });
+    ASSERT_FALSE(answer) << text;
+    EXPECT_NE(answer.error().message.find(expected), std::string::npos)
+        << text << " -> " << answer.error().message;
+    EXPECT_EQ(answer.error().message.find("s3cr3t"), std::string::npos);
+  }
+}
+
+TEST(DecodeJsonAsync, AConverterThatThrowsGivesAFailureAndOneThatFailsKeepsItsFailure) {
+  const std::pair<const char*, std::function<Result<int>(const json&)>> throwing[] = {
+      {"a missing key", [](const json& j) -> Result<int> { return j.at("missing").get<int>(); }},
+      {"a wrong type", [](const json& j) -> Result<int> { return j.at("name").get<int>(); }},
+      {"a standard exception",
+       [](const json&) -> Result<int> { throw std::runtime_error("no candles"); }},
+      {"something else", [](const json&) -> Result<int> { throw 42; }},
+  };
+  for (const auto& [name, convert] : throwing) {
+    const auto answer = decode<int>(R"({"name": "BTCUSDT"})", convert);
+    ASSERT_FALSE(answer) << name;
+    EXPECT_NE(answer.error().message.find("unexpected shape"), std::string::npos) << name;
+  }
+
+  Failure refused = Failure::plain("no such symbol");
+  refused.code = "symbol_unknown";
+  const auto answer =
+      decode<int>("{}", [refused](const json&) -> Result<int> { return std::unexpected(refused); });
+  ASSERT_FALSE(answer);
+  EXPECT_EQ(answer.error().code, "symbol_unknown");
+  EXPECT_EQ(answer.error().message, "no such symbol");
+}
+
+}  // namespace

@@ -1,0 +1,373 @@
+// The preference store on real files: values survive reopening (and a kill mid-write), removals
+// stick, an unreadable database is set aside, and the files are private.
+
+#include "platform/preference_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glib.h>
+
+#include "preference_burst.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::PreferenceStore;
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "preferences-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    folder_ = root_ / "vantyr";  // not there yet: the store makes it
+    file_ = folder_ / "preferences.sqlite3";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::unique_ptr<PreferenceStore> open() { return PreferenceStore::open(file_); }
+
+  // Files in the folder whose names start with the database's name + ".unreadable-".
+  std::vector<fs::path> setAside() const {
+    std::vector<fs::path> found;
+    if (!fs::exists(folder_)) return found;
+    const std::string prefix = file_.filename().string() + ".unreadable-";
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+        found.push_back(entry.path());
+    }
+    return found;
+  }
+
+  fs::path root_, folder_, file_;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on the file with SQLite directly, as another program (or an older build) would.
+void runSql(const fs::path& file, const std::string& sql) {
+  fs::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+const std::map<std::string, json>& sampleValues() {
+  static const std::map<std::string, json> values = {
+      {"text", "plain"},
+      {"unicode", "价格提醒 — ₿ ✓ 😀 Türkçe"},
+      {"embedded_nul", std::string("a\0b", 3)},
+      {"empty_text", ""},
+      {"negative", -42},
+      {"int64_min", std::numeric_limits<int64_t>::min()},
+      {"uint64_max", std::numeric_limits<uint64_t>::max()},
+      {"fraction", 0.1},
+      {"tiny", 1e-300},
+      {"largest_double", std::numeric_limits<double>::max()},
+      {"truth", true},
+      {"nothing", nullptr},
+      {"nested",
+       {{"tabs", {{{"symbol", "BTCUSDT"}, {"frames", {"1m", "4h"}}}}}, {"none", json::object()}}},
+      {"empty_list", json::array()},
+      {"megabyte", std::string(1 << 20, 'x')},
+  };
+  return values;
+}
+
+void expectRoundTrip(const std::function<std::unique_ptr<PreferenceStore>()>& open) {
+  {
+    auto store = open();
+    for (const auto& [key, value] : sampleValues()) store->set(key, value);
+    for (const auto& [key, value] : sampleValues()) EXPECT_EQ(store->get(key), value) << key;
+  }
+  auto reopened = open();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : sampleValues()) {
+    keys.push_back(key);
+    EXPECT_EQ(reopened->get(key), value) << key;
+  }
+  EXPECT_EQ(reopened->keys(), keys);
+}
+
+TEST_F(PreferenceStoreTest, ValuesRoundTripThroughTheDisk) {
+  expectRoundTrip([&] { return open(); });
+}
+
+// Puts LC_NUMERIC in a locale whose decimal mark is a comma, as GTK does for many users; when none
+// is installed one is compiled into `scratch`. The previous locale comes back at the end.
+class DecimalCommaLocale {
+ public:
+  explicit DecimalCommaLocale(const fs::path& scratch) {
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    previous_ = current ? current : "C";
+    if (use()) return;
+    // An output path with a folder in it: a bare name would go into the system's locale archive.
+    fs::create_directories(scratch);
+    const std::string output = (fs::absolute(scratch) / "de_DE.UTF-8").string();
+    gchar* argv[] = {const_cast<gchar*>("localedef"),
+                     const_cast<gchar*>("-i"),
+                     const_cast<gchar*>("de_DE"),
+                     const_cast<gchar*>("-f"),
+                     const_cast<gchar*>("UTF-8"),
+                     const_cast<gchar*>(output.c_str()),
+                     nullptr};
+    g_spawn_sync(nullptr, argv, nullptr,
+                 static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                          G_SPAWN_STDERR_TO_DEV_NULL),
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    g_setenv("LOCPATH", scratch.c_str(), TRUE);
+    use();
+  }
+  ~DecimalCommaLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    g_unsetenv("LOCPATH");
+  }
+  bool active() const { return active_; }
+
+ private:
+  bool use() {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+      if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",")
+        return active_ = true;
+    }
+    return false;
+  }
+  std::string previous_;
+  bool active_ = false;
+};
+
+TEST_F(PreferenceStoreTest, NumbersRoundTripUnderADecimalCommaLocale) {
+  DecimalCommaLocale locale(root_ / "locales");
+  if (!locale.active()) GTEST_SKIP() << "no decimal-comma locale is installed or can be made";
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.2f", 3.25);
+  ASSERT_STREQ(printed, "3,25");  // the trap is really set
+  expectRoundTrip([&] { return open(); });
+}
+
+TEST_F(PreferenceStoreTest, ChangesEndInTheirLastState) {
+  struct Step {
+    enum { Set, Remove, Flush } op;
+    std::string key;
+    json value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::map<std::string, json> expected;
+  };
+  std::vector<Step> overwrites;
+  for (int i = 1; i <= 100; ++i) overwrites.push_back({Step::Set, "a", i});
+  const Case cases[] = {
+      {"set then removed before the writer ran",
+       {{Step::Set, "a", 1}, {Step::Remove, "a", {}}},
+       {}},
+      {"removed then set again",
+       {{Step::Set, "a", 1}, {Step::Flush, "", {}}, {Step::Remove, "a", {}}, {Step::Set, "a", 2}},
+       {{"a", 2}}},
+      {"a burst of overwrites", overwrites, {{"a", 100}}},
+      {"a removal leaves the others",
+       {{Step::Set, "a", 1}, {Step::Set, "b", 2}, {Step::Flush, "", {}}, {Step::Remove, "a", {}}},
+       {{"b", 2}}},
+      {"removing a missing key", {{Step::Remove, "z", {}}, {Step::Set, "b", "x"}}, {{"b", "x"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    {
+      auto store = open();
+      for (const auto& step : c.steps) {
+        if (step.op == Step::Set) store->set(step.key, step.value);
+        if (step.op == Step::Remove) store->remove(step.key);
+        if (step.op == Step::Flush) store->flush();
+      }
+      EXPECT_EQ(store->keys().size(), c.expected.size());
+    }
+    auto reopened = open();
+    std::map<std::string, json> found;
+    for (const auto& key : reopened->keys()) found[key] = *reopened->get(key);
+    EXPECT_EQ(found, c.expected);
+  }
+}
+
+TEST_F(PreferenceStoreTest, FlushCommitsForOtherReaders) {
+  auto store = open();
+  store->set("remember_me", true);
+  store->flush();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* select = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'remember_me'", -1,
+                               &select, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "true");
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsSetAsideAndAnEmptyOneOpens) {
+  std::string noise(8192, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"garbage bytes", [&](const fs::path& f) { writeFile(f, noise); }},
+      {"a database header over garbage",
+       [&](const fs::path& f) { writeFile(f, std::string("SQLite format 3\0", 16) + noise); }},
+      {"a valid database cut short",
+       [&](const fs::path& f) {
+         runSql(f,
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                "INSERT INTO preferences SELECT 'key' || i, printf('\"%0500d\"', i) FROM n;");
+         fs::resize_file(f, fs::file_size(f) / 2);
+       }},
+      {"a preferences table of another shape",
+       [&](const fs::path& f) { runSql(f, "CREATE TABLE preferences (name TEXT, data BLOB);"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    c.make(file_);
+    writeFile(file_.string() + "-wal", "a journal that belongs to the old file");
+    const std::string original = readFile(file_);
+    {
+      auto store = open();
+      EXPECT_TRUE(store->keys().empty());
+      store->set("theme_mode", "dark");
+    }
+    const auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), original);  // kept whole, never merged or deleted
+    EXPECT_EQ(readFile(aside[0].string() + "-wal"), "a journal that belongs to the old file");
+
+    auto reopened = open();  // the replacement is healthy: nothing more is set aside
+    EXPECT_EQ(reopened->get("theme_mode"), json("dark"));
+    EXPECT_EQ(setAside().size(), 1u);
+  }
+}
+
+TEST_F(PreferenceStoreTest, ARowThatIsNotJsonIsSkippedAndTheRestLoads) {
+  runSql(file_,
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+         "INSERT INTO preferences VALUES ('good', '{\"x\": 1}'), ('bad', '{oops');");
+  auto store = open();
+  EXPECT_EQ(store->get("good"), json({{"x", 1}}));
+  EXPECT_FALSE(store->get("bad"));
+  EXPECT_TRUE(setAside().empty());
+}
+
+TEST_F(PreferenceStoreTest, TheFolderAndFilesArePrivateWhateverTheUmask) {
+  const mode_t previous = umask(0);
+  {
+    auto store = open();
+    store->set("user_email", "member@example.com");
+    store->flush();
+    struct stat info {};
+    ASSERT_EQ(stat(folder_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      const std::string path = file_.string() + suffix;
+      ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
+      EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
+  }
+  umask(previous);
+}
+
+// Starts the burst writer on `file` and kills it once it has handed `generations` generations to
+// the store after its first; the last generation it reported.
+int writeUntilKilled(const fs::path& file, int first, int generations) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const std::string firstText = std::to_string(first);
+  char* argv[] = {const_cast<char*>(PREFERENCE_BURST_WRITER), const_cast<char*>(file.c_str()),
+                  const_cast<char*>(firstText.c_str()), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, PREFERENCE_BURST_WRITER, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return -1;
+  }
+  int last = -1;
+  std::string line;
+  char c;
+  while (last < first + generations && read(out[0], &c, 1) == 1) {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    last = std::stoi(line);
+    line.clear();
+  }
+  kill(pid, SIGKILL);  // mid-burst: the writer thread is committing the latest generations
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
+  return last;
+}
+
+TEST_F(PreferenceStoreTest, ValuesSurviveAKillInTheMiddleOfABurstOfWrites) {
+  int first = 1;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int last = writeUntilKilled(file_, first, 4 + round);
+    ASSERT_GE(last, first + 4 + round);
+
+    auto store = open();
+    EXPECT_TRUE(setAside().empty());
+    for (int key = 0; key < burst::kKeys; ++key) {
+      const auto value = store->get(burst::keyName(key));
+      ASSERT_TRUE(value) << "key " << key << " lost";
+      const int generation = burst::wholeGeneration(*value, key);
+      EXPECT_GE(generation, first) << "key " << key << " torn or older than its flush";
+      EXPECT_LE(generation, last + 1) << "key " << key;
+    }
+    first = last + 2;
+  }
+}
+
+}  // namespace
