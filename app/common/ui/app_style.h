@@ -1,0 +1,42 @@
+#pragma once
+// The look of the application's screen tree: the light or the dark theme (both derived from the
+// cyan swatch) and the one linear text scale, as one style sheet on the screen. Widgets under
+// the class "vantyr-root" follow it; screens size their texts in em so the scale reaches them.
+
+#include <string>
+
+#include <gtkmm.h>
+
+#include "common/theme_mode_state.h"
+
+namespace common::ui {
+
+inline constexpr double kBaseTextPixels = 14.0;
+
+// The style sheet for a brightness and a text scale (1.0: 14 px text).
+std::string appStyleSheet(bool dark, double textScale);
+
+class AppStyle {
+ public:
+  AppStyle();
+  ~AppStyle();
+  AppStyle(const AppStyle&) = delete;
+  AppStyle& operator=(const AppStyle&) = delete;
+
+  // Also tells GTK's own controls which brightness to draw.
+  void apply(ThemeMode mode, double textScale);
+  bool dark() const { return dark_; }
+  double textScale() const { return textScale_; }
+
+  // The system's own text scaling: the size it gives a 14 px text, divided by 14.
+  static double systemTextScale();
+
+ private:
+  Glib::RefPtr<Gtk::CssProvider> provider_;
+  bool systemPrefersDark_ = false;
+  bool dark_ = true;
+  double textScale_ = 0;
+  bool applied_ = false;
+};
+
+}  // namespace common::ui

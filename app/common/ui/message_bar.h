@@ -1,0 +1,49 @@
+#pragma once
+// The application-wide message bar: one short message at a time at the bottom of the window,
+// 4 s by default, with an optional action button and an optional close button. A new message
+// replaces the one on show.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "platform/clock.h"
+
+namespace common::ui {
+
+struct MessageBarMessage {
+  static constexpr std::chrono::seconds kDefaultDuration{4};
+
+  std::string text;
+  std::optional<std::string> actionLabel;
+  std::function<void()> action;  // runs after the message is hidden
+  bool showCloseButton = false;
+  std::chrono::milliseconds duration = kDefaultDuration;
+};
+
+class MessageBar : public Gtk::Revealer {
+ public:
+  explicit MessageBar(platform::Clock& clock);
+
+  void show(MessageBarMessage message);
+  void hideCurrent();
+  // The text on show, or none.
+  std::optional<std::string> currentText() const;
+
+ private:
+  void runAction();
+
+  platform::Clock& clock_;
+  Gtk::Box box_{Gtk::ORIENTATION_HORIZONTAL, 12};
+  Gtk::Label text_;
+  Gtk::Button action_;
+  Gtk::Button close_;
+  std::function<void()> onAction_;
+  platform::Timer hideTimer_;
+  bool showing_ = false;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,49 @@
+#pragma once
+// Modal dialogs and bottom sheets, drawn inside the window above every page: a dim layer takes
+// the input while one is open; Escape or a click on the dim layer dismisses a dismissible one.
+// The newest is on top; closing it shows the one below. A closed content is deleted on the next
+// idle turn, so it may close itself from its own button handler.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+namespace common::ui {
+
+enum class ModalKind { Dialog, BottomSheet };
+
+class ModalHost : public Gtk::EventBox {
+ public:
+  // The result a content closed with; none when it was dismissed.
+  using Closed = std::function<void(std::optional<std::string> result)>;
+
+  ModalHost();
+  ~ModalHost() override;
+
+  void present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Closed onClosed = {},
+               bool dismissible = true);
+  // Closes the top one with `result` (none: dismissed).
+  void close(std::optional<std::string> result = std::nullopt);
+  size_t openCount() const { return open_.size(); }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Gtk::EventBox> surface;  // takes the clicks that land on the content
+    std::unique_ptr<Gtk::Widget> content;
+    Closed onClosed;
+    bool dismissible;
+  };
+  bool onScrimPress(GdkEventButton* event);
+  bool onKeyPress(GdkEventKey* event);
+
+  Gtk::Stack layers_;
+  std::vector<Entry> open_;
+  std::vector<Entry> retired_;
+  sigc::connection reaper_;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,42 @@
+#pragma once
+// The window's page stack: push a page over the current one, pop back, or replace every page.
+// Pages below the top stay alive (and keep their state) but are hidden. A removed page is
+// deleted on the next idle turn, so a page may pop itself from its own button handler.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtkmm.h>
+
+namespace common::ui {
+
+class Navigator : public Gtk::Stack {
+ public:
+  Navigator();
+  ~Navigator() override;
+
+  // `onPopped` runs when the page leaves by pop() (not by replaceAll()).
+  void push(std::unique_ptr<Gtk::Widget> page, std::function<void()> onPopped = {});
+  // False when only the first page is left.
+  bool pop();
+  void popToFirst();
+  void replaceAll(std::unique_ptr<Gtk::Widget> page);
+
+  Gtk::Widget* currentPage() const;
+  size_t depth() const { return pages_.size(); }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Gtk::Widget> page;
+    std::function<void()> onPopped;
+  };
+  void retire(Entry entry);
+  void showTop();
+
+  std::vector<Entry> pages_;
+  std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // deleted on the next idle turn
+  sigc::connection reaper_;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,18 @@
+#include "core/build_config.h"
+
+#include <string>
+
+#include "core/server_address.h"
+
+namespace core {
+
+std::string_view defaultServerBaseUrl() {
+  static const std::string value = normalizeServerBaseUrl(VANTYR_BASE_URL);
+  return value;
+}
+
+std::string_view buildSiteAddress() { return VANTYR_SITE_ADDRESS; }
+
+std::string_view buildCorporationId() { return VANTYR_CORPORATION_ID; }
+
+}  // namespace core

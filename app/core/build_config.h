@@ -1,0 +1,16 @@
+#pragma once
+// The values fixed when the client is built (CMake cache variables BASE_URL, SITE_ADDRESS and
+// CORPORATION_ID). Nothing read at run time changes them.
+
+#include <string_view>
+
+namespace core {
+
+// The server the build is made for, without a trailing "/"; the fallback of every REST caller.
+std::string_view defaultServerBaseUrl();
+// The site (installation) the build belongs to.
+std::string_view buildSiteAddress();
+// The corporation id of the build's own company.
+std::string_view buildCorporationId();
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#include "core/server_config.h"
+
+namespace core {
+
+ServerConfig::ServerConfig(Operations operations) : operations_(std::move(operations)) {}
+
+void ServerConfig::update(const std::function<void(Fields&)>& change) {
+  change(fields_);
+  notifier_.notify();
+}
+
+void ServerConfig::recheckServer(const Token& token) {
+  if (operations_.recheckServer) operations_.recheckServer(*this, token);
+}
+
+void ServerConfig::isCurrentServerHealthy(std::function<void(bool)> done) {
+  if (!operations_.isCurrentServerHealthy) {
+    done(false);
+    return;
+  }
+  operations_.isCurrentServerHealthy(*this, std::move(done));
+}
+
+}  // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+// What the server says about the build's site (name, support address, legal links, sign-in
+// design) and, while a company workspace is in use, the same facts for that company, which then
+// take precedence. One per process; screens read single values and rebuild on changes.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "common/observable.h"
+
+namespace core {
+
+inline constexpr std::array<std::string_view, 11> kSiteInfoKeys = {
+    "company_name",         "corp_id",      "site_url",
+    "support_email",        "privacy_url",  "terms_url",
+    "account_deletion_url", "telegram_url", "telegram_title",
+    "telegram_description", "auth_design"};
+
+// One optional text per key of kSiteInfoKeys, in that order.
+using SiteInfoMap = std::array<std::optional<std::string>, kSiteInfoKeys.size()>;
+
+// A JSON object value becomes its JSON text; any other value its text form, trimmed; a missing,
+// null or blank value none.
+SiteInfoMap parseSiteInfo(const nlohmann::json& map);
+
+class SiteInfoState {
+ public:
+  SiteInfoState() = default;
+  SiteInfoState(const SiteInfoState&) = delete;
+  SiteInfoState& operator=(const SiteInfoState&) = delete;
+
+  // From the company information while it is set (even where it has no value), else the site's.
+  std::optional<std::string> siteInfoValue(std::string_view key) const;
+  const SiteInfoMap& siteInfo() const { return site_; }
+  const std::optional<SiteInfoMap>& companyInfo() const { return company_; }
+  std::optional<std::int64_t> companyId() const { return companyId_; }
+
+  // The site's own information (cache or server); notifies.
+  void replaceSiteInfo(SiteInfoMap info);
+  // The company overlay of a company workspace; never cached; notifies.
+  void setSiteInfo(std::optional<std::int64_t> companyId, const nlohmann::json& map);
+  // Drops the overlay; notifies only when there was one.
+  void clearCompanyInfo();
+
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return notifier_.observe(std::move(listener));
+  }
+
+ private:
+  SiteInfoMap site_;
+  std::optional<SiteInfoMap> company_;
+  std::optional<std::int64_t> companyId_;
+  common::ChangeNotifier notifier_;
+};
+
+}  // namespace core

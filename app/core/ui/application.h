@@ -1,0 +1,34 @@
+#pragma once
+// The application as the engine starts it: runs the start-up sequence inside the engine's view
+// and ends it with the root, the configuration error screen, or the engine's failure report.
+// Everything it made lives as long as the view.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app_seams.h"
+#include "core/startup/startup_sequence.h"
+#include "core/ui/root_screens.h"
+#include "engine/app_entry.h"
+#include "platform/clock.h"
+
+namespace core::ui {
+
+struct ApplicationOptions {
+  std::filesystem::path preferenceFile;
+  std::filesystem::path envFile;
+  std::string buildServerAddress;
+  std::shared_ptr<platform::Clock> clock;
+  AppSeams seams;
+  RootScreens screens;
+  StartupSequence::Trace trace;
+
+  // The shipped program's: the user's preference file, the packaged ".env", the compiled-in
+  // server address, the real clock, the default seams and screens.
+  static ApplicationOptions ofBuild();
+};
+
+void startApplication(engine::AppHost& host, ApplicationOptions options);
+
+}  // namespace core::ui

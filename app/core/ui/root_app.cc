@@ -1,0 +1,136 @@
+#include "core/ui/root_app.h"
+
+#include "common/text_size_state.h"
+#include "common/ui/post_frame.h"
+#include "common/ui/section_error_card.h"
+#include "core/failure_hooks.h"
+#include "core/root_texts.h"
+
+namespace core::ui {
+namespace {
+
+// The host's window size, used until the root has an allocation of its own.
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+
+}  // namespace
+
+RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
+    : runtime_(runtime),
+      seams_(std::move(seams)),
+      screens_(std::move(screens)),
+      messageBar_(*runtime.clock),
+      scope_{runtime.states(), *runtime.siteInfo, *runtime.foreground, navigator_,
+             messageBar_,      modals_,           *runtime.clock},
+      tokens_(
+          seams_.alertMonitors,
+          [this] {
+            if (seams_.runReleaseCheck) seams_.runReleaseCheck(runtime_);
+          },
+          [this](std::function<void()> work) { common::ui::runAfterFrame(*this, work); }),
+      slowServer_(*runtime.clock, *runtime.session, *runtime.serverConfig,
+                  {[this](SlowServerWatch& watch) {
+                     if (seams_.switchAfterSlowServer)
+                       seams_.switchAfterSlowServer(runtime_, watch);
+                   },
+                   [this] { presentSlowServerOffer(); }}),
+      lifecycle_(*runtime.windowManager, *runtime.foreground, *runtime.clock,
+                 [this](std::function<void()> done) {
+                   if (seams_.closeServerSession)
+                     seams_.closeServerSession(*runtime_.session, std::move(done));
+                   else
+                     done();
+                 }),
+      navigationBinding_(common::ui::rootNavigationKey(), navigator_),
+      messageBarBinding_(common::ui::rootMessageBarKey(), messageBar_) {
+  set_name("root");
+  get_style_context()->add_class("vantyr-root");
+  add(navigator_);
+  add_overlay(messageBar_);
+  add_overlay(modals_);
+  navigator_.show();
+
+  navigator_.push(
+      build(runtime_.session->hasToken() ? screens_.homeDashboard : screens_.signInPage));
+
+  failureHooks().onSlowServer = [this] { slowServer_.noteSlowServer(); };
+  sessionSubscription_ = runtime_.session->observe([this] { rebuild(); });
+  localeSubscription_ = runtime_.locale->observe([this] { rebuild(); });
+  themeSubscription_ = runtime_.themeMode->observe([this] { rebuild(); });
+  textSizeSubscription_ = runtime_.textSize->observe([this] { rebuild(); });
+  siteInfoSubscription_ = runtime_.siteInfo->observe([this] { rebuild(); });
+  signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
+    if (allocation.get_width() == sizeClassWidth_ && allocation.get_height() == sizeClassHeight_)
+      return;
+    // Restyling inside an allocation would relayout during layout: do it on the next turn.
+    Glib::signal_idle().connect_once(sigc::track_obj([this] { applyStyle(); }, *this));
+  });
+  rebuild();
+}
+
+RootApp::~RootApp() { failureHooks().onSlowServer = nullptr; }
+
+std::unique_ptr<Gtk::Widget> RootApp::build(const RootScreens::Factory& screen) {
+  return common::ui::buildSection([&]() -> platform::Result<std::unique_ptr<Gtk::Widget>> {
+    if (!screen) return std::unexpected(platform::Failure::plain("no screen is provided"));
+    return screen(scope_);
+  });
+}
+
+bool RootApp::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  get_style_context()->render_background(cr, 0, 0, get_allocated_width(), get_allocated_height());
+  return Gtk::Overlay::on_draw(cr);
+}
+
+void RootApp::rebuild() {
+  const auto token = runtime_.session->token();
+  tokens_.follow(token);
+  applyStyle();
+  auto title = runtime_.siteInfo->siteInfoValue("company_name").value_or(kDefaultTitle);
+  if (title != title_) {
+    title_ = title;
+    runtime_.windowManager->setTitle(title, {});
+  }
+}
+
+void RootApp::applyStyle() {
+  const int width = get_allocated_width() > 1 ? get_allocated_width() : kDefaultWidth;
+  const int height = get_allocated_height() > 1 ? get_allocated_height() : kDefaultHeight;
+  sizeClassWidth_ = width;
+  sizeClassHeight_ = height;
+  style_.apply(runtime_.themeMode->mode(),
+               common::appTextScale(runtime_.textSize->size(), width, height,
+                                    common::ui::AppStyle::systemTextScale()));
+}
+
+void RootApp::showSessionExpired() {
+  common::ui::runAfterFrame(*this, [this] {
+    auto* navigation = common::ui::rootNavigationKey().current();
+    if (!navigation) return;
+    navigation->replaceAll(build(screens_.signInPage));
+    auto* bar = common::ui::rootMessageBarKey().current();
+    if (!bar) return;
+    bar->hideCurrent();
+    common::ui::MessageBarMessage message;
+    message.text = runtime_.locale->localizations().text(root_texts::kSessionExpired);
+    bar->show(std::move(message));
+  });
+}
+
+void RootApp::presentSlowServerOffer() {
+  common::ui::runAfterFrame(*this, [this] {
+    auto* bar = common::ui::rootMessageBarKey().current();
+    if (!common::ui::rootNavigationKey().current() || !bar) return;
+    const auto& texts = runtime_.locale->localizations();
+    common::ui::MessageBarMessage message;
+    message.text = texts.text(root_texts::kServerSlow);
+    message.actionLabel = std::string(texts.text(root_texts::kTryOtherServer));
+    message.action = [this] {
+      if (seams_.tryOtherServer) seams_.tryOtherServer(runtime_);
+    };
+    message.showCloseButton = true;  // the one message of the root that can be dismissed
+    bar->show(std::move(message));
+  });
+}
+
+}  // namespace core::ui

@@ -1,0 +1,79 @@
+#pragma once
+// The top of the screen tree: makes the five application states reachable from every screen,
+// turns the theme and text size into the tree's look, names the window after the site, picks
+// the first screen, and owns what is not tied to one screen: the navigation, the message bar,
+// the modal surfaces, the slow-server watch, the alert and release-check wiring and the window
+// lifecycle. Attached once after start-up; detached when the engine's view goes away.
+
+#include <optional>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "common/observable.h"
+#include "common/ui/app_scope.h"
+#include "common/ui/app_style.h"
+#include "common/ui/message_bar.h"
+#include "common/ui/modal_host.h"
+#include "common/ui/navigator.h"
+#include "common/ui/root_keys.h"
+#include "core/app_runtime.h"
+#include "core/app_seams.h"
+#include "core/root_token_follower.h"
+#include "core/slow_server_watch.h"
+#include "core/ui/root_screens.h"
+#include "core/window_lifecycle.h"
+
+namespace core::ui {
+
+class RootApp : public Gtk::Overlay {
+ public:
+  static constexpr char kDefaultTitle[] = "Vantyr";
+
+  RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens);
+  ~RootApp() override;
+
+  // Back to the sign-in page with the 4-second "session expired" message, after the frame.
+  void showSessionExpired();
+
+  common::ui::AppScope& scope() { return scope_; }
+  SlowServerWatch& slowServerWatch() { return slowServer_; }
+  WindowLifecycle& lifecycle() { return lifecycle_; }
+  const common::ui::AppStyle& style() const { return style_; }
+
+ protected:
+  // An overlay draws no background of its own; the theme's comes from the root.
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+
+ private:
+  // What a rebuild of the root changes: title, look, and the token's followers.
+  void rebuild();
+  void applyStyle();
+  void presentSlowServerOffer();
+  // A first screen, or the error card when it cannot be built.
+  std::unique_ptr<Gtk::Widget> build(const RootScreens::Factory& screen);
+
+  AppRuntime& runtime_;
+  AppSeams seams_;
+  RootScreens screens_;
+  common::ui::Navigator navigator_;
+  common::ui::MessageBar messageBar_;
+  common::ui::ModalHost modals_;
+  common::ui::AppStyle style_;
+  common::ui::AppScope scope_;
+  RootTokenFollower tokens_;
+  SlowServerWatch slowServer_;
+  WindowLifecycle lifecycle_;
+  common::ui::CurrentKey<common::ui::Navigator>::Binding navigationBinding_;
+  common::ui::CurrentKey<common::ui::MessageBar>::Binding messageBarBinding_;
+  std::optional<std::string> title_;
+  int sizeClassWidth_ = 0;
+  int sizeClassHeight_ = 0;
+  common::Subscription sessionSubscription_;
+  common::Subscription localeSubscription_;
+  common::Subscription themeSubscription_;
+  common::Subscription textSizeSubscription_;
+  common::Subscription siteInfoSubscription_;
+};
+
+}  // namespace core::ui
