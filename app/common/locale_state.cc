@@ -39,7 +39,7 @@ LocaleState::LocaleState(platform::PreferenceStore& preferences)
 
 const AppLocalizations& LocaleState::localizations() const {
   auto loaded = loadAppLocalizations(locale_);
-  return loaded ? **loaded : AppLocalizations::of(texts::Language::English);
+  return loaded ? **loaded : texts::localizationsFor(texts::Language::English);
 }
 
 const std::vector<std::string>& LocaleState::effectiveLanguages() const {

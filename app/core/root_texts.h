@@ -5,11 +5,6 @@
 
 namespace core::root_texts {
 
-inline constexpr texts::TextRow kSessionExpired{
-    "session_expired", "Your session has expired. Please log in again.",
-    "Sesi anda telah tamat tempoh. Sila log masuk semula.", "您的会话已过期。请重新登录。",
-    "您的工作階段已過期。請重新登入。"};
-
 inline constexpr texts::TextRow kServerSlow{
     "server_slow", "The current server is responding slowly or is unavailable.",
     "Pelayan semasa bertindak balas dengan perlahan atau tidak tersedia.",

@@ -184,8 +184,9 @@ TEST(DesktopHost, ChoosesTheTitleBarByWindowManager) {
   for (const auto& c : cases) {
     PrivateDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    if (!c.windowManager.empty())
+    if (!c.windowManager.empty()) {
       ASSERT_TRUE(display.startWindowManager(c.windowManager)) << c.name;
+    }
     ProbeRun run;
     const pid_t pid = run.start(display, {});
     ASSERT_TRUE(waitExit(pid, 30s).has_value()) << c.name;

@@ -22,6 +22,8 @@ class AppLocalizations {
 
   // A plain text of this language.
   constexpr std::string_view text(TextId id) const { return id.row().form(language_); }
+  // A text of a screen's own small table.
+  constexpr std::string_view text(const TextRow& row) const { return row.form(language_); }
   // A text with its named placeholders filled; a name the text lacks is ignored.
   std::string text(TextId id, std::initializer_list<TextParam> params) const {
     return fillPlaceholders(text(id), std::span(params.begin(), params.size()));

@@ -112,7 +112,7 @@ void RootApp::showSessionExpired() {
     if (!bar) return;
     bar->hideCurrent();
     common::ui::MessageBarMessage message;
-    message.text = runtime_.locale->localizations().text(root_texts::kSessionExpired);
+    message.text = runtime_.locale->localizations().text("sessionExpired");
     bar->show(std::move(message));
   });
 }
