@@ -29,8 +29,9 @@ constexpr auto kSortedKeys = [] {
 }();
 
 std::optional<std::string_view> find(Language language, std::string_view key) {
-  const auto at = std::lower_bound(kSortedKeys.begin(), kSortedKeys.end(), key,
-                                   [](const auto& entry, std::string_view k) { return entry.first < k; });
+  const auto at =
+      std::lower_bound(kSortedKeys.begin(), kSortedKeys.end(), key,
+                       [](const auto& entry, std::string_view k) { return entry.first < k; });
   if (at == kSortedKeys.end() || at->first != key) return std::nullopt;
   return kColumnLabels[at->second].form(language);
 }
@@ -45,7 +46,11 @@ Language languageOfKey(std::string_view languageKey) {
 
 std::size_t firstCharacterLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 1;
   return std::min(length, text.size());
 }
 

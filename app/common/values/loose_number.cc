@@ -21,8 +21,8 @@ bool readsWhole(std::string_view text, T& out) {
 bool looksDecimal(std::string_view text) {
   if (text == "NaN" || text == "Infinity" || text == "-Infinity") return true;
   for (char c : text) {
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' ||
-                         c == 'E';
+    const bool allowed =
+        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
     if (!allowed) return false;
   }
   return true;

@@ -6,9 +6,10 @@ namespace values {
 
 std::vector<std::string> macdTableStates() {
   constexpr std::string_view kStages[] = {"EARLY", "SETUP", "CONFIRM", "TREND"};
-  constexpr std::string_view kStates[] = {"NEUTRAL",          "BULL_EARLY_WATCH", "BULL_PULLBACK",
-                                          "BEAR_EARLY_WATCH", "BULL_ZERO_BREAK",  "SHORT_EXIT_WATCH",
-                                          "BEAR_ZERO_BREAK",  "BEAR_PULLBACK",    "LONG_EXIT_WATCH"};
+  constexpr std::string_view kStates[] = {
+      "NEUTRAL",          "BULL_EARLY_WATCH", "BULL_PULLBACK",
+      "BEAR_EARLY_WATCH", "BULL_ZERO_BREAK",  "SHORT_EXIT_WATCH",
+      "BEAR_ZERO_BREAK",  "BEAR_PULLBACK",    "LONG_EXIT_WATCH"};
   std::vector<std::string> tags{"MACD_NEUTRAL"};
   tags.reserve(1 + std::size(kStages) * std::size(kStates));
   for (auto stage : kStages) {

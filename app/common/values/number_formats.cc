@@ -29,7 +29,7 @@ std::string formatPrice(const nlohmann::json& value) {
 
 std::string formatQuantity(const nlohmann::json& value) {
   const auto number = parseLooseNumber(value);
-  if (!number || *number == 0) return "0";
+  if (!number || !std::isfinite(*number) || *number == 0) return "0";
   const auto magnitude = std::fabs(*number);
   // A magnitude on a bound takes the upper band: 1000 reads 1000, 1 reads 1.00.
   if (magnitude >= 1000) return fixedText(*number, 0);
@@ -46,8 +46,8 @@ const icu::DecimalFormat& amountNumberFormat() {
   static const std::unique_ptr<icu::DecimalFormat> format = [] {
     UErrorCode status = U_ZERO_ERROR;
     auto symbols = std::make_unique<icu::DecimalFormatSymbols>(icu::Locale("en_US"), status);
-    auto made = std::make_unique<icu::DecimalFormat>(
-        icu::UnicodeString::fromUTF8("#,##0.00######"), symbols.release(), status);
+    auto made = std::make_unique<icu::DecimalFormat>(icu::UnicodeString::fromUTF8("#,##0.00######"),
+                                                     symbols.release(), status);
     if (U_FAILURE(status)) {
       std::fprintf(stderr, "The amount format cannot be made: %s\n", u_errorName(status));
       std::abort();
@@ -60,7 +60,7 @@ const icu::DecimalFormat& amountNumberFormat() {
 
 std::string formatAmount(const nlohmann::json& value) {
   const auto number = parseLooseNumber(value);
-  if (!number) return "-";
+  if (!number || !std::isfinite(*number)) return "-";
   icu::UnicodeString formatted;
   amountNumberFormat().format(*number, formatted);
   std::string out;

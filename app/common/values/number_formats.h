@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unicode/decimfmt.h>
+#include <nlohmann/json.hpp>
 
 namespace values {
 

@@ -41,8 +41,8 @@ std::optional<std::string> translateTrendReason(const AppLocalizations& l10n,
   if (auto label = lookupLabel(kTrendReasonSentences, lowerCase(text), language)) {
     return std::string(*label);
   }
-  static const auto history = TextPattern::fixed(
-      R"(^Insufficient pro-grade trend history:\s*(.+)$)", Case::Insensitive);
+  static const auto history =
+      TextPattern::fixed(R"(^Insufficient pro-grade trend history:\s*(.+)$)", Case::Insensitive);
   static const auto item =
       TextPattern::fixed(R"(^(\S+)\s+candles\s+([0-9]+/[0-9]+)$)", Case::Insensitive);
   const auto groups = history.match(text);
@@ -50,8 +50,8 @@ std::optional<std::string> translateTrendReason(const AppLocalizations& l10n,
   std::string out(WordId("trendHistoryPrefix").form(language));
   const auto joiner = WordId("candlesJoiner").form(language);
   bool first = true;
-  for (auto piece : listItems(*(*groups)[1])) {
-    const auto parts = item.match(piece);
+  for (auto entry : listItems(*(*groups)[1])) {
+    const auto parts = item.match(entry);
     if (!parts) return std::nullopt;
     if (!first) out += ", ";
     first = false;
@@ -87,12 +87,14 @@ std::optional<std::string> translateMacdAlignmentReason(const AppLocalizations& 
   };
   if (const auto g = preset.match(text)) {
     const auto& v = *g;
-    return std::string(WordId("presetMacd").form(language)) + " " + std::string(directionWord(language, *v[1])) +
-           "; " + std::string(confirmations) + "=" + *v[2] + "; " + scores(*v[3], *v[4]);
+    return std::string(WordId("presetMacd").form(language)) + " " +
+           std::string(directionWord(language, *v[1])) + "; " + std::string(confirmations) + "=" +
+           *v[2] + "; " + scores(*v[3], *v[4]);
   }
   if (const auto g = noPreset.match(text)) {
     const auto& v = *g;
-    return std::string(WordId("noPresetMacdAlignment").form(language)) + ": " + scores(*v[1], *v[2]);
+    return std::string(WordId("noPresetMacdAlignment").form(language)) + ": " +
+           scores(*v[1], *v[2]);
   }
   if (const auto g = named.match(text)) {
     const auto& v = *g;
@@ -109,8 +111,7 @@ std::optional<std::string> translateMacdAlignmentReason(const AppLocalizations& 
 
 std::optional<std::string> translateMacdReason(const AppLocalizations& l10n,
                                                std::string_view text) {
-  const auto label =
-      lookupLabel(kMacdReasonSentences, lowerCase(trimSpace(text)), l10n.language());
+  const auto label = lookupLabel(kMacdReasonSentences, lowerCase(trimSpace(text)), l10n.language());
   if (!label) return std::nullopt;
   return std::string(*label);
 }
@@ -171,8 +172,8 @@ std::optional<std::string> translateHtfAlignment(const AppLocalizations& l10n,
   std::string out(WordId("htfAlignment").form(language));
   out += ": ";
   bool first = true;
-  for (auto piece : listItems(*(*groups)[1])) {
-    const auto parts = item.match(piece);
+  for (auto entry : listItems(*(*groups)[1])) {
+    const auto parts = item.match(entry);
     if (!parts) return std::nullopt;
     if (!first) out += ", ";
     first = false;

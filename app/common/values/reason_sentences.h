@@ -19,8 +19,7 @@ std::optional<std::string> translateTrendReason(const AppLocalizations& l10n,
                                                 std::string_view text);
 std::optional<std::string> translateMacdAlignmentReason(const AppLocalizations& l10n,
                                                         std::string_view text);
-std::optional<std::string> translateMacdReason(const AppLocalizations& l10n,
-                                               std::string_view text);
+std::optional<std::string> translateMacdReason(const AppLocalizations& l10n, std::string_view text);
 std::optional<std::string> translateCollapseReason(const AppLocalizations& l10n,
                                                    std::string_view text);
 std::optional<std::string> translateHtfAlignment(const AppLocalizations& l10n,

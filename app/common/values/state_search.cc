@@ -60,7 +60,9 @@ const HistoryTemplates& historyTemplates(Language language) {
 
 }  // namespace
 
-std::string collapseWhitespace(std::string_view text) { return lowerCase(collapseSpace(text, " ")); }
+std::string collapseWhitespace(std::string_view text) {
+  return lowerCase(collapseSpace(text, " "));
+}
 
 std::vector<std::string> knownStateValues(std::string_view table, std::string_view column) {
   std::string key(table);
@@ -99,8 +101,8 @@ std::optional<std::string> delocalizeTrendHistoryReason(const AppLocalizations& 
   bool first = true;
   while (true) {
     const auto comma = rest.find(',');
-    const auto piece = trimSpace(rest.substr(0, comma));
-    const auto parts = templates.item.match(piece);
+    const auto entry = trimSpace(rest.substr(0, comma));
+    const auto parts = templates.item.match(entry);
     if (!parts || parts->size() != 2) return std::nullopt;
     if (!first) out += ", ";
     first = false;

@@ -53,6 +53,7 @@ Label translateYesNo(const AppLocalizations& l10n, const nlohmann::json& raw,
 }
 
 Joined translateTimeframeCount(const AppLocalizations& l10n, std::string_view code) {
+  if (!code.ends_with("_TIMEFRAME(S)")) return std::nullopt;  // spares most cells the pattern
   static const auto pattern = TextPattern::fixed(R"(^([0-9]+)_TIMEFRAME\(S\)$)", Case::Sensitive);
   const auto groups = pattern.match(code);
   if (!groups) return std::nullopt;
@@ -174,9 +175,8 @@ std::string translateFactorList(const AppLocalizations& l10n, std::string_view t
   std::size_t begin = 0;
   while (true) {
     const auto comma = text.find(',', begin);
-    const auto item = trimSpace(text.substr(begin, comma == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : comma - begin));
+    const auto item = trimSpace(text.substr(
+        begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin));
     if (begin > 0) out += ", ";
     const auto label = lookup(kFactorLabels, l10n, normalizeStateCode(item));
     out += label ? *label : item;
@@ -217,11 +217,14 @@ std::string trimTrailingZeros(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
-bool isPercentColumn(std::string_view column) { return lowerCase(column).ends_with("_pct"); }
+bool isPercentColumn(std::string_view column) {
+  std::string scratch;
+  return lowerView(column, scratch).ends_with("_pct");
+}
 
 std::string formatPercentCell(const nlohmann::json& value) {
   const auto number = parseLooseNumber(value);
-  if (!number) return "-";
+  if (!number || !std::isfinite(*number)) return "-";
   return fixedText(*number, 2);
 }
 

@@ -16,8 +16,8 @@
 namespace values {
 
 using texts::AppLocalizations;
-using Label = std::optional<std::string_view>;   // a fixed label of a table
-using Joined = std::optional<std::string>;       // a label assembled around captured parts
+using Label = std::optional<std::string_view>;  // a fixed label of a table
+using Joined = std::optional<std::string>;      // a label assembled around captured parts
 
 // Trimmed, upper-cased, "-" and "/" to "_", each run of white space to one "_":
 // "rebound/divergence" gives "REBOUND_DIVERGENCE", "TP hit" gives "TP_HIT".

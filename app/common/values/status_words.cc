@@ -9,8 +9,7 @@
 
 namespace values {
 
-std::string translateStatusWord(const texts::AppLocalizations& l10n,
-                                const nlohmann::json& value) {
+std::string translateStatusWord(const texts::AppLocalizations& l10n, const nlohmann::json& value) {
   return translateStatusText(l10n, valueText(value));
 }
 
@@ -23,8 +22,8 @@ std::string translateStatusText(const texts::AppLocalizations& l10n, std::string
   return std::string(text);
 }
 
-std::string translateIndicatorTag(const texts::AppLocalizations& l10n,
-                                  const nlohmann::json& value, std::string_view emptyText) {
+std::string translateIndicatorTag(const texts::AppLocalizations& l10n, const nlohmann::json& value,
+                                  std::string_view emptyText) {
   return translateIndicatorTagText(l10n, valueText(value), emptyText);
 }
 

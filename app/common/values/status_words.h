@@ -19,8 +19,8 @@ std::string translateStatusText(const texts::AppLocalizations& l10n, std::string
 
 // The label of the tag (upper case, "-" to "_", blanks kept); `emptyText` for an empty value;
 // outside the table the trimmed text in its own case with each "_" made a blank.
-std::string translateIndicatorTag(const texts::AppLocalizations& l10n,
-                                  const nlohmann::json& value, std::string_view emptyText = "-");
+std::string translateIndicatorTag(const texts::AppLocalizations& l10n, const nlohmann::json& value,
+                                  std::string_view emptyText = "-");
 std::string translateIndicatorTagText(const texts::AppLocalizations& l10n, std::string_view text,
                                       std::string_view emptyText = "-");
 

@@ -1,7 +1,6 @@
 #include "common/values/table_value_format.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "common/values/number_formats.h"
@@ -18,24 +17,27 @@ namespace {
 
 using texts::AppLocalizations;
 
+// clang-format off
 constexpr std::string_view kIndicatorTagColumns[] = {
     "ema", "ema_tag", "obv_tag", "rsi_tag", "macd", "macd_tag", "macd_state", "kdj_tag", "bbi_tag"};
 
 constexpr std::string_view kDirectionColumns[] = {
-    "direction",       "trend",          "alignment",         "primary_direction",
-    "signal_direction", "watch_direction", "intraday_direction", "setup_direction",
-    "early_warning_direction", "macd_agreement", "price_oi_direction"};
+    "direction", "trend", "alignment", "primary_direction", "signal_direction", "watch_direction",
+    "intraday_direction", "setup_direction", "early_warning_direction", "macd_agreement",
+    "price_oi_direction"};
 
+// Besides every column named "is_*", "*_enabled" or "*_confirmed".
 constexpr std::string_view kYesNoColumns[] = {
-    "active",         "atr_high",           "atr_low",        "atr_rising",
-    "confirmed",      "cvd_confirmed",      "db_macd_confirmed", "enabled",
-    "exit_signal",    "fresh",              "histogram_expanding", "is_active",
-    "is_admin",       "is_enabled",         "is_vip",         "obv_confirming",
-    "obv_new_high",   "pullback_hold_above", "pullback_hold_below", "pullback_reject",
-    "pullback_test_recover", "trend_changed", "vwap_above",   "watch"};
+    "active", "atr_high", "atr_low", "atr_rising", "confirmed", "cvd_confirmed",
+    "db_macd_confirmed", "enabled", "exit_signal", "fresh", "histogram_expanding", "is_active",
+    "is_admin", "is_enabled", "is_vip", "obv_confirming", "obv_new_high", "pullback_hold_above",
+    "pullback_hold_below", "pullback_reject", "pullback_test_recover", "trend_changed",
+    "vwap_above", "watch"};
 
-constexpr std::string_view kPriceColumns[] = {"sl",          "tp",      "tp2",     "tp3",
-                                              "trailing_sl", "avg_win", "avg_loss"};
+// Besides every column whose name holds "price" or "pnl".
+constexpr std::string_view kPriceColumns[] = {
+    "sl", "tp", "tp2", "tp3", "trailing_sl", "avg_win", "avg_loss"};
+// clang-format on
 
 template <std::size_t N>
 bool isOneOf(std::string_view name, const std::string_view (&names)[N]) {
@@ -58,8 +60,7 @@ std::optional<std::string> owned(std::optional<std::string_view> label) {
 
 // One state rule on the cell; the outer none means "go on with the later rules".
 std::optional<std::optional<std::string>> applyRule(const AppLocalizations& l10n, StateRule rule,
-                                                    std::string_view text,
-                                                    std::string_view code) {
+                                                    std::string_view text, std::string_view code) {
   switch (rule) {
     case StateRule::HtfAlignment:
       return translateHtfAlignment(l10n, text);
@@ -133,7 +134,8 @@ std::optional<std::string> stateColumnLabel(const AppLocalizations& l10n, std::s
                                             std::string_view column, bool isNone,
                                             std::string_view text) {
   if (table.empty()) return std::nullopt;
-  if (table == "macd_states" && (column == "setup" || column == "direction" || column == "reason") &&
+  if (table == "macd_states" &&
+      (column == "setup" || column == "direction" || column == "reason") &&
       (isNone || text.empty())) {
     return word(l10n, "notSet");
   }
@@ -147,19 +149,22 @@ std::optional<std::string> stateColumnLabel(const AppLocalizations& l10n, std::s
   return std::nullopt;
 }
 
-std::string lowerTrimmed(std::string_view name) { return lowerCase(trimSpace(name)); }
+bool isPriceLikeName(std::string_view name) {
+  return name.find("price") != std::string_view::npos ||
+         name.find("pnl") != std::string_view::npos || isOneOf(name, kPriceColumns);
+}
 
 }  // namespace
 
 const TextPattern& decimalTextPattern() {
-  static const auto pattern = TextPattern::fixed(R"(^-?[0-9]+\.[0-9]+$)", TextPattern::Case::Sensitive);
+  static const auto pattern =
+      TextPattern::fixed(R"(^-?[0-9]+\.[0-9]+$)", TextPattern::Case::Sensitive);
   return pattern;
 }
 
 bool isPriceLikeColumn(std::string_view column) {
-  const auto name = lowerCase(column);
-  return name.find("price") != std::string::npos || name.find("pnl") != std::string::npos ||
-         isOneOf(name, kPriceColumns);
+  std::string scratch;
+  return isPriceLikeName(lowerView(column, scratch));
 }
 
 std::string formatNumberCell(std::string_view column, const nlohmann::json& raw) {
@@ -171,8 +176,10 @@ std::string formatNumberCell(std::string_view column, const nlohmann::json& raw)
     if (error != std::errc() || end != whole.data() + whole.size() || whole.empty()) times = 1;
     return std::to_string(times) + "x";
   }
-  if (isPriceLikeColumn(column)) return formatAmount(raw);
-  if (isPercentColumn(column)) return formatPercentCell(raw);
+  std::string scratch;
+  const auto name = lowerView(column, scratch);
+  if (isPriceLikeName(name)) return formatAmount(raw);
+  if (name.ends_with("_pct")) return formatPercentCell(raw);
   auto text = valueText(raw);
   // Only digits, "-" and "." can make a plain decimal; anything else skips the pattern.
   const bool candidate = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -187,8 +194,9 @@ std::optional<std::string> translateStateColumn(const AppLocalizations& l10n,
                                                 std::string_view column,
                                                 const nlohmann::json& raw) {
   const auto text = valueText(raw);
-  return stateColumnLabel(l10n, lowerTrimmed(table.value_or("")), lowerTrimmed(column),
-                          raw.is_null(), trimSpace(text));
+  std::string tableScratch, columnScratch;
+  return stateColumnLabel(l10n, lowerTrimmedView(table.value_or(""), tableScratch),
+                          lowerTrimmedView(column, columnScratch), raw.is_null(), trimSpace(text));
 }
 
 std::string formatTableValue(const AppLocalizations& l10n, std::string_view columnKey,
@@ -196,11 +204,12 @@ std::string formatTableValue(const AppLocalizations& l10n, std::string_view colu
   const auto rawText = valueText(raw);
   const auto text = trimSpace(rawText);
   const auto display = options.displayText.value_or(text);
-  const auto column = lowerTrimmed(columnKey);
+  std::string columnScratch, tableScratch;
+  const auto column = lowerTrimmedView(columnKey, columnScratch);
 
   if (options.tableName) {
-    if (auto label =
-            stateColumnLabel(l10n, lowerTrimmed(*options.tableName), column, raw.is_null(), text)) {
+    const auto table = lowerTrimmedView(*options.tableName, tableScratch);
+    if (auto label = stateColumnLabel(l10n, table, column, raw.is_null(), text)) {
       return *std::move(label);
     }
   }

@@ -29,8 +29,7 @@ std::string formatTableValue(const texts::AppLocalizations& l10n, std::string_vi
 // The label of a table's own rule for the column, or none when no rule of the table applies.
 std::optional<std::string> translateStateColumn(const texts::AppLocalizations& l10n,
                                                 std::optional<std::string_view> table,
-                                                std::string_view column,
-                                                const nlohmann::json& raw);
+                                                std::string_view column, const nlohmann::json& raw);
 
 // The numeric display text: leverage as "10x", prices and PnL as amounts, "_pct" columns with
 // two decimals, plain decimals without trailing zeros, anything else as it came.

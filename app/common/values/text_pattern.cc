@@ -18,6 +18,11 @@ std::vector<std::unique_ptr<icu::RegexMatcher>>& threadMatchers() {
   return matchers;
 }
 
+const icu::UnicodeString& noText() {
+  static const icu::UnicodeString empty;
+  return empty;
+}
+
 icu::UnicodeString unicodeOf(std::string_view text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
 }
@@ -45,9 +50,9 @@ platform::Result<TextPattern> TextPattern::compile(std::string_view pattern, Cas
   std::unique_ptr<icu::RegexPattern> compiled(
       icu::RegexPattern::compile(unicodeOf(pattern), flags, where, status));
   if (U_FAILURE(status)) {
-    return std::unexpected(platform::Failure::plain(
-        std::string("Invalid pattern at offset ") + std::to_string(where.offset) + ": " +
-        u_errorName(status)));
+    return std::unexpected(platform::Failure::plain(std::string("Invalid pattern at offset ") +
+                                                    std::to_string(where.offset) + ": " +
+                                                    u_errorName(status)));
   }
   return TextPattern(std::move(compiled), kNoSlot);
 }
@@ -92,7 +97,8 @@ std::optional<TextPattern::Groups> TextPattern::run(std::string_view text, bool 
     }
     if (U_SUCCESS(status)) result = std::move(groups);
   }
-  return result;  // the matcher still points at `input`, but is reset before its next use
+  if (own == nullptr) matcher->reset(noText());  // a kept matcher must not point at `input`
+  return result;
 }
 
 std::optional<TextPattern::Groups> TextPattern::match(std::string_view text) const {

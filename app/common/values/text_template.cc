@@ -19,8 +19,8 @@ std::string TextTemplate::patternOf(std::string_view templateText,
 
 platform::Result<TextTemplate> TextTemplate::compile(
     std::string_view templateText, std::span<const std::string_view> placeholders) {
-  auto pattern = TextPattern::compile(patternOf(templateText, placeholders),
-                                      TextPattern::Case::Insensitive);
+  auto pattern =
+      TextPattern::compile(patternOf(templateText, placeholders), TextPattern::Case::Insensitive);
   if (!pattern) return std::unexpected(pattern.error());
   return TextTemplate(std::move(*pattern), placeholders.size());
 }

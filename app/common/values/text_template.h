@@ -26,7 +26,8 @@ class TextTemplate {
   std::optional<std::vector<std::string>> match(std::string_view text) const;
 
  private:
-  TextTemplate(TextPattern pattern, std::size_t count) : pattern_(std::move(pattern)), count_(count) {}
+  TextTemplate(TextPattern pattern, std::size_t count)
+      : pattern_(std::move(pattern)), count_(count) {}
   static std::string patternOf(std::string_view templateText,
                                std::span<const std::string_view> placeholders);
   TextPattern pattern_;

@@ -26,9 +26,9 @@ std::size_t spaceLength(std::string_view text, std::size_t at) {
   if (c == 0xE2 && b1 == 0x80) {                             // U+2000-200A, 2028, 2029, 202F
     return (b2 <= 0x8A || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF) && b2 >= 0x80 ? 3 : 0;
   }
-  if (c == 0xE2 && b1 == 0x81) return b2 == 0x9F ? 3 : 0;   // U+205F
-  if (c == 0xE3 && b1 == 0x80) return b2 == 0x80 ? 3 : 0;   // U+3000
-  if (c == 0xEF && b1 == 0xBB) return b2 == 0xBF ? 3 : 0;   // U+FEFF
+  if (c == 0xE2 && b1 == 0x81) return b2 == 0x9F ? 3 : 0;  // U+205F
+  if (c == 0xE3 && b1 == 0x80) return b2 == 0x80 ? 3 : 0;  // U+3000
+  if (c == 0xEF && b1 == 0xBB) return b2 == 0xBF ? 3 : 0;  // U+FEFF
   return 0;
 }
 
@@ -80,9 +80,9 @@ std::string doubleText(double number) {
   if (number == 0) return std::signbit(number) ? "-0.0" : "0.0";
   // The shortest scientific form gives the digits and the exponent; the layout is ours.
   std::array<char, 40> buffer{};
-  const auto end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::scientific)
-          .ptr;
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                 std::chars_format::scientific)
+                       .ptr;
   std::string_view sci(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const bool negative = sci.front() == '-';
   if (negative) sci.remove_prefix(1);
@@ -99,17 +99,18 @@ std::string doubleText(double number) {
   const int count = static_cast<int>(digits.size());
   std::string out = negative ? "-" : "";
   if (point > 21 || point <= -6) {
-    out += digits.substr(0, 1);
-    if (count > 1) out += "." + digits.substr(1);
-    out += exponent < 0 ? "e-" : "e+";
-    out += integerText(exponent < 0 ? -exponent : exponent);
+    out.push_back(digits.front());
+    if (count > 1) out.append(".").append(digits, 1);
+    out.append(exponent < 0 ? "e-" : "e+");
+    out.append(integerText(exponent < 0 ? -exponent : exponent));
   } else if (point <= 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    out.append("0.").append(static_cast<std::size_t>(-point), '0').append(digits);
   } else if (point >= count) {
-    out += digits + std::string(static_cast<std::size_t>(point - count), '0') + ".0";
+    out.append(digits).append(static_cast<std::size_t>(point - count), '0').append(".0");
   } else {
-    out += digits.substr(0, static_cast<std::size_t>(point)) + "." +
-           digits.substr(static_cast<std::size_t>(point));
+    out.append(digits, 0, static_cast<std::size_t>(point))
+        .append(".")
+        .append(digits, static_cast<std::size_t>(point));
   }
   return out;
 }
@@ -172,6 +173,19 @@ std::string collapseSpace(std::string_view text, std::string_view joiner) {
 
 std::string upperCase(std::string_view text) { return mapCase(text, true); }
 std::string lowerCase(std::string_view text) { return mapCase(text, false); }
+
+std::string_view lowerTrimmedView(std::string_view name, std::string& scratch) {
+  return lowerView(trimSpace(name), scratch);
+}
+
+std::string_view lowerView(std::string_view name, std::string& scratch) {
+  const bool lower = std::all_of(name.begin(), name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z');
+  });
+  if (lower) return name;
+  scratch = lowerCase(name);
+  return scratch;
+}
 
 std::string columnCode(std::string_view text) {
   auto code = upperCase(text);

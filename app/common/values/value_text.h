@@ -26,6 +26,12 @@ std::string collapseSpace(std::string_view text, std::string_view joiner);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 
+// The lower-cased name as a view: of the name itself when it is already so (the usual case
+// for server keys), else of `scratch`, which then holds the lower-cased copy.
+std::string_view lowerView(std::string_view name, std::string& scratch);
+// The same for the trimmed name.
+std::string_view lowerTrimmedView(std::string_view name, std::string& scratch);
+
 // The code form of a column value: upper case, each "-" and each blank turned into "_".
 std::string columnCode(std::string_view text);
 

@@ -76,9 +76,7 @@ class WordId {
   template <std::size_t N>
   consteval WordId(const char (&key)[N]) : index_(indexOfWord({key, N - 1})) {}
   constexpr const TextRow& row() const { return kValueWords[index_]; }
-  constexpr std::string_view form(texts::Language language) const {
-    return row().form(language);
-  }
+  constexpr std::string_view form(texts::Language language) const { return row().form(language); }
 
  private:
   std::size_t index_;

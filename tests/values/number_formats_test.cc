@@ -1,0 +1,158 @@
+// Prices, quantities and amounts, and the machine reading and writing of numbers under them,
+// which must not follow the process locale.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/values/loose_number.h"
+#include "common/values/number_formats.h"
+#include "common/values/number_text.h"
+#include "common/values/value_text.h"
+
+namespace values {
+namespace {
+
+using nlohmann::json;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct FormatCase {
+  json value;
+  std::string_view price;
+  std::string_view quantity;
+  std::string_view amount;
+};
+
+// One table for the three formatters; "—" is the em dash of a missing price.
+const FormatCase kFormatCases[] = {
+    {nullptr, "—", "0", "-"},
+    {"abc", "—", "0", "-"},
+    {"-", "—", "0", "-"},
+    {"", "—", "0", "-"},
+    {kNaN, "—", "0", "-"},
+    {std::numeric_limits<double>::infinity(), "—", "0", "-"},
+    {0, "0", "0", "0.00"},
+    {"0.00", "0", "0", "0.00"},
+    {65432.1, "65432.10", "65432", "65,432.10"},
+    {"$1,234.5", "1234.50", "1235", "1,234.50"},
+    {"$1,000", "1000.00", "1000", "1,000.00"},
+    {-250, "-250.00", "-250.00", "-250.00"},
+    {-1500, "-1500.00", "-1500", "-1,500.00"},
+    {12345.6, "12345.60", "12346", "12,345.60"},
+    {100, "100.00", "100.00", "100.00"},
+    {2.5, "2.50", "2.50", "2.50"},
+    {2.345678, "2.3457", "2.35", "2.345678"},
+    {1, "1.00", "1.00", "1.00"},
+    {0.5, "0.5", "0.5", "0.50"},
+    {0.1, "0.1", "0.1", "0.10"},
+    {0.012345, "0.012345", "0.0123", "0.012345"},
+    {0.0001234567, "0.000123457", "0.000123", "0.00012346"},
+    {0.123456789, "0.123457", "0.123", "0.12345679"},
+    {0.00000012, "1.20000e-7", "1.20e-7", "0.00000012"},
+    {-0.00042, "-0.00042", "-0.00042", "-0.00042"},
+    {"  +7.25 ", "7.25", "7.25", "7.25"},
+};
+
+TEST(NumberFormats, PricesQuantitiesAndAmounts) {
+  for (const auto& c : kFormatCases) {
+    SCOPED_TRACE(c.value.dump());
+    EXPECT_EQ(formatPrice(c.value), c.price);
+    EXPECT_EQ(formatQuantity(c.value), c.quantity);
+    EXPECT_EQ(formatAmount(c.value), c.amount);
+  }
+}
+
+struct ParseCase {
+  std::string_view text;
+  std::optional<double> number;
+};
+
+const ParseCase kParseCases[] = {
+    {"1234.5", 1234.5},
+    {"1,234.5", 1234.5},
+    {"$12", 12},
+    {" 42 ", 42},
+    {"-0.25", -0.25},
+    {"+3", 3},
+    {"1e-7", 1e-7},
+    {".5", 0.5},
+    {"-", std::nullopt},
+    {"", std::nullopt},
+    {"1,5", 15},
+    {"1.2.3", std::nullopt},
+    {"12abc", std::nullopt},
+    {"0x1F", std::nullopt},
+    {"inf", std::nullopt},
+    {"++1", std::nullopt},
+};
+
+struct PrintCase {
+  double number;
+  std::string_view shortest;  // the value's own text
+  int decimals;
+  std::string_view fixed;
+};
+
+const PrintCase kPrintCases[] = {
+    // Exact ties round away from zero, as the server's runtime rounds them.
+    {3.0, "3.0", 2, "3.00"},
+    {0.25, "0.25", 1, "0.3"},
+    {-2.5, "-2.5", 0, "-3"},
+    {0.125, "0.125", 2, "0.13"},
+    {9.995, "9.995", 2, "9.99"},  // 9.995 lies below the tie
+    {1234.5, "1234.5", 0, "1235"},
+    {1e-7, "1e-7", 8, "0.00000010"},
+    {0.000001, "0.000001", 6, "0.000001"},
+    {1e21, "1e+21", 2, "1e+21"},
+    {-2.5e-3, "-0.0025", 3, "-0.003"},
+    {123456789012.0, "123456789012.0", 1, "123456789012.0"},
+};
+
+void checkMachineNumbers() {
+  for (const auto& c : kParseCases) {
+    const auto got = parseLooseNumberText(c.text);
+    EXPECT_EQ(got.has_value(), c.number.has_value()) << c.text;
+    if (got && c.number) {
+      EXPECT_DOUBLE_EQ(*got, *c.number) << c.text;
+    }
+  }
+  for (const auto& c : kPrintCases) {
+    EXPECT_EQ(doubleText(c.number), c.shortest) << c.shortest;
+    EXPECT_EQ(fixedText(c.number, c.decimals), c.fixed) << c.shortest;
+    EXPECT_EQ(valueText(json(c.number)), c.shortest);
+  }
+  EXPECT_EQ(precisionText(0.0001234567, 6), "0.000123457");
+  EXPECT_EQ(precisionText(123456789.0, 3), "1.23e+8");
+  EXPECT_EQ(precisionText(99.96, 3), "100");
+  EXPECT_EQ(precisionText(0.00125, 2), "0.0013");  // an exact tie
+  EXPECT_EQ(precisionText(-9.995, 3), "-9.99");    // just below the tie
+  EXPECT_EQ(precisionText(9.5, 1), "1e+1");
+  EXPECT_EQ(trimZerosKeeping("2.5000", 2), "2.50");
+  EXPECT_EQ(trimZerosKeeping("3.0000", 0), "3");
+  EXPECT_EQ(trimZerosKeeping("1.0e-7", 0), "1.0e-7");
+  EXPECT_EQ(trimZerosKeeping("500", 0), "500");
+}
+
+TEST(MachineNumbers, ReadAndWrittenWithAPoint) { checkMachineNumbers(); }
+
+// GTK sets the user's locale at start; a decimal comma must not reach machine numbers.
+TEST(MachineNumbers, IgnoreADecimalCommaLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  EXPECT_STREQ(probe, "1,5");  // the locale is really in force
+  checkMachineNumbers();
+  for (const auto& c : kFormatCases) {
+    EXPECT_EQ(formatPrice(c.value), c.price) << c.value.dump();
+    EXPECT_EQ(formatAmount(c.value), c.amount) << c.value.dump();
+  }
+  std::setlocale(LC_ALL, previous.c_str());
+}
+
+}  // namespace
+}  // namespace values
