@@ -5,9 +5,11 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,18 +24,28 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
+// posix_spawn, not fork: the test process has threads, and a forked child may not allocate.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
             int stdoutFd = -1) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const auto& e : extraEnv) putenv(const_cast<char*>(e.c_str()));
-    if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
+  std::vector<std::string> envStrings = extraEnv;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const auto name = entry.substr(0, entry.find('=') + 1);
+    const bool overridden = std::any_of(extraEnv.begin(), extraEnv.end(),
+                                        [&](const std::string& x) { return x.starts_with(name); });
+    if (!overridden) envStrings.push_back(entry);
   }
+  std::vector<char*> args, env;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const auto& e : envStrings) env.push_back(const_cast<char*>(e.c_str()));
+  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
 
@@ -62,8 +74,9 @@ class PrivateDisplay {
   PrivateDisplay() {
     int fds[2];
     if (pipe(fds) != 0) return;
+    // -noreset: the server keeps its state when a short-lived client such as xprop leaves.
     pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
-                  "-nolisten", "tcp"},
+                  "-nolisten", "tcp", "-noreset"},
                  {});
     close(fds[1]);
     std::string number;
@@ -81,8 +94,10 @@ class PrivateDisplay {
 
   // Starts a window manager and waits until it has announced itself on the root window.
   bool startWindowManager(const std::vector<std::string>& argv) {
-    helpers_.push_back(spawn(argv, {env()}, open("/dev/null", O_WRONLY)));
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    helpers_.push_back(spawn(argv, {env()}, devNull));
+    close(devNull);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
       gchar* out = nullptr;
       const std::string command = "xprop -display " + name_ + " -root _NET_SUPPORTING_WM_CHECK";
