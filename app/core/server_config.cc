@@ -21,4 +21,21 @@ void ServerConfig::isCurrentServerHealthy(std::function<void(bool)> done) {
   operations_.isCurrentServerHealthy(*this, std::move(done));
 }
 
+void ServerConfig::selectServerRegion(const std::string& choice, const Token& token,
+                                      std::function<void(bool)> done) {
+  if (!operations_.selectServerRegion) {
+    done(false);
+    return;
+  }
+  operations_.selectServerRegion(*this, choice, token, std::move(done));
+}
+
+void ServerConfig::switchToAnotherServer(const Token& token, std::function<void(bool)> done) {
+  if (!operations_.switchToAnotherServer) {
+    done(false);
+    return;
+  }
+  operations_.switchToAnotherServer(*this, token, std::move(done));
+}
+
 }  // namespace core

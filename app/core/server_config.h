@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "core/server_region.h"
 #include "platform/clock.h"
@@ -24,6 +26,14 @@ class ServerConfig {
     std::function<void(ServerConfig&, const Token&)> recheckServer;
     // Probes the current region; false when there is none.
     std::function<void(ServerConfig&, std::function<void(bool)>)> isCurrentServerHealthy;
+    // Switches to "automatic" or a region code whose server accepts the token; true when the
+    // server was switched (or confirmed) and the preference stored.
+    std::function<void(ServerConfig&, const std::string& choice, const Token&,
+                       std::function<void(bool)>)>
+        selectServerRegion = {};
+    // Tries every other healthy region in order; true on the first success.
+    std::function<void(ServerConfig&, const Token&, std::function<void(bool)>)>
+        switchToAnotherServer = {};
   };
 
   explicit ServerConfig(Operations operations);
@@ -43,6 +53,10 @@ class ServerConfig {
 
   void recheckServer(const Token& token);
   void isCurrentServerHealthy(std::function<void(bool)> done);
+  // Without an operation these answer false at once.
+  void selectServerRegion(const std::string& choice, const Token& token,
+                          std::function<void(bool)> done);
+  void switchToAnotherServer(const Token& token, std::function<void(bool)> done);
 
   // At most one re-check timer; a new one cancels the previous.
   void setRecheckTimer(platform::Timer timer) { recheckTimer_ = std::move(timer); }
@@ -51,12 +65,15 @@ class ServerConfig {
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
   }
+  // Expires when the configuration is gone; for answers that may arrive later.
+  std::weak_ptr<void> lifetime() const { return lifetime_.watch(); }
 
  private:
   Operations operations_;
   Fields fields_;
   platform::Timer recheckTimer_;
   common::ChangeNotifier notifier_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace core

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "common/lifetime_token.h"
 #include "common/observable.h"
 
 namespace core {
@@ -50,12 +52,15 @@ class SiteInfoState {
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
   }
+  // Expires when the state is gone; for answers that may arrive later.
+  std::weak_ptr<void> lifetime() const { return lifetime_.watch(); }
 
  private:
   SiteInfoMap site_;
   std::optional<SiteInfoMap> company_;
   std::optional<std::int64_t> companyId_;
   common::ChangeNotifier notifier_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace core

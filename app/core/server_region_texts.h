@@ -1,0 +1,30 @@
+#pragma once
+// The texts of the server choice and the region selector in the four languages.
+
+#include "common/texts/text_row.h"
+
+namespace core::server_texts {
+
+inline constexpr texts::TextRow kRegionChanged{
+    "server_region_changed", "Server region changed successfully.",
+    "Rantau pelayan berjaya ditukar.", "服务器区域已成功切换。", "伺服器區域已成功切換。"};
+
+inline constexpr texts::TextRow kServerUnavailable{
+    "server_unavailable",
+    "The selected server is unavailable. Your current server has not changed.",
+    "Pelayan yang dipilih tidak tersedia. Pelayan semasa anda tidak berubah.",
+    "所选服务器不可用，当前服务器未更改。", "所選伺服器無法使用，目前伺服器未變更。"};
+
+inline constexpr texts::TextRow kSessionNotValidated{
+    "server_session_not_validated",
+    "Your session could not be validated on that server. Your current server has not changed.",
+    "Sesi anda tidak dapat disahkan pada pelayan tersebut. Pelayan semasa anda tidak berubah.",
+    "无法在该服务器验证您的会话，当前服务器未更改。",
+    "無法在該伺服器驗證您的工作階段，目前伺服器未變更。"};
+
+inline constexpr texts::TextRow kAutomatic{"server_region_automatic", "Automatic", "Automatik",
+                                           "自动", "自動"};
+
+inline constexpr texts::TextRow kRegion{"server_region_title", "Region", "Rantau", "区域", "區域"};
+
+}  // namespace core::server_texts

@@ -1,0 +1,44 @@
+#pragma once
+// The settings row that picks the server region by hand: "Automatic" or one region, each with
+// its last measured latency. Shows nothing while the registry holds fewer than two regions.
+// Everything it shows comes from ServerConfig and changes when that notifies; a choice starts
+// the switch and tells its outcome in the message bar, unless the row is gone by then.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "common/lifetime_token.h"
+#include "common/observable.h"
+#include "common/ui/app_scope.h"
+
+namespace core::ui {
+
+class ServerRegionSelector : public Gtk::Box {
+ public:
+  // `token`: the session token when the settings were built; the new server must accept it.
+  ServerRegionSelector(common::ui::AppScope& scope, std::optional<std::string> token);
+
+  // The choice labels in order ("Automatic" first), for the row as it stands.
+  std::vector<std::string> labels() const;
+
+ private:
+  void rebuild();
+  void chosen();
+
+  common::ui::AppScope& scope_;
+  std::optional<std::string> token_;
+  Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 12};
+  Gtk::Image globe_;
+  Gtk::Spinner progress_;
+  Gtk::Label title_;
+  Gtk::ComboBoxText choices_;
+  bool rebuilding_ = false;
+  common::Subscription configSubscription_;
+  common::Subscription localeSubscription_;
+  common::LifetimeToken lifetime_;
+};
+
+}  // namespace core::ui
