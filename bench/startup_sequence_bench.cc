@@ -1,0 +1,140 @@
+// The whole start-up sequence against a healthy loopback service: from the application's entry
+// to its root's first painted frame, in a real window under a display. The process start before
+// the entry (loading, GTK) is what startup_bench measures; the two add up to the time a user
+// waits. Run under a display, e.g. xvfb-run -a build/bench/startup_sequence_bench
+
+#include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/failure_hooks.h"
+#include "core/region_registry.h"
+#include "core/server_steps.h"
+#include "core/ui/application.h"
+#include "core/ui/server_messages.h"
+#include "engine/app_entry.h"
+#include "engine/engine.h"
+#include "platform/preference_store.h"
+#include "plugins/window_manager/window_manager_plugin.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/test_network.h"
+#include "support/widgets.h"
+
+namespace {
+
+class BenchHost final : public engine::AppHost {
+ public:
+  explicit BenchHost(EngineView* view) : view_(view) {}
+  const std::vector<std::string>& entrypointArguments() const override { return arguments_; }
+  engine::Messenger& messenger() override { return engine::messengerOf(view_); }
+  GtkContainer* rootContainer() override { return GTK_CONTAINER(view_); }
+  void fail(std::string_view message) override { failure = std::string(message); }
+  std::string failure;
+
+ private:
+  EngineView* view_;
+  std::vector<std::string> arguments_;
+};
+
+gboolean markPainted(GtkWidget*, cairo_t*, gpointer painted) {
+  *static_cast<bool*>(painted) = true;
+  return FALSE;
+}
+
+void BM_StartupSequenceToFirstFrame(benchmark::State& state) {
+  if (!support::ensureGtk()) {
+    state.SkipWithError("needs a display (run under xvfb-run)");
+    return;
+  }
+  if (!support::installTestNetwork()) {
+    state.SkipWithError("the test network could not be installed");
+    return;
+  }
+  auto started = support::FakeService::start();
+  if (!started) {
+    state.SkipWithError("the fake service did not start");
+    return;
+  }
+  auto service = std::move(*started);
+  const nlohmann::json regions = nlohmann::json::array({{{"region_code", "main"},
+                                                         {"display_name", "Main"},
+                                                         {"base_url", service->baseUrl()},
+                                                         {"is_default", true},
+                                                         {"sort_order", 1}}});
+  service->route("GET", "/app-regions", support::FakeService::Response::json(200, regions.dump()));
+  service->route("GET", "/health", support::FakeService::Response::json(200, R"({"status":"ok"})"));
+  service->route("GET", "/app-site-info",
+                 support::FakeService::Response::json(200, R"({"company_name":"Bench Co"})"));
+
+  char pattern[] = "/tmp/startup-bench-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(pattern);
+  // The build's own address is unknown to the test network; a cached registry naming the fake
+  // makes it a known, trusted server, as a registry from an earlier run would.
+  platform::PreferenceStore::open(dir / "preferences.sqlite3")
+      ->set(std::string(core::kRegionRegistryKey), regions.dump());
+
+  for (auto _ : state) {
+    core::failureHooks() = {};
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window), 1280, 720);
+    EngineProject* project = engine_project_new();
+    engine_project_set_library_path(project, "");
+    EngineView* view = engine_view_new(project);
+    g_object_unref(project);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+    gtk_widget_show(GTK_WIDGET(view));
+    g_signal_connect_swapped(view, "first-frame", G_CALLBACK(gtk_widget_show), window);
+    bool painted = false;
+    g_signal_connect_after(window, "draw", G_CALLBACK(markPainted), &painted);
+    gtk_widget_realize(GTK_WIDGET(view));
+    EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
+        engine_view_get_registry(view), "WindowManagerPlugin");
+    window_manager_plugin_register_with_registrar(registrar);
+    g_object_unref(registrar);
+    BenchHost host(view);
+
+    auto options = core::ui::ApplicationOptions::ofBuild();
+    options.preferenceFile = dir / "preferences.sqlite3";
+    options.envFile = dir / ".env";
+    options.buildServerAddress = service->baseUrl();
+    core::plugServerSteps(options.seams);
+    core::ui::plugSlowServerFollowUp(options.seams);
+
+    const auto begin = std::chrono::steady_clock::now();
+    core::ui::startApplication(host, std::move(options));
+    const bool shown = support::pumpUntil([&] { return painted; }, std::chrono::seconds(20));
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+
+    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(markPainted), &painted);
+    gtk_widget_destroy(window);
+    support::pumpPending();
+    if (!shown) {
+      state.SkipWithError(host.failure.empty() ? "no first frame" : host.failure.c_str());
+      break;
+    }
+  }
+  // Shows that each start really asked the service (registry, health, site information).
+  state.counters["requests_per_start"] = benchmark::Counter(
+      static_cast<double>(service->requestCount()) / static_cast<double>(state.iterations()));
+  core::failureHooks() = {};
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_StartupSequenceToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
