@@ -1,6 +1,7 @@
 #pragma once
 // What stands in place of a screen element that failed to build: "This section could not be
-// displayed." and the error's text. buildSection() is the guard every builder goes through.
+// displayed." and the error's text on a faint red box. buildSection() is the guard every builder
+// goes through.
 
 #include <functional>
 #include <memory>
@@ -8,15 +9,22 @@
 
 #include <gtkmm.h>
 
+#include "common/app_localizations.h"
 #include "platform/failure.h"
 
 namespace common::ui {
 
 class SectionErrorCard : public Gtk::Box {
  public:
-  explicit SectionErrorCard(const std::string& error);
+  // English when no text object is given (the guard runs where no screen's language is known).
+  explicit SectionErrorCard(
+      const std::string& error,
+      const AppLocalizations& texts = texts::localizationsFor(texts::Language::English));
 
  private:
+  Gtk::ScrolledWindow scroll_;  // "app-error-details-scroll": a long error stays readable
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Image icon_;
   Gtk::Label title_;
   Gtk::Label detail_;
 };

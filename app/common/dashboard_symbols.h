@@ -1,0 +1,18 @@
+#pragma once
+// The dashboard's coin names: "btcusdt", "BTC" and "BTC/USDT" all mean the pair "BTC/USDT";
+// "ALL" stands for every coin.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Trimmed and upper-cased; none when empty; "ALL" and texts with "/" unchanged; otherwise a
+// trailing "USDT" is dropped (texts longer than four characters) and "/USDT" appended.
+std::optional<std::string> normalizeDashboardSymbol(std::optional<std::string_view> text);
+
+// The normalised pair, or none for "ALL" and empty texts.
+std::optional<std::string> symbolFilterOrNull(std::optional<std::string_view> text);
+
+}  // namespace common

@@ -1,0 +1,34 @@
+#include "common/selector_options.h"
+
+#include <algorithm>
+
+#include "common/dashboard_symbols.h"
+
+namespace common {
+
+std::vector<DropdownChoice> symbolFilterItems(std::span<const std::string> symbols,
+                                              std::optional<std::string_view> allLabel,
+                                              std::string_view allValue) {
+  std::vector<DropdownChoice> items;
+  items.reserve(symbols.size() + 1);
+  if (allLabel) items.push_back({std::string(allValue), std::string(*allLabel), true});
+  for (const auto& symbol : symbols) items.push_back({symbol, symbol, true});
+  return items;
+}
+
+std::string quickPickLabel(const SelectorOptions& options) {
+  if (options.selected) {
+    const auto match = std::find_if(
+        options.choices.begin(), options.choices.end(),
+        [&](const DropdownChoice& choice) { return choice.value == *options.selected; });
+    if (match != options.choices.end()) return match->label;
+    // Only a coin is shown as a pair: a timeframe "4h" is no coin "4H/USDT".
+    if (options.coinSelector) {
+      if (auto pair = symbolFilterOrNull(*options.selected)) return *pair;
+    }
+    return *options.selected;
+  }
+  return "—";
+}
+
+}  // namespace common

@@ -1,0 +1,75 @@
+#include "common/text_utilities.h"
+
+#include <glib.h>
+
+#include <memory>
+
+namespace common {
+namespace {
+
+std::string takeGString(gchar* text) {
+  std::unique_ptr<gchar, decltype(&g_free)> owned(text, g_free);
+  return owned ? std::string(owned.get()) : std::string();
+}
+
+}  // namespace
+
+std::string trimText(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  while (begin < end) {
+    const gunichar c = g_utf8_get_char_validated(begin, end - begin);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2) || !g_unichar_isspace(c))
+      break;
+    begin = g_utf8_next_char(begin);
+  }
+  while (end > begin) {
+    const char* last = g_utf8_find_prev_char(begin, end);
+    if (!last) break;
+    const gunichar c = g_utf8_get_char_validated(last, end - last);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2) || !g_unichar_isspace(c))
+      break;
+    end = last;
+  }
+  return std::string(begin, end);
+}
+
+std::string lowerCaseText(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return takeGString(g_ascii_strdown(text.data(), static_cast<gssize>(text.size())));
+  }
+  return takeGString(g_utf8_strdown(text.data(), static_cast<gssize>(text.size())));
+}
+
+std::string upperCaseText(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return takeGString(g_ascii_strup(text.data(), static_cast<gssize>(text.size())));
+  }
+  return takeGString(g_utf8_strup(text.data(), static_cast<gssize>(text.size())));
+}
+
+std::string joinKeyScope(std::string_view key, std::optional<std::string_view> scope) {
+  const std::string cleaned = scope ? lowerCaseText(trimText(*scope)) : std::string();
+  if (cleaned.empty()) return std::string(key);
+  return std::string(key) + "_" + cleaned;
+}
+
+std::string shortenLabel(std::optional<std::string_view> value) {
+  if (!value) return {};
+  const std::string text(*value);
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return text.size() < 16 ? text : text.substr(5, 11);
+  }
+  if (g_utf8_strlen(text.data(), static_cast<gssize>(text.size())) < 16) return text;
+  const char* from = g_utf8_offset_to_pointer(text.data(), 5);
+  const char* to = g_utf8_offset_to_pointer(text.data(), 16);
+  return std::string(from, to);
+}
+
+TextFieldValue upperCaseInputFormatter(const TextFieldValue&, const TextFieldValue& newValue) {
+  TextFieldValue result = newValue;
+  result.text = upperCaseText(newValue.text);
+  return result;
+}
+
+}  // namespace common

@@ -1,0 +1,76 @@
+#pragma once
+// The compact selectors of card headers: a quick-pick chip that shows the selected choice and
+// opens the choices below itself. Inside the controls sheet of a collapsible panel a
+// CompactSelector takes no space, because the sheet shows the card's full controls.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "common/lifetime_token.h"
+#include "common/selector_options.h"
+
+namespace common::ui {
+
+// The chip: "quick-pick-" + id; tappable only with at least one choice.
+class QuickPickChip : public Gtk::Button {
+ public:
+  QuickPickChip(SelectorOptions options, int height);
+
+  void setOptions(SelectorOptions options);
+  const SelectorOptions& options() const { return options_; }
+
+ private:
+  void render();
+
+  SelectorOptions options_;
+  Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 3};
+  Gtk::Label label_;
+  Gtk::Image arrow_;
+  LifetimeToken lifetime_;
+};
+
+class CompactSelector : public Gtk::Box {
+ public:
+  CompactSelector(SelectorOptions options, int height = 36);
+  QuickPickChip& chip() { return chip_; }
+
+ private:
+  void followPlace();
+
+  QuickPickChip chip_;
+};
+
+// The widget class that marks a collapsible panel's controls sheet.
+inline constexpr char kControlsSheetClass[] = "controls-sheet";
+
+// The menu of a selector's choices below `anchor`; entries "quick-pick-" + id + "-" + value.
+void showQuickPickChoices(Gtk::Widget& anchor, const SelectorOptions& options,
+                          std::function<void(std::optional<std::string>)> done);
+
+// A drop-down in the chip's look (height 36): the selected entry's label, else the hint,
+// else "—"; it opens only with an on-change callback and at least one entry.
+class CompactDropdown : public Gtk::Button {
+ public:
+  struct Config {
+    std::string key;
+    std::optional<std::string> selected;
+    std::vector<DropdownChoice> entries;
+    std::optional<std::string> hint;
+    std::function<void(const std::string&)> onChange;
+    int maxLabelWidth = 120;
+  };
+  explicit CompactDropdown(Config config);
+
+ private:
+  Config config_;
+  Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 3};
+  Gtk::Label label_;
+  Gtk::Image arrow_;
+  LifetimeToken lifetime_;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,45 @@
+#include "common/ui/language_dropdown.h"
+
+#include "common/ui/widget_colours.h"
+
+namespace common::ui {
+
+std::string languageShortLabel(std::string_view tag, std::string_view currentTag) {
+  if (tag == "zh") return currentTag == "zh_Hant" ? "簡" : "简";
+  if (tag == "zh_Hant") return "繁";
+  if (tag == "ms") return "BM";
+  return "EN";
+}
+
+LanguageDropdown::LanguageDropdown(LocaleState& locale)
+    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4), locale_(locale) {
+  set_name("auth_language");
+  icon_.set_from_icon_name("preferences-desktop-locale-symbolic", Gtk::ICON_SIZE_BUTTON);
+  setWidgetCss(icon_, "* { color: @vantyr_primary; }");
+  pack_start(icon_, Gtk::PACK_SHRINK);
+  pack_start(combo_, Gtk::PACK_SHRINK);
+  combo_.set_name("auth_language-choice");
+  combo_.signal_changed().connect([this] {
+    if (rendering_) return;
+    const auto id = combo_.get_active_id();
+    if (!id.empty() && id.raw() != locale_.currentLocaleTag()) locale_.selectLanguageTag(id.raw());
+  });
+  show_all_children();
+  set_no_show_all(true);
+  changes_ = locale_.observe([this] { render(); });
+  render();
+}
+
+void LanguageDropdown::render() {
+  rendering_ = true;
+  combo_.remove_all();
+  const std::string current = locale_.currentLocaleTag();
+  for (const auto& tag : locale_.effectiveLanguages()) {
+    combo_.append(tag, languageShortLabel(tag, current));
+  }
+  combo_.set_active_id(current);
+  rendering_ = false;
+  set_visible(locale_.hasLanguageChoice());
+}
+
+}  // namespace common::ui
