@@ -55,7 +55,7 @@ AppSeams defaultAppSeams() {
   seams.fetchCompanyBrand = [](const std::string&, auto done) {
     done(std::unexpected(platform::Failure::plain("the company brand is not available")));
   };
-  seams.onCompanyAccessLost = [](SessionState&) {};
+  seams.onCompanyAccessLost = [](AppRuntime&) {};
   seams.alertMonitors = idleAlertMonitors();
   seams.runReleaseCheck = [](AppRuntime&) {};
   seams.switchAfterSlowServer = [](AppRuntime&, SlowServerWatch& watch) {

@@ -33,7 +33,8 @@ struct AppSeams {
   AwaitedStep loadCachedSiteInfo;
   StartedStep loadSiteInfoAtStart;  // refresh from the server, hands on the site's languages
   CompanyContext::FetchBrand fetchCompanyBrand;
-  std::function<void(SessionState&)> onCompanyAccessLost;
+  // A request was refused with 403 "tenant_access_denied".
+  std::function<void(AppRuntime&)> onCompanyAccessLost;
 
   // The root.
   AlertMonitorControl alertMonitors;

@@ -183,8 +183,13 @@ void StartupSequence::preventWindowClose() {
   runtime_->windowManager->setPreventClose(true, resume());
 }
 
+// The session keeps its remembered copy in the key store and calls the server with the run's
+// clock, so its time limits and deadline follow the same time as everything else.
 void StartupSequence::createSession() {
-  runtime_->session = std::make_unique<SessionState>();
+  runtime_->session = std::make_unique<SessionState>(SessionState::Services{
+      runtime_->clock,
+      std::make_shared<RememberedSession>(environment_.messenger, *runtime_->preferences),
+      ApiClient(platform::HttpClient::create(runtime_->clock))});
   next();
 }
 
@@ -261,7 +266,7 @@ void StartupSequence::registerOnTenantAccessDenied() {
   failureHooks().onTenantAccessDenied = [weak = std::weak_ptr<AppRuntime>(runtime_),
                                          lost = seams_.onCompanyAccessLost] {
     auto runtime = weak.lock();
-    if (runtime && lost) lost(*runtime->session);
+    if (runtime && lost) lost(*runtime);
   };
   next();
 }

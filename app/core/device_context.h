@@ -1,0 +1,57 @@
+#pragma once
+// What sign-in, registration, two-factor and company-join requests tell the server about this
+// device ("device_context"): a stable installation id, the platform, the application's version
+// and the operating system; and the device's time-zone name those screens send.
+// Main-loop thread; the stores answer on the main loop.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/failure.h"
+#include "platform/preference_store.h"
+#include "platform/secure_store.h"
+#include "platform/time_zone_name.h"
+
+namespace core {
+
+inline constexpr char kInstallationIdKey[] = "registration_installation_id_v1";
+
+// 32 to 128 characters of A-Z, a-z, 0-9, "_" and "-".
+bool isValidInstallationId(std::string_view id);
+// 32 bytes from getrandom(2), base64url without padding: 43 characters.
+platform::Result<std::string> newInstallationId();
+
+// The kept id (key store first, then the preference store), else a new one, written to the key
+// store or, when that fails, to the preference store. Never changed once valid.
+void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                       std::function<void(platform::Result<std::string>)> done);
+
+// Where the platform's facts come from; tests point them elsewhere.
+struct DeviceInfoSources {
+  std::vector<std::filesystem::path> osReleaseFiles = {"/etc/os-release", "/usr/lib/os-release"};
+  std::filesystem::path lsbReleaseFile = "/etc/lsb-release";
+  std::optional<std::string> appVersion;  // none: the build's
+  std::optional<std::string> appBuild;
+};
+
+struct LinuxDeviceInfo {
+  std::string osName;                    // os-release NAME, else "Linux"
+  std::optional<std::string> osVersion;  // os-release VERSION, else the LSB release
+};
+LinuxDeviceInfo readLinuxDeviceInfo(const DeviceInfoSources& sources);
+
+// The map, members in their fixed order, empty ones left out; fails only without an id.
+void buildDeviceContext(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                        const DeviceInfoSources& sources,
+                        std::function<void(platform::Result<nlohmann::ordered_json>)> done);
+
+// The device's zone name, normalised; "UTC" (and a log line) when the platform fails.
+void detectDeviceTimeZone(platform::TimeZoneName& timeZones, std::function<void(std::string)> done);
+
+}  // namespace core

@@ -1,0 +1,162 @@
+#include "core/ui/active_devices_screen.h"
+
+#include <string>
+
+#include "common/texts/error_localizer.h"
+#include "common/ui/app_chip.h"
+#include "core/session_texts.h"
+
+namespace core::ui {
+namespace {
+
+namespace st = session_texts;
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const auto& part : parts) {
+    if (!text.empty()) text += " \u00b7 ";
+    text += part;
+  }
+  return text;
+}
+
+Gtk::Button* iconButton(const char* name, const char* icon, std::string_view tooltip) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name(name);
+  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  button->set_relief(Gtk::RELIEF_NONE);
+  button->set_tooltip_text(std::string(tooltip));
+  return button;
+}
+
+}  // namespace
+
+ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      state_(scope.states.session,
+             scope.states.session.restClient() ? *scope.states.session.restClient() : ApiClient(),
+             [this](const platform::Failure& failure) {
+               // The error in the member's language, as a 4-second message.
+               common::ui::MessageBarMessage message;
+               message.text =
+                   texts::localizeErrorMessage(common::ui::localizationsOf(scope_), failure);
+               scope_.messageBar.hideCurrent();
+               scope_.messageBar.show(std::move(message));
+             }) {
+  set_name("active-devices-screen");
+  const auto& texts = common::ui::localizationsOf(scope_);
+  header_.set_border_width(12);
+  if (onBack) {
+    back_.set_name("active-devices-back");
+    back_.set_image_from_icon_name("go-previous-symbolic");
+    back_.set_relief(Gtk::RELIEF_NONE);
+    back_.signal_clicked().connect(std::move(onBack));
+    header_.pack_start(back_, Gtk::PACK_SHRINK);
+  }
+  title_.set_name("active-devices-title");
+  title_.set_xalign(0);
+  title_.set_markup("<b>" + Glib::Markup::escape_text(std::string(texts.text(st::kActiveDevices))) +
+                    "</b>");
+  header_.pack_start(title_, Gtk::PACK_EXPAND_WIDGET);
+  // The desktop's stand-in for pulling the list down.
+  reload_.set_name("active-devices-reload");
+  reload_.set_image_from_icon_name("view-refresh-symbolic");
+  reload_.set_relief(Gtk::RELIEF_NONE);
+  reload_.signal_clicked().connect([this] { state_.loadActiveSessions(); });
+  header_.pack_end(revokeOthers_, Gtk::PACK_SHRINK);
+  header_.pack_end(reload_, Gtk::PACK_SHRINK);
+  revokeOthers_.set_name("active-devices-revoke-others");
+  revokeOthers_.set_image_from_icon_name("call-stop-symbolic");
+  revokeOthers_.set_relief(Gtk::RELIEF_NONE);
+  revokeOthers_.set_tooltip_text(std::string(texts.text(st::kSignOutOtherDevices)));
+  revokeOthers_.signal_clicked().connect([this] { state_.revokeOtherSessions(); });
+  pack_start(header_, Gtk::PACK_SHRINK);
+
+  spinner_.set_name("active-devices-loading");
+  spinner_.set_halign(Gtk::ALIGN_CENTER);
+  spinner_.set_valign(Gtk::ALIGN_CENTER);
+  spinner_.start();
+  body_.add(spinner_, "loading");
+  scroll_.set_name("active-devices-scroll");
+  scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  body_.add(scroll_, "list");
+  body_.set_vexpand(true);
+  pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+
+  viewSubscription_ = state_.view().observe([this](const auto& view) { render(view); });
+  render(state_.view().value());
+  show_all_children();
+  state_.loadActiveSessions();
+}
+
+ActiveDevicesScreen::~ActiveDevicesScreen() = default;
+
+void ActiveDevicesScreen::render(const ActiveDevicesState::View& view) {
+  revokeOthers_.set_sensitive(state_.canRevokeOthers());
+  if (view.loading) {
+    body_.set_visible_child("loading");
+    return;
+  }
+  auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  list->set_name("active-devices-list");
+  for (size_t i = 0; i < view.sessions.size(); ++i)
+    list->pack_start(*Gtk::manage(row(view.sessions[i], i).release()), Gtk::PACK_SHRINK);
+  if (list_) scroll_.remove();
+  list_ = std::move(list);
+  scroll_.add(*list_);
+  list_->show_all();
+  body_.set_visible_child("list");
+}
+
+std::unique_ptr<Gtk::Widget> ActiveDevicesScreen::row(const DeviceSession& device, size_t index) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  row->set_name("active-device-" + std::to_string(index));
+  row->set_border_width(12);
+  auto* icon = Gtk::make_managed<Gtk::Image>();
+  icon->set_from_icon_name(device.current ? "phone-symbolic" : "computer-symbolic",
+                           Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  row->pack_start(*icon, Gtk::PACK_SHRINK);
+
+  auto* lines = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+  auto* title = Gtk::make_managed<Gtk::Label>(device.titleParts.empty()
+                                                  ? std::string(texts.text(st::kUnknownDevice))
+                                                  : joined(device.titleParts));
+  title->set_name("active-device-title");
+  title->set_xalign(0);
+  lines->pack_start(*title, Gtk::PACK_SHRINK);
+  if (device.ipAddress) {
+    auto* address = Gtk::make_managed<Gtk::Label>(*device.ipAddress);
+    address->set_name("active-device-ip");
+    address->set_xalign(0);
+    lines->pack_start(*address, Gtk::PACK_SHRINK);
+  }
+  auto* seen = Gtk::make_managed<Gtk::Label>(std::string(texts.text(st::kLastActive)) + ": " +
+                                             device.lastSeenAt);
+  seen->set_name("active-device-last-active");
+  seen->set_xalign(0);
+  lines->pack_start(*seen, Gtk::PACK_SHRINK);
+  row->pack_start(*lines, Gtk::PACK_EXPAND_WIDGET);
+
+  if (device.current) {
+    common::ui::AppChipConfig chip;
+    chip.label = std::string(texts.text(st::kCurrentDevice));
+    chip.color = 0xFF26A69A;
+    chip.emphasis = true;
+    chip.key = "active-device-current";
+    auto* widget = Gtk::make_managed<common::ui::AppChip>(std::move(chip));
+    widget->set_name("active-device-current");
+    widget->set_valign(Gtk::ALIGN_CENTER);
+    row->pack_end(*widget, Gtk::PACK_SHRINK);
+  } else if (device.id) {
+    auto* revoke = iconButton("active-device-revoke", "system-log-out-symbolic",
+                              texts.text(st::kSignOutDevice));
+    revoke->signal_clicked().connect([this, id = *device.id] { state_.revokeSession(id); });
+    revoke->set_valign(Gtk::ALIGN_CENTER);
+    row->pack_end(*revoke, Gtk::PACK_SHRINK);
+  }
+  return row;
+}
+
+}  // namespace core::ui

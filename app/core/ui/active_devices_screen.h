@@ -1,0 +1,42 @@
+#pragma once
+// The Active Devices screen: the member's signed-in devices with this one marked, a sign-out
+// button on every other device and one for all other devices in the title bar. A thin view over
+// ActiveDevicesState; failures show as a 4-second message in the member's language.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "common/observable.h"
+#include "common/ui/app_scope.h"
+#include "core/active_devices_state.h"
+
+namespace core::ui {
+
+class ActiveDevicesScreen : public Gtk::Box {
+ public:
+  // `onBack` empty: no back button (the screen is the first page).
+  ActiveDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack = {});
+  ~ActiveDevicesScreen() override;
+
+ private:
+  void render(const ActiveDevicesState::View& view);
+  std::unique_ptr<Gtk::Widget> row(const DeviceSession& device, size_t index);
+
+  common::ui::AppScope& scope_;
+  ActiveDevicesState state_;
+  Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  Gtk::Button back_;
+  Gtk::Label title_;
+  Gtk::Button reload_;
+  Gtk::Button revokeOthers_;
+  Gtk::Stack body_;
+  Gtk::Spinner spinner_;
+  Gtk::ScrolledWindow scroll_;
+  std::unique_ptr<Gtk::Box> list_;
+  common::Subscription viewSubscription_;
+};
+
+}  // namespace core::ui
