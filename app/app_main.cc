@@ -4,6 +4,7 @@
 #include "core/server_steps.h"
 #include "core/session_steps.h"
 #include "core/ui/application.h"
+#include "core/ui/home_stand_in.h"
 #include "core/ui/server_messages.h"
 #include "core/ui/workspace_messages.h"
 #include "engine/app_entry.h"
@@ -14,5 +15,8 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   core::ui::plugSlowServerFollowUp(options.seams);
   core::plugSessionSteps(options.seams);
   core::ui::plugLostCompanyFollowUp(options.seams);
+  core::ui::SettingsHubServices hub;
+  hub.launchUrl = core::ui::pluginUrlOpener(host->messenger());
+  options.screens.homeDashboard = core::ui::homeStandIn(std::move(hub));
   core::ui::startApplication(*host, std::move(options));
 }

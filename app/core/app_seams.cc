@@ -1,5 +1,7 @@
 #include "core/app_seams.h"
 
+#include "common/time_zone_names.h"
+
 #include <glib.h>
 #include <unicode/uclean.h>
 
@@ -37,15 +39,12 @@ AppSeams defaultAppSeams() {
     done({});
   };
   seams.loadTimeZoneData = [](AppRuntime&, AppSeams::Done done) {
-    // The system's time-zone database serves every offset computation.
-    GTimeZone* zone = g_time_zone_new_identifier("America/New_York");
-    if (!zone) {
-      done(std::unexpected(
-          platform::Failure::plain("the system time-zone database has no America/New_York")));
+    // The system's time-zone database serves every offset and every zone name.
+    if (common::timeZoneDatabaseLoaded()) {
+      done({});
       return;
     }
-    g_time_zone_unref(zone);
-    done({});
+    done(common::loadTimeZoneDatabase());
   };
   seams.chooseServerAtStart = completeAtOnce();
   seams.restoreSession = completeAtOnce();

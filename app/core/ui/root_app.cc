@@ -19,6 +19,8 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
     : runtime_(runtime),
       seams_(std::move(seams)),
       screens_(std::move(screens)),
+      chartColors_(*runtime.preferences),
+      colorScope_(chartColors_),
       messageBar_(*runtime.clock),
       scope_{runtime.states(), *runtime.siteInfo, *runtime.foreground, navigator_,
              messageBar_,      modals_,           *runtime.clock},
@@ -45,7 +47,9 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
       messageBarBinding_(common::ui::rootMessageBarKey(), messageBar_) {
   set_name("root");
   get_style_context()->add_class("vantyr-root");
-  add(navigator_);
+  add(colorScope_);
+  colorScope_.add(navigator_);
+  colorScope_.show();
   add_overlay(messageBar_);
   add_overlay(modals_);
   navigator_.show();

@@ -10,6 +10,9 @@
 
 #include <gtkmm.h>
 
+#include "common/chart_color_preferences.h"
+#include "common/ui/chart_color_scope.h"
+
 #include "common/observable.h"
 #include "common/ui/app_scope.h"
 #include "common/ui/app_style.h"
@@ -56,6 +59,8 @@ class RootApp : public Gtk::Overlay {
   AppRuntime& runtime_;
   AppSeams seams_;
   RootScreens screens_;
+  common::ChartColorPreferences chartColors_;
+  common::ui::ChartColorScope colorScope_;  // holds the navigator: every screen sees the colours
   common::ui::Navigator navigator_;
   common::ui::MessageBar messageBar_;
   common::ui::ModalHost modals_;

@@ -1,0 +1,60 @@
+#include "core/settings_hub_actions.h"
+
+#include <utility>
+
+#include "common/app_search.h"
+
+namespace core {
+
+common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
+                                              const common::LocaleState& locale,
+                                              const SiteInfoState& siteInfo,
+                                              common::SettingsWidthClass width) {
+  const auto& f = session.fields();
+  auto has = [&](std::string_view key) { return siteInfo.siteInfoValue(key).has_value(); };
+  return {.isPlatformAdmin = f.isAdmin,
+          .isPlatformSubadmin = f.isSubadmin,
+          .tenantType = f.tenantType,
+          .tenantRole = f.tenantRole,
+          .hasLanguageChoice = locale.hasLanguageChoice(),
+          .width = width,
+          .hasTelegramUrl = has("telegram_url"),
+          .hasSiteUrl = has("site_url"),
+          .hasPrivacyUrl = has("privacy_url"),
+          .hasTermsUrl = has("terms_url"),
+          .hasAccountDeletionUrl = has("account_deletion_url")};
+}
+
+ApiCall putProfileLocale(const ApiClient& api, const std::string& token, const std::string& code,
+                         ApiClient::JsonDone done) {
+  return api.put("/profile/locale", jsonAuthHeaders(token), nlohmann::json{{"locale", code}},
+                 std::move(done));
+}
+
+ApiCall loadSearchCoins(const ApiClient& api, const std::optional<std::string>& token,
+                        std::function<void(platform::Result<std::vector<std::string>>)> done) {
+  if (!token || token->empty()) {
+    done(std::vector<std::string>{});
+    return {};
+  }
+  ApiRequest request{.method = "GET",
+                     .path = "/user-coins",
+                     .headers = authHeaders(*token),
+                     .statusRule = StatusRule::Only200,
+                     .shape = BodyShape::Array};
+  return api.call(std::move(request),
+                  [done = std::move(done)](platform::Result<nlohmann::json> answer) {
+                    if (!answer) {
+                      done(std::unexpected(std::move(answer.error())));
+                      return;
+                    }
+                    done(common::searchCoinsFromAnswer(*answer));
+                  });
+}
+
+std::optional<std::string> companySupportEmail(const SiteInfoState& siteInfo,
+                                               const std::optional<std::string>&) {
+  return siteInfo.siteInfoValue("support_email");
+}
+
+}  // namespace core

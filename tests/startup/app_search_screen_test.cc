@@ -1,0 +1,195 @@
+// The in-app search page under Xvfb with the member's coins from the loopback service: typing
+// filters the groups, Enter closes the search and opens the best entry, the bell opens a coin's
+// alerts, and the empty message and the add row follow the query.
+
+#include "core/ui/app_search_screen.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/app_search_entries.h"
+#include "common/locale_state.h"
+#include "common/text_size_state.h"
+#include "common/theme_mode_state.h"
+#include "core/server_base_url.h"
+#include "core/server_choice.h"
+#include "core/session_state.h"
+#include "core/site_info_state.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::FakeService;
+using Strings = std::vector<std::string>;
+
+class AppSearch : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    Gtk::Main::init_gtkmm_internals();
+    ASSERT_TRUE(support::installTestNetwork());
+    auto started = FakeService::start();
+    ASSERT_TRUE(started) << started.error().message;
+    service_ = std::move(*started);
+    char pattern[] = "/tmp/app-search-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
+    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
+    session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
+        clock_, nullptr, core::ApiClient(platform::HttpClient::create(clock_))});
+    locale_ = std::make_unique<common::LocaleState>(*preferences_);
+    locale_->applyCompanyLanguages({"en", "zh"}, "en");
+    theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
+    textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
+    foreground_ = std::make_unique<core::AppForegroundState>(*clock_);
+    navigator_ = std::make_unique<common::ui::Navigator>();
+    bar_ = std::make_unique<common::ui::MessageBar>(*clock_);
+    modals_ = std::make_unique<common::ui::ModalHost>();
+    scope_ = std::make_unique<common::ui::AppScope>(
+        common::ui::AppScope{{*session_, *config_, *locale_, *theme_, *textSize_},
+                             siteInfo_,
+                             *foreground_,
+                             *navigator_,
+                             *bar_,
+                             *modals_,
+                             *clock_});
+    core::setTrustedServerAddresses({service_->baseUrl()});
+    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+    session_->update([](core::SessionState::Fields& f) { f.token = "member-token"; });
+    service_->route("GET", "/user-coins",
+                    FakeService::Response::json(
+                        200, R"([{"symbol":"btcusdt"},{"symbol":"ETH/USDT"},{"symbol":"ALL"}])"));
+  }
+  void TearDown() override {
+    window_.reset();
+    scope_.reset();
+    navigator_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The dashboard stand-in with the search opened above it.
+  void open(bool withChart) {
+    auto dashboard = std::make_unique<Gtk::Label>("dashboard");
+    dashboard->set_name("home-dashboard");
+    navigator_->replaceAll(std::move(dashboard));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(700, 800);
+    window_->add(*navigator_);
+    const auto language = common::ui::localizationsOf(*scope_).language();
+    auto tell = [this](std::string what) { return [this, what] { chosen_.push_back(what); }; };
+    common::AppSearchState::Options options{
+        .entries = common::settingsSearchEntries(
+            language, {tell("settings"), tell("colours"), tell("widgets"), tell("my coins"),
+                       tell("alerts page"), tell("profile")}),
+        .loadCoins = {},
+        .openInMyChart = {},
+        .openPriceAlerts = [this](const std::string& s) { chosen_.push_back("alerts " + s); },
+        .openMyCoins = tell("my coins"),
+        .language = language};
+    options.entries.insert(
+        options.entries.begin(),
+        common::cardSearchEntry({"price_candlestick", "Price chart", "Price chart", "Markets", "",
+                                 tell("card price_candlestick")},
+                                language));
+    if (withChart)
+      options.openInMyChart = [this](const std::string& s) { chosen_.push_back("chart " + s); };
+    core::ui::openAppSearch(*scope_, std::move(options));
+    window_->show_all();
+    screen_ = dynamic_cast<core::ui::AppSearchScreen*>(navigator_->currentPage());
+    ASSERT_NE(screen_, nullptr);
+    ASSERT_TRUE(support::pumpUntil([&] { return !screen_->state().loading(); }));
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  void type(const std::string& text) {
+    gtk_entry_set_text(GTK_ENTRY(find("app-search-field")), text.c_str());
+    support::pumpFor(20ms);
+  }
+  // After a choice: the search is gone and the dashboard shows again.
+  bool closed() {
+    return support::pumpUntil([&] { return navigator_->depth() == 1; }, 2s);
+  }
+
+  std::unique_ptr<FakeService> service_;
+  std::filesystem::path dir_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::unique_ptr<platform::PreferenceStore> preferences_;
+  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
+  std::unique_ptr<core::ServerConfig> config_;
+  std::unique_ptr<core::SessionState> session_;
+  core::SiteInfoState siteInfo_;
+  std::unique_ptr<common::LocaleState> locale_;
+  std::unique_ptr<common::ThemeModeState> theme_;
+  std::unique_ptr<common::TextSizeState> textSize_;
+  std::unique_ptr<core::AppForegroundState> foreground_;
+  std::unique_ptr<common::ui::Navigator> navigator_;
+  std::unique_ptr<common::ui::MessageBar> bar_;
+  std::unique_ptr<common::ui::ModalHost> modals_;
+  std::unique_ptr<common::ui::AppScope> scope_;
+  std::unique_ptr<Gtk::Window> window_;
+  core::ui::AppSearchScreen* screen_ = nullptr;
+  Strings chosen_;
+};
+
+TEST_F(AppSearch, TheMembersCoinsThenEnterOpensTheBestEntryAcrossGroups) {
+  open(true);
+  ASSERT_EQ(service_->requestCount(), 1u);
+  EXPECT_EQ(service_->requests().front().path, "/user-coins");
+  EXPECT_EQ(service_->requests().front().header("Authorization"), "Bearer member-token");
+  EXPECT_EQ(screen_->state().coins(), (Strings{"BTC/USDT", "ETH/USDT"}));
+  for (const char* row : {"app-search-result:coin:BTC/USDT", "app-search-result:price_candlestick",
+                          "app-search-result:profiles", "app-search-alerts:ETH/USDT"})
+    EXPECT_NE(find(row), nullptr) << row;
+  EXPECT_EQ(find("app-search-empty"), nullptr);
+  EXPECT_EQ(find("app-search-add-coin"), nullptr);
+
+  // "pr": the chart card's title starts with it, so it wins although coins are listed first.
+  type("pr");
+  EXPECT_EQ(find("app-search-result:coin:BTC/USDT"), nullptr);
+  EXPECT_NE(find("app-search-result:profiles"), nullptr);
+  gtk_widget_activate(find("app-search-field"));
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(chosen_, Strings{"card price_candlestick"});
+}
+
+TEST_F(AppSearch, BellEmptyMessageAndAddRow) {
+  open(true);
+  gtk_button_clicked(GTK_BUTTON(find("app-search-alerts:ETH/USDT")));
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(chosen_, Strings{"alerts ETH/USDT"});
+
+  chosen_.clear();
+  open(false);
+  type("eth");
+  gtk_button_clicked(GTK_BUTTON(find("app-search-result:coin:ETH/USDT")));
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(chosen_, Strings{"alerts ETH/USDT"}) << "without the chart a coin opens its alerts";
+
+  chosen_.clear();
+  locale_->selectLanguageTag("zh");
+  open(false);
+  type("sol/usdt");
+  auto* empty = find("app-search-empty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(empty)), "未找到“sol/usdt”的结果");
+  ASSERT_NE(find("app-search-add-coin"), nullptr);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("app_search_zh_hans.png")));
+  gtk_button_clicked(GTK_BUTTON(find("app-search-add-coin")));
+  ASSERT_TRUE(closed());
+  EXPECT_EQ(chosen_, Strings{"my coins"});
+}
+
+}  // namespace
