@@ -25,23 +25,12 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/test_network.h"
+#include "support/view_app_host.h"
 #include "support/widgets.h"
 
 namespace {
 
-class BenchHost final : public engine::AppHost {
- public:
-  explicit BenchHost(EngineView* view) : view_(view) {}
-  const std::vector<std::string>& entrypointArguments() const override { return arguments_; }
-  engine::Messenger& messenger() override { return engine::messengerOf(view_); }
-  GtkContainer* rootContainer() override { return GTK_CONTAINER(view_); }
-  void fail(std::string_view message) override { failure = std::string(message); }
-  std::string failure;
-
- private:
-  EngineView* view_;
-  std::vector<std::string> arguments_;
-};
+using BenchHost = support::ViewAppHost;
 
 gboolean markPainted(GtkWidget*, cairo_t*, gpointer painted) {
   *static_cast<bool*>(painted) = true;
@@ -117,7 +106,7 @@ void BM_StartupSequenceToFirstFrame(benchmark::State& state) {
     gtk_widget_destroy(window);
     support::pumpPending();
     if (!shown) {
-      state.SkipWithError(host.failure.empty() ? "no first frame" : host.failure.c_str());
+      state.SkipWithError(host.failure ? host.failure->c_str() : "no first frame");
       break;
     }
   }

@@ -23,26 +23,14 @@
 #include "plugins/window_manager/window_manager_plugin.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/view_app_host.h"
 #include "support/widgets.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// What the engine gives the entry point, for a view the test made; a failure is recorded.
-class TestHost final : public engine::AppHost {
- public:
-  explicit TestHost(EngineView* view) : view_(view) {}
-  const std::vector<std::string>& entrypointArguments() const override { return arguments_; }
-  engine::Messenger& messenger() override { return engine::messengerOf(view_); }
-  GtkContainer* rootContainer() override { return GTK_CONTAINER(view_); }
-  void fail(std::string_view message) override { failure = std::string(message); }
-  std::optional<std::string> failure;
-
- private:
-  EngineView* view_;
-  std::vector<std::string> arguments_;
-};
+using TestHost = support::ViewAppHost;
 
 class AppInView : public testing::Test {
  protected:

@@ -37,6 +37,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/test_network.h"
+#include "support/view_app_host.h"
 #include "support/widgets.h"
 
 namespace {
@@ -61,19 +62,7 @@ bool secretServiceRunning() {
   return owned;
 }
 
-class TestHost final : public engine::AppHost {
- public:
-  explicit TestHost(EngineView* view) : view_(view) {}
-  const std::vector<std::string>& entrypointArguments() const override { return arguments_; }
-  engine::Messenger& messenger() override { return engine::messengerOf(view_); }
-  GtkContainer* rootContainer() override { return GTK_CONTAINER(view_); }
-  void fail(std::string_view message) override { failure = std::string(message); }
-  std::optional<std::string> failure;
-
- private:
-  EngineView* view_;
-  std::vector<std::string> arguments_;
-};
+using TestHost = support::ViewAppHost;
 
 // The key store of the tests that need no Secret Service: values in memory on the view's channel.
 void fakeKeyStore(engine::Messenger& messenger, std::map<std::string, std::string>& values) {
