@@ -12,5 +12,8 @@ std::string_view defaultServerBaseUrl();
 std::string_view buildSiteAddress();
 // The corporation id of the build's own company.
 std::string_view buildCorporationId();
+// The exchange's USD-M futures REST address the build reads market data from, without a
+// trailing "/".
+std::string_view futuresRestBaseUrl();
 
 }  // namespace core
