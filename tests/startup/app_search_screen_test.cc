@@ -21,6 +21,7 @@
 #include "core/server_choice.h"
 #include "core/session_state.h"
 #include "core/site_info_state.h"
+#include "screen_test.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -33,49 +34,16 @@ using namespace std::chrono_literals;
 using support::FakeService;
 using Strings = std::vector<std::string>;
 
-class AppSearch : public testing::Test {
+class AppSearch : public support::ScreenTest {
  protected:
+  AppSearch() : ScreenTest({"en", "zh"}) {}
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    char pattern[] = "/tmp/app-search-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
-    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
-    session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
-        clock_, nullptr, core::ApiClient(platform::HttpClient::create(clock_))});
-    locale_ = std::make_unique<common::LocaleState>(*preferences_);
-    locale_->applyCompanyLanguages({"en", "zh"}, "en");
-    theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
-    textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
-    foreground_ = std::make_unique<core::AppForegroundState>(*clock_);
-    navigator_ = std::make_unique<common::ui::Navigator>();
-    bar_ = std::make_unique<common::ui::MessageBar>(*clock_);
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    scope_ = std::make_unique<common::ui::AppScope>(
-        common::ui::AppScope{{*session_, *config_, *locale_, *theme_, *textSize_},
-                             siteInfo_,
-                             *foreground_,
-                             *navigator_,
-                             *bar_,
-                             *modals_,
-                             *clock_});
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     session_->update([](core::SessionState::Fields& f) { f.token = "member-token"; });
     service_->route("GET", "/user-coins",
                     FakeService::Response::json(
                         200, R"([{"symbol":"btcusdt"},{"symbol":"ETH/USDT"},{"symbol":"ALL"}])"));
-  }
-  void TearDown() override {
-    window_.reset();
-    scope_.reset();
-    navigator_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // The dashboard stand-in with the search opened above it.
@@ -122,23 +90,6 @@ class AppSearch : public testing::Test {
     return support::pumpUntil([&] { return navigator_->depth() == 1; }, 2s);
   }
 
-  std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<platform::PreferenceStore> preferences_;
-  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
-  std::unique_ptr<core::ServerConfig> config_;
-  std::unique_ptr<core::SessionState> session_;
-  core::SiteInfoState siteInfo_;
-  std::unique_ptr<common::LocaleState> locale_;
-  std::unique_ptr<common::ThemeModeState> theme_;
-  std::unique_ptr<common::TextSizeState> textSize_;
-  std::unique_ptr<core::AppForegroundState> foreground_;
-  std::unique_ptr<common::ui::Navigator> navigator_;
-  std::unique_ptr<common::ui::MessageBar> bar_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
-  std::unique_ptr<common::ui::AppScope> scope_;
-  std::unique_ptr<Gtk::Window> window_;
   core::ui::AppSearchScreen* screen_ = nullptr;
   Strings chosen_;
 };

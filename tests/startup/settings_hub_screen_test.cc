@@ -24,6 +24,7 @@
 #include "core/server_choice.h"
 #include "core/session_state.h"
 #include "core/site_info_state.h"
+#include "screen_test.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -38,52 +39,16 @@ using nlohmann::json;
 using support::FakeService;
 namespace st = common::settings_texts;
 
-class SettingsHub : public testing::Test {
+class SettingsHub : public support::ScreenTest {
  protected:
+  SettingsHub() : ScreenTest({"en", "zh", "zh_Hant", "ms"}) {}
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    char pattern[] = "/tmp/settings-hub-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
-    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
-    *slot_ =
-        core::ServerChoice::create(*config_, *preferences_, platform::HttpClient::create(clock_));
-    session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
-        clock_, nullptr, core::ApiClient(platform::HttpClient::create(clock_))});
-    locale_ = std::make_unique<common::LocaleState>(*preferences_);
-    locale_->applyCompanyLanguages({"en", "zh", "zh_Hant", "ms"}, "en");
-    theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
-    textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
-    foreground_ = std::make_unique<core::AppForegroundState>(*clock_);
-    navigator_ = std::make_unique<common::ui::Navigator>();
-    bar_ = std::make_unique<common::ui::MessageBar>(*clock_);
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    scope_ = std::make_unique<common::ui::AppScope>(
-        common::ui::AppScope{{*session_, *config_, *locale_, *theme_, *textSize_},
-                             siteInfo_,
-                             *foreground_,
-                             *navigator_,
-                             *bar_,
-                             *modals_,
-                             *clock_});
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     session_->update([](core::SessionState::Fields& f) {
       f.token = "member-token";
       f.email = "ana@vantyr.test";
     });
-  }
-  void TearDown() override {
-    window_.reset();
-    scope_.reset();
-    navigator_.reset();
-    if (slot_) slot_->reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // The hub pushed above a dashboard stand-in, as the dashboard's menu opens it.
@@ -133,24 +98,7 @@ class SettingsHub : public testing::Test {
   std::string message() { return bar_->currentText().value_or(""); }
   void setSite(json info) { siteInfo_.replaceSiteInfo(core::parseSiteInfo(info)); }
 
-  std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<platform::PreferenceStore> preferences_;
-  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
-  std::unique_ptr<core::ServerConfig> config_;
-  std::unique_ptr<core::SessionState> session_;
-  core::SiteInfoState siteInfo_;
-  std::unique_ptr<common::LocaleState> locale_;
-  std::unique_ptr<common::ThemeModeState> theme_;
-  std::unique_ptr<common::TextSizeState> textSize_;
-  std::unique_ptr<core::AppForegroundState> foreground_;
-  std::unique_ptr<common::ui::Navigator> navigator_;
-  std::unique_ptr<common::ui::MessageBar> bar_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
-  std::unique_ptr<common::ui::AppScope> scope_;
   core::ui::SettingsHubServices services_;
-  std::unique_ptr<Gtk::Window> window_;
   core::ui::SettingsHubScreen* hub_ = nullptr;
 };
 
