@@ -1,0 +1,341 @@
+#include "account/ui/sign_in_screen.h"
+
+#include "account/sign_in_texts.h"
+#include "common/ui/language_dropdown.h"
+#include "core/app_runtime.h"
+#include "core/device_context.h"
+#include "core/ui/server_region_selector.h"
+#include "platform/secure_store.h"
+
+namespace account::ui {
+namespace t = sign_in_texts;
+
+namespace {
+
+std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& row,
+                   const std::string& company) {
+  const texts::TextParam params[] = {{"company", company}};
+  return texts::fillPlaceholders(texts.text(row), params);
+}
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// A step whose screen has not landed yet: its name and a way back.
+std::unique_ptr<Gtk::Widget> standInStep(common::ui::Navigator& navigator, const char* step) {
+  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  page->set_name(std::string("sign-in-stand-in:") + step);
+  auto* back = Gtk::make_managed<Gtk::Button>();
+  back->set_name("sign-in-back");
+  back->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
+  back->set_halign(Gtk::ALIGN_START);
+  back->signal_clicked().connect([&navigator] { navigator.pop(); });
+  page->pack_start(*back, Gtk::PACK_SHRINK);
+  page->show_all();
+  return page;
+}
+
+}  // namespace
+
+SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      scope_(scope),
+      services_(std::move(services)),
+      password_(
+          common::ui::localizationsOf(scope),
+          {.name = "login_password_field",
+           .placeholder = std::string(common::ui::localizationsOf(scope).text(t::kPasswordLabel)),
+           .onSubmit = [this](const std::string&) {
+             controller_->submitLogin(email_.get_text(), password_.get_text());
+           }}) {
+  set_name("sign-in-page");
+  set_hexpand(true);
+  set_vexpand(true);
+
+  email_.set_name("login_email_field");
+  email_.set_input_purpose(Gtk::INPUT_PURPOSE_EMAIL);
+  email_.set_icon_from_icon_name("mail-unread-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  email_.signal_activate().connect([this] { password_.grab_focus(); });
+  email_.signal_map().connect([this] { email_.grab_focus(); });
+  submit_.set_name("login_submit_button");
+  submit_.get_style_context()->add_class("suggested-action");
+  submit_.signal_clicked().connect(
+      [this] { controller_->submitLogin(email_.get_text(), password_.get_text()); });
+  progress_.set_name("login_progress");
+  progress_.set_halign(Gtk::ALIGN_CENTER);
+  remember_.set_name("login_remember_me");
+  remember_.signal_toggled().connect([this] {
+    if (!rendering_) controller_->setRememberMe(remember_.get_active());
+  });
+  form_.set_name("login_form");
+  form_.pack_start(email_, Gtk::PACK_SHRINK);
+  password_.set_margin_top(16);
+  form_.pack_start(password_, Gtk::PACK_SHRINK);
+  submit_.set_margin_top(20);
+  progress_.set_margin_top(20);
+  form_.pack_start(submit_, Gtk::PACK_SHRINK);
+  form_.pack_start(progress_, Gtk::PACK_SHRINK);
+  form_.show_all();
+
+  auto alive = lifetime_.watch();
+  SignInController::Window window;
+  window.showMessage = [this](std::string text) {
+    common::ui::MessageBarMessage message;
+    message.text = std::move(text);
+    scope_.messageBar.show(std::move(message));
+  };
+  window.openHome = [this](FirstLoginTipsArgs args) {
+    if (services_.home) scope_.navigator.replaceAll(services_.home(scope_, std::move(args)));
+  };
+  window.openTotpSetup = [this](TotpSetupArgs args) {
+    pushStep(services_.totpSetup ? services_.totpSetup(scope_, std::move(args)) : nullptr,
+             "totp_setup");
+  };
+  window.openTotpVerify = [this](TotpChallenge challenge) {
+    pushStep(services_.totpVerify ? services_.totpVerify(scope_, std::move(challenge)) : nullptr,
+             "totp_verify");
+  };
+  window.confirmCompanyJoin = [this](std::string company, std::function<void(bool)> done) {
+    confirmCompanyJoin(company, std::move(done));
+  };
+  controller_ = std::make_unique<SignInController>(
+      SignInController::Services{
+          scope_.states.session, scope_.states.locale, services_.client.value_or(AccountClient()),
+          services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
+      std::move(window));
+  if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
+
+  viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
+  localeChanges_ = scope_.states.locale.observe([this] { rebuild(); });
+  siteInfoChanges_ = scope_.siteInfo.observe([this] { rebuild(); });
+  rebuild();
+}
+
+SignInScreen::~SignInScreen() {
+  detachKeptWidgets();
+  frame_.reset();
+}
+
+void SignInScreen::detachKeptWidgets() {
+  for (Gtk::Widget* kept :
+       {static_cast<Gtk::Widget*>(&form_), static_cast<Gtk::Widget*>(&remember_)}) {
+    if (auto* parent = kept->get_parent()) parent->remove(*kept);
+  }
+}
+
+void SignInScreen::rebuild() {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto design = signInDesignOf(scope_.siteInfo);
+  const auto tag = scope_.states.locale.currentLocaleTag();
+  email_.set_placeholder_text(std::string(texts.text(t::kEmailLabel)));
+  password_.setTexts(texts, std::string(texts.text(t::kPasswordLabel)));
+  submit_.set_label(signInDesignText(design, tag, "login_label")
+                        .value_or(std::string(texts.text(t::kLoginButton))));
+  remember_.set_label(std::string(texts.text(t::kRememberMe)));
+
+  detachKeptWidgets();
+  if (frame_) remove(*frame_);
+  frame_ = buildSignInPageFrame(
+      design,
+      {.title = scope_.siteInfo.siteInfoValue("company_name").value_or(productNameForLocale(tag)),
+       .form = &form_,
+       .builders = builders(design),
+       .offersBack = false,
+       .onBack = {}});
+  pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
+  frame_->show_all();
+  render(controller_->view().value());
+}
+
+ElementBuilders SignInScreen::builders(const SignInDesign& design) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto tag = scope_.states.locale.currentLocaleTag();
+  ElementBuilders out;
+  out["language"] = [this](ElementStyle) -> Gtk::Widget* {
+    return Gtk::make_managed<common::ui::LanguageDropdown>(scope_.states.locale);
+  };
+  out["server"] = [this](ElementStyle) -> Gtk::Widget* {
+    auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope_, std::nullopt);
+    selector->set_halign(Gtk::ALIGN_CENTER);
+    return selector;
+  };
+  out["welcome"] = [design, tag](ElementStyle) -> Gtk::Widget* {
+    const auto text = signInDesignText(design, tag, "welcome");
+    if (!text) return nullptr;
+    auto* label = Gtk::make_managed<Gtk::Label>(*text);
+    label->set_name("auth_welcome");
+    label->set_justify(Gtk::JUSTIFY_CENTER);
+    label->set_line_wrap(true);
+    label->set_margin_bottom(12);
+    return label;
+  };
+  out["legal"] = [this](ElementStyle style) -> Gtk::Widget* {
+    return Gtk::make_managed<LegalLinks>(scope_, services_.openLink, style == ElementStyle::Button);
+  };
+  out["support"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
+    const auto email = scope_.siteInfo.siteInfoValue("support_email");
+    if (!email || email->empty()) return nullptr;
+    return buildSignInElementControl(
+        style, std::string(texts.text(t::kContactUs)),
+        [this, address = "mailto:" + *email] {
+          openExternalLink(scope_, services_.openLink, address, true, lifetime_.watch());
+        },
+        "auth_support");
+  };
+  out["telegram"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
+    const auto url = scope_.siteInfo.siteInfoValue("telegram_url");
+    if (!url || url->empty()) return nullptr;
+    const auto title = scope_.siteInfo.siteInfoValue("telegram_title");
+    return buildSignInElementControl(
+        style, title.value_or(std::string(texts.text(t::kTelegram))),
+        [this, address = *url] {
+          openExternalLink(scope_, services_.openLink, address, false, lifetime_.watch());
+        },
+        "auth_telegram");
+  };
+  out["remember"] = [this](ElementStyle) -> Gtk::Widget* { return &remember_; };
+  // "google": the browser sign-in block lands with its own screen.
+  out["reset"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
+    return buildSignInElementControl(
+        style,
+        signInDesignText(design, tag, "reset_label").value_or(std::string(texts.text(t::kReset))),
+        [this] {
+          const auto email = trimmed(email_.get_text());
+          pushStep(services_.accountReset ? services_.accountReset(scope_, email) : nullptr,
+                   "reset");
+        },
+        "login_reset");
+  };
+  out["register"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
+    return buildSignInElementControl(
+        style,
+        signInDesignText(design, tag, "register_label")
+            .value_or(std::string(texts.text(t::kRegister))),
+        [this] { openRegistration(); }, "login_register");
+  };
+  return out;
+}
+
+void SignInScreen::render(const SignInController::View& view) {
+  rendering_ = true;
+  submit_.set_visible(!view.busy);
+  progress_.set_visible(view.busy);
+  if (view.busy)
+    progress_.start();
+  else
+    progress_.stop();
+  remember_.set_active(view.rememberMe);
+  rendering_ = false;
+}
+
+void SignInScreen::pushStep(SignInServices::Page page, const char* standInName) {
+  scope_.navigator.push(page ? std::move(page) : standInStep(scope_.navigator, standInName));
+}
+
+void SignInScreen::openRegistration() {
+  auto alive = lifetime_.watch();
+  auto returned = [this, alive](std::optional<nlohmann::json> answer) {
+    if (alive.expired() || !answer || !answer->is_object()) return;
+    controller_->routeSignInAnswer(*answer, [](platform::Result<void>) {});
+  };
+  pushStep(services_.registration ? services_.registration(scope_, std::move(returned)) : nullptr,
+           "register");
+}
+
+void SignInScreen::confirmCompanyJoin(const std::string& company, std::function<void(bool)> done) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  auto content = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+  content->set_name("login_join_dialog");
+  content->set_border_width(20);
+  content->set_size_request(360, -1);
+  auto* title = Gtk::make_managed<Gtk::Label>(filled(texts, t::kJoinTitle, company));
+  title->set_name("login_join_title");
+  title->get_style_context()->add_class("title-2");
+  title->set_halign(Gtk::ALIGN_START);
+  auto* body = Gtk::make_managed<Gtk::Label>(filled(texts, t::kJoinBody, company));
+  body->set_name("login_join_body");
+  body->set_line_wrap(true);
+  body->set_xalign(0);
+  auto* note = Gtk::make_managed<Gtk::Label>(filled(texts, t::kJoinNote, company));
+  note->set_name("login_join_note");
+  note->get_style_context()->add_class("dim-label");
+  note->set_line_wrap(true);
+  note->set_xalign(0);
+  note->set_margin_top(8);
+  auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  actions->set_halign(Gtk::ALIGN_END);
+  auto* cancel = Gtk::make_managed<Gtk::Button>(std::string(texts.text(t::kCancel)));
+  cancel->set_name("login_join_cancel");
+  cancel->set_relief(Gtk::RELIEF_NONE);
+  auto* join = Gtk::make_managed<Gtk::Button>(filled(texts, t::kJoinButton, company));
+  join->set_name("login_join_company");
+  join->get_style_context()->add_class("suggested-action");
+  auto& modals = scope_.modals;
+  cancel->signal_clicked().connect([&modals] { modals.close(std::string("cancel")); });
+  join->signal_clicked().connect([&modals] { modals.close(std::string("join")); });
+  actions->pack_start(*cancel, Gtk::PACK_SHRINK);
+  actions->pack_start(*join, Gtk::PACK_SHRINK);
+  content->pack_start(*title, Gtk::PACK_SHRINK);
+  content->pack_start(*body, Gtk::PACK_SHRINK);
+  content->pack_start(*note, Gtk::PACK_SHRINK);
+  content->pack_start(*actions, Gtk::PACK_SHRINK);
+  content->show_all();
+  scope_.modals.present(common::ui::ModalKind::Dialog, std::move(content),
+                        [done = std::move(done)](std::optional<std::string> result) {
+                          done(result && *result == "join");
+                        });
+}
+
+core::ui::RootScreens::Factory signInScreen(SignInServices services) {
+  return [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    auto screen = std::make_unique<SignInScreen>(scope, services);
+    screen->show();
+    return screen;
+  };
+}
+
+core::ui::RootScreens::Factory plugSignInScreen(core::ui::ApplicationOptions& options,
+                                                engine::Messenger& messenger,
+                                                SignInServices services) {
+  // The run's objects, known once the start-up has made them (before any screen is built).
+  auto runtime = std::make_shared<core::AppRuntime*>(nullptr);
+  auto bindings = std::move(options.seams.initEngineBindings);
+  options.seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
+                                                         core::AppSeams::Done done) {
+    *runtime = &made;
+    if (bindings)
+      bindings(made, std::move(done));
+    else
+      done({});
+  };
+  if (!services.preferences) {
+    services.preferences = [runtime]() -> platform::PreferenceStore* {
+      return *runtime ? (*runtime)->preferences.get() : nullptr;
+    };
+  }
+  if (!services.deviceContext) {
+    services.deviceContext = [runtime, &messenger](auto done) {
+      if (!*runtime) {
+        done(std::unexpected(platform::Failure::plain("The application is not started")));
+        return;
+      }
+      auto secure = std::make_shared<platform::SecureStore>(messenger);
+      core::buildDeviceContext(
+          *secure, *(*runtime)->preferences, {},
+          [secure, done = std::move(done)](auto result) mutable { done(std::move(result)); });
+    };
+  }
+  if (!services.home) {
+    services.home = [home = options.screens.homeDashboard](common::ui::AppScope& scope,
+                                                           FirstLoginTipsArgs) {
+      return home ? home(scope) : nullptr;
+    };
+  }
+  options.screens.signInPage = signInScreen(std::move(services));
+  return options.screens.signInPage;
+}
+
+}  // namespace account::ui

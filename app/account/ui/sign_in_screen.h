@@ -1,0 +1,90 @@
+#pragma once
+// The sign-in page: e-mail and password on the company's designed page, with the language and
+// server choice, remember-me, reset, register and the legal, support and Telegram blocks. A
+// thin view over SignInController; it rebuilds its page on a change of language or site
+// information and keeps what was typed. Named "sign-in-page".
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtkmm.h>
+#include <nlohmann/json.hpp>
+
+#include "account/sign_in_controller.h"
+#include "account/sign_in_design.h"
+#include "account/ui/legal_links_row.h"
+#include "account/ui/password_field.h"
+#include "account/ui/sign_in_page_frame.h"
+#include "common/ui/app_scope.h"
+#include "core/ui/application.h"
+#include "core/ui/root_screens.h"
+#include "engine/messenger.h"
+
+namespace account::ui {
+
+// What the page reaches outside itself. A step whose screen has not landed yet opens a stand-in
+// page named "sign-in-stand-in:<step>" with a way back.
+struct SignInServices {
+  using Page = std::unique_ptr<Gtk::Widget>;
+  using Returned = std::function<void(std::optional<nlohmann::json> answer)>;
+
+  // The home screen a completed sign-in opens in place of every page.
+  std::function<Page(common::ui::AppScope&, FirstLoginTipsArgs)> home;
+  LinkOpener openLink;
+  DeviceContextSource deviceContext;
+  std::function<platform::PreferenceStore*()> preferences;  // for the remembered e-mail
+  std::optional<AccountClient> client;                      // none: the process client
+  std::function<Page(common::ui::AppScope&, TotpSetupArgs)> totpSetup;
+  std::function<Page(common::ui::AppScope&, TotpChallenge)> totpVerify;
+  std::function<Page(common::ui::AppScope&, std::string email)> accountReset;
+  // Registration pops with the server's sign-in answer, or none.
+  std::function<Page(common::ui::AppScope&, Returned)> registration;
+};
+
+class SignInScreen : public Gtk::Box {
+ public:
+  SignInScreen(common::ui::AppScope& scope, SignInServices services);
+  ~SignInScreen() override;
+
+  SignInController& controller() { return *controller_; }
+
+ private:
+  void rebuild();
+  void detachKeptWidgets();
+  void render(const SignInController::View& view);
+  ElementBuilders builders(const SignInDesign& design);
+  void pushStep(SignInServices::Page page, const char* standInName);
+  void confirmCompanyJoin(const std::string& company, std::function<void(bool)> done);
+  void openRegistration();
+
+  common::ui::AppScope& scope_;
+  SignInServices services_;
+  // Kept across page rebuilds, so typed text survives a change of language.
+  Gtk::Box form_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Entry email_;
+  PasswordField password_;
+  Gtk::Button submit_;
+  Gtk::Spinner progress_;
+  Gtk::CheckButton remember_;
+  std::unique_ptr<SignInController> controller_;
+  bool rendering_ = false;
+  common::Subscription viewChanges_;
+  common::Subscription localeChanges_;
+  common::Subscription siteInfoChanges_;
+  common::LifetimeToken lifetime_;
+  std::unique_ptr<Gtk::Box> frame_;  // last: destroyed first
+};
+
+// The root's sign-in page factory.
+core::ui::RootScreens::Factory signInScreen(SignInServices services);
+
+// Makes the sign-in page the root's: device facts from the key store (through `messenger`) and
+// the run's preference store, the home screen from the options' home page unless `services`
+// names one. Also the page a sign-out from the settings hub returns to, through the result.
+core::ui::RootScreens::Factory plugSignInScreen(core::ui::ApplicationOptions& options,
+                                                engine::Messenger& messenger,
+                                                SignInServices services);
+
+}  // namespace account::ui

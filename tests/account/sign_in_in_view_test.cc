@@ -1,0 +1,300 @@
+// The sign-in page in the whole application, in a real engine view and window under Xvfb,
+// against the loopback service: signing in from a start without a session, remember-me across
+// restarts, the default layout when the site's design cannot be read, and the legal links.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/ui/sign_in_screen.h"
+#include "common/ui/root_keys.h"
+#include "core/build_config.h"
+#include "core/failure_hooks.h"
+#include "core/region_registry.h"
+#include "core/remembered_session.h"
+#include "core/server_steps.h"
+#include "core/session_steps.h"
+#include "core/session_values.h"
+#include "core/ui/application.h"
+#include "engine/app_entry.h"
+#include "engine/engine.h"
+#include "platform/preference_store.h"
+#include "platform/secure_store.h"
+#include "plugins/window_manager/window_manager_plugin.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+#include "support/view_app_host.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+namespace keys = core::session_keys;
+
+class SignInInView : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(support::installTestNetwork());
+    auto started = FakeService::start();
+    ASSERT_TRUE(started) << started.error().message;
+    service_ = std::move(*started);
+    service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+    service_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
+    char pattern[] = "/tmp/sign-in-view-test-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    core::failureHooks() = {};
+    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    preferences->set(std::string(core::kRegionRegistryKey),
+                     json::array({{{"region_code", "test"},
+                                   {"display_name", "Test"},
+                                   {"base_url", service_->baseUrl()},
+                                   {"sort_order", 1}}})
+                         .dump());
+  }
+  void TearDown() override {
+    closeWindow();
+    core::failureHooks() = {};
+    std::filesystem::remove_all(dir_);
+  }
+
+  void start() {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
+    gtk_window_set_default_size(GTK_WINDOW(window_), 900, 640);
+    EngineProject* project = engine_project_new();
+    engine_project_set_library_path(project, "");
+    view_ = engine_view_new(project);
+    g_object_unref(project);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    gtk_widget_show(GTK_WIDGET(view_));
+    g_signal_connect_swapped(view_, "first-frame", G_CALLBACK(gtk_widget_show), window_);
+    gtk_widget_realize(GTK_WIDGET(view_));
+    EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
+        engine_view_get_registry(view_), "WindowManagerPlugin");
+    window_manager_plugin_register_with_registrar(registrar);
+    g_object_unref(registrar);
+    host_ = std::make_unique<support::ViewAppHost>(view_);
+    useFakeKeyStore(engine::messengerOf(view_));
+
+    core::ui::ApplicationOptions options;
+    options.preferenceFile = dir_ / "preferences.sqlite3";
+    options.envFile = dir_ / ".env";
+    options.buildServerAddress = std::string(core::defaultServerBaseUrl());
+    options.clock = clock_;
+    options.seams = core::defaultAppSeams();
+    core::plugServerSteps(options.seams);
+    core::plugSessionSteps(options.seams);
+    options.screens = core::ui::defaultRootScreens();
+    account::ui::SignInServices services;
+    services.openLink = [this](const std::string& url, std::function<void(bool)> done) {
+      opened_.push_back(url);
+      done(true);
+    };
+    account::ui::plugSignInScreen(options, engine::messengerOf(view_), std::move(services));
+    core::ui::startApplication(*host_, std::move(options));
+    ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
+        << host_->failure.value_or("the window was never shown");
+  }
+  void closeWindow() {
+    if (window_) gtk_widget_destroy(window_);
+    support::pumpFor(50ms);  // the preference store's last writes
+    host_.reset();
+  }
+  void useFakeKeyStore(engine::Messenger& messenger) {
+    messenger.setMethodHandler(
+        platform::SecureStore::kChannel,
+        [this](const std::string& method, const json& args, engine::Reply reply) {
+          const std::string key = args.value("key", "");
+          if (method == "read") {
+            const auto found = secure_.find(key);
+            reply(engine::MethodResult::success(found == secure_.end() ? json(nullptr)
+                                                                       : json(found->second)));
+            return;
+          }
+          if (method == "write") secure_[key] = args["value"].get<std::string>();
+          if (method == "delete") secure_.erase(key);
+          reply(engine::MethodResult::success());
+        });
+  }
+  void siteInfoIs(const json& info) {
+    service_->route("GET", "/app-site-info", FakeService::Response::json(200, info.dump()));
+  }
+  GtkWidget* find(const char* name) const {
+    return window_ ? support::findWidget(window_, name) : nullptr;
+  }
+  GtkWidget* findIn(const char* parent, const char* name) const {
+    auto* root = find(parent);
+    return root ? support::findWidget(root, name) : nullptr;
+  }
+  std::string text(const char* name) const {
+    auto* widget = find(name);
+    if (widget && GTK_IS_ENTRY(widget)) return gtk_entry_get_text(GTK_ENTRY(widget));
+    if (widget && GTK_IS_LABEL(widget)) return gtk_label_get_text(GTK_LABEL(widget));
+    return "";
+  }
+  void type(const char* name, const char* value) {
+    auto* entry = find(name);
+    ASSERT_NE(entry, nullptr) << name;
+    gtk_entry_set_text(GTK_ENTRY(entry), value);
+  }
+  void click(const char* name) {
+    auto* button = find(name);
+    ASSERT_NE(button, nullptr) << name;
+    gtk_button_clicked(GTK_BUTTON(button));
+  }
+  void screenshot(const char* name) {
+    // After the site information's refresh, which rebuilds the page.
+    EXPECT_TRUE(support::pumpUntil([&] {
+      for (const auto& request : service_->requests())
+        if (request.path == "/app-site-info") return true;
+      return false;
+    }));
+    support::pumpFor(150ms);
+    EXPECT_TRUE(support::saveWidgetPng(window_, support::screenshotPath(name)));
+  }
+  std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
+
+  std::unique_ptr<FakeService> service_;
+  std::filesystem::path dir_;
+  GtkWidget* window_ = nullptr;
+  EngineView* view_ = nullptr;
+  std::unique_ptr<support::ViewAppHost> host_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::map<std::string, std::string> secure_;
+  std::vector<std::string> opened_;
+};
+
+TEST_F(SignInInView, SignsInLandsOnHomeAndRemembersAcrossRestarts) {
+  siteInfoIs({{"company_name", "Acme Trading"}, {"terms_url", "https://acme.test/terms"}});
+  service_->route("POST", "/login",
+                  FakeService::Response::json(200, json{{"access_token", "tok-1"},
+                                                        {"public_key_expiry", now() + 3600},
+                                                        {"tenant_id", "5"},
+                                                        {"name", "Ann"}}
+                                                       .dump()));
+  start();
+  ASSERT_NE(find("sign-in-page"), nullptr);
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  ASSERT_TRUE(support::pumpUntil([&] { return text("sign-in-title") == "Acme Trading"; }));
+  EXPECT_TRUE(text("login_email_field").empty());
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("login_remember_me"))));
+
+  type("login_email_field", "  ann@example.test ");
+  type("login_password_field", "s3cret pw");
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(find("login_remember_me")), TRUE);
+  screenshot("sign_in_page_filled.png");
+  click("login_submit_button");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
+  EXPECT_EQ(find("sign-in-page"), nullptr);
+  auto* navigation = common::ui::rootNavigationKey().current();
+  ASSERT_NE(navigation, nullptr);
+  EXPECT_EQ(navigation->depth(), 1u) << "nothing stays behind the home screen";
+  EXPECT_FALSE(navigation->pop()) << "Back does not return to sign-in";
+  support::pumpFor(50ms);
+  EXPECT_NE(find("home-dashboard"), nullptr);
+
+  // The token rests in the key store only; the password nowhere.
+  ASSERT_TRUE(secure_.contains(keys::kRememberedSessionSecure));
+  EXPECT_EQ(json::parse(secure_[keys::kRememberedSessionSecure])["token"], "tok-1");
+  for (const auto& [key, value] : secure_)
+    EXPECT_EQ(value.find("s3cret"), std::string::npos) << key;
+  closeWindow();
+  {
+    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    EXPECT_EQ(preferences->get(keys::kUserEmail), json("ann@example.test"));
+    EXPECT_EQ(preferences->get(keys::kRememberMe), json(true));
+    for (const auto& key : preferences->keys())
+      EXPECT_EQ(preferences->get(key)->dump().find("s3cret"), std::string::npos) << key;
+  }
+
+  // A restart before the expiry restores the session.
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
+  closeWindow();
+
+  // After the expiry the page opens with the e-mail filled in and "Remember Me" checked.
+  clock_->advance(2h);
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
+  EXPECT_EQ(text("login_email_field"), "ann@example.test");
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("login_remember_me"))));
+  EXPECT_TRUE(text("login_password_field").empty());
+  screenshot("sign_in_page_remembered.png");
+}
+
+TEST_F(SignInInView, AnUnreadableDesignShowsTheDefaultLayout) {
+  siteInfoIs({{"auth_design", "{not json"},
+              {"support_email", "help@acme.test"},
+              {"telegram_url", "https://t.me/acme"},
+              {"privacy_url", "http://acme.test/privacy"},
+              {"terms_url", "https://acme.test/terms"}});
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("public_terms_risk_link") != nullptr; }));
+  EXPECT_EQ(text("sign-in-title"), "Vantyr");
+  EXPECT_NE(findIn("sign-in-top", "auth_language"), nullptr);
+  for (const char* below : {"login_email_field", "login_password_field", "login_submit_button",
+                            "login_remember_me", "login_reset", "login_register"})
+    EXPECT_NE(findIn("sign-in-card", below), nullptr) << below;
+  EXPECT_NE(findIn("sign-in-footer", "auth_legal"), nullptr);
+  for (const char* hidden :
+       {"auth_welcome", "auth_support", "auth_telegram", "public_account_deletion_link"})
+    EXPECT_EQ(find(hidden), nullptr) << hidden;
+  screenshot("sign_in_page_default_layout.png");
+
+  // Only https leaves the application.
+  click("public_terms_risk_link");
+  click("public_privacy_policy_link");
+  support::pumpFor(30ms);
+  EXPECT_EQ(opened_, std::vector<std::string>{"https://acme.test/terms"});
+  EXPECT_EQ(text("message-bar-text"), "Unable to open this link.");
+
+  // An empty e-mail sends nothing.
+  type("login_password_field", "pw");
+  click("login_submit_button");
+  support::pumpFor(30ms);
+  EXPECT_EQ(text("message-bar-text"), "Password cannot be empty");
+  for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
+}
+
+TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {
+  siteInfoIs(json::object());
+  service_->route("POST", "/login",
+                  {.status = 200,
+                   .body = R"({"join_available":true,"company":"Acme","join_token":"jt"})",
+                   .delay = 300ms});
+  service_->route("POST", "/company-join/existing",
+                  FakeService::Response::json(200, R"({"access_token":"tok-2"})"));
+  start();
+  type("login_email_field", "ann@example.test");
+  type("login_password_field", "pw");
+  click("login_submit_button");
+  support::pumpFor(50ms);
+  EXPECT_FALSE(gtk_widget_get_visible(find("login_submit_button")));
+  EXPECT_TRUE(gtk_widget_get_visible(find("login_progress")));
+  gtk_widget_activate(find("login_password_field"));  // Enter while busy sends nothing more
+  ASSERT_TRUE(support::pumpUntil([&] { return find("login_join_company") != nullptr; }));
+  EXPECT_EQ(text("login_join_title"), "Join Acme?");
+  EXPECT_EQ(text("login_join_note"), "Acme will see your name and email.");
+  EXPECT_TRUE(gtk_widget_get_visible(find("login_progress"))) << "busy until the join ends";
+  screenshot("sign_in_join_offer.png");
+  click("login_join_company");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
+  int logins = 0;
+  for (const auto& request : service_->requests()) logins += request.path == "/login";
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
+}
+
+}  // namespace
