@@ -298,3 +298,17 @@ TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignInInView, TheSitesCompanyNameBecomesTheWindowTitle) {
+  siteInfoIs({{"company_name", "Acme Trading"}});
+  start();
+  const auto title = [&] {
+    const char* text = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
+    return std::string(text ? text : "");
+  };
+  EXPECT_TRUE(support::pumpUntil([&] { return title() == "Acme Trading"; })) << title();
+}
+
+}  // namespace
