@@ -21,7 +21,7 @@
 #include "engine/app_entry.h"
 #include "engine/engine.h"
 #include "platform/preference_store.h"
-#include "plugins/window_manager/window_manager_plugin.h"
+#include "support/app_window.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/test_network.h"
@@ -71,22 +71,10 @@ void BM_StartupSequenceToFirstFrame(benchmark::State& state) {
 
   for (auto _ : state) {
     core::failureHooks() = {};
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_default_size(GTK_WINDOW(window), 1280, 720);
-    EngineProject* project = engine_project_new();
-    engine_project_set_library_path(project, "");
-    EngineView* view = engine_view_new(project);
-    g_object_unref(project);
-    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    gtk_widget_show(GTK_WIDGET(view));
-    g_signal_connect_swapped(view, "first-frame", G_CALLBACK(gtk_widget_show), window);
+    GtkWidget* window = nullptr;
+    EngineView* view = support::newAppWindow(window, 1280, 720);
     bool painted = false;
     g_signal_connect_after(window, "draw", G_CALLBACK(markPainted), &painted);
-    gtk_widget_realize(GTK_WIDGET(view));
-    EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
-        engine_view_get_registry(view), "WindowManagerPlugin");
-    window_manager_plugin_register_with_registrar(registrar);
-    g_object_unref(registrar);
     BenchHost host(view);
 
     auto options = core::ui::ApplicationOptions::ofBuild();

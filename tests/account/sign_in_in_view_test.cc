@@ -27,7 +27,7 @@
 #include "engine/engine.h"
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
-#include "plugins/window_manager/window_manager_plugin.h"
+#include "support/app_window.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -70,21 +70,7 @@ class SignInInView : public testing::Test {
   }
 
   void start() {
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
-    gtk_window_set_default_size(GTK_WINDOW(window_), 900, 640);
-    EngineProject* project = engine_project_new();
-    engine_project_set_library_path(project, "");
-    view_ = engine_view_new(project);
-    g_object_unref(project);
-    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-    gtk_widget_show(GTK_WIDGET(view_));
-    g_signal_connect_swapped(view_, "first-frame", G_CALLBACK(gtk_widget_show), window_);
-    gtk_widget_realize(GTK_WIDGET(view_));
-    EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
-        engine_view_get_registry(view_), "WindowManagerPlugin");
-    window_manager_plugin_register_with_registrar(registrar);
-    g_object_unref(registrar);
+    view_ = support::newAppWindow(window_, 900, 640);
     host_ = std::make_unique<support::ViewAppHost>(view_);
     useFakeKeyStore(engine::messengerOf(view_));
 
