@@ -19,103 +19,17 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
+#include "support/private_display.h"
+
 namespace {
+
+using support::PrivateDisplay;
+using support::stopProcess;
+using support::waitExit;
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-// posix_spawn, not fork: the test process has threads, and a forked child may not allocate.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-            int stdoutFd = -1) {
-  std::vector<std::string> envStrings = extraEnv;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const auto name = entry.substr(0, entry.find('=') + 1);
-    const bool overridden = std::any_of(extraEnv.begin(), extraEnv.end(),
-                                        [&](const std::string& x) { return x.starts_with(name); });
-    if (!overridden) envStrings.push_back(entry);
-  }
-  std::vector<char*> args, env;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  for (const auto& e : envStrings) env.push_back(const_cast<char*>(e.c_str()));
-  env.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-// The exit status, or none when the process is still running after `limit`.
-std::optional<int> waitExit(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(10ms);
-  }
-  return std::nullopt;
-}
-
-void stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  if (!waitExit(pid, 2s)) {
-    kill(pid, SIGKILL);
-    waitExit(pid, 2s);
-  }
-}
-
-// An Xvfb server of the test's own, so a window manager started here disturbs no other test.
-class PrivateDisplay {
- public:
-  PrivateDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    // -noreset: the server keeps its state when a short-lived client such as xprop leaves.
-    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
-                  "-nolisten", "tcp", "-noreset"},
-                 {});
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~PrivateDisplay() {
-    for (pid_t p : helpers_) stop(p);
-    if (pid_ > 0) stop(pid_);
-  }
-  const std::string& name() const { return name_; }
-  std::string env() const { return "DISPLAY=" + name_; }
-
-  // Starts a window manager and waits until it has announced itself on the root window.
-  bool startWindowManager(const std::vector<std::string>& argv) {
-    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    helpers_.push_back(spawn(argv, {env()}, devNull));
-    close(devNull);
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (std::chrono::steady_clock::now() < deadline) {
-      gchar* out = nullptr;
-      const std::string command = "xprop -display " + name_ + " -root _NET_SUPPORTING_WM_CHECK";
-      if (g_spawn_command_line_sync(command.c_str(), &out, nullptr, nullptr, nullptr)) {
-        const bool ready = out && std::string(out).find("window id") != std::string::npos;
-        g_free(out);
-        if (ready) return true;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-  std::vector<pid_t> helpers_;
-};
 
 class ProbeRun {
  public:
@@ -132,7 +46,7 @@ class ProbeRun {
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env{display.env(), "HOST_PROBE_OUT=" + out_};
     if (hold) env.push_back("HOST_PROBE_HOLD=1");
-    return spawn(argv, env);
+    return support::spawnProcess(argv, env);
   }
 
   std::vector<json> lines(std::string_view event) const {
@@ -223,8 +137,8 @@ TEST(DesktopHost, TwoStartsGiveTwoWindows) {
   // Neither instance handed its start to the other and ended.
   EXPECT_FALSE(waitExit(first, 100ms).has_value());
   EXPECT_FALSE(waitExit(second, 100ms).has_value());
-  stop(first);
-  stop(second);
+  stopProcess(first);
+  stopProcess(second);
   ASSERT_TRUE(bothShown);
   const auto mapped = run.lines("mapped");
   EXPECT_NE(mapped[0]["pid"], mapped[1]["pid"]);

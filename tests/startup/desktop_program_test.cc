@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
+#include "support/private_display.h"
+
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
 
@@ -24,67 +27,9 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            int outFd = -1, int errFd = -1) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-    if (outFd >= 0) dup2(outFd, STDOUT_FILENO);
-    if (errFd >= 0) dup2(errFd, STDERR_FILENO);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// The exit status (-1 for a signal), or none while the process still runs after `limit`.
-std::optional<int> waitExit(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  do {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(10ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
-}
-
-void stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  if (!waitExit(pid, 3s)) {
-    kill(pid, SIGKILL);
-    waitExit(pid, 3s);
-  }
-}
-
-// An Xvfb server of the test's own, so no other test's window counts as ours.
-class PrivateDisplay {
- public:
-  PrivateDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
-                  "-nolisten", "tcp"},
-                 {}, -1, open("/dev/null", O_WRONLY));
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~PrivateDisplay() {
-    if (pid_ > 0) stop(pid_);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
+using support::PrivateDisplay;
+using support::stopProcess;
+using support::waitExit;
 
 // Sees every top-level window mapped on the display from its construction on.
 class MapWatch {
@@ -147,10 +92,11 @@ class BundleCopy {
 
   pid_t start(const std::string& display) {
     const int err = open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t pid = spawn({(dir_ / "desktop_host").string()},
-                            {"DISPLAY=" + display, "HOME=" + (dir_ / "home").string(),
-                             "XDG_DATA_HOME=" + (dir_ / "home" / "data").string()},
-                            open("/dev/null", O_WRONLY), err);
+    const pid_t pid =
+        support::spawnProcess({(dir_ / "desktop_host").string()},
+                              {"DISPLAY=" + display, "HOME=" + (dir_ / "home").string(),
+                               "XDG_DATA_HOME=" + (dir_ / "home" / "data").string()},
+                              open("/dev/null", O_WRONLY), err);
     close(err);
     return pid;
   }
@@ -181,7 +127,7 @@ TEST_F(DesktopProgram, ASecretLookingKeyEndsItWithTheKeyNamesAndNoWindow) {
   BundleCopy bundle("APP_NAME=Vantyr\nDB_PASSWORD=hunter2\nsmtp_relay=mail.example.test\n");
   const pid_t pid = bundle.start(display_.name());
   const auto status = waitExit(pid, 30s);
-  if (!status) stop(pid);
+  if (!status) stopProcess(pid);
   ASSERT_TRUE(status.has_value()) << "the program kept running with its window hidden";
   EXPECT_NE(*status, 0);
   const std::string err = bundle.standardError();
@@ -197,13 +143,13 @@ TEST_F(DesktopProgram, AGoodFileStartsItAndAClosedWindowEndsIt) {
   BundleCopy bundle("# build settings\nAPP_NAME=Vantyr\nAPP_CHANNEL=stable\n");
   const pid_t pid = bundle.start(display_.name());
   const auto window = watch_.mapped(30s);
-  if (!window) stop(pid);
+  if (!window) stopProcess(pid);
   ASSERT_TRUE(window.has_value()) << bundle.standardError();
   // With the interception on, the close flow closes the server session and destroys the
   // window; the program then ends by itself.
   watch_.requestClose(*window);
   const auto status = waitExit(pid, 20s);
-  if (!status) stop(pid);
+  if (!status) stopProcess(pid);
   ASSERT_TRUE(status.has_value()) << "the window did not close";
   EXPECT_EQ(*status, 0) << bundle.standardError();
 }
