@@ -74,6 +74,27 @@ struct ExponentialAverageKernel {
         0, i,
         weights.n == 0 ? kNoValue : steps::exponentialStep(s.average, in.field(field)[i], weights));
   }
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const auto x = in.field(field);
+    double* values = out.columnData(0);
+    Exponential average = s.average;
+    for (std::size_t i = from; i < to;) {
+      if (weights.n > 0 && average.count == weights.n) {
+        // After the seed, in one tight loop until a value that is not finite.
+        double e = average.value;
+        for (; i < to && std::isfinite(x[i]); ++i) {
+          e = x[i] * weights.k + e * weights.keep;
+          values[i] = e;
+        }
+        average.value = e;
+        if (i == to) break;
+      }
+      values[i] = weights.n == 0 ? kNoValue : steps::exponentialStep(average, x[i], weights);
+      ++i;
+    }
+    s.average = average;
+  }
 };
 
 constexpr std::size_t kLinePeriods[] = {7, 25, 99};
