@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "account/account_client.h"
 #include "account/legal_links.h"
 #include "account/sign_in_answer.h"
 #include "account/sign_in_controller.h"
 #include "account/sign_in_design.h"
+#include "account/sign_in_requests.h"
 #include "account/sign_in_texts.h"
 #include "core/build_config.h"
-#include "core/device_context.h"
-#include "core/session_fakes.h"
+#include "core/session/device_context.h"
+#include "core/session/session_fakes.h"
 #include "platform/preference_store.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
@@ -76,8 +76,8 @@ class SignInRequests : public testing::Test {
       core::buildDeviceContext(secure, *preferences_, {}, std::move(done));
     };
     controller_ = std::make_unique<account::SignInController>(
-        account::SignInController::Services{session_, *locale_, account::AccountClient(),
-                                            deviceContext, preferences_.get()},
+        account::SignInController::Services{session_, *locale_, core::ApiClient(), deviceContext,
+                                            preferences_.get()},
         std::move(window));
     return *controller_;
   }
