@@ -1,6 +1,7 @@
 #include "account/ui/sign_in_screen.h"
 
 #include "account/sign_in_texts.h"
+#include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
 #include "core/ui/server_region_selector.h"
 
@@ -13,12 +14,6 @@ std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& r
                    const std::string& company) {
   const texts::TextParam params[] = {{"company", company}};
   return texts::fillPlaceholders(texts.text(row), params);
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // A step whose screen has not landed yet: its name and a way back.
@@ -200,7 +195,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         style,
         signInDesignText(design, tag, "reset_label").value_or(std::string(texts.text(t::kReset))),
         [this] {
-          const auto email = trimmed(email_.get_text());
+          const std::string email(common::trimAscii(email_.get_text().raw(), " \t\r\n"));
           pushStep(services_.accountReset ? services_.accountReset(scope_, email) : nullptr,
                    "reset");
         },

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <utility>
 
+#include "common/text_utilities.h"
 #include "core/build_config.h"
 #include "core/rest/api_error.h"
 #include "core/rest/failure_hooks.h"
@@ -29,12 +30,6 @@ std::string escaped(std::string_view text) {
   std::string result(out);
   g_free(out);
   return result;
-}
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 void notifySlowServer() {
@@ -109,8 +104,9 @@ platform::Result<platform::HttpRequest> buildHttpRequest(const ApiRequest& reque
     } catch (const nlohmann::json::exception&) {
       return std::unexpected(platform::Failure::plain("The request body is not valid UTF-8"));
     }
-    const bool typed = std::any_of(http.headers.begin(), http.headers.end(),
-                                   [](const auto& h) { return lower(h.first) == "content-type"; });
+    const bool typed = std::any_of(http.headers.begin(), http.headers.end(), [](const auto& h) {
+      return common::asciiLower(h.first) == "content-type";
+    });
     if (!typed) http.headers.emplace_back("Content-Type", "application/json");
   }
   return http;
@@ -149,7 +145,7 @@ platform::Failure classifyRequestFailure(platform::Failure failure, bool* slow) 
       {"connection refused", Kind::Refused},
       {"xmlhttprequest error", Kind::Socket},
   }};
-  const auto text = lower(failure.message);
+  const auto text = common::asciiLower(failure.message);
   for (const auto& [words, kind] : kNamed) {
     if (text.find(words) == std::string::npos) continue;
     failure.kind = kind;

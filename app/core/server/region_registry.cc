@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/debug_log.h"
+#include "common/text_utilities.h"
 #include "core/build_config.h"
 #include "core/rest/api_client.h"
 #include "core/rest/server_base_url.h"
@@ -17,14 +18,9 @@
 namespace core {
 namespace {
 
-constexpr std::array<std::string_view, 4> kNameLanguages = {"en", "ms", "zh", "zh_Hant"};
+std::string trimmed(std::string_view text) { return std::string(common::trimAscii(text)); }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return std::string(text.substr(first, last - first + 1));
-}
+constexpr std::array<std::string_view, 4> kNameLanguages = {"en", "ms", "zh", "zh_Hant"};
 
 // A missing key or null counts as empty text.
 std::string textForm(const nlohmann::json& map, const char* key) {

@@ -1,18 +1,14 @@
 #include "core/server/site_info_loader.h"
 
 #include "common/debug_log.h"
+#include "common/text_utilities.h"
 #include "common/texts/api_error_info.h"
 #include "core/build_config.h"
 
 namespace core {
 namespace {
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return std::string(text.substr(first, last - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(common::trimAscii(text)); }
 
 std::string textForm(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text_utilities.h"
+
 namespace core {
 namespace {
 
@@ -17,13 +19,7 @@ bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string trim(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && isSpace(text[begin])) ++begin;
-  while (end > begin && isSpace(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
+std::string trim(const std::string& text) { return std::string(common::trimAscii(text)); }
 
 }  // namespace
 

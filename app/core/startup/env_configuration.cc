@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "common/text_utilities.h"
+
 namespace core {
 namespace {
 
@@ -13,12 +15,7 @@ constexpr std::array<std::string_view, 10> kSecretWords = {"PASSWORD", "SECRET",
                                                            "SMTP",     "MYSQL",  "JWT",   "TOTP",
                                                            "TELEGRAM", "API_KEY"};
 
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
+std::string_view trim(std::string_view text) { return common::trimAscii(text, " \t\r"); }
 
 std::string_view unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
