@@ -22,6 +22,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -43,16 +44,11 @@ json member(std::int64_t t, const char* type, json v) {
   return json{{"t", t}, {"type", type}, {"v", std::move(v)}};
 }
 
-class PreferenceSyncTest : public testing::Test {
+class PreferenceSyncTest : public support::ServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-    core::failureHooks() = {};
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     char pattern[] = "/tmp/preference-sync-XXXXXX";
     dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
@@ -115,7 +111,6 @@ class PreferenceSyncTest : public testing::Test {
   // Lets the loop run a little: for "no request follows".
   static void settle() { support::pumpFor(150ms); }
 
-  std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::filesystem::path dir_;
   std::unique_ptr<platform::PreferenceStore> store_;

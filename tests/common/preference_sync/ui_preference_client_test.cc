@@ -13,6 +13,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -25,19 +26,13 @@ using support::FakeService;
 constexpr char kKey[] = "price action.tabs";
 constexpr char kPath[] = "/users/me/ui-preferences/price action.tabs";
 
-class UiPreferenceClientTest : public testing::Test {
+class UiPreferenceClientTest : public support::ServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     client_ = core::ApiClient(platform::HttpClient::create(clock_));
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-    core::failureHooks() = {};
   }
-  void TearDown() override { core::failureHooks() = {}; }
 
   template <typename T>
   static std::optional<Result<T>> await(std::optional<Result<T>>& slot) {
@@ -45,7 +40,6 @@ class UiPreferenceClientTest : public testing::Test {
     return std::move(slot);
   }
 
-  std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   core::ApiClient client_{nullptr};
 };

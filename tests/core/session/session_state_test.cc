@@ -18,6 +18,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -50,14 +51,11 @@ TEST(SessionValues, LenientReaders) {
     EXPECT_EQ(core::parseVipLevel(value), expected) << value;
 }
 
-class SessionTest : public testing::Test {
+class SessionTest : public support::ServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    ASSERT_TRUE(session_test::useServer(service_->baseUrl()));
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     service_->route("POST", "/logout", FakeService::Response::json(200, "{}"));
     service_->route("POST", "/session/close", FakeService::Response::json(200, "{}"));
     char pattern[] = "/tmp/session-test-XXXXXX";
@@ -105,7 +103,6 @@ class SessionTest : public testing::Test {
     return out;
   }
 
-  std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};

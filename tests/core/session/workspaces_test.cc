@@ -22,6 +22,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -36,14 +37,11 @@ json tenant(std::int64_t id, const char* type, const char* name, const char* cor
   return t;
 }
 
-class WorkspacesTest : public testing::Test {
+class WorkspacesTest : public support::ServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started);
-    service_ = std::move(*started);
-    ASSERT_TRUE(session_test::useServer(service_->baseUrl()));
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     api_ = core::ApiClient(platform::HttpClient::create(clock_));
     char pattern[] = "/tmp/workspace-test-XXXXXX";
     dir_ = mkdtemp(pattern);
@@ -93,7 +91,6 @@ class WorkspacesTest : public testing::Test {
     return *outcome;
   }
 
-  std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   core::ApiClient api_{nullptr};  // made after the test network
   engine::Messenger messenger_;
