@@ -257,11 +257,31 @@ std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
   return out;
 }
 
+namespace {
+
+// The focused element anywhere in the tree, showing or not: where keystrokes go.
+Element focusedIn(const Element& element, int depth) {
+  if (depth > 60) return {};
+  for (auto& child : element.children()) {
+    if (child.has(ATSPI_STATE_FOCUSED)) return child;
+    if (auto found = focusedIn(child, depth + 1)) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string DesktopUser::describeShowing() const {
   std::string out;
+  if (!focused())
+    if (auto hidden = focusedIn(application_, 0))
+      out += "the focus is on " + hidden.describe() + ", which is not showing\n";
   for (auto& element : showing()) {
     out += element.describe();
+    if (element.role() == ATSPI_ROLE_TEXT || element.role() == ATSPI_ROLE_PASSWORD_TEXT)
+      out += " holding '" + element.text() + "'";
     if (element.has(ATSPI_STATE_FOCUSED)) out += " (focused)";
+    if (element.has(ATSPI_STATE_ACTIVE)) out += " (active)";
     out += "\n";
   }
   return out.empty() ? "nothing is showing\n" : out;

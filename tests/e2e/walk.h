@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -44,6 +45,11 @@ class Walk : public testing::Test {
     if (run_) {
       run_->close();
       for (const auto& line : run_->toolkitComplaints()) ADD_FAILURE() << line;
+      if (HasFailure()) {
+        const auto err = run_->standardError();
+        std::cerr << "--- the program's standard error (end):\n"
+                  << err.substr(err.size() > 6000 ? err.size() - 6000 : 0) << "\n";
+      }
     }
     run_.reset();
     if (!home_.empty()) std::filesystem::remove_all(home_);
