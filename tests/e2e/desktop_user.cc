@@ -344,6 +344,16 @@ bool DesktopUser::click(const Element& element) {
   return true;
 }
 
+bool DesktopUser::activate(const Element& element) {
+  if (!element) return false;
+  AtspiAction* action = atspi_accessible_get_action_iface(element.raw());
+  if (!action) return false;
+  const bool done = atspi_action_do_action(action, 0, nullptr);
+  g_object_unref(action);
+  settle();
+  return done;
+}
+
 void DesktopUser::settle(std::chrono::milliseconds duration) const {
   const auto until = Clock::now() + duration;
   while (Clock::now() < until) {

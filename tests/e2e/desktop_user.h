@@ -105,6 +105,9 @@ class DesktopUser {
   void type(std::string_view text);
   // Moves the pointer to the element's centre and clicks the first button.
   bool click(const Element& element);
+  // The element's own first action, through the accessibility bus (as a screen reader's user
+  // does), for menu entries whose place on screen the toolkit reports before it moves them.
+  bool activate(const Element& element);
   // Lets the program take the events and draw (real time: it is another process).
   void settle(std::chrono::milliseconds duration = std::chrono::milliseconds(150)) const;
 

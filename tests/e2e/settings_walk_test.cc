@@ -109,30 +109,33 @@ TEST_F(SettingsWalk, ChoicesApplyInEveryLanguageAndTheme) {
   int shown = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
-    auto theme = user().waitFor(ATSPI_ROLE_COMBO_BOX, themeRows[shown], 3s);
+    auto theme = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, themeRows[shown], 3s);
     ASSERT_TRUE(theme) << user().describeShowing();
     user().click(theme);
     auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.theme, 3s);
     ASSERT_TRUE(entry) << user().describeShowing();
-    user().click(entry);
-    auto language = user().waitFor(ATSPI_ROLE_COMBO_BOX, languageRows[shown], 3s);
+    user().activate(entry);
+    auto language =
+        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, std::string(languageRows[shown]) + ":", 3s);
     ASSERT_TRUE(language) << user().describeShowing();
     user().click(language);
     auto choice = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.language, 3s);
     ASSERT_TRUE(choice) << user().describeShowing();
-    user().click(choice);
+    user().activate(choice);
     shown = (shown + 1) % 4;
     seePage(c.picture, ATSPI_ROLE_LABEL, c.title);
   }
-  // Text size, by keyboard: the menu opens on Enter and takes an arrow and Enter.
-  auto size = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Text size", 3s);
+  // Text size, by keyboard: arrows move through the open menu (from its top) and Enter takes
+  // the entry.
+  auto size = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Text size", 3s);
   ASSERT_TRUE(size) << user().describeShowing();
   user().click(size);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Large", 3s)) << user().describeShowing();
-  user().press("Down");
+  for (int i = 0; i < 3; ++i) user().press("Down");  // Small, Medium, Large
   user().press("Return");
-  seePage("hub_large_text.png", ATSPI_ROLE_COMBO_BOX, "Text size");
-  EXPECT_NE(size.name().find("Large"), std::string::npos) << size.name();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Text size: Large", 3s))
+      << user().describeShowing();
+  seePage("hub_large_text.png", ATSPI_ROLE_LABEL, "Settings");
 }
 
 TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
@@ -149,6 +152,8 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
   ASSERT_TRUE(revoke) << user().describeShowing();
   EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Current device")) << user().describeShowing();
   seePage("active_devices.png", ATSPI_ROLE_PUSH_BUTTON, "Sign out device");
+  service_->route("GET", "/sessions",
+                  FakeService::Response::json(200, R"([{"id":41,"current":true}])"));
   user().click(revoke);
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Sign out device"))
       << user().describeShowing();
@@ -161,12 +166,12 @@ TEST_F(SettingsWalk, TwoRegionsGiveTheSelectorAndLogoutLeavesNothingBehind) {
   ASSERT_TRUE(second);
   run_->cacheRegions({{"test", "Test", service_->baseUrl()}, {"eu", "Europe", second->baseUrl()}});
   if (!reachHub()) return;
-  auto region = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Region", 3s);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Region", 3s)) << user().describeShowing();
+  auto region = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Automatic", 3s);
   EXPECT_TRUE(region) << user().describeShowing();
   if (region) {
     user().click(region);
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_MENU_ITEM, "Europe", 3s) ||
-                user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Europe", 1s))
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_MENU_ITEM, "Europe", 3s))
         << user().describeShowing();
     EXPECT_TRUE(user().screenshot(screenshotPath("region_menu.png")));
     user().press("Escape");

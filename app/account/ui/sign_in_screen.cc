@@ -65,14 +65,28 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   submit_.signal_clicked().connect(
       [this] { controller_->submitLogin(email_.get_text(), password_.get_text()); });
   progress_.set_name("login_progress");
+  // Shown by render() alone: the page around them may be shown whole.
+  progress_.set_no_show_all(true);
+  submit_.set_no_show_all(true);
   progress_.set_halign(Gtk::ALIGN_CENTER);
   remember_.set_name("login_remember_me");
   remember_.signal_toggled().connect([this] {
     if (!rendering_) controller_->setRememberMe(remember_.get_active());
   });
   form_.set_name("login_form");
+  for (auto* label : {&emailLabel_, &passwordLabel_}) {
+    label->set_xalign(0);
+    label->set_margin_bottom(4);
+    label->get_style_context()->add_class("dim-label");
+  }
+  emailLabel_.set_name("login_email_label");
+  emailLabel_.set_mnemonic_widget(email_);
+  passwordLabel_.set_name("login_password_label");
+  passwordLabel_.set_mnemonic_widget(password_);
+  form_.pack_start(emailLabel_, Gtk::PACK_SHRINK);
   form_.pack_start(email_, Gtk::PACK_SHRINK);
-  password_.set_margin_top(16);
+  passwordLabel_.set_margin_top(16);
+  form_.pack_start(passwordLabel_, Gtk::PACK_SHRINK);
   form_.pack_start(password_, Gtk::PACK_SHRINK);
   submit_.set_margin_top(20);
   progress_.set_margin_top(20);
@@ -109,12 +123,13 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
 
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
-  localeChanges_ = scope_.states.locale.observe([this] { rebuild(); });
-  siteInfoChanges_ = scope_.siteInfo.observe([this] { rebuild(); });
+  localeChanges_ = scope_.states.locale.observe([this] { scheduleRebuild(); });
+  siteInfoChanges_ = scope_.siteInfo.observe([this] { scheduleRebuild(); });
   rebuild();
 }
 
 SignInScreen::~SignInScreen() {
+  pendingRebuild_.disconnect();
   detachKeptWidgets();
   frame_.reset();
 }
@@ -126,10 +141,26 @@ void SignInScreen::detachKeptWidgets() {
   }
 }
 
+void SignInScreen::scheduleRebuild() {
+  if (pendingRebuild_.connected()) return;
+  pendingRebuild_ = Glib::signal_idle().connect([this] {
+    rebuild();
+    return false;
+  });
+}
+
 void SignInScreen::rebuild() {
+  pendingRebuild_.disconnect();
+  const bool emailHadFocus = email_.has_focus();
+  const bool passwordHadFocus = password_.has_focus();
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto design = signInDesignOf(scope_.siteInfo);
   const auto tag = scope_.states.locale.currentLocaleTag();
+  emailLabel_.set_text(std::string(texts.text(t::kEmailLabel)));
+  passwordLabel_.set_text(std::string(texts.text(t::kPasswordLabel)));
+  // What a screen reader says for the fields (a label beside an entry does not name it).
+  email_.get_accessible()->set_name(emailLabel_.get_text());
+  password_.get_accessible()->set_name(passwordLabel_.get_text());
   email_.set_placeholder_text(std::string(texts.text(t::kEmailLabel)));
   password_.setTexts(texts, std::string(texts.text(t::kPasswordLabel)));
   submit_.set_label(signInDesignText(design, tag, "login_label")
@@ -148,6 +179,11 @@ void SignInScreen::rebuild() {
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());
+  // The new page keeps the field the member was typing in.
+  if (passwordHadFocus)
+    password_.grab_focus();
+  else if (emailHadFocus)
+    email_.grab_focus();
 }
 
 ElementBuilders SignInScreen::builders(const SignInDesign& design) {

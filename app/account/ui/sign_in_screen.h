@@ -52,6 +52,8 @@ class SignInScreen : public Gtk::Box {
 
  private:
   void rebuild();
+  // Later, never inside the handler of a control that the rebuild destroys (the language menu).
+  void scheduleRebuild();
   void detachKeptWidgets();
   void render(const SignInController::View& view);
   ElementBuilders builders(const SignInDesign& design);
@@ -63,6 +65,9 @@ class SignInScreen : public Gtk::Box {
   SignInServices services_;
   // Kept across page rebuilds, so typed text survives a change of language.
   Gtk::Box form_{Gtk::ORIENTATION_VERTICAL, 0};
+  // Labels above the fields: a placeholder goes when the field takes the focus.
+  Gtk::Label emailLabel_;
+  Gtk::Label passwordLabel_;
   Gtk::Entry email_;
   PasswordField password_;
   Gtk::Button submit_;
@@ -74,6 +79,7 @@ class SignInScreen : public Gtk::Box {
   common::Subscription localeChanges_;
   common::Subscription siteInfoChanges_;
   common::LifetimeToken lifetime_;
+  sigc::connection pendingRebuild_;
   std::unique_ptr<Gtk::Box> frame_;  // last: destroyed first
 };
 

@@ -303,6 +303,8 @@ Gtk::Widget* SettingsHubScreen::dropdownRow(
   auto* shown = Gtk::make_managed<Gtk::Label>(label);
   shown->set_xalign(1);
   button->add(*shown);
+  // Said aloud as the row and its value, like a labelled drop-down.
+  button->get_accessible()->set_name(title + ": " + label);
   button->signal_clicked().connect(
       [button, current, menu = std::move(menu), chosen = std::move(chosen)] {
         common::ui::showAnchoredMenu(*button, current, menu,
