@@ -84,6 +84,11 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
                 user().waitFor(ATSPI_ROLE_HEADING, c.row, 1s))
         << "the page has no title; showing:\n"
         << user().describeShowing();
+    // Colour preferences is a screen of its own; the others are not built yet and say so.
+    if (std::string(c.row) != "Colour preferences")
+      EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
+          << "a blank stand-in; showing:\n"
+          << user().describeShowing();
     if (std::string(c.leaveWith) == "button")
       user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
     else
@@ -115,8 +120,8 @@ TEST_F(SettingsWalk, ChoicesApplyInEveryLanguageAndTheme) {
     auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.theme, 3s);
     ASSERT_TRUE(entry) << user().describeShowing();
     user().activate(entry);
-    auto language =
-        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, std::string(languageRows[shown]) + ":", 3s);
+    auto language = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                             std::string(languageRows[shown]) + ":", 3s);
     ASSERT_TRUE(language) << user().describeShowing();
     user().click(language);
     auto choice = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.language, 3s);

@@ -54,6 +54,33 @@ TEST_F(SignInWalk, RememberMeKeepsTheSessionAcrossAStart) {
   seePage("home_remembered.png", ATSPI_ROLE_LABEL, "Ann Lee");
 }
 
+// Reset and Register are links; the steps they open are not built yet and say so in a titled
+// page that Escape leaves, back on the sign-in page with the typed address kept.
+TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {
+  if (!start()) return;
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s)) << user().describeShowing();
+  user().type("ann@acme.test");
+  for (const char* link : {"Reset", "Register"}) {
+    SCOPED_TRACE(link);
+    auto control = user().waitFor(ATSPI_ROLE_LINK, link, 3s);
+    ASSERT_TRUE(control) << "not a link; showing:\n" << user().describeShowing();
+    user().click(control);
+    std::string picture = std::string("sign_in_step_") + link + ".png";
+    seePage(picture, ATSPI_ROLE_LABEL, "This page is not available in this version yet.");
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, link)) << "no title; showing:\n"
+                                                     << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back")) << user().describeShowing();
+    user().press("Escape");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();
+  }
+  bool emailKept = false;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_TEXT && element.text() == "ann@acme.test") emailKept = true;
+  EXPECT_TRUE(emailKept) << user().describeShowing();
+  // The legal links are links too.
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LINK, "Privacy Policy")) << user().describeShowing();
+}
+
 // The language menu of the page, in each language, shows the page in it; the menu opens
 // wholly on screen.
 TEST_F(SignInWalk, EveryLanguageFromThePageMenu) {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/region_registry.h"
+#include "core/server/region_registry.h"
 #include "platform/preference_store.h"
 #include "support/child_process.h"
 

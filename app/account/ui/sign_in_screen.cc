@@ -3,6 +3,7 @@
 #include "account/sign_in_texts.h"
 #include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
+#include "common/ui/page_header.h"
 #include "core/ui/server_region_selector.h"
 
 namespace account::ui {
@@ -14,20 +15,6 @@ std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& r
                    const std::string& company) {
   const texts::TextParam params[] = {{"company", company}};
   return texts::fillPlaceholders(texts.text(row), params);
-}
-
-// A step whose screen has not landed yet: its name and a way back.
-std::unique_ptr<Gtk::Widget> standInStep(common::ui::Navigator& navigator, const char* step) {
-  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-  page->set_name(std::string("sign-in-stand-in:") + step);
-  auto* back = Gtk::make_managed<Gtk::Button>();
-  back->set_name("sign-in-back");
-  back->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
-  back->set_halign(Gtk::ALIGN_START);
-  back->signal_clicked().connect([&navigator] { navigator.pop(); });
-  page->pack_start(*back, Gtk::PACK_SHRINK);
-  page->show_all();
-  return page;
 }
 
 }  // namespace
@@ -98,11 +85,11 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   };
   window.openTotpSetup = [this](TotpSetupArgs args) {
     pushStep(services_.totpSetup ? services_.totpSetup(scope_, std::move(args)) : nullptr,
-             "totp_setup");
+             "totp_setup", t::kAuthenticatorApp);
   };
   window.openTotpVerify = [this](TotpChallenge challenge) {
     pushStep(services_.totpVerify ? services_.totpVerify(scope_, std::move(challenge)) : nullptr,
-             "totp_verify");
+             "totp_verify", t::kAuthenticatorApp);
   };
   window.confirmCompanyJoin = [this](std::string company, std::function<void(bool)> done) {
     confirmCompanyJoin(company, std::move(done));
@@ -233,7 +220,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         [this] {
           const std::string email(common::trimAscii(email_.get_text().raw(), " \t\r\n"));
           pushStep(services_.accountReset ? services_.accountReset(scope_, email) : nullptr,
-                   "reset");
+                   "reset", t::kReset);
         },
         "login_reset");
   };
@@ -259,8 +246,17 @@ void SignInScreen::render(const SignInController::View& view) {
   rendering_ = false;
 }
 
-void SignInScreen::pushStep(SignInServices::Page page, const char* standInName) {
-  scope_.navigator.push(page ? std::move(page) : standInStep(scope_.navigator, standInName));
+void SignInScreen::pushStep(SignInServices::Page page, const char* standInName,
+                            const texts::TextRow& standInTitle) {
+  if (!page) {
+    // A step whose screen has not landed yet: its title, a sentence saying so and a way back.
+    auto& navigator = scope_.navigator;
+    const auto& texts = common::ui::localizationsOf(scope_);
+    page = common::ui::notReadyPage(std::string("sign-in-stand-in:") + standInName,
+                                    std::string(texts.text(standInTitle)), texts,
+                                    [&navigator] { navigator.pop(); });
+  }
+  scope_.navigator.push(std::move(page));
 }
 
 void SignInScreen::openRegistration() {
@@ -270,7 +266,7 @@ void SignInScreen::openRegistration() {
     controller_->routeSignInAnswer(*answer, [](platform::Result<void>) {});
   };
   pushStep(services_.registration ? services_.registration(scope_, std::move(returned)) : nullptr,
-           "register");
+           "register", t::kRegister);
 }
 
 void SignInScreen::confirmCompanyJoin(const std::string& company, std::function<void(bool)> done) {

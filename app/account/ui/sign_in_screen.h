@@ -55,7 +55,8 @@ class SignInScreen : public Gtk::Box {
   void detachKeptWidgets();
   void render(const SignInController::View& view);
   ElementBuilders builders(const SignInDesign& design);
-  void pushStep(SignInServices::Page page, const char* standInName);
+  void pushStep(SignInServices::Page page, const char* standInName,
+                const texts::TextRow& standInTitle);
   void confirmCompanyJoin(const std::string& company, std::function<void(bool)> done);
   void openRegistration();
 

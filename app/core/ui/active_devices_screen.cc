@@ -48,7 +48,7 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
       header_("active-devices", std::move(onBack)) {
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(st::kActiveDevices)));
+  header_.setTitle(std::string(texts.text(st::kActiveDevices)), texts);
   // The desktop's stand-in for pulling the list down.
   reload_.set_name("active-devices-reload");
   reload_.set_image_from_icon_name("view-refresh-symbolic");

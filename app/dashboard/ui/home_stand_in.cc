@@ -1,7 +1,7 @@
 #include "dashboard/ui/home_stand_in.h"
 
 #include "common/lifetime_token.h"
-#include "common/settings_hub_texts.h"
+#include "common/settings_hub/settings_hub_texts.h"
 
 namespace core::ui {
 namespace {
@@ -31,14 +31,14 @@ class HomeStandIn : public Gtk::Box {
     settings_.set_relief(Gtk::RELIEF_NONE);
     settings_.signal_clicked().connect([this] {
       auto* navigator = &scope_.navigator;
-      navigator->push(std::make_unique<SettingsHubScreen>(scope_, hub_,
-                                                          [navigator] { navigator->pop(); }));
+      navigator->push(
+          std::make_unique<SettingsHubScreen>(scope_, hub_, [navigator] { navigator->pop(); }));
     });
     signOut_.set_name("home-sign-out");
     signOut_.set_image_from_icon_name("system-log-out-symbolic", Gtk::ICON_SIZE_BUTTON);
     signOut_.set_always_show_image(true);
     signOut_.set_relief(Gtk::RELIEF_NONE);
-    signOut_.signal_clicked().connect([this] { signOut(); });
+    signOut_.signal_clicked().connect([this] { signOutToSignIn(scope_, hub_, lifetime_.watch()); });
     bar_.pack_end(signOut_, Gtk::PACK_SHRINK);
     bar_.pack_end(settings_, Gtk::PACK_SHRINK);
     pack_start(bar_, Gtk::PACK_SHRINK);
@@ -51,21 +51,12 @@ class HomeStandIn : public Gtk::Box {
   void render() {
     const auto& texts = common::ui::localizationsOf(scope_);
     const auto& fields = scope_.states.session.fields();
-    who_.set_markup("<b>" + Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) +
+    who_.set_markup("<b>" +
+                    Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) +
                     "</b>");
     workspace_.set_text(fields.tenantName.value_or(""));
     settings_.set_label(std::string(texts.text(st::kTitle)));
     signOut_.set_label(std::string(texts.text(st::kLogout)));
-  }
-
-  void signOut() {
-    auto& scope = scope_;
-    auto signInPage = hub_.signInPage ? hub_.signInPage : defaultRootScreens().signInPage;
-    scope_.states.session.signOut(
-        true, true, [&scope, signInPage = std::move(signInPage), alive = lifetime_.watch()] {
-          if (alive.expired()) return;
-          scope.navigator.replaceAll(signInPage(scope));
-        });
   }
 
   common::ui::AppScope& scope_;
