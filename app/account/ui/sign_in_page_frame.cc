@@ -72,6 +72,7 @@ Gtk::Button* buildSignInElementControl(ElementStyle style, const std::string& la
     auto* link = Gtk::make_managed<Gtk::LinkButton>("", label);
     if (!name.empty()) link->set_name(name);
     link->set_has_tooltip(false);
+    link->get_accessible()->set_role(Atk::ROLE_LINK);  // the toolkit reports a push button
     link->signal_activate_link().connect(
         [action = std::move(action)] {
           if (action) action();
