@@ -74,7 +74,8 @@ void Navigator::showTop() {
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   if (!window) return;
   auto* focus = window->get_focus();
-  if (!focus || (focus != page && !focus->is_ancestor(*page))) page->child_focus(Gtk::DIR_TAB_FORWARD);
+  if (!focus || (focus != page && !focus->is_ancestor(*page)))
+    page->child_focus(Gtk::DIR_TAB_FORWARD);
 }
 
 void Navigator::retire(Entry entry) {

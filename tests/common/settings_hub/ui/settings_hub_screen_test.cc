@@ -208,7 +208,10 @@ TEST_F(SettingsHub, ServerLinksOpenOnlyAsWebAddresses) {
   show();
   for (const auto& c : cases) {
     setSite({{c.key, c.url}});
-    support::pumpFor(30ms);
+    // The hub rebuilds on a later turn; a loaded machine may take longer than a few frames.
+    ASSERT_TRUE(support::pumpUntil(
+        [&] { return find(std::string("settings-tap:") + c.row) != nullptr; }, 3s))
+        << c.row;
     bar_->hideCurrent();
     launched.clear();
     browserWorks = c.browser;
