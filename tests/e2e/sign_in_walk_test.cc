@@ -54,6 +54,28 @@ TEST_F(SignInWalk, RememberMeKeepsTheSessionAcrossAStart) {
   seePage("home_remembered.png", ATSPI_ROLE_LABEL, "Ann Lee");
 }
 
+// A start that reaches no server says so on the page, and "Try other server" finds the region
+// once it answers again; the notice goes and signing in works.
+TEST_F(SignInWalk, NoServerAtStartOffersTryOtherServer) {
+  service_->route("GET", "/health", FakeService::Response::json(503, R"({"status":"down"})"));
+  if (!start()) return;
+  seePage("sign_in_no_server.png", ATSPI_ROLE_LABEL,
+          "The current server is responding slowly or is unavailable.");
+  auto retry = user().find(ATSPI_ROLE_PUSH_BUTTON, "Try other server");
+  ASSERT_TRUE(retry) << user().describeShowing();
+
+  service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+  ASSERT_TRUE(user().click(retry));
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Server region changed successfully."))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Try other server"))
+      << user().describeShowing();
+  ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  seePage("home_after_retry.png", ATSPI_ROLE_LABEL, "Ann Lee");
+}
+
 // Reset and Register are links; the steps they open are not built yet and say so in a titled
 // page that Escape leaves, back on the sign-in page with the typed address kept.
 TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {

@@ -4,6 +4,10 @@
 #include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
 #include "common/ui/page_header.h"
+#include "core/rest/server_base_url.h"
+#include "core/server/server_choice.h"
+#include "core/server/server_region_texts.h"
+#include "core/ui/root_texts.h"
 #include "core/ui/server_region_selector.h"
 
 namespace account::ui {
@@ -53,6 +57,20 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
     if (!rendering_) controller_->setRememberMe(remember_.get_active());
   });
   form_.set_name("login_form");
+  serverNotice_.set_name("login_server_unreachable");
+  serverNotice_.set_no_show_all(true);
+  serverNotice_.set_margin_bottom(16);
+  serverNotice_.get_style_context()->add_class("server-notice");
+  serverNoticeText_.set_line_wrap(true);
+  serverNoticeText_.set_xalign(0);
+  tryOtherServer_.set_name("login_try_other_server");
+  tryOtherServer_.set_halign(Gtk::ALIGN_START);
+  tryOtherServer_.signal_clicked().connect([this] { tryOtherServer(); });
+  serverNotice_.pack_start(serverNoticeText_, Gtk::PACK_SHRINK);
+  serverNotice_.pack_start(tryOtherServer_, Gtk::PACK_SHRINK);
+  serverNoticeText_.show();
+  tryOtherServer_.show();
+  form_.pack_start(serverNotice_, Gtk::PACK_SHRINK);
   for (auto* label : {&emailLabel_, &passwordLabel_}) {
     label->set_xalign(0);
     label->set_margin_bottom(4);
@@ -104,6 +122,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
   localeChanges_ = scope_.states.locale.observe([this] { scheduleRebuild(); });
   siteInfoChanges_ = scope_.siteInfo.observe([this] { scheduleRebuild(); });
+  serverChanges_ = scope_.states.serverConfig.observe([this] { renderServerNotice(); });
   rebuild();
 }
 
@@ -145,6 +164,8 @@ void SignInScreen::rebuild() {
   submit_.set_label(signInDesignText(design, tag, "login_label")
                         .value_or(std::string(texts.text(t::kLoginButton))));
   remember_.set_label(std::string(texts.text(t::kRememberMe)));
+  serverNoticeText_.set_text(std::string(texts.text(core::root_texts::kServerSlow)));
+  tryOtherServer_.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
 
   detachKeptWidgets();
   if (frame_) remove(*frame_);
@@ -158,6 +179,7 @@ void SignInScreen::rebuild() {
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());
+  renderServerNotice();
   // The new page keeps the field the member was typing in.
   if (passwordHadFocus)
     password_.grab_focus();
@@ -244,6 +266,27 @@ void SignInScreen::render(const SignInController::View& view) {
     progress_.stop();
   remember_.set_active(view.rememberMe);
   rendering_ = false;
+}
+
+void SignInScreen::renderServerNotice() {
+  const auto& fields = scope_.states.serverConfig.fields();
+  // A failed switch leaves the status too, but then a server is still in use.
+  const bool noServer = !core::serverBaseUrl() && fields.status &&
+                        (*fields.status == core::server_status::kNoHealthyServer ||
+                         *fields.status == core::server_status::kRegistryUnavailable);
+  serverNotice_.set_visible(noServer);
+  tryOtherServer_.set_sensitive(!fields.busy);
+}
+
+void SignInScreen::tryOtherServer() {
+  auto alive = lifetime_.watch();
+  scope_.states.serverConfig.switchToAnotherServer(std::nullopt, [this, alive](bool switched) {
+    if (alive.expired()) return;
+    common::ui::MessageBarMessage message;
+    message.text = std::string(common::ui::localizationsOf(scope_).text(
+        switched ? core::server_texts::kRegionChanged : core::server_texts::kServerUnavailable));
+    scope_.messageBar.show(std::move(message));
+  });
 }
 
 void SignInScreen::pushStep(SignInServices::Page page, const char* standInName,

@@ -54,6 +54,9 @@ class SignInScreen : public Gtk::Box {
   void scheduleRebuild();
   void detachKeptWidgets();
   void render(const SignInController::View& view);
+  // Shown while the start reached no server at all; its button tries the other regions.
+  void renderServerNotice();
+  void tryOtherServer();
   ElementBuilders builders(const SignInDesign& design);
   void pushStep(SignInServices::Page page, const char* standInName,
                 const texts::TextRow& standInTitle);
@@ -72,11 +75,15 @@ class SignInScreen : public Gtk::Box {
   Gtk::Button submit_;
   Gtk::Spinner progress_;
   Gtk::CheckButton remember_;
+  Gtk::Box serverNotice_{Gtk::ORIENTATION_VERTICAL, 6};
+  Gtk::Label serverNoticeText_;
+  Gtk::Button tryOtherServer_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;
   common::Subscription viewChanges_;
   common::Subscription localeChanges_;
   common::Subscription siteInfoChanges_;
+  common::Subscription serverChanges_;
   common::LifetimeToken lifetime_;
   sigc::connection pendingRebuild_;
   std::unique_ptr<Gtk::Box> frame_;  // last: destroyed first
