@@ -76,6 +76,34 @@ TEST_F(SignInWalk, NoServerAtStartOffersTryOtherServer) {
   seePage("home_after_retry.png", ATSPI_ROLE_LABEL, "Ann Lee");
 }
 
+// A session that ends by its deadline comes back to the sign-in page with the e-mail field
+// (prefilled when remembered) holding the focus, and typing goes into it.
+TEST_F(SignInWalk, ASessionPastItsDeadlineReturnsWithTheEmailFocused) {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  auto answer = json::parse(signedIn().body);
+  answer["public_key_expiry"] = now + 6;
+  service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
+  if (!start()) return;
+  auto remember = user().waitFor(ATSPI_ROLE_CHECK_BOX, "Remember Me");
+  ASSERT_TRUE(remember) << user().describeShowing();
+  ASSERT_TRUE(user().click(remember));
+  ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Your session has expired", 20s))
+      << user().describeShowing();
+  seePage("sign_in_after_deadline.png", ATSPI_ROLE_PUSH_BUTTON, "Login");
+  auto focused = user().waitForFocus(ATSPI_ROLE_TEXT, "");
+  ASSERT_TRUE(focused) << "focus on " << user().focused().describe() << "; showing:\n"
+                       << user().describeShowing();
+  user().press("End");
+  user().type(".sg");
+  EXPECT_EQ(focused.text(), "ann@acme.test.sg");
+}
+
 // Reset and Register are links; the steps they open are not built yet and say so in a titled
 // page that Escape leaves, back on the sign-in page with the typed address kept.
 TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {

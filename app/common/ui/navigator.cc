@@ -36,6 +36,9 @@ void Navigator::push(std::unique_ptr<Gtk::Widget> page, std::function<void()> on
   page->show_all();
   add(*page);
   pages_.push_back({std::move(page), std::move(onPopped)});
+  // A new page puts its own first focus when it maps (the e-mail field of the sign-in page);
+  // with the focus still on the page below, the stack would move it one control on.
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) window->unset_focus();
   showTop();
 }
 
