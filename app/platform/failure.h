@@ -31,6 +31,7 @@ struct Failure {
   static Failure of(Kind kind, std::string message) {
     return {kind, std::move(message), 0, {}, {}};
   }
+  bool operator==(const Failure&) const = default;
   bool isNetwork() const {
     return kind == Kind::Timeout || kind == Kind::Socket || kind == Kind::HostLookup ||
            kind == Kind::Unreachable || kind == Kind::Refused;

@@ -149,6 +149,11 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
   user().click(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices"));
   auto retry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Retry");
   EXPECT_TRUE(retry) << "a failed load offers no retry; showing:\n" << user().describeShowing();
+  // The page itself says so, beside the title bar's reload.
+  int retries = 0;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_PUSH_BUTTON && element.name() == "Retry") ++retries;
+  EXPECT_EQ(retries, 2) << "no retry in the page; showing:\n" << user().describeShowing();
   seePage("active_devices_failed.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
 
   listDevices();

@@ -57,12 +57,18 @@ void ActiveDevicesState::loadActiveSessions() {
         }
         sessions.push_back(DeviceSession::fromJson(entry));
       }
-      if (wellFormed) view.sessions = std::move(sessions);
+      if (wellFormed) {
+        view.sessions = std::move(sessions);
+        view.loadFailure.reset();
+      } else {
+        view.loadFailure =
+            platform::Failure::plain("the device list holds an entry that is no object");
+      }
       view_.set(std::move(view));
-      if (!wellFormed && showFailure_)
-        showFailure_(platform::Failure::plain("the device list holds an entry that is no object"));
+      if (!wellFormed && showFailure_) showFailure_(*view_.value().loadFailure);
       return;
     }
+    view.loadFailure = list.error();
     view_.set(std::move(view));
     if (showFailure_) showFailure_(list.error());
   });

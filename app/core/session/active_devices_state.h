@@ -35,6 +35,8 @@ class ActiveDevicesState {
   struct View {
     bool loading = true;
     std::vector<DeviceSession> sessions;
+    // Why the last load failed; none after a load that worked.
+    std::optional<platform::Failure> loadFailure;
     bool operator==(const View&) const = default;
   };
   using FailureShown = std::function<void(const platform::Failure&)>;

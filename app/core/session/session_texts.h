@@ -33,4 +33,8 @@ inline constexpr texts::TextRow kSignOutDevice{"sign_out_device", "Sign out devi
 inline constexpr texts::TextRow kRetry{"active_devices_retry", "Retry", "Cuba lagi", "重试",
                                        "重試"};
 
+inline constexpr texts::TextRow kNoDevices{"active_devices_none", "No device is signed in.",
+                                           "Tiada peranti yang log masuk.", "没有已登录的设备。",
+                                           "沒有已登入的裝置。"};
+
 }  // namespace core::session_texts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/texts/error_localizer.h"
+#include "common/texts/server_date_format.h"
 #include "common/ui/app_chip.h"
 #include "core/session/session_texts.h"
 
@@ -28,6 +29,14 @@ Gtk::Button* iconButton(const char* name, const char* icon, std::string_view too
   button->set_tooltip_text(std::string(tooltip));
   button->get_accessible()->set_name(std::string(tooltip));  // an icon says nothing aloud
   return button;
+}
+
+// The zone the member's desktop is set to.
+std::string localZoneName() {
+  GTimeZone* zone = g_time_zone_new_local();
+  std::string name = g_time_zone_get_identifier(zone);
+  g_time_zone_unref(zone);
+  return texts::normalizeZoneName(name);
 }
 
 }  // namespace
@@ -74,6 +83,25 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
   scroll_.set_name("active-devices-scroll");
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   body_.add(scroll_, "list");
+  failed_.set_name("active-devices-failed");
+  failed_.set_valign(Gtk::ALIGN_CENTER);
+  failed_.set_halign(Gtk::ALIGN_CENTER);
+  failed_.set_border_width(24);
+  failedText_.set_name("active-devices-error");
+  failedText_.set_line_wrap(true);
+  failedText_.set_justify(Gtk::JUSTIFY_CENTER);
+  retry_.set_name("active-devices-retry");
+  retry_.set_label(std::string(texts.text(st::kRetry)));
+  retry_.set_halign(Gtk::ALIGN_CENTER);
+  retry_.signal_clicked().connect([this] { state_.loadActiveSessions(); });
+  failed_.pack_start(failedText_, Gtk::PACK_SHRINK);
+  failed_.pack_start(retry_, Gtk::PACK_SHRINK);
+  body_.add(failed_, "failed");
+  empty_.set_name("active-devices-empty");
+  empty_.set_text(std::string(texts.text(st::kNoDevices)));
+  empty_.get_style_context()->add_class("dim-label");
+  empty_.set_line_wrap(true);
+  body_.add(empty_, "empty");
   body_.set_vexpand(true);
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 
@@ -99,7 +127,15 @@ void ActiveDevicesScreen::render(const ActiveDevicesState::View& view) {
   list_ = std::move(list);
   scroll_.add(*list_);
   list_->show_all();
-  body_.set_visible_child("list");
+  if (!view.sessions.empty()) {
+    body_.set_visible_child("list");
+  } else if (view.loadFailure) {
+    failedText_.set_text(
+        texts::localizeErrorMessage(common::ui::localizationsOf(scope_), *view.loadFailure));
+    body_.set_visible_child("failed");
+  } else {
+    body_.set_visible_child("empty");
+  }
 }
 
 std::unique_ptr<Gtk::Widget> ActiveDevicesScreen::row(const DeviceSession& device, size_t index) {
@@ -125,8 +161,9 @@ std::unique_ptr<Gtk::Widget> ActiveDevicesScreen::row(const DeviceSession& devic
     address->set_xalign(0);
     lines->pack_start(*address, Gtk::PACK_SHRINK);
   }
-  auto* seen = Gtk::make_managed<Gtk::Label>(std::string(texts.text(st::kLastActive)) + ": " +
-                                             device.lastSeenAt);
+  auto* seen = Gtk::make_managed<Gtk::Label>(
+      std::string(texts.text(st::kLastActive)) + ": " +
+      texts::formatServerDateTime(device.lastSeenAt, localZoneName(), texts.language()));
   seen->set_name("active-device-last-active");
   seen->set_xalign(0);
   lines->pack_start(*seen, Gtk::PACK_SHRINK);

@@ -1,7 +1,8 @@
 #pragma once
 // The Active Devices screen: the member's signed-in devices with this one marked, a sign-out
 // button on every other device and one for all other devices in the title bar. A thin view over
-// ActiveDevicesState; failures show as a 4-second message in the member's language.
+// ActiveDevicesState; failures show as a 4-second message in the member's language, and a
+// failed load with no list to keep also in the page with a retry.
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ class ActiveDevicesScreen : public Gtk::Box {
   Gtk::Stack body_;
   Gtk::Spinner spinner_;
   Gtk::ScrolledWindow scroll_;
+  // A first load that failed: why, and a way to try again.
+  Gtk::Box failed_{Gtk::ORIENTATION_VERTICAL, 12};
+  Gtk::Label failedText_;
+  Gtk::Button retry_;
+  Gtk::Label empty_;
   std::unique_ptr<Gtk::Box> list_;
   common::Subscription viewSubscription_;
 };

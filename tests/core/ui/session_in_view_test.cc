@@ -347,6 +347,11 @@ class ActiveDevices : public SessionInView {
     ASSERT_NE(button, nullptr);
     gtk_button_clicked(GTK_BUTTON(button));
   }
+  // On screen: the widget, its parents and its page of the stack.
+  bool shown(const char* name) {
+    auto* widget = find(name);
+    return widget && gtk_widget_is_drawable(widget);
+  }
   bool revokeOthersEnabled() {
     auto* button = find("active-devices-revoke-others");
     return button && gtk_widget_get_sensitive(button);
@@ -379,9 +384,14 @@ TEST_F(ActiveDevices, ListsRevokesOneAndAllOthers) {
                                       "Pixel 8 \u00b7 Android \u00b7 Chrome", "Unknown device"}));
   auto* second = find("active-device-1");
   EXPECT_EQ(support::findWidget(second, "active-device-ip"), nullptr) << "no address sent";
+  // In the member's zone (the runner's is UTC) and the language's form.
   EXPECT_STREQ(
       gtk_label_get_text(GTK_LABEL(support::findWidget(second, "active-device-last-active"))),
-      "Last active: 2026-12-29T08:00:00Z");
+      "Last active: 12/29/2026 8:00\u202fAM (UTC)");
+  // A text that is no date-time is shown as sent.
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(
+                   support::findWidget(find("active-device-2"), "active-device-last-active"))),
+               "Last active: yesterday");
   EXPECT_NE(support::findWidget(find("active-device-0"), "active-device-current"), nullptr);
   EXPECT_EQ(countNamed("active-device-revoke"), 2) << "none for this device";
   EXPECT_TRUE(revokeOthersEnabled());
@@ -416,10 +426,20 @@ TEST_F(ActiveDevices, LoadingEmptyAndFailedStates) {
   ASSERT_NE(spinner, nullptr);
   EXPECT_TRUE(gtk_widget_get_child_visible(spinner)) << "the first load shows progress";
 
-  // An empty list shows nothing, and nothing to sign out.
-  listIs(json::array());
+  // A first load that fails says why in the page too, with a retry there.
+  service_->route("GET", "/sessions",
+                  FakeService::Response::json(500, R"({"detail":"Internal Server Error"})"));
   click(find("active-devices-reload"));
-  ASSERT_TRUE(support::pumpUntil([&] { return find("active-devices-list") != nullptr; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return shown("active-devices-failed"); }));
+  EXPECT_FALSE(label("active-devices-error").empty());
+  EXPECT_EQ(label("active-devices-error"), label("message-bar-text"));
+  screenshot("active_devices_failed_load.png");
+
+  // An empty list says so, and there is nothing to sign out.
+  listIs(json::array());
+  click(find("active-devices-retry"));
+  ASSERT_TRUE(support::pumpUntil([&] { return shown("active-devices-empty"); }));
+  EXPECT_EQ(label("active-devices-empty"), "No device is signed in.");
   EXPECT_TRUE(rowTitles().empty());
   EXPECT_FALSE(revokeOthersEnabled());
 
