@@ -97,6 +97,53 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
   }
 }
 
+// The keyboard alone: Shift+Tab goes back a field, Tab reaches the hub's rows in reading order,
+// and the arrows move between neighbouring rows.
+TEST_F(SettingsWalk, ShiftTabAndArrowsMoveTheFocus) {
+  if (!start()) return;
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s)) << user().describeShowing();
+  user().press("Tab");
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PASSWORD_TEXT, "")) << user().describeShowing();
+  user().press("shift+Tab");
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, ""))
+      << "Shift+Tab does not go back to the e-mail field; focus on " << user().focused().describe();
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
+  ASSERT_TRUE(settings) << user().describeShowing();
+  user().click(settings);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices")) << user().describeShowing();
+
+  // Tab goes down the page: no step jumps back above the control before it.
+  Element reached;
+  int lastY = -1;
+  for (int i = 0; i < 40 && !reached; ++i) {
+    user().press("Tab");
+    user().settle(60ms);
+    auto focus = user().focused();
+    if (!focus) continue;
+    if (auto box = focus.box()) {
+      EXPECT_GE(box->y, lastY) << "Tab went up to " << focus.describe();
+      lastY = box->y;
+    }
+    if (focus.role() == ATSPI_ROLE_PUSH_BUTTON && focus.name() == "Colour preferences")
+      reached = focus;
+  }
+  ASSERT_TRUE(reached) << "Tab never reaches the colour row; showing:\n"
+                       << user().describeShowing();
+  EXPECT_TRUE(user().screenshot(screenshotPath("hub_keyboard_focus.png")));
+  user().press("Down");
+  user().settle(100ms);
+  auto below = user().focused();
+  ASSERT_TRUE(below) << user().describeShowing();
+  EXPECT_NE(below.name(), "Colour preferences") << "Down does not move";
+  EXPECT_GT(below.box().value_or(ScreenBox{}).y, reached.box().value_or(ScreenBox{}).y)
+      << below.describe();
+  user().press("Up");
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, "Colour preferences", 2s))
+      << "Up does not come back; focus on " << user().focused().describe();
+}
+
 TEST_F(SettingsWalk, ChoicesApplyInEveryLanguageAndTheme) {
   if (!reachHub()) return;
   struct Case {
