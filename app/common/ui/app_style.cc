@@ -25,12 +25,13 @@ struct Palette {
 };
 
 // Dark keeps the colours derived from the cyan primary; light replaces the roles with neutral
-// greys, white and a teal accent.
+// greys, white and a teal accent. Every text role meets WCAG AA (4.5:1) on the roles it is drawn
+// on; tests/common/ui/theme_contrast_test.cc holds the pairs.
 constexpr Palette kDark{"#121416", "#1b1f22", "#242a2e",         "#e2e6e8", "#9aa4a9", "#3c4449",
-                        "#00bcd4", "#00363d", "#1f2427",         "#00838f", "#ff8a80", "#2f3538",
+                        "#00bcd4", "#00363d", "#1f2427",         "#006874", "#ff8a80", "#2f3538",
                         "#f1f3f4", "#4dd0e1", "rgba(0,0,0,0.6)", "#2a3034"};
 constexpr Palette kLight{"#f5f6f7", "#ffffff", "#eceff1",         "#1f2326", "#5f6b72", "#c4cbcf",
-                         "#00897b", "#ffffff", "#ffffff",         "#b2dfdb", "#c62828", "#323638",
+                         "#00796b", "#ffffff", "#ffffff",         "#b2dfdb", "#c62828", "#323638",
                          "#f1f3f4", "#80cbc4", "rgba(0,0,0,0.4)", "#dde2e5"};
 
 // fmt never follows the user's decimal comma.
@@ -47,6 +48,14 @@ std::string appStyleSheet(bool dark, double textScale) {
 @define-color vantyr_text_muted {textMuted};
 @define-color vantyr_primary {primary};
 @define-color vantyr_error {error};
+@define-color vantyr_surface_raised {surfaceRaised};
+@define-color vantyr_outline {outline};
+@define-color vantyr_on_primary {onPrimary};
+@define-color vantyr_entry_background {entryBackground};
+@define-color vantyr_selection {selection};
+@define-color vantyr_snackbar {snackbar};
+@define-color vantyr_on_snackbar {onSnackbar};
+@define-color vantyr_snackbar_action {snackbarAction};
 .vantyr-root {{ background-color: {background}; color: {text}; font-size: {font}; }}
 .vantyr-root label.dim-label {{ color: {textMuted}; opacity: 1; }}
 .vantyr-root .card {{ background-color: {surface}; border: 1px solid {outline};
@@ -58,6 +67,8 @@ std::string appStyleSheet(bool dark, double textScale) {
 .vantyr-root button.suggested-action {{ background-image: none; background-color: {primary};
   color: {onPrimary}; border-color: {primary}; }}
 .vantyr-root .error {{ color: {error}; }}
+.vantyr-root *:focus {{ outline-color: {primary}; outline-style: solid; outline-width: 2px;
+  outline-offset: -2px; }}
 .vantyr-root .navigation-label {{ color: {textMuted}; font-size: 0.85em; }}
 .vantyr-root .message-bar {{ background-color: {snackbar}; color: {onSnackbar};
   border-radius: 6px; padding: 6px 6px 6px 16px; margin: 16px; }}
