@@ -63,6 +63,17 @@ class SettingsWalk : public Walk {
 
 TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
   if (!reachHub()) return;
+  // One column: the titles start where the others' do (the rows that open a page are buttons,
+  // whose inner labels the tree does not list).
+  std::optional<int> column;
+  for (const char* title : {"Language", "Region", "Themes", "Text size"}) {
+    auto label = user().find(ATSPI_ROLE_LABEL, title);
+    auto box = label ? label.box() : std::nullopt;
+    EXPECT_TRUE(box) << title << "; showing:\n" << user().describeShowing();
+    if (!box) continue;
+    if (!column) column = box->x;
+    EXPECT_EQ(box->x, *column) << title << " starts off the column";
+  }
   struct Case {
     const char* row;
     const char* leaveWith;  // a key chord, or "button" for the page's back button

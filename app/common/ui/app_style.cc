@@ -67,6 +67,8 @@ std::string appStyleSheet(bool dark, double textScale) {
 .vantyr-root button.suggested-action {{ background-image: none; background-color: {primary};
   color: {onPrimary}; border-color: {primary}; }}
 .vantyr-root .error {{ color: {error}; }}
+.vantyr-root button.settings-row-tap {{ padding-left: 0; padding-right: 0;
+  border-left-width: 0; border-right-width: 0; }}
 .vantyr-root *:focus {{ outline-color: {primary}; outline-style: solid; outline-width: 2px;
   outline-offset: -2px; }}
 .vantyr-root .navigation-label {{ color: {textMuted}; font-size: 0.85em; }}

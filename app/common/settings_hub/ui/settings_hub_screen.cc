@@ -295,7 +295,10 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   switch (row) {
     case Row::Region: {
       auto& session = scope_.states.session;
-      widget = std::make_unique<ServerRegionSelector>(scope_, session.token());
+      auto selector = std::make_unique<ServerRegionSelector>(scope_, session.token());
+      selector->set_margin_start(6);  // the column of the other rows
+      selector->set_margin_end(6);
+      widget = std::move(selector);
       break;
     }
     case Row::Language: {
@@ -389,7 +392,11 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   auto* tap = Gtk::make_managed<Gtk::Button>();
   tap->set_name(rowName("settings-tap:", row));
   tap->set_relief(Gtk::RELIEF_NONE);
+  // The button's own padding would move its texts off the column of the other rows.
+  tap->get_style_context()->add_class("settings-row-tap");
   auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  inside->set_margin_start(6);
+  inside->set_margin_end(6);
   auto* icon = rowIcon(rowIconName(row));
   inside->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* labels = rowTexts(row, title, subtitle);
