@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace common {
@@ -52,6 +53,21 @@ std::string joinKeyScope(std::string_view key, std::optional<std::string_view> s
   const std::string cleaned = scope ? lowerCaseText(trimText(*scope)) : std::string();
   if (cleaned.empty()) return std::string(key);
   return std::string(key) + "_" + cleaned;
+}
+
+std::size_t codePointCount(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text.size();
+  return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+}
+
+std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last) {
+  const std::size_t count = codePointCount(text);
+  last = std::min(last, count);
+  if (first >= last) return {};
+  if (count == text.size()) return std::string(text.substr(first, last - first));
+  const char* from = g_utf8_offset_to_pointer(text.data(), static_cast<glong>(first));
+  const char* to = g_utf8_offset_to_pointer(from, static_cast<glong>(last - first));
+  return std::string(from, to);
 }
 
 std::string shortenLabel(std::optional<std::string_view> value) {

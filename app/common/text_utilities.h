@@ -18,6 +18,11 @@ std::string upperCaseText(std::string_view text);
 // key + "_" + the scope trimmed and lower-cased; the key alone when the scope is empty or none.
 std::string joinKeyScope(std::string_view key, std::optional<std::string_view> scope);
 
+// Characters are code points: the count of a text, and the characters [first, last) of it
+// (clamped to the text). Text that is not UTF-8 is counted and cut by bytes.
+std::size_t codePointCount(std::string_view text);
+std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last);
+
 // Fewer than 16 characters: unchanged; else characters 5 to 15, so an ISO timestamp
 // 2024-05-06T12:34:56Z becomes 05-06T12:34. Counts characters, not bytes.
 std::string shortenLabel(std::optional<std::string_view> value);
