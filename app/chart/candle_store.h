@@ -25,10 +25,10 @@ class CandleStore {
   void setCandles(std::span<const market_data::Candle> candles);
 
   enum class MergeOutcome {
-    Merged,       // rows overwritten (same open time) or appended (newer)
-    Unchanged,    // nothing new
-    NotTail,      // a row would land between two stored rows or before the first: the caller
-                  // reloads or fills; nothing was changed
+    Merged,     // rows overwritten (same open time) or appended (newer)
+    Unchanged,  // nothing new
+    NotTail,    // a row would land between two stored rows or before the first: the caller
+                // reloads or fills; nothing was changed
   };
   // Rows of a live poll, oldest first. O(k + 64) for k changed rows.
   MergeOutcome mergeTail(std::span<const market_data::Candle> rows);

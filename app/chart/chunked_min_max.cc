@@ -24,7 +24,9 @@ void take(Extremes& e, std::span<const double> lows, std::span<const double> hig
   }
 }
 
-void merge(Extremes& into, const Extremes& part) {
+}  // namespace
+
+void mergeExtremes(Extremes& into, const Extremes& part) {
   if (part.minIndex >= 0 && (into.minIndex < 0 || part.min < into.min)) {
     into.min = part.min;
     into.minIndex = part.minIndex;
@@ -34,8 +36,6 @@ void merge(Extremes& into, const Extremes& part) {
     into.maxIndex = part.maxIndex;
   }
 }
-
-}  // namespace
 
 void ChunkedMinMax::rebuild(std::span<const double> lows, std::span<const double> highs) {
   chunks_.clear();
@@ -72,7 +72,7 @@ Extremes ChunkedMinMax::query(std::span<const double> lows, std::span<const doub
     return result;
   }
   take(result, lows, highs, from, firstWhole * kChunkRows);
-  for (std::size_t c = firstWhole; c < lastWhole; ++c) merge(result, chunks_[c]);
+  for (std::size_t c = firstWhole; c < lastWhole; ++c) mergeExtremes(result, chunks_[c]);
   take(result, lows, highs, lastWhole * kChunkRows, to);
   return result;
 }

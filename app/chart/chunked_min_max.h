@@ -20,6 +20,9 @@ struct Extremes {
   bool empty() const { return minIndex < 0; }
 };
 
+// Widens `into` by `part`; `into` keeps its index on a tie (it covers the earlier rows).
+void mergeExtremes(Extremes& into, const Extremes& part);
+
 class ChunkedMinMax {
  public:
   static constexpr std::size_t kChunkRows = 64;

@@ -33,7 +33,8 @@ void SeriesMemo::follow(CandleStore& store) {
     values_.clear();
     generation_ = store.generation();
   } else {
-    for (auto& [key, entry] : entries_) entry.staleFrom = std::min(entry.staleFrom, store.firstDirty());
+    for (auto& [key, entry] : entries_)
+      entry.staleFrom = std::min(entry.staleFrom, store.firstDirty());
   }
   store.markClean();
 }
@@ -75,8 +76,8 @@ const indicators::DerivedSeries* SeriesMemo::series(std::string_view key,
   return entry ? &entry->kernel->series() : nullptr;
 }
 
-Extremes SeriesMemo::priceRangeExtremes(std::string_view key, const CandleStore& store,
-                                        long first, long last) {
+Extremes SeriesMemo::priceRangeExtremes(std::string_view key, const CandleStore& store, long first,
+                                        long last) {
   Extremes result;
   Entry* entry = bringUpToDate(key, store);
   if (!entry) return result;
@@ -84,15 +85,7 @@ Extremes SeriesMemo::priceRangeExtremes(std::string_view key, const CandleStore&
   const auto& series = entry->kernel->series();
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const auto column = series.column(columns[c]);
-    const auto part = entry->extents[c].query(column, column, first, last);
-    if (part.minIndex >= 0 && (result.minIndex < 0 || part.min < result.min)) {
-      result.min = part.min;
-      result.minIndex = part.minIndex;
-    }
-    if (part.maxIndex >= 0 && (result.maxIndex < 0 || part.max > result.max)) {
-      result.max = part.max;
-      result.maxIndex = part.maxIndex;
-    }
+    mergeExtremes(result, entry->extents[c].query(column, column, first, last));
   }
   return result;
 }

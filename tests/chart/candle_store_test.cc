@@ -23,7 +23,8 @@ using market_data::Candle;
 constexpr std::int64_t kMinute = 60'000;
 
 Candle candleAt(std::int64_t index, double close) {
-  return {index * kMinute, close - 0.5, close + 1, close - 1, close, 10 + (index % 7)};
+  return {index * kMinute, close - 0.5, close + 1,
+          close - 1,       close,       10.0 + static_cast<double>(index % 7)};
 }
 
 std::vector<Candle> walk(std::mt19937& random, std::int64_t firstIndex, std::size_t count,
@@ -42,11 +43,17 @@ std::vector<Candle> walk(std::mt19937& random, std::int64_t firstIndex, std::siz
 }
 
 chart::Extremes scan(std::span<const double> lows, std::span<const double> highs, long first,
-              long last) {
+                     long last) {
   chart::Extremes e;
   for (long i = std::max(first, 0L); i <= last && i < static_cast<long>(lows.size()); ++i) {
-    if (!std::isnan(lows[i]) && (e.minIndex < 0 || lows[i] < e.min)) e.min = lows[i], e.minIndex = i;
-    if (!std::isnan(highs[i]) && (e.maxIndex < 0 || highs[i] > e.max)) e.max = highs[i], e.maxIndex = i;
+    if (!std::isnan(lows[i]) && (e.minIndex < 0 || lows[i] < e.min)) {
+      e.min = lows[i];
+      e.minIndex = i;
+    }
+    if (!std::isnan(highs[i]) && (e.maxIndex < 0 || highs[i] > e.max)) {
+      e.max = highs[i];
+      e.maxIndex = i;
+    }
   }
   return e;
 }
@@ -71,20 +78,41 @@ TEST(CandleStore, MergesOverwriteAppendOrRefuse) {
     chart::CandleStore::MergeOutcome outcome;
     std::size_t size, firstDirty;
   } cases[] = {
-      {"the forming candle moves", {candleAt(2, 12.5)}, chart::CandleStore::MergeOutcome::Merged,
-       3, 2},
-      {"the same rows again", {candleAt(1, 11), candleAt(2, 12.5)},
-       chart::CandleStore::MergeOutcome::Unchanged, 3, 3},
-      {"the last closes and the next opens", {candleAt(2, 13), candleAt(3, 14)},
-       chart::CandleStore::MergeOutcome::Merged, 4, 2},
-      {"a row between two stored ones", {Candle{kMinute / 2, 1, 1, 1, 1, 1}},
-       chart::CandleStore::MergeOutcome::NotTail, 4, 4},
-      {"a row before the first", {candleAt(-1, 9)}, chart::CandleStore::MergeOutcome::NotTail,
-       4, 4},
-      {"rows out of order", {candleAt(5, 1), candleAt(4, 1)},
-       chart::CandleStore::MergeOutcome::NotTail, 4, 4},
-      {"a gap is appended for the caller to fill", {candleAt(9, 20)},
-       chart::CandleStore::MergeOutcome::Merged, 5, 4},
+      {"the forming candle moves",
+       {candleAt(2, 12.5)},
+       chart::CandleStore::MergeOutcome::Merged,
+       3,
+       2},
+      {"the same rows again",
+       {candleAt(1, 11), candleAt(2, 12.5)},
+       chart::CandleStore::MergeOutcome::Unchanged,
+       3,
+       3},
+      {"the last closes and the next opens",
+       {candleAt(2, 13), candleAt(3, 14)},
+       chart::CandleStore::MergeOutcome::Merged,
+       4,
+       2},
+      {"a row between two stored ones",
+       {Candle{kMinute / 2, 1, 1, 1, 1, 1}},
+       chart::CandleStore::MergeOutcome::NotTail,
+       4,
+       4},
+      {"a row before the first",
+       {candleAt(-1, 9)},
+       chart::CandleStore::MergeOutcome::NotTail,
+       4,
+       4},
+      {"rows out of order",
+       {candleAt(5, 1), candleAt(4, 1)},
+       chart::CandleStore::MergeOutcome::NotTail,
+       4,
+       4},
+      {"a gap is appended for the caller to fill",
+       {candleAt(9, 20)},
+       chart::CandleStore::MergeOutcome::Merged,
+       5,
+       4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,8 +193,8 @@ TEST(SeriesMemo, RandomTailMergesEqualAFreshComputation) {
         live.mergeTail(walk(random, n - 3, 3 + round % 5, live.closes().back()));
         break;
       default:  // a flat stretch, then an older row rewritten
-        live.mergeTail(std::vector<Candle>{candleAt(n - 2, 150), candleAt(n - 1, 150),
-                                           candleAt(n, 150)});
+        live.mergeTail(
+            std::vector<Candle>{candleAt(n - 2, 150), candleAt(n - 1, 150), candleAt(n, 150)});
         break;
     }
     memo.follow(live);
