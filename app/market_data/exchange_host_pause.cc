@@ -29,6 +29,10 @@ std::optional<int> weightOf(std::optional<std::string> header) {
 
 }  // namespace
 
+std::optional<int> usedWeightOf(const platform::HttpResponse& response) {
+  return weightOf(response.header(kUsedWeightHeader));
+}
+
 std::string exchangeHostOf(std::string_view urlOrHost) {
   std::string_view host = urlOrHost;
   if (auto scheme = host.find("://"); scheme != std::string_view::npos)
@@ -68,7 +72,7 @@ std::chrono::seconds ExchangeHostPause::remaining(std::string_view urlOrHost) co
 std::optional<std::chrono::seconds> ExchangeHostPause::noteAnswer(
     std::string_view urlOrHost, const platform::HttpResponse& response) {
   const auto host = exchangeHostOf(urlOrHost);
-  if (auto weight = weightOf(response.header(kUsedWeightHeader))) {
+  if (auto weight = usedWeightOf(response)) {
     auto& state = hosts_[host];
     state.usedWeight = weight;
     state.weightTime = clock_->now();

@@ -27,6 +27,9 @@ inline constexpr std::string_view kUsedWeightHeader = "x-mbx-used-weight-1m";
 // at least ten minutes of silence.
 inline constexpr std::chrono::seconds kBybitBanWait{600};
 
+// The used weight an answer reports: a whole number, none when missing or unreadable.
+std::optional<int> usedWeightOf(const platform::HttpResponse& response);
+
 class ExchangeHostPause {
  public:
   enum class Reason { RateLimited, Banned };

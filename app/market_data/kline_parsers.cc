@@ -46,14 +46,14 @@ platform::Result<Candles> readRows(const nlohmann::json& rows, size_t checkedCou
 platform::Result<Candles> parseBinanceKlines(std::string_view body) {
   auto answer = parseExchangeJson(body);
   if (!answer) return std::unexpected(std::move(answer.error()));
-  return parseBinanceKlines(*answer);
+  return readBinanceKlines(*answer);
 }
 
-platform::Result<Candles> parseBinanceKlines(const nlohmann::json& answer) {
+platform::Result<Candles> readBinanceKlines(const nlohmann::json& answer) {
   return readRows(answer, 6, 5, "Binance");
 }
 
-platform::Result<Candles> parseBybitKlines(const nlohmann::json& answer) {
+platform::Result<Candles> readBybitKlines(const nlohmann::json& answer) {
   if (!answer.is_object()) return malformed("Bybit klines: not a map");
   auto code = answer.find("retCode");
   if (code == answer.end() || !code->is_number() || *code != 0)
@@ -64,7 +64,7 @@ platform::Result<Candles> parseBybitKlines(const nlohmann::json& answer) {
   return readRows(result->at("list"), 6, 5, "Bybit");
 }
 
-platform::Result<Candles> parseOkxKlines(const nlohmann::json& answer) {
+platform::Result<Candles> readOkxKlines(const nlohmann::json& answer) {
   if (!answer.is_object()) return malformed("OKX klines: not a map");
   auto code = answer.find("code");
   if (code == answer.end() || !code->is_string() || *code != "0")

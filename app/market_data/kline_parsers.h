@@ -18,12 +18,12 @@ inline constexpr size_t kMaxKlineRows = 5000;
 
 // Binance futures klines: a list of rows [open time, open, high, low, close, volume, ...].
 platform::Result<Candles> parseBinanceKlines(std::string_view body);
-platform::Result<Candles> parseBinanceKlines(const nlohmann::json& answer);
+platform::Result<Candles> readBinanceKlines(const nlohmann::json& answer);
 // Bybit v5: "retCode" 0 and "result"."list" of rows [start, open, high, low, close, volume,
 // turnover], newest first.
-platform::Result<Candles> parseBybitKlines(const nlohmann::json& answer);
+platform::Result<Candles> readBybitKlines(const nlohmann::json& answer);
 // OKX v5: "code" "0" and "data" of rows [ts, o, h, l, c, vol, volCcy, ...], newest first; the
 // volume is volCcy (in coins; vol counts contracts).
-platform::Result<Candles> parseOkxKlines(const nlohmann::json& answer);
+platform::Result<Candles> readOkxKlines(const nlohmann::json& answer);
 
 }  // namespace market_data
