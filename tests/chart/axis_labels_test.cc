@@ -81,7 +81,9 @@ TEST(TimeAxisLabels, OnlyCandleIndexesThatFitInsideThePlot) {
     scale.setTransform(1, c.translation);
     const auto label = chart::timeAxisLabel(context, 100, c.x);
     EXPECT_EQ(label.has_value(), c.shown) << c.name;
-    if (label) EXPECT_EQ(label->fontSize, 12) << c.name;
+    if (label) {
+      EXPECT_EQ(label->fontSize, 12) << c.name;
+    }
   }
   EXPECT_EQ(chart::timeAxisLabel(context, 100, 50.4)->text, "03-05 14:10");
 

@@ -61,8 +61,12 @@ chart::Extremes scan(std::span<const double> lows, std::span<const double> highs
 void expectSameExtremes(const chart::Extremes& a, const chart::Extremes& b) {
   EXPECT_EQ(a.minIndex, b.minIndex);
   EXPECT_EQ(a.maxIndex, b.maxIndex);
-  if (a.minIndex >= 0) EXPECT_EQ(a.min, b.min);
-  if (a.maxIndex >= 0) EXPECT_EQ(a.max, b.max);
+  if (a.minIndex >= 0) {
+    EXPECT_EQ(a.min, b.min);
+  }
+  if (a.maxIndex >= 0) {
+    EXPECT_EQ(a.max, b.max);
+  }
 }
 
 TEST(CandleStore, MergesOverwriteAppendOrRefuse) {
