@@ -79,6 +79,32 @@ TEST(KlineParsers, AnswersOfEveryShape) {
   }
 }
 
+// The quick reading of the usual answer and the full JSON reader agree on every answer.
+TEST(KlineParsers, BothReadingsAgree) {
+  for (auto file :
+       {"binance_klines.json", "binance_klines_text_times.json", "binance_klines_empty.json",
+        "binance_klines_short_row.json", "binance_klines_bad_number.json", "binance_error.json"}) {
+    const auto body = fixture(file);
+    const auto quick = parseBinanceKlines(body);
+    const auto full = readBinanceKlines(nlohmann::json::parse(body));
+    ASSERT_EQ(quick.has_value(), full.has_value()) << file;
+    if (quick) {
+      EXPECT_EQ(*quick, *full) << file;
+    }
+  }
+  for (std::string body :
+       {"[[1,\" 2\",\"+3\",4e0,5,6,null,{\"x\":[1]}]]", "[[\"1\",\"2\\u0030\",3,4,5,6]]",
+        "[[1.5e3,2,3,4,5,6]]", "[[1,2,3,4,5,6]] x", "[[1,2,3,4,5,6],]"}) {
+    const auto quick = parseBinanceKlines(body);
+    auto parsed = nlohmann::json::parse(body, nullptr, false);
+    ASSERT_EQ(quick.has_value(), !parsed.is_discarded() && readBinanceKlines(parsed).has_value())
+        << body;
+    if (quick) {
+      EXPECT_EQ(*quick, *readBinanceKlines(parsed)) << body;
+    }
+  }
+}
+
 TEST(KlineParsers, HostileBodiesFailCleanly) {
   const std::string deep = std::string(5000, '[') + std::string(5000, ']');
   const std::string wide = "[" + [] {

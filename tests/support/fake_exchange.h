@@ -1,9 +1,9 @@
 #pragma once
 // A loopback stand-in for an exchange: REST routes served by the same machinery as FakeService
 // (reached as https://fapi.vantyr.test:<port>, or under an exchange's own host name through
-// urlFor), plus websocket streams on the same server (wss://fstream.vantyr.test:<port>). A stream sends its scripted frames to every new
-// connection right after the handshake; later frames and server-side closes are sent on
-// demand; what clients send is recorded.
+// urlFor), plus websocket streams on the same server (wss://fstream.vantyr.test:<port>). A stream
+// sends its scripted frames to every new connection right after the handshake; later frames and
+// server-side closes are sent on demand; what clients send is recorded.
 
 #include <chrono>
 #include <memory>
