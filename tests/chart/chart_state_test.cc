@@ -349,6 +349,15 @@ TEST_F(ChartStateTest, TimeframeRules) {
     EXPECT_EQ(state->isExchangeOnlyTimeframe(c.timeframe), c.exchangeOnly)
         << c.timeframe.value_or("none");
   }
+  // Labels follow the loaded answer's timeframe while a switch is still loading.
+  state->chartTimeframe = "1h";
+  EXPECT_EQ(state->activeTimeframe(), "1h");
+  chart::PriceCandlesAnswer daily;
+  daily.timeframe = "1d";
+  state->applyCandleResponse(daily, std::nullopt);
+  state->chartTimeframe = "15m";
+  EXPECT_EQ(state->activeTimeframe(), "1d");
+
   state->serverTimeframes = {"1d", "weird", "1m", "4h", "1d"};
   EXPECT_EQ(
       state->offeredTimeframes(),
