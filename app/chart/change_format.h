@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 
 namespace chart {
 

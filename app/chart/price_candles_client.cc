@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/server_base_url.h"
+#include "core/rest/server_base_url.h"
 #include "market_data/fetch_handle.h"
 
 namespace chart {
@@ -60,7 +60,7 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::ApiClient& api, std::st
   core::ApiRequest request;
   request.path = path;
   request.query = std::move(params);
-  request.headers = core::authHeaders(token);
+  request.token = std::string(token);
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
   request.decodeOffMainThread = true;

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/api_client.h"
+#include "core/rest/api_client.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 

@@ -43,7 +43,7 @@ SmcAccessCall fetchSmcAccess(const core::ApiClient& api, std::string_view token,
   entries()[key] = entry;
   core::ApiRequest request;
   request.path = "/dashboard/smc/access";
-  request.headers = core::authHeaders(token);
+  request.token = std::string(token);
   request.statusRule = core::StatusRule::Only200;
   auto call = api.call(std::move(request), [entry, key](platform::Result<nlohmann::json> answer) {
     const bool available = answer && answer->value("available", nlohmann::json()) == true;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/api_client.h"
+#include "core/rest/api_client.h"
 
 namespace chart {
 

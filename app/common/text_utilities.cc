@@ -35,6 +35,11 @@ std::string trimText(std::string_view text) {
   return std::string(begin, end);
 }
 
+std::size_t codePointCount(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text.size();
+  return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+}
+
 std::string lowerCaseText(std::string_view text) {
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
     return takeGString(g_ascii_strdown(text.data(), static_cast<gssize>(text.size())));
@@ -55,10 +60,6 @@ std::string joinKeyScope(std::string_view key, std::optional<std::string_view> s
   return std::string(key) + "_" + cleaned;
 }
 
-std::size_t codePointCount(std::string_view text) {
-  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text.size();
-  return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
-}
 
 std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last) {
   const std::size_t count = codePointCount(text);

@@ -17,7 +17,7 @@
 #include "chart/my_chart_state.h"
 #include "chart/price_candles_load.h"
 #include "common/time_zone_names.h"
-#include "core/server_base_url.h"
+#include "core/rest/server_base_url.h"
 #include "support/fake_exchange.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
