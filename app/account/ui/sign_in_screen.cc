@@ -99,6 +99,13 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
+  if (services_.providerBlock) {
+    providerBlock_ =
+        services_.providerBlock(scope_, [this, alive](const nlohmann::json& answer, auto done) {
+          if (alive.expired()) return done({});
+          controller_->routeSignInAnswer(answer, std::move(done));
+        });
+  }
 
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
   localeChanges_ = scope_.states.locale.observe([this] { rebuild(); });
@@ -112,9 +119,9 @@ SignInScreen::~SignInScreen() {
 }
 
 void SignInScreen::detachKeptWidgets() {
-  for (Gtk::Widget* kept :
-       {static_cast<Gtk::Widget*>(&form_), static_cast<Gtk::Widget*>(&remember_)}) {
-    if (auto* parent = kept->get_parent()) parent->remove(*kept);
+  for (Gtk::Widget* kept : {static_cast<Gtk::Widget*>(&form_),
+                            static_cast<Gtk::Widget*>(&remember_), providerBlock_.get()}) {
+    if (kept && kept->get_parent()) kept->get_parent()->remove(*kept);
   }
 }
 
@@ -189,7 +196,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         "auth_telegram");
   };
   out["remember"] = [this](ElementStyle) -> Gtk::Widget* { return &remember_; };
-  // "google": the browser sign-in block lands with its own screen.
+  out["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
   out["reset"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
     return buildSignInElementControl(
         style,

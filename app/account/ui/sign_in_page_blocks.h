@@ -1,0 +1,18 @@
+#pragma once
+// The blocks every page opened over the sign-in page shares with it, placed by the site's
+// sign-in design: the language menu, the welcome text, the legal links, the support address and
+// the Telegram link (no server choice).
+
+#include <memory>
+
+#include "account/ui/legal_links_row.h"
+#include "account/ui/sign_in_page_frame.h"
+#include "common/ui/app_scope.h"
+
+namespace account::ui {
+
+// `alive` guards the link openers' messages.
+ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
+                                 std::weak_ptr<void> alive);
+
+}  // namespace account::ui
