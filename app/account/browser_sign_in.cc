@@ -89,6 +89,7 @@ struct BrowserSignIn::Flow : std::enable_shared_from_this<Flow> {
   explicit Flow(BrowserServices s) : services(std::move(s)) {}
 
   void finish(BrowserResult result) {
+    auto keep = shared_from_this();  // the receiver may drop the flow's handle
     start.cancel();
     listener.reset();
     verifier.clear();

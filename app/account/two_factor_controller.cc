@@ -14,6 +14,12 @@ namespace {
 constexpr size_t kMaxRecoveryCodes = 64;
 constexpr size_t kMaxRecoveryCodeLength = 128;
 
+std::string verificationFailedText(const texts::AppLocalizations& texts,
+                                   const platform::Failure& failure) {
+  return fmt::format("{}: {}", texts.text(t::kVerificationFailed),
+                     texts::localizeErrorMessage(texts, failure));
+}
+
 }  // namespace
 
 void completeTotpSignIn(core::SessionState& session, const nlohmann::json& answer,
@@ -74,8 +80,7 @@ void TotpVerifyController::submit(const std::string& recoveryText) {
   auto alive = lifetime_.watch();
   auto failed = [this, alive](const platform::Failure& failure) {
     if (alive.expired()) return;
-    show(fmt::format("{}: {}", texts().text(t::kVerificationFailed),
-                     texts::localizeErrorMessage(texts(), failure)));
+    show(verificationFailedText(texts(), failure));
     setBusy(false);
   };
   auto answered = [this, alive, failed](platform::Result<nlohmann::json> answer) {
@@ -130,8 +135,7 @@ void TotpSetupController::submit() {
   auto alive = lifetime_.watch();
   auto failed = [this, alive](const platform::Failure& failure) {
     if (alive.expired()) return;
-    show(fmt::format("{}: {}", texts().text(t::kVerificationFailed),
-                     texts::localizeErrorMessage(texts(), failure)));
+    show(verificationFailedText(texts(), failure));
     setBusy(false);
   };
   auto done = [this, alive, failed](platform::Result<nlohmann::json> answer) {
@@ -176,8 +180,7 @@ void TotpSetupController::answered(const nlohmann::json& answer) {
                            if (alive.expired()) return;
                            setBusy(false);
                            if (!tips) {
-                             show(fmt::format("{}: {}", texts().text(t::kVerificationFailed),
-                                              texts::localizeErrorMessage(texts(), tips.error())));
+                             show(verificationFailedText(texts(), tips.error()));
                              return;
                            }
                            if (window_.openHome) window_.openHome(*tips);

@@ -101,8 +101,9 @@ TEST_F(TwoFactor, VerifySendsWhatWasEnteredAndTellsWhyItFailed) {
       {"recovery code trimmed and upper-cased", true, "  abcd-1234 ",
        FakeService::Response::json(200, R"({"access_token":"tok"})"), "ABCD-1234", ""},
       {"three digits and Verify", false, "123",
-       FakeService::Response::json(200, R"({"detail":[{"msg":"Invalid authenticator code"}]})"),
-       "123", "Invalid authenticator code"},
+       FakeService::Response::json(
+           200, R"({"detail":[{"msg":"User account is pending administrator approval."}]})"),
+       "123", "Your account is pending administrator approval."},
       {"no digits", false, "", FakeService::Response::json(200, "{}"), std::nullopt, ""},
       {"no token, no detail", false, "654321", FakeService::Response::json(200, "{}"), "654321",
        "Verification failed"},
@@ -189,7 +190,12 @@ TEST_F(TwoFactor, EnrolmentShowsADecodableQrAndTheRecoveryCodesBeforeTheSession)
   EXPECT_TRUE(gtk_label_get_selectable(GTK_LABEL(find("totp_recovery_codes"))));
   screenshot("two_factor_recovery_codes.png");
   EXPECT_FALSE(signedIn()) << "the session waits for the codes to be saved";
-  modals_->close();  // what a click outside asks: a dialog that cannot be dismissed stays
+  // A click outside the dialog lands on the dim layer; this dialog is not dismissible.
+  GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+  press->button.window = GDK_WINDOW(g_object_ref(modals_->get_window()->gobj()));
+  press->button.button = 1;
+  gtk_widget_event(GTK_WIDGET(modals_->gobj()), press);
+  gdk_event_free(press);
   support::pumpFor(30ms);
   EXPECT_NE(find("totp_recovery_codes"), nullptr);
   EXPECT_EQ(modals_->openCount(), 1u);

@@ -40,7 +40,7 @@ void SignInSidePage::rebuild() {
 
 void SignInSidePage::detachKept() {
   if (auto* parent = form_.get_parent()) parent->remove(form_);
-  for (auto* widget : kept_)
+  for (const auto& widget : kept_)
     if (auto* parent = widget->get_parent()) parent->remove(*widget);
 }
 

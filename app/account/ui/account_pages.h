@@ -57,8 +57,11 @@ class SignInSidePage : public Gtk::Box {
   virtual void addBlocks(ElementBuilders&) {}
   // Shows the busy state again after the frame was rebuilt.
   virtual void renderState() {}
-  // A widget the page keeps across rebuilds (a block the design places).
-  void keep(Gtk::Widget& widget) { kept_.push_back(&widget); }
+  // A widget the page owns and keeps across rebuilds (a block the design places).
+  Gtk::Widget* keep(std::unique_ptr<Gtk::Widget> widget) {
+    kept_.push_back(std::move(widget));
+    return kept_.back().get();
+  }
 
   common::ui::AppScope& scope_;
   AccountPageServices services_;
@@ -68,7 +71,7 @@ class SignInSidePage : public Gtk::Box {
  private:
   void detachKept();
 
-  std::vector<Gtk::Widget*> kept_;
+  std::vector<std::unique_ptr<Gtk::Widget>> kept_;
   common::Subscription localeChanges_;
   common::Subscription siteInfoChanges_;
   std::unique_ptr<Gtk::Box> frame_;

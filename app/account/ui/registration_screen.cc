@@ -111,12 +111,11 @@ RegisterScreen::RegisterScreen(common::ui::AppScope& scope, AccountPageServices 
           .clearCode = [this] { code_.set_text(""); },
           .close = [this](std::optional<nlohmann::json> result) { closeWith(std::move(result)); }});
   if (services_.providerBlock) {
-    providerBlock_ = services_.providerBlock(
+    providerBlock_ = keep(services_.providerBlock(
         scope_, [this, alive = lifetime_.watch()](const nlohmann::json& answer, auto done) {
           if (!alive.expired()) controller_->handleProviderSignUp(answer);
           done({});
-        });
-    keep(*providerBlock_);
+        }));
   }
   if (services_.deviceTimeZone) {
     services_.deviceTimeZone([this, alive = lifetime_.watch()](std::string zone) {
@@ -135,7 +134,7 @@ std::string RegisterScreen::pageTitle(const SignInDesign&) const {
 
 void RegisterScreen::addBlocks(ElementBuilders& builders) {
   if (!providerBlock_) return;
-  builders["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
+  builders["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_; };
 }
 
 void RegisterScreen::applyTexts() {

@@ -59,7 +59,7 @@ class RegisterScreen : public SignInSidePage {
   common::ui::TimeZonePicker timeZone_;
   BusyButton register_;
 
-  std::unique_ptr<Gtk::Widget> providerBlock_;
+  Gtk::Widget* providerBlock_ = nullptr;  // kept by the page
   std::unique_ptr<RegistrationController> controller_;
   common::Subscription viewChanges_;
 };

@@ -2,12 +2,13 @@
 
 #include "account/sign_in_texts.h"
 #include "common/ui/language_dropdown.h"
+#include "core/ui/server_region_selector.h"
 
 namespace account::ui {
 namespace t = sign_in_texts;
 
 ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
-                                 std::weak_ptr<void> alive) {
+                                 std::weak_ptr<void> alive, bool withServer) {
   const auto design = signInDesignOf(scope.siteInfo);
   const auto tag = scope.states.locale.currentLocaleTag();
   ElementBuilders out;
@@ -21,8 +22,16 @@ ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
     label->set_name("auth_welcome");
     label->set_justify(Gtk::JUSTIFY_CENTER);
     label->set_line_wrap(true);
+    label->set_margin_bottom(12);
     return label;
   };
+  if (withServer) {
+    out["server"] = [&scope](ElementStyle) -> Gtk::Widget* {
+      auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope, std::nullopt);
+      selector->set_halign(Gtk::ALIGN_CENTER);
+      return selector;
+    };
+  }
   out["legal"] = [&scope, opener](ElementStyle style) -> Gtk::Widget* {
     return Gtk::make_managed<LegalLinks>(scope, opener, style == ElementStyle::Button);
   };

@@ -1,7 +1,7 @@
 #pragma once
 // The blocks every page opened over the sign-in page shares with it, placed by the site's
 // sign-in design: the language menu, the welcome text, the legal links, the support address and
-// the Telegram link (no server choice).
+// the Telegram link, and on the sign-in page itself the server choice.
 
 #include <memory>
 
@@ -11,8 +11,9 @@
 
 namespace account::ui {
 
-// `alive` guards the link openers' messages.
+// `alive` guards the link openers' messages; `withServer`: the server choice too (the sign-in
+// page's own).
 ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
-                                 std::weak_ptr<void> alive);
+                                 std::weak_ptr<void> alive, bool withServer = false);
 
 }  // namespace account::ui
