@@ -309,8 +309,10 @@ TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboar
       }));
       auto* opener = find(control);
       EXPECT_TRUE(gtk_widget_get_can_focus(opener));
-      // What Enter or Space on the focused control does.
       SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+      // What Enter or Space on the focused control does, after the start's site refresh.
+      support::pumpFor(std::chrono::milliseconds(300));
+      opener = find(control);
       keyboard ? (void)gtk_widget_activate(opener) : click(control);
       ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) != nullptr; }));
       auto* back = findIn(page, "sign-in-back");
