@@ -14,6 +14,7 @@
 
 #include "account/sign_in_controller.h"
 #include "account/sign_in_design.h"
+#include "account/ui/account_pages.h"
 #include "account/ui/legal_links_row.h"
 #include "account/ui/password_field.h"
 #include "account/ui/sign_in_page_frame.h"
@@ -39,6 +40,8 @@ struct SignInServices {
   std::function<Page(common::ui::AppScope&, std::string email)> accountReset;
   // Registration pops with the server's sign-in answer, or none.
   std::function<Page(common::ui::AppScope&, Returned)> registration;
+  // The "google" element: the provider block; none: the element shows nothing.
+  ProviderBlockFactory providerBlock;
 };
 
 class SignInScreen : public Gtk::Box {
@@ -72,6 +75,7 @@ class SignInScreen : public Gtk::Box {
   Gtk::Button submit_;
   Gtk::Spinner progress_;
   Gtk::CheckButton remember_;
+  std::unique_ptr<Gtk::Widget> providerBlock_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;
   common::Subscription viewChanges_;
