@@ -1,6 +1,7 @@
 #include "account/ui/sign_in_screen.h"
 
 #include "account/sign_in_texts.h"
+#include "account/ui/sign_in_page_blocks.h"
 #include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
 #include "common/ui/page_header.h"
@@ -118,6 +119,13 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
+  if (services_.providerBlock) {
+    providerBlock_ =
+        services_.providerBlock(scope_, [this, alive](const nlohmann::json& answer, auto done) {
+          if (alive.expired()) return done({});
+          controller_->routeSignInAnswer(answer, std::move(done));
+        });
+  }
 
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
   localeChanges_ = scope_.states.locale.observe([this] { scheduleRebuild(); });
@@ -133,9 +141,9 @@ SignInScreen::~SignInScreen() {
 }
 
 void SignInScreen::detachKeptWidgets() {
-  for (Gtk::Widget* kept :
-       {static_cast<Gtk::Widget*>(&form_), static_cast<Gtk::Widget*>(&remember_)}) {
-    if (auto* parent = kept->get_parent()) parent->remove(*kept);
+  for (Gtk::Widget* kept : {static_cast<Gtk::Widget*>(&form_),
+                            static_cast<Gtk::Widget*>(&remember_), providerBlock_.get()}) {
+    if (kept && kept->get_parent()) kept->get_parent()->remove(*kept);
   }
 }
 
@@ -190,51 +198,9 @@ void SignInScreen::rebuild() {
 ElementBuilders SignInScreen::builders(const SignInDesign& design) {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto tag = scope_.states.locale.currentLocaleTag();
-  ElementBuilders out;
-  out["language"] = [this](ElementStyle) -> Gtk::Widget* {
-    return Gtk::make_managed<common::ui::LanguageDropdown>(scope_.states.locale);
-  };
-  out["server"] = [this](ElementStyle) -> Gtk::Widget* {
-    auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope_, std::nullopt);
-    selector->set_halign(Gtk::ALIGN_CENTER);
-    return selector;
-  };
-  out["welcome"] = [design, tag](ElementStyle) -> Gtk::Widget* {
-    const auto text = signInDesignText(design, tag, "welcome");
-    if (!text) return nullptr;
-    auto* label = Gtk::make_managed<Gtk::Label>(*text);
-    label->set_name("auth_welcome");
-    label->set_justify(Gtk::JUSTIFY_CENTER);
-    label->set_line_wrap(true);
-    label->set_margin_bottom(12);
-    return label;
-  };
-  out["legal"] = [this](ElementStyle style) -> Gtk::Widget* {
-    return Gtk::make_managed<LegalLinks>(scope_, services_.openLink, style == ElementStyle::Button);
-  };
-  out["support"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
-    const auto email = scope_.siteInfo.siteInfoValue("support_email");
-    if (!email || email->empty()) return nullptr;
-    return buildSignInElementControl(
-        style, std::string(texts.text(t::kContactUs)),
-        [this, address = "mailto:" + *email] {
-          openExternalLink(scope_, services_.openLink, address, true, lifetime_.watch());
-        },
-        "auth_support");
-  };
-  out["telegram"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
-    const auto url = scope_.siteInfo.siteInfoValue("telegram_url");
-    if (!url || url->empty()) return nullptr;
-    const auto title = scope_.siteInfo.siteInfoValue("telegram_title");
-    return buildSignInElementControl(
-        style, title.value_or(std::string(texts.text(t::kTelegram))),
-        [this, address = *url] {
-          openExternalLink(scope_, services_.openLink, address, false, lifetime_.watch());
-        },
-        "auth_telegram");
-  };
+  auto out = signInPageBlocks(scope_, services_.openLink, lifetime_.watch(), true);
   out["remember"] = [this](ElementStyle) -> Gtk::Widget* { return &remember_; };
-  // "google": the browser sign-in block lands with its own screen.
+  out["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
   out["reset"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
     return buildSignInElementControl(
         style,

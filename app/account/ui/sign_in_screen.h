@@ -14,6 +14,7 @@
 
 #include "account/sign_in_controller.h"
 #include "account/sign_in_design.h"
+#include "account/ui/account_pages.h"
 #include "account/ui/legal_links_row.h"
 #include "account/ui/password_field.h"
 #include "account/ui/sign_in_page_frame.h"
@@ -39,6 +40,8 @@ struct SignInServices {
   std::function<Page(common::ui::AppScope&, std::string email)> accountReset;
   // Registration pops with the server's sign-in answer, or none.
   std::function<Page(common::ui::AppScope&, Returned)> registration;
+  // The "google" element: the provider block; none: the element shows nothing.
+  ProviderBlockFactory providerBlock;
 };
 
 class SignInScreen : public Gtk::Box {
@@ -78,6 +81,7 @@ class SignInScreen : public Gtk::Box {
   Gtk::Box serverNotice_{Gtk::ORIENTATION_VERTICAL, 6};
   Gtk::Label serverNoticeText_;
   Gtk::Button tryOtherServer_;
+  std::unique_ptr<Gtk::Widget> providerBlock_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;
   common::Subscription viewChanges_;
