@@ -32,4 +32,27 @@ void scheduleTabSetupsSave(MyChartState& state);
 // At teardown: a hand-over still pending is done at once, on the device only.
 void flushPendingTabSave(MyChartState& state);
 
+// The tab an added key pushes out of a full row: the leftmost tab without a name (the member
+// named the others); when every other tab is named, the leftmost, which is only closed after
+// the member says yes. None while there is room.
+struct TabOverflow {
+  std::string key;
+  bool named = false;
+};
+std::optional<TabOverflow> tabOverflowFor(const MyChartState& state, std::string_view key);
+// Appends the key and drops the tab tabOverflowFor names.
+void addCoinTabKey(MyChartState& state, const std::string& key);
+// A setup's timeframe, indicators (with the chart's "td") and panels onto the chart.
+void applyTabSetup(MyChartState& state, const ChartTabSetup& setup);
+
+// Operations; each ends with one state update, the linked coin, the save and a candle load
+// where the coin or the settings change.
+void selectCoinTab(MyChartState& state, const std::string& key, bool capture = true);
+// False (and the limit notice) when ten tabs are shown already.
+bool duplicateCoinTab(MyChartState& state, const std::string& key);
+void pickWatchListCoin(MyChartState& state, const std::optional<std::string>& symbol);
+void renameCoinTab(MyChartState& state, const std::string& key);
+void closeCoinTab(MyChartState& state, const std::string& key);
+void leaveSketchMode(MyChartState& state);
+
 }  // namespace chart

@@ -26,6 +26,7 @@
 #include "chart/smc_access.h"
 #include "common/layout_rules.h"
 #include "common/observable.h"
+#include "common/texts/language.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_state.h"
 #include "indicators/indicator_catalogue.h"
@@ -118,6 +119,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<void(ConfirmRequest, std::function<void(bool)>)> confirm;
     // Asks for a text; none as the answer when cancelled.
     std::function<void(TextInputRequest, std::function<void(std::optional<std::string>)>)> askText;
+    // The member's language for the chart's own texts; none: English.
+    std::function<texts::Language()> language;
   };
 
   // Given by the host; replaced when it rebuilds.
