@@ -1,9 +1,10 @@
 #pragma once
 // A loopback stand-in for an exchange: REST routes served by the same machinery as FakeService
-// (reached as https://fapi.vantyr.test:<port>), plus websocket streams on the same server
-// (wss://fstream.vantyr.test:<port>). A stream sends its scripted frames to every new
-// connection right after the handshake; later frames and server-side closes are sent on
-// demand; what clients send is recorded.
+// (reached under the exchange's own name as https://fapi.binance.com:<port>), plus websocket
+// streams on the same server (wss://fstream.binance.com:<port>). A stream sends its scripted
+// frames to every new connection right after the handshake; later frames (gaps, duplicates and
+// stale events are just frames), server-side closes and silence are up to the test; what
+// clients send is recorded.
 
 #include <chrono>
 #include <memory>
@@ -24,19 +25,24 @@ class FakeExchange {
 
   // The REST side: routes and recorded requests.
   FakeService& rest() { return *rest_; }
-  std::string baseUrl() const;  // "https://fapi.vantyr.test:<port>"
-  std::string wsUrl() const;    // "wss://fstream.vantyr.test:<port>"
+  std::string baseUrl() const;  // "https://fapi.binance.com:<port>"
+  std::string wsUrl() const;    // "wss://fstream.binance.com:<port>"
 
   // Accepts websocket connections at `path` (any query); adding a path again replaces its
   // scripted frames for later connections.
   void addStream(const std::string& path, std::vector<std::string> frames = {});
-  // Sends a text frame to every open connection of the stream (closing ones are skipped); how
-  // many it went to.
-  size_t sendFrame(const std::string& path, const std::string& text);
+  // Sends a text frame to every open connection of the stream (closing ones are skipped), or
+  // only to those whose handshake query contains `queryPart`; how many it went to.
+  size_t sendFrame(const std::string& path, const std::string& text,
+                   const std::string& queryPart = {});
+  // Sends the frames in order, in one turn of the server's loop.
+  size_t sendFrames(const std::string& path, const std::vector<std::string>& texts);
   // Closes every open connection of the stream from the server's side.
   void closeStream(const std::string& path, int code, const std::string& reason = {});
 
   size_t openConnections(const std::string& path) const;
+  // The raw queries of the open connections, oldest first.
+  std::vector<std::string> openQueries(const std::string& path) const;
   // The handshakes accepted so far, oldest first (query and headers as sent).
   std::vector<FakeService::Request> handshakes(const std::string& path) const;
   // Text frames received from clients, oldest first.

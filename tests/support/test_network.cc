@@ -22,10 +22,16 @@ struct VantyrTestResolverClass {
 
 G_DEFINE_TYPE(VantyrTestResolver, vantyr_test_resolver, G_TYPE_RESOLVER)
 
+// The exchanges' own host names, so exchange clients are tested with the addresses they ship
+// with (only the port differs).
+constexpr std::string_view kExchangeHosts[] = {"fapi.binance.com", "fstream.binance.com"};
+
 bool inTestDomain(std::string_view host) {
   if (!host.empty() && host.back() == '.') host.remove_suffix(1);
   std::string name(host);
   for (char& c : name) c = g_ascii_tolower(c);
+  for (auto exchange : kExchangeHosts)
+    if (name == exchange) return true;
   return name == "vantyr.test" || (name.size() > 12 && name.ends_with(".vantyr.test"));
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// REST snapshots and diff channels of the exchange's futures order books.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "market_data/stream_channel.h"
+#include "platform/http_client.h"
+
+namespace market_data {
+
+class DepthSnapshotClient {
+ public:
+  static constexpr std::chrono::seconds kSnapshotTimeout{15};
+
+  struct Options {
+    std::shared_ptr<platform::HttpClient> http{};  // its own when empty
+    ChannelFactory channels{};                     // the default when empty
+    std::string restBase{};                        // the build's futures REST base when empty
+    std::string webSocketBase{};                   // the exchange's when empty
+  };
+
+  explicit DepthSnapshotClient(Options options);
+  DepthSnapshotClient() : DepthSnapshotClient(Options{}) {}
+
+  // The decoded snapshot map of 1000 levels a side. A status other than 200 fails with
+  // "Binance depth <status>" (the status set on the failure), a body that is not a map with
+  // "Binance depth".
+  [[nodiscard]] platform::RequestHandle fetchDepthSnapshot(
+      std::string_view symbol, std::function<void(platform::Result<nlohmann::json>)> done);
+
+  std::unique_ptr<platform::WebSocketClient> openDepthChannel(std::string_view symbol, bool fast,
+                                                              platform::WebSocketHandlers handlers);
+
+  const std::string& restBase() const { return options_.restBase; }
+
+ private:
+  Options options_;
+};
+
+}  // namespace market_data
