@@ -70,8 +70,7 @@ class AggTradeFeed : public std::enable_shared_from_this<AggTradeFeed> {
   void runHistory(uint64_t generation, std::optional<int64_t> sinceId,
                   std::optional<int64_t> lastTime);
   void applyHistory(uint64_t generation, std::vector<AggTrade> listed,
-                    std::optional<int64_t> sinceId, std::optional<int64_t> lastTime,
-                    int64_t start);
+                    std::optional<int64_t> sinceId, std::optional<int64_t> lastTime, int64_t start);
   void historyFailure();
 
   std::string symbol_;

@@ -63,8 +63,8 @@ void AggTradeStream::stopAggTradeStream() {
   reconnectTimer_.cancel();
   idleWatchdog_.cancel();
   channel_.reset();
-  settleReady(std::unexpected(platform::Failure::of(platform::Failure::Kind::Cancelled,
-                                                    "The trade stream was stopped")));
+  settleReady(std::unexpected(
+      platform::Failure::of(platform::Failure::Kind::Cancelled, "The trade stream was stopped")));
 }
 
 void AggTradeStream::dispose() {
@@ -125,8 +125,9 @@ void AggTradeStream::open(const std::string& symbol, uint64_t generation) {
     auto self = weak.lock();
     if (!self || !self->current(generation)) return;
     if (self->readyPending_)
-      self->settleReady(std::unexpected(platform::Failure::of(
-          platform::Failure::Kind::Socket, "The trade stream closed with " + std::to_string(code))));
+      self->settleReady(std::unexpected(
+          platform::Failure::of(platform::Failure::Kind::Socket,
+                                "The trade stream closed with " + std::to_string(code))));
     self->idleWatchdog_.cancel();
     self->scheduleReconnect(symbol, generation);
   };
@@ -182,9 +183,9 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
   if (fromId) request.url += "&fromId=" + std::to_string(*fromId);
   request.timeout = kPageTimeout;
   std::erase_if(pages_, [](const platform::RequestHandle& page) { return !page.pending(); });
-  pages_.push_back(options_.http->send(
-      std::move(request), [weak = weak_from_this(), done = std::move(done)](
-                              platform::Result<platform::HttpResponse> answer) {
+  pages_.push_back(
+      options_.http->send(std::move(request), [weak = weak_from_this(), done = std::move(done)](
+                                                  platform::Result<platform::HttpResponse> answer) {
         auto self = weak.lock();
         if (!self) return;
         if (!answer) return done(std::nullopt);

@@ -42,7 +42,7 @@ class AggTradeStreamManager {
 
   Options options_;
   std::map<std::string, std::shared_ptr<AggTradeFeed>> registry_;  // by stream symbol
-  std::deque<std::string> recency_;                                 // least recently acquired first
+  std::deque<std::string> recency_;                                // least recently acquired first
   common::Subscription observing_;
   bool paused_ = false;
 };
