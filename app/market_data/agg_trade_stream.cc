@@ -5,7 +5,9 @@
 #include <map>
 
 #include "core/build_config.h"
+#include "market_data/exchange_request.h"
 #include "market_data/stream_endpoints.h"
+#include "market_data/symbols.h"
 
 namespace market_data {
 
@@ -45,6 +47,7 @@ AggTradeStream::AggTradeStream(Options options)
   if (!options_.channels) options_.channels = defaultChannelFactory();
   if (options_.restBase.empty()) options_.restBase = std::string(core::futuresRestBaseUrl());
   if (options_.webSocketBase.empty()) options_.webSocketBase = std::string(kFuturesWebSocketBase);
+  if (!options_.hostPause) options_.hostPause = ExchangeHostPause::shared();
 }
 
 AggTradeStream::~AggTradeStream() { stopAggTradeStream(); }
@@ -85,10 +88,8 @@ common::Subscription AggTradeStream::subscribe(TradeListener onTrade, ErrorListe
 void AggTradeStream::whenReady(std::function<void(platform::Result<void>)> done) {
   if (!readyPending_) {
     // Completed already: still answered on a later turn, like every other outcome.
-    auto timer = std::make_shared<platform::Timer>();
-    *timer = clock_->after(std::chrono::milliseconds(0), [timer, done = std::move(done)]() mutable {
-      auto keep = std::move(*timer);
-      done({});
+    runSoon([weak = weak_from_this(), done = std::move(done)] {
+      if (weak.lock()) done({});
     });
     return;
   }
@@ -132,6 +133,7 @@ void AggTradeStream::open(const std::string& symbol, uint64_t generation) {
     self->scheduleReconnect(symbol, generation);
   };
   readyPending_ = true;
+  if (!isRequestSymbol(restSymbol(symbol))) return;  // nothing to open: the ready wait fails
   channel_ = options_.channels(
       streamAddress(options_.webSocketBase, kMarketStreamPath, streamSymbol(symbol) + "@aggTrade"),
       std::move(handlers));
@@ -169,23 +171,23 @@ void AggTradeStream::scheduleReconnect(const std::string& symbol, uint64_t gener
 
 void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<int64_t> fromId,
                                        std::function<void(Trades)> done) {
-  if (!pacer_.mayRequestAggTrades()) {
-    auto timer = std::make_shared<platform::Timer>();
-    *timer = clock_->after(std::chrono::milliseconds(0), [timer, done = std::move(done)] {
-      auto keep = std::move(*timer);
-      done(std::nullopt);
+  auto requestSymbol = requestSymbolOf(restSymbol(symbol));
+  if (!requestSymbol || !pacer_.mayRequestAggTrades()) {
+    runSoon([weak = weak_from_this(), done = std::move(done)] {
+      if (weak.lock()) done(std::nullopt);
     });
     return;
   }
-  platform::HttpRequest request;
-  request.url = options_.restBase + "/fapi/v1/aggTrades?symbol=" + restSymbol(symbol) +
-                "&limit=" + (fromId ? "1000" : "1");
-  if (fromId) request.url += "&fromId=" + std::to_string(*fromId);
-  request.timeout = kPageTimeout;
-  std::erase_if(pages_, [](const platform::RequestHandle& page) { return !page.pending(); });
-  pages_.push_back(
-      options_.http->send(std::move(request), [weak = weak_from_this(), done = std::move(done)](
-                                                  platform::Result<platform::HttpResponse> answer) {
+  std::string url = options_.restBase + "/fapi/v1/aggTrades?symbol=" + *requestSymbol +
+                    "&limit=" + (fromId ? "1000" : "1");
+  if (fromId) url += "&fromId=" + std::to_string(*fromId);
+  std::erase_if(pages_, [](const auto& page) { return *page.first; });
+  auto finished = std::make_shared<bool>(false);
+  auto handle = sendExchangeGet(
+      *options_.http, options_.hostPause, std::move(url), kPageTimeout,
+      [weak = weak_from_this(), finished,
+       done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
+        *finished = true;
         auto self = weak.lock();
         if (!self) return;
         if (!answer) return done(std::nullopt);
@@ -203,18 +205,18 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
           self->pacer_.blockAggTradeRequests(wait);
           return done(std::nullopt);
         }
-        if (answer->status != 200 || answer->body.size() > kMaxExchangeBody)
-          return done(std::nullopt);
-        auto body = nlohmann::json::parse(answer->body, nullptr, false);
-        if (!body.is_array()) return done(std::nullopt);
+        if (answer->status != 200) return done(std::nullopt);
+        auto body = parseExchangeJson(answer->body);
+        if (!body || !body->is_array()) return done(std::nullopt);
         std::vector<AggTrade> trades;
-        for (const auto& element : body) {
+        for (const auto& element : *body) {
           if (trades.size() >= static_cast<size_t>(kPageSize)) break;
           if (auto trade = parseAggTradeValue(element, false)) trades.push_back(*trade);
         }
         std::ranges::stable_sort(trades, {}, [](const AggTrade& t) { return t.id.value_or(0); });
         done(std::move(trades));
-      }));
+      });
+  pages_.emplace_back(std::move(finished), std::move(handle));
 }
 
 void AggTradeStream::backfillAggTrades(const std::string& symbol, std::optional<int64_t> sinceId,

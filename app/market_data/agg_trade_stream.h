@@ -16,6 +16,8 @@
 #include "common/observable.h"
 #include "market_data/agg_trade.h"
 #include "market_data/agg_trade_rest_pacer.h"
+#include "market_data/exchange_host_pause.h"
+#include "market_data/fetch_handle.h"
 #include "market_data/reconnect_backoff.h"
 #include "market_data/stream_channel.h"
 #include "platform/clock.h"
@@ -37,6 +39,7 @@ class AggTradeStream : public std::enable_shared_from_this<AggTradeStream> {
     AggTradeRestPacer* pacer = nullptr;  // the shared one when empty
     std::string restBase{};
     std::string webSocketBase{};
+    std::shared_ptr<ExchangeHostPause> hostPause{};  // the shared one when empty
   };
 
   using TradeListener = std::function<void(const AggTrade&)>;
@@ -99,7 +102,7 @@ class AggTradeStream : public std::enable_shared_from_this<AggTradeStream> {
   uint64_t generation_ = 0;
   bool outputClosed_ = false;
   std::optional<int64_t> incompleteFrom_;
-  std::vector<platform::RequestHandle> pages_;  // in flight; dropped with the stream
+  std::vector<std::pair<std::shared_ptr<bool>, FetchHandle>> pages_;  // (finished, handle)
 
   struct Listener {
     TradeListener onTrade;

@@ -1,5 +1,7 @@
 #include "market_data/order_book_depth_stream.h"
 
+#include <algorithm>
+
 namespace market_data {
 
 std::shared_ptr<OrderBookDepthStream> OrderBookDepthStream::create(std::string symbol,
@@ -34,7 +36,6 @@ void OrderBookDepthStream::stopDepthStream() {
   ++generation_;
   samplingTimer_.cancel();
   reconnectTimer_.cancel();
-  reloadTimer_.cancel();
   channel_.reset();
   // A load of the stopped run must not hold back the next run's snapshot.
   snapshotRequest_.cancel();
@@ -81,7 +82,7 @@ bool OrderBookDepthStream::applyDepthEvent(DepthUpdateEvent event, uint64_t gene
     book_.clear();
     buffer_.push_back(std::move(event));
     std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
-    reloadTimer_ = clock_->after(std::chrono::milliseconds(0), [weak, generation] {
+    runSoon([weak, generation] {
       if (auto self = weak.lock(); self && generation == self->generation_)
         self->loadDepthSnapshot(generation);
     });
@@ -108,7 +109,7 @@ void OrderBookDepthStream::onSnapshot(uint64_t generation,
   if (generation != generation_) return;
   if (!snapshot) {
     setStatus(OrderBookStatus::error);
-    reconnect(generation);
+    reconnect(generation, client_.pauseRemaining());
     return;
   }
   book_.applyDepthSnapshot(*snapshot);
@@ -127,18 +128,20 @@ void OrderBookDepthStream::onSnapshot(uint64_t generation,
   backoff_.markBackoffConnected();
 }
 
-void OrderBookDepthStream::reconnect(uint64_t generation) {
+void OrderBookDepthStream::reconnect(uint64_t generation, std::chrono::milliseconds atLeast) {
   if (generation != generation_) return;
   channel_.reset();
   // The book is torn down with the socket: it is not live again until a fresh one is whole.
   if (status_ == OrderBookStatus::live) setStatus(OrderBookStatus::connecting);
   std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
-  reconnectTimer_ = clock_->after(backoff_.nextReconnectDelay(), [weak, generation] {
-    auto self = weak.lock();
-    if (!self || generation != self->generation_) return;
-    self->reconnectTimer_ = {};
-    self->connect(generation);
-  });
+  // A refused snapshot (429, 418) paused the whole host: the next one waits for that pause too.
+  reconnectTimer_ =
+      clock_->after(std::max(backoff_.nextReconnectDelay(), atLeast), [weak, generation] {
+        auto self = weak.lock();
+        if (!self || generation != self->generation_) return;
+        self->reconnectTimer_ = {};
+        self->connect(generation);
+      });
 }
 
 void OrderBookDepthStream::setStatus(OrderBookStatus status) {

@@ -70,7 +70,7 @@ class OrderBookDepthStream : public std::enable_shared_from_this<OrderBookDepthS
   bool applyDepthEvent(DepthUpdateEvent event, uint64_t generation);
   void loadDepthSnapshot(uint64_t generation);
   void onSnapshot(uint64_t generation, platform::Result<nlohmann::json> snapshot);
-  void reconnect(uint64_t generation);
+  void reconnect(uint64_t generation, std::chrono::milliseconds atLeast = {});
   void setStatus(OrderBookStatus status);
   void sample();
 
@@ -85,10 +85,9 @@ class OrderBookDepthStream : public std::enable_shared_from_this<OrderBookDepthS
   std::unique_ptr<platform::WebSocketClient> channel_;
   platform::Timer reconnectTimer_;
   platform::Timer samplingTimer_;
-  platform::Timer reloadTimer_;  // the reload after a break, once the current step has ended
   std::deque<DepthUpdateEvent> buffer_;  // waiting for a snapshot; fewer than 2000
   bool snapshotInFlight_ = false;        // belongs to the current generation
-  platform::RequestHandle snapshotRequest_;
+  FetchHandle snapshotRequest_;
   LiquidityHistory liquidity_;
   uint64_t version_ = 0;
   common::ChangeNotifier notifier_;

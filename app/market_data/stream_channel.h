@@ -16,7 +16,4 @@ using ChannelFactory = std::function<std::unique_ptr<platform::WebSocketClient>(
 
 ChannelFactory defaultChannelFactory();
 
-// Largest REST answer an exchange client reads (a 1000-level snapshot is about 60 KB).
-inline constexpr size_t kMaxExchangeBody = 4 * 1024 * 1024;
-
 }  // namespace market_data

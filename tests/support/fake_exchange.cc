@@ -105,7 +105,7 @@ void FakeExchange::Streams::dropAll() {
 }
 
 platform::Result<std::unique_ptr<FakeExchange>> FakeExchange::start() {
-  auto rest = FakeService::start({.host = "fapi.binance.com"});
+  auto rest = FakeService::start({.host = "fapi.vantyr.test"});
   if (!rest) return std::unexpected(std::move(rest.error()));
   return std::unique_ptr<FakeExchange>(
       new FakeExchange(std::make_unique<Streams>(), std::move(*rest)));
@@ -122,7 +122,24 @@ FakeExchange::~FakeExchange() {
 std::string FakeExchange::baseUrl() const { return rest_->baseUrl(); }
 
 std::string FakeExchange::wsUrl() const {
+  return "wss://fstream.vantyr.test:" + std::to_string(rest_->port());
+}
+
+std::string FakeExchange::streamUrl() const {
   return "wss://fstream.binance.com:" + std::to_string(rest_->port());
+}
+
+std::string FakeExchange::urlFor(const std::string& host) const {
+  return "https://" + host + ":" + std::to_string(rest_->port());
+}
+
+std::vector<FakeService::Request> FakeExchange::requestsTo(const std::string& host) const {
+  std::vector<FakeService::Request> matching;
+  for (auto& request : rest_->requests()) {
+    auto named = request.header("Host").value_or("");
+    if (named.substr(0, named.find(':')) == host) matching.push_back(std::move(request));
+  }
+  return matching;
 }
 
 void FakeExchange::addStream(const std::string& path, std::vector<std::string> frames) {

@@ -22,9 +22,10 @@ struct VantyrTestResolverClass {
 
 G_DEFINE_TYPE(VantyrTestResolver, vantyr_test_resolver, G_TYPE_RESOLVER)
 
-// The exchanges' own host names, so exchange clients are tested with the addresses they ship
-// with (only the port differs).
-constexpr std::string_view kExchangeHosts[] = {"fapi.binance.com", "fstream.binance.com"};
+// The exchanges' own names, so exchange clients and their address checks run unchanged against
+// FakeExchange.
+constexpr std::string_view kExchangeHosts[] = {"fapi.binance.com", "fstream.binance.com",
+                                               "api.binance.com", "www.okx.com", "api.bybit.com"};
 
 bool inTestDomain(std::string_view host) {
   if (!host.empty() && host.back() == '.') host.remove_suffix(1);
