@@ -49,6 +49,7 @@ class AggTradeFeed : public std::enable_shared_from_this<AggTradeFeed> {
   bool running() const { return static_cast<bool>(tradeSubscription_); }
   // Read and pruning access for the chart's large-trade feed.
   std::deque<AggTrade>& trades() { return trades_; }
+  const std::deque<AggTrade>& trades() const { return trades_; }
   std::unordered_set<int64_t>& tradeIds() { return tradeIds_; }
   TradeFlowStats& statistics() { return stats_; }
   const TradeFlowStats& statistics() const { return stats_; }
