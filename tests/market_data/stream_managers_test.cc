@@ -2,6 +2,7 @@
 
 #include "market_data/agg_trade_stream_manager.h"
 #include "market_data/depth_stream_manager.h"
+#include "market_data/watch_panel_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,43 @@ TEST_F(StreamManagersTest, TradeFeedsAreSharedTrimmedAndPausedInTheBackground) {
   lifecycle_.report(AppLifecycleEvent::resumed);
   for (size_t i = 1; i < held.size(); ++i) EXPECT_TRUE(held[i]->running()) << i;
   EXPECT_FALSE(held[0]->running());
+}
+
+TEST_F(StreamManagersTest, TheWatchPanelHoldsItsSelectedSymbolsStreams) {
+  auto depth = depthManager();
+  market_data::AggTradeStreamManager trades({.makeFeed = feedMaker(), .lifecycle = &lifecycle_});
+  exchange_->addStream("/market/stream");
+  market_data::LivePriceStreamHub::Options hubOptions;
+  hubOptions.context =
+      market_data::MarketDataContext::make(clock_, {exchange_->urlFor("fapi.binance.com")});
+  hubOptions.webSocketBase = exchange_->streamUrl();
+  hubOptions.lifecycle = &lifecycle_;
+  auto hub = market_data::LivePriceStreamHub::create(std::move(hubOptions));
+  {
+    market_data::WatchPanelStreams panel(*hub, depth, trades,
+                                         {{"ETHUSDT"}, {"SOLUSDT"}, "BTCUSDT"});
+    auto btcDepth = panel.heldDepthStream();
+    auto btcTrades = panel.heldTradeFeed();
+    ASSERT_TRUE(btcDepth && btcTrades);
+    EXPECT_EQ(hub->currentSymbols(), (std::vector<std::string>{"BTCUSDT", "ETHUSDT", "SOLUSDT"}));
+    panel.syncWatchPanelStreams({{"ETHUSDT"}, {}, "ETHUSDT"});
+    EXPECT_EQ(btcDepth->referenceCount, 0);
+    EXPECT_EQ(btcTrades->referenceCount, 0);
+    EXPECT_EQ(panel.heldDepthStream()->symbol(), "ETHUSDT");
+    EXPECT_EQ(hub->currentSymbols(), std::vector<std::string>{"ETHUSDT"});
+    auto ethDepth = panel.heldDepthStream();
+    panel.syncWatchPanelStreams({{"ETHUSDT"}, {}, std::nullopt});
+    EXPECT_FALSE(panel.heldDepthStream());
+    EXPECT_FALSE(panel.heldTradeFeed());
+    EXPECT_EQ(ethDepth->referenceCount, 0);
+  }
+  EXPECT_TRUE(hub->currentSymbols().empty()) << "the closed panel left the hub";
+
+  const std::pair<std::vector<std::string>, std::vector<std::string>> strips[] = {
+      {{"BTCUSDT", "ETHUSDT", "BTCUSDT~2"}, {"BTCUSDT", "ETHUSDT"}},
+      {{"SOLUSDT~3", "SOLUSDT"}, {"SOLUSDT"}},
+      {{}, {}}};
+  for (const auto& [keys, symbols] : strips) EXPECT_EQ(market_data::watchedSymbols(keys), symbols);
 }
 
 }  // namespace
