@@ -52,4 +52,21 @@ std::vector<std::string> watchedSymbols(const std::vector<std::string>& tabKeys)
   return out;
 }
 
+CoinTabStripStreams::CoinTabStripStreams(std::shared_ptr<LivePriceStreamHub> hub,
+                                         const std::vector<std::string>& tabKeys)
+    : hub_(std::move(hub)) {
+  hub_->updateSymbolSubscription(this, watchedSymbols(tabKeys));
+}
+
+CoinTabStripStreams::~CoinTabStripStreams() { hub_->removeSymbolSubscriber(this); }
+
+void CoinTabStripStreams::syncCoinTabStreams(std::shared_ptr<LivePriceStreamHub> hub,
+                                             const std::vector<std::string>& tabKeys) {
+  if (hub != hub_) {
+    hub_->removeSymbolSubscriber(this);
+    hub_ = std::move(hub);
+  }
+  hub_->updateSymbolSubscription(this, watchedSymbols(tabKeys));
+}
+
 }  // namespace market_data

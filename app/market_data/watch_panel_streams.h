@@ -52,4 +52,22 @@ class WatchPanelStreams {
 // dropped, in order ("BTCUSDT", "BTCUSDT~2" and "ETHUSDT" give BTCUSDT, ETHUSDT).
 std::vector<std::string> watchedSymbols(const std::vector<std::string>& tabKeys);
 
+// What the coin-tab strip holds of the price hub: the symbols of its open tabs, under the strip
+// as subscriber. Removed when the strip goes.
+class CoinTabStripStreams {
+ public:
+  CoinTabStripStreams(std::shared_ptr<LivePriceStreamHub> hub,
+                      const std::vector<std::string>& tabKeys);
+  ~CoinTabStripStreams();
+  CoinTabStripStreams(const CoinTabStripStreams&) = delete;
+  CoinTabStripStreams& operator=(const CoinTabStripStreams&) = delete;
+
+  // On every change of the strip's tabs; a hub other than the one subscribed to takes over.
+  void syncCoinTabStreams(std::shared_ptr<LivePriceStreamHub> hub,
+                          const std::vector<std::string>& tabKeys);
+
+ private:
+  std::shared_ptr<LivePriceStreamHub> hub_;
+};
+
 }  // namespace market_data

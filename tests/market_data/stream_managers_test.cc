@@ -67,6 +67,16 @@ class StreamManagersTest : public testing::Test {
     };
   }
 
+  std::shared_ptr<market_data::LivePriceStreamHub> makeHub() {
+    exchange_->addStream("/market/stream");
+    market_data::LivePriceStreamHub::Options options;
+    options.context =
+        market_data::MarketDataContext::make(clock_, {exchange_->urlFor("fapi.binance.com")});
+    options.webSocketBase = exchange_->streamUrl();
+    options.lifecycle = &lifecycle_;
+    return market_data::LivePriceStreamHub::create(std::move(options));
+  }
+
   std::unique_ptr<FakeExchange> exchange_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<market_data::ExchangeHostPause> pause_ =
@@ -175,13 +185,7 @@ TEST_F(StreamManagersTest, TradeFeedsAreSharedTrimmedAndPausedInTheBackground) {
 TEST_F(StreamManagersTest, TheWatchPanelHoldsItsSelectedSymbolsStreams) {
   auto depth = depthManager();
   market_data::AggTradeStreamManager trades({.makeFeed = feedMaker(), .lifecycle = &lifecycle_});
-  exchange_->addStream("/market/stream");
-  market_data::LivePriceStreamHub::Options hubOptions;
-  hubOptions.context =
-      market_data::MarketDataContext::make(clock_, {exchange_->urlFor("fapi.binance.com")});
-  hubOptions.webSocketBase = exchange_->streamUrl();
-  hubOptions.lifecycle = &lifecycle_;
-  auto hub = market_data::LivePriceStreamHub::create(std::move(hubOptions));
+  auto hub = makeHub();
   {
     market_data::WatchPanelStreams panel(*hub, depth, trades,
                                          {{"ETHUSDT"}, {"SOLUSDT"}, "BTCUSDT"});
@@ -207,6 +211,22 @@ TEST_F(StreamManagersTest, TheWatchPanelHoldsItsSelectedSymbolsStreams) {
       {{"SOLUSDT~3", "SOLUSDT"}, {"SOLUSDT"}},
       {{}, {}}};
   for (const auto& [keys, symbols] : strips) EXPECT_EQ(market_data::watchedSymbols(keys), symbols);
+}
+
+TEST_F(StreamManagersTest, TheCoinTabStripWatchesItsTabsOnTheHubItHolds) {
+  auto hub = makeHub();
+  auto other = makeHub();
+  {
+    market_data::CoinTabStripStreams strip(hub, {"BTCUSDT", "ETHUSDT", "BTCUSDT~2"});
+    EXPECT_EQ(hub->currentSymbols(), (std::vector<std::string>{"BTCUSDT", "ETHUSDT"}));
+    strip.syncCoinTabStreams(hub, {"SOLUSDT~2"});
+    EXPECT_EQ(hub->currentSymbols(), std::vector<std::string>{"SOLUSDT"});
+    // A new hub takes over: the old one no longer carries the strip's symbols.
+    strip.syncCoinTabStreams(other, {"SOLUSDT"});
+    EXPECT_TRUE(hub->currentSymbols().empty());
+    EXPECT_EQ(other->currentSymbols(), std::vector<std::string>{"SOLUSDT"});
+  }
+  EXPECT_TRUE(other->currentSymbols().empty()) << "the closed strip left the hub";
 }
 
 }  // namespace
