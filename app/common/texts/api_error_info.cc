@@ -1,6 +1,6 @@
 #include "common/texts/api_error_info.h"
 
-#include "common/texts/text_trim.h"
+#include "common/text_utilities.h"
 
 namespace texts {
 
@@ -37,7 +37,7 @@ std::string errorText(std::string_view text) {
   std::string out(text);
   constexpr std::string_view kPrefix = "Exception: ";
   if (const auto at = out.find(kPrefix); at != std::string::npos) out.erase(at, kPrefix.size());
-  return std::string(trimBlanks(out));
+  return std::string(common::trimAscii(out));
 }
 
 std::string errorText(const platform::Failure& failure) {
