@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text_utilities.h"
 #include "market_data/binance_tickers.h"
 #include "market_data/stream_endpoints.h"
 #include "market_data/symbols.h"
@@ -40,10 +41,9 @@ std::string LivePriceStreamHub::hubSymbol(std::string_view symbol) {
       i += 4;
       continue;
     }
-    const char c = symbol[i];
-    out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    out.push_back(symbol[i]);
   }
-  return out;
+  return common::asciiUpper(out);
 }
 
 void LivePriceStreamHub::updateSymbolSubscription(SubscriberKey subscriber,

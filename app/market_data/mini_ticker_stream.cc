@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text_utilities.h"
 #include "market_data/exchange_request.h"
 #include "market_data/stream_endpoints.h"
 #include "market_data/symbols.h"
@@ -20,11 +21,7 @@ std::vector<std::string> MiniTickerStream::addresses(std::string_view webSocketB
     const size_t end = std::min(symbols.size(), start + chunk);
     for (size_t i = start; i < end; ++i) {
       if (i > start) address += '/';
-      std::string stream(symbols[i]);
-      std::ranges::transform(stream, stream.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-      });
-      address += stream + "@miniTicker";
+      address += common::asciiLower(symbols[i]) + "@miniTicker";
     }
     out.push_back(std::move(address));
   }
@@ -39,10 +36,7 @@ std::optional<std::pair<std::string, TickerQuote>> MiniTickerStream::read(std::s
   auto quote = readTickerQuote(*map);
   auto s = map->find("s");
   if (!quote || s == map->end() || !s->is_string()) return std::nullopt;
-  std::string symbol = s->get<std::string>();
-  std::ranges::transform(symbol, symbol.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
+  std::string symbol = common::asciiUpper(s->get<std::string>());
   if (!isRequestSymbol(symbol)) return std::nullopt;
   return std::pair(std::move(symbol), *quote);
 }
