@@ -3,7 +3,6 @@
 // the last release pauses it but keeps it cached (at most 5 registered once idle ones can go),
 // and every feed in use pauses in the background and starts again on return. Main thread only.
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "market_data/agg_trade_feed.h"
 #include "market_data/app_lifecycle.h"
+#include "market_data/shared_stream_registry.h"
 
 namespace market_data {
 
@@ -32,19 +32,13 @@ class AggTradeStreamManager {
   std::shared_ptr<AggTradeFeed> acquireAggTradeStream(std::string_view symbol);
   void releaseAggTradeStream(const std::shared_ptr<AggTradeFeed>& feed);
 
-  bool paused() const { return paused_; }
+  bool paused() const { return registry_.paused(); }
   size_t registered() const { return registry_.size(); }
   bool isRegistered(std::string_view symbol) const;
 
  private:
-  void onLifecycle(AppLifecycleEvent event);
-  void trim();
-
   Options options_;
-  std::map<std::string, std::shared_ptr<AggTradeFeed>> registry_;  // by stream symbol
-  std::deque<std::string> recency_;                                // least recently acquired first
-  common::Subscription observing_;
-  bool paused_ = false;
+  SharedStreamRegistry<AggTradeFeed> registry_;
 };
 
 }  // namespace market_data

@@ -3,7 +3,6 @@
 // it, the last release stops it but keeps it cached (at most 3 registered once idle ones can go),
 // and every stream in use stops in the background and starts again on return. Main thread only.
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "market_data/app_lifecycle.h"
 #include "market_data/order_book_depth_stream.h"
+#include "market_data/shared_stream_registry.h"
 
 namespace market_data {
 
@@ -33,20 +33,14 @@ class DepthStreamManager {
                                                            bool fastUpdates);
   void releaseDepthStream(const std::shared_ptr<OrderBookDepthStream>& stream);
 
-  bool paused() const { return paused_; }
+  bool paused() const { return registry_.paused(); }
   size_t registered() const { return registry_.size(); }
   bool isRegistered(std::string_view symbol) const;
 
  private:
-  void onLifecycle(AppLifecycleEvent event);
-  void trim();
-
   Options options_;
-  std::map<std::string, std::shared_ptr<OrderBookDepthStream>> registry_;  // by stream symbol
-  std::deque<std::string> recency_;  // least recently acquired first
-  std::map<const OrderBookDepthStream*, bool> speed_;
-  common::Subscription observing_;
-  bool paused_ = false;
+  std::map<const OrderBookDepthStream*, bool> speed_;  // the latest acquirer's fast updates
+  SharedStreamRegistry<OrderBookDepthStream> registry_;
 };
 
 }  // namespace market_data
