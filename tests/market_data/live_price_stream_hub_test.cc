@@ -92,6 +92,12 @@ class LivePriceHubTest : public testing::Test {
     LivePriceStreamHub::Options options;
     options.context = context_;
     options.webSocketBase = exchange_->streamUrl();
+    // Real sockets; each one's message handler is kept, so a test can play a frame that was
+    // already queued when its socket was replaced.
+    options.channels = [this](std::string address, platform::WebSocketHandlers handlers) {
+      delivered_.push_back(handlers.onText);
+      return market_data::defaultChannelFactory()(std::move(address), std::move(handlers));
+    };
     options.backoff.random = [] { return 0.5; };
     options.lifecycle = &lifecycle_;
     options.streamsPerConnection = perConnection;
@@ -117,6 +123,7 @@ class LivePriceHubTest : public testing::Test {
   market_data::MarketDataContext context_;
   market_data::AppLifecycleEvents lifecycle_;
   int chart_ = 0, panel_ = 0;  // two subscribers' identities
+  std::vector<std::function<void(std::string)>> delivered_;  // per socket opened, oldest first
 };
 
 TEST_F(LivePriceHubTest, SubscribersShareOneStreamThatReopensOnlyForANewUnion) {
@@ -144,6 +151,12 @@ TEST_F(LivePriceHubTest, SubscribersShareOneStreamThatReopensOnlyForANewUnion) {
 
   exchange_->sendFrame(kStream, ticker("SOLUSDT", 150));
   ASSERT_TRUE(support::pumpUntil([&] { return hub->quotes().contains("SOLUSDT"); }));
+  // A frame of the replaced socket that was still on its way changes nothing.
+  ASSERT_EQ(delivered_.size(), 3u);
+  delivered_[1](ticker("SOLUSDT", 1));
+  delivered_[1](ticker("ETHUSDT", 1));
+  EXPECT_EQ(hub->quotes().at("SOLUSDT").last, 150);
+  EXPECT_FALSE(hub->quotes().contains("ETHUSDT"));
   EXPECT_EQ(context_.tickerCache->knownPrice("SOLUSDT"), 150);
   EXPECT_EQ(hub->quotes().at("DOGEUSDT").last, 0.1) << "seeded for the whole market";
   EXPECT_EQ(requestsTo("/fapi/v1/ticker/24hr"), 1u) << "seeded once";
@@ -169,7 +182,7 @@ TEST_F(LivePriceHubTest, AClosedStreamReconnectsAfterTheBackOffAndCountsAFailure
   clock_->advance(1ms);
   ASSERT_TRUE(exchange_->waitForConnections(kStream, 2));
   EXPECT_EQ(hub->generation(), generation) << "a reconnect keeps the generation";
-  // A late frame of the stopped generation is ignored once a new union replaced it.
+  // The reconnected socket delivers under the same generation.
   ASSERT_TRUE(openWith(1));
   exchange_->sendFrame(kStream, ticker("BTCUSDT", 7));
   ASSERT_TRUE(support::pumpUntil([&] { return hub->quotes().at("BTCUSDT").last == 7; }));
