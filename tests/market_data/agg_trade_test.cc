@@ -13,17 +13,15 @@
 #include "market_data/agg_trade_feed.h"
 #include "market_data/agg_trade_stream.h"
 #include "market_data/trade_flow_stats.h"
-#include "support/fake_exchange.h"
+#include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
 using market_data::AggTrade;
 using market_data::AggTradeFeed;
 using market_data::AggTradeStream;
-using support::FakeExchange;
 using support::FakeService;
 using namespace std::chrono_literals;
 
@@ -105,14 +103,11 @@ struct Tape {
   }
 };
 
-class AggTradeStreamTest : public testing::Test {
+class AggTradeStreamTest : public support::ExchangeTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
     exchange_->addStream(kTrades);
     exchange_->rest().route(
         "GET", "/fapi/v1/aggTrades",
@@ -166,7 +161,6 @@ class AggTradeStreamTest : public testing::Test {
     return result;
   }
 
-  std::unique_ptr<FakeExchange> exchange_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<market_data::ExchangeHostPause> pause_ =
       std::make_shared<market_data::ExchangeHostPause>(clock_);

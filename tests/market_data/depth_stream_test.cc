@@ -7,16 +7,14 @@
 
 #include <fmt/format.h>
 
-#include "support/fake_exchange.h"
+#include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
 using market_data::OrderBookDepthStream;
 using market_data::OrderBookStatus;
-using support::FakeExchange;
 using support::FakeService;
 using namespace std::chrono_literals;
 
@@ -37,14 +35,11 @@ std::string snapshotBody(int64_t lastUpdateId) {
                      lastUpdateId);
 }
 
-class DepthStreamTest : public testing::Test {
+class DepthStreamTest : public support::ExchangeTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
     exchange_->addStream(kBtc);
     exchange_->addStream(kEth);
     snapshot(200, snapshotBody(100));
@@ -88,7 +83,6 @@ class DepthStreamTest : public testing::Test {
     return stream;
   }
 
-  std::unique_ptr<FakeExchange> exchange_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<market_data::ExchangeHostPause> pause_ =
       std::make_shared<market_data::ExchangeHostPause>(clock_);

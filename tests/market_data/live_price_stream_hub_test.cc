@@ -8,17 +8,15 @@
 
 #include <fmt/format.h>
 
-#include "support/fake_exchange.h"
+#include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
 using market_data::BackupExchange;
 using market_data::LivePriceStreamHub;
 using market_data::MiniTickerStream;
-using support::FakeExchange;
 using support::FakeService;
 using namespace std::chrono_literals;
 
@@ -57,14 +55,11 @@ TEST(MiniTickerStream, SplitsAtTheExchangesLimit) {
   EXPECT_EQ(addresses[1], "wss://h/market/stream?streams=c1024usdt@miniTicker");
 }
 
-class LivePriceHubTest : public testing::Test {
+class LivePriceHubTest : public support::ExchangeTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
     exchange_->addStream(kStream);
     exchange_->rest().route(
         "GET", "/fapi/v1/ticker/24hr",
@@ -118,11 +113,10 @@ class LivePriceHubTest : public testing::Test {
     return support::pumpUntil([&] { return exchange_->openConnections(kStream) == count; });
   }
 
-  std::unique_ptr<FakeExchange> exchange_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   market_data::MarketDataContext context_;
   market_data::AppLifecycleEvents lifecycle_;
-  int chart_ = 0, panel_ = 0;  // two subscribers' identities
+  int chart_ = 0, panel_ = 0;                                // two subscribers' identities
   std::vector<std::function<void(std::string)>> delivered_;  // per socket opened, oldest first
 };
 

@@ -6,26 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_exchange.h"
+#include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
 using market_data::AppLifecycleEvent;
 using market_data::OrderBookStatus;
-using support::FakeExchange;
 using namespace std::chrono_literals;
 
-class StreamManagersTest : public testing::Test {
+class StreamManagersTest : public support::ExchangeTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
     for (const char* coin : {"btc", "eth", "sol", "xrp", "ada", "bnb", "doge"}) {
       exchange_->addStream(std::string("/public/ws/") + coin + "usdt@depth@500ms");
       exchange_->addStream(std::string("/public/ws/") + coin + "usdt@depth@100ms");
@@ -77,7 +72,6 @@ class StreamManagersTest : public testing::Test {
     return market_data::LivePriceStreamHub::create(std::move(options));
   }
 
-  std::unique_ptr<FakeExchange> exchange_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<market_data::ExchangeHostPause> pause_ =
       std::make_shared<market_data::ExchangeHostPause>(clock_);
