@@ -6,8 +6,10 @@
 
 #include "core/build_config.h"
 #include "market_data/exchange_request.h"
+#include "market_data/exchange_timeouts.h"
 #include "market_data/stream_endpoints.h"
 #include "market_data/symbols.h"
+#include "platform/run_later.h"
 
 namespace market_data {
 
@@ -88,7 +90,7 @@ common::Subscription AggTradeStream::subscribe(TradeListener onTrade, ErrorListe
 void AggTradeStream::whenReady(std::function<void(platform::Result<void>)> done) {
   if (!readyPending_) {
     // Completed already: still answered on a later turn, like every other outcome.
-    runSoon([weak = weak_from_this(), done = std::move(done)] {
+    platform::runLater([weak = weak_from_this(), done = std::move(done)] {
       if (weak.lock()) done({});
     });
     return;
@@ -173,7 +175,7 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
                                        std::function<void(Trades)> done) {
   auto requestSymbol = requestSymbolOf(restSymbol(symbol));
   if (!requestSymbol || !pacer_.mayRequestAggTrades()) {
-    runSoon([weak = weak_from_this(), done = std::move(done)] {
+    platform::runLater([weak = weak_from_this(), done = std::move(done)] {
       if (weak.lock()) done(std::nullopt);
     });
     return;
@@ -184,7 +186,7 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
   std::erase_if(pages_, [](const auto& page) { return *page.first; });
   auto finished = std::make_shared<bool>(false);
   auto handle = sendExchangeGet(
-      *options_.http, options_.hostPause, std::move(url), kPageTimeout,
+      *options_.http, options_.hostPause, std::move(url), kAggTradePageTimeout,
       [weak = weak_from_this(), finished,
        done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
         *finished = true;

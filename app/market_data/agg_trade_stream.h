@@ -28,7 +28,6 @@ namespace market_data {
 class AggTradeStream : public std::enable_shared_from_this<AggTradeStream> {
  public:
   static constexpr std::chrono::seconds kIdleLimit{90};
-  static constexpr std::chrono::seconds kPageTimeout{8};
   static constexpr int kPageSize = 1000;
 
   struct Options {

@@ -2,8 +2,10 @@
 
 #include "core/build_config.h"
 #include "market_data/exchange_request.h"
+#include "market_data/exchange_timeouts.h"
 #include "market_data/stream_endpoints.h"
 #include "market_data/symbols.h"
+#include "platform/run_later.h"
 
 namespace market_data {
 
@@ -24,7 +26,7 @@ FetchHandle DepthSnapshotClient::fetchDepthSnapshot(
   auto requestSymbol = requestSymbolOf(restSymbol(symbol));
   if (!requestSymbol) {
     auto alive = std::make_shared<char>();
-    runSoon([weak = std::weak_ptr(alive), done = std::move(done)] {
+    platform::runLater([weak = std::weak_ptr(alive), done = std::move(done)] {
       if (weak.lock()) done(std::unexpected(platform::Failure::plain("Binance depth")));
     });
     return FetchHandle(alive);
@@ -32,7 +34,8 @@ FetchHandle DepthSnapshotClient::fetchDepthSnapshot(
   return sendExchangeGet(
       *options_.http, options_.hostPause,
       options_.restBase + "/fapi/v1/depth?symbol=" + *requestSymbol + "&limit=1000",
-      kSnapshotTimeout, [done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
+      kDepthSnapshotTimeout,
+      [done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
         if (!answer) return done(std::unexpected(std::move(answer.error())));
         if (answer->status != 200) {
           auto failure =

@@ -17,8 +17,6 @@ namespace market_data {
 
 class DepthSnapshotClient {
  public:
-  static constexpr std::chrono::seconds kSnapshotTimeout{15};
-
   struct Options {
     std::shared_ptr<platform::HttpClient> http{};    // its own when empty
     ChannelFactory channels{};                       // the default when empty

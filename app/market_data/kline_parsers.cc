@@ -1,6 +1,8 @@
 #include "market_data/kline_parsers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "market_data/exchange_request.h"
 #include "market_data/json_readers.h"
@@ -41,9 +43,113 @@ platform::Result<Candles> readRows(const nlohmann::json& rows, size_t checkedCou
   return candles;
 }
 
+// The usual answer read straight from the text: rows of plain numbers and texts without escapes.
+// Anything else (or anything that does not read) is left to the full JSON reader, which also
+// gives the failures, so both ways agree on every answer.
+class KlineScanner {
+ public:
+  explicit KlineScanner(std::string_view body) : p_(body.data()), end_(body.data() + body.size()) {}
+
+  std::optional<Candles> scan() {
+    Candles candles;
+    if (!take('[')) return std::nullopt;
+    if (take(']')) return atEnd() ? std::optional(std::move(candles)) : std::nullopt;
+    candles.reserve(static_cast<size_t>(end_ - p_) / 100 + 1);
+    do {
+      if (candles.size() >= kMaxKlineRows || !take('[')) return std::nullopt;
+      Candle candle;
+      double values[6] = {};
+      size_t index = 0;
+      do {
+        std::string_view token;
+        bool quoted = false;
+        if (!value(token, quoted)) return std::nullopt;
+        if (index == 0) {
+          if (!openTime(token, candle.openTimeMs)) return std::nullopt;
+        } else if (index < 6) {
+          auto number = quoted ? parseDecimal(token) : plainNumber(token);
+          if (!number) return std::nullopt;
+          values[index] = *number;
+        }
+        ++index;
+      } while (take(','));
+      if (!take(']') || index < 6) return std::nullopt;
+      candle.open = values[1];
+      candle.high = values[2];
+      candle.low = values[3];
+      candle.close = values[4];
+      candle.volume = values[5];
+      candles.push_back(candle);
+    } while (take(','));
+    if (!take(']') || !atEnd()) return std::nullopt;
+    return candles;
+  }
+
+ private:
+  void skipBlanks() {
+    while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+  }
+  bool take(char c) {
+    skipBlanks();
+    if (p_ == end_ || *p_ != c) return false;
+    ++p_;
+    return true;
+  }
+  bool atEnd() {
+    skipBlanks();
+    return p_ == end_;
+  }
+  bool value(std::string_view& token, bool& quoted) {
+    skipBlanks();
+    if (p_ == end_) return false;
+    quoted = *p_ == '"';
+    if (quoted) {
+      const char* start = ++p_;
+      while (p_ < end_ && *p_ != '"') {
+        if (*p_ == '\\' || static_cast<unsigned char>(*p_) < 0x20) return false;
+        ++p_;
+      }
+      if (p_ == end_) return false;
+      token = std::string_view(start, static_cast<size_t>(p_ - start));
+      ++p_;
+      return true;
+    }
+    const char* start = p_;
+    while (p_ < end_ && ((*p_ >= '0' && *p_ <= '9') || *p_ == '-' || *p_ == '+' || *p_ == '.' ||
+                         *p_ == 'e' || *p_ == 'E'))
+      ++p_;
+    token = std::string_view(start, static_cast<size_t>(p_ - start));
+    return !token.empty() && (token[0] == '-' || (token[0] >= '0' && token[0] <= '9'));
+  }
+  static std::optional<double> plainNumber(std::string_view token) {
+    double number = 0;
+    auto [last, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+    if (error != std::errc() || last != token.data() + token.size() || !std::isfinite(number))
+      return std::nullopt;
+    return number;
+  }
+  static bool openTime(std::string_view token, int64_t& out) {
+    auto [last, error] = std::from_chars(token.data(), token.data() + token.size(), out);
+    return error == std::errc() && last == token.data() + token.size() && out <= kMaxTimestampMs &&
+           out >= -kMaxTimestampMs;
+  }
+
+  const char* p_;
+  const char* end_;
+};
+
 }  // namespace
 
 platform::Result<Candles> parseBinanceKlines(std::string_view body) {
+  if (auto candles = KlineScanner(body).scan()) {
+    if (!std::is_sorted(candles->begin(), candles->end(), [](const Candle& a, const Candle& b) {
+          return a.openTimeMs < b.openTimeMs;
+        }))
+      std::stable_sort(candles->begin(), candles->end(), [](const Candle& a, const Candle& b) {
+        return a.openTimeMs < b.openTimeMs;
+      });
+    return std::move(*candles);
+  }
   auto answer = parseExchangeJson(body);
   if (!answer) return std::unexpected(std::move(answer.error()));
   return readBinanceKlines(*answer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/run_later.h"
+
 namespace market_data {
 
 std::shared_ptr<OrderBookDepthStream> OrderBookDepthStream::create(std::string symbol,
@@ -82,7 +84,7 @@ bool OrderBookDepthStream::applyDepthEvent(DepthUpdateEvent event, uint64_t gene
     book_.clear();
     buffer_.push_back(std::move(event));
     std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
-    runSoon([weak, generation] {
+    platform::runLater([weak, generation] {
       if (auto self = weak.lock(); self && generation == self->generation_)
         self->loadDepthSnapshot(generation);
     });

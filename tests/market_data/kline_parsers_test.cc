@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "exchange_fixture.h"
 #include "market_data/exchange_request.h"
 
 namespace {
 
 using namespace market_data;
-
-std::string fixture(std::string_view name) {
-  std::ifstream in(std::string(VANTYR_SOURCE_DIR "/tests/market_data/fixtures/") +
-                   std::string(name));
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using market_data_test::fixture;
 
 enum class Shape { Binance, Bybit, Okx };
 
@@ -76,6 +68,32 @@ TEST(KlineParsers, AnswersOfEveryShape) {
     ASSERT_EQ(candles->size(), c.count) << c.file;
     EXPECT_EQ(candles->front(), *c.oldest) << c.file;
     EXPECT_LT(candles->front().openTimeMs, candles->back().openTimeMs) << c.file;
+  }
+}
+
+// The quick reading of the usual answer and the full JSON reader agree on every answer.
+TEST(KlineParsers, BothReadingsAgree) {
+  for (auto file :
+       {"binance_klines.json", "binance_klines_text_times.json", "binance_klines_empty.json",
+        "binance_klines_short_row.json", "binance_klines_bad_number.json", "binance_error.json"}) {
+    const auto body = fixture(file);
+    const auto quick = parseBinanceKlines(body);
+    const auto full = readBinanceKlines(nlohmann::json::parse(body));
+    ASSERT_EQ(quick.has_value(), full.has_value()) << file;
+    if (quick) {
+      EXPECT_EQ(*quick, *full) << file;
+    }
+  }
+  for (std::string body :
+       {"[[1,\" 2\",\"+3\",4e0,5,6,null,{\"x\":[1]}]]", "[[\"1\",\"2\\u0030\",3,4,5,6]]",
+        "[[1.5e3,2,3,4,5,6]]", "[[1,2,3,4,5,6]] x", "[[1,2,3,4,5,6],]"}) {
+    const auto quick = parseBinanceKlines(body);
+    auto parsed = nlohmann::json::parse(body, nullptr, false);
+    ASSERT_EQ(quick.has_value(), !parsed.is_discarded() && readBinanceKlines(parsed).has_value())
+        << body;
+    if (quick) {
+      EXPECT_EQ(*quick, *readBinanceKlines(parsed)) << body;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/build_config.h"
 #include "market_data/json_readers.h"
+#include "market_data/search_values.h"
 #include "market_data/symbols.h"
 #include "market_data/timeframe.h"
 
@@ -108,6 +109,17 @@ TEST(JsonReaders, StringList) {
             (std::vector<std::string>{"1", "a", "2.5"}));
   EXPECT_TRUE(toStringList(json()).value().empty());
   EXPECT_FALSE(toStringList(json("a")));
+}
+
+TEST(SearchValues, BlankOnesLeftOutAndThePrimaryOne) {
+  using Values = std::vector<std::string>;
+  EXPECT_EQ(usedSearchValues({" ", "btc ", "", "__SQL_NULL__"}), (Values{"btc ", "__SQL_NULL__"}));
+  const std::pair<Values, std::optional<std::string>> cases[] = {
+      {{"  ", "__SQL_NULL__", "eth"}, "eth"},
+      {{"__SQL_NULL__", "__SQL_NOT_NULL__"}, "__SQL_NULL__"},
+      {{"", " \t"}, std::nullopt},
+      {{}, std::nullopt}};
+  for (const auto& [values, primary] : cases) EXPECT_EQ(primarySearchValue(values), primary);
 }
 
 }  // namespace
