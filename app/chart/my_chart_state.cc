@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "chart/chart_tab_store.h"
+#include "chart/coin_tabs.h"
 #include "chart/price_candles_load.h"
 #include "chart/timeframe_minutes.h"
 #include "common/preference_scope.h"
@@ -53,7 +55,11 @@ void MyChartState::updateHostConfig(HostConfig host) {
 }
 
 void MyChartState::dispose() {
+  if (mounted_) flushPendingTabSave(*this);
   mounted_ = false;
+  tabSaveTimer.cancel();
+  shortcutSyncCall = {};
+  shortcutPushCall = {};
   rangeHoldTimer_.cancel();
   loadCall_ = {};
   loadFetch_.cancel();

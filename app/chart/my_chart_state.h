@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "chart/chart_model.h"
+#include "chart/chart_tab_setup.h"
 #include "chart/chart_viewport.h"
 #include "chart/local_time_zone.h"
 #include "chart/price_candles_answer.h"
@@ -25,14 +26,45 @@
 #include "chart/smc_access.h"
 #include "common/layout_rules.h"
 #include "common/observable.h"
+#include "common/texts/language.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_state.h"
 #include "indicators/indicator_catalogue.h"
 #include "market_data/exchange_kline_client.h"
 #include "market_data/fetch_handle.h"
 #include "platform/clock.h"
+#include "platform/preference_store.h"
 
 namespace chart {
+
+class ChartTabStore;
+
+// What the dashboard's linked coin says when a chart starts.
+struct LinkedCoinView {
+  bool following = false;
+  bool holdActive = false;
+  std::optional<std::string> linkedCoin;
+};
+
+// A yes-or-no question to the member (the close of a named tab).
+struct ConfirmRequest {
+  std::string title;
+  std::string text;
+  std::string cancelLabel;
+  std::string confirmLabel;
+  std::string confirmKey;
+};
+
+// A one-line text the member is asked for (the tab name).
+struct TextInputRequest {
+  std::string title;
+  std::string fieldLabel;
+  std::string initialText;
+  std::size_t maxLength = 0;
+  std::string hint;  // the text shown when the field is empty
+  std::string fieldKey;
+  std::string saveKey;
+};
 
 // The timeframes the chart takes from Binance when the server does not offer them.
 inline constexpr std::string_view kExchangeFallbackTimeframes[] = {"1m", "3m", "5m", "2d",
@@ -75,6 +107,20 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<void(MyChartState&)> loadPreferences;
     // Pages older candles (the history loader); none: nothing is paged.
     std::function<void(MyChartState&, bool fill)> loadOlderPage;
+    // The device's preferences (outlive every chart); none: nothing is stored.
+    platform::PreferenceStore* preferences = nullptr;
+    // Hands over the linked coin once its service has loaded; none: no linked coin.
+    std::function<void(std::function<void(LinkedCoinView)>)> linkedCoin;
+    // Makes a coin the dashboard's linked coin; none: nothing follows the chart.
+    std::function<void(const std::string&)> selectLinkedCoin;
+    // A 4-second notice, the one shown before it hidden; none: no message host.
+    std::function<void(const std::string&)> showNotice;
+    // Asks the member; the answer comes later (false when dismissed).
+    std::function<void(ConfirmRequest, std::function<void(bool)>)> confirm;
+    // Asks for a text; none as the answer when cancelled.
+    std::function<void(TextInputRequest, std::function<void(std::optional<std::string>)>)> askText;
+    // The member's language for the chart's own texts; none: English.
+    std::function<texts::Language()> language;
   };
 
   // Given by the host; replaced when it rebuilds.
@@ -116,6 +162,32 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
 
   // Indicators.
   std::set<indicators::ChartIndicatorId> enabledIndicators;
+  std::vector<indicators::ChartIndicatorId> panelOrder;
+  bool defaultIndicatorsUsed = false;
+  // The pinned shortcuts, in pin order; none until the member or a store gives them.
+  std::optional<std::vector<indicators::ChartIndicatorId>> shortcutSet;
+  int shortcutRevision = 0;
+  // A saved sketch open on the chart has its own indicators and panels.
+  bool sketchMode = false;
+  std::set<indicators::ChartIndicatorId> sketchIndicators;
+  std::vector<indicators::ChartIndicatorId> sketchPanelOrder;
+
+  // Display switches kept with the preferences.
+  bool showReadout = true;
+  bool showTakerDivergences = false;
+  bool watchPanelShown = true;
+  bool tourRequested = false;
+
+  // Coin tabs: the row, the member's active one and the setups of every tab.
+  std::vector<std::string> coinTabs;
+  std::optional<std::string> activeTabKey;
+  TabSetups tabSetups;
+  std::unique_ptr<ChartTabStore> chartTabStore;
+  platform::Timer tabSaveTimer;
+  bool tabSavePending = false;
+  // The preference steps in flight; dropped at teardown.
+  core::ApiCall shortcutSyncCall;
+  core::ApiCall shortcutPushCall;
   bool smcAccessGranted = false;
   // The depth stream and the ladder setting of the liquidity overlay.
   bool orderBookFeedAttached = false;

@@ -104,21 +104,29 @@ TEST_F(SignInWalk, ASessionPastItsDeadlineReturnsWithTheEmailFocused) {
   EXPECT_EQ(focused.text(), "ann@acme.test.sg");
 }
 
-// Reset and Register are links; the steps they open are not built yet and say so in a titled
-// page that Escape leaves, back on the sign-in page with the typed address kept.
+// Reset and Register open their own pages over the sign-in page, titled, every control named,
+// with a way back by Escape that keeps what was typed.
 TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {
+  const struct {
+    const char* link;
+    AtspiRole landmarkRole;
+    const char* landmark;
+    const char* laterStep;  // a button of a step that must not show yet
+  } pages[] = {{"Reset", ATSPI_ROLE_PUSH_BUTTON, "Send Reset Code", "Resend Code"},
+               {"Register", ATSPI_ROLE_PUSH_BUTTON, "Continue", "Join"}};
   if (!start()) return;
   ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s)) << user().describeShowing();
   user().type("ann@acme.test");
-  for (const char* link : {"Reset", "Register"}) {
-    SCOPED_TRACE(link);
-    auto control = user().waitFor(ATSPI_ROLE_LINK, link, 3s);
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.link);
+    auto control = user().waitFor(ATSPI_ROLE_LINK, page.link, 3s);
     ASSERT_TRUE(control) << "not a link; showing:\n" << user().describeShowing();
     user().click(control);
-    std::string picture = std::string("sign_in_step_") + link + ".png";
-    seePage(picture, ATSPI_ROLE_LABEL, "This page is not available in this version yet.");
-    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, link)) << "no title; showing:\n"
-                                                     << user().describeShowing();
+    std::string picture = std::string("sign_in_step_") + page.link + ".png";
+    seePage(picture, page.landmarkRole, page.landmark);
+    EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, page.laterStep)) << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, page.link)) << "no title; showing:\n"
+                                                          << user().describeShowing();
     EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back")) << user().describeShowing();
     user().press("Escape");
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();

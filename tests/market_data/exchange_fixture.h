@@ -11,10 +11,9 @@
 #include <string>
 
 #include "market_data/market_data_context.h"
-#include "support/fake_exchange.h"
+#include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace market_data_test {
 
@@ -30,14 +29,11 @@ inline std::string fixture(std::string_view name) {
   return text.str();
 }
 
-class ExchangeFixture : public testing::Test {
+class ExchangeFixture : public support::ExchangeTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
     context_ = freshContext();
   }
 
@@ -71,7 +67,6 @@ class ExchangeFixture : public testing::Test {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<support::FakeExchange> exchange_;
   market_data::MarketDataContext context_;
 };
 

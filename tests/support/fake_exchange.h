@@ -31,17 +31,25 @@ class FakeExchange {
   std::string urlFor(const std::string& host) const;
   // The recorded requests whose "Host" header names `host`.
   std::vector<FakeService::Request> requestsTo(const std::string& host) const;
+  // The streams under the exchange's own stream host: "wss://fstream.binance.com:<port>".
+  std::string streamUrl() const;
 
   // Accepts websocket connections at `path` (any query); adding a path again replaces its
   // scripted frames for later connections.
   void addStream(const std::string& path, std::vector<std::string> frames = {});
-  // Sends a text frame to every open connection of the stream (closing ones are skipped); how
-  // many it went to.
-  size_t sendFrame(const std::string& path, const std::string& text);
+  // Sends a text frame to every open connection of the stream (closing ones are skipped), or
+  // only to those whose handshake query contains `queryPart`; how many it went to. Gaps,
+  // duplicates and stale events are just frames; silence is sending none.
+  size_t sendFrame(const std::string& path, const std::string& text,
+                   const std::string& queryPart = {});
+  // Sends the frames in order, in one turn of the server's loop.
+  size_t sendFrames(const std::string& path, const std::vector<std::string>& texts);
   // Closes every open connection of the stream from the server's side.
   void closeStream(const std::string& path, int code, const std::string& reason = {});
 
   size_t openConnections(const std::string& path) const;
+  // The raw queries of the open connections, oldest first.
+  std::vector<std::string> openQueries(const std::string& path) const;
   // The handshakes accepted so far, oldest first (query and headers as sent).
   std::vector<FakeService::Request> handshakes(const std::string& path) const;
   // Text frames received from clients, oldest first.

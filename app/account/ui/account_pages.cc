@@ -20,6 +20,11 @@ SignInSidePage::~SignInSidePage() {
   frame_.reset();
 }
 
+void SignInSidePage::show_all_vfunc() {
+  Gtk::Box::show_all_vfunc();
+  renderState();
+}
+
 void SignInSidePage::rebuild() {
   applyTexts();
   const auto design = signInDesignOf(scope_.siteInfo);

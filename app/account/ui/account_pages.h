@@ -57,6 +57,8 @@ class SignInSidePage : public Gtk::Box {
   virtual void addBlocks(ElementBuilders&) {}
   // Shows the busy state again after the frame was rebuilt.
   virtual void renderState() {}
+  // A navigator shows a pushed page whole; the steps and phases the state hides hide again.
+  void show_all_vfunc() override;
   // A widget the page owns and keeps across rebuilds (a block the design places).
   Gtk::Widget* keep(std::unique_ptr<Gtk::Widget> widget) {
     kept_.push_back(std::move(widget));

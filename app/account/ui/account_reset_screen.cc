@@ -2,6 +2,7 @@
 
 #include "account/registration_texts.h"
 #include "account/sign_in_texts.h"
+#include "common/ui/entry_text.h"
 
 namespace account::ui {
 namespace t = account_reset_texts;
@@ -66,8 +67,9 @@ std::string AccountResetScreen::pageTitle(const SignInDesign&) const {
 
 void AccountResetScreen::applyTexts() {
   const auto& x = texts();
-  email_.set_placeholder_text(std::string(x.text(sign_in_texts::kEmailLabel)));
+  common::ui::setPlaceholder(email_, std::string(x.text(sign_in_texts::kEmailLabel)));
   codeLabel_.set_text(std::string(x.text(t::kResetCode)));
+  code_.setAccessibleName(std::string(x.text(t::kResetCode)));
   password_.setTexts(x, std::string(x.text(sign_in_texts::kPasswordLabel)));
   confirmation_.setTexts(x, std::string(x.text(registration_texts::kConfirmPassword)));
 }

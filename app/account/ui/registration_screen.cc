@@ -2,6 +2,7 @@
 
 #include "account/registration_texts.h"
 #include "account/sign_in_texts.h"
+#include "common/ui/entry_text.h"
 
 namespace account::ui {
 namespace t = registration_texts;
@@ -139,17 +140,18 @@ void RegisterScreen::addBlocks(ElementBuilders& builders) {
 
 void RegisterScreen::applyTexts() {
   const auto& x = texts();
-  email_.set_placeholder_text(std::string(x.text(sign_in_texts::kEmailLabel)));
+  common::ui::setPlaceholder(email_, std::string(x.text(sign_in_texts::kEmailLabel)));
   intro_.set_text(std::string(x.text(t::kJoinIntro)));
   sendCode_.button.set_label(std::string(x.text(t::kContinue)));
-  code_.set_placeholder_text(std::string(x.text(t::kCodeLabel)));
+  common::ui::setPlaceholder(code_, std::string(x.text(t::kCodeLabel)));
   verifyCode_.button.set_label(std::string(x.text(t::kContinue)));
   resendCode_.set_label(std::string(x.text(t::kSendNewCode)));
   changeEmail_.set_label(std::string(x.text(t::kUseAnotherEmail)));
-  name_.set_placeholder_text(std::string(x.text(t::kName)));
+  common::ui::setPlaceholder(name_, std::string(x.text(t::kName)));
   password_.setTexts(x, std::string(x.text(sign_in_texts::kPasswordLabel)));
   confirmation_.setTexts(x, std::string(x.text(t::kConfirmPassword)));
   timeZone_.field().set_tooltip_text(std::string(x.text(t::kTimezone)));
+  timeZone_.field().get_accessible()->set_name(std::string(x.text(t::kTimezone)));
   register_.button.set_label(std::string(x.text(t::kRegisterButton)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/two_factor_texts.h"
 #include "account/ui/qr_code_view.h"
+#include "common/ui/entry_text.h"
 
 namespace account::ui {
 namespace t = two_factor_texts;
@@ -71,7 +72,7 @@ std::string TotpVerifyScreen::pageTitle(const SignInDesign&) const {
 }
 
 void TotpVerifyScreen::applyTexts() {
-  recovery_.set_placeholder_text(std::string(texts().text(t::kRecoveryCodeLabel)));
+  common::ui::setPlaceholder(recovery_, std::string(texts().text(t::kRecoveryCodeLabel)));
   verify_.button.set_label(std::string(texts().text(t::kVerify)));
 }
 
@@ -84,6 +85,7 @@ void TotpVerifyScreen::renderState() {
   const auto view = controller_->view().value();
   instruction_.set_text(
       std::string(texts().text(view.recoveryMode ? t::kEnterRecoveryCode : t::kEnterCode)));
+  code_.setAccessibleName(std::string(texts().text(t::kEnterCode)));
   toggle_.set_label(std::string(
       texts().text(view.recoveryMode ? t::kUseAuthenticatorCode : t::kUseRecoveryCode)));
   const bool wasRecovery = recovery_.get_visible();
@@ -110,7 +112,7 @@ TotpSetupScreen::TotpSetupScreen(common::ui::AppScope& scope, AccountPageService
       verify_("totp_setup_verify_button", [this] { controller_->submit(); }) {
   set_name("totp-setup-page");
   const auto& texts = common::ui::localizationsOf(scope);
-  header_.setTitle(std::string(texts.text(t::kSetupTitle)));
+  header_.setTitle(std::string(texts.text(t::kSetupTitle)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
 
   auto* qr =
@@ -118,6 +120,7 @@ TotpSetupScreen::TotpSetupScreen(common::ui::AppScope& scope, AccountPageService
   qr->set_name("totp_qr_code");
   scan_.set_text(std::string(texts.text(t::kScanQrCode)));
   instruction_.set_text(std::string(texts.text(t::kEnterCode)));
+  code_.setAccessibleName(std::string(texts.text(t::kEnterCode)));
   for (auto* label : {&scan_, &instruction_}) {
     label->set_justify(Gtk::JUSTIFY_CENTER);
     label->set_line_wrap(true);
