@@ -2,8 +2,8 @@
 
 namespace core::ui {
 
-common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices) {
-  return [hubServices](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices, HomeCharts charts) {
+  return [hubServices, charts](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
     page->set_name("home-dashboard");
     page->set_hexpand(true);
@@ -20,7 +20,22 @@ common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices) {
                                                           [navigator] { navigator->pop(); }));
     });
     bar->pack_end(*settings, Gtk::PACK_SHRINK);
+    if (charts.page) {
+      auto* myCharts = Gtk::make_managed<Gtk::Button>();
+      myCharts->set_name("open-my-charts");
+      myCharts->set_image_from_icon_name("x-office-spreadsheet-symbolic", Gtk::ICON_SIZE_BUTTON);
+      myCharts->set_relief(Gtk::RELIEF_NONE);
+      myCharts->signal_clicked().connect(
+          [&scope, page = charts.page] { scope.navigator.push(page(scope)); });
+      bar->pack_end(*myCharts, Gtk::PACK_SHRINK);
+    }
     page->pack_start(*bar, Gtk::PACK_SHRINK);
+    if (charts.card) {
+      auto card = charts.card(scope);
+      card->set_margin_start(8);
+      card->set_margin_end(8);
+      page->pack_start(*Gtk::manage(card.release()), Gtk::PACK_SHRINK);
+    }
     page->show_all();
     return page;
   };
