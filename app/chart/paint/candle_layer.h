@@ -12,6 +12,7 @@
 #include "chart/paint/chart_style.h"
 #include "chart/paint/panel_geometry.h"
 #include "chart/paint/text_painter.h"
+#include "chart/time_axis_labels.h"
 
 namespace chart::paint {
 

@@ -150,7 +150,7 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
                                    fontSize, g.range, style);
   }
   const auto& closes = store.closes();
-  frame.last = LastCandleTag{closes.back() >= columns.open.back(), closes.back()};
+  frame.lastCandle = LastCandleTag{closes.back() >= columns.open.back(), closes.back()};
 
   // The labels over the plot.
   OverlayLabelInputs labels;
@@ -243,7 +243,7 @@ PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& s
   if (state.pointedCandleIndex && *state.pointedCandleIndex >= 0 &&
       *state.pointedCandleIndex < state.candleCount() && g.usable())
     crosshair = g.xOf(*state.pointedCandleIndex);
-  return buildPriceTagsView(frame.last, pointer.price(), pointer.time(), crosshair, g, style);
+  return buildPriceTagsView(frame.lastCandle, pointer.price(), pointer.time(), crosshair, g, style);
 }
 
 }  // namespace chart::paint

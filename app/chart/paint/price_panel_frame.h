@@ -37,7 +37,7 @@ struct PricePanelFrame {
   std::vector<TdCountLabel> tdLabels;
   std::vector<PlacedLabel> labels;
   std::vector<LegendLine> legendLines;  // before the layout by width
-  std::optional<LastCandleTag> last;
+  std::optional<LastCandleTag> lastCandle;
   bool allTdCounts = false;
 };
 

@@ -18,6 +18,9 @@ std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool sec
   MyChartState::HostConfig host;
   host.section = section;
   auto state = MyChartState::create(chartServicesOf(scope), std::move(host));
+  // What a chart without stored indicators shows, until the chart preferences are read.
+  state->enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
+                              std::end(indicators::kDefaultIndicatorIds)};
   state->start();
   return state;
 }
