@@ -70,7 +70,7 @@ TEST(PricePanelRange, Table) {
   EXPECT_GT(chart::pricePanelRange({extremes(0.02, 0.02), none, 500})->min, 0)
       << "a flat coin below 1 never gets a negative axis";
   EXPECT_FALSE(chart::pricePanelRange({none, none, 500}));
-  EXPECT_NEAR(chart::tdLabelRoom(td(200)), 0.3, 1e-12) << "capped at 0.3";
+  EXPECT_NEAR(chart::tdLabelRoom(td(227)), 0.3, 1e-12) << "capped at 0.3 (plot 125)";
 }
 
 TEST(CandleFocus, IndexStepAndLenientIntegers) {
@@ -114,9 +114,11 @@ TEST(ChartScreenLayout, MeasuresOfTheTwoForms) {
   EXPECT_EQ(chart::tabStripInsets(true).end, 48);
   EXPECT_EQ(chart::tabStripInsets(false).start, 8);
 
-  const std::pair<const char*, std::optional<int>> keys[] = {
-      {"BTCUSDT", std::nullopt}, {"BTCUSDT~2", 2},         {"BTCUSDT~x", std::nullopt},
-      {"A~2~3", std::nullopt},   {"BTCUSDT~", std::nullopt}};
+  const std::pair<const char*, std::optional<int>> keys[] = {{"BTCUSDT", std::nullopt},
+                                                             {"BTCUSDT~2", 2},
+                                                             {"BTCUSDT~x", std::nullopt},
+                                                             {"A~2~3", std::nullopt},
+                                                             {"BTCUSDT~", std::nullopt}};
   for (auto [key, n] : keys) EXPECT_EQ(chart::tabDuplicateNumber(key), n) << key;
 }
 

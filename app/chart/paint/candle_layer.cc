@@ -39,9 +39,12 @@ struct Column {
 void addCandle(CandleLayerView& view, const PanelGeometry& g, double centre, double bodyWidth,
                double wickWidth, const Column& c) {
   const bool rises = candleRises(c.open, c.close);
-  const double cx = g.snap(centre);
   const double body = deviceWidth(bodyWidth, g.deviceScale, bodyWidth);
   const double wick = deviceWidth(wickWidth, g.deviceScale, body);
+  // An odd number of device pixels is centred on a pixel's middle, an even one on its edge.
+  const bool odd = static_cast<long>(std::lround(body * g.deviceScale)) % 2 == 1;
+  const double cx =
+      odd ? (std::floor(centre * g.deviceScale) + 0.5) / g.deviceScale : g.snap(centre);
   const double top = g.snap(g.yOf(std::max(c.open, c.close)));
   double bottom = g.snap(g.yOf(std::min(c.open, c.close)));
   if (bottom - top < 1 / g.deviceScale) bottom = top + 1 / g.deviceScale;
@@ -109,8 +112,8 @@ CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeo
     if (isCrowdedPriceLabel(axis, value)) continue;
     const double y = g.yOf(value);
     view.gridYs.push_back(g.snap(y) + 0.5 / g.deviceScale);
-    const auto label =
-        priceAxisLabel(value, ticks.interval, in.narrow, g.labelWidth, g.reservedRight - g.labelWidth);
+    const auto label = priceAxisLabel(value, ticks.interval, in.narrow, g.labelWidth,
+                                      g.reservedRight - g.labelWidth);
     view.priceLabels.push_back({label.text, y, label.fontSize});
   }
   const int interval = std::max(1, in.timeLabelInterval);
@@ -149,8 +152,8 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
   const double boxLeft = g.width - g.labelWidth;
   for (const auto& label : view.priceLabels) {
     const double h = text.measure(label.text, label.fontSize).height;
-    text.drawIn(cr, label.text, label.fontSize, 400, boxLeft, label.position - h / 2,
-                g.labelWidth, h, TextAlign::Start);
+    text.drawIn(cr, label.text, label.fontSize, 400, boxLeft, label.position - h / 2, g.labelWidth,
+                h, TextAlign::Start);
   }
   for (const auto& label : view.timeLabels) {
     const auto size = text.measure(label.text, label.fontSize);

@@ -49,8 +49,8 @@ Gathered gather(MyChartState& state) {
                   series(ChartIndicatorId::Sar, keys::kSar)};
   out.td = series(ChartIndicatorId::Td, keys::kTd);
   if (on.contains(ChartIndicatorId::Sr)) {
-    out.zones = &memo.memoized<std::vector<indicators::SupportResistanceZone>>(
-        keys::kSr, store, [&store] {
+    out.zones =
+        &memo.memoized<std::vector<indicators::SupportResistanceZone>>(keys::kSr, store, [&store] {
           return indicators::supportResistanceZones(store.highs(), store.lows(), store.closes());
         });
   }
@@ -74,10 +74,14 @@ Extremes lineExtremes(MyChartState& state, int first, int last) {
   auto& memo = state.model().memo();
   const auto& store = state.model().store();
   const std::pair<ChartIndicatorId, std::string_view> widening[] = {
-      {ChartIndicatorId::Ma, keys::kMa},       {ChartIndicatorId::Ema, keys::kEma},
-      {ChartIndicatorId::Bbi, keys::kBbi},     {ChartIndicatorId::Sar, keys::kSar},
-      {ChartIndicatorId::Dc, keys::kDc},       {ChartIndicatorId::Kc, keys::kKc},
-      {ChartIndicatorId::Ichimoku, keys::kIchimoku}, {ChartIndicatorId::Boll, keys::kBoll}};
+      {ChartIndicatorId::Ma, keys::kMa},
+      {ChartIndicatorId::Ema, keys::kEma},
+      {ChartIndicatorId::Bbi, keys::kBbi},
+      {ChartIndicatorId::Sar, keys::kSar},
+      {ChartIndicatorId::Dc, keys::kDc},
+      {ChartIndicatorId::Kc, keys::kKc},
+      {ChartIndicatorId::Ichimoku, keys::kIchimoku},
+      {ChartIndicatorId::Boll, keys::kBoll}};
   for (const auto& [id, key] : widening)
     if (state.enabledIndicators.contains(id))
       mergeExtremes(lines, memo.priceRangeExtremes(key, store, first, last));
@@ -87,9 +91,8 @@ Extremes lineExtremes(MyChartState& state, int first, int last) {
 std::string divergenceText(const indicators::RsiDivergenceSignal& signal,
                            texts::Language language) {
   namespace rt = indicators::divergence_texts;
-  std::string text(
-      (signal.kind == indicators::RsiDivergenceKind::Up ? rt::kUpType : rt::kDownType)
-          .form(language));
+  std::string text((signal.kind == indicators::RsiDivergenceKind::Up ? rt::kUpType : rt::kDownType)
+                       .form(language));
   if (signal.forming) text += " (" + std::string(ct::kForming.form(language)) + ")";
   return text;
 }
@@ -121,10 +124,9 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
   std::tie(frame.first, frame.last) = visibleIndexRange(state, n);
   const Extremes window = store.priceExtremes(frame.first, frame.last);
 
-  const auto range = pricePanelRange({window, lineExtremes(state, frame.first, frame.last),
-                                      box.panelHeight, g.timeAxisHeight, fontSize,
-                                      series.td != nullptr, state.heldPriceMin,
-                                      state.heldPriceMax});
+  const auto range = pricePanelRange(
+      {window, lineExtremes(state, frame.first, frame.last), box.panelHeight, g.timeAxisHeight,
+       fontSize, series.td != nullptr, state.heldPriceMin, state.heldPriceMax});
   if (!range) return frame;
   g.range = *range;
   state.shownPriceMin = range->min;
@@ -134,20 +136,26 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
   const double span = g.time->xMax() - g.time->xMin();
   const double body = candleBodyWidth(state.chartWidth(), span, matrixScale(state.chartTransform),
                                       style.wide, frame.allTdCounts);
-  CandleLayerInputs candleInputs{columns.open, columns.high, columns.low, columns.close,
-                                 frame.first, frame.last, body, candleWickWidth(body, style.wide),
-                                 fontSize, screen.narrow(),
-                                 TimeAxisContext{g.time,
-                                                 [&state](int i) { return state.candleTimestamp(i); },
-                                                 state.activeTimeframe(), screen.narrow(),
-                                                 text.widthFunction()},
-                                 timeLabelIntervalFor(frame.last - frame.first + 1)};
+  CandleLayerInputs candleInputs{
+      columns.open,
+      columns.high,
+      columns.low,
+      columns.close,
+      frame.first,
+      frame.last,
+      body,
+      candleWickWidth(body, style.wide),
+      fontSize,
+      screen.narrow(),
+      TimeAxisContext{g.time, [&state](int i) { return state.candleTimestamp(i); },
+                      state.activeTimeframe(), screen.narrow(), text.widthFunction()},
+      timeLabelIntervalFor(frame.last - frame.first + 1)};
   frame.candles = buildCandleLayerView(candleInputs, g, text);
   frame.overlays = buildOverlayLinesView(series.overlays, frame.first, frame.last, g, style);
   if (series.td) {
-    frame.tdLabels = tdCountLabels(series.td->column(0), series.td->column(1), store.highs(),
-                                   store.lows(), frame.first, frame.last, frame.allTdCounts,
-                                   fontSize, g.range, style);
+    frame.tdLabels =
+        tdCountLabels(series.td->column(0), series.td->column(1), store.highs(), store.lows(),
+                      frame.first, frame.last, frame.allTdCounts, fontSize, g.range, style);
   }
   const auto& closes = store.closes();
   frame.lastCandle = LastCandleTag{closes.back() >= columns.open.back(), closes.back()};
@@ -160,8 +168,8 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
   labels.markFontSize = style.tagFontSize();
   labels.language = language;
   for (const auto& td : frame.tdLabels) {
-    labels.obstacles.push_back({static_cast<double>(td.index), td.price, 0, td.offset,
-                                td.boxSize, td.boxSize});
+    labels.obstacles.push_back(
+        {static_cast<double>(td.index), td.price, 0, td.offset, td.boxSize, td.boxSize});
   }
   if (series.swing) {
     if (series.swing->high)
@@ -210,9 +218,9 @@ std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& 
   // The legend reads the focused candle.
   const int d = focusedCandleIndex(state, n);
   LegendInputs legend;
-  legend.candle = LegendCandle{
-      formatTimeAxisLabel(state.candleTimestamp(d), state.activeTimeframe(), true),
-      columns.open[d], columns.high[d], columns.low[d], columns.close[d]};
+  legend.candle =
+      LegendCandle{formatTimeAxisLabel(state.candleTimestamp(d), state.activeTimeframe(), true),
+                   columns.open[d], columns.high[d], columns.low[d], columns.close[d]};
   legend.index = d;
   legend.series = series.overlays;
   legend.td = series.td;
@@ -224,7 +232,8 @@ std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& 
 void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
                          TextPainter& text) {
   setColour(cr, style.background);
-  cairo_paint(cr);
+  cairo_rectangle(cr, 0, 0, frame.geometry.width, frame.geometry.height);
+  cairo_fill(cr);
   if (!frame.geometry.usable()) return;
   paintCandleLayer(cr, frame.candles, style, text);
   paintOverlayLines(cr, frame.overlays);

@@ -44,6 +44,10 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
   state->setChartWidth(width);
   state->chartTimeframe = "1h";
   state->model().setCandles(candles);
+  // The first viewport of freshly loaded candles, as the chart applies it after layout.
+  const auto viewport = chart::initialViewport(state->viewportInputs(),
+                                               static_cast<int>(candles.size()), std::nullopt);
+  state->setChartTransform(viewport.matrix, false);
   return state;
 }
 
@@ -57,7 +61,8 @@ struct Image {
   int width() const { return cairo_image_surface_get_width(surface); }
   int height() const { return cairo_image_surface_get_height(surface); }
   std::uint32_t at(int x, int y) const {
-    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const auto* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
     return reinterpret_cast<const std::uint32_t*>(row)[x];
   }
 };
@@ -170,17 +175,17 @@ TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
   EXPECT_EQ(tags.priceTag->key, "price-current-tag");
   EXPECT_EQ(tags.priceTag->background, style.rising);
 
-  // On the pixels: the body in the falling colour, the line in the rising one at 80 %.
+  // On the pixels: the wick in the falling colour, the line in the rising one at 80 %.
   chart::ChartPointer none;
   const auto image = renderPanel(*state, none, 360, 300, 1);
   const auto legend = chart::paint::legendLayout(
       chart::paint::pricePanelLegend(*state, style, texts::Language::English), 360);
   const double top = std::ceil(chart::paint::legendHeight(legend, style, text)) + 4;
-  const auto redraw = chart::paint::buildPricePanelFrame(
-      *state, {360, 300 - top, 300, 1}, style, text, texts::Language::English);
-  const auto& flat = redraw.candles.fallingBodies.back();
-  const auto pixel = image.at(static_cast<int>((flat.left + flat.right) / 2),
-                              static_cast<int>(top + flat.top));
+  const auto redraw = chart::paint::buildPricePanelFrame(*state, {360, 300 - top, 300, 1}, style,
+                                                         text, texts::Language::English);
+  const auto& wick = redraw.candles.fallingWicks.back();
+  const auto pixel = image.at(static_cast<int>((wick.left + wick.right) / 2),
+                              static_cast<int>(top + wick.top + 1));
   EXPECT_EQ(pixel | 0xFF000000, style.falling);
   const auto lineTags = chart::paint::pricePanelTags(redraw, *state, none, style);
   const auto linePixel = image.at(20, static_cast<int>(std::floor(top + lineTags.currentLine->y)));
@@ -190,8 +195,8 @@ TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
 }
 
 TEST(PricePanelColours, AMemberWhoChoseRedForRisingGetsRedRisingCandles) {
-  const auto style = chart::paint::chartStyleOf({common::RisingColor::Red, nullptr},
-                                                {1280, 800, 1.0});
+  const auto style =
+      chart::paint::chartStyleOf({common::RisingColor::Red, nullptr}, {1280, 800, 1.0});
   EXPECT_EQ(style.rising, common::kStandardRed);
   EXPECT_EQ(style.falling, common::kStandardGreen);
   EXPECT_EQ(style.seriesStrokeWidth(), 1.2);
