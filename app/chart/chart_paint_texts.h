@@ -40,10 +40,11 @@ inline constexpr TextRow kShowValues{"chart_show_values", "Show price and indica
 // clang-format on
 
 inline constexpr std::array<const TextRow*, 26> kAll = {
-    &kOpen,          &kHigh,          &kLow,           &kClose,        &kChange,
-    &kAmplitude,     &kTrendUp,       &kTrendDown,     &kTdDown,       &kTdUp,
-    &kNoZones,       &kTouches,       &kSwingHigh,     &kSwingLow,     &kHighestVisible,
-    &kLowestVisible, &kNoData,        &kMyCharts,      &kShowWatchList, &kHideWatchList,
-    &kWatchList,     &kHideValues,    &kShowValues,   &kSwing,        &kLiquidity,    &kForming};
+    &kOpen,          &kHigh,       &kLow,        &kClose,         &kChange,
+    &kAmplitude,     &kTrendUp,    &kTrendDown,  &kTdDown,        &kTdUp,
+    &kNoZones,       &kTouches,    &kSwingHigh,  &kSwingLow,      &kHighestVisible,
+    &kLowestVisible, &kNoData,     &kMyCharts,   &kShowWatchList, &kHideWatchList,
+    &kWatchList,     &kHideValues, &kShowValues, &kSwing,         &kLiquidity,
+    &kForming};
 
 }  // namespace chart::chart_texts

@@ -8,9 +8,9 @@ namespace chart {
 using indicators::ChartIndicatorId;
 
 double minPricePanelHeight(double windowWidth, const std::set<ChartIndicatorId>& indicators) {
-  constexpr ChartIndicatorId kTaller[] = {ChartIndicatorId::Ema,        ChartIndicatorId::Bbi,
-                                          ChartIndicatorId::Sar,        ChartIndicatorId::Supertrend,
-                                          ChartIndicatorId::Dc,         ChartIndicatorId::Kc,
+  constexpr ChartIndicatorId kTaller[] = {ChartIndicatorId::Ema,     ChartIndicatorId::Bbi,
+                                          ChartIndicatorId::Sar,     ChartIndicatorId::Supertrend,
+                                          ChartIndicatorId::Dc,      ChartIndicatorId::Kc,
                                           ChartIndicatorId::Ichimoku};
   double height = windowWidth >= 600 ? 372 : 304;
   for (auto id : kTaller)

@@ -30,8 +30,8 @@ struct ChartStyle {
   Argb movingAverage1 = 0, movingAverage2 = 0, movingAverage3 = 0;
   Argb ema2 = 0, ema3 = 0, bbi = 0, bollinger = 0, donchian = 0, keltner = 0, tenkan = 0, sar = 0;
   std::string fontFamily = "DejaVu Sans";
-  bool wide = true;       // a screen at least 600 px wide
-  bool narrow = false;    // its shorter side below 600 px
+  bool wide = true;     // a screen at least 600 px wide
+  bool narrow = false;  // its shorter side below 600 px
   double textScale = 1.0;
 
   double seriesStrokeWidth() const { return wide ? 1.2 : 0.9; }

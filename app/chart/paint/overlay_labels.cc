@@ -62,8 +62,8 @@ std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const 
   for (const auto& o : in.obstacles) {
     const double cx = g.xOf(o.index) + o.offsetX;
     const double cy = g.yOf(o.price) + o.offsetY;
-    placed.push_back(grown(
-        {cx - o.width / 2, cy - o.height / 2, cx + o.width / 2, cy + o.height / 2}, 6));
+    placed.push_back(
+        grown({cx - o.width / 2, cy - o.height / 2, cx + o.width / 2, cy + o.height / 2}, 6));
   }
   const double fs = in.chipFontSize;
 
@@ -76,16 +76,28 @@ std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const 
     const double h = size.height + 4;
     const double v = d.upType ? cy + 10 : cy - 10 - h;
     const double c = d.upType ? h + 2 : -(h + 2);
-    const Rect candidates[] = {sized(cx - w / 2, v, w, h),         sized(cx - w / 2, v + c, w, h),
-                               sized(cx - w / 2, v + 2 * c, w, h), sized(cx - w / 2, v + 3 * c, w, h),
-                               sized(cx + 6, v, w, h),             sized(cx - w - 6, v, w, h),
-                               sized(cx + 6, v + c, w, h),         sized(cx - w - 6, v + c, w, h)};
+    const Rect candidates[] = {sized(cx - w / 2, v, w, h),
+                               sized(cx - w / 2, v + c, w, h),
+                               sized(cx - w / 2, v + 2 * c, w, h),
+                               sized(cx - w / 2, v + 3 * c, w, h),
+                               sized(cx + 6, v, w, h),
+                               sized(cx - w - 6, v, w, h),
+                               sized(cx + 6, v + c, w, h),
+                               sized(cx - w - 6, v + c, w, h)};
     const Rect r = placeOverlayLabel(candidates, placed, bounds);
     placed.push_back(r);
-    const std::string id = std::to_string(static_cast<long>(d.index)) + ":" +
-                           (d.upType ? "true" : "false");
-    PlacedLabel label{PlacedLabel::Kind::Divergence, "price-rsi-divergence-label:" + id, r, d.text,
-                      d.colour, d.opacity, fs, d.tooltip, std::nullopt, {}};
+    const std::string id =
+        std::to_string(static_cast<long>(d.index)) + ":" + (d.upType ? "true" : "false");
+    PlacedLabel label{PlacedLabel::Kind::Divergence,
+                      "price-rsi-divergence-label:" + id,
+                      r,
+                      d.text,
+                      d.colour,
+                      d.opacity,
+                      fs,
+                      d.tooltip,
+                      std::nullopt,
+                      {}};
     if (!d.tooltip.empty()) label.tooltipArea = grown(r, 4);
     out.push_back(std::move(label));
   }
@@ -103,9 +115,9 @@ std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const 
     const double C = chip.high ? T - h - 2 : B + 2;
     const double D = chip.high ? B + 2 : T - h - 2;
     const double E = chip.high ? C - h - 2 : C + h + 2;
-    const Rect candidates[] = {sized(L, C, w, h),     sized(R - w, C, w, h), sized(L, D, w, h),
-                               sized(R - w, D, w, h), sized(L, E, w, h),     sized(R - w, E, w, h),
-                               sized(R + 4, C, w, h), sized(L - w - 4, C, w, h)};
+    const Rect candidates[] = {
+        sized(L, C, w, h), sized(R - w, C, w, h), sized(L, D, w, h),     sized(R - w, D, w, h),
+        sized(L, E, w, h), sized(R - w, E, w, h), sized(R + 4, C, w, h), sized(L - w - 4, C, w, h)};
     const Rect r = placeOverlayLabel(candidates, placed, bounds);
     placed.push_back(r);
     out.push_back({PlacedLabel::Kind::Chip,

@@ -76,7 +76,7 @@ struct PlacedLabel {
   Argb colour = 0;
   double opacity = 1;
   double fontSize = 11;
-  std::string tooltip;          // divergences only
+  std::string tooltip;  // divergences only
   std::optional<Rect> tooltipArea;
   std::string accessibleLabel;  // marks only
 };
@@ -85,7 +85,7 @@ struct PlacedLabel {
 std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in,
                                             const PanelGeometry& geometry,
                                             const TextMeasure& measure);
-void paintOverlayLabels(cairo_t* cr, std::span<const PlacedLabel> labels,
-                        const ChartStyle& style, TextPainter& text);
+void paintOverlayLabels(cairo_t* cr, std::span<const PlacedLabel> labels, const ChartStyle& style,
+                        TextPainter& text);
 
 }  // namespace chart::paint

@@ -133,8 +133,8 @@ OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, i
     // Segments are found over the window only; one reaching into it from the left starts at
     // the window's first candle, which a full walk would also have open there.
     const auto [a, z] = b.span(values.size());
-    for (auto [start, end] : supertrendSegments(values.subspan(a, z - a + 1),
-                                                flipped.subspan(a, z - a + 1))) {
+    for (auto [start, end] :
+         supertrendSegments(values.subspan(a, z - a + 1), flipped.subspan(a, z - a + 1))) {
       start += a, end += a;
       std::vector<Point> pts;
       for (int j = start; j <= end; ++j) pts.push_back({g.xOf(j), g.yOf(values[j])});
@@ -144,7 +144,8 @@ OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, i
     }
     OverlayItem dots{OverlayItem::Kind::Dots, {}, {}, style.sar, 1, supertrendDotRadius(w)};
     for (int j = a; j <= z; ++j)
-      if (flipped[j] == 1 && hasValue(values[j])) dots.points.push_back({g.xOf(j), g.yOf(values[j])});
+      if (flipped[j] == 1 && hasValue(values[j]))
+        dots.points.push_back({g.xOf(j), g.yOf(values[j])});
     if (!dots.points.empty()) view.items.push_back(std::move(dots));
   }
   if (series.sar) {
@@ -203,15 +204,14 @@ void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view) {
 
 std::vector<TdCountLabel> tdCountLabels(std::span<const double> downCounts,
                                         std::span<const double> upCounts,
-                                        std::span<const double> highs,
-                                        std::span<const double> lows, int first, int last,
-                                        bool allCounts, double fontSize, PriceRange range,
-                                        const ChartStyle& style) {
+                                        std::span<const double> highs, std::span<const double> lows,
+                                        int first, int last, bool allCounts, double fontSize,
+                                        PriceRange range, const ChartStyle& style) {
   std::vector<TdCountLabel> labels;
   const double shift = 0.035 * (range.max - range.min);
   const double box = 1.35 * fontSize;
-  const int n = static_cast<int>(std::min({downCounts.size(), upCounts.size(), highs.size(),
-                                           lows.size()}));
+  const int n =
+      static_cast<int>(std::min({downCounts.size(), upCounts.size(), highs.size(), lows.size()}));
   const auto shown = [allCounts](int c) { return c > 0 && (allCounts || c == 9 || c == 13); };
   for (int j = std::max(first, 0); j <= std::min(last, n - 1); ++j) {
     const int down = hasValue(downCounts[j]) ? static_cast<int>(downCounts[j]) : 0;

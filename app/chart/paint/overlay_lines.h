@@ -49,7 +49,7 @@ std::vector<std::pair<int, int>> supertrendSegments(std::span<const double> valu
                                                     std::span<const double> flipped);
 // The first index where both Ichimoku spans have a value; -1 when one has none.
 int ichimokuStart(std::span<const double> spanA, std::span<const double> spanB);
-double sarDotRadius(double strokeWidth);        // clamp(1.2 w, 1.2, 2.6)
+double sarDotRadius(double strokeWidth);         // clamp(1.2 w, 1.2, 2.6)
 double supertrendDotRadius(double strokeWidth);  // clamp(1.4 w, 1.6, 3.0)
 
 struct OverlayLinesView {
@@ -76,10 +76,9 @@ struct TdCountLabel {
 // Labels for counts of 9 and 13 only, unless every count is labelled.
 std::vector<TdCountLabel> tdCountLabels(std::span<const double> downCounts,
                                         std::span<const double> upCounts,
-                                        std::span<const double> highs,
-                                        std::span<const double> lows, int first, int last,
-                                        bool allCounts, double fontSize, PriceRange range,
-                                        const ChartStyle& style);
+                                        std::span<const double> highs, std::span<const double> lows,
+                                        int first, int last, bool allCounts, double fontSize,
+                                        PriceRange range, const ChartStyle& style);
 // The box of a label in layer pixels.
 Rect tdLabelBox(const TdCountLabel& label, const PanelGeometry& geometry);
 void paintTdCountLabels(cairo_t* cr, std::span<const TdCountLabel> labels,

@@ -11,7 +11,7 @@
 namespace chart::paint {
 
 struct PanelGeometry {
-  double width = 0;   // the layer box
+  double width = 0;  // the layer box
   double height = 0;
   double reservedRight = 0;  // price-axis label width + right padding
   double labelWidth = 0;     // the price-axis label width
@@ -29,9 +29,7 @@ struct PanelGeometry {
   double yOf(double price) const {
     return (range.max - price) / (range.max - range.min) * plotHeight();
   }
-  double priceAt(double y) const {
-    return range.max - y / plotHeight() * (range.max - range.min);
-  }
+  double priceAt(double y) const { return range.max - y / plotHeight() * (range.max - range.min); }
   // A coordinate on the device pixel grid.
   double snap(double v) const { return std::round(v * deviceScale) / deviceScale; }
 };

@@ -20,8 +20,7 @@ std::string price(double value) {
 }
 
 double at(const DerivedSeries* s, std::size_t column, int index) {
-  if (!s || index < 0 || column >= s->columnCount() ||
-      static_cast<std::size_t>(index) >= s->rows())
+  if (!s || index < 0 || column >= s->columnCount() || static_cast<std::size_t>(index) >= s->rows())
     return indicators::kNoValue;
   return s->at(column, static_cast<std::size_t>(index));
 }
@@ -67,20 +66,20 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
     const Argb changeColour = change.change > 0   ? style.rising
                               : change.change < 0 ? style.falling
                                                   : b.muted();
-    lines.push_back({{b.span(c.time, b.muted()),
-                      b.span(fmt::format("{} {}", b.t(ct::kOpen), price(c.open)), style.text),
-                      b.span(fmt::format("{} {}", b.t(ct::kHigh), price(c.high)), style.text),
-                      b.span(fmt::format("{} {}", b.t(ct::kLow), price(c.low)), style.text),
-                      b.span(fmt::format("{} {}", b.t(ct::kClose), price(c.close)), style.text),
-                      b.span(fmt::format("{} {}({})", b.t(ct::kChange),
-                                         formatPercentChangeArrow(change.changePercent),
-                                         values::formatQuantity(change.change)),
-                             changeColour, 600),
-                      b.span(fmt::format("{} {:.2f}%", b.t(ct::kAmplitude),
-                                         change.amplitudePercent),
-                             b.muted())}});
+    lines.push_back(
+        {{b.span(c.time, b.muted()),
+          b.span(fmt::format("{} {}", b.t(ct::kOpen), price(c.open)), style.text),
+          b.span(fmt::format("{} {}", b.t(ct::kHigh), price(c.high)), style.text),
+          b.span(fmt::format("{} {}", b.t(ct::kLow), price(c.low)), style.text),
+          b.span(fmt::format("{} {}", b.t(ct::kClose), price(c.close)), style.text),
+          b.span(fmt::format("{} {}({})", b.t(ct::kChange),
+                             formatPercentChangeArrow(change.changePercent),
+                             values::formatQuantity(change.change)),
+                 changeColour, 600),
+          b.span(fmt::format("{} {:.2f}%", b.t(ct::kAmplitude), change.amplitudePercent),
+                 b.muted())}});
   }
-  const auto triple = [&](const DerivedSeries* s, std::string_view name, const Argb (&colours)[3]) {
+  const auto triple = [&](const DerivedSeries* s, std::string_view name, const Argb(&colours)[3]) {
     LegendLine line{{b.title(name)}};
     constexpr int kPeriods[] = {7, 25, 99};
     for (std::size_t k = 0; k < 3; ++k)
@@ -93,7 +92,7 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
   if (s.ema) triple(s.ema, "EMA", {style.rising, style.ema2, style.ema3});
   if (s.bbi) lines.push_back({{b.span("BBI(3,6,12,24): " + price(at(s.bbi, 0, d)), style.bbi)}});
   const auto bands = [&](const DerivedSeries* series, std::string_view title,
-                         const std::string_view (&names)[3], Argb colour) {
+                         const std::string_view(&names)[3], Argb colour) {
     LegendLine line{{b.title(title)}};
     for (std::size_t k = 0; k < 3; ++k)
       line.spans.push_back(b.span(std::string(names[k]) + price(at(series, k, d)), colour));
@@ -105,16 +104,16 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
     return !hasValue(rising) ? none : rising == 1 ? style.rising : style.falling;
   };
   if (s.sar) {
-    lines.push_back({{b.span("SAR(0.02,0.2): " + price(at(s.sar, 0, d)),
-                             directionColour(s.sar, style.sar))}});
+    lines.push_back(
+        {{b.span("SAR(0.02,0.2): " + price(at(s.sar, 0, d)), directionColour(s.sar, style.sar))}});
   }
   if (s.supertrend) {
     LegendLine line{{b.span("Supertrend(10,3): " + price(at(s.supertrend, 0, d)),
                             directionColour(s.supertrend, style.sar))}};
     const double rising = at(s.supertrend, 1, d);
     if (hasValue(rising))
-      line.spans.push_back(b.span(std::string(b.t(rising == 1 ? ct::kTrendUp : ct::kTrendDown)),
-                                  b.muted()));
+      line.spans.push_back(
+          b.span(std::string(b.t(rising == 1 ? ct::kTrendUp : ct::kTrendDown)), b.muted()));
     lines.push_back(std::move(line));
   }
   if (s.dc) bands(s.dc, "DC(20)", {"UP: ", "MID: ", "LOW: "}, style.donchian);
@@ -147,10 +146,10 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
     for (bool resistance : {true, false}) {
       for (const auto& zone : *in.zones) {
         if (zone.resistance != resistance) continue;
-        line.spans.push_back(b.span(fmt::format("{}{} {}–{} ({} {})", resistance ? "R" : "S",
-                                                zone.rank, price(zone.lower), price(zone.upper),
-                                                zone.touches, b.t(ct::kTouches)),
-                                    resistance ? style.falling : style.rising));
+        line.spans.push_back(b.span(
+            fmt::format("{}{} {}–{} ({} {})", resistance ? "R" : "S", zone.rank, price(zone.lower),
+                        price(zone.upper), zone.touches, b.t(ct::kTouches)),
+            resistance ? style.falling : style.rising));
       }
     }
     lines.push_back(std::move(line));
@@ -167,8 +166,8 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
     lines.push_back(std::move(line));
   }
   for (std::size_t i = 0; i < in.liquidityStatus.size(); ++i) {
-    lines.push_back({{b.title(i == 0 ? b.t(ct::kLiquidity) : ""),
-                      {in.liquidityStatus[i], style.text, 400}}});
+    lines.push_back(
+        {{b.title(i == 0 ? b.t(ct::kLiquidity) : ""), {in.liquidityStatus[i], style.text, 400}}});
   }
   return lines;
 }

@@ -40,7 +40,7 @@ struct LegendInputs {
   std::optional<LegendCandle> candle;  // none: no candles, no legend
   int index = -1;                      // the focused candle
   OverlaySeries series;
-  const indicators::DerivedSeries* td = nullptr;  // down, up
+  const indicators::DerivedSeries* td = nullptr;                        // down, up
   std::optional<std::vector<indicators::SupportResistanceZone>> zones;  // none: sr is off
   std::optional<indicators::SwingPoints> swing;                         // none: swing is off
   std::vector<std::string> liquidityStatus;  // the liquidity overlay's status lines

@@ -23,7 +23,7 @@ class MyChartState;
 namespace chart::paint {
 
 struct PricePanelBox {
-  double width = 0;   // the layer stack
+  double width = 0;  // the layer stack
   double height = 0;
   double panelHeight = 0;  // the whole panel with its header row (for the TD room)
   double deviceScale = 1;

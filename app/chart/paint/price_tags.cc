@@ -28,8 +28,8 @@ PriceTagsView buildPriceTagsView(const std::optional<LastCandleTag>& last,
   const double tagHeight = view.fontSize + 8;
   const auto currentY = currentPriceY(last, g);
   if (currentY) {
-    view.currentLine =
-        PriceLine{*currentY, last->rising ? style.rising : style.falling, 0.8, "price-current-line"};
+    view.currentLine = PriceLine{*currentY, last->rising ? style.rising : style.falling, 0.8,
+                                 "price-current-line"};
   }
   if (pointerPrice) {
     view.pointerLine = PriceLine{pointerPrice->y, style.secondaryText, 0.7, "price-pointer-line"};
@@ -42,16 +42,19 @@ PriceTagsView buildPriceTagsView(const std::optional<LastCandleTag>& last,
     view.priceTag = Tag{tagAt(pointerPrice->y), values::formatPrice(pointerPrice->price),
                         style.primary, style.onPrimary, "price-pointer-tag"};
   } else if (currentY) {
-    view.priceTag = Tag{tagAt(*currentY), values::formatPrice(last->price),
-                        last->rising ? style.rising : style.falling, 0xFFFFFFFF,
-                        "price-current-tag"};
+    view.priceTag =
+        Tag{tagAt(*currentY), values::formatPrice(last->price),
+            last->rising ? style.rising : style.falling, 0xFFFFFFFF, "price-current-tag"};
   }
   if (pointerTime) {
     const double p = g.plotWidth();
     const double w = std::min(p, 132.0);
     const double left = std::clamp(pointerTime->x - w / 2, 0.0, std::max(0.0, p - w));
     view.timeTag = Tag{{left, g.height - g.timeAxisHeight, left + w, g.height},
-                       pointerTime->label, style.tag, style.text, "datetime-pointer-tag"};
+                       pointerTime->label,
+                       style.tag,
+                       style.text,
+                       "datetime-pointer-tag"};
   }
   return view;
 }

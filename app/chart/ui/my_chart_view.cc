@@ -75,9 +75,8 @@ void MyChartView::stateChanged() {
   }
   if (form_ == ChartForm::Card) {
     const double windowWidth = state_->screen().width;
-    const double h =
-        cardBodyHeight(cardHeight_, windowWidth < 600,
-                       panelAreaMinHeight(windowWidth, state_->enabledIndicators));
+    const double h = cardBodyHeight(cardHeight_, windowWidth < 600,
+                                    panelAreaMinHeight(windowWidth, state_->enabledIndicators));
     body_.set_size_request(-1, static_cast<int>(h));
   }
 }

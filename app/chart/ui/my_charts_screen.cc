@@ -56,8 +56,8 @@ MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
     : state_(startedState(scope, false)) {
   set_name("my-chart-card-frame");
   set_shadow_type(Gtk::SHADOW_ETCHED_IN);
-  view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(),
-                                        ChartForm::Card, height);
+  view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(), ChartForm::Card,
+                                        height);
   add(*view_);
   show_all();
 }

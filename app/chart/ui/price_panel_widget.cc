@@ -91,18 +91,18 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
       scale != surfaceScale_) {
     auto window = stack_.get_window();
-    mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
-        gdk_window_create_similar_surface(window->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width,
-                                          height)));
+    mainSurface_ =
+        Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(gdk_window_create_similar_surface(
+            window->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width, height)));
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
   }
   if (dataDirty_) {
     style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
     const double panelHeight = get_allocated_height();
-    frame_ = paint::buildPricePanelFrame(*state_, {double(width), double(height), panelHeight,
-                                                   double(scale)},
-                                         style_, text_, language_);
+    frame_ = paint::buildPricePanelFrame(
+        *state_, {double(width), double(height), panelHeight, double(scale)}, style_, text_,
+        language_);
     auto main = Cairo::Context::create(mainSurface_);
     paint::paintPricePanelMain(main->cobj(), frame_, style_, text_);
     dataDirty_ = false;

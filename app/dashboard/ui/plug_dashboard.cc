@@ -1,7 +1,7 @@
 #include "dashboard/ui/plug_dashboard.h"
 
-#include "common/settings_hub/ui/plug_settings_hub.h"
 #include "chart/ui/my_charts_screen.h"
+#include "common/settings_hub/ui/plug_settings_hub.h"
 #include "dashboard/ui/home_stand_in.h"
 
 namespace dashboard::ui {

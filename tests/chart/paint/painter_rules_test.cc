@@ -103,7 +103,8 @@ TEST(PriceLegend, LinesOfOneCandle) {
   in.index = 0;
   auto lines = buildLegendLines(in, style, texts::Language::English);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text(), "2024-03-01 00:00  O 0  H 2.00  L 1.00  C 1.50  Chg 0.00%(1.50)  Ampl 0.00%  ");
+  EXPECT_EQ(lines[0].text(),
+            "2024-03-01 00:00  O 0  H 2.00  L 1.00  C 1.50  Chg 0.00%(1.50)  Ampl 0.00%  ");
 
   in.candle = LegendCandle{"t", 100, 101, 95, 96};
   indicators::DerivedSeries ma(3);
@@ -133,8 +134,9 @@ TEST(PriceLegend, LinesOfOneCandle) {
 }
 
 TEST(PriceLegend, LayoutByWidth) {
-  const std::vector<LegendLine> lines = {
-      {{{"candle  ", 0}}}, {{{"MA  ", 0}, {"MA7: 1  ", 0}}}, {{{"BOLL(20,2)  ", 0}, {"UB: 2  ", 0}}}};
+  const std::vector<LegendLine> lines = {{{{"candle  ", 0}}},
+                                         {{{"MA  ", 0}, {"MA7: 1  ", 0}}},
+                                         {{{"BOLL(20,2)  ", 0}, {"UB: 2  ", 0}}}};
   const auto wide = legendLayout(lines, 600);
   ASSERT_EQ(wide.size(), 2u);
   EXPECT_EQ(wide[1].text(), "MA  MA7: 1    BOLL(20,2)  UB: 2    ");

@@ -128,7 +128,8 @@ TEST_F(MyChartsPage, TheWatchListHostAppearsFrom1000Pixels) {
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-watch-layout"); }));
   EXPECT_TRUE(mapped("my-chart-watch-list"));
   EXPECT_EQ(screen_->view().hostForm(), chart::WatchListHostForm::WatchLayout);
-  support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath("my_charts_1000.png"));
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("my_charts_1000.png"));
   // Hidden, the list leaves its show button.
   gtk_button_clicked(GTK_BUTTON(find("my-chart-watch-panel-hide")));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-watch-panel-show"); }));
@@ -147,8 +148,8 @@ TEST_F(MyChartsPage, BackButtonAndEscapeLeaveThePage) {
   GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
   key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(page)));
   key->key.keyval = GDK_KEY_Escape;
-  gdk_event_set_device(key, gdk_seat_get_keyboard(
-                                gdk_display_get_default_seat(gdk_display_get_default())));
+  gdk_event_set_device(
+      key, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
   gtk_widget_event(page, key);
   gdk_event_free(key);
   ASSERT_TRUE(support::pumpUntil([&] { return navigator_->depth() == 1; }));
