@@ -20,15 +20,17 @@ struct WindowSum {
 // Entry i of the simple moving average of length n (n >= 1) over x; rows before n - 1 and rows
 // whose window holds a non-finite input have no value.
 inline double simpleAverageStep(WindowSum& s, std::span<const double> x, std::size_t i,
-                                std::size_t n) {
+                                std::size_t n, double share) {
   const double in = x[i];
-  if (std::isfinite(in)) {
-    s.sum += in;
+  const double out = i >= n ? x[i - n] : 0.0;
+  if (std::isfinite(in) && std::isfinite(out)) [[likely]] {
+    s.sum += in - out;  // one addition on the running chain
   } else {
-    ++s.nonFinite;
-  }
-  if (i >= n) {
-    const double out = x[i - n];
+    if (std::isfinite(in)) {
+      s.sum += in;
+    } else {
+      ++s.nonFinite;
+    }
     if (std::isfinite(out)) {
       s.sum -= out;
     } else if (--s.nonFinite == 0) {
@@ -37,7 +39,14 @@ inline double simpleAverageStep(WindowSum& s, std::span<const double> x, std::si
     }
   }
   if (i + 1 < n || s.nonFinite > 0) return kNoValue;
-  return s.sum / static_cast<double>(n);
+  // Times the reciprocal rather than a division: the same mean to the last bit or so, at a
+  // fraction of the cost on long histories.
+  return s.sum * share;
+}
+
+inline double simpleAverageStep(WindowSum& s, std::span<const double> x, std::size_t i,
+                                std::size_t n) {
+  return simpleAverageStep(s, x, i, n, 1.0 / static_cast<double>(n));
 }
 
 struct Exponential {

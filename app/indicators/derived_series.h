@@ -31,6 +31,7 @@ class DerivedSeries {
 
   // The writer side, used by the kernels while they run.
   void set(std::size_t c, std::size_t row, double value) { columns_[c][row] = value; }
+  double* columnData(std::size_t c) { return columns_[c].data(); }
   void resizeRows(std::size_t rows) {
     for (auto& column : columns_) column.resize(rows, kNoValue);
     if (validUpTo_ > rows) validUpTo_ = rows;

@@ -21,12 +21,41 @@ struct SimpleAverageKernel {
   struct State {
     WindowSum sum;
   };
-  CandleField field = CandleField::Close;
-  std::size_t n = 0;  // 0: no values at all
+  SimpleAverageKernel(CandleField field, std::size_t n)
+      : field(field), n(n), share(n == 0 ? 0.0 : 1.0 / static_cast<double>(n)) {}
+  CandleField field;
+  std::size_t n;  // 0: no values at all
+  double share;
 
   std::size_t rows(const CandleColumns& in) const { return in.field(field).size(); }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
-    out.set(0, i, n == 0 ? kNoValue : steps::simpleAverageStep(s.sum, in.field(field), i, n));
+    out.set(0, i,
+            n == 0 ? kNoValue : steps::simpleAverageStep(s.sum, in.field(field), i, n, share));
+  }
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const auto x = in.field(field);
+    double* values = out.columnData(0);
+    WindowSum sum = s.sum;
+    for (std::size_t i = from; i < to;) {
+      if (n == 0) {
+        values[i++] = kNoValue;
+        continue;
+      }
+      // The common case in one tight loop: a full window of finite values.
+      if (i >= n && sum.nonFinite == 0) {
+        for (; i < to; ++i) {
+          const double change = x[i] - x[i - n];
+          if (!std::isfinite(change)) break;
+          sum.sum += change;
+          values[i] = sum.sum * share;
+        }
+        if (i == to) break;
+      }
+      values[i] = steps::simpleAverageStep(sum, x, i, n, share);
+      ++i;
+    }
+    s.sum = sum;
   }
 };
 
@@ -44,6 +73,27 @@ struct ExponentialAverageKernel {
     out.set(
         0, i,
         weights.n == 0 ? kNoValue : steps::exponentialStep(s.average, in.field(field)[i], weights));
+  }
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const auto x = in.field(field);
+    double* values = out.columnData(0);
+    Exponential average = s.average;
+    for (std::size_t i = from; i < to;) {
+      if (weights.n > 0 && average.count == weights.n) {
+        // After the seed, in one tight loop until a value that is not finite.
+        double e = average.value;
+        for (; i < to && std::isfinite(x[i]); ++i) {
+          e = x[i] * weights.k + e * weights.keep;
+          values[i] = e;
+        }
+        average.value = e;
+        if (i == to) break;
+      }
+      values[i] = weights.n == 0 ? kNoValue : steps::exponentialStep(average, x[i], weights);
+      ++i;
+    }
+    s.average = average;
   }
 };
 

@@ -13,6 +13,7 @@
 //                                line reads the close 25 rows later); 0 for most
 //   rows(candles)                how many rows its inputs give (the shortest input it reads)
 //   step(candles, i, state, out) computes row i; may read rows < i of its own columns
+//   steps(candles, from, to, ...)  optional: rows from … to − 1 in one loop, for the hottest ones
 
 #include <algorithm>
 #include <concepts>
@@ -68,14 +69,22 @@ class KernelRun {
 
     series_.resizeRows(rows);
     const std::size_t tailRow = rows > K::kLookahead + 1 ? rows - 1 - K::kLookahead : 0;
-    for (std::size_t i = from; i < rows; ++i) {
+    for (std::size_t i = from; i < rows;) {
       if (i % kCheckpointInterval == 0 && i > 0 && (regular_.empty() || regular_.back().first < i))
         regular_.emplace_back(i, state);
       if (i == tailRow) {
         tailRow_ = i;
         tailState_ = state;
       }
-      kernel_.step(candles, i, state, series_);
+      // Step without per-row checks up to the next row that takes a checkpoint.
+      std::size_t next = std::min(rows, (i / kCheckpointInterval + 1) * kCheckpointInterval);
+      if (tailRow > i && tailRow < next) next = tailRow;
+      if constexpr (requires { kernel_.steps(candles, i, next, state, series_); }) {
+        kernel_.steps(candles, i, next, state, series_);
+        i = next;
+      } else {
+        for (; i < next; ++i) kernel_.step(candles, i, state, series_);
+      }
     }
     series_.setValidUpTo(rows);
     return series_;

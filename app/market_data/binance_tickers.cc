@@ -5,12 +5,12 @@
 
 #include "common/text_utilities.h"
 #include "market_data/exchange_request.h"
+#include "market_data/exchange_timeouts.h"
 #include "market_data/json_readers.h"
 
 namespace market_data {
 namespace {
 
-constexpr std::chrono::seconds kTickersTimeout{15};
 constexpr size_t kMaxSymbols = 10'000;
 
 struct TickersFetch {
@@ -43,7 +43,7 @@ FetchHandle fetch24hTickers(const MarketDataContext& context,
   fetch->http = platform::HttpClient::create(context.clock);
   fetch->request = sendExchangeGet(
       *fetch->http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ticker/24hr",
-      kTickersTimeout, [weak = std::weak_ptr(fetch), done = std::move(done)](auto outcome) {
+      kTickers24hTimeout, [weak = std::weak_ptr(fetch), done = std::move(done)](auto outcome) {
         auto fetch = weak.lock();
         if (!fetch) return;
         fetch->http.reset();  // the call's own client goes with the call

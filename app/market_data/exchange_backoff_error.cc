@@ -27,4 +27,9 @@ std::optional<std::chrono::seconds> backoffWaitOf(int status,
   return status == 418 ? kBanWait : kRateLimitWait;
 }
 
+std::optional<std::chrono::seconds> usedWeightPause(std::optional<int> usedWeight) {
+  if (!usedWeight || *usedWeight <= kUsedWeightPauseAbove) return std::nullopt;
+  return kUsedWeightPause;
+}
+
 }  // namespace market_data

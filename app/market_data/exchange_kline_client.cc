@@ -10,6 +10,7 @@
 #include "market_data/exchange_request.h"
 #include "market_data/kline_parsers.h"
 #include "market_data/symbols.h"
+#include "platform/run_later.h"
 
 namespace market_data {
 
@@ -34,9 +35,10 @@ struct Chain {
 template <typename T>
 FetchHandle deliverSoon(std::function<void(T)> done, T value) {
   auto token = std::make_shared<Chain>();
-  runSoon([weak = std::weak_ptr(token), done = std::move(done), value = std::move(value)] {
-    if (weak.lock()) done(value);
-  });
+  platform::runLater(
+      [weak = std::weak_ptr(token), done = std::move(done), value = std::move(value)] {
+        if (weak.lock()) done(value);
+      });
   return FetchHandle(token);
 }
 

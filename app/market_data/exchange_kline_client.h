@@ -16,6 +16,7 @@
 
 #include "market_data/candle.h"
 #include "market_data/exchange_backoff_error.h"
+#include "market_data/exchange_timeouts.h"
 #include "market_data/fetch_handle.h"
 #include "market_data/market_data_context.h"
 #include "platform/http_client.h"
@@ -39,7 +40,7 @@ struct CandleQuery {
 
 class ExchangeKlineClient {
  public:
-  static constexpr std::chrono::seconds kKlinesTimeout{5};
+  static constexpr std::chrono::seconds kKlinesTimeout = kCandleKlinesTimeout;
   // Bybit and OKX give at most this many candles per request; OKX's history endpoint fewer, and
   // its recent one keeps only the latest kOkxRecentCandles of each bar.
   static constexpr int kBybitMaxLimit = 1000;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/run_later.h"
+
 namespace market_data {
 namespace {
 
@@ -42,7 +44,7 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
         fmt::format("{} is paused for {} s", exchangeHostOf(url), pause->remaining(url).count()));
     failure.code = std::string(kHostPausedCode);
     failure.status = paused->status;
-    runSoon([weak = std::weak_ptr(exchange), done = std::move(done), failure] {
+    platform::runLater([weak = std::weak_ptr(exchange), done = std::move(done), failure] {
       if (weak.lock()) done(std::unexpected(failure));
     });
     return FetchHandle(exchange);

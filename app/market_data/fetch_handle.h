@@ -3,7 +3,6 @@
 // the handle or calling cancel() calls the fetch off, and its callback never runs. Every
 // callback of a fetch runs on the main loop, never inside the call that started it.
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -20,8 +19,5 @@ class FetchHandle {
  private:
   std::shared_ptr<void> operation_;
 };
-
-// Runs `fn` on the main loop soon (from an idle source); for answers that need no request.
-void runSoon(std::function<void()> fn);
 
 }  // namespace market_data

@@ -4,6 +4,7 @@
 
 #include "market_data/exchange_request.h"
 #include "market_data/json_readers.h"
+#include "platform/run_later.h"
 
 namespace market_data {
 namespace {
@@ -76,7 +77,7 @@ bool TickerCache::isPlausiblePrice(std::string_view symbol, double price) const 
 FetchHandle TickerCache::fetchTickers(std::function<void(BackupTickers)> done) {
   auto waiter = std::make_shared<Waiter>(Waiter{std::move(done)});
   if (backupTickers_ && clock_->now() - backupTickersTime_ < kTickerReuse) {
-    runSoon([weak = std::weak_ptr(waiter), kept = *backupTickers_] {
+    platform::runLater([weak = std::weak_ptr(waiter), kept = *backupTickers_] {
       if (auto w = weak.lock()) w->done(kept);
     });
     return FetchHandle(waiter);

@@ -17,6 +17,7 @@
 
 #include "market_data/exchange_endpoints.h"
 #include "market_data/exchange_host_pause.h"
+#include "market_data/exchange_timeouts.h"
 #include "market_data/fetch_handle.h"
 #include "market_data/rest_rate_limiter.h"
 #include "market_data/ticker_quote.h"
@@ -30,7 +31,7 @@ using BackupTickers = std::map<std::string, BackupTicker>;  // by exchange symbo
 class TickerCache : public std::enable_shared_from_this<TickerCache> {
  public:
   static constexpr std::chrono::seconds kTickerReuse{4};
-  static constexpr std::chrono::seconds kBackupTimeout{8};
+  static constexpr std::chrono::seconds kBackupTimeout = kBackupExchangeTimeout;
   static constexpr double kPlausibleDeviation = 0.05;
 
   static std::shared_ptr<TickerCache> create(std::shared_ptr<platform::Clock> clock,

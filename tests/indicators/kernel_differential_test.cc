@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "indicators/moving_averages.h"
+#include "indicators/oscillators.h"
 #include "indicators/series_kernel.h"
 #include "random_candles.h"
 
@@ -35,12 +38,12 @@ using indicators_test::RandomCandles;
   return ::testing::AssertionSuccess();
 }
 
-class EveryStudy : public testing::TestWithParam<std::string_view> {};
-
-TEST_P(EveryStudy, TailMergesGiveTheBitsOfAFullRun) {
-  RandomCandles candles(std::hash<std::string_view>{}(GetParam()));
+// Random tail merges onto a history; after each, the advanced kernel equals a fresh full run.
+template <typename MakeKernel>
+void expectTailMergesMatchFullRuns(MakeKernel make, std::uint64_t seed) {
+  RandomCandles candles(seed);
   candles.append(2600);  // beyond two checkpoint intervals
-  auto live = indicators::makeSeriesKernel(GetParam());
+  auto live = make();
   ASSERT_NE(live, nullptr);
   live->advance(candles.view(), 0);
 
@@ -67,9 +70,26 @@ TEST_P(EveryStudy, TailMergesGiveTheBitsOfAFullRun) {
         break;
     }
     const auto& advanced = live->advance(candles.view(), firstDirty);
-    auto fresh = indicators::makeSeriesKernel(GetParam());
-    ASSERT_TRUE(sameBits(advanced, fresh->advance(candles.view(), 0))) << "merge " << merge;
+    ASSERT_TRUE(sameBits(advanced, make()->advance(candles.view(), 0))) << "merge " << merge;
   }
+}
+
+class EveryStudy : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryStudy, TailMergesGiveTheBitsOfAFullRun) {
+  expectTailMergesMatchFullRuns([this] { return indicators::makeSeriesKernel(GetParam()); },
+                                std::hash<std::string_view>{}(GetParam()));
+}
+
+// The single studies outside the memo keys: the divergence detector's RSI 14, and the averages
+// whose one-loop stepping the benchmarks measure.
+TEST(SingleStudies, TailMergesGiveTheBitsOfAFullRun) {
+  using indicators::CandleField;
+  expectTailMergesMatchFullRuns([] { return indicators::makeRsiKernel(14); }, 21);
+  expectTailMergesMatchFullRuns(
+      [] { return indicators::makeSimpleAverageKernel(CandleField::Close, 20); }, 22);
+  expectTailMergesMatchFullRuns(
+      [] { return indicators::makeExponentialAverageKernel(CandleField::Close, 20); }, 23);
 }
 
 // The first row with a value, per column, on finite candles (hidden helper columns included).

@@ -12,6 +12,7 @@
 #include "common/texts/app_localizations.h"
 #include "indicators/oscillators.h"
 #include "indicators/rsi_divergence.h"
+#include "indicators/rsi_divergence_story.h"
 #include "indicators/rsi_divergence_texts.h"
 #include "indicators/rsi_divergence_tooltip.h"
 
@@ -196,6 +197,46 @@ TEST(RsiDivergenceTooltip, TellsTheStoryFromTheLatestCandle) {
   for (const auto* row : indicators::divergence_texts::kAll)
     EXPECT_FALSE(row->en.empty() || row->ms.empty() || row->zhHans.empty() || row->zhHant.empty())
         << row->key;
+}
+
+// A falling saw (+1, −4): RSI(14) swings about 19 to 22, and every low after candle 20 is below
+// its low, so the watch opens on the first candle it may (first pivot + 6) and its notes follow.
+TEST(RsiDivergenceTooltip, AnEarlyWatchAddsItsLineAndNotes) {
+  std::vector<std::int64_t> times;
+  std::vector<double> closes = {200}, highs, lows;
+  for (int i = 1; i < 60; ++i) closes.push_back(closes.back() + (i % 2 ? 1 : -4));
+  for (int i = 0; i < 60; ++i) {
+    times.push_back(i);
+    highs.push_back(closes[i] + 0.5);
+    lows.push_back(closes[i] - 0.5);
+  }
+  const indicators::RsiDivergenceSignal signal{
+      RsiDivergenceKind::Up, 20, 40, 10, 15, lows[20], lows[40]};
+  const auto story = indicators::buildRsiDivergenceStory(signal, closes, highs, lows);
+  ASSERT_TRUE(story.earlyWatch);
+  EXPECT_EQ(story.earlyWatch->index, 26u);
+  EXPECT_EQ(story.confirmation->index, 41u);
+  EXPECT_EQ(story.extreme.index, 46u);   // lowest low up to five candles after the confirmation
+  EXPECT_EQ(story.rebound->index, 47u);  // highest high after the extreme
+  EXPECT_EQ(story.later.index, 59u);
+  EXPECT_TRUE(story.laterIsLast);
+
+  const indicators::DivergenceTooltipContext context{
+      "ETHUSDT", "4h", [](std::int64_t t) { return "T" + std::to_string(t); }};
+  const auto text = indicators::describeRsiDivergence(
+      context, signal, {.openTimeMs = times, .high = highs, .low = lows, .close = closes},
+      texts::localizationsFor(texts::Language::English));
+  EXPECT_EQ(text,
+            "ETHUSDT 4h · Up-type RSI divergence\n"
+            "T59   Now   114.00 (\u221219.15% from the confirmation)\n"
+            "T47   Highest point of the rebound   132.50 (\u221217.70% from the watch, "
+            "\u22126.03% from the confirmation)\n"
+            "T46   Lowest point   130.50 (\u221218.94% from the watch)\n"
+            "T41   Confirmed at the candle close   141.00\n"
+            "T40   Second low: RSI 15.0   139.50\n"
+            "T26   Early watch: price below the first low, RSI 19.3 (higher than 10.0)   161.00\n"
+            "T20   First low: RSI 10.0   169.50\n"
+            "Times are candle opens. A pattern, not a forecast.");
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST(ExchangeBackoff, WaitOfAnAnswer) {
         << c.status << " " << c.retryAfter.value_or("-");
 }
 
+TEST(ExchangeBackoff, UsedWeightPauseAboveTheThreshold) {
+  const std::pair<std::optional<int>, std::optional<std::chrono::seconds>> cases[] = {
+      {1200, 10s},
+      {2400, 10s},
+      {1199, std::nullopt},
+      {0, std::nullopt},
+      {std::nullopt, std::nullopt}};
+  for (const auto& [weight, pause] : cases)
+    EXPECT_EQ(usedWeightPause(weight), pause) << weight.value_or(-1);
+}
+
 TEST(ExchangeHostPause, HostsAreKeptApartAndPausesEnd) {
   auto clock = std::make_shared<support::ManualClock>();
   ExchangeHostPause pause(clock);

@@ -121,6 +121,27 @@ TEST_F(KlineClientTest, TimeOutCountsOnTheLimiterAndOkxServes) {
   EXPECT_EQ(context_.limiter->backupSourcesInUse(), std::set{BackupExchange::okx});
 }
 
+TEST_F(KlineClientTest, WhileBlockedOneProbeEveryThirtySecondsAndTheBackupsMeanwhile) {
+  serve(kKlines, 503, "{}");
+  serve(kOkxCandles, 200, fixture("okx_candles.json"));
+  EXPECT_EQ(count(fetch("BTCUSDT", "1h")), 2u);
+  EXPECT_EQ(count(fetch("BTCUSDT", "1h")), 2u);
+  ASSERT_TRUE(context_.limiter->blocked());
+
+  clock_->advance(10s);
+  serve(kKlines, 200, fixture("binance_klines.json"));
+  EXPECT_EQ(count(fetch("BTCUSDT", "1h")), 2u);
+  EXPECT_EQ(requestsTo(kBinanceHost, kKlines), 2u);
+  EXPECT_EQ(requestsTo(kOkxHost, kOkxCandles), 3u);
+
+  clock_->advance(21s);
+  EXPECT_EQ(count(fetch("BTCUSDT", "1h")), 2u);  // the probe succeeds and unblocks
+  EXPECT_EQ(requestsTo(kBinanceHost, kKlines), 3u);
+  EXPECT_EQ(requestsTo(kOkxHost, kOkxCandles), 3u);
+  EXPECT_FALSE(context_.limiter->blocked());
+  EXPECT_TRUE(context_.limiter->backupSourcesInUse().empty());
+}
+
 TEST_F(KlineClientTest, RateLimitPausesTheHostForEveryCallerWhileTheBackupServes) {
   serve(kKlines, 429, "{}", {{"Retry-After", "7"}});
   serve(kOkxCandles, 200, fixture("okx_candles.json"));

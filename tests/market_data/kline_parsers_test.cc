@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "exchange_fixture.h"
 #include "market_data/exchange_request.h"
 
 namespace {
 
 using namespace market_data;
-
-std::string fixture(std::string_view name) {
-  std::ifstream in(std::string(VANTYR_SOURCE_DIR "/tests/market_data/fixtures/") +
-                   std::string(name));
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using market_data_test::fixture;
 
 enum class Shape { Binance, Bybit, Okx };
 

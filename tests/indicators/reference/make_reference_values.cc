@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
   add("span_b", shifted(midpoint(high, low, 52), 25));
   add("chikou", shifted(close, -25));
   add("ao", one("ao", {&high, &low}, {}));
-  const Series dif = combine(seededEma(close, 10), seededEma(close, 22),
-                             [](double a, double b) { return a - b; });
+  const Series dif =
+      combine(seededEma(close, 10), seededEma(close, 22), [](double a, double b) { return a - b; });
   const Series dea = seededEma(dif, 8);
   add("macd_dif", dif);
   add("macd_dea", dea);

@@ -1,10 +1,10 @@
-#include "market_data/fetch_handle.h"
+#include "platform/run_later.h"
 
 #include <glib.h>
 
-namespace market_data {
+namespace platform {
 
-void runSoon(std::function<void()> fn) {
+void runLater(std::function<void()> fn) {
   g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
@@ -15,4 +15,4 @@ void runSoon(std::function<void()> fn) {
       [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-}  // namespace market_data
+}  // namespace platform
