@@ -9,6 +9,16 @@ namespace chart::paint {
 
 bool candleRises(double open, double close) { return close > open; }
 
+void roundedRectPath(cairo_t* cr, const Rect& r, double radius) {
+  radius = std::min({radius, r.width() / 2, r.height() / 2});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.right - radius, r.top + radius, radius, -M_PI / 2, 0);
+  cairo_arc(cr, r.right - radius, r.bottom - radius, radius, 0, M_PI / 2);
+  cairo_arc(cr, r.left + radius, r.bottom - radius, radius, M_PI / 2, M_PI);
+  cairo_arc(cr, r.left + radius, r.top + radius, radius, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
 double candleBodyWidth(std::optional<double> laidOutWidth, double span, double scale, bool wide,
                        bool allTdCounts) {
   const double fill = allTdCounts ? (wide ? 0.8 : 0.72) : (wide ? 0.7 : 0.66);

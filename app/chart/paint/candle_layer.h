@@ -23,6 +23,9 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A rectangle with rounded corners as the current path (the radius kept to half the sides).
+void roundedRectPath(cairo_t* cr, const Rect& r, double radius);
+
 // Close above open rises; a close equal to the open is drawn falling.
 bool candleRises(double open, double close);
 

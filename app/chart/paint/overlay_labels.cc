@@ -186,20 +186,6 @@ std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const 
   return out;
 }
 
-namespace {
-
-void rounded(cairo_t* cr, const Rect& r, double radius) {
-  radius = std::min({radius, r.width() / 2, r.height() / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.right - radius, r.top + radius, radius, -M_PI / 2, 0);
-  cairo_arc(cr, r.right - radius, r.bottom - radius, radius, 0, M_PI / 2);
-  cairo_arc(cr, r.left + radius, r.bottom - radius, radius, M_PI / 2, M_PI);
-  cairo_arc(cr, r.left + radius, r.top + radius, radius, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-}  // namespace
-
 void paintOverlayLabels(cairo_t* cr, std::span<const PlacedLabel> labels, const ChartStyle& style,
                         TextPainter& text) {
   for (const auto& label : labels) {
@@ -207,14 +193,14 @@ void paintOverlayLabels(cairo_t* cr, std::span<const PlacedLabel> labels, const 
     switch (label.kind) {
       case PlacedLabel::Kind::Divergence:
         setColour(cr, style.background, 0.85 * label.opacity);
-        rounded(cr, r, 0.25 * label.fontSize);
+        roundedRectPath(cr, r, 0.25 * label.fontSize);
         cairo_fill(cr);
         setColour(cr, label.colour, label.opacity);
         text.drawIn(cr, label.text, label.fontSize, 700, r.left, r.top, r.width(), r.height());
         break;
       case PlacedLabel::Kind::Chip:
         setColour(cr, style.background, 0.92);
-        rounded(cr, r, 0.35 * label.fontSize);
+        roundedRectPath(cr, r, 0.35 * label.fontSize);
         cairo_fill_preserve(cr);
         setColour(cr, label.colour, 0.7);
         cairo_set_line_width(cr, 1);

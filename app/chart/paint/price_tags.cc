@@ -61,18 +61,9 @@ PriceTagsView buildPriceTagsView(const std::optional<LastCandleTag>& last,
 
 namespace {
 
-void roundedRect(cairo_t* cr, const Rect& r, double radius) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.right - radius, r.top + radius, radius, -M_PI / 2, 0);
-  cairo_arc(cr, r.right - radius, r.bottom - radius, radius, 0, M_PI / 2);
-  cairo_arc(cr, r.left + radius, r.bottom - radius, radius, M_PI / 2, M_PI);
-  cairo_arc(cr, r.left + radius, r.top + radius, radius, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void paintTag(cairo_t* cr, const Tag& tag, double fontSize, TextPainter& text) {
   setColour(cr, tag.background);
-  roundedRect(cr, tag.box, 2);
+  roundedRectPath(cr, tag.box, 2);
   cairo_fill(cr);
   setColour(cr, tag.textColour);
   text.drawIn(cr, tag.text, fontSize, 600, tag.box.left + 2, tag.box.top, tag.box.width() - 4,
