@@ -7,6 +7,7 @@
 #include "chart/price_candles_load.h"
 #include "chart/timeframe_minutes.h"
 #include "common/preference_scope.h"
+#include "platform/run_later.h"
 
 namespace chart {
 
@@ -77,7 +78,7 @@ void MyChartState::afterFrame(std::function<void()> step) {
   if (services_.afterFrame) {
     services_.afterFrame(std::move(step));
   } else {
-    market_data::runSoon(std::move(step));
+    platform::runLater(std::move(step));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/rest/server_base_url.h"
 #include "market_data/fetch_handle.h"
+#include "platform/run_later.h"
 
 namespace chart {
 
@@ -43,7 +44,7 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::ApiClient& api, std::st
     auto entry = at->second;
     if (entry->answer) {
       // Answered already: deliver on a later turn, as a fresh request would.
-      market_data::runSoon([weak = std::weak_ptr<Done>(waiter), answer = *entry->answer] {
+      platform::runLater([weak = std::weak_ptr<Done>(waiter), answer = *entry->answer] {
         if (auto w = weak.lock()) (*w)(answer);
       });
     } else {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "market_data/fetch_handle.h"
+#include "platform/run_later.h"
 
 namespace chart {
 namespace {
@@ -29,10 +30,9 @@ SmcAccessCall fetchSmcAccess(const core::ApiClient& api, std::string_view token,
   const std::string key(token);
   if (const auto at = entries().find(key); at != entries().end()) {
     if (at->second->available) {
-      market_data::runSoon(
-          [weak = std::weak_ptr<Done>(waiter), available = *at->second->available] {
-            if (auto w = weak.lock()) (*w)(available);
-          });
+      platform::runLater([weak = std::weak_ptr<Done>(waiter), available = *at->second->available] {
+        if (auto w = weak.lock()) (*w)(available);
+      });
     } else {
       at->second->waiters.push_back(waiter);
     }
