@@ -243,6 +243,7 @@ void paintTdCountLabels(cairo_t* cr, std::span<const TdCountLabel> labels, const
     // Emphasised counts are bold and ringed.
     if (label.emphasised) {
       cairo_set_line_width(cr, 1);
+      cairo_new_path(cr);
       cairo_arc(cr, (box.left + box.right) / 2, (box.top + box.bottom) / 2, box.width() / 2 - 0.5,
                 0, 2 * M_PI);
       cairo_stroke(cr);
