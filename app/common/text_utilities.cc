@@ -60,7 +60,6 @@ std::string joinKeyScope(std::string_view key, std::optional<std::string_view> s
   return std::string(key) + "_" + cleaned;
 }
 
-
 std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last) {
   const std::size_t count = codePointCount(text);
   last = std::min(last, count);
