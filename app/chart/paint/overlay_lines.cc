@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace chart::paint {
@@ -59,8 +60,41 @@ struct Builder {
     std::vector<Point> out;
     auto [a, b] = span(values.size(), from);
     if (to >= 0) b = std::min(b, to);
-    for (int j = a; j <= b; ++j)
-      if (hasValue(values[j])) out.push_back({g.xOf(j), g.yOf(values[j])});
+    if (g.time->candleStep() * g.deviceScale >= 1) {
+      for (int j = a; j <= b; ++j)
+        if (hasValue(values[j])) out.push_back({g.xOf(j), g.yOf(values[j])});
+      return out;
+    }
+    // Thinner than a device pixel a candle: the lowest and highest value of each pixel column
+    // (one point when they lie within a pixel), so a line costs the plot's width.
+    const double pixel = 1 / g.deviceScale;
+    long column = 0;
+    bool open = false;
+    Point low, high;
+    const auto flush = [&] {
+      if (!open) return;
+      if (std::fabs(high.y - low.y) < pixel) {
+        out.push_back({(low.x + high.x) / 2, (low.y + high.y) / 2});
+      } else if (low.x <= high.x) {
+        out.push_back(low), out.push_back(high);
+      } else {
+        out.push_back(high), out.push_back(low);
+      }
+      open = false;
+    };
+    for (int j = a; j <= b; ++j) {
+      if (!hasValue(values[j])) continue;
+      const Point p{g.xOf(j), g.yOf(values[j])};
+      const long at = std::lround(std::floor(p.x / pixel));
+      if (open && at != column) flush();
+      if (!open) {
+        low = high = p, column = at, open = true;
+      } else {
+        if (p.y > low.y) low = p;
+        if (p.y < high.y) high = p;
+      }
+    }
+    flush();
     return out;
   }
   void line(std::span<const double> values, Argb colour, double width, bool dashed = false,
@@ -73,10 +107,17 @@ struct Builder {
             double opacity, int from = 0) {
     OverlayItem item{OverlayItem::Kind::Fill, {}, {}, colour, opacity, 0, false};
     auto [a, b] = span(upper.size(), from);
+    // One pair of edge points per device pixel column at most.
+    const double pixel = 1 / g.deviceScale;
+    long lastColumn = std::numeric_limits<long>::min();
     for (int j = a; j <= b; ++j) {
       if (!hasValue(upper[j]) || !hasValue(lower[j])) continue;
-      item.points.push_back({g.xOf(j), g.yOf(upper[j])});
-      item.lower.push_back({g.xOf(j), g.yOf(lower[j])});
+      const double x = g.xOf(j);
+      const long at = std::lround(std::floor(x / pixel));
+      if (at == lastColumn && j != b) continue;
+      lastColumn = at;
+      item.points.push_back({x, g.yOf(upper[j])});
+      item.lower.push_back({x, g.yOf(lower[j])});
     }
     if (item.points.size() >= 2) items.push_back(std::move(item));
   }
@@ -168,7 +209,8 @@ void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, view.plotWidth, view.plotHeight);
   cairo_clip(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   for (const auto& item : view.items) {
     setColour(cr, item.colour, item.opacity);
     switch (item.kind) {
