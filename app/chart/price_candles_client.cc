@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/rest/server_base_url.h"
-#include "market_data/fetch_handle.h"
 #include "platform/run_later.h"
 
 namespace chart {

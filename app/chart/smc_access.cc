@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "market_data/fetch_handle.h"
 #include "platform/run_later.h"
 
 namespace chart {

@@ -25,10 +25,12 @@
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
+#include "platform/url_launcher.h"
 #include "support/fake_service.h"
 #include "support/in_view_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/test_browser.h"
 #include "support/widgets.h"
 
 namespace {
@@ -221,6 +223,78 @@ TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {
   int logins = 0;
   for (const auto& request : service_->requests()) logins += request.path == "/login";
   EXPECT_EQ(logins, 1);
+  EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
+}
+
+TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboard) {
+  siteInfoIs(json::object());
+  service_->route("GET", "/auth/oidc/providers",
+                  FakeService::Response::json(200, R"({"providers":["google","apple"]})"));
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("oidc-sign-in:apple") != nullptr; }));
+  EXPECT_NE(findIn("sign-in-card", "oidc-sign-in:google"), nullptr);
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("oidc-sign-in:apple"))), "Continue with Apple");
+  EXPECT_NE(findIn("oidc-sign-in:apple", "oidc-icon:apple"), nullptr);
+  type("login_email_field", "  ann@example.test ");
+  const std::pair<const char*, const char*> pages[] = {{"login_register", "register-page"},
+                                                       {"login_reset", "reset-access-page"}};
+  for (const auto& [control, page] : pages) {
+    SCOPED_TRACE(page);
+    for (const bool keyboard : {false, true}) {
+      ASSERT_TRUE(support::pumpUntil([&, control = control] {
+        return find(control) && gtk_widget_get_mapped(find(control));
+      }));
+      auto* opener = find(control);
+      EXPECT_TRUE(gtk_widget_get_can_focus(opener));
+      SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+      // What Enter or Space on the focused control does, after the start's site refresh.
+      support::pumpFor(std::chrono::milliseconds(300));
+      opener = find(control);
+      keyboard ? (void)gtk_widget_activate(opener) : click(control);
+      ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) != nullptr; }));
+      auto* back = findIn(page, "sign-in-back");
+      ASSERT_NE(back, nullptr);
+      EXPECT_TRUE(gtk_widget_get_can_focus(back));
+      keyboard ? (void)gtk_widget_activate(back) : click("sign-in-back");
+      ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) == nullptr; }));
+    }
+  }
+  click("login_reset");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("reset-access-email") != nullptr; }));
+  EXPECT_EQ(text("reset-access-email"), "ann@example.test") << "handed over trimmed";
+}
+
+TEST_F(SignInInView, AProviderSignInThroughTheBrowserOpensHome) {
+  siteInfoIs(json::object());
+  service_->route("GET", "/auth/oidc/providers",
+                  FakeService::Response::json(200, R"({"providers":["google"]})"));
+  service_->route("POST", "/auth/oidc/google/start",
+                  FakeService::Response::json(
+                      200, R"({"authorization_url":"https://idp.vantyr.test/authorize"})"));
+  service_->route(
+      "POST", "/auth/oidc/exchange",
+      FakeService::Response::json(200, R"({"access_token":"tok-7","email":"a@b.test"})"));
+  start();
+  std::vector<std::string> launched;
+  std::future<support::BrowserVisit> visit;
+  engine::messengerOf(view_).setMethodHandler(
+      platform::UrlLauncher::kChannel,
+      [&](const std::string&, const json& args, engine::Reply reply) {
+        launched.push_back(args.value("url", ""));
+        reply(engine::MethodResult::success());
+        uint16_t port = 0;
+        for (const auto& request : service_->requests())
+          if (request.path == "/auth/oidc/google/start")
+            port = json::parse(request.body).value("loopback_port", 0);
+        visit = support::visitLoopback(port, "/?handoff=H-1");
+      });
+  ASSERT_TRUE(support::pumpUntil([&] { return find("oidc-sign-in:google") != nullptr; }));
+  click("oidc-sign-in:google");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
+  EXPECT_EQ(launched, std::vector<std::string>{"https://idp.vantyr.test/authorize"});
+  auto page = support::awaitVisit(visit);
+  ASSERT_TRUE(page && page->connected);
+  EXPECT_EQ(page->status, 200);
   EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
 }
 

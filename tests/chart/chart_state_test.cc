@@ -165,6 +165,43 @@ TEST_F(ChartStateTest, OfTwoQuickLoadsOnlyTheSecondAppliesAndEndsTheLoading) {
   EXPECT_EQ(requests[1].header("Authorization"), "Bearer token-1");
 }
 
+TEST_F(ChartStateTest, HostReloadsOnceThePreferencesAreInAndAClosedChartDropsItsAnswer) {
+  auto slow = FakeService::Response::json(200, serviceAnswer("BTC/USDT", "1h", 3));
+  slow.delay = std::chrono::milliseconds(200);
+  service_->route("GET", kCandlesPath, slow);
+  auto state = makeState();
+  state->chartSymbol = "BTC/USDT";
+  const struct {
+    const char* name;
+    bool preferencesLoaded;
+    int counter;
+    std::size_t requests;
+  } steps[] = {
+      {"a new counter before the preferences", false, 1, 0},
+      {"the same counter", true, 1, 0},
+      {"a new counter", true, 2, 1},
+  };
+  for (const auto& step : steps) {
+    state->preferencesLoaded = step.preferencesLoaded;
+    state->updateHostConfig({step.counter, {}, false});
+    if (step.requests > 0) {
+      ASSERT_TRUE(service_->waitForRequests(step.requests)) << step.name;
+    } else {
+      support::pumpFor(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(candleRequests().size(), step.requests) << step.name;
+  }
+
+  state->dispose();  // closed while the answer is on its way
+  const auto told = notified_.size();
+  support::pumpFor(std::chrono::milliseconds(400));
+  EXPECT_FALSE(state->loadedAnswer);
+  EXPECT_EQ(state->candleCount(), 0);
+  EXPECT_EQ(notified_.size(), told) << "nothing happens after the close";
+  state->updateHostConfig({3, {}, false});
+  EXPECT_EQ(state->candleRequestId, 1) << "a closed chart loads nothing";
+}
+
 TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
   const struct {
     const char* name;

@@ -1,12 +1,6 @@
 #include "core/session/device_context.h"
 
-#include <glib.h>
-#include <sys/random.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -14,6 +8,7 @@
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/time_zone_names.h"
+#include "platform/secure_random.h"
 
 namespace core {
 
@@ -57,27 +52,7 @@ bool isValidInstallationId(std::string_view id) {
   return true;
 }
 
-platform::Result<std::string> newInstallationId() {
-  std::array<unsigned char, 32> bytes{};
-  size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(
-          platform::Failure::plain(std::string("no secure random bytes: ") + std::strerror(errno)));
-    }
-    filled += static_cast<size_t>(got);
-  }
-  std::unique_ptr<gchar, decltype(&g_free)> encoded(g_base64_encode(bytes.data(), bytes.size()),
-                                                    g_free);
-  std::string id;
-  for (const char* c = encoded.get(); *c; ++c) {
-    if (*c == '=') continue;
-    id += *c == '+' ? '-' : *c == '/' ? '_' : *c;
-  }
-  return id;
-}
+platform::Result<std::string> newInstallationId() { return platform::secureRandomBase64Url(32); }
 
 void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
                        std::function<void(platform::Result<std::string>)> done) {
