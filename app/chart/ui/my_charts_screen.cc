@@ -32,8 +32,9 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
       state_(startedState(scope, true)),
       header_("my-charts", onBack, 6) {
   set_name("my-charts-page");
-  const auto language = localizationsOf(scope).language();
-  header_.setTitle(std::string(ct::kMyCharts.form(language)));
+  const auto& texts = localizationsOf(scope);
+  const auto language = texts.language();
+  header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
   view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section);
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
