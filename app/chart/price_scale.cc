@@ -30,7 +30,9 @@ std::optional<PriceRange> automaticPriceRange(const Extremes& candles, const Ext
     min = std::max(std::min(min, lines.min), low - reach);
     max = std::min(std::max(max, lines.max), high + reach);
   }
-  const double margin = max == min ? std::fabs(max) * 0.01 + 1 : (max - min) * 0.08;
+  // A flat window's margin follows the price, so a coin below 1 never gets a negative axis.
+  const double flatMargin = max != 0 ? std::fabs(max) * 0.01 : 1.0;
+  const double margin = max == min ? flatMargin : (max - min) * 0.08;
   return PriceRange{min - margin, max + margin};
 }
 

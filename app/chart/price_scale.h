@@ -18,7 +18,7 @@ struct PriceRange {
 
 // The automatic range of a window: the candles' low and high, widened by the overlay lines
 // (`lines`, empty when none) by at most a quarter of the candle span (at least 0.1 % of the
-// high), then a margin of 8 % (|max| x 1 % + 1 for a flat window). None without candles.
+// high), then a margin of 8 % (|max| x 1 % for a flat window, 1 at 0). None without candles.
 std::optional<PriceRange> automaticPriceRange(const Extremes& candles, const Extremes& lines);
 
 class PriceScale {

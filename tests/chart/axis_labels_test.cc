@@ -176,7 +176,11 @@ TEST(PriceScale, AutomaticRangeOfAWindow) {
     chart::Extremes candles, lines;
     chart::PriceRange range;
   } cases[] = {
-      {"one flat candle at 100", extremes(100, 100), none, {98, 102}},
+      {"one flat candle at 100", extremes(100, 100), none, {99, 101}},
+      // The flat margin follows the price: a coin below 1 keeps a positive axis.
+      {"one flat candle at 0.5", extremes(0.5, 0.5), none, {0.495, 0.505}},
+      {"one flat candle at -2", extremes(-2, -2), none, {-2.02, -1.98}},
+      {"one flat candle at 0", extremes(0, 0), none, {-1, 1}},
       {"a window 90..110", extremes(90, 110), none, {88.4, 111.6}},
       {"lines inside the window", extremes(90, 110), extremes(95, 105), {88.4, 111.6}},
       {"lines far out stop at the reach", extremes(90, 110), extremes(10, 500), {82.6, 117.4}},

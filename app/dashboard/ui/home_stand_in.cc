@@ -1,5 +1,6 @@
 #include "dashboard/ui/home_stand_in.h"
 
+#include "chart/chart_paint_texts.h"
 #include "common/lifetime_token.h"
 #include "common/settings_hub/settings_hub_texts.h"
 
@@ -11,7 +12,7 @@ namespace st = common::settings_texts;
 // Who is signed in and where, the way to the settings hub and sign-out.
 class HomeStandIn : public Gtk::Box {
  public:
-  HomeStandIn(common::ui::AppScope& scope, SettingsHubServices hubServices)
+  HomeStandIn(common::ui::AppScope& scope, SettingsHubServices hubServices, HomeCharts charts)
       : Gtk::Box(Gtk::ORIENTATION_VERTICAL), scope_(scope), hub_(std::move(hubServices)) {
     set_name("home-dashboard");
     set_hexpand(true);
@@ -41,7 +42,22 @@ class HomeStandIn : public Gtk::Box {
     signOut_.signal_clicked().connect([this] { signOutToSignIn(scope_, hub_, lifetime_.watch()); });
     bar_.pack_end(signOut_, Gtk::PACK_SHRINK);
     bar_.pack_end(settings_, Gtk::PACK_SHRINK);
+    if (charts.page) {
+      myCharts_.set_name("open-my-charts");
+      myCharts_.set_image_from_icon_name("x-office-spreadsheet-symbolic", Gtk::ICON_SIZE_BUTTON);
+      myCharts_.set_always_show_image(true);
+      myCharts_.set_relief(Gtk::RELIEF_NONE);
+      myCharts_.signal_clicked().connect(
+          [this, page = charts.page] { scope_.navigator.push(page(scope_)); });
+      bar_.pack_end(myCharts_, Gtk::PACK_SHRINK);
+    }
     pack_start(bar_, Gtk::PACK_SHRINK);
+    if (charts.card) {
+      card_ = charts.card(scope_);
+      card_->set_margin_start(8);
+      card_->set_margin_end(8);
+      pack_start(*card_, Gtk::PACK_SHRINK);
+    }
     sessionChanges_ = scope_.states.session.observe([this] { render(); });
     localeChanges_ = scope_.states.locale.observe([this] { render(); });
     render();
@@ -57,6 +73,7 @@ class HomeStandIn : public Gtk::Box {
     workspace_.set_text(fields.tenantName.value_or(""));
     settings_.set_label(std::string(texts.text(st::kTitle)));
     signOut_.set_label(std::string(texts.text(st::kLogout)));
+    myCharts_.set_label(std::string(texts.text(chart::chart_texts::kMyCharts)));
   }
 
   common::ui::AppScope& scope_;
@@ -67,6 +84,8 @@ class HomeStandIn : public Gtk::Box {
   Gtk::Label workspace_;
   Gtk::Button settings_;
   Gtk::Button signOut_;
+  Gtk::Button myCharts_;
+  std::unique_ptr<Gtk::Widget> card_;
   common::Subscription sessionChanges_;
   common::Subscription localeChanges_;
   common::LifetimeToken lifetime_;
@@ -74,9 +93,9 @@ class HomeStandIn : public Gtk::Box {
 
 }  // namespace
 
-common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices) {
-  return [hubServices](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<HomeStandIn>(scope, hubServices);
+common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices, HomeCharts charts) {
+  return [hubServices, charts](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<HomeStandIn>(scope, hubServices, charts);
   };
 }
 

@@ -1,0 +1,258 @@
+#include "chart/paint/price_panel_frame.h"
+
+#include <algorithm>
+
+#include "chart/candle_focus.h"
+#include "chart/chart_metrics.h"
+#include "chart/chart_paint_texts.h"
+#include "chart/my_chart_state.h"
+#include "chart/price_panel_range.h"
+#include "chart/time_axis_labels.h"
+#include "common/texts/app_localizations.h"
+#include "indicators/rsi_divergence_texts.h"
+#include "indicators/rsi_divergence_tooltip.h"
+
+namespace chart::paint {
+namespace {
+
+using indicators::ChartIndicatorId;
+namespace keys = indicators::memo_keys;
+namespace ct = chart::chart_texts;
+
+struct Gathered {
+  OverlaySeries overlays;
+  const indicators::DerivedSeries* td = nullptr;
+  const std::vector<indicators::SupportResistanceZone>* zones = nullptr;
+  const indicators::SwingPoints* swing = nullptr;
+  const std::vector<indicators::RsiDivergenceSignal>* divergences = nullptr;
+};
+
+Gathered gather(MyChartState& state) {
+  Gathered out;
+  auto& memo = state.model().memo();
+  const auto& store = state.model().store();
+  const auto& on = state.enabledIndicators;
+  const auto series = [&](ChartIndicatorId id,
+                          std::string_view key) -> const indicators::DerivedSeries* {
+    if (!on.contains(id)) return nullptr;
+    const auto* s = memo.series(key, store);
+    return s && s->rows() == store.size() ? s : nullptr;
+  };
+  out.overlays = {series(ChartIndicatorId::Ma, keys::kMa),
+                  series(ChartIndicatorId::Ema, keys::kEma),
+                  series(ChartIndicatorId::Bbi, keys::kBbi),
+                  series(ChartIndicatorId::Boll, keys::kBoll),
+                  series(ChartIndicatorId::Dc, keys::kDc),
+                  series(ChartIndicatorId::Kc, keys::kKc),
+                  series(ChartIndicatorId::Ichimoku, keys::kIchimoku),
+                  series(ChartIndicatorId::Supertrend, keys::kSupertrend),
+                  series(ChartIndicatorId::Sar, keys::kSar)};
+  out.td = series(ChartIndicatorId::Td, keys::kTd);
+  if (on.contains(ChartIndicatorId::Sr)) {
+    out.zones =
+        &memo.memoized<std::vector<indicators::SupportResistanceZone>>(keys::kSr, store, [&store] {
+          return indicators::supportResistanceZones(store.highs(), store.lows(), store.closes());
+        });
+  }
+  if (on.contains(ChartIndicatorId::Swing)) {
+    out.swing = &memo.memoized<indicators::SwingPoints>(keys::kSwing, store, [&store] {
+      return indicators::latestSwingPoints(store.highs(), store.lows());
+    });
+  }
+  if (on.contains(ChartIndicatorId::RsiDiv)) {
+    out.divergences = &memo.memoized<std::vector<indicators::RsiDivergenceSignal>>(
+        keys::kRsiDiv, store, [&store] {
+          if (store.size() < 2) return std::vector<indicators::RsiDivergenceSignal>{};
+          return indicators::rsiDivergenceSeries(store.closes(), store.highs(), store.lows());
+        });
+  }
+  return out;
+}
+
+Extremes lineExtremes(MyChartState& state, int first, int last) {
+  Extremes lines;
+  auto& memo = state.model().memo();
+  const auto& store = state.model().store();
+  const std::pair<ChartIndicatorId, std::string_view> widening[] = {
+      {ChartIndicatorId::Ma, keys::kMa},
+      {ChartIndicatorId::Ema, keys::kEma},
+      {ChartIndicatorId::Bbi, keys::kBbi},
+      {ChartIndicatorId::Sar, keys::kSar},
+      {ChartIndicatorId::Dc, keys::kDc},
+      {ChartIndicatorId::Kc, keys::kKc},
+      {ChartIndicatorId::Ichimoku, keys::kIchimoku},
+      {ChartIndicatorId::Boll, keys::kBoll}};
+  for (const auto& [id, key] : widening)
+    if (state.enabledIndicators.contains(id))
+      mergeExtremes(lines, memo.priceRangeExtremes(key, store, first, last));
+  return lines;
+}
+
+std::string divergenceText(const indicators::RsiDivergenceSignal& signal,
+                           texts::Language language) {
+  namespace rt = indicators::divergence_texts;
+  std::string text((signal.kind == indicators::RsiDivergenceKind::Up ? rt::kUpType : rt::kDownType)
+                       .form(language));
+  if (signal.forming) text += " (" + std::string(ct::kForming.form(language)) + ")";
+  return text;
+}
+
+}  // namespace
+
+PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& box,
+                                     const ChartStyle& style, TextPainter& text,
+                                     texts::Language language) {
+  PricePanelFrame frame;
+  const auto& store = state.model().store();
+  const int n = static_cast<int>(store.size());
+  const auto& screen = state.screen();
+  const auto inputs = state.viewportInputs();
+  auto& g = frame.geometry;
+  g.width = box.width;
+  g.height = box.height;
+  g.reservedRight = reservedRightWidth(inputs);
+  g.labelWidth = inputs.priceAxisLabelWidth;
+  g.timeAxisHeight = timeAxisHeight(screen);
+  g.deviceScale = box.deviceScale;
+  g.time = &state.model().timeScale();
+  if (n == 0) return frame;
+
+  const Gathered series = gather(state);
+  const double fontSize = chartAxisFontSize(screen);
+  frame.allTdCounts = series.td && showAllTdCounts(state);
+  state.allTdCountsShown = frame.allTdCounts;
+  std::tie(frame.first, frame.last) = visibleIndexRange(state, n);
+  const Extremes window = store.priceExtremes(frame.first, frame.last);
+
+  const auto range = pricePanelRange(
+      {window, lineExtremes(state, frame.first, frame.last), box.panelHeight, g.timeAxisHeight,
+       fontSize, series.td != nullptr, state.heldPriceMin, state.heldPriceMax});
+  if (!range) return frame;
+  g.range = *range;
+  state.shownPriceMin = range->min;
+  state.shownPriceMax = range->max;
+
+  const auto columns = store.columns();
+  const double span = g.time->xMax() - g.time->xMin();
+  const double body = candleBodyWidth(state.chartWidth(), span, matrixScale(state.chartTransform),
+                                      style.wide, frame.allTdCounts);
+  CandleLayerInputs candleInputs{
+      columns.open,
+      columns.high,
+      columns.low,
+      columns.close,
+      frame.first,
+      frame.last,
+      body,
+      candleWickWidth(body, style.wide),
+      fontSize,
+      screen.narrow(),
+      TimeAxisContext{g.time, [&state](int i) { return state.candleTimestamp(i); },
+                      state.activeTimeframe(), screen.narrow(), text.widthFunction()},
+      timeLabelIntervalFor(frame.last - frame.first + 1)};
+  frame.candles = buildCandleLayerView(candleInputs, g, text);
+  frame.overlays = buildOverlayLinesView(series.overlays, frame.first, frame.last, g, style);
+  if (series.td) {
+    frame.tdLabels =
+        tdCountLabels(series.td->column(0), series.td->column(1), store.highs(), store.lows(),
+                      frame.first, frame.last, frame.allTdCounts, fontSize, g.range, style);
+  }
+  const auto& closes = store.closes();
+  frame.lastCandle = LastCandleTag{closes.back() >= columns.open.back(), closes.back()};
+
+  // The labels over the plot.
+  OverlayLabelInputs labels;
+  labels.highest = CandlePrice{static_cast<double>(window.maxIndex), window.max};
+  labels.lowest = CandlePrice{static_cast<double>(window.minIndex), window.min};
+  labels.chipFontSize = fontSize;
+  labels.markFontSize = style.tagFontSize();
+  labels.language = language;
+  for (const auto& td : frame.tdLabels) {
+    labels.obstacles.push_back(
+        {static_cast<double>(td.index), td.price, 0, td.offset, td.boxSize, td.boxSize});
+  }
+  if (series.swing) {
+    if (series.swing->high)
+      labels.swingChips.push_back({style.falling, true, std::string(ct::kSwingHigh.form(language)),
+                                   static_cast<double>(series.swing->high->index),
+                                   series.swing->high->price});
+    if (series.swing->low)
+      labels.swingChips.push_back({style.rising, false, std::string(ct::kSwingLow.form(language)),
+                                   static_cast<double>(series.swing->low->index),
+                                   series.swing->low->price});
+  }
+  if (series.divergences) {
+    const texts::AppLocalizations localizations(language);
+    const auto openTimes = store.openTimes();
+    const indicators::DivergenceTooltipContext context{
+        state.chartSymbol.value_or(""), state.activeTimeframe(),
+        [&state, openTimes](std::int64_t openTimeMs) {
+          const auto at = std::lower_bound(openTimes.begin(), openTimes.end(), openTimeMs);
+          const int i = static_cast<int>(at - openTimes.begin());
+          return formatTimeAxisLabel(state.candleTimestamp(i), state.activeTimeframe());
+        }};
+    for (const auto& d : *series.divergences) {
+      const bool up = d.kind == indicators::RsiDivergenceKind::Up;
+      labels.divergences.push_back(
+          {up, up ? style.rising : style.falling, static_cast<double>(d.secondIndex),
+           divergenceText(d, language), d.secondPrice,
+           indicators::describeRsiDivergence(context, d, columns, localizations),
+           d.forming ? 0.5 : 1.0});
+    }
+  }
+  frame.labels = placeOverlayLabels(labels, g, [&text](std::string_view t, double size, int w) {
+    return text.measure(t, size, w);
+  });
+
+  frame.legendLines = pricePanelLegend(state, style, language);
+  return frame;
+}
+
+std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& style,
+                                         texts::Language language) {
+  const auto& store = state.model().store();
+  const int n = static_cast<int>(store.size());
+  if (n == 0) return {};
+  const Gathered series = gather(state);
+  const auto columns = store.columns();
+  // The legend reads the focused candle.
+  const int d = focusedCandleIndex(state, n);
+  LegendInputs legend;
+  legend.candle =
+      LegendCandle{formatTimeAxisLabel(state.candleTimestamp(d), state.activeTimeframe(), true),
+                   columns.open[d], columns.high[d], columns.low[d], columns.close[d]};
+  legend.index = d;
+  legend.series = series.overlays;
+  legend.td = series.td;
+  if (series.zones) legend.zones = *series.zones;
+  if (series.swing) legend.swing = *series.swing;
+  return buildLegendLines(legend, style, language);
+}
+
+void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
+                         TextPainter& text) {
+  setColour(cr, style.background);
+  cairo_rectangle(cr, 0, 0, frame.geometry.width, frame.geometry.height);
+  cairo_fill(cr);
+  if (!frame.geometry.usable()) return;
+  paintCandleLayer(cr, frame.candles, style, text);
+  paintOverlayLines(cr, frame.overlays);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
+  cairo_clip(cr);
+  paintTdCountLabels(cr, frame.tdLabels, frame.geometry, text);
+  paintOverlayLabels(cr, frame.labels, style, text);
+  cairo_restore(cr);
+}
+
+PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& state,
+                             const ChartPointer& pointer, const ChartStyle& style) {
+  std::optional<double> crosshair;
+  const auto& g = frame.geometry;
+  if (state.pointedCandleIndex && *state.pointedCandleIndex >= 0 &&
+      *state.pointedCandleIndex < state.candleCount() && g.usable())
+    crosshair = g.xOf(*state.pointedCandleIndex);
+  return buildPriceTagsView(frame.lastCandle, pointer.price(), pointer.time(), crosshair, g, style);
+}
+
+}  // namespace chart::paint

@@ -1,0 +1,58 @@
+#pragma once
+// One frame of the price panel, built from the chart state: the window, the drawn price range,
+// the candle layer, the overlay lines, the TD labels, the overlay labels and the legend lines,
+// as plain views. The cached band (everything but the cursor) is painted from it; the cursor
+// band is built apart, from the frame's geometry and the pointer alone.
+
+#include <optional>
+#include <vector>
+
+#include <cairo.h>
+
+#include "chart/chart_pointer.h"
+#include "chart/paint/candle_layer.h"
+#include "chart/paint/overlay_labels.h"
+#include "chart/paint/overlay_lines.h"
+#include "chart/paint/price_legend.h"
+#include "chart/paint/price_tags.h"
+
+namespace chart {
+class MyChartState;
+}
+
+namespace chart::paint {
+
+struct PricePanelBox {
+  double width = 0;  // the layer stack
+  double height = 0;
+  double panelHeight = 0;  // the whole panel with its header row (for the TD room)
+  double deviceScale = 1;
+};
+
+struct PricePanelFrame {
+  PanelGeometry geometry;
+  int first = 0, last = -1;
+  CandleLayerView candles;
+  OverlayLinesView overlays;
+  std::vector<TdCountLabel> tdLabels;
+  std::vector<PlacedLabel> labels;
+  std::vector<LegendLine> legendLines;  // before the layout by width
+  std::optional<LastCandleTag> lastCandle;
+  bool allTdCounts = false;
+};
+
+// Also writes the drawn range and the all-counts flag into the state.
+PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& box,
+                                     const ChartStyle& style, TextPainter& text,
+                                     texts::Language language);
+// The legend lines of the focused candle (the pointed one, else the last in view).
+std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& style,
+                                         texts::Language language);
+// The background, grid, candles, overlays and labels.
+void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
+                         TextPainter& text);
+// The cursor band for the pointer of this moment.
+PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& state,
+                             const ChartPointer& pointer, const ChartStyle& style);
+
+}  // namespace chart::paint

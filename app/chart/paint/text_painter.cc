@@ -1,0 +1,78 @@
+#include "chart/paint/text_painter.h"
+
+namespace chart::paint {
+
+TextPainter::TextPainter(std::string family) : family_(std::move(family)) {
+  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  // Fixed font options, so the pictures do not follow the desktop's settings.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context_, options);
+  cairo_font_options_destroy(options);
+  layout_ = pango_layout_new(context_);
+  pango_layout_set_single_paragraph_mode(layout_, TRUE);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum=1"));
+  pango_layout_set_attributes(layout_, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+TextPainter::~TextPainter() {
+  g_object_unref(layout_);
+  g_object_unref(context_);
+}
+
+void TextPainter::prepare(std::string_view text, double fontSize, int weight, double maxWidth) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, family_.c_str());
+  pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
+  pango_layout_set_font_description(layout_, font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+  pango_layout_set_width(layout_, maxWidth > 0 ? static_cast<int>(maxWidth * PANGO_SCALE) : -1);
+  pango_layout_set_ellipsize(layout_, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+}
+
+TextSize TextPainter::measure(std::string_view text, double fontSize, int weight) {
+  const auto key = std::tuple{std::string(text), fontSize, weight};
+  if (auto at = sizes_.find(key); at != sizes_.end()) return at->second;
+  prepare(text, fontSize, weight, 0);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_, nullptr, &logical);
+  const TextSize size{static_cast<double>(logical.width) / PANGO_SCALE,
+                      static_cast<double>(logical.height) / PANGO_SCALE};
+  if (sizes_.size() > 4096) sizes_.clear();  // labels change with the prices; keep it bounded
+  sizes_.emplace(key, size);
+  return size;
+}
+
+void TextPainter::draw(cairo_t* cr, std::string_view text, double fontSize, int weight, double x,
+                       double y, double maxWidth) {
+  prepare(text, fontSize, weight, maxWidth);
+  pango_cairo_update_context(cr, context_);
+  pango_layout_context_changed(layout_);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout_);
+}
+
+void TextPainter::drawIn(cairo_t* cr, std::string_view text, double fontSize, int weight,
+                         double left, double top, double width, double height, TextAlign align) {
+  const auto size = measure(text, fontSize, weight);
+  const double w = std::min(size.width, width);
+  double x = left;
+  if (align == TextAlign::Centre) x = left + (width - w) / 2;
+  if (align == TextAlign::End) x = left + width - w;
+  draw(cr, text, fontSize, weight, x, top + (height - size.height) / 2,
+       size.width > width ? width : 0);
+}
+
+TextWidth TextPainter::widthFunction() {
+  return [this](std::string_view text, double fontSize, int weight) {
+    return measure(text, fontSize, weight).width;
+  };
+}
+
+}  // namespace chart::paint

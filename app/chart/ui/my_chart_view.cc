@@ -1,0 +1,127 @@
+#include "chart/ui/my_chart_view.h"
+
+#include "chart/chart_paint_texts.h"
+#include "common/ui/widget_colours.h"
+
+namespace chart::ui {
+
+namespace ct = chart::chart_texts;
+
+MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language language,
+                         ChartForm form, std::optional<double> cardHeight)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      state_(std::move(state)),
+      language_(language),
+      form_(form),
+      cardHeight_(cardHeight) {
+  set_name(form == ChartForm::Section ? "price-fullscreen-workspace" : "my-chart-card");
+  set_hexpand(true);
+  set_vexpand(form == ChartForm::Section);
+  progress_.set_name("my-chart-progress");
+  progress_.set_halign(Gtk::ALIGN_CENTER);
+  progress_.set_valign(Gtk::ALIGN_CENTER);
+  progress_.start();
+  noData_.set_name("my-chart-no-data");
+  noData_.set_text(std::string(ct::kNoData.form(language)));
+  common::ui::setWidgetCss(noData_, "* { color: rgba(154,163,173,1); }");
+  body_.add(progress_, "progress");
+  body_.add(noData_, "no-data");
+  body_.set_hexpand(true);
+  body_.set_vexpand(true);
+
+  watchLayout_.set_name("my-chart-watch-layout");
+  watchList_.set_name("my-chart-watch-list");
+  watchList_.set_size_request(static_cast<int>(kWatchListPanelWidth), -1);
+  auto* listHeader = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  auto* listTitle = Gtk::make_managed<Gtk::Label>(std::string(ct::kWatchList.form(language)));
+  listHeader->pack_start(*listTitle, Gtk::PACK_SHRINK, 8);
+  hideWatchList_.set_name("my-chart-watch-panel-hide");
+  hideWatchList_.set_image_from_icon_name("go-last-symbolic", Gtk::ICON_SIZE_BUTTON);
+  hideWatchList_.set_relief(Gtk::RELIEF_NONE);
+  hideWatchList_.set_tooltip_text(std::string(ct::kHideWatchList.form(language)));
+  hideWatchList_.signal_clicked().connect([this] { setWatchPanelShown(false); });
+  listHeader->pack_end(hideWatchList_, Gtk::PACK_SHRINK);
+  watchList_.pack_start(*listHeader, Gtk::PACK_SHRINK);
+  showWatchList_.set_name("my-chart-watch-panel-show");
+  showWatchList_.set_image_from_icon_name("go-first-symbolic", Gtk::ICON_SIZE_BUTTON);
+  showWatchList_.set_relief(Gtk::RELIEF_NONE);
+  showWatchList_.set_valign(Gtk::ALIGN_START);
+  showWatchList_.set_tooltip_text(std::string(ct::kShowWatchList.form(language)));
+  showWatchList_.signal_clicked().connect([this] { setWatchPanelShown(true); });
+  watchLayout_.pack_start(watchRow_, Gtk::PACK_EXPAND_WIDGET);
+
+  signal_size_allocate().connect([this](Gtk::Allocation&) { measure(); });
+  changes_ = state_->observe([this] { stateChanged(); });
+  placeBody(WatchListHostForm::BodyOnly);
+  stateChanged();
+  show_all();
+}
+
+MyChartView::~MyChartView() { relayout_.disconnect(); }
+
+void MyChartView::stateChanged() {
+  const auto& s = *state_;
+  if (s.candlesLoading && !s.loadedAnswer && !s.preferencesLoaded) {
+    body_.set_visible_child("progress");
+  } else if (!s.loadedAnswer) {
+    body_.set_visible_child("no-data");
+  } else {
+    if (!panel_) {
+      panel_ = std::make_unique<PricePanelWidget>(state_, language_);
+      body_.add(*panel_, "content");
+      panel_->show();
+    }
+    body_.set_visible_child("content");
+  }
+  if (form_ == ChartForm::Card) {
+    const double windowWidth = state_->screen().width;
+    const double h = cardBodyHeight(cardHeight_, windowWidth < 600,
+                                    panelAreaMinHeight(windowWidth, state_->enabledIndicators));
+    body_.set_size_request(-1, static_cast<int>(h));
+  }
+}
+
+void MyChartView::measure() {
+  auto* top = get_toplevel();
+  const double windowWidth = top && top->get_is_toplevel() ? top->get_allocated_width() : 0;
+  const double windowHeight = top && top->get_is_toplevel() ? top->get_allocated_height() : 0;
+  if (windowWidth > 0) {
+    const auto screen = state_->screen();
+    if (screen.width != windowWidth || screen.height != windowHeight)
+      state_->setScreen({windowWidth, windowHeight, screen.textScale});
+  }
+  const auto form = watchListHostForm(windowWidth, get_allocated_width());
+  if (form == hostForm_ && placed_) return;
+  // Not inside the allocation: the widget tree changes on the next turn.
+  relayout_.disconnect();
+  relayout_ = Glib::signal_idle().connect([this, form] {
+    placeBody(form);
+    return false;
+  });
+}
+
+void MyChartView::placeBody(WatchListHostForm form) {
+  if (auto* parent = body_.get_parent()) parent->remove(body_);
+  for (auto* child : get_children()) remove(*child);
+  for (auto* child : watchRow_.get_children()) watchRow_.remove(*child);
+  hostForm_ = form;
+  placed_ = true;
+  if (form == WatchListHostForm::WatchLayout) {
+    watchRow_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+    watchRow_.pack_start(watchPanelShown_ ? static_cast<Gtk::Widget&>(watchList_)
+                                          : static_cast<Gtk::Widget&>(showWatchList_),
+                         Gtk::PACK_SHRINK);
+    pack_start(watchLayout_, Gtk::PACK_EXPAND_WIDGET);
+  } else {
+    pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+  }
+  show_all();
+  stateChanged();
+}
+
+void MyChartView::setWatchPanelShown(bool shown) {
+  watchPanelShown_ = shown;
+  placeBody(hostForm_);
+}
+
+}  // namespace chart::ui

@@ -1,0 +1,58 @@
+#pragma once
+// One price chart on screen, in its section form (the My Charts page, filling it) or its card
+// form (a dashboard card of a given height): a progress mark until the first answer or the
+// preferences are in, "No data available" without an answer, else the price panel; on wide
+// windows the watch-list host around it, its parts chosen by the window's and the chart's width.
+
+#include <memory>
+#include <optional>
+
+#include <gtkmm.h>
+
+#include "chart/chart_screen_layout.h"
+#include "chart/my_chart_state.h"
+#include "chart/ui/price_panel_widget.h"
+#include "common/observable.h"
+#include "common/texts/language.h"
+
+namespace chart::ui {
+
+enum class ChartForm { Section, Card };
+
+class MyChartView : public Gtk::Box {
+ public:
+  MyChartView(std::shared_ptr<MyChartState> state, texts::Language language, ChartForm form,
+              std::optional<double> cardHeight = std::nullopt);
+  ~MyChartView() override;
+
+  MyChartState& state() { return *state_; }
+  WatchListHostForm hostForm() const { return hostForm_; }
+  PricePanelWidget* pricePanel() { return panel_.get(); }
+
+ private:
+  void stateChanged();
+  void placeBody(WatchListHostForm form);
+  void setWatchPanelShown(bool shown);
+  void measure();
+
+  std::shared_ptr<MyChartState> state_;
+  texts::Language language_;
+  ChartForm form_;
+  std::optional<double> cardHeight_;
+  WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
+  bool placed_ = false;
+  bool watchPanelShown_ = true;
+  Gtk::Stack body_;
+  Gtk::Spinner progress_;
+  Gtk::Label noData_;
+  std::unique_ptr<PricePanelWidget> panel_;
+  Gtk::Box watchLayout_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Box watchRow_{Gtk::ORIENTATION_HORIZONTAL};
+  Gtk::Box watchList_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Button showWatchList_;
+  Gtk::Button hideWatchList_;
+  common::Subscription changes_;
+  sigc::connection relayout_;
+};
+
+}  // namespace chart::ui

@@ -1,0 +1,81 @@
+#include "chart/ui/my_charts_screen.h"
+
+#include "chart/chart_paint_texts.h"
+
+namespace chart::ui {
+
+namespace ct = chart::chart_texts;
+
+MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
+  MyChartState::Services services;
+  services.session = &scope.states.session;
+  return services;
+}
+
+namespace {
+
+std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool section) {
+  MyChartState::HostConfig host;
+  host.section = section;
+  auto state = MyChartState::create(chartServicesOf(scope), std::move(host));
+  // What a chart without stored indicators shows, until the chart preferences are read.
+  state->enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
+                              std::end(indicators::kDefaultIndicatorIds)};
+  state->start();
+  return state;
+}
+
+}  // namespace
+
+MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      state_(startedState(scope, true)),
+      header_("my-charts", onBack, 6) {
+  set_name("my-charts-page");
+  const auto& texts = localizationsOf(scope);
+  const auto language = texts.language();
+  header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
+  pack_start(header_, Gtk::PACK_SHRINK);
+  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section);
+  pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
+  set_can_focus(true);
+  add_events(Gdk::KEY_PRESS_MASK);
+  signal_key_press_event().connect(
+      [onBack](GdkEventKey* event) {
+        if (event->keyval != GDK_KEY_Escape || !onBack) return false;
+        onBack();
+        return true;
+      },
+      false);
+  signal_map().connect([this] { grab_focus(); });
+  show_all();
+}
+
+MyChartsScreen::~MyChartsScreen() { state_->dispose(); }
+
+MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
+    : state_(startedState(scope, false)) {
+  set_name("my-chart-card-frame");
+  set_shadow_type(Gtk::SHADOW_ETCHED_IN);
+  view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(), ChartForm::Card,
+                                        height);
+  add(*view_);
+  show_all();
+}
+
+MyChartCard::~MyChartCard() { state_->dispose(); }
+
+common::ui::ScreenFactory myChartsScreenFactory() {
+  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    auto* navigator = &scope.navigator;
+    return std::make_unique<MyChartsScreen>(scope, [navigator] { navigator->pop(); });
+  };
+}
+
+common::ui::ScreenFactory myChartCardFactory() {
+  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<MyChartCard>(scope, 500);
+  };
+}
+
+}  // namespace chart::ui

@@ -1,0 +1,133 @@
+#include "chart/ui/price_panel_widget.h"
+
+#include <algorithm>
+
+#include "chart/chart_metrics.h"
+#include "chart/chart_paint_texts.h"
+#include "common/ui/chart_color_scope.h"
+
+namespace chart::ui {
+
+namespace ct = chart::chart_texts;
+
+PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(std::move(state)), language_(language) {
+  set_name("price-panel");
+  readoutToggle_.set_name("price-chart-readout-toggle");
+  readoutToggle_.set_relief(Gtk::RELIEF_NONE);
+  readoutToggle_.set_valign(Gtk::ALIGN_START);
+  readoutToggle_.signal_clicked().connect([this] {
+    showReadout_ = !showReadout_;
+    updateToggle();
+  });
+  legend_.set_name("price-chart-readout");
+  legend_.set_hexpand(true);
+  legend_.set_no_show_all(true);
+  legend_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawLegend));
+  header_.pack_start(readoutToggle_, Gtk::PACK_SHRINK);
+  header_.pack_start(legend_, Gtk::PACK_EXPAND_WIDGET);
+  pack_start(header_, Gtk::PACK_SHRINK);
+  stack_.set_name("price-area");
+  stack_.set_margin_top(4);
+  stack_.set_hexpand(true);
+  stack_.set_vexpand(true);
+  stack_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK);
+  stack_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawStack));
+  stack_.signal_motion_notify_event().connect([this](GdkEventMotion* e) {
+    pointerAt(PointerEventKind::Move, e->x, e->y);
+    return false;
+  });
+  stack_.signal_leave_notify_event().connect([this](GdkEventCrossing* e) {
+    pointerAt(PointerEventKind::End, e->x, e->y);
+    return false;
+  });
+  stack_.signal_size_allocate().connect([this](Gtk::Allocation& a) {
+    if (state_->chartWidth() != a.get_width()) state_->setChartWidth(a.get_width());
+    dataChanged();
+  });
+  pack_start(stack_, Gtk::PACK_EXPAND_WIDGET);
+  stateChanges_ = state_->observe([this] { dataChanged(); });
+  updateToggle();
+  show_all();
+}
+
+void PricePanelWidget::updateToggle() {
+  readoutToggle_.set_image_from_icon_name(showReadout_ ? "go-up-symbolic" : "go-down-symbolic",
+                                          Gtk::ICON_SIZE_BUTTON);
+  readoutToggle_.set_tooltip_text(
+      std::string((showReadout_ ? ct::kHideValues : ct::kShowValues).form(language_)));
+  legend_.set_visible(showReadout_);
+  refreshLegend();
+}
+
+void PricePanelWidget::dataChanged() {
+  dataDirty_ = true;
+  stack_.queue_draw();
+  legend_.queue_draw();
+}
+
+void PricePanelWidget::refreshLegend() {
+  if (!showReadout_) {
+    legendLines_.clear();
+    return;
+  }
+  const auto width = std::max(0, legend_.get_allocated_width());
+  legendLines_ = paint::legendLayout(frame_.legendLines, width);
+  const int height = static_cast<int>(std::ceil(paint::legendHeight(legendLines_, style_, text_)));
+  if (legend_.get_height() != height) legend_.set_size_request(-1, std::max(height, 1));
+  legend_.queue_draw();
+}
+
+bool PricePanelWidget::drawLegend(const Cairo::RefPtr<Cairo::Context>& cr) {
+  paint::paintLegend(cr->cobj(), legendLines_, legend_.get_allocated_width(), style_, text_);
+  return true;
+}
+
+bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
+  const int width = stack_.get_allocated_width();
+  const int height = stack_.get_allocated_height();
+  const int scale = stack_.get_scale_factor();
+  if (width <= 0 || height <= 0) return true;
+  if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
+      scale != surfaceScale_) {
+    auto window = stack_.get_window();
+    mainSurface_ =
+        Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(gdk_window_create_similar_surface(
+            window->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width, height)));
+    surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
+    dataDirty_ = true;
+  }
+  if (dataDirty_) {
+    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+    const double panelHeight = get_allocated_height();
+    frame_ = paint::buildPricePanelFrame(
+        *state_, {double(width), double(height), panelHeight, double(scale)}, style_, text_,
+        language_);
+    auto main = Cairo::Context::create(mainSurface_);
+    paint::paintPricePanelMain(main->cobj(), frame_, style_, text_);
+    dataDirty_ = false;
+    refreshLegend();
+  }
+  cr->set_source(mainSurface_, 0, 0);
+  cr->paint();
+  const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
+  paint::paintPriceTags(cr->cobj(), tags, style_, text_);
+  return true;
+}
+
+void PricePanelWidget::pointerAt(PointerEventKind kind, double x, double y) {
+  const auto& g = frame_.geometry;
+  PointerEvent event{kind, std::nullopt, std::nullopt, x, y};
+  if (g.usable() && x >= 0 && x <= g.plotWidth()) event.chartX = g.time->indexAt(x);
+  if (g.usable() && y >= 0 && y <= g.plotHeight()) event.chartY = g.priceAt(y);
+  // The drawing tools are not on the chart yet: the cross owns the pointer.
+  const auto level = pointer_.track(*state_, event, true);
+  if (level == InvalidationLevel::Data) {
+    // A new pointed candle: the legend reads it; the cached band stays.
+    frame_.legendLines = paint::pricePanelLegend(*state_, style_, language_);
+    refreshLegend();
+  }
+  if (level != InvalidationLevel::None) stack_.queue_draw();
+}
+
+}  // namespace chart::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The price panel on screen: the header row (the read-out toggle and the legend) over the
+// layer stack. The stack keeps its cached band (candles, overlays, labels) in a surface like
+// the window's and repaints it only when the chart's data or size changed; a pointer move
+// paints the cached band and the cursor band, nothing else.
+
+#include <memory>
+#include <optional>
+
+#include <gtkmm.h>
+
+#include "chart/chart_pointer.h"
+#include "chart/my_chart_state.h"
+#include "chart/paint/price_panel_frame.h"
+#include "chart/paint/text_painter.h"
+#include "common/observable.h"
+#include "common/texts/language.h"
+
+namespace chart::ui {
+
+class PricePanelWidget : public Gtk::Box {
+ public:
+  PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language);
+
+  // The chart changed (a load, a tick, a pan): the cached band is painted again next frame.
+  void dataChanged();
+  const paint::PricePanelFrame& frame() const { return frame_; }
+
+ private:
+  bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
+  bool drawLegend(const Cairo::RefPtr<Cairo::Context>& cr);
+  void pointerAt(PointerEventKind kind, double x, double y);
+  void refreshLegend();
+  void updateToggle();
+
+  std::shared_ptr<MyChartState> state_;
+  texts::Language language_;
+  paint::ChartStyle style_;
+  paint::TextPainter text_;
+  ChartPointer pointer_;
+  paint::PricePanelFrame frame_;
+  std::vector<paint::LegendLine> legendLines_;
+  bool showReadout_ = true;
+  bool dataDirty_ = true;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
+  Cairo::RefPtr<Cairo::Surface> mainSurface_;
+  Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
+  Gtk::Button readoutToggle_;
+  Gtk::DrawingArea legend_;
+  Gtk::DrawingArea stack_;
+  common::Subscription stateChanges_;
+};
+
+}  // namespace chart::ui

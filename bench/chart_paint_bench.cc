@@ -1,0 +1,108 @@
+// The price panel's frame costs on a 1280 x 720 image surface: a full repaint (2,000 visible
+// candles, three overlays, the legend and the tags) and a pointer move inside one candle (the
+// cached band blitted, the cursor band painted).
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "chart/chart_pointer.h"
+#include "chart/my_chart_state.h"
+#include "chart/paint/price_panel_frame.h"
+
+namespace {
+
+using indicators::ChartIndicatorId;
+
+constexpr double kWidth = 1280;
+constexpr double kHeight = 720;
+
+std::shared_ptr<chart::MyChartState> benchState(int n) {
+  std::vector<market_data::Candle> candles;
+  double close = 100;
+  for (int i = 0; i < n; ++i) {
+    const double open = close;
+    close = 100 + 10 * std::sin(i / 30.0) + std::sin(i * 1.7);
+    candles.push_back({1'709'251'200'000 + i * 60'000LL, open, std::max(open, close) + 0.8,
+                       std::min(open, close) - 0.7, close, 5});
+  }
+  auto state = chart::MyChartState::create({});
+  state->setScreen({kWidth, kHeight, 1.0});
+  state->setChartWidth(kWidth);
+  state->chartTimeframe = "1m";
+  state->model().setCandles(candles);
+  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll};
+  return state;
+}
+
+struct Surface {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  cairo_t* cr = cairo_create(surface);
+  ~Surface() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+};
+
+void BM_PricePanelFrame(benchmark::State& bench) {
+  auto state = benchState(2000);
+  const auto style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text;
+  chart::ChartPointer pointer;
+  Surface target;
+  for (auto _ : bench) {
+    const auto lines = chart::paint::legendLayout(
+        chart::paint::pricePanelLegend(*state, style, texts::Language::English), kWidth);
+    const double legend = std::ceil(chart::paint::legendHeight(lines, style, text));
+    const auto frame = chart::paint::buildPricePanelFrame(
+        *state, {kWidth, kHeight - legend - 4, kHeight, 1}, style, text, texts::Language::English);
+    cairo_save(target.cr);
+    chart::paint::setColour(target.cr, style.background);
+    cairo_paint(target.cr);
+    chart::paint::paintLegend(target.cr, lines, kWidth, style, text);
+    cairo_translate(target.cr, 0, legend + 4);
+    chart::paint::paintPricePanelMain(target.cr, frame, style, text);
+    chart::paint::paintPriceTags(
+        target.cr, chart::paint::pricePanelTags(frame, *state, pointer, style), style, text);
+    cairo_restore(target.cr);
+    cairo_surface_flush(target.surface);
+    benchmark::DoNotOptimize(frame.candles.risingBodies.data());
+  }
+}
+BENCHMARK(BM_PricePanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PointerMove(benchmark::State& bench) {
+  auto state = benchState(2000);
+  const auto style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text;
+  chart::ChartPointer pointer;
+  Surface cached;
+  const auto frame = chart::paint::buildPricePanelFrame(*state, {kWidth, kHeight, kHeight, 1},
+                                                        style, text, texts::Language::English);
+  chart::paint::paintPricePanelMain(cached.cr, frame, style, text);
+  Surface target;
+  const double x = frame.geometry.xOf(1000);
+  pointer.track(*state, {chart::PointerEventKind::Move, 1000.0, 100.0, x, 300}, true);
+  double dy = 0;
+  for (auto _ : bench) {
+    dy = dy > 20 ? 0 : dy + 1;
+    const double y = 300 + dy;
+    const auto level = pointer.track(
+        *state, {chart::PointerEventKind::Move, 1000.1, frame.geometry.priceAt(y), x + 0.1, y},
+        true);
+    benchmark::DoNotOptimize(level);
+    cairo_set_source_surface(target.cr, cached.surface, 0, 0);
+    cairo_paint(target.cr);
+    chart::paint::paintPriceTags(
+        target.cr, chart::paint::pricePanelTags(frame, *state, pointer, style), style, text);
+    cairo_surface_flush(target.surface);
+  }
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,206 @@
+// The price panel painted on image surfaces at scale 1 and 2 against stored pictures (a small
+// fixture, a per-channel tolerance, a diff picture on failure), and the colour rules: a flat
+// candle falls while the current-price line of a flat last candle rises.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/chart_pointer.h"
+#include "chart/my_chart_state.h"
+#include "chart/paint/price_panel_frame.h"
+#include "support/widgets.h"
+
+namespace {
+
+using chart::paint::ChartStyle;
+using indicators::ChartIndicatorId;
+
+constexpr std::int64_t kStart = 1'709'251'200'000;  // 2024-03-01 00:00 UTC
+
+std::vector<market_data::Candle> waveCandles(int n) {
+  std::vector<market_data::Candle> out;
+  double close = 100;
+  for (int i = 0; i < n; ++i) {
+    const double open = close;
+    close = 100 + 6 * std::sin(i / 4.0) + (i % 3 == 0 ? 1.5 : -0.5);
+    out.push_back({kStart + i * 3'600'000LL, open, std::max(open, close) + 1.2,
+                   std::min(open, close) - 1.1, close, 10.0 + i});
+  }
+  return out;
+}
+
+std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> candles,
+                                             double width) {
+  auto state = chart::MyChartState::create({});
+  state->setScreen({1280, 800, 1.0});
+  state->setChartWidth(width);
+  state->chartTimeframe = "1h";
+  state->model().setCandles(candles);
+  // The first viewport of freshly loaded candles, as the chart applies it after layout.
+  const auto viewport = chart::initialViewport(state->viewportInputs(),
+                                               static_cast<int>(candles.size()), std::nullopt);
+  state->setChartTransform(viewport.matrix, false);
+  return state;
+}
+
+struct Image {
+  cairo_surface_t* surface = nullptr;
+  explicit Image(cairo_surface_t* s) : surface(s) {}
+  Image(Image&& o) noexcept : surface(std::exchange(o.surface, nullptr)) {}
+  ~Image() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+  int width() const { return cairo_image_surface_get_width(surface); }
+  int height() const { return cairo_image_surface_get_height(surface); }
+  std::uint32_t at(int x, int y) const {
+    const auto* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+  }
+};
+
+// The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
+Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
+                  double height, int scale) {
+  ChartStyle style = chart::paint::chartStyleOf({}, state.screen());
+  chart::paint::TextPainter text("DejaVu Sans");
+  auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width) * scale,
+                                             static_cast<int>(height) * scale);
+  cairo_surface_set_device_scale(surface, scale, scale);
+  cairo_t* cr = cairo_create(surface);
+  const auto lines = chart::paint::legendLayout(
+      chart::paint::pricePanelLegend(state, style, texts::Language::English), width);
+  const double legendHeight = std::ceil(chart::paint::legendHeight(lines, style, text));
+  const double stackHeight = height - legendHeight - 4;
+  const auto frame = chart::paint::buildPricePanelFrame(
+      state, {width, stackHeight, height, static_cast<double>(scale)}, style, text,
+      texts::Language::English);
+  chart::paint::setColour(cr, style.background);
+  cairo_paint(cr);
+  chart::paint::paintLegend(cr, lines, width, style, text);
+  cairo_translate(cr, 0, legendHeight + 4);
+  chart::paint::paintPricePanelMain(cr, frame, style, text);
+  chart::paint::paintPriceTags(cr, chart::paint::pricePanelTags(frame, state, pointer, style),
+                               style, text);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return Image(surface);
+}
+
+std::filesystem::path goldenPath(const std::string& name) {
+  return std::filesystem::path(VANTYR_SOURCE_DIR) / "tests/chart/paint/goldens" / name;
+}
+
+// Differing pixels (a channel off by more than the tolerance) are painted red in a picture
+// saved for a person; at most `maxShare` of the pixels may differ.
+void expectMatchesGolden(const Image& image, const std::string& name, int tolerance = 48,
+                         double maxShare = 0.004) {
+  const auto path = goldenPath(name);
+  if (std::getenv("VANTYR_UPDATE_GOLDENS")) {
+    ASSERT_EQ(cairo_surface_write_to_png(image.surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+    return;
+  }
+  Image golden(cairo_image_surface_create_from_png(path.c_str()));
+  ASSERT_EQ(cairo_surface_status(golden.surface), CAIRO_STATUS_SUCCESS)
+      << "no stored picture " << path << " (VANTYR_UPDATE_GOLDENS=1 writes it)";
+  ASSERT_EQ(golden.width(), image.width()) << name;
+  ASSERT_EQ(golden.height(), image.height()) << name;
+  Image diff(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height()));
+  long differing = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const auto a = image.at(x, y);
+      const auto b = golden.at(x, y);
+      int worst = 0;
+      for (int shift : {0, 8, 16, 24})
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+      auto* row = cairo_image_surface_get_data(diff.surface) +
+                  y * cairo_image_surface_get_stride(diff.surface);
+      reinterpret_cast<std::uint32_t*>(row)[x] =
+          worst > tolerance ? 0xFFFF0000 : (0xFF000000 | ((a & 0xFEFEFE) >> 1));
+      if (worst > tolerance) ++differing;
+    }
+  }
+  const double share = double(differing) / (double(image.width()) * image.height());
+  if (share > maxShare) {
+    cairo_surface_mark_dirty(diff.surface);
+    const auto diffPath = support::screenshotPath("diff-" + name);
+    cairo_surface_write_to_png(diff.surface, diffPath.c_str());
+    cairo_surface_write_to_png(image.surface, support::screenshotPath("actual-" + name).c_str());
+    ADD_FAILURE() << name << ": " << differing << " pixels differ; see " << diffPath;
+  }
+}
+
+class PricePanelPaint : public testing::TestWithParam<int> {};
+
+TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
+  const int scale = GetParam();
+  auto state = stateOf(waveCandles(40), 360);
+  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll, ChartIndicatorId::Td,
+                              ChartIndicatorId::Sar};
+  chart::ChartPointer pointer;
+  const auto& scaleX = state->model().timeScale();
+  pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
+  const auto image = renderPanel(*state, pointer, 360, 260, scale);
+  expectMatchesGolden(image, "price_panel@" + std::to_string(scale) + "x.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));
+
+TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
+  auto candles = waveCandles(30);
+  auto& last = candles.back();
+  last.close = last.open;  // flat
+  auto state = stateOf(candles, 360);
+  const ChartStyle style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text;
+  const auto frame = chart::paint::buildPricePanelFrame(*state, {360, 240, 300, 1}, style, text,
+                                                        texts::Language::English);
+  ASSERT_FALSE(frame.candles.fallingBodies.empty());
+  const auto& body = frame.candles.fallingBodies.back();
+  EXPECT_NEAR((body.left + body.right) / 2, state->model().timeScale().xOf(29), 1.0)
+      << "the last candle is drawn falling";
+  const auto tags = chart::paint::pricePanelTags(frame, *state, chart::ChartPointer{}, style);
+  ASSERT_TRUE(tags.currentLine);
+  EXPECT_EQ(tags.currentLine->colour, style.rising);
+  ASSERT_TRUE(tags.priceTag);
+  EXPECT_EQ(tags.priceTag->key, "price-current-tag");
+  EXPECT_EQ(tags.priceTag->background, style.rising);
+
+  // On the pixels: the wick in the falling colour, the line in the rising one at 80 %.
+  chart::ChartPointer none;
+  const auto image = renderPanel(*state, none, 360, 300, 1);
+  const auto legend = chart::paint::legendLayout(
+      chart::paint::pricePanelLegend(*state, style, texts::Language::English), 360);
+  const double top = std::ceil(chart::paint::legendHeight(legend, style, text)) + 4;
+  const auto redraw = chart::paint::buildPricePanelFrame(*state, {360, 300 - top, 300, 1}, style,
+                                                         text, texts::Language::English);
+  const auto& wick = redraw.candles.fallingWicks.back();
+  const auto pixel = image.at(static_cast<int>((wick.left + wick.right) / 2),
+                              static_cast<int>(top + wick.top + 1));
+  EXPECT_EQ(pixel | 0xFF000000, style.falling);
+  const auto lineTags = chart::paint::pricePanelTags(redraw, *state, none, style);
+  const auto linePixel = image.at(20, static_cast<int>(std::floor(top + lineTags.currentLine->y)));
+  const int green = (linePixel >> 8) & 0xFF;
+  const int red = (linePixel >> 16) & 0xFF;
+  EXPECT_GT(green, red) << "the current-price line is drawn rising";
+}
+
+TEST(PricePanelColours, AMemberWhoChoseRedForRisingGetsRedRisingCandles) {
+  const auto style =
+      chart::paint::chartStyleOf({common::RisingColor::Red, nullptr}, {1280, 800, 1.0});
+  EXPECT_EQ(style.rising, common::kStandardRed);
+  EXPECT_EQ(style.falling, common::kStandardGreen);
+  EXPECT_EQ(style.seriesStrokeWidth(), 1.2);
+  EXPECT_EQ(chart::paint::chartStyleOf({}, {500, 800, 1.0}).seriesStrokeWidth(), 0.9);
+}
+
+}  // namespace

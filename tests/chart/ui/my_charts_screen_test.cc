@@ -1,0 +1,173 @@
+// The My Charts page under Xvfb against the loopback service: the candles and overlays drawn
+// (a picture saved), the watch-list host from a 1000 px window and not below, the card form's
+// height, and the ways back (the back button, Escape).
+
+#include "chart/ui/my_charts_screen.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/time_zone_names.h"
+#include "support/main_loop.h"
+#include "support/screen_test.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using indicators::ChartIndicatorId;
+using nlohmann::json;
+
+std::string candlesAnswer(int count) {
+  json rows = json::array();
+  double close = 64000;
+  for (int i = 0; i < count; ++i) {
+    const double open = close;
+    close = 64000 + 900 * std::sin(i / 9.0) + (i % 4 == 0 ? 160 : -60);
+    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                    {"timestamp", ""},
+                    {"open", open},
+                    {"high", std::max(open, close) + 120},
+                    {"low", std::min(open, close) - 110},
+                    {"close", close},
+                    {"volume", 10 + i}});
+  }
+  return json{{"symbol", "BTC/USDT"},
+              {"timeframe", "1h"},
+              {"data", rows},
+              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+              {"available_timeframes", {"15m", "1h", "4h"}},
+              {"has_more_history", false}}
+      .dump();
+}
+
+class MyChartsPage : public support::ScreenTest {
+ protected:
+  MyChartsPage() : ScreenTest({"en"}) {}
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(common::loadTimeZoneDatabase());
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "member-token";
+      f.timeZone = "UTC";
+    });
+    service_->route("GET", "/dashboard/price-candles",
+                    support::FakeService::Response::json(200, candlesAnswer(160)));
+  }
+
+  // The page pushed over a home stand-in in a window of the given size.
+  chart::ui::MyChartsScreen& show(int width, int height) {
+    auto home = std::make_unique<Gtk::Label>("home");
+    home->set_name("home-dashboard");
+    navigator_->replaceAll(std::move(home));
+    auto page = chart::ui::myChartsScreenFactory()(*scope_);
+    screen_ = dynamic_cast<chart::ui::MyChartsScreen*>(page.get());
+    navigator_->push(std::move(page));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(width, height);
+    window_->add(*navigator_);
+    window_->show_all();
+    return *screen_;
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  bool mapped(const std::string& name) {
+    auto* widget = find(name);
+    return widget && gtk_widget_get_mapped(widget);
+  }
+  bool drawn() {
+    return support::pumpUntil([&] {
+      auto* panel = screen_->view().pricePanel();
+      return panel && mapped("price-area") && panel->frame().geometry.usable();
+    });
+  }
+
+  chart::ui::MyChartsScreen* screen_ = nullptr;
+};
+
+TEST_F(MyChartsPage, DrawsCandlesAndOverlays) {
+  auto& screen = show(1280, 720);
+  screen.view().state().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
+                                             ChartIndicatorId::Td, ChartIndicatorId::Swing};
+  ASSERT_TRUE(drawn());
+  screen.view().state().notifyChanged();
+  support::pumpFor(150ms);
+  const auto& frame = screen.view().pricePanel()->frame();
+  EXPECT_FALSE(frame.candles.risingBodies.empty() && frame.candles.fallingBodies.empty());
+  EXPECT_FALSE(frame.overlays.items.empty()) << "the averages and the bands";
+  EXPECT_FALSE(frame.candles.priceLabels.empty());
+  EXPECT_GE(frame.legendLines.size(), 3u) << "the candle, MA and BOLL lines";
+  ASSERT_TRUE(screen.view().state().shownPriceMin);
+  EXPECT_TRUE(mapped("price-chart-readout"));
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("my_charts_1280.png")));
+
+  // Hiding the values removes the legend, not the plot.
+  gtk_button_clicked(GTK_BUTTON(find("price-chart-readout-toggle")));
+  support::pumpFor(50ms);
+  EXPECT_FALSE(mapped("price-chart-readout"));
+  EXPECT_TRUE(mapped("price-area"));
+}
+
+TEST_F(MyChartsPage, TheWatchListHostAppearsFrom1000Pixels) {
+  show(999, 720);
+  ASSERT_TRUE(drawn());
+  support::pumpFor(100ms);
+  EXPECT_FALSE(find("my-chart-watch-layout") && mapped("my-chart-watch-layout"));
+  EXPECT_FALSE(mapped("my-chart-watch-list"));
+  window_->resize(1000, 720);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-watch-layout"); }));
+  EXPECT_TRUE(mapped("my-chart-watch-list"));
+  EXPECT_EQ(screen_->view().hostForm(), chart::WatchListHostForm::WatchLayout);
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("my_charts_1000.png"));
+  // Hidden, the list leaves its show button.
+  gtk_button_clicked(GTK_BUTTON(find("my-chart-watch-panel-hide")));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-watch-panel-show"); }));
+  EXPECT_FALSE(mapped("my-chart-watch-list"));
+}
+
+TEST_F(MyChartsPage, BackButtonAndEscapeLeaveThePage) {
+  show(1280, 720);
+  ASSERT_TRUE(drawn());
+  gtk_button_clicked(GTK_BUTTON(find("my-charts-back")));
+  ASSERT_TRUE(support::pumpUntil([&] { return navigator_->depth() == 1; }));
+
+  show(1280, 720);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-charts-page"); }));
+  auto* page = find("my-charts-page");
+  GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+  key->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(page)));
+  key->key.keyval = GDK_KEY_Escape;
+  gdk_event_set_device(
+      key, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_widget_event(page, key);
+  gdk_event_free(key);
+  ASSERT_TRUE(support::pumpUntil([&] { return navigator_->depth() == 1; }));
+}
+
+TEST_F(MyChartsPage, TheCardFormTakesItsHeight) {
+  window_ = std::make_unique<Gtk::Window>();
+  window_->set_default_size(1280, 900);
+  auto card = chart::ui::myChartCardFactory()(*scope_);
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  box->pack_start(*Gtk::manage(card.release()), Gtk::PACK_SHRINK);
+  window_->add(*box);
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-area"); }));
+  support::pumpFor(100ms);
+  // 500 - 58 = 442, raised to the panel area's least height in a wide window.
+  EXPECT_GE(gtk_widget_get_allocated_height(find("my-chart-card")), 492);
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath("my_chart_card.png"));
+}
+
+}  // namespace
