@@ -105,16 +105,6 @@ std::vector<std::string> visibleTabKeys(const MyChartState& state) {
   return keys;
 }
 
-std::optional<int> tabDuplicateNumber(std::string_view key) {
-  const auto tilde = key.find('~');
-  if (tilde == std::string_view::npos) return std::nullopt;
-  int n = 0;
-  const auto digits = key.substr(tilde + 1);
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (ec != std::errc() || end != digits.data() + digits.size() || n < 2) return std::nullopt;
-  return n;
-}
-
 std::string tabDisplayName(const MyChartState& state, std::string_view key) {
   if (const auto* setup = findTabSetup(state.tabSetups, key); setup && setup->label)
     return *setup->label;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/chart_screen_layout.h"
 #include "chart/chart_tab_setup.h"
 #include "chart/my_chart_state.h"
 
@@ -20,8 +21,6 @@ inline constexpr std::chrono::seconds kTabSaveDelay{1};
 // Queries.
 std::optional<std::string> activeCoinTab(const MyChartState& state);
 std::vector<std::string> visibleTabKeys(const MyChartState& state);
-// n of "BTC/USDT~n", none for a coin's first tab.
-std::optional<int> tabDuplicateNumber(std::string_view key);
 std::string tabDisplayName(const MyChartState& state, std::string_view key);
 ChartTabSetup snapshotTabSetup(const MyChartState& state, std::optional<std::string> label);
 
