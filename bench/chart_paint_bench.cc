@@ -94,8 +94,11 @@ void BM_PointerMove(benchmark::State& bench) {
         *state, {chart::PointerEventKind::Move, 1000.1, frame.geometry.priceAt(y), x + 0.1, y},
         true);
     benchmark::DoNotOptimize(level);
+    // As the panel blits its opaque cached band: a copy, not a blend.
+    cairo_set_operator(target.cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(target.cr, cached.surface, 0, 0);
     cairo_paint(target.cr);
+    cairo_set_operator(target.cr, CAIRO_OPERATOR_OVER);
     chart::paint::paintPriceTags(
         target.cr, chart::paint::pricePanelTags(frame, *state, pointer, style), style, text);
     cairo_surface_flush(target.surface);

@@ -55,6 +55,10 @@ double supertrendDotRadius(double strokeWidth);  // clamp(1.4 w, 1.6, 3.0)
 struct OverlayLinesView {
   std::vector<OverlayItem> items;  // in painting order
   double plotWidth = 0, plotHeight = 0;
+  double deviceScale = 1;
+  // Candles thinner than a device pixel: at most a few points per pixel column, so solid lines
+  // and fills are drawn as column spans, which costs far less than stroking.
+  bool perColumn = false;
 };
 
 OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, int last,

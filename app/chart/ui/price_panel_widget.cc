@@ -108,8 +108,12 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     dataDirty_ = false;
     refreshLegend();
   }
+  // The cached band is opaque: copy it rather than blend it.
+  cr->save();
+  cr->set_operator(Cairo::OPERATOR_SOURCE);
   cr->set_source(mainSurface_, 0, 0);
   cr->paint();
+  cr->restore();
   const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
   paint::paintPriceTags(cr->cobj(), tags, style_, text_);
   return true;

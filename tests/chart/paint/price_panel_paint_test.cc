@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,28 +26,28 @@ using indicators::ChartIndicatorId;
 
 constexpr std::int64_t kStart = 1'709'251'200'000;  // 2024-03-01 00:00 UTC
 
-std::vector<market_data::Candle> waveCandles(int n) {
+std::vector<market_data::Candle> waveCandles(int n, double period = 4) {
   std::vector<market_data::Candle> out;
   double close = 100;
   for (int i = 0; i < n; ++i) {
     const double open = close;
-    close = 100 + 6 * std::sin(i / 4.0) + (i % 3 == 0 ? 1.5 : -0.5);
+    close = 100 + 6 * std::sin(i / period) + (i % 3 == 0 ? 1.5 : -0.5);
     out.push_back({kStart + i * 3'600'000LL, open, std::max(open, close) + 1.2,
                    std::min(open, close) - 1.1, close, 10.0 + i});
   }
   return out;
 }
 
-std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> candles,
-                                             double width) {
+std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> candles, double width,
+                                             std::optional<double> shown = std::nullopt) {
   auto state = chart::MyChartState::create({});
   state->setScreen({1280, 800, 1.0});
   state->setChartWidth(width);
   state->chartTimeframe = "1h";
   state->model().setCandles(candles);
   // The first viewport of freshly loaded candles, as the chart applies it after layout.
-  const auto viewport = chart::initialViewport(state->viewportInputs(),
-                                               static_cast<int>(candles.size()), std::nullopt);
+  const auto viewport =
+      chart::initialViewport(state->viewportInputs(), static_cast<int>(candles.size()), shown);
   state->setChartTransform(viewport.matrix, false);
   return state;
 }
@@ -68,8 +69,9 @@ struct Image {
 };
 
 // The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
+// `strokeAll` strokes every overlay line with Cairo, even where candles are thinner than a pixel.
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
-                  double height, int scale) {
+                  double height, int scale, bool strokeAll = false) {
   ChartStyle style = chart::paint::chartStyleOf({}, state.screen());
   chart::paint::TextPainter text("DejaVu Sans");
   auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width) * scale,
@@ -80,9 +82,10 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
       chart::paint::pricePanelLegend(state, style, texts::Language::English), width);
   const double legendHeight = std::ceil(chart::paint::legendHeight(lines, style, text));
   const double stackHeight = height - legendHeight - 4;
-  const auto frame = chart::paint::buildPricePanelFrame(
+  auto frame = chart::paint::buildPricePanelFrame(
       state, {width, stackHeight, height, static_cast<double>(scale)}, style, text,
       texts::Language::English);
+  if (strokeAll) frame.overlays.perColumn = false;
   chart::paint::setColour(cr, style.background);
   cairo_paint(cr);
   chart::paint::paintLegend(cr, lines, width, style, text);
@@ -151,6 +154,34 @@ TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
   pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
   const auto image = renderPanel(*state, pointer, 360, 260, scale);
   expectMatchesGolden(image, "price_panel@" + std::to_string(scale) + "x.png");
+}
+
+// Below a pixel a candle the solid lines and fills are drawn as column spans; they must land on
+// the pixels a stroke would.
+TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
+  const int scale = GetParam();
+  auto state = stateOf(waveCandles(3000, 90), 360, 1500);
+  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll};
+  chart::ChartPointer none;
+  const auto spans = renderPanel(*state, none, 360, 260, scale);
+  const auto strokes = renderPanel(*state, none, 360, 260, scale, true);
+  const auto name = "thin-candles@" + std::to_string(scale) + "x.png";
+  cairo_surface_write_to_png(spans.surface, support::screenshotPath("spans-" + name).c_str());
+  cairo_surface_write_to_png(strokes.surface, support::screenshotPath("strokes-" + name).c_str());
+  int differing = 0, painted = 0;
+  const auto background = spans.at(0, spans.height() / 2);
+  for (int y = 0; y < spans.height(); ++y) {
+    for (int x = 0; x < spans.width(); ++x) {
+      const auto a = spans.at(x, y), b = strokes.at(x, y);
+      if (b != background) ++painted;
+      int worst = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+      if (worst > 48) ++differing;
+    }
+  }
+  ASSERT_GT(painted, 0);
+  EXPECT_LT(differing, painted / 25) << name << ": " << differing << " of " << painted;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));
