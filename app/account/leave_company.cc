@@ -74,7 +74,8 @@ std::optional<std::chrono::system_clock::time_point> parseServerDateTime(std::st
       g_date_time_new_from_iso8601(trimmed.c_str(), zone.get()));
   if (!parsed) return std::nullopt;
   return std::chrono::system_clock::time_point(
-      std::chrono::microseconds(g_date_time_to_unix_usec(parsed.get())));
+      std::chrono::seconds(g_date_time_to_unix(parsed.get())) +
+      std::chrono::microseconds(g_date_time_get_microsecond(parsed.get())));
 }
 
 std::string formatMembershipDate(std::chrono::system_clock::time_point when,
