@@ -31,10 +31,9 @@ void askEnrolmentPassword(common::ui::AppScope& scope,
   proceed->signal_clicked().connect(
       [&modals = scope.modals, field] { modals.close(std::string(field->get_text())); });
   frame.content->show_all();
-  scope.modals.present(common::ui::ModalKind::Dialog, std::move(frame.content),
-                       [done = std::move(done)](std::optional<std::string> result) {
-                         done(std::move(result));
-                       });
+  scope.modals.present(
+      common::ui::ModalKind::Dialog, std::move(frame.content),
+      [done = std::move(done)](std::optional<std::string> result) { done(std::move(result)); });
 }
 
 AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPageServices pages)
@@ -48,11 +47,12 @@ AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPag
   spinner_.set_valign(Gtk::ALIGN_CENTER);
   spinner_.set_vexpand(true);
   list_.pack_start(spinner_, Gtk::PACK_EXPAND_WIDGET);
-  const auto statusRow = makeListRow({.name = "authenticator_status",
-                            .icon = "security-high-symbolic",
-                            .title = std::string(texts.text(t::kAuthenticatorTitle)),
-                            .subtitle = std::string(texts.text(t::kAuthenticatorNotConfigured))},
-                                      {});
+  const auto statusRow =
+      makeListRow({.name = "authenticator_status",
+                   .icon = "security-high-symbolic",
+                   .title = std::string(texts.text(t::kAuthenticatorTitle)),
+                   .subtitle = std::string(texts.text(t::kAuthenticatorNotConfigured))},
+                  {});
   status_ = statusRow.subtitle;
   rows_.pack_start(*statusRow.button, Gtk::PACK_SHRINK);
   rows_.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -61,10 +61,12 @@ AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPag
                                  .title = std::string(texts.text(t::kConfigureAuthenticator)),
                                  .chevron = true},
                                 [this] { controller_->configure(); })
-                       .button,
+                        .button,
                    Gtk::PACK_SHRINK);
   list_.pack_start(rows_, Gtk::PACK_SHRINK);
   show_all();
+  spinner_.set_no_show_all(true);
+  rows_.set_no_show_all(true);
 
   auto& scopeRef = scope_;
   controller_ = std::make_unique<AuthenticatorController>(
@@ -94,7 +96,7 @@ void AuthenticatorScreen::render(const AuthenticatorController::View& view) {
     spinner_.stop();
   rows_.set_visible(!view.loading);
   status_->set_text(std::string(
-        texts.text(view.enabled ? t::kAuthenticatorEnabled : t::kAuthenticatorNotConfigured)));
+      texts.text(view.enabled ? t::kAuthenticatorEnabled : t::kAuthenticatorNotConfigured)));
 }
 
 }  // namespace account::ui

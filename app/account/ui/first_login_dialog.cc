@@ -36,8 +36,7 @@ class FirstLoginContent : public Gtk::Box {
       : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
         scope_(scope),
         args_(std::move(args)),
-        controller_(common::ui::localizationsOf(scope), args_.agreementRequired,
-                    args_.actions),
+        controller_(common::ui::localizationsOf(scope), args_.agreementRequired, args_.actions),
         tips_(firstLoginTips(common::ui::localizationsOf(scope), args_.supportEmail)),
         agree_("first_login_agreement_agree",
                std::string(common::ui::localizationsOf(scope).text(t::kAgree)), true) {
@@ -51,6 +50,7 @@ class FirstLoginContent : public Gtk::Box {
     close_.set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_BUTTON);
     close_.set_relief(Gtk::RELIEF_NONE);
     close_.signal_clicked().connect([this] { closeDialog(); });
+    close_.set_no_show_all(true);
     titleRow_.pack_start(title_, Gtk::PACK_EXPAND_WIDGET);
     titleRow_.pack_end(close_, Gtk::PACK_SHRINK);
     pages_.set_transition_type(Gtk::STACK_TRANSITION_TYPE_SLIDE_LEFT_RIGHT);
@@ -124,10 +124,10 @@ class FirstLoginContent : public Gtk::Box {
     text->set_yalign(0);
     text->set_selectable(true);
     scroller->add(*text);
-    checkbox_ = Gtk::make_managed<Gtk::CheckButton>(std::string(texts().text(t::kAgreementCheckbox)));
+    checkbox_ =
+        Gtk::make_managed<Gtk::CheckButton>(std::string(texts().text(t::kAgreementCheckbox)));
     checkbox_->set_name("first_login_agreement_checkbox");
-    checkbox_->signal_toggled().connect(
-        [this] { controller_.setAgreed(checkbox_->get_active()); });
+    checkbox_->signal_toggled().connect([this] { controller_.setAgreed(checkbox_->get_active()); });
     auto* note = Gtk::make_managed<Gtk::Label>(std::string(texts().text(t::kAgreementNote)));
     note->set_line_wrap(true);
     note->set_xalign(0);
@@ -142,6 +142,7 @@ class FirstLoginContent : public Gtk::Box {
     page->pack_start(*note, Gtk::PACK_SHRINK);
     page->pack_start(*error_, Gtk::PACK_SHRINK);
     page->show_all();
+    error_->set_no_show_all(true);
     error_->hide();
     pages_.add(*page, "agreement");
     disagree_ = Gtk::make_managed<Gtk::Button>(std::string(texts().text(t::kDisagree)));
@@ -366,11 +367,10 @@ void startFirstLoginCheck(Gtk::Widget& home, common::ui::AppScope& scope,
                          [](gpointer data) { delete static_cast<FirstLoginCheck*>(data); });
   // One turn later: the sign-in that built the page has set its tips flag by then, and a page
   // closed at once asks nothing.
-  Glib::signal_idle().connect_once(
-      [&home, state, alive = state->lifetime.watch()] {
-        if (alive.expired()) return;
-        runCheck(home, *state);
-      });
+  Glib::signal_idle().connect_once([&home, state, alive = state->lifetime.watch()] {
+    if (alive.expired()) return;
+    runCheck(home, *state);
+  });
 }
 
 void setFirstLoginTips(Gtk::Widget& home, FirstLoginTipsArgs tips) {

@@ -75,6 +75,9 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
   rows_.pack_start(save_, Gtk::PACK_SHRINK);
   list_.pack_start(rows_, Gtk::PACK_SHRINK);
   show_all();
+  spinner_.set_no_show_all(true);
+  rows_.set_no_show_all(true);
+  adminRow_.set_no_show_all(true);
 
   auto& scopeRef = scope_;
   controller_ = std::make_unique<MyProfileController>(
