@@ -21,6 +21,7 @@
 #include "account/ui/linked_accounts_screen.h"
 #include "account/ui/my_profile_screen.h"
 #include "account/ui/profiles_screen.h"
+#include "common/time_zone_names.h"
 #include "support/test_browser.h"
 
 namespace {
@@ -477,11 +478,12 @@ TEST_F(AccountArea, MyProfileShowsTheRecordAndSavesTheName) {
   service_->route("GET", "/profile",
                   FakeService::Response::json(
                       200, R"({"email":"ann@example.test","name":"Ann","is_admin":true,)"
-                           R"("is_active":false,"timezone":"Asia/Kuala_Lumpur"})"));
+                           R"("is_active":false,"timezone":"Asia/Tokyo"})"));
   service_->route(
       "PUT", "/profile",
       FakeService::Response::json(200, R"({"email":"ann@example.test","name":"Ann Lee",)"
-                                       R"("is_admin":true,"timezone":"Asia/Kuala_Lumpur"})"));
+                                       R"("is_admin":true,"timezone":"Asia/Tokyo"})"));
+  ASSERT_TRUE(common::loadTimeZoneDatabase().has_value());
   auto screen = std::make_unique<account::ui::MyProfileScreen>(*scope_);
   auto& made = *screen;
   open(std::move(screen));
@@ -490,14 +492,18 @@ TEST_F(AccountArea, MyProfileShowsTheRecordAndSavesTheName) {
   EXPECT_EQ(text("my_profile_name"), "Ann");
   EXPECT_TRUE(visible("my_profile_admin"));
   EXPECT_EQ(text("my_profile_active-subtitle"), "In-Active");
+  auto* zone = find("my_profile_timezone_picker-field");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(gtk_combo_box_get_active_id(GTK_COMBO_BOX(zone)) ?: std::string("none"),
+            std::string("Asia/Tokyo"));
   screenshot("my_profile.png");
   type("my_profile_name", "  Ann   Lee ");
   click("my_profile_save");
   ASSERT_TRUE(support::pumpUntil([&] { return message() == "Profile updated"; }));
-  EXPECT_EQ(last("/profile")->body, R"({"name":"Ann Lee","timezone":"Asia/Kuala_Lumpur"})");
+  EXPECT_EQ(last("/profile")->body, R"({"name":"Ann Lee","timezone":"Asia/Tokyo"})");
   EXPECT_EQ(text("my_profile_name"), "Ann Lee");
   EXPECT_EQ(session_->fields().name, "Ann Lee");
-  EXPECT_EQ(made.controller().view().value().timeZone, "Asia/Kuala_Lumpur");
+  EXPECT_EQ(made.controller().view().value().timeZone, "Asia/Tokyo");
 }
 
 // ---- linked accounts ----
