@@ -9,7 +9,7 @@
 #include "account/oidc_sign_in_state.h"
 #include "account/reauthentication.h"
 #include "common/texts/error_localizer.h"
-#include "core/session/session_values.h"
+#include "common/json_fields.h"
 
 namespace account {
 
@@ -53,7 +53,7 @@ std::optional<LinkedConnection> connectionOf(const json& record, const std::stri
     if (!identity.is_object() || !identity.contains("provider")) continue;
     if (textFormOf(identity["provider"]) != provider) continue;
     LinkedConnection connection;
-    if (identity.contains("id")) connection.id = core::jsonInt(identity["id"]);
+    if (identity.contains("id")) connection.id = common::jsonInt(identity["id"]);
     if (const auto email = identity.find("email"); email != identity.end() && email->is_string())
       connection.email = email->get<std::string>();
     return connection;

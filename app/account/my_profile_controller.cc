@@ -6,7 +6,7 @@
 #include "account/account_area_texts.h"
 #include "account/reauthentication.h"
 #include "common/texts/error_localizer.h"
-#include "core/session/session_values.h"
+#include "common/json_fields.h"
 
 namespace account {
 
@@ -39,7 +39,7 @@ std::optional<std::string> nameOf(const json& object) {
 }  // namespace
 
 std::string normalizedProfileName(std::string_view text) {
-  return core::normalizeWhitespace(json(std::string(text))).value_or("");
+  return common::normalizeWhitespace(json(std::string(text))).value_or("");
 }
 
 MyProfileController::MyProfileController(AccountAreaServices services, Window window)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/json_fields.h"
+
 namespace account {
 
 core::ApiCall fetchLinkedIdentities(const core::ApiClient& client, const std::string& token,
@@ -35,9 +37,8 @@ core::ApiCall completeReauth(const core::ApiClient& client, const std::string& t
 
 std::optional<std::string> reauthProviderOf(const nlohmann::json& identities) {
   if (!identities.is_object()) return std::nullopt;
-  const auto hasPassword = identities.find("has_password");
-  if (hasPassword == identities.end() || !hasPassword->is_boolean() || hasPassword->get<bool>())
-    return std::nullopt;
+  // Only the JSON value false means no password.
+  if (common::flagOr(identities, "has_password", true)) return std::nullopt;
   const auto list = identities.find("identities");
   if (list == identities.end() || !list->is_array()) return std::nullopt;
   for (const auto& entry : *list) {

@@ -7,6 +7,7 @@
 #include "account/registration_texts.h"
 #include "account/sign_in_answer.h"
 #include "account/sign_in_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 
@@ -78,13 +79,11 @@ void RegistrationController::verifyJoinCode(const std::string& email, const std:
           update([](View& v) { v.busy = false; });
           return;
         }
-        const auto existing = answer->find("existing");
-        const bool isExisting =
-            existing != answer->end() && existing->is_boolean() && existing->get<bool>();
+        const bool isExisting = common::flagOr(*answer, "existing", false);
         update([&](View& v) {
-          v.joinToken = memberText(*answer, "join_token");
-          v.companyName = memberText(*answer, "company").value_or("");
-          v.accountName = memberText(*answer, "name");
+          v.joinToken = common::memberText(*answer, "join_token");
+          v.companyName = common::memberText(*answer, "company").value_or("");
+          v.accountName = common::memberText(*answer, "name");
           v.step = isExisting ? Step::Existing : Step::Details;
           v.busy = false;
         });
@@ -164,9 +163,7 @@ void RegistrationController::submitRegistration(const std::string& typedEmail,
                                        texts().text(t::kFailed)));
                 return;
               }
-              const auto pending = answer->find("approval_pending");
-              const bool isPending =
-                  pending != answer->end() && pending->is_boolean() && pending->get<bool>();
+              const bool isPending = common::flagOr(*answer, "approval_pending", false);
               show(std::string(texts().text(isPending ? t::kPendingApproval : t::kCanSignIn)));
               close(std::nullopt);
             });
@@ -175,8 +172,7 @@ void RegistrationController::submitRegistration(const std::string& typedEmail,
 }
 
 void RegistrationController::handleProviderSignUp(const nlohmann::json& answer) {
-  const auto pending = answer.find("approval_pending");
-  if (pending != answer.end() && pending->is_boolean() && pending->get<bool>()) {
+  if (common::flagOr(answer, "approval_pending", false)) {
     show(std::string(texts().text(t::kPendingApproval)));
     close(std::nullopt);
     return;

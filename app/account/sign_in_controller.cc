@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "account/sign_in_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/remembered_session.h"
-#include "core/session/session_values.h"
 
 namespace account {
 SignInController::SignInController(Services services, Window window)
@@ -28,7 +28,7 @@ std::optional<std::string> SignInController::prefillRememberedEmail() {
   if (!services_.session.fields().rememberMe || !services_.preferences) return std::nullopt;
   const auto stored = services_.preferences->get(core::session_keys::kUserEmail);
   if (!stored) return std::nullopt;
-  auto email = core::trimmedTextOrNone(*stored);
+  auto email = common::trimmedTextOrNone(*stored);
   if (!email) return std::nullopt;
   setRememberMe(true);
   return email;
@@ -91,7 +91,7 @@ void SignInController::handleLoginResponse(const nlohmann::json& answer, const s
 }
 
 void SignInController::routeSignInAnswer(const nlohmann::json& answer, Done done) {
-  handleLoginResponse(answer, memberText(answer, "email").value_or(""), std::move(done));
+  handleLoginResponse(answer, common::memberText(answer, "email").value_or(""), std::move(done));
 }
 
 void SignInController::finishSignIn(const nlohmann::json& answer, const std::string& email,

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,9 +15,6 @@
 #include "account/ui/plug_account.h"
 #include "account/ui/sign_in_screen.h"
 #include "common/ui/root_keys.h"
-#include "core/build_config.h"
-#include "core/rest/failure_hooks.h"
-#include "core/server/region_registry.h"
 #include "core/session/remembered_session.h"
 #include "core/session/session_values.h"
 #include "core/startup/server_steps.h"
@@ -30,13 +26,11 @@
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
 #include "platform/url_launcher.h"
-#include "support/app_window.h"
 #include "support/fake_service.h"
+#include "support/in_view_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/test_browser.h"
-#include "support/test_network.h"
-#include "support/view_app_host.h"
 #include "support/widgets.h"
 
 namespace {
@@ -46,47 +40,22 @@ using nlohmann::json;
 using support::FakeService;
 namespace keys = core::session_keys;
 
-class SignInInView : public testing::Test {
+class SignInInView : public support::InViewTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
-    service_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
-    char pattern[] = "/tmp/sign-in-view-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    core::failureHooks() = {};
-    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-    preferences->set(std::string(core::kRegionRegistryKey),
-                     json::array({{{"region_code", "test"},
-                                   {"display_name", "Test"},
-                                   {"base_url", service_->baseUrl()},
-                                   {"sort_order", 1}}})
-                         .dump());
-  }
-  void TearDown() override {
-    closeWindow();
-    core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
+    InViewTest::SetUp();
+    if (IsSkipped()) return;
+    serveFromRegionCache();
   }
 
+  // Each start opens a window of its own, so a test can restart the application.
   void start() {
-    view_ = support::newAppWindow(window_, 900, 640);
-    host_ = std::make_unique<support::ViewAppHost>(view_);
-    useFakeKeyStore(engine::messengerOf(view_));
+    openWindow(900, 640);
+    support::fakeKeyStore(engine::messengerOf(view_), secure_);
 
-    core::ui::ApplicationOptions options;
-    options.preferenceFile = dir_ / "preferences.sqlite3";
-    options.envFile = dir_ / ".env";
-    options.buildServerAddress = std::string(core::defaultServerBaseUrl());
-    options.clock = clock_;
-    options.seams = core::defaultAppSeams();
+    auto options = options_;
     core::plugServerSteps(options.seams);
     core::plugSessionSteps(options.seams);
-    options.screens = core::ui::defaultRootScreens();
     account::ui::SignInServices services;
     services.openLink = [this](const std::string& url, std::function<void(bool)> done) {
       opened_.push_back(url);
@@ -95,36 +64,10 @@ class SignInInView : public testing::Test {
     account::ui::plugSignInScreen(
         options, std::make_shared<platform::PlatformServices>(engine::messengerOf(view_)),
         std::move(services));
-    core::ui::startApplication(*host_, std::move(options));
-    ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
-        << host_->failure.value_or("the window was never shown");
-  }
-  void closeWindow() {
-    if (window_) gtk_widget_destroy(window_);
-    support::pumpFor(50ms);  // the preference store's last writes
-    host_.reset();
-  }
-  void useFakeKeyStore(engine::Messenger& messenger) {
-    messenger.setMethodHandler(
-        platform::SecureStore::kChannel,
-        [this](const std::string& method, const json& args, engine::Reply reply) {
-          const std::string key = args.value("key", "");
-          if (method == "read") {
-            const auto found = secure_.find(key);
-            reply(engine::MethodResult::success(found == secure_.end() ? json(nullptr)
-                                                                       : json(found->second)));
-            return;
-          }
-          if (method == "write") secure_[key] = args["value"].get<std::string>();
-          if (method == "delete") secure_.erase(key);
-          reply(engine::MethodResult::success());
-        });
+    startApp(std::move(options));
   }
   void siteInfoIs(const json& info) {
     service_->route("GET", "/app-site-info", FakeService::Response::json(200, info.dump()));
-  }
-  GtkWidget* find(const char* name) const {
-    return window_ ? support::findWidget(window_, name) : nullptr;
   }
   GtkWidget* findIn(const char* parent, const char* name) const {
     auto* root = find(parent);
@@ -158,12 +101,6 @@ class SignInInView : public testing::Test {
   }
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
 
-  std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
-  GtkWidget* window_ = nullptr;
-  EngineView* view_ = nullptr;
-  std::unique_ptr<support::ViewAppHost> host_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::map<std::string, std::string> secure_;
   std::vector<std::string> opened_;
 };
@@ -309,8 +246,10 @@ TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboar
       }));
       auto* opener = find(control);
       EXPECT_TRUE(gtk_widget_get_can_focus(opener));
-      // What Enter or Space on the focused control does.
       SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+      // What Enter or Space on the focused control does, after the start's site refresh.
+      support::pumpFor(std::chrono::milliseconds(300));
+      opener = find(control);
       keyboard ? (void)gtk_widget_activate(opener) : click(control);
       ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) != nullptr; }));
       auto* back = findIn(page, "sign-in-back");

@@ -113,6 +113,19 @@ std::string FakeExchange::wsUrl() const {
   return "wss://fstream.vantyr.test:" + std::to_string(rest_->port());
 }
 
+std::string FakeExchange::urlFor(const std::string& host) const {
+  return "https://" + host + ":" + std::to_string(rest_->port());
+}
+
+std::vector<FakeService::Request> FakeExchange::requestsTo(const std::string& host) const {
+  std::vector<FakeService::Request> matching;
+  for (auto& request : rest_->requests()) {
+    auto named = request.header("Host").value_or("");
+    if (named.substr(0, named.find(':')) == host) matching.push_back(std::move(request));
+  }
+  return matching;
+}
+
 void FakeExchange::addStream(const std::string& path, std::vector<std::string> frames) {
   rest_->runOnServerThread([&](SoupServer* server) {
     std::lock_guard lock(streams_->mutex);

@@ -1,9 +1,9 @@
 #pragma once
 // A loopback stand-in for an exchange: REST routes served by the same machinery as FakeService
-// (reached as https://fapi.vantyr.test:<port>), plus websocket streams on the same server
-// (wss://fstream.vantyr.test:<port>). A stream sends its scripted frames to every new
-// connection right after the handshake; later frames and server-side closes are sent on
-// demand; what clients send is recorded.
+// (reached as https://fapi.vantyr.test:<port>, or under an exchange's own host name through
+// urlFor), plus websocket streams on the same server (wss://fstream.vantyr.test:<port>). A stream
+// sends its scripted frames to every new connection right after the handshake; later frames and
+// server-side closes are sent on demand; what clients send is recorded.
 
 #include <chrono>
 #include <memory>
@@ -26,6 +26,11 @@ class FakeExchange {
   FakeService& rest() { return *rest_; }
   std::string baseUrl() const;  // "https://fapi.vantyr.test:<port>"
   std::string wsUrl() const;    // "wss://fstream.vantyr.test:<port>"
+  // "https://<host>:<port>" for one of the exchange hosts the test network knows
+  // ("fapi.binance.com", "www.okx.com", "api.bybit.com"); every host reaches these same routes.
+  std::string urlFor(const std::string& host) const;
+  // The recorded requests whose "Host" header names `host`.
+  std::vector<FakeService::Request> requestsTo(const std::string& host) const;
 
   // Accepts websocket connections at `path` (any query); adding a path again replaces its
   // scripted frames for later connections.

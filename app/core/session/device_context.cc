@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/time_zone_names.h"
 #include "platform/secure_random.h"
 
@@ -39,12 +40,6 @@ std::map<std::string, std::string> readAssignments(const std::filesystem::path& 
   return values;
 }
 
-std::optional<std::string> storedText(const platform::PreferenceStore& preferences) {
-  auto value = preferences.get(kInstallationIdKey);
-  if (value && value->is_string()) return value->get<std::string>();
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool isValidInstallationId(std::string_view id) {
@@ -64,7 +59,8 @@ void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore&
   secure.read(kInstallationIdKey, [&secure, &preferences, done = std::move(done)](
                                       platform::Result<std::optional<std::string>> stored) {
     std::optional<std::string> id = stored ? *stored : std::nullopt;
-    if (!id || !isValidInstallationId(*id)) id = storedText(preferences);
+    if (!id || !isValidInstallationId(*id))
+      id = common::storedText(preferences.get(kInstallationIdKey));
     if (id && isValidInstallationId(*id)) {
       done(*id);
       return;
