@@ -5,8 +5,8 @@
 #include "account/account_area_requests.h"
 #include "account/account_area_texts.h"
 #include "account/reauthentication.h"
-#include "common/texts/error_localizer.h"
 #include "common/json_fields.h"
+#include "common/texts/error_localizer.h"
 
 namespace account {
 
@@ -16,25 +16,11 @@ using nlohmann::json;
 namespace {
 
 std::optional<std::string> textMember(const json& object, const char* key) {
-  if (!object.is_object()) return std::nullopt;
-  const auto found = object.find(key);
-  if (found == object.end() || !found->is_string()) return std::nullopt;
-  return found->get<std::string>();
+  return common::textOrNone(object, key);
 }
-
-bool trueMember(const json& object, const char* key) {
-  if (!object.is_object()) return false;
-  const auto found = object.find(key);
-  return found != object.end() && found->is_boolean() && found->get<bool>();
-}
-
+bool trueMember(const json& object, const char* key) { return common::flagOr(object, key, false); }
 // "name" in its text form (any value), none when missing or null.
-std::optional<std::string> nameOf(const json& object) {
-  if (!object.is_object()) return std::nullopt;
-  const auto found = object.find("name");
-  if (found == object.end() || found->is_null()) return std::nullopt;
-  return found->is_string() ? found->get<std::string>() : found->dump();
-}
+std::optional<std::string> nameOf(const json& object) { return common::memberText(object, "name"); }
 
 }  // namespace
 

@@ -20,11 +20,10 @@ void fetchLinkedIdentitiesOrNone(const core::ApiClient& client,
     done(std::nullopt);
     return;
   }
-  *holder = fetchLinkedIdentities(client, *token,
-                                  [done = std::move(done)](platform::Result<json> answer) {
-                                    done(answer ? std::optional<json>(std::move(*answer))
-                                                : std::nullopt);
-                                  });
+  *holder = fetchLinkedIdentities(
+      client, *token, [done = std::move(done)](platform::Result<json> answer) {
+        done(answer ? std::optional<json>(std::move(*answer)) : std::nullopt);
+      });
 }
 
 bool lacksPassword(const std::optional<json>& identities) {
@@ -102,8 +101,8 @@ void AccountDeletion::failed(const BrowserFailure& failure) {
   if (!dialogOpen_) return;
   if (!failure.cancelled() && window_.showMessage) {
     const auto localized = texts::localizeErrorMessage(texts(), failure.failure);
-    window_.showMessage(failure.flowError ? localized
-                                          : std::string(texts().text(t::kError)) + ": " + localized);
+    window_.showMessage(
+        failure.flowError ? localized : std::string(texts().text(t::kError)) + ": " + localized);
   }
   setBusy(false);
 }
@@ -149,7 +148,8 @@ void PasswordChange::submit(const std::string& current, const std::string& newPa
           else if (answer->contains("message"))
             notice = (*answer)["message"];
         }
-        const texts::ErrorContext context{.fallback = texts.text(t::kPasswordUpdated)};
+        texts::ErrorContext context;
+        context.fallback = texts.text(t::kPasswordUpdated);
         auto text = notice.is_null() ? std::string(texts.text(t::kPasswordUpdated))
                                      : texts::localizeErrorMessage(texts, notice, context);
         view_.set({.busy = false});

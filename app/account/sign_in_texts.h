@@ -35,9 +35,10 @@ inline constexpr TextRow kAccountDeletionHelp{"legal_account_deletion_help", "Ac
 inline constexpr TextRow kCannotOpenLink{"legal_cannot_open_link", "Unable to open this link.", "Pautan ini tidak dapat dibuka.", "无法打开此链接。", "無法開啟此連結。"};
 inline constexpr TextRow kOr{"oidc_or", "or", "atau", "或", "或"};
 inline constexpr TextRow kContinueWith{"oidc_continue_with", "Continue with {provider}", "Teruskan dengan {provider}", "使用 {provider} 继续", "使用 {provider} 繼續"};
+inline constexpr TextRow kAuthenticatorApp{"login_authenticator_app", "Authenticator App", "Aplikasi Pengesah", "身份验证器应用", "驗證器應用程式"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 24> kAll = {&kOr,
+inline constexpr std::array<const TextRow*, 25> kAll = {&kOr,
                                                         &kContinueWith,
                                                         &kEmailLabel,
                                                         &kPasswordLabel,
@@ -60,6 +61,7 @@ inline constexpr std::array<const TextRow*, 24> kAll = {&kOr,
                                                         &kPrivacyPolicy,
                                                         &kTermsOfService,
                                                         &kAccountDeletionHelp,
-                                                        &kCannotOpenLink};
+                                                        &kCannotOpenLink,
+                                                        &kAuthenticatorApp};
 
 }  // namespace account::sign_in_texts

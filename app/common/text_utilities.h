@@ -32,6 +32,8 @@ inline std::string asciiLower(std::string_view text) {
 
 // Characters (code points) of UTF-8 text; bytes when the text is not valid UTF-8.
 std::size_t codePointCount(std::string_view text);
+// Characters [first, last) of UTF-8 text, clamped to the text; bytes when it is not valid UTF-8.
+std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last);
 
 // Blanks (Unicode white space) removed from both ends.
 std::string trimText(std::string_view text);

@@ -53,10 +53,13 @@ class SignInScreen : public Gtk::Box {
 
  private:
   void rebuild();
+  // Later, never inside the handler of a control that the rebuild destroys (the language menu).
+  void scheduleRebuild();
   void detachKeptWidgets();
   void render(const SignInController::View& view);
   ElementBuilders builders(const SignInDesign& design);
-  void pushStep(SignInServices::Page page, const char* standInName);
+  void pushStep(SignInServices::Page page, const char* standInName,
+                const texts::TextRow& standInTitle);
   void confirmCompanyJoin(const std::string& company, std::function<void(bool)> done);
   void openRegistration();
 
@@ -64,6 +67,9 @@ class SignInScreen : public Gtk::Box {
   SignInServices services_;
   // Kept across page rebuilds, so typed text survives a change of language.
   Gtk::Box form_{Gtk::ORIENTATION_VERTICAL, 0};
+  // Labels above the fields: a placeholder goes when the field takes the focus.
+  Gtk::Label emailLabel_;
+  Gtk::Label passwordLabel_;
   Gtk::Entry email_;
   PasswordField password_;
   Gtk::Button submit_;
@@ -76,6 +82,7 @@ class SignInScreen : public Gtk::Box {
   common::Subscription localeChanges_;
   common::Subscription siteInfoChanges_;
   common::LifetimeToken lifetime_;
+  sigc::connection pendingRebuild_;
   std::unique_ptr<Gtk::Box> frame_;  // last: destroyed first
 };
 

@@ -304,7 +304,7 @@ void SessionState::restoreSession(Done done) {
 
 void SessionState::applyProfile(const Profile& profile) {
   fields_.email = profile.email;
-  fields_.name = normalizeWhitespace(profile.name);
+  fields_.name = common::normalizeWhitespace(profile.name);
   fields_.isAdmin = profile.isAdmin;
   fields_.isSubadmin = profile.isSubadmin;
   fields_.isActive = profile.isActive;

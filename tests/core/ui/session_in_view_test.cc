@@ -187,7 +187,9 @@ TEST_F(KeyringSession, ARememberedSessionPastItsExpiryShowsSignInAndIsDeleted) {
   EXPECT_EQ(runtime_->session->fields().email, "ann@example.test") << "offered for sign-in";
 }
 
-TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsWithin350Ms) {
+// The close deadline runs on the manual clock, so the test does not hang on the stalled
+// server and does not depend on how fast this machine is.
+TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsAtTheCloseDeadline) {
   const struct Case {
     const char* name;
     bool rememberMe;
@@ -216,10 +218,10 @@ TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsWithin350Ms) {
         EXPECT_EQ(request.header("Authorization"), "Bearer remembered-token");
       }
     }
-    const auto closing = std::chrono::steady_clock::now();
+    support::pumpFor(50ms);
+    EXPECT_NE(window_, nullptr) << "still waiting for the server before the deadline";
     clock_->advance(250ms);
-    EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 350ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, 350ms);
+    EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 5s));
     if (c.rememberMe) {
       EXPECT_TRUE(secure_.contains(keys::kRememberedSessionSecure)) << "kept for the next start";
     }

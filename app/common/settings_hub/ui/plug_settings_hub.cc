@@ -10,6 +10,7 @@ SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs) {
     platform->openUrl(url, std::move(done));
   };
   hub.signInPage = plugs.rootScreen(&RootScreens::signInPage);
+  hub.readVersion = [](auto done) { done(SettingsHubServices::VersionInfo{VANTYR_VERSION, ""}); };
   return hub;
 }
 
