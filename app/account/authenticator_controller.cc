@@ -58,15 +58,14 @@ void AuthenticatorController::configure() {
                 std::string(services_.locale.localizations().text(t::kNoSetupAddress))));
             return;
           }
-          TotpSetupArgs args{
-              .email = status_.is_object() && status_.contains("email") &&
-                               status_["email"].is_string()
-                           ? status_["email"].get<std::string>()
-                           : std::string(),
-              .otpauthUri = uri.get<std::string>(),
-              .setupToken = {},
-              .bearerToken = token,
-              .rememberMe = false};
+          TotpSetupArgs args{.email = status_.is_object() && status_.contains("email") &&
+                                              status_["email"].is_string()
+                                          ? status_["email"].get<std::string>()
+                                          : std::string(),
+                             .otpauthUri = uri.get<std::string>(),
+                             .setupToken = {},
+                             .bearerToken = token,
+                             .rememberMe = false};
           if (!window_.openSetup) return;
           window_.openSetup(std::move(args), [this, alive](bool confirmed) {
             if (alive.expired() || !confirmed) return;

@@ -101,8 +101,8 @@ void AgreementCheck::run(std::function<void(AgreementDecision)> done) {
     return;
   }
   auto answered = [this, alive = lifetime_.watch(), done = std::move(done),
-                   company = services_.session.fields().tenantType == "COMPANY"](
-                      platform::Result<json> answer) {
+                   company = services_.session.fields().tenantType ==
+                             "COMPANY"](platform::Result<json> answer) {
     if (alive.expired()) return;
     AgreementDecision decision;
     if (!answer) {
@@ -136,8 +136,8 @@ void AgreementCheck::accept(std::function<void(platform::Result<void>)> done) {
     done({});
     return;
   }
-  auto answered = [alive = lifetime_.watch(), done = std::move(done)](
-                      platform::Result<json> answer) {
+  auto answered = [alive = lifetime_.watch(),
+                   done = std::move(done)](platform::Result<json> answer) {
     if (alive.expired()) return;
     if (!answer)
       done(std::unexpected(std::move(answer.error())));
@@ -145,10 +145,10 @@ void AgreementCheck::accept(std::function<void(platform::Result<void>)> done) {
       done({});
   };
   if (companyAgreement_) {
-    const auto& version = companyAgreement_->is_object() ? companyAgreement_->value("version", json())
-                                                         : json();
-    const std::string versionText =
-        version.is_string() ? version.get<std::string>() : (version.is_null() ? "" : version.dump());
+    const auto& version =
+        companyAgreement_->is_object() ? companyAgreement_->value("version", json()) : json();
+    const std::string versionText = version.is_string() ? version.get<std::string>()
+                                                        : (version.is_null() ? "" : version.dump());
     accept_ = acceptCompanyAgreement(services_.client, *token, versionText, std::move(answered));
   } else {
     accept_ = acceptUserAgreement(services_.client, *token, std::move(answered));

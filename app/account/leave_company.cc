@@ -65,8 +65,8 @@ bool hasZoneSuffix(std::string_view text) {
 std::optional<std::chrono::system_clock::time_point> parseServerDateTime(std::string_view text) {
   std::string trimmed(common::trimAscii(text));
   if (trimmed.empty()) return std::nullopt;
-  const bool hasTime = trimmed.find('T') != std::string::npos ||
-                       trimmed.find(' ') != std::string::npos;
+  const bool hasTime =
+      trimmed.find('T') != std::string::npos || trimmed.find(' ') != std::string::npos;
   std::unique_ptr<GTimeZone, TimeZoneUnref> zone(
       hasTime && !hasZoneSuffix(trimmed) ? g_time_zone_new_utc() : g_time_zone_new_local());
   if (!hasTime) trimmed += "T00:00:00";  // a date alone is that day's local midnight
@@ -93,7 +93,8 @@ std::optional<std::string> membershipEndNoticeOf(const json& offer,
   if (active == offer.end() || !active->is_boolean() || !active->get<bool>()) return std::nullopt;
   std::string group(texts.text(t::kMembershipWord));
   if (const auto name = offer.find("current_group_name");
-      name != offer.end() && name->is_string() && !common::trimText(name->get<std::string>()).empty())
+      name != offer.end() && name->is_string() &&
+      !common::trimText(name->get<std::string>()).empty())
     group = name->get<std::string>();
   std::optional<std::chrono::system_clock::time_point> expiry;
   if (const auto at = offer.find("premium_expires_at"); at != offer.end() && at->is_string())
@@ -111,9 +112,10 @@ std::optional<std::string> membershipEndNoticeOf(const json& offer,
 }
 
 core::ApiCall leaveCompany(core::SessionState& session, const core::ApiClient& client,
-                  std::optional<std::string> password, std::optional<std::string> reauthToken,
-                  const texts::AppLocalizations& texts,
-                  std::function<void(platform::Result<LeaveCompanyOutcome>)> done) {
+                           std::optional<std::string> password,
+                           std::optional<std::string> reauthToken,
+                           const texts::AppLocalizations& texts,
+                           std::function<void(platform::Result<LeaveCompanyOutcome>)> done) {
   if (!session.hasToken() || session.fields().tenantType != "COMPANY") {
     done(LeaveCompanyOutcome::notInCompany);
     return {};
@@ -121,8 +123,8 @@ core::ApiCall leaveCompany(core::SessionState& session, const core::ApiClient& c
   return postLeaveCompany(
       client, *session.token(), password, reauthToken,
       [&session, client, done = std::move(done), alive = session.lifetime(),
-       missing = std::string(texts.text(t::kWorkspaceTokenMissing))](
-          platform::Result<json> answer) {
+       missing =
+           std::string(texts.text(t::kWorkspaceTokenMissing))](platform::Result<json> answer) {
         if (alive.expired()) return;
         if (!answer) {
           done(std::unexpected(std::move(answer.error())));
@@ -184,14 +186,14 @@ void LeaveCompanyFlow::start() {
     provider_ = std::move(provider);
     arrived();
   });
-  offer_ = fetchPremiumOffer(
-      services_.client, *token_, std::nullopt,
-      [this, arrived, alive = lifetime_.watch()](platform::Result<json> answer) {
-        if (alive.expired()) return;
-        // A failed offer only means no notice.
-        if (answer) notice_ = membershipEndNoticeOf(*answer, texts(), localeTag_);
-        arrived();
-      });
+  offer_ =
+      fetchPremiumOffer(services_.client, *token_, std::nullopt,
+                        [this, arrived, alive = lifetime_.watch()](platform::Result<json> answer) {
+                          if (alive.expired()) return;
+                          // A failed offer only means no notice.
+                          if (answer) notice_ = membershipEndNoticeOf(*answer, texts(), localeTag_);
+                          arrived();
+                        });
 }
 
 void LeaveCompanyFlow::openDialog() {
@@ -202,19 +204,19 @@ void LeaveCompanyFlow::openDialog() {
     running_ = false;
     return;
   }
-  window_.confirm(std::move(args), [this, alive = lifetime_.watch()](
-                                       std::optional<std::string> password) {
-    if (alive.expired()) return;
-    if (!password) {
-      running_ = false;
-      return;
-    }
-    confirmation_.prove(token_, provider_, *password,
-                        [this, alive](std::expected<IdentityProof, BrowserFailure> proof) {
-                          if (alive.expired()) return;
-                          proved(std::move(proof));
-                        });
-  });
+  window_.confirm(
+      std::move(args), [this, alive = lifetime_.watch()](std::optional<std::string> password) {
+        if (alive.expired()) return;
+        if (!password) {
+          running_ = false;
+          return;
+        }
+        confirmation_.prove(token_, provider_, *password,
+                            [this, alive](std::expected<IdentityProof, BrowserFailure> proof) {
+                              if (alive.expired()) return;
+                              proved(std::move(proof));
+                            });
+      });
 }
 
 void LeaveCompanyFlow::proved(std::expected<IdentityProof, BrowserFailure> proof) {

@@ -41,10 +41,10 @@ std::optional<std::string> membershipEndNoticeOf(const nlohmann::json& offer,
 
 // Sends the leave request with one proof and applies the answer to the session; dropping the
 // call drops the answer.
-[[nodiscard]] core::ApiCall leaveCompany(core::SessionState& session, const core::ApiClient& client,
-                  std::optional<std::string> password, std::optional<std::string> reauthToken,
-                  const texts::AppLocalizations& texts,
-                  std::function<void(platform::Result<LeaveCompanyOutcome>)> done);
+[[nodiscard]] core::ApiCall leaveCompany(
+    core::SessionState& session, const core::ApiClient& client, std::optional<std::string> password,
+    std::optional<std::string> reauthToken, const texts::AppLocalizations& texts,
+    std::function<void(platform::Result<LeaveCompanyOutcome>)> done);
 
 // What the dialog shows.
 struct LeaveDialogArgs {

@@ -8,8 +8,8 @@
 #include "account/account_area_texts.h"
 #include "account/oidc_sign_in_state.h"
 #include "account/reauthentication.h"
-#include "common/texts/error_localizer.h"
 #include "common/json_fields.h"
+#include "common/texts/error_localizer.h"
 
 namespace account {
 
@@ -31,14 +31,16 @@ const json& listOf(const json& record, const char* key) {
 
 std::string named(const texts::AppLocalizations& texts, const texts::TextRow& row,
                   const std::string& provider) {
-  return texts::fillPlaceholders(texts.text(row), std::array{texts::TextParam("provider", provider)});
+  return texts::fillPlaceholders(texts.text(row),
+                                 std::array{texts::TextParam("provider", provider)});
 }
 
 }  // namespace
 
 std::vector<std::string> linkedAccountRows(const json& record) {
   std::vector<std::string> rows;
-  for (const auto& provider : listOf(record, "available_providers")) rows.push_back(textFormOf(provider));
+  for (const auto& provider : listOf(record, "available_providers"))
+    rows.push_back(textFormOf(provider));
   for (const auto& identity : listOf(record, "identities")) {
     if (!identity.is_object() || !identity.contains("provider")) continue;
     auto provider = textFormOf(identity["provider"]);
@@ -101,8 +103,8 @@ void LinkedAccountsController::setBusy(std::optional<std::string> provider) {
   view_.set(view);
 }
 
-void LinkedAccountsController::changed(const std::string& provider,
-                                       platform::Result<json> answer, const texts::TextRow& done) {
+void LinkedAccountsController::changed(const std::string& provider, platform::Result<json> answer,
+                                       const texts::TextRow& done) {
   const auto& texts = services_.locale.localizations();
   const auto shown = providerDisplayName(provider);
   if (answer) {
@@ -146,8 +148,7 @@ void LinkedAccountsController::connect(const std::string& provider) {
 
 void LinkedAccountsController::disconnect(const std::string& provider, std::int64_t id) {
   const auto token = services_.session.token();
-  if (!token || token->empty() || view_.value().busyProvider || !window_.confirmDisconnect)
-    return;
+  if (!token || token->empty() || view_.value().busyProvider || !window_.confirmDisconnect) return;
   window_.confirmDisconnect(
       providerDisplayName(provider),
       [this, alive = lifetime_.watch(), provider, id, token = *token](bool confirmed) {

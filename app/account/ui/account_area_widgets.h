@@ -10,8 +10,8 @@
 
 #include <gtkmm.h>
 
-#include "common/ui/app_scope.h"
 #include "common/texts/text_row.h"
+#include "common/ui/app_scope.h"
 #include "common/ui/page_header.h"
 #include "common/ui/screen_factory.h"
 

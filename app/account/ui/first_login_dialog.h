@@ -33,7 +33,7 @@ struct FirstLoginDialogArgs {
   std::optional<std::string> companyBody;
   std::optional<std::string> supportEmail;
   FirstLoginDialogController::Actions actions;  // only with a required agreement
-  std::function<void(TipAction)> runTip;         // after the dialog has closed
+  std::function<void(TipAction)> runTip;        // after the dialog has closed
 };
 
 // Shows the dialog; `closed` once it has closed.

@@ -23,15 +23,15 @@ void showLeaveCompanyDialog(common::ui::AppScope& scope, const LeaveDialogArgs& 
   if (args.membershipNotice) {
     auto* notice = Gtk::make_managed<Gtk::Label>();
     notice->set_name("leave_company_paid_access");
-    notice->set_markup("<span weight=\"600\">" +
-                       Glib::Markup::escape_text(*args.membershipNotice) + "</span>");
+    notice->set_markup("<span weight=\"600\">" + Glib::Markup::escape_text(*args.membershipNotice) +
+                       "</span>");
     notice->set_line_wrap(true);
     notice->set_xalign(0);
     notice->get_style_context()->add_class("warning");
     frame.body->pack_start(*notice, Gtk::PACK_SHRINK);
   }
-  auto* close = addDialogButton(frame, "leave_company_close", std::string(texts.text(t::kClose)),
-                                false);
+  auto* close =
+      addDialogButton(frame, "leave_company_close", std::string(texts.text(t::kClose)), false);
   auto* confirm = addDialogButton(frame, "leave_company_confirm",
                                   std::string(texts.text(t::kLeaveTitle)), true);
   PasswordField* field = nullptr;
@@ -45,8 +45,8 @@ void showLeaveCompanyDialog(common::ui::AppScope& scope, const LeaveDialogArgs& 
     field->signal_changed().connect(
         [field, confirm] { confirm->set_sensitive(!field->get_text().empty()); });
   } else {
-    auto* line = Gtk::make_managed<Gtk::Label>(
-        std::string(texts.text(reauth_texts::kConfirmWithProvider)));
+    auto* line =
+        Gtk::make_managed<Gtk::Label>(std::string(texts.text(reauth_texts::kConfirmWithProvider)));
     line->set_name("leave_company_provider_line");
     line->set_line_wrap(true);
     line->set_xalign(0);
@@ -57,10 +57,9 @@ void showLeaveCompanyDialog(common::ui::AppScope& scope, const LeaveDialogArgs& 
     modals.close(field ? std::string(field->get_text()) : std::string());
   });
   frame.content->show_all();
-  scope.modals.present(common::ui::ModalKind::Dialog, std::move(frame.content),
-                       [done = std::move(done)](std::optional<std::string> result) {
-                         done(std::move(result));
-                       });
+  scope.modals.present(
+      common::ui::ModalKind::Dialog, std::move(frame.content),
+      [done = std::move(done)](std::optional<std::string> result) { done(std::move(result)); });
 }
 
 std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& scope,
@@ -82,8 +81,8 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
               },
           .toSignIn =
               [&scope, signIn = services.signInPage](std::string text) {
-                scope.navigator.replaceAll(signIn ? signIn(scope)
-                                                  : common::ui::namedStandIn("sign-in-page")(scope));
+                scope.navigator.replaceAll(
+                    signIn ? signIn(scope) : common::ui::namedStandIn("sign-in-page")(scope));
                 showAreaMessage(scope, std::move(text));
               }});
 }

@@ -106,7 +106,8 @@ void LinkedAccountsScreen::render() {
         rows_->pack_start(*Gtk::manage(row.release()), Gtk::PACK_SHRINK);
       }
       const auto hasPassword = view.data->find("has_password");
-      if (hasPassword != view.data->end() && hasPassword->is_boolean() && !hasPassword->get<bool>()) {
+      if (hasPassword != view.data->end() && hasPassword->is_boolean() &&
+          !hasPassword->get<bool>()) {
         auto* note = Gtk::make_managed<Gtk::Label>(std::string(texts.text(t::kNoPasswordYet)));
         note->set_name("linked-accounts-no-password");
         note->set_line_wrap(true);

@@ -66,24 +66,22 @@ void plugAccountAreaPages(const core::ui::AppPlugs& plugs, core::ui::SettingsHub
     return authenticatorScreen()(scope);
   };
   hub.pages[Row::Companies] =
-      [services = LeaveCompanyServices{.openBrowser = browserOf(plugs),
-                                       .signInPage =
-                                           plugs.rootScreen(&core::ui::RootScreens::signInPage),
-                                       .client = {}}](common::ui::AppScope& scope,
-                                                      std::function<void()>) {
+      [services =
+           LeaveCompanyServices{.openBrowser = browserOf(plugs),
+                                .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+                                .client = {}}](common::ui::AppScope& scope, std::function<void()>) {
         return std::unique_ptr<Gtk::Widget>(std::make_unique<CompanyHubStandIn>(scope, services));
       };
 }
 
 common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
                                          common::ui::ScreenFactory home) {
-  return withFirstLoginCheck(
-      std::move(home),
-      {.authenticator = authenticatorScreen(),
-       .myCoins = titledStandIn("my-coins", t::kTipCoinsTitle),
-       .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
-       .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
-       .client = {}});
+  return withFirstLoginCheck(std::move(home),
+                             {.authenticator = authenticatorScreen(),
+                              .myCoins = titledStandIn("my-coins", t::kTipCoinsTitle),
+                              .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
+                              .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+                              .client = {}});
 }
 
 }  // namespace account::ui

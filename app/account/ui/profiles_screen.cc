@@ -19,9 +19,10 @@ class DeleteDialogContent : public Gtk::Box {
       : Gtk::Box(Gtk::ORIENTATION_VERTICAL), deletion_(std::move(deletion)) {
     const auto& texts = common::ui::localizationsOf(scope);
     const auto& provider = deletion_->provider();
-    auto frame = makeDialogFrame("delete_account_dialog", std::string(texts.text(t::kDeleteAccount)));
-    auto* warning = Gtk::make_managed<Gtk::Label>(std::string(
-        texts.text(provider ? t::kDeleteWarningProvider : t::kDeleteWarningPassword)));
+    auto frame =
+        makeDialogFrame("delete_account_dialog", std::string(texts.text(t::kDeleteAccount)));
+    auto* warning = Gtk::make_managed<Gtk::Label>(
+        std::string(texts.text(provider ? t::kDeleteWarningProvider : t::kDeleteWarningPassword)));
     warning->set_name("delete_account_warning");
     warning->set_line_wrap(true);
     warning->set_xalign(0);
@@ -42,8 +43,8 @@ class DeleteDialogContent : public Gtk::Box {
       line->set_xalign(0);
       frame.body->pack_start(*line, Gtk::PACK_SHRINK);
     }
-    auto* cancel = addDialogButton(frame, "delete_account_cancel",
-                                   std::string(texts.text(t::kCancel)), false);
+    auto* cancel =
+        addDialogButton(frame, "delete_account_cancel", std::string(texts.text(t::kCancel)), false);
     cancel->signal_clicked().connect([&modals = scope.modals] { modals.close(); });
     confirm_ = Gtk::make_managed<SpinnerButton>(
         "delete_account_confirm",
@@ -83,8 +84,9 @@ class ChangePasswordContent : public Gtk::Box {
         makeDialogFrame("change_password_dialog", std::string(texts.text(t::kChangePassword)));
     auto field = [&](const char* name, const texts::TextRow& label, bool focus) {
       auto* made = Gtk::make_managed<PasswordField>(
-          texts, PasswordField::Options{
-                     .name = name, .placeholder = std::string(texts.text(label)), .autofocus = focus});
+          texts,
+          PasswordField::Options{
+              .name = name, .placeholder = std::string(texts.text(label)), .autofocus = focus});
       frame.body->pack_start(*made, Gtk::PACK_SHRINK);
       return made;
     };
@@ -126,13 +128,12 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
   const auto& texts = common::ui::localizationsOf(scope);
   auto row = [&](const char* name, const char* icon, const texts::TextRow& title,
                  std::function<void()> pressed) {
-    list_.pack_start(*makeListRow({.name = name,
-                                   .icon = icon,
-                                   .title = std::string(texts.text(title)),
-                                   .chevron = true},
-                                  std::move(pressed))
-                          .button,
-                     Gtk::PACK_SHRINK);
+    list_.pack_start(
+        *makeListRow(
+             {.name = name, .icon = icon, .title = std::string(texts.text(title)), .chevron = true},
+             std::move(pressed))
+             .button,
+        Gtk::PACK_SHRINK);
   };
   row("profiles-my-profile", "avatar-default-symbolic", t::kMyProfile,
       [this] { push(services_.myProfile); });
@@ -156,7 +157,8 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
 }
 
 AccountAreaServices ProfilesScreen::areaServices() const {
-  return {scope_.states.session, scope_.states.locale, services_.client.value_or(core::ApiClient())};
+  return {scope_.states.session, scope_.states.locale,
+          services_.client.value_or(core::ApiClient())};
 }
 
 void ProfilesScreen::push(const common::ui::ScreenFactory& screen) {
@@ -191,8 +193,8 @@ void ProfilesScreen::showDeleteDialog(std::optional<std::string> token,
           .toSignIn =
               [&scope, signIn = services_.signInPage](std::string text) {
                 scope.modals.close();
-                scope.navigator.replaceAll(signIn ? signIn(scope)
-                                                  : common::ui::namedStandIn("sign-in-page")(scope));
+                scope.navigator.replaceAll(
+                    signIn ? signIn(scope) : common::ui::namedStandIn("sign-in-page")(scope));
                 showAreaMessage(scope, std::move(text));
               }});
   scope.modals.present(common::ui::ModalKind::Dialog,
@@ -211,8 +213,8 @@ void ProfilesScreen::startPasswordChange() {
           return;
         }
         const auto& texts = common::ui::localizationsOf(scope_);
-        auto frame = makeDialogFrame("no_password_notice",
-                                     std::string(texts.text(t::kChangePassword)));
+        auto frame =
+            makeDialogFrame("no_password_notice", std::string(texts.text(t::kChangePassword)));
         auto* text = Gtk::make_managed<Gtk::Label>(std::string(texts.text(t::kNoPasswordYet)));
         text->set_line_wrap(true);
         text->set_xalign(0);
@@ -226,9 +228,9 @@ void ProfilesScreen::startPasswordChange() {
 }
 
 void ProfilesScreen::showChangeDialog(std::optional<std::string> token) {
-  scope_.modals.present(common::ui::ModalKind::Dialog,
-                        std::make_unique<ChangePasswordContent>(scope_, areaServices(),
-                                                                std::move(token)));
+  scope_.modals.present(
+      common::ui::ModalKind::Dialog,
+      std::make_unique<ChangePasswordContent>(scope_, areaServices(), std::move(token)));
 }
 
 }  // namespace account::ui
