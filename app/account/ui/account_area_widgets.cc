@@ -51,7 +51,7 @@ AccountAreaPage::AccountAreaPage(common::ui::AppScope& scope, const std::string&
   set_name(name);
   set_hexpand(true);
   set_vexpand(true);
-  header_.setTitle(title);
+  header_.setTitle(title, common::ui::localizationsOf(scope));
   pack_start(header_, Gtk::PACK_SHRINK);
   list_.set_border_width(12);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
@@ -121,22 +121,13 @@ void SpinnerButton::setBusy(bool busy, bool enabledWhenIdle) {
 }  // namespace account::ui
 
 namespace account::ui {
-namespace {
-
-class StandInPage : public AccountAreaPage {
- public:
-  StandInPage(common::ui::AppScope& scope, const std::string& name, const std::string& title)
-      : AccountAreaPage(scope, name, title) {
-    show_all();
-  }
-};
-
-}  // namespace
 
 common::ui::ScreenFactory titledStandIn(std::string name, const texts::TextRow& title) {
   return [name = std::move(name), &title](common::ui::AppScope& scope) {
-    return std::unique_ptr<Gtk::Widget>(std::make_unique<StandInPage>(
-        scope, name, std::string(common::ui::localizationsOf(scope).text(title))));
+    const auto& texts = common::ui::localizationsOf(scope);
+    auto& navigator = scope.navigator;
+    return common::ui::notReadyPage(name, std::string(texts.text(title)), texts,
+                                    [&navigator] { navigator.pop(); });
   };
 }
 

@@ -18,10 +18,10 @@
 namespace account::ui {
 
 struct ListRowSpec {
-  std::string name;  // the row's stable key
-  std::string icon;  // a symbolic icon name
-  std::string title;
-  std::optional<std::string> subtitle;
+  std::string name{};  // the row's stable key
+  std::string icon{};  // a symbolic icon name
+  std::string title{};
+  std::optional<std::string> subtitle{};
   bool chevron = false;
   bool danger = false;  // title and icon in the error colour
 };

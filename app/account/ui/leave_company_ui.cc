@@ -39,7 +39,8 @@ void showLeaveCompanyDialog(common::ui::AppScope& scope, const LeaveDialogArgs& 
     field = Gtk::make_managed<PasswordField>(
         texts, PasswordField::Options{.name = "leave_company_password",
                                       .placeholder = std::string(texts.text(t::kPassword)),
-                                      .autofocus = true});
+                                      .autofocus = true,
+                                      .onSubmit = {}});
     frame.body->pack_start(*field, Gtk::PACK_SHRINK);
     confirm->set_sensitive(false);
     field->signal_changed().connect(

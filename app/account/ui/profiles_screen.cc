@@ -32,7 +32,8 @@ class DeleteDialogContent : public Gtk::Box {
       field_ = Gtk::make_managed<PasswordField>(
           texts, PasswordField::Options{.name = "delete_account_password",
                                         .placeholder = std::string(texts.text(t::kPassword)),
-                                        .autofocus = true});
+                                        .autofocus = true,
+                                        .onSubmit = {}});
       frame.body->pack_start(*field_, Gtk::PACK_SHRINK);
     } else {
       auto* line = Gtk::make_managed<Gtk::Label>(texts::fillPlaceholders(
@@ -84,9 +85,10 @@ class ChangePasswordContent : public Gtk::Box {
         makeDialogFrame("change_password_dialog", std::string(texts.text(t::kChangePassword)));
     auto field = [&](const char* name, const texts::TextRow& label, bool focus) {
       auto* made = Gtk::make_managed<PasswordField>(
-          texts,
-          PasswordField::Options{
-              .name = name, .placeholder = std::string(texts.text(label)), .autofocus = focus});
+          texts, PasswordField::Options{.name = name,
+                                        .placeholder = std::string(texts.text(label)),
+                                        .autofocus = focus,
+                                        .onSubmit = {}});
       frame.body->pack_start(*made, Gtk::PACK_SHRINK);
       return made;
     };

@@ -110,7 +110,7 @@ TotpSetupScreen::TotpSetupScreen(common::ui::AppScope& scope, AccountPageService
       verify_("totp_setup_verify_button", [this] { controller_->submit(); }) {
   set_name("totp-setup-page");
   const auto& texts = common::ui::localizationsOf(scope);
-  header_.setTitle(std::string(texts.text(t::kSetupTitle)));
+  header_.setTitle(std::string(texts.text(t::kSetupTitle)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
 
   auto* qr =
