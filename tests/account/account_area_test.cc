@@ -494,8 +494,8 @@ TEST_F(AccountArea, MyProfileShowsTheRecordAndSavesTheName) {
   EXPECT_EQ(text("my_profile_active-subtitle"), "In-Active");
   auto* zone = find("my_profile_timezone_picker-field");
   ASSERT_NE(zone, nullptr);
-  EXPECT_EQ(gtk_combo_box_get_active_id(GTK_COMBO_BOX(zone)) ?: std::string("none"),
-            std::string("Asia/Tokyo"));
+  const char* shownZone = gtk_combo_box_get_active_id(GTK_COMBO_BOX(zone));
+  EXPECT_STREQ(shownZone ? shownZone : "none", "Asia/Tokyo");
   screenshot("my_profile.png");
   type("my_profile_name", "  Ann   Lee ");
   click("my_profile_save");
