@@ -1,5 +1,7 @@
 #include "support/fake_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include <glib.h>
 
 #include <algorithm>
@@ -198,6 +200,13 @@ void FakeService::Impl::release(Deferred* entry) {
 
 FakeService::Response FakeService::Response::json(int status, std::string body) {
   return Response{status, {{"Content-Type", "application/json"}}, std::move(body), {}, false};
+}
+
+FakeService::Response FakeService::Response::apiError(int status, std::string code,
+                                                      std::string message) {
+  nlohmann::json error{{"code", std::move(code)}};
+  if (!message.empty()) error["message"] = std::move(message);
+  return json(status, nlohmann::json{{"error", std::move(error)}}.dump());
 }
 
 std::optional<std::string> FakeService::Request::header(std::string_view name) const {

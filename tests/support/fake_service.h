@@ -34,6 +34,8 @@ class FakeService {
     bool hang = false;                   // never answered while the server runs
 
     static Response json(int status, std::string body);
+    // A refusal as the service words it: {"error": {"code": code, "message": message}}.
+    static Response apiError(int status, std::string code, std::string message = {});
   };
 
   struct Request {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/ui/account_reset_screen.h"
+#include "account/ui/first_login_dialog.h"
 #include "account/ui/provider_block.h"
 #include "account/ui/registration_screen.h"
 #include "account/ui/two_factor_screens.h"
@@ -71,7 +72,11 @@ void plugAccount(core::ui::AppPlugs& plugs) {
     platform->openUrl(url, std::move(done));
   };
   services.home = [home = plugs.rootScreen(&core::ui::RootScreens::homeDashboard)](
-                      common::ui::AppScope& scope, FirstLoginTipsArgs) { return home(scope); };
+                      common::ui::AppScope& scope, FirstLoginTipsArgs tips) {
+    auto page = home(scope);
+    if (page) setFirstLoginTips(*page, std::move(tips));
+    return page;
+  };
   plugSignInScreen(plugs.options(), plugs.platform(), std::move(services));
 }
 

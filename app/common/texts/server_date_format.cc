@@ -72,4 +72,16 @@ std::string formatServerDateTime(std::string_view isoText, std::string_view zone
          formatWithSkeleton(locale, "jm", millis, offsetMillis) + " (" + zone + ")";
 }
 
+std::string formatLocalDate(std::int64_t millisSinceEpoch, std::string_view localeId,
+                            const char* skeleton) {
+  ZonePtr local(g_time_zone_new_local());
+  TimePtr moment(g_date_time_new_from_unix_utc(millisSinceEpoch / 1000));
+  if (!moment) return {};
+  TimePtr zoned(g_date_time_to_timezone(moment.get(), local.get()));
+  if (!zoned) return {};
+  const auto offsetMillis = static_cast<int32_t>(g_date_time_get_utc_offset(zoned.get()) / 1000);
+  const icu::Locale locale(std::string(localeId).c_str());
+  return formatWithSkeleton(locale, skeleton, static_cast<UDate>(millisSinceEpoch), offsetMillis);
+}
+
 }  // namespace texts

@@ -1,6 +1,7 @@
 #pragma once
 // Server date-times shown in the member's time zone, in the numeric form of the language.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ std::string normalizeZoneName(std::string_view zoneName);
 // blank, its hour and minute, then " (zone)". A text that does not parse comes back as sent.
 std::string formatServerDateTime(std::string_view isoText, std::string_view zoneName,
                                  Language language);
+
+// A moment (ms since the epoch) in the device's local time zone, written with the locale's best
+// pattern for an ICU date skeleton ("yMMMd"); `localeId` as ICU reads it ("en", "ms-MY").
+std::string formatLocalDate(std::int64_t millisSinceEpoch, std::string_view localeId,
+                            const char* skeleton);
 
 }  // namespace texts

@@ -302,6 +302,25 @@ void SessionState::restoreSession(Done done) {
       });
 }
 
+void SessionState::applyProfile(const Profile& profile) {
+  fields_.email = profile.email;
+  fields_.name = common::normalizeWhitespace(profile.name);
+  fields_.isAdmin = profile.isAdmin;
+  fields_.isSubadmin = profile.isSubadmin;
+  fields_.isActive = profile.isActive;
+  fields_.timeZone = profile.timeZone;
+  if (fields_.rememberMe && services_.remembered) {
+    auto& preferences = services_.remembered->preferences();
+    preferences.set(keys::kUserEmail, profile.email);
+    if (fields_.name)
+      preferences.set(keys::kUserName, *fields_.name);
+    else
+      preferences.remove(keys::kUserName);
+    preferences.set(keys::kUserTimeZone, fields_.timeZone);
+  }
+  notifier_.notify();
+}
+
 void SessionState::adoptWorkspaceAnswer(const json& answer,
                                         std::function<void(platform::Result<void>)> done) {
   const auto token = common::textOrNone(answer, "access_token");

@@ -115,6 +115,18 @@ class SessionState {
   void persistRememberedSession(std::optional<std::int64_t> expiry,
                                 std::optional<std::string> publicKey, std::string token,
                                 std::function<void(platform::Result<void>)> done);
+  // The member's own record as the profile answer gives it.
+  struct Profile {
+    std::string email;
+    nlohmann::json name;  // normalised here; none when null or blank
+    bool isAdmin = false;
+    bool isSubadmin = false;
+    bool isActive = false;
+    std::string timeZone = "UTC";
+  };
+  // Copies a profile answer into the session and, with remember-me on, into the remembered
+  // e-mail, name and time zone (a missing name removes the stored one); then notifies.
+  void applyProfile(const Profile& profile);
   // Takes a workspace answer of /auth/select-company: new token, workspace, deadline; fails
   // with "Workspace token is missing" (nothing changed) when the answer has no token.
   void adoptWorkspaceAnswer(const nlohmann::json& answer,

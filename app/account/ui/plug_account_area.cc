@@ -1,0 +1,87 @@
+#include "account/ui/plug_account_area.h"
+
+#include <utility>
+
+#include "account/account_area_texts.h"
+#include "account/ui/account_area_widgets.h"
+#include "account/ui/authenticator_screen.h"
+#include "account/ui/first_login_dialog.h"
+#include "account/ui/leave_company_ui.h"
+#include "account/ui/linked_accounts_screen.h"
+#include "account/ui/my_profile_screen.h"
+#include "account/ui/profiles_screen.h"
+
+namespace account::ui {
+
+namespace t = area_texts;
+
+namespace {
+
+using OpenBrowser = std::function<void(const std::string&, std::function<void(bool)>)>;
+
+OpenBrowser browserOf(const core::ui::AppPlugs& plugs) {
+  return [platform = plugs.platform()](const std::string& url, std::function<void(bool)> done) {
+    if (!platform) {
+      done(false);
+      return;
+    }
+    platform->openUrl(url, std::move(done));
+  };
+}
+
+common::ui::ScreenFactory authenticatorScreen() {
+  return [](common::ui::AppScope& scope) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<AuthenticatorScreen>(scope));
+  };
+}
+
+// Until the alert, MACD, coin and contact subsystems land, their screens are titled stand-ins.
+ProfilesServices profilesServices(const core::ui::AppPlugs& plugs) {
+  const auto browser = browserOf(plugs);
+  return {.myProfile =
+              [](common::ui::AppScope& scope) {
+                return std::unique_ptr<Gtk::Widget>(std::make_unique<MyProfileScreen>(scope));
+              },
+          .linkedAccounts =
+              [browser](common::ui::AppScope& scope) {
+                return std::unique_ptr<Gtk::Widget>(std::make_unique<LinkedAccountsScreen>(
+                    scope, LinkedAccountsServices{.openBrowser = browser, .client = {}}));
+              },
+          .alertSounds = titledStandIn("alert-sound-settings", t::kAlertSounds),
+          .macdProfileSettings = titledStandIn("macd-profile-settings", t::kMacdProfileSettings),
+          .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+          .openBrowser = browser,
+          .client = {}};
+}
+
+}  // namespace
+
+void plugAccountAreaPages(const core::ui::AppPlugs& plugs, core::ui::SettingsHubServices& hub) {
+  using Row = common::SettingsHubRow;
+  hub.pages[Row::Profiles] = [services = profilesServices(plugs)](common::ui::AppScope& scope,
+                                                                  std::function<void()>) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<ProfilesScreen>(scope, services));
+  };
+  hub.pages[Row::Authenticator] = [](common::ui::AppScope& scope, std::function<void()>) {
+    return authenticatorScreen()(scope);
+  };
+  hub.pages[Row::Companies] =
+      [services =
+           LeaveCompanyServices{.openBrowser = browserOf(plugs),
+                                .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+                                .client = {}}](common::ui::AppScope& scope, std::function<void()>) {
+        return std::unique_ptr<Gtk::Widget>(std::make_unique<CompanyHubStandIn>(scope, services));
+      };
+}
+
+common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
+                                         common::ui::ScreenFactory home) {
+  return withFirstLoginCheck(std::move(home),
+                             {.authenticator = authenticatorScreen(),
+                              .myCoins = titledStandIn("my-coins", t::kTipCoinsTitle),
+                              .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
+                              .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+                              .client = {}});
+}
+
+}  // namespace account::ui
