@@ -11,6 +11,7 @@
 #include "common/texts/api_error_info.h"
 #include "core/synced_card_setting_keys.h"
 #include "core/ui_preference_client.h"
+#include "platform/json_worker.h"
 
 namespace core {
 namespace {
@@ -124,7 +125,7 @@ json readSyncMeta(const platform::PreferenceStore& preferences, std::string_view
   if (!stored) return json::object();
   // Saved as JSON text; an object stored as it is counts too.
   json meta = stored->is_string()
-                  ? json::parse(stored->get_ref<const std::string&>(), nullptr, false)
+                  ? platform::parseJson(stored->get_ref<const std::string&>()).value_or(json())
                   : *stored;
   return meta.is_object() ? meta : json::object();
 }
