@@ -61,6 +61,8 @@ platform::Result<platform::HttpRequest> httpRequestOf(const ApiRequest& request)
   http.url = buildRequestUrl(currentServerBaseUrl(), request.path, request.query);
   http.headers = request.headers;
   http.timeout = request.timeout;
+  http.maxBodyBytes = request.maxBodyBytes.value_or(
+      request.decodeOffMainThread ? kLargeRestBodyLimit : kRestBodyLimit);
   if (request.body) {
     try {
       // Strict: a text that is not UTF-8 is refused instead of going out mangled.
@@ -275,10 +277,10 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
     }
     platform::decodeJsonAsync<nlohmann::json>(
         std::move(*text),
-        [shape](const nlohmann::json& value) -> platform::Result<nlohmann::json> {
+        [shape](nlohmann::json&& value) -> platform::Result<nlohmann::json> {
           // Worker thread: only the parsed value and the plain shape are touched.
           if (!hasShape(value, shape)) return std::unexpected(shapeFailure(shape));
-          return value;
+          return std::move(value);
         },
         std::move(finish));
   };

@@ -194,6 +194,7 @@ void RegionRegistryLoad::tryNext() {
   request.url =
       buildRequestUrl(address, "/app-regions", {{"site", std::string(buildSiteAddress())}});
   request.timeout = kRegistryTimeLimit;
+  request.maxBodyBytes = kRegistryBodyLimit;
   request_ = http_.send(std::move(request),
                         [this, address](platform::Result<platform::HttpResponse> response) {
                           answered(address, std::move(response));

@@ -81,6 +81,7 @@ void ServerChoice::probeServerHealth(const ServerRegion& region,
   platform::HttpRequest request;
   request.url = region.baseUrl + "/health";
   request.timeout = kProbeTimeLimit;
+  request.maxBodyBytes = kHealthBodyLimit;
   send(std::move(request),
        [started, done = std::move(done)](platform::Result<platform::HttpResponse> response) {
          if (!response || !healthyAnswer(*response)) {
@@ -170,6 +171,7 @@ void ServerChoice::checkSessionOnServer(const ServerRegion& region, const std::s
   request.url = region.baseUrl + "/profile";
   request.headers = authHeaders(token);
   request.timeout = kProbeTimeLimit;
+  request.maxBodyBytes = kRestBodyLimit;  // only the status counts
   send(std::move(request),
        [done = std::move(done)](platform::Result<platform::HttpResponse> response) {
          done(response && response->status >= 200 && response->status <= 299);
