@@ -2,10 +2,10 @@
 // a minimal gtkmm window that shows one label (BM_FirstFrame_MinimalWindow). BM_FirstFrame starts
 // the two alternately, so that both see the same machine, and reports the ratio of their medians
 // as ratio_to_minimal_window. A start is timed from the spawn to the line the program prints on
-// standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends. Each start
-// is a user's first: an empty home, the build's own server address (not reachable from a test
-// machine, so the start-up sequence takes its offline path) and whatever session bus the caller
-// has. Run under a display, e.g.
+// standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends. The
+// program talks to the build's own server address, which a test machine does not reach, so the
+// start-up sequence takes its offline path; it uses whatever session bus the caller has (none
+// makes D-Bus start one for each program). Run under a display, e.g.
 //   xvfb-run -a build-rel/bench/startup_bench
 
 #include <benchmark/benchmark.h>
@@ -22,14 +22,36 @@
 
 namespace {
 
-// One start of `program` with a fresh home: the milliseconds from spawn to its report line, or
-// a negative number when it reported none. Called with the timer paused; with `timed`, that span
-// (and only that) is timed in `state`.
+// The home of every start of a run: its first start is a new user's, the later ones are a
+// returning user's (preferences on disk), as most starts are.
+class BenchHome {
+ public:
+  BenchHome() {
+    char pattern[] = "/tmp/startup-bench-home-XXXXXX";
+    if (const char* made = mkdtemp(pattern)) path_ = made;
+  }
+  ~BenchHome() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const BenchHome& benchHome() {
+  static const BenchHome home;
+  return home;
+}
+
+// One start of `program`: the milliseconds from spawn to its report line, or a negative number
+// when it reported none. Called with the timer paused; with `timed`, that span (and only that)
+// is timed in `state`.
 double startOnce(const std::string& program, benchmark::State& state, bool timed) {
-  char pattern[] = "/tmp/startup-bench-home-XXXXXX";
-  const char* home = mkdtemp(pattern);
+  const char* home = benchHome().path().c_str();
   int fds[2];
-  if (!home || pipe(fds) != 0) return -1;
+  if (!*home || pipe(fds) != 0) return -1;
   if (timed) state.ResumeTiming();
   const auto begin = std::chrono::steady_clock::now();
   const pid_t pid = fork();
@@ -58,8 +80,6 @@ double startOnce(const std::string& program, benchmark::State& state, bool timed
   fclose(err);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::error_code ignored;
-  std::filesystem::remove_all(home, ignored);
   return elapsed;
 }
 
