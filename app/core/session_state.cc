@@ -134,13 +134,17 @@ void SessionState::clearRememberedSession(Done done) {
 void SessionState::scheduleSessionExpiry(std::optional<std::int64_t> expiry) {
   expiryTimer_.cancel();
   if (!expiry || !services_.clock) return;
-  const auto remaining = *expiry - wholeSecondsSinceEpoch(services_.clock->now());
-  if (remaining > 0) {
-    expiryTimer_ = services_.clock->after(std::chrono::seconds(remaining),
-                                          guarded([this] { deadlineReached(); }));
+  const auto now = wholeSecondsSinceEpoch(services_.clock->now());
+  if (*expiry <= now) {
+    expireSession();
     return;
   }
-  expireSession();
+  // The server's number can be anything: a deadline beyond ten years is taken as ten years, so
+  // neither the subtraction nor the timer's conversion leaves the range.
+  constexpr std::int64_t kLongestWaitSeconds = 10LL * 366 * 24 * 3600;
+  const auto remaining = *expiry - now > kLongestWaitSeconds ? kLongestWaitSeconds : *expiry - now;
+  expiryTimer_ = services_.clock->after(std::chrono::seconds(remaining),
+                                        guarded([this] { deadlineReached(); }));
 }
 
 void SessionState::deadlineReached() {
@@ -308,6 +312,10 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
   const auto token = textOrNone(answer, "access_token");
   if (!token || token->empty()) {
     done(std::unexpected(platform::Failure::plain("Workspace token is missing")));
+    return;
+  }
+  if (!isUsableToken(*token)) {
+    done(std::unexpected(platform::Failure::plain("The workspace token is not usable")));
     return;
   }
   auto tenant = TenantRecord::fromJson(

@@ -1,7 +1,9 @@
 #include "core/session_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace core {
 namespace {
@@ -28,6 +30,10 @@ std::string trim(const std::string& text) {
 }  // namespace
 
 std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
+  // Above the signed range an unsigned number would read as a negative one: it is out of range.
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return std::nullopt;
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_number_float()) {
     const double number = value.get<double>();
@@ -44,6 +50,13 @@ std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
   auto [end, error] = std::from_chars(first, last, parsed);
   if (error != std::errc() || end != last || first == last) return std::nullopt;
   return parsed;
+}
+
+bool isUsableToken(std::string_view token) {
+  return !token.empty() && std::none_of(token.begin(), token.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
 }
 
 std::optional<std::string> normalizeWhitespace(const nlohmann::json& value) {

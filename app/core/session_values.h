@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,10 @@ int parseVipLevel(const nlohmann::json& value);
 std::optional<std::string> textOrNone(const nlohmann::json& object, const char* member);
 // A truth-value member, else `fallback`.
 bool flagOr(const nlohmann::json& object, const char* member, bool fallback);
+
+// Whether a token from the server can travel in an "Authorization" header: not empty, and no
+// control character (a line break would end the header and every later request would fail).
+bool isUsableToken(std::string_view token);
 
 // Whole seconds since the epoch, truncated as the expiry comparisons need.
 std::int64_t wholeSecondsSinceEpoch(std::chrono::system_clock::time_point now);

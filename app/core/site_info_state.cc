@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/texts/error_localizer.h"
+
 namespace core {
 namespace {
 
@@ -35,6 +37,12 @@ SiteInfoMap parseSiteInfo(const nlohmann::json& map) {
   }
   return info;
 }
+
+SiteInfoState::SiteInfoState() {
+  texts::setSiteCompanyNameSource(this, [this] { return siteInfoValue("company_name"); });
+}
+
+SiteInfoState::~SiteInfoState() { texts::clearSiteCompanyNameSource(this); }
 
 std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) const {
   const auto index = keyIndex(key);

@@ -32,7 +32,9 @@ SiteInfoMap parseSiteInfo(const nlohmann::json& map);
 
 class SiteInfoState {
  public:
-  SiteInfoState() = default;
+  // The newest state names the site's company in every localised error (error_localizer.h).
+  SiteInfoState();
+  ~SiteInfoState();
   SiteInfoState(const SiteInfoState&) = delete;
   SiteInfoState& operator=(const SiteInfoState&) = delete;
 

@@ -19,6 +19,7 @@
 #include "core/build_config.h"
 #include "core/device_context.h"
 #include "core/session_fakes.h"
+#include "core/site_info_state.h"
 #include "platform/preference_store.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
@@ -232,6 +233,11 @@ TEST_F(SignInRequests, EveryAnswerLeadsToItsStep) {
        {{"access_token", 5}},
        "en",
        {"message: Login failed: The sign-in answer has no valid token"}},
+      {"a token that cannot be a header value",
+       200,
+       {{"access_token", "tok\r\nX-Injected: 1"}},
+       "en",
+       {"message: Login failed: The sign-in answer has no valid token"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,6 +258,21 @@ TEST_F(SignInRequests, EveryAnswerLeadsToItsStep) {
       EXPECT_EQ(session_.fields().tenantType, "COMPANY");
     }
   }
+}
+
+TEST_F(SignInRequests, ARefusalByTheSiteNamesTheSitesCompany) {
+  core::SiteInfoState site;
+  site.replaceSiteInfo(core::parseSiteInfo({{"company_name", "Kestrel"}}));
+  service_->route(
+      "POST", "/login",
+      FakeService::Response::json(
+          403, R"({"error":{"code":"company_site_access_denied","message":"denied"}})"));
+  controller();
+  submit("ann@x.test", "pw");
+  ASSERT_EQ(trace_.size(), 1u);
+  EXPECT_NE(trace_[0].find("not a member of Kestrel yet. Ask Kestrel for an invitation"),
+            std::string::npos)
+      << trace_[0];
 }
 
 TEST_F(SignInRequests, AJoinOfferJoinsWithItsTokenAndRoutesTheNewAnswer) {
