@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/api_client.h"
-#include "core/server_base_url.h"
+#include "core/rest/api_client.h"
+#include "core/rest/server_base_url.h"
 #include "platform/json_worker.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
@@ -38,7 +38,7 @@ std::unique_ptr<support::FakeService> startService() {
 double oneGet(const core::ApiClient& client) {
   std::optional<platform::Result<nlohmann::json>> answer;
   const auto begin = Clock::now();
-  auto call = client.get("/small", core::authHeaders("bench-token"), {{"timezone", "UTC"}},
+  auto call = client.get("/small", "bench-token", {{"timezone", "UTC"}},
                          [&](auto r) { answer = std::move(r); });
   while (!answer) g_main_context_iteration(nullptr, TRUE);
   return std::chrono::duration<double, std::micro>(Clock::now() - begin).count();

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/failure_hooks.h"
-#include "core/region_registry.h"
-#include "core/server_steps.h"
+#include "core/rest/failure_hooks.h"
+#include "core/server/region_registry.h"
+#include "core/startup/server_steps.h"
 #include "core/ui/application.h"
 #include "core/ui/server_messages.h"
 #include "engine/app_entry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/texts/text_row.h"
-#include "core/site_info_state.h"
+#include "core/server/site_info_state.h"
 
 namespace account {
 

@@ -2,7 +2,7 @@
 
 #include "account/sign_in_texts.h"
 #include "common/texts/error_localizer.h"
-#include "core/session_values.h"
+#include "core/session/session_values.h"
 
 namespace account {
 namespace {

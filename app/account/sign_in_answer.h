@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/texts/app_localizations.h"
-#include "core/session_state.h"
+#include "core/session/session_state.h"
 
 namespace account {
 

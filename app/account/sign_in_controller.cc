@@ -3,20 +3,13 @@
 #include <fmt/format.h>
 
 #include "account/sign_in_texts.h"
+#include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
-#include "core/remembered_session.h"
-#include "core/session_values.h"
+#include "core/session/remembered_session.h"
+#include "core/session/session_values.h"
 
 namespace account {
-namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SignInController::SignInController(Services services, Window window)
     : services_(std::move(services)), window_(std::move(window)) {}
@@ -45,7 +38,7 @@ std::optional<std::string> SignInController::prefillRememberedEmail() {
 
 void SignInController::submitLogin(const std::string& typedEmail, const std::string& password) {
   if (view_.value().busy) return;
-  const std::string email = trimmed(typedEmail);
+  const std::string email(common::trimAscii(typedEmail));
   if (email.empty() || password.empty()) {
     show(std::string(texts().text(sign_in_texts::kPasswordEmpty)));
     return;

@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/account_client.h"
 #include "account/sign_in_answer.h"
+#include "account/sign_in_requests.h"
 #include "common/lifetime_token.h"
-#include "common/locale_state.h"
 #include "common/observable.h"
-#include "core/session_state.h"
+#include "common/states/locale_state.h"
+#include "core/session/session_state.h"
 #include "platform/preference_store.h"
 
 namespace account {
@@ -40,7 +40,7 @@ class SignInController {
   struct Services {
     core::SessionState& session;
     common::LocaleState& locale;
-    AccountClient client;
+    core::ApiClient client;
     DeviceContextSource deviceContext;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing is prefilled
   };
@@ -76,8 +76,8 @@ class SignInController {
   Services services_;
   Window window_;
   common::Observable<View> view_;
-  platform::RequestHandle login_;
-  platform::RequestHandle join_;
+  core::ApiCall login_;
+  core::ApiCall join_;
   common::LifetimeToken lifetime_;  // expires with the controller (the screen closed)
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/text_utilities.h"
 #include "platform/json_worker.h"
 
 namespace account {
@@ -46,18 +47,9 @@ int clampedInt(const nlohmann::json& object, const char* member, int low, int hi
   return static_cast<int>(value);
 }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string blankTrimmed(const nlohmann::json& value) {
   if (!value.is_string()) return {};
-  const auto text = value.get<std::string>();
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  return std::string(common::trimAscii(value.get_ref<const std::string&>(), " \t\r\n"));
 }
 
 }  // namespace
@@ -127,7 +119,7 @@ SignInDesign signInDesignOf(const core::SiteInfoState& siteInfo) {
 
 std::optional<std::string> signInDesignText(const SignInDesign& design, std::string_view localeTag,
                                             std::string_view key) {
-  const std::string tag = lower(localeTag);
+  const std::string tag = common::asciiLower(localeTag);
   std::string language;
   if (tag.starts_with("zh")) {
     const bool traditional =
@@ -152,7 +144,7 @@ std::optional<std::string> signInDesignText(const SignInDesign& design, std::str
 }
 
 std::string productNameForLocale(std::string_view localeTag) {
-  std::string tag = lower(localeTag);
+  std::string tag = common::asciiLower(localeTag);
   std::replace(tag.begin(), tag.end(), '-', '_');
   if (tag.starts_with("zh_hant") || tag == "zh_tw" || tag == "zh_hk") return "萬泰爾";
   if (tag.starts_with("zh")) return "万泰尔";

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/site_info_state.h"
+#include "core/server/site_info_state.h"
 
 namespace account {
 

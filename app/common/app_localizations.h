@@ -1,7 +1,7 @@
 #pragma once
 // The text object every screen reads its texts through, chosen by the locale.
 
-#include "common/locale.h"
+#include "common/states/locale.h"
 #include "common/texts/app_localizations.h"
 #include "platform/failure.h"
 

@@ -11,10 +11,7 @@ std::optional<std::string> normalizeDashboardSymbol(std::optional<std::string_vi
   std::string symbol = upperCaseText(trimText(*text));
   if (symbol.empty()) return std::nullopt;
   if (symbol == "ALL" || symbol.find('/') != std::string::npos) return symbol;
-  const auto characters =
-      g_utf8_validate(symbol.data(), static_cast<gssize>(symbol.size()), nullptr)
-          ? g_utf8_strlen(symbol.data(), static_cast<gssize>(symbol.size()))
-          : static_cast<glong>(symbol.size());
+  const auto characters = codePointCount(symbol);
   if (characters > 4 && symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);
   return symbol + "/USDT";
 }

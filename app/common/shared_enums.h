@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/chart_color_preferences.h"
-#include "common/chart_colors.h"
-#include "common/text_size_state.h"
+#include "common/colors/chart_color_preferences.h"
+#include "common/colors/chart_colors.h"
+#include "common/states/text_size_state.h"
 
 namespace common {
 

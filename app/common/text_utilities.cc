@@ -34,6 +34,11 @@ std::string trimText(std::string_view text) {
   return std::string(begin, end);
 }
 
+std::size_t codePointCount(std::string_view text) {
+  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text.size();
+  return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+}
+
 std::string lowerCaseText(std::string_view text) {
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
     return takeGString(g_ascii_strdown(text.data(), static_cast<gssize>(text.size())));

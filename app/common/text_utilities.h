@@ -1,6 +1,8 @@
 #pragma once
-// Small text routines many screens share: trimming and case changes of user text, preference
-// keys joined with a user scope, and the short label of long values.
+// The one home of the small text routines: trimming and case changes of user text and of
+// machine text (addresses, header names, server codes), counting and cutting by characters,
+// preference keys joined with a user scope, and the short label of long values. The machine-text
+// helpers are inline, so the text catalogue below this library uses them too.
 
 #include <cstddef>
 #include <optional>
@@ -8,6 +10,28 @@
 #include <string_view>
 
 namespace common {
+
+// The blanks of machine text: space, tab, the line ends, form feed and vertical tab.
+inline constexpr std::string_view kAsciiBlanks = " \t\r\n\f\v";
+
+// `blanks` removed from both ends.
+constexpr std::string_view trimAscii(std::string_view text,
+                                     std::string_view blanks = kAsciiBlanks) {
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// ASCII letters lower-cased, every other byte kept: never the process locale.
+inline std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Characters (code points) of UTF-8 text; bytes when the text is not valid UTF-8.
+std::size_t codePointCount(std::string_view text);
 
 // Blanks (Unicode white space) removed from both ends.
 std::string trimText(std::string_view text);

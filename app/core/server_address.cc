@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/text_utilities.h"
 #include "core/build_config.h"
 
 namespace core {
@@ -22,20 +23,6 @@ using UriHandle = std::unique_ptr<GUri, UriDeleter>;
 
 UriHandle parseUri(const std::string& text) {
   return UriHandle(g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr));
-}
-
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(g_ascii_tolower(c)); });
-  return out;
 }
 
 // An IPv4 address in any form the resolver takes (127.1, 0x7f.1, 2130706433 ...): loopback,
@@ -71,7 +58,7 @@ bool pointsAtThisDevice(const std::string& host) {
 }  // namespace
 
 std::string normalizeServerBaseUrl(std::string_view address) {
-  auto text = trim(address);
+  auto text = common::trimAscii(address);
   while (text.ends_with('/')) text.remove_suffix(1);
   return std::string(text);
 }
@@ -88,11 +75,11 @@ bool isHttpsRootAddress(std::string_view address) {
 
 std::optional<std::string> validateServerAddress(std::string_view address) {
   const std::string quoted = "BASE_URL \"" + std::string(address) + "\" ";
-  const auto uri = parseUri(std::string(trim(address)));
+  const auto uri = parseUri(std::string(common::trimAscii(address)));
   const char* host = uri ? g_uri_get_host(uri.get()) : nullptr;
   if (!host || !*host) return quoted + "is not a valid server address";
   // The device test comes first: an http address of this device reports the device.
-  if (pointsAtThisDevice(lower(host))) return quoted + "points at this device";
+  if (pointsAtThisDevice(common::asciiLower(host))) return quoted + "points at this device";
   if (std::string_view(g_uri_get_scheme(uri.get())) != "https")
     return quoted + "is not an HTTPS address";
   return std::nullopt;

@@ -13,18 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "account/ui/plug_account.h"
 #include "account/ui/sign_in_screen.h"
 #include "common/ui/root_keys.h"
 #include "core/build_config.h"
-#include "core/failure_hooks.h"
-#include "core/region_registry.h"
-#include "core/remembered_session.h"
-#include "core/server_steps.h"
-#include "core/session_steps.h"
-#include "core/session_values.h"
+#include "core/rest/failure_hooks.h"
+#include "core/server/region_registry.h"
+#include "core/session/remembered_session.h"
+#include "core/session/session_values.h"
+#include "core/startup/server_steps.h"
+#include "core/startup/session_steps.h"
 #include "core/ui/application.h"
 #include "engine/app_entry.h"
 #include "engine/engine.h"
+#include "platform/platform_services.h"
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
 #include "support/app_window.h"
@@ -88,7 +90,9 @@ class SignInInView : public testing::Test {
       opened_.push_back(url);
       done(true);
     };
-    account::ui::plugSignInScreen(options, engine::messengerOf(view_), std::move(services));
+    account::ui::plugSignInScreen(
+        options, std::make_shared<platform::PlatformServices>(engine::messengerOf(view_)),
+        std::move(services));
     core::ui::startApplication(*host_, std::move(options));
     ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
         << host_->failure.value_or("the window was never shown");

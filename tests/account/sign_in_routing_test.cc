@@ -10,19 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "account/account_client.h"
 #include "account/legal_links.h"
 #include "account/sign_in_answer.h"
 #include "account/sign_in_controller.h"
 #include "account/sign_in_design.h"
+#include "account/sign_in_requests.h"
 #include "account/sign_in_texts.h"
 #include "core/build_config.h"
-#include "core/device_context.h"
-#include "core/session_fakes.h"
-#include "core/site_info_state.h"
+#include "core/server/site_info_state.h"
+#include "core/session/device_context.h"
+#include "core/session/session_fakes.h"
 #include "platform/preference_store.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -31,14 +32,11 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using support::FakeService;
 
-class SignInRequests : public testing::Test {
+class SignInRequests : public support::ServiceTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    ASSERT_TRUE(session_test::useServer(service_->baseUrl()));
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     char pattern[] = "/tmp/sign-in-test-XXXXXX";
     dir_ = mkdtemp(pattern);
     preferences_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
@@ -77,8 +75,8 @@ class SignInRequests : public testing::Test {
       core::buildDeviceContext(secure, *preferences_, {}, std::move(done));
     };
     controller_ = std::make_unique<account::SignInController>(
-        account::SignInController::Services{session_, *locale_, account::AccountClient(),
-                                            deviceContext, preferences_.get()},
+        account::SignInController::Services{session_, *locale_, core::ApiClient(), deviceContext,
+                                            preferences_.get()},
         std::move(window));
     return *controller_;
   }
@@ -100,7 +98,6 @@ class SignInRequests : public testing::Test {
     return keys;
   }
 
-  std::unique_ptr<FakeService> service_;
   std::filesystem::path dir_;
   std::unique_ptr<platform::PreferenceStore> preferences_;
   std::unique_ptr<common::LocaleState> locale_;

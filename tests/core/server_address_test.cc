@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/build_config.h"
+#include "core/rest/server_base_url.h"
 #include "core/server_address.h"
-#include "core/server_base_url.h"
 
 namespace {
 

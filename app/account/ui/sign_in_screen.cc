@@ -1,11 +1,9 @@
 #include "account/ui/sign_in_screen.h"
 
 #include "account/sign_in_texts.h"
+#include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
-#include "core/app_runtime.h"
-#include "core/device_context.h"
 #include "core/ui/server_region_selector.h"
-#include "platform/secure_store.h"
 
 namespace account::ui {
 namespace t = sign_in_texts;
@@ -16,12 +14,6 @@ std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& r
                    const std::string& company) {
   const texts::TextParam params[] = {{"company", company}};
   return texts::fillPlaceholders(texts.text(row), params);
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 // A step whose screen has not landed yet: its name and a way back.
@@ -103,7 +95,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   };
   controller_ = std::make_unique<SignInController>(
       SignInController::Services{
-          scope_.states.session, scope_.states.locale, services_.client.value_or(AccountClient()),
+          scope_.states.session, scope_.states.locale, services_.client.value_or(core::ApiClient()),
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
@@ -203,7 +195,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         style,
         signInDesignText(design, tag, "reset_label").value_or(std::string(texts.text(t::kReset))),
         [this] {
-          const auto email = trimmed(email_.get_text());
+          const std::string email(common::trimAscii(email_.get_text().raw(), " \t\r\n"));
           pushStep(services_.accountReset ? services_.accountReset(scope_, email) : nullptr,
                    "reset");
         },
@@ -295,47 +287,6 @@ core::ui::RootScreens::Factory signInScreen(SignInServices services) {
     screen->show();
     return screen;
   };
-}
-
-core::ui::RootScreens::Factory plugSignInScreen(core::ui::ApplicationOptions& options,
-                                                engine::Messenger& messenger,
-                                                SignInServices services) {
-  // The run's objects, known once the start-up has made them (before any screen is built).
-  auto runtime = std::make_shared<core::AppRuntime*>(nullptr);
-  auto bindings = std::move(options.seams.initEngineBindings);
-  options.seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
-                                                         core::AppSeams::Done done) {
-    *runtime = &made;
-    if (bindings)
-      bindings(made, std::move(done));
-    else
-      done({});
-  };
-  if (!services.preferences) {
-    services.preferences = [runtime]() -> platform::PreferenceStore* {
-      return *runtime ? (*runtime)->preferences.get() : nullptr;
-    };
-  }
-  if (!services.deviceContext) {
-    services.deviceContext = [runtime, &messenger](auto done) {
-      if (!*runtime) {
-        done(std::unexpected(platform::Failure::plain("The application is not started")));
-        return;
-      }
-      auto secure = std::make_shared<platform::SecureStore>(messenger);
-      core::buildDeviceContext(
-          *secure, *(*runtime)->preferences, {},
-          [secure, done = std::move(done)](auto result) mutable { done(std::move(result)); });
-    };
-  }
-  if (!services.home) {
-    services.home = [home = options.screens.homeDashboard](common::ui::AppScope& scope,
-                                                           FirstLoginTipsArgs) {
-      return home ? home(scope) : nullptr;
-    };
-  }
-  options.screens.signInPage = signInScreen(std::move(services));
-  return options.screens.signInPage;
 }
 
 }  // namespace account::ui

@@ -18,9 +18,7 @@
 #include "account/ui/password_field.h"
 #include "account/ui/sign_in_page_frame.h"
 #include "common/ui/app_scope.h"
-#include "core/ui/application.h"
 #include "core/ui/root_screens.h"
-#include "engine/messenger.h"
 
 namespace account::ui {
 
@@ -35,7 +33,7 @@ struct SignInServices {
   LinkOpener openLink;
   DeviceContextSource deviceContext;
   std::function<platform::PreferenceStore*()> preferences;  // for the remembered e-mail
-  std::optional<AccountClient> client;                      // none: the process client
+  std::optional<core::ApiClient> client;                    // none: the process client
   std::function<Page(common::ui::AppScope&, TotpSetupArgs)> totpSetup;
   std::function<Page(common::ui::AppScope&, TotpChallenge)> totpVerify;
   std::function<Page(common::ui::AppScope&, std::string email)> accountReset;
@@ -79,12 +77,5 @@ class SignInScreen : public Gtk::Box {
 
 // The root's sign-in page factory.
 core::ui::RootScreens::Factory signInScreen(SignInServices services);
-
-// Makes the sign-in page the root's: device facts from the key store (through `messenger`) and
-// the run's preference store, the home screen from the options' home page unless `services`
-// names one. Also the page a sign-out from the settings hub returns to, through the result.
-core::ui::RootScreens::Factory plugSignInScreen(core::ui::ApplicationOptions& options,
-                                                engine::Messenger& messenger,
-                                                SignInServices services);
 
 }  // namespace account::ui

@@ -1,6 +1,6 @@
 #include "common/texts/api_error_info.h"
 
-#include "common/texts/text_trim.h"
+#include "common/text_utilities.h"
 
 namespace texts {
 
@@ -37,7 +37,7 @@ std::string errorText(std::string_view text) {
   std::string out(text);
   constexpr std::string_view kPrefix = "Exception: ";
   if (const auto at = out.find(kPrefix); at != std::string::npos) out.erase(at, kPrefix.size());
-  return std::string(trimBlanks(out));
+  return std::string(common::trimAscii(out));
 }
 
 std::string errorText(const platform::Failure& failure) {
@@ -47,7 +47,7 @@ std::string errorText(const platform::Failure& failure) {
   if (failure.message.empty() && failure.status > 0) return std::to_string(failure.status);
   // The text form of a plain failure is the prefix and its text: removing that one prefix leaves
   // the text as it is, a prefix of its own included.
-  return std::string(trimBlanks(failure.message));
+  return std::string(common::trimAscii(failure.message));
 }
 
 std::string errorTextOfJson(const nlohmann::json& value) {

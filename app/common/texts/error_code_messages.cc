@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text_utilities.h"
 #include "common/texts/error_code_table.h"
 #include "common/texts/server_date_format.h"
-#include "common/texts/text_trim.h"
 
 namespace texts {
 namespace {
@@ -66,14 +66,14 @@ std::string buildMessage(const AppLocalizations& texts, const ErrorCodeRow& row,
                                    {"maximum", integerParam(p, "maximum")}});
     case CodeMessage::CoinUnlisted: {
       const auto reason = text("reason");
-      const auto trimmed = trimBlanks(reason);
+      const auto trimmed = common::trimAscii(reason);
       if (trimmed.empty()) return texts.text(row.text, {{"symbol", text("symbol")}});
       return texts.text("coinNoLongerOfferedWithReason",
                         {{"symbol", text("symbol")}, {"reason", trimmed}});
     }
     case CodeMessage::SiteAccessDenied: {
       auto company = text("company");
-      if (trimBlanks(company).empty()) company = std::string(siteCompanyName);
+      if (common::trimAscii(company).empty()) company = std::string(siteCompanyName);
       return texts.text(row.text, {{"companyName", company}});
     }
     case CodeMessage::TradeAlreadyOpen:
@@ -108,7 +108,7 @@ std::int64_t integerParam(const nlohmann::json& params, std::string_view name) {
     return static_cast<std::int64_t>(d);
   }
   const auto text = value->is_string() ? value->get<std::string>() : value->dump();
-  const auto digits = trimBlanks(text);
+  const auto digits = common::trimAscii(text);
   std::int64_t out = 0;
   const auto* first = digits.data() + (digits.starts_with('+') ? 1 : 0);
   const auto* last = digits.data() + digits.size();

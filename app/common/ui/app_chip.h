@@ -8,7 +8,7 @@
 
 #include <gtkmm.h>
 
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 #include "common/shared_enums.h"
 
 namespace common::ui {

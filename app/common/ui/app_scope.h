@@ -7,9 +7,9 @@
 #include "common/ui/message_bar.h"
 #include "common/ui/modal_host.h"
 #include "common/ui/navigator.h"
-#include "core/app_foreground_state.h"
-#include "core/app_states.h"
-#include "core/site_info_state.h"
+#include "core/server/site_info_state.h"
+#include "core/startup/app_foreground_state.h"
+#include "core/startup/app_states.h"
 #include "platform/clock.h"
 
 namespace common::ui {

@@ -7,7 +7,7 @@
 
 #include <gtkmm.h>
 
-#include "common/theme_mode_state.h"
+#include "common/states/theme_mode_state.h"
 
 namespace common::ui {
 

@@ -12,7 +12,7 @@
 #include <gtkmm.h>
 
 #include "common/app_localizations.h"
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 #include "common/ui/chart_color_scope.h"
 #include "common/ui/modal_host.h"
 

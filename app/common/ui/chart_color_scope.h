@@ -6,7 +6,7 @@
 
 #include <gtkmm.h>
 
-#include "common/chart_color_preferences.h"
+#include "common/colors/chart_color_preferences.h"
 #include "common/observable.h"
 
 namespace common::ui {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 #include "common/texts/text_row.h"
 
 namespace common::ui::colour_texts {

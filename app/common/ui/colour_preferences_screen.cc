@@ -59,19 +59,9 @@ ColourPalettePreferences::ColourPalettePreferences(LocaleState& locale, ColourPi
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       locale_(locale),
       picker_(std::move(picker)),
+      header_("colour-preferences", std::move(onBack)),
       colours_(*this, [this](ChartColorPreferences*) { scheduleRebuild(); }) {
   set_name("colour-preferences-screen");
-  header_.set_border_width(12);
-  back_.set_name("colour-preferences-back");
-  back_.set_image_from_icon_name("go-previous-symbolic");
-  back_.set_relief(Gtk::RELIEF_NONE);
-  if (onBack) {
-    back_.signal_clicked().connect(std::move(onBack));
-    header_.pack_start(back_, Gtk::PACK_SHRINK);
-  }
-  title_.set_name("colour-preferences-title");
-  title_.set_xalign(0);
-  header_.pack_start(title_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
@@ -94,8 +84,7 @@ void ColourPalettePreferences::scheduleRebuild() {
 void ColourPalettePreferences::rebuild() {
   pendingRebuild_.disconnect();
   const auto& texts = locale_.localizations();
-  title_.set_markup("<b>" + Glib::Markup::escape_text(std::string(texts.text(ct::kTitle))) +
-                    "</b>");
+  header_.setTitle(std::string(texts.text(ct::kTitle)));
   auto* preferences = colours_.preferences();
   auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   list->set_name("colour-preferences-list");

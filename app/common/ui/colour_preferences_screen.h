@@ -8,9 +8,10 @@
 
 #include <gtkmm.h>
 
-#include "common/locale_state.h"
+#include "common/states/locale_state.h"
 #include "common/ui/chart_color_scope.h"
 #include "common/ui/colour_picker.h"
+#include "common/ui/page_header.h"
 
 namespace common::ui {
 
@@ -29,9 +30,7 @@ class ColourPalettePreferences : public Gtk::Box {
 
   LocaleState& locale_;
   ColourPicker picker_;
-  Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  Gtk::Button back_;
-  Gtk::Label title_;
+  PageHeader header_;
   Gtk::ScrolledWindow scroll_;
   std::unique_ptr<Gtk::Box> list_;
   sigc::connection pendingRebuild_;

@@ -7,7 +7,7 @@
 #include <gtkmm.h>
 
 #include "common/app_localizations.h"
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 #include "common/ui/widget_colours.h"
 
 namespace common::ui {

@@ -7,7 +7,7 @@
 
 #include <gtkmm.h>
 
-#include "common/locale_state.h"
+#include "common/states/locale_state.h"
 
 namespace common::ui {
 

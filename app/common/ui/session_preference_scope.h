@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "common/ui/app_scope.h"
-#include "core/session_state.h"
+#include "core/session/session_state.h"
 
 namespace common::ui {
 

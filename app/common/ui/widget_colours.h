@@ -7,7 +7,7 @@
 
 #include <gtkmm.h>
 
-#include "common/chart_colors.h"
+#include "common/colors/chart_colors.h"
 
 namespace common::ui {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "common/debug_log.h"
-#include "core/error_handling.h"
-#include "core/failure_hooks.h"
+#include "core/rest/failure_hooks.h"
+#include "core/server/server_recheck_timer.h"
 #include "core/server_address.h"
-#include "core/server_recheck_timer.h"
+#include "core/startup/error_handling.h"
 
 namespace core {
 

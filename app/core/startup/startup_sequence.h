@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app_runtime.h"
-#include "core/app_seams.h"
+#include "core/startup/app_runtime.h"
+#include "core/startup/app_seams.h"
 #include "engine/messenger.h"
 #include "platform/clock.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/texts/error_localizer.h"
 #include "common/ui/app_chip.h"
-#include "core/session_texts.h"
+#include "core/session/session_texts.h"
 
 namespace core::ui {
 namespace {
@@ -43,22 +43,11 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
                    texts::localizeErrorMessage(common::ui::localizationsOf(scope_), failure);
                scope_.messageBar.hideCurrent();
                scope_.messageBar.show(std::move(message));
-             }) {
+             }),
+      header_("active-devices", std::move(onBack)) {
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.set_border_width(12);
-  if (onBack) {
-    back_.set_name("active-devices-back");
-    back_.set_image_from_icon_name("go-previous-symbolic");
-    back_.set_relief(Gtk::RELIEF_NONE);
-    back_.signal_clicked().connect(std::move(onBack));
-    header_.pack_start(back_, Gtk::PACK_SHRINK);
-  }
-  title_.set_name("active-devices-title");
-  title_.set_xalign(0);
-  title_.set_markup("<b>" + Glib::Markup::escape_text(std::string(texts.text(st::kActiveDevices))) +
-                    "</b>");
-  header_.pack_start(title_, Gtk::PACK_EXPAND_WIDGET);
+  header_.setTitle(std::string(texts.text(st::kActiveDevices)));
   // The desktop's stand-in for pulling the list down.
   reload_.set_name("active-devices-reload");
   reload_.set_image_from_icon_name("view-refresh-symbolic");

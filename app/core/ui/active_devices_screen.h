@@ -11,7 +11,8 @@
 
 #include "common/observable.h"
 #include "common/ui/app_scope.h"
-#include "core/active_devices_state.h"
+#include "common/ui/page_header.h"
+#include "core/session/active_devices_state.h"
 
 namespace core::ui {
 
@@ -27,9 +28,7 @@ class ActiveDevicesScreen : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   ActiveDevicesState state_;
-  Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  Gtk::Button back_;
-  Gtk::Label title_;
+  common::ui::PageHeader header_;
   Gtk::Button reload_;
   Gtk::Button revokeOthers_;
   Gtk::Stack body_;

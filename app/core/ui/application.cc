@@ -2,8 +2,8 @@
 
 #include <gtkmm.h>
 
-#include "core/asset_location.h"
 #include "core/build_config.h"
+#include "core/startup/asset_location.h"
 #include "core/ui/configuration_error_app.h"
 #include "core/ui/root_app.h"
 #include "platform/preference_store.h"

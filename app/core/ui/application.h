@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app_seams.h"
+#include "core/startup/app_seams.h"
 #include "core/startup/startup_sequence.h"
 #include "core/ui/root_screens.h"
 #include "engine/app_entry.h"

@@ -1,10 +1,10 @@
 #include "core/ui/root_app.h"
 
-#include "common/text_size_state.h"
+#include "common/states/text_size_state.h"
 #include "common/ui/post_frame.h"
 #include "common/ui/section_error_card.h"
-#include "core/failure_hooks.h"
-#include "core/root_texts.h"
+#include "core/rest/failure_hooks.h"
+#include "core/ui/root_texts.h"
 
 namespace core::ui {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtkmm.h>
 
-#include "common/chart_color_preferences.h"
+#include "common/colors/chart_color_preferences.h"
 #include "common/ui/chart_color_scope.h"
 
 #include "common/observable.h"
@@ -20,12 +20,12 @@
 #include "common/ui/modal_host.h"
 #include "common/ui/navigator.h"
 #include "common/ui/root_keys.h"
-#include "core/app_runtime.h"
-#include "core/app_seams.h"
-#include "core/root_token_follower.h"
-#include "core/slow_server_watch.h"
+#include "core/server/slow_server_watch.h"
+#include "core/startup/app_runtime.h"
+#include "core/startup/app_seams.h"
+#include "core/startup/root_token_follower.h"
+#include "core/startup/window_lifecycle.h"
 #include "core/ui/root_screens.h"
-#include "core/window_lifecycle.h"
 
 namespace core::ui {
 

@@ -3,17 +3,12 @@
 // while it has one. Their subsystems provide them; until then stand-ins with the same widget
 // names ("sign-in-page", "home-dashboard") hold their place.
 
-#include <functional>
-#include <memory>
-
-#include <gtkmm.h>
-
-#include "common/ui/app_scope.h"
+#include "common/ui/screen_factory.h"
 
 namespace core::ui {
 
 struct RootScreens {
-  using Factory = std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)>;
+  using Factory = common::ui::ScreenFactory;
   Factory signInPage;
   Factory homeDashboard;
 };

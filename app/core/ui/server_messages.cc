@@ -1,8 +1,8 @@
 #include "core/ui/server_messages.h"
 
 #include "common/ui/root_keys.h"
-#include "core/server_choice.h"
-#include "core/server_region_texts.h"
+#include "core/server/server_choice.h"
+#include "core/server/server_region_texts.h"
 
 namespace core::ui {
 namespace {

@@ -3,7 +3,7 @@
 // offer another server; "Try other server" switches and tells the outcome. Messages go to the
 // root's message bar and only while the root's navigation has a screen.
 
-#include "core/app_seams.h"
+#include "core/startup/app_seams.h"
 
 namespace core::ui {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/region_registry.h"
-#include "core/server_choice.h"
-#include "core/server_region_texts.h"
+#include "core/server/region_registry.h"
+#include "core/server/server_choice.h"
+#include "core/server/server_region_texts.h"
 
 namespace core::ui {
 namespace {

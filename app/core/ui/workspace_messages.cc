@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/ui/root_keys.h"
-#include "core/session_texts.h"
-#include "core/workspaces.h"
+#include "core/session/session_texts.h"
+#include "core/session/workspaces.h"
 
 namespace core::ui {
 

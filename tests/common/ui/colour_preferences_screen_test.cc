@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "common/chart_color_preferences.h"
-#include "common/locale_state.h"
+#include "common/colors/chart_color_preferences.h"
+#include "common/states/locale_state.h"
 #include "common/ui/app_style.h"
 #include "common/ui/chart_color_scope.h"
 #include "common/ui/colour_preferences_screen.h"

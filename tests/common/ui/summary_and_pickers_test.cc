@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/locale_state.h"
 #include "common/selector_options.h"
+#include "common/states/locale_state.h"
 #include "common/time_zone_names.h"
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"

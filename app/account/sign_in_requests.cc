@@ -1,0 +1,42 @@
+#include "account/sign_in_requests.h"
+
+#include <utility>
+
+namespace account {
+
+nlohmann::ordered_json loginBody(const std::string& email, const std::string& password,
+                                 const std::string& localeTag,
+                                 const nlohmann::ordered_json& deviceContext) {
+  nlohmann::ordered_json body = nlohmann::ordered_json::object();
+  body["email"] = email;
+  body["password"] = password;
+  body["locale"] = localeTag;
+  body["device_context"] = deviceContext;
+  return body;
+}
+
+core::ApiCall postLogin(const core::ApiClient& client, const std::string& email,
+                        const std::string& password, const std::string& localeTag,
+                        const nlohmann::ordered_json& deviceContext,
+                        core::ApiClient::JsonDone done) {
+  return client.call({.method = "POST",
+                      .path = "/login",
+                      .headers = core::preSignInHeaders(),
+                      .body = loginBody(email, password, localeTag, deviceContext)},
+                     std::move(done));
+}
+
+core::ApiCall joinExistingCompany(const core::ApiClient& client, const std::string& joinToken,
+                                  const nlohmann::ordered_json& deviceContext,
+                                  core::ApiClient::JsonDone done) {
+  nlohmann::ordered_json body = nlohmann::ordered_json::object();
+  body["join_token"] = joinToken;
+  body["device_context"] = deviceContext;
+  return client.call({.method = "POST",
+                      .path = "/company-join/existing",
+                      .headers = core::preSignInHeaders(),
+                      .body = std::move(body)},
+                     std::move(done));
+}
+
+}  // namespace account

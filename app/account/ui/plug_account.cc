@@ -1,0 +1,60 @@
+#include "account/ui/plug_account.h"
+
+#include <utility>
+
+#include "core/session/device_context.h"
+#include "core/startup/app_runtime.h"
+
+namespace account::ui {
+
+void plugAccount(core::ui::AppPlugs& plugs) {
+  SignInServices services;
+  services.openLink = [platform = plugs.platform()](const std::string& url, auto done) {
+    platform->openUrl(url, std::move(done));
+  };
+  services.home = [home = plugs.rootScreen(&core::ui::RootScreens::homeDashboard)](
+                      common::ui::AppScope& scope, FirstLoginTipsArgs) { return home(scope); };
+  plugSignInScreen(plugs.options(), plugs.platform(), std::move(services));
+}
+
+core::ui::RootScreens::Factory plugSignInScreen(
+    core::ui::ApplicationOptions& options, std::shared_ptr<platform::PlatformServices> platform,
+    SignInServices services) {
+  // The run's objects, known once the start-up has made them (before any screen is built).
+  auto runtime = std::make_shared<core::AppRuntime*>(nullptr);
+  auto bindings = std::move(options.seams.initEngineBindings);
+  options.seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
+                                                         core::AppSeams::Done done) {
+    *runtime = &made;
+    if (bindings)
+      bindings(made, std::move(done));
+    else
+      done({});
+  };
+  if (!services.preferences) {
+    services.preferences = [runtime]() -> platform::PreferenceStore* {
+      return *runtime ? (*runtime)->preferences.get() : nullptr;
+    };
+  }
+  if (!services.deviceContext) {
+    services.deviceContext = [runtime, platform](auto done) {
+      if (!*runtime) {
+        done(std::unexpected(platform::Failure::plain("The application is not started")));
+        return;
+      }
+      core::buildDeviceContext(
+          platform->secureStore(), *(*runtime)->preferences, {},
+          [platform, done = std::move(done)](auto result) mutable { done(std::move(result)); });
+    };
+  }
+  if (!services.home) {
+    services.home = [home = options.screens.homeDashboard](common::ui::AppScope& scope,
+                                                           FirstLoginTipsArgs) {
+      return home ? home(scope) : nullptr;
+    };
+  }
+  options.screens.signInPage = signInScreen(std::move(services));
+  return options.screens.signInPage;
+}
+
+}  // namespace account::ui

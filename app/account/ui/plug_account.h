@@ -1,0 +1,22 @@
+#pragma once
+// Connects the sign-in page to the root: the page while no one is signed in, the home screen
+// after a sign-in, device facts from the key store and links through the browser.
+
+#include <memory>
+
+#include "account/ui/sign_in_screen.h"
+#include "core/ui/app_plugs.h"
+#include "platform/platform_services.h"
+
+namespace account::ui {
+
+void plugAccount(core::ui::AppPlugs& plugs);
+
+// Makes the sign-in page the root's: device facts from the key store and the run's preference
+// store, the home screen from the options' home page unless `services` names one. Also the
+// page a sign-out from the settings hub returns to, through the result.
+core::ui::RootScreens::Factory plugSignInScreen(
+    core::ui::ApplicationOptions& options, std::shared_ptr<platform::PlatformServices> platform,
+    SignInServices services);
+
+}  // namespace account::ui

@@ -1,0 +1,33 @@
+#pragma once
+// One interface preference that the server keeps for the member under a text key
+// (/users/me/ui-preferences/<key>), read and written whole. Several subsystems keep documents
+// of their own there (dashboard card settings, chart tabs, drawings). Main-loop thread only;
+// answers arrive on the main loop, never inside the call.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/rest/api_client.h"
+#include "platform/failure.h"
+
+namespace core {
+
+// "/users/me/ui-preferences/" + the key as one encoded path segment.
+std::string uiPreferencePath(std::string_view key);
+
+// GET with the bearer token. Only 200 succeeds; the body must be a JSON object (decoded off the
+// main thread) and the result is its member "value", none when the member is absent.
+[[nodiscard]] ApiCall getUiPreference(
+    const ApiClient& client, std::string_view token, std::string_view key,
+    std::function<void(platform::Result<std::optional<nlohmann::json>>)> done);
+
+// PUT {"value": value} with the bearer token. Only 200 succeeds; the answer's body is not read.
+[[nodiscard]] ApiCall putUiPreference(const ApiClient& client, std::string_view token,
+                                      std::string_view key, nlohmann::json value,
+                                      std::function<void(platform::Result<void>)> done);
+
+}  // namespace core

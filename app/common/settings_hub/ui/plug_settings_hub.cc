@@ -1,0 +1,16 @@
+#include "common/settings_hub/ui/plug_settings_hub.h"
+
+#include <utility>
+
+namespace core::ui {
+
+SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs) {
+  SettingsHubServices hub;
+  hub.launchUrl = [platform = plugs.platform()](const std::string& url, auto done) {
+    platform->openUrl(url, std::move(done));
+  };
+  hub.signInPage = plugs.rootScreen(&RootScreens::signInPage);
+  return hub;
+}
+
+}  // namespace core::ui

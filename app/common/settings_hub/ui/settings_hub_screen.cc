@@ -1,0 +1,593 @@
+#include "common/settings_hub/ui/settings_hub_screen.h"
+
+#include <utility>
+
+#include "common/settings_hub/settings_hub_actions.h"
+#include "common/settings_hub/settings_hub_full_screen_flag.h"
+#include "common/settings_hub/settings_hub_texts.h"
+#include "common/states/text_size_state.h"
+#include "common/states/theme_mode_state.h"
+#include "common/texts/error_localizer.h"
+#include "common/ui/anchored_menu.h"
+#include "common/ui/colour_preferences_screen.h"
+#include "common/ui/colour_sample.h"
+#include "common/ui/layout_context.h"
+#include "common/ui/post_frame.h"
+#include "common/ui/widget_colours.h"
+#include "core/ui/active_devices_screen.h"
+#include "core/ui/server_region_selector.h"
+
+namespace core::ui {
+namespace {
+
+namespace st = common::settings_texts;
+using common::SettingsHubRow;
+using Row = SettingsHubRow;
+
+constexpr char kLogoutColour[] = "#e5484d";
+
+std::string rowName(const char* prefix, Row row) {
+  return prefix + std::string(common::settingsHubRowKey(row));
+}
+
+// Title and subtitle of a row; neither takes markup, so server texts go in as they are.
+Gtk::Box* rowTexts(Row row, const std::string& title, const std::optional<std::string>& subtitle) {
+  auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+  auto* label = Gtk::make_managed<Gtk::Label>(title);
+  label->set_name(rowName("settings-row-title:", row));
+  label->set_xalign(0);
+  label->set_line_wrap(true);
+  texts->pack_start(*label, Gtk::PACK_SHRINK);
+  if (subtitle) {
+    auto* small = Gtk::make_managed<Gtk::Label>(*subtitle);
+    small->set_name(rowName("settings-row-subtitle:", row));
+    small->set_xalign(0);
+    small->set_line_wrap(true);
+    small->get_style_context()->add_class("dim-label");
+    common::ui::setWidgetCss(*small, "* { font-size: 0.85em; }");
+    texts->pack_start(*small, Gtk::PACK_SHRINK);
+  }
+  texts->set_valign(Gtk::ALIGN_CENTER);
+  return texts;
+}
+
+Gtk::Image* rowIcon(const char* icon) {
+  auto* image = Gtk::make_managed<Gtk::Image>();
+  image->set_from_icon_name(icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  return image;
+}
+
+const char* rowIconName(Row row) {
+  switch (row) {
+    case Row::Language:
+      return "preferences-desktop-locale-symbolic";
+    case Row::Themes:
+    case Row::ColourPreferences:
+      return "applications-graphics-symbolic";
+    case Row::TextSize:
+      return "format-text-bold-symbolic";
+    case Row::MyChartFullScreen:
+      return "view-fullscreen-symbolic";
+    case Row::DashboardWidgets:
+      return "view-grid-symbolic";
+    case Row::Users:
+      return "system-users-symbolic";
+    case Row::Companies:
+      return "go-home-symbolic";
+    case Row::Systems:
+      return "emblem-system-symbolic";
+    case Row::Announcements:
+      return "mail-send-symbolic";
+    case Row::Profiles:
+      return "avatar-default-symbolic";
+    case Row::Authenticator:
+      return "channel-secure-symbolic";
+    case Row::ActiveDevices:
+      return "computer-symbolic";
+    case Row::MyCoins:
+      return "emblem-favorite-symbolic";
+    case Row::TelegramTrendInfo:
+      return "mail-unread-symbolic";
+    case Row::ContactUs:
+      return "mail-message-new-symbolic";
+    case Row::Share:
+      return "send-to-symbolic";
+    case Row::PrivacyPolicy:
+    case Row::TermsOfService:
+    case Row::AccountDeletionHelp:
+      return "text-x-generic-symbolic";
+    case Row::CheckForUpdates:
+      return "software-update-available-symbolic";
+    case Row::Logout:
+      return "system-log-out-symbolic";
+    case Row::Region:
+      break;
+  }
+  return "emblem-system-symbolic";
+}
+
+// A plain page with a back button, holding the place of a screen that has not landed yet.
+std::unique_ptr<Gtk::Widget> standInPage(Row row, const std::string& title,
+                                         std::function<void()> onBack) {
+  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  page->set_name(rowName("settings-stand-in:", row));
+  auto* header = Gtk::make_managed<common::ui::PageHeader>("settings-stand-in", std::move(onBack));
+  header->title().set_text(title);
+  page->pack_start(*header, Gtk::PACK_SHRINK);
+  return page;
+}
+
+const texts::TextRow& rowTitle(Row row) {
+  switch (row) {
+    case Row::Language:
+      return st::kLanguage;
+    case Row::Themes:
+      return st::kThemes;
+    case Row::TextSize:
+      return st::kTextSize;
+    case Row::ColourPreferences:
+      return st::kColourPreferences;
+    case Row::MyChartFullScreen:
+      return st::kFullScreen;
+    case Row::DashboardWidgets:
+      return st::kDashboardWidgets;
+    case Row::Users:
+      return st::kUsers;
+    case Row::Companies:
+      return st::kCompanies;
+    case Row::Systems:
+      return st::kSystems;
+    case Row::Announcements:
+      return st::kAnnouncements;
+    case Row::Profiles:
+      return st::kProfiles;
+    case Row::Authenticator:
+      return st::kAuthenticator;
+    case Row::ActiveDevices:
+      return st::kActiveDevices;
+    case Row::MyCoins:
+      return st::kMyCoins;
+    case Row::TelegramTrendInfo:
+      return st::kTelegram;
+    case Row::ContactUs:
+      return st::kContactUs;
+    case Row::Share:
+      return st::kShare;
+    case Row::PrivacyPolicy:
+      return st::kPrivacyPolicy;
+    case Row::TermsOfService:
+      return st::kTermsOfService;
+    case Row::AccountDeletionHelp:
+      return st::kAccountDeletionHelp;
+    case Row::CheckForUpdates:
+      return st::kCheckForUpdates;
+    case Row::Logout:
+      return st::kLogout;
+    case Row::Region:
+      break;
+  }
+  return st::kTitle;
+}
+
+const char* linkKeyOf(Row row) {
+  switch (row) {
+    case Row::PrivacyPolicy:
+      return "privacy_url";
+    case Row::TermsOfService:
+      return "terms_url";
+    default:
+      return "account_deletion_url";
+  }
+}
+
+}  // namespace
+
+SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubServices services,
+                                     std::function<void()> onBack)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      services_(std::move(services)),
+      api_(services_.api                       ? *services_.api
+           : scope.states.session.restClient() ? *scope.states.session.restClient()
+                                               : ApiClient()),
+      header_("settings-hub", std::move(onBack)),
+      colours_(*this, [this](common::ChartColorPreferences*) { scheduleRebuild(); }) {
+  set_name("settings-hub");
+  pack_start(header_, Gtk::PACK_SHRINK);
+  scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroll_.add(holder_);
+  pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
+
+  auto& flag = common::MyChartFullScreenFlag::instance();
+  if (services_.preferences) flag.load(*services_.preferences);
+  auto later = [this] { scheduleRebuild(); };
+  subscriptions_.push_back(scope_.siteInfo.observe(later));
+  subscriptions_.push_back(scope_.states.session.observe(later));
+  subscriptions_.push_back(scope_.states.locale.observe(later));
+  subscriptions_.push_back(scope_.states.themeMode.observe(later));
+  subscriptions_.push_back(scope_.states.textSize.observe(later));
+  subscriptions_.push_back(flag.observe(later));
+  signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  if (services_.readVersion) {
+    services_.readVersion(
+        [this, alive = lifetime_.watch()](std::optional<SettingsHubServices::VersionInfo> info) {
+          if (alive.expired() || !info) return;  // closed, or no version to show
+          version_ = common::installedVersionText(info->version, info->buildNumber);
+          scheduleRebuild();
+        });
+  }
+  rebuild();
+  common::ui::runAfterFrame(*this, [this] { rebuild(); });
+}
+
+SettingsHubScreen::~SettingsHubScreen() { pendingRebuild_.disconnect(); }
+
+void SettingsHubScreen::scheduleRebuild() {
+  // Later, never inside the handler of a control that the rebuild would destroy.
+  if (pendingRebuild_.connected()) return;
+  pendingRebuild_ = Glib::signal_idle().connect([this] {
+    rebuild();
+    return false;
+  });
+}
+
+void SettingsHubScreen::followWidth() {
+  const auto width = common::ui::windowWidthOf(*this);
+  if (!width) return;
+  if (common::settingsWidthClass(*width) != width_) scheduleRebuild();
+}
+
+void SettingsHubScreen::rebuild() {
+  pendingRebuild_.disconnect();
+  const auto& texts = common::ui::localizationsOf(scope_);
+  header_.setTitle(std::string(texts.text(st::kTitle)));
+  if (const auto width = common::ui::windowWidthOf(*this))
+    width_ = common::settingsWidthClass(*width);
+  rows_ = common::settingsHubRows(
+      settingsHubInputsOf(scope_.states.session, scope_.states.locale, scope_.siteInfo, width_));
+
+  auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  list->set_name("settings-hub-list");
+  list->set_border_width(8);
+  int group = -1;
+  for (const auto row : rows_) {
+    if (group >= 0 && common::settingsHubGroup(row) != group) {
+      list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 6);
+    }
+    group = common::settingsHubGroup(row);
+    list->pack_start(*Gtk::manage(buildRow(row).release()), Gtk::PACK_SHRINK);
+  }
+  if (list_) holder_.remove(*list_);
+  list_ = std::move(list);
+  holder_.pack_start(*list_, Gtk::PACK_SHRINK);
+  list_->show_all();
+}
+
+Gtk::Widget* SettingsHubScreen::dropdownRow(
+    Row row, const char* icon, const std::string& title, const std::string& current,
+    std::vector<std::pair<std::string, std::string>> entries,
+    std::function<void(const std::string&)> chosen) {
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  box->set_border_width(6);
+  box->pack_start(*rowIcon(icon), Gtk::PACK_SHRINK);
+  box->pack_start(*rowTexts(row, title, std::nullopt), Gtk::PACK_EXPAND_WIDGET);
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name(rowName("settings-choice:", row));
+  button->set_relief(Gtk::RELIEF_NONE);
+  std::string label;
+  std::vector<common::ui::AnchoredMenuEntry> menu;
+  for (auto& [value, text] : entries) {
+    if (value == current) label = text;
+    menu.push_back({value, text, true, rowName("settings-option:", row) + ":" + value});
+  }
+  auto* shown = Gtk::make_managed<Gtk::Label>(label);
+  shown->set_xalign(1);
+  button->add(*shown);
+  button->signal_clicked().connect(
+      [button, current, menu = std::move(menu), chosen = std::move(chosen)] {
+        common::ui::showAnchoredMenu(*button, current, menu,
+                                     [chosen](std::optional<std::string> value) {
+                                       if (value) chosen(*value);
+                                     });
+      });
+  box->pack_end(*button, Gtk::PACK_SHRINK);
+  return box;
+}
+
+std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto language = texts.language();
+  const std::string title(texts.text(rowTitle(row)));
+  auto tr = [&](const texts::TextRow& text) { return std::string(texts.text(text)); };
+  std::unique_ptr<Gtk::Widget> widget;
+
+  switch (row) {
+    case Row::Region: {
+      auto& session = scope_.states.session;
+      widget = std::make_unique<ServerRegionSelector>(scope_, session.token());
+      break;
+    }
+    case Row::Language: {
+      std::vector<std::pair<std::string, std::string>> entries;
+      for (const auto& code : scope_.states.locale.effectiveLanguages())
+        entries.emplace_back(code, std::string(common::languageChoiceLabel(code, language)));
+      widget.reset(dropdownRow(row, rowIconName(row), title,
+                               scope_.states.locale.currentLocaleTag(), std::move(entries),
+                               [this](const std::string& code) { chooseLanguage(code); }));
+      break;
+    }
+    case Row::Themes: {
+      using common::ThemeMode;
+      std::vector<std::pair<std::string, std::string>> entries;
+      for (auto [mode, text] : {std::pair{ThemeMode::System, &st::kThemeSystem},
+                                {ThemeMode::Light, &st::kThemeLight},
+                                {ThemeMode::Dark, &st::kThemeDark}})
+        entries.emplace_back(std::string(common::themeModeName(mode)), tr(*text));
+      widget.reset(dropdownRow(row, rowIconName(row), title,
+                               std::string(common::themeModeName(scope_.states.themeMode.mode())),
+                               std::move(entries), [this](const std::string& name) {
+                                 if (auto mode = common::themeModeFromName(name))
+                                   scope_.states.themeMode.setThemeMode(*mode);
+                               }));
+      break;
+    }
+    case Row::TextSize: {
+      using common::AppTextSize;
+      std::vector<std::pair<std::string, std::string>> entries;
+      for (auto [size, text] : {std::pair{AppTextSize::Small, &st::kSizeSmall},
+                                {AppTextSize::Medium, &st::kSizeMedium},
+                                {AppTextSize::Large, &st::kSizeLarge},
+                                {AppTextSize::ExtraLarge, &st::kSizeExtraLarge}})
+        entries.emplace_back(std::string(common::textSizeName(size)), tr(*text));
+      widget.reset(dropdownRow(row, rowIconName(row), title,
+                               std::string(common::textSizeName(scope_.states.textSize.size())),
+                               std::move(entries), [this](const std::string& name) {
+                                 if (auto size = common::textSizeFromName(name))
+                                   scope_.states.textSize.setTextSize(*size);
+                               }));
+      break;
+    }
+    case Row::MyChartFullScreen: {
+      auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+      box->set_border_width(6);
+      box->pack_start(*rowIcon(rowIconName(row)), Gtk::PACK_SHRINK);
+      box->pack_start(*rowTexts(row, title, tr(st::kFullScreenSubtitle)), Gtk::PACK_EXPAND_WIDGET);
+      auto* toggle = Gtk::make_managed<Gtk::Switch>();
+      toggle->set_name("settings-full-screen-switch");
+      toggle->set_valign(Gtk::ALIGN_CENTER);
+      toggle->set_active(common::MyChartFullScreenFlag::instance().value());
+      toggle->property_active().signal_changed().connect([this, toggle] {
+        common::MyChartFullScreenFlag::instance().set(toggle->get_active(), services_.preferences);
+      });
+      box->pack_end(*toggle, Gtk::PACK_SHRINK);
+      widget = std::move(box);
+      break;
+    }
+    default:
+      break;
+  }
+  if (widget) {
+    widget->set_name(rowName("settings-row:", row));
+    return widget;
+  }
+
+  // A row that acts when tapped: icon, texts, then an arrow (or its own trailing control).
+  std::optional<std::string> subtitle;
+  auto& site = scope_.siteInfo;
+  const auto supportEmail = companySupportEmail(site, scope_.states.session.fields().supportEmail);
+  switch (row) {
+    case Row::Companies:
+      subtitle = tr(st::kCompaniesSubtitle);
+      break;
+    case Row::TelegramTrendInfo:
+      subtitle = tr(st::kTelegramSubtitle);
+      break;
+    case Row::ContactUs:
+      subtitle = supportEmail;
+      break;
+    case Row::Share:
+      subtitle = common::shareSubtitle(language, site.siteInfoValue("company_name").value_or(""));
+      break;
+    case Row::CheckForUpdates:
+      if (!version_.empty()) subtitle = tr(st::kInstalledVersion) + version_;
+      break;
+    default:
+      break;
+  }
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+  auto* tap = Gtk::make_managed<Gtk::Button>();
+  tap->set_name(rowName("settings-tap:", row));
+  tap->set_relief(Gtk::RELIEF_NONE);
+  auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  auto* icon = rowIcon(rowIconName(row));
+  inside->pack_start(*icon, Gtk::PACK_SHRINK);
+  auto* labels = rowTexts(row, title, subtitle);
+  inside->pack_start(*labels, Gtk::PACK_EXPAND_WIDGET);
+  tap->add(*inside);
+  box->pack_start(*tap, Gtk::PACK_EXPAND_WIDGET);
+
+  if (row == Row::ColourPreferences) {
+    const auto colours = common::ui::colorSetOf(*this);
+    const auto up = common::upColor(colours, 0xFF26A69A, 0xFFEF5350);
+    const auto down = common::downColor(colours, 0xFF26A69A, 0xFFEF5350);
+    common::ui::setWidgetCss(*icon, "* { color: " + common::ui::cssColour(up) + "; }");
+    labels->pack_start(
+        *Gtk::make_managed<common::ui::ColourSample>("settings_colour", up, down, texts),
+        Gtk::PACK_SHRINK);
+  }
+  if (row == Row::Logout) {
+    const std::string red = std::string("* { color: ") + kLogoutColour + "; }";
+    common::ui::setWidgetCss(*icon, red);
+    for (auto* child : labels->get_children()) common::ui::setWidgetCss(*child, red);
+  }
+
+  if (row == Row::ContactUs && supportEmail) {
+    auto* copy = Gtk::make_managed<Gtk::Button>();
+    copy->set_name("settings-copy-support-email");
+    copy->set_image_from_icon_name("edit-copy-symbolic");
+    copy->set_relief(Gtk::RELIEF_NONE);
+    copy->set_valign(Gtk::ALIGN_CENTER);
+    copy->set_tooltip_text(tr(st::kCopySupportEmail));
+    copy->signal_clicked().connect([this] { copySupportEmail(); });
+    box->pack_end(*copy, Gtk::PACK_SHRINK);
+  } else if (row == Row::CheckForUpdates && updateCheckRunning_) {
+    auto* progress = Gtk::make_managed<Gtk::Spinner>();
+    progress->set_name("settings-update-progress");
+    progress->start();
+    inside->pack_end(*progress, Gtk::PACK_SHRINK);
+  } else if (row != Row::Logout) {
+    auto* arrow = rowIcon("go-next-symbolic");
+    arrow->set_pixel_size(16);
+    inside->pack_end(*arrow, Gtk::PACK_SHRINK);
+  }
+
+  tap->signal_clicked().connect([this, row, tap] {
+    switch (row) {
+      case Row::Share:
+        share(*tap);
+        break;
+      case Row::PrivacyPolicy:
+      case Row::TermsOfService:
+      case Row::AccountDeletionHelp:
+        openLink(linkKeyOf(row));
+        break;
+      case Row::CheckForUpdates:
+        checkForUpdates();
+        break;
+      case Row::Logout:
+        logout();
+        break;
+      default:
+        open(row);
+        break;
+    }
+  });
+  box->set_name(rowName("settings-row:", row));
+  return box;
+}
+
+void SettingsHubScreen::chooseLanguage(const std::string& code) {
+  scope_.states.locale.selectLanguageTag(code);
+  const auto& session = scope_.states.session;
+  if (!session.hasToken()) return;
+  // The call is ours: closing the screen cancels it, and its answer with it.
+  localeCall_ = putProfileLocale(api_, *session.token(), code,
+                                 [this](platform::Result<nlohmann::json> answer) {
+                                   if (answer) return;
+                                   const auto& texts = common::ui::localizationsOf(scope_);
+                                   showMessage(std::string(texts.text("genericError")) + ": " +
+                                               texts::localizeErrorMessage(texts, answer.error()));
+                                 });
+}
+
+void SettingsHubScreen::open(Row row) {
+  auto& navigator = scope_.navigator;
+  auto onBack = [&navigator] { navigator.pop(); };
+  std::unique_ptr<Gtk::Widget> page;
+  if (auto factory = services_.pages.find(row);
+      factory != services_.pages.end() && factory->second) {
+    page = factory->second(scope_, onBack);
+  } else if (row == Row::ColourPreferences) {
+    page = std::make_unique<common::ui::ColourPalettePreferences>(scope_.states.locale,
+                                                                  common::ui::pickColour, onBack);
+  } else if (row == Row::ActiveDevices) {
+    page = std::make_unique<ActiveDevicesScreen>(scope_, onBack);
+  } else {
+    page = standInPage(row, std::string(common::ui::localizationsOf(scope_).text(rowTitle(row))),
+                       onBack);
+  }
+  if (page) navigator.push(std::move(page));
+}
+
+void SettingsHubScreen::openLink(const std::string& key) {
+  const auto cannotOpen = [this, alive = lifetime_.watch()] {
+    if (alive.expired()) return;
+    showMessage(std::string(common::ui::localizationsOf(scope_).text(st::kCannotOpenLink)));
+  };
+  const auto url = scope_.siteInfo.siteInfoValue(key);
+  // Only web addresses leave the application; anything else the server sent is refused here.
+  if (!url || !common::isOpenableWebLink(*url) || !services_.launchUrl) {
+    cannotOpen();
+    return;
+  }
+  services_.launchUrl(*url, [cannotOpen](bool opened) {
+    if (!opened) cannotOpen();
+  });
+}
+
+void SettingsHubScreen::share(Gtk::Widget& row) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  const auto name = scope_.siteInfo.siteInfoValue("company_name").value_or("");
+  const auto site = scope_.siteInfo.siteInfoValue("site_url").value_or("");
+  auto copyInstead = [this, site, alive = lifetime_.watch()] {
+    Gtk::Clipboard::get()->set_text(site);
+    if (alive.expired()) return;
+    showMessage(std::string(common::ui::localizationsOf(scope_).text(st::kWebsiteLinkCopied)));
+  };
+  if (!services_.share) {
+    copyInstead();
+    return;
+  }
+  SettingsHubServices::ShareRequest request{common::shareText(texts.language(), name, site),
+                                            name,
+                                            std::string(texts.text(st::kShare)),
+                                            {}};
+  int x = 0, y = 0;
+  if (auto* top = row.get_toplevel(); top && row.translate_coordinates(*top, 0, 0, x, y))
+    request.anchor = Gdk::Rectangle(x, y, row.get_allocated_width(), row.get_allocated_height());
+  services_.share(std::move(request), [copyInstead](bool shared) {
+    if (!shared) copyInstead();
+  });
+}
+
+void SettingsHubScreen::copySupportEmail() {
+  const auto email =
+      companySupportEmail(scope_.siteInfo, scope_.states.session.fields().supportEmail);
+  if (!email) return;
+  Gtk::Clipboard::get()->set_text(*email);
+  showMessage(std::string(common::ui::localizationsOf(scope_).text(st::kSupportEmailCopied)) +
+              *email);
+}
+
+void SettingsHubScreen::checkForUpdates() {
+  if (updateCheckRunning_) return;
+  updateCheckRunning_ = true;
+  scheduleRebuild();
+  auto finished = [this, alive = lifetime_.watch()](platform::Result<bool> newer) {
+    if (alive.expired()) return;
+    const auto& texts = common::ui::localizationsOf(scope_);
+    if (!newer) {
+      showMessage(std::string(texts.text(st::kUpdateCheckFailed)));
+    } else if (!*newer) {
+      showMessage(std::string(texts.text(st::kLatestVersion)));
+    }
+    updateCheckRunning_ = false;
+    scheduleRebuild();
+  };
+  if (!services_.checkForUpdates) {
+    finished(std::unexpected(platform::Failure::plain("No release check in this build")));
+    return;
+  }
+  services_.checkForUpdates(std::move(finished));
+}
+
+void SettingsHubScreen::logout() {
+  auto& scope = scope_;
+  auto signInPage =
+      services_.signInPage ? services_.signInPage : common::ui::namedStandIn("sign-in-page");
+  scope_.states.session.signOut(
+      true, true, [&scope, signInPage = std::move(signInPage), alive = lifetime_.watch()] {
+        if (alive.expired()) return;  // the hub closed while the server was told
+        // Nothing below the sign-in page: the back action cannot reach the dashboard.
+        scope.navigator.replaceAll(signInPage(scope));
+      });
+}
+
+void SettingsHubScreen::showMessage(std::string text) {
+  common::ui::MessageBarMessage message;
+  message.text = std::move(text);
+  scope_.messageBar.hideCurrent();
+  scope_.messageBar.show(std::move(message));
+}
+
+}  // namespace core::ui

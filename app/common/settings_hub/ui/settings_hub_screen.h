@@ -1,0 +1,117 @@
+#pragma once
+// The settings hub: one scrolling list from which a member reaches every setting and the
+// screens that are not on the dashboard. Which rows stand there follows the member's roles,
+// the workspace, the site information and the window width (settingsHubRows); the hub rebuilds
+// whenever one of those changes. Everything it changes is held by the application states and
+// the preferences, so closing it loses nothing.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "common/lifetime_token.h"
+#include "common/observable.h"
+#include "common/settings_hub/settings_hub_rows.h"
+#include "common/ui/app_scope.h"
+#include "common/ui/chart_color_scope.h"
+#include "common/ui/page_header.h"
+#include "common/ui/screen_factory.h"
+#include "core/rest/api_client.h"
+#include "platform/failure.h"
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace core::ui {
+
+// What the hub reaches outside itself. A member left empty has the default its comment names.
+struct SettingsHubServices {
+  using PageFactory = std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&,
+                                                                 std::function<void()> onBack)>;
+  struct ShareRequest {
+    std::string text;
+    std::string subject;
+    std::string title;
+    Gdk::Rectangle anchor;  // the row, in window coordinates
+  };
+  struct VersionInfo {
+    std::string version;
+    std::string buildNumber;
+  };
+
+  // The screens the rows open, pushed above the hub. Colour preferences and Active Devices
+  // default to their screens; a row without a screen yet opens a stand-in page named after it
+  // ("settings-stand-in:" + row key).
+  std::map<common::SettingsHubRow, PageFactory> pages;
+  // Empty: the root's sign-in page.
+  common::ui::ScreenFactory signInPage;
+  // The store of the "open My Chart full screen" flag; none: the flag is not stored.
+  platform::PreferenceStore* preferences = nullptr;
+  // The hub's own REST client; none: the session's, else the process client.
+  std::optional<ApiClient> api;
+  // Opens a web address in the browser; `done(false)` when it could not. Empty: cannot open.
+  std::function<void(const std::string& url, std::function<void(bool opened)> done)> launchUrl;
+  // The platform's share sheet; `done(false)` when unavailable or failed. Empty: unavailable.
+  std::function<void(ShareRequest, std::function<void(bool shared)> done)> share;
+  // The application's version; none when it cannot be read. Empty: no version shown.
+  std::function<void(std::function<void(std::optional<VersionInfo>)> done)> readVersion;
+  // The forced release check: true when a newer release exists (the checker then shows its
+  // update dialog), false when this is the latest. Empty: the check fails.
+  std::function<void(std::function<void(platform::Result<bool>)> done)> checkForUpdates;
+};
+
+class SettingsHubScreen : public Gtk::Box {
+ public:
+  // `onBack` empty: no back button.
+  SettingsHubScreen(common::ui::AppScope& scope, SettingsHubServices services = {},
+                    std::function<void()> onBack = {});
+  ~SettingsHubScreen() override;
+
+  // The rows as they stand now, in order.
+  const std::vector<common::SettingsHubRow>& rows() const { return rows_; }
+
+  // What choosing a language does: switch, then tell the server while signed in.
+  void chooseLanguage(const std::string& code);
+
+ private:
+  void scheduleRebuild();
+  void rebuild();
+  void followWidth();
+  std::unique_ptr<Gtk::Widget> buildRow(common::SettingsHubRow row);
+  Gtk::Widget* dropdownRow(common::SettingsHubRow row, const char* icon, const std::string& title,
+                           const std::string& current,
+                           std::vector<std::pair<std::string, std::string>> entries,
+                           std::function<void(const std::string&)> chosen);
+  void open(common::SettingsHubRow row);
+  void openLink(const std::string& key);
+  void share(Gtk::Widget& row);
+  void copySupportEmail();
+  void checkForUpdates();
+  void logout();
+  void showMessage(std::string text);
+
+  common::ui::AppScope& scope_;
+  SettingsHubServices services_;
+  ApiClient api_;
+  common::ui::PageHeader header_;
+  Gtk::ScrolledWindow scroll_;
+  Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the list inside is replaced
+  std::unique_ptr<Gtk::Box> list_;
+  std::vector<common::SettingsHubRow> rows_;
+  common::SettingsWidthClass width_ = common::SettingsWidthClass::Wide;
+  std::string version_;
+  bool updateCheckRunning_ = false;
+  ApiCall localeCall_;
+  sigc::connection pendingRebuild_;
+  std::vector<common::Subscription> subscriptions_;
+  common::LifetimeToken lifetime_;
+  common::ui::ColorScopeDependency colours_;  // last: it may rebuild at once
+};
+
+}  // namespace core::ui

@@ -1,0 +1,71 @@
+#include "core/server/site_info_state.h"
+
+#include <algorithm>
+
+#include "common/texts/error_localizer.h"
+
+namespace core {
+namespace {
+
+std::optional<size_t> keyIndex(std::string_view key) {
+  const auto it = std::find(kSiteInfoKeys.begin(), kSiteInfoKeys.end(), key);
+  if (it == kSiteInfoKeys.end()) return std::nullopt;
+  return static_cast<size_t>(it - kSiteInfoKeys.begin());
+}
+
+std::optional<std::string> textOf(const nlohmann::json& value) {
+  if (value.is_null()) return std::nullopt;
+  std::string text = value.is_object()   ? value.dump()
+                     : value.is_string() ? value.get<std::string>()
+                                         : value.dump();
+  if (!value.is_object()) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+SiteInfoMap parseSiteInfo(const nlohmann::json& map) {
+  SiteInfoMap info;
+  if (!map.is_object()) return info;
+  for (size_t i = 0; i < kSiteInfoKeys.size(); ++i) {
+    const auto it = map.find(std::string(kSiteInfoKeys[i]));
+    if (it != map.end()) info[i] = textOf(*it);
+  }
+  return info;
+}
+
+SiteInfoState::SiteInfoState() {
+  texts::setSiteCompanyNameSource(this, [this] { return siteInfoValue("company_name"); });
+}
+
+SiteInfoState::~SiteInfoState() { texts::clearSiteCompanyNameSource(this); }
+
+std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) const {
+  const auto index = keyIndex(key);
+  if (!index) return std::nullopt;
+  return company_ ? (*company_)[*index] : site_[*index];
+}
+
+void SiteInfoState::replaceSiteInfo(SiteInfoMap info) {
+  site_ = std::move(info);
+  notifier_.notify();
+}
+
+void SiteInfoState::setSiteInfo(std::optional<std::int64_t> companyId, const nlohmann::json& map) {
+  companyId_ = companyId;
+  company_ = parseSiteInfo(map);
+  notifier_.notify();
+}
+
+void SiteInfoState::clearCompanyInfo() {
+  if (!company_ && !companyId_) return;
+  company_.reset();
+  companyId_.reset();
+  notifier_.notify();
+}
+
+}  // namespace core

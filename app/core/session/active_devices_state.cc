@@ -1,0 +1,100 @@
+#include "core/session/active_devices_state.h"
+
+#include <utility>
+
+#include "core/rest/api_error.h"
+#include "core/session/session_values.h"
+
+namespace core {
+
+using nlohmann::json;
+
+DeviceSession DeviceSession::fromJson(const json& j) {
+  DeviceSession session;
+  session.id = j.contains("id") ? jsonInt(j["id"]) : std::nullopt;
+  session.current = flagOr(j, "current", false);
+  for (const char* member : {"device_model", "os_name", "browser_name"}) {
+    auto part = j.contains(member) ? trimmedTextOrNone(j[member]) : std::nullopt;
+    if (part) session.titleParts.push_back(std::move(*part));
+  }
+  if (j.contains("ip_address") && !j["ip_address"].is_null())
+    session.ipAddress =
+        j["ip_address"].is_string() ? j["ip_address"].get<std::string>() : j["ip_address"].dump();
+  session.lastSeenAt = textOrNone(j, "last_seen_at").value_or("");
+  return session;
+}
+
+ActiveDevicesState::ActiveDevicesState(SessionState& session, ApiClient api,
+                                       FailureShown showFailure)
+    : session_(session), api_(std::move(api)), showFailure_(std::move(showFailure)) {}
+
+bool ActiveDevicesState::canRevokeOthers() const {
+  for (const auto& entry : view_.value().sessions)
+    if (!entry.current) return true;
+  return false;
+}
+
+// A reload keeps the list on screen: only the first load shows the progress indicator.
+void ActiveDevicesState::loadActiveSessions() {
+  if (!session_.hasToken()) {
+    auto view = view_.value();
+    view.loading = false;
+    view_.set(std::move(view));
+    return;
+  }
+  ApiRequest request{.path = "/sessions", .token = *session_.token()};
+  request.statusRule = StatusRule::Only200;
+  request.shape = BodyShape::Array;
+  // Replacing the handle drops an older load's answer; the state owns it, so no guard is needed.
+  load_ = api_.call(std::move(request), [this](platform::Result<json> list) {
+    auto view = view_.value();
+    view.loading = false;
+    if (list) {
+      std::vector<DeviceSession> sessions;
+      bool wellFormed = true;
+      for (const auto& entry : *list) {
+        if (!entry.is_object()) {
+          wellFormed = false;
+          break;
+        }
+        sessions.push_back(DeviceSession::fromJson(entry));
+      }
+      if (wellFormed) view.sessions = std::move(sessions);
+      view_.set(std::move(view));
+      if (!wellFormed && showFailure_)
+        showFailure_(platform::Failure::plain("the device list holds an entry that is no object"));
+      return;
+    }
+    view_.set(std::move(view));
+    if (showFailure_) showFailure_(list.error());
+  });
+}
+
+void ActiveDevicesState::revokeSession(std::int64_t id) {
+  if (!session_.hasToken()) return;
+  ApiRequest request{.method = "DELETE",
+                     .path = "/sessions/" + encodePathSegment(std::to_string(id)),
+                     .token = *session_.token()};
+  revoke(request);
+}
+
+void ActiveDevicesState::revokeOtherSessions() {
+  if (!session_.hasToken()) return;
+  ApiRequest request{
+      .method = "POST", .path = "/sessions/revoke-others", .token = *session_.token()};
+  revoke(request);
+}
+
+// Any status below 400 is done (the body, often empty, is not read).
+void ActiveDevicesState::revoke(const ApiRequest& request) {
+  action_ = api_.send(request, [this](platform::Result<platform::HttpResponse> answer) {
+    if (answer && answer->status < 400) {
+      loadActiveSessions();
+      return;
+    }
+    const auto failure = answer ? raiseApiError(*answer) : answer.error();
+    if (showFailure_) showFailure_(failure);
+  });
+}
+
+}  // namespace core

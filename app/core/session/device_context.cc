@@ -1,0 +1,171 @@
+#include "core/session/device_context.h"
+
+#include <glib.h>
+#include <sys/random.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "common/debug_log.h"
+#include "common/time_zone_names.h"
+
+namespace core {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+#ifndef VANTYR_APP_VERSION
+#define VANTYR_APP_VERSION "1.0.0"
+#endif
+#ifndef VANTYR_APP_BUILD
+#define VANTYR_APP_BUILD "1"
+#endif
+
+// KEY=value lines with optional quotes, as os-release(5) and lsb-release write them.
+std::map<std::string, std::string> readAssignments(const std::filesystem::path& file) {
+  std::map<std::string, std::string> values;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto equals = std::find(line.begin(), line.end(), '=');
+    if (line.empty() || line[0] == '#' || equals == line.end()) continue;
+    std::string value(equals + 1, line.end());
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    values[std::string(line.begin(), equals)] = value;
+  }
+  return values;
+}
+
+std::optional<std::string> storedText(const platform::PreferenceStore& preferences) {
+  auto value = preferences.get(kInstallationIdKey);
+  if (value && value->is_string()) return value->get<std::string>();
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isValidInstallationId(std::string_view id) {
+  if (id.size() < 32 || id.size() > 128) return false;
+  for (char c : id) {
+    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                         (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+platform::Result<std::string> newInstallationId() {
+  std::array<unsigned char, 32> bytes{};
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(
+          platform::Failure::plain(std::string("no secure random bytes: ") + std::strerror(errno)));
+    }
+    filled += static_cast<size_t>(got);
+  }
+  std::unique_ptr<gchar, decltype(&g_free)> encoded(g_base64_encode(bytes.data(), bytes.size()),
+                                                    g_free);
+  std::string id;
+  for (const char* c = encoded.get(); *c; ++c) {
+    if (*c == '=') continue;
+    id += *c == '+' ? '-' : *c == '/' ? '_' : *c;
+  }
+  return id;
+}
+
+void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                       std::function<void(platform::Result<std::string>)> done) {
+  secure.read(kInstallationIdKey, [&secure, &preferences, done = std::move(done)](
+                                      platform::Result<std::optional<std::string>> stored) {
+    std::optional<std::string> id = stored ? *stored : std::nullopt;
+    if (!id || !isValidInstallationId(*id)) id = storedText(preferences);
+    if (id && isValidInstallationId(*id)) {
+      done(*id);
+      return;
+    }
+    auto made = newInstallationId();
+    if (!made) {
+      done(std::unexpected(made.error()));
+      return;
+    }
+    secure.write(kInstallationIdKey, *made,
+                 [&preferences, id = *made, done](platform::Result<void> written) {
+                   // Without a usable key store the id lives in the preferences.
+                   if (!written) preferences.set(kInstallationIdKey, id);
+                   done(id);
+                 });
+  });
+}
+
+LinuxDeviceInfo readLinuxDeviceInfo(const DeviceInfoSources& sources) {
+  std::map<std::string, std::string> osRelease;
+  for (const auto& file : sources.osReleaseFiles) {
+    osRelease = readAssignments(file);
+    if (!osRelease.empty()) break;
+  }
+  LinuxDeviceInfo info;
+  const auto name = osRelease.find("NAME");
+  info.osName = name != osRelease.end() && !name->second.empty() ? name->second : "Linux";
+  if (const auto version = osRelease.find("VERSION");
+      version != osRelease.end() && !version->second.empty()) {
+    info.osVersion = version->second;
+  } else {
+    const auto lsb = readAssignments(sources.lsbReleaseFile);
+    if (const auto release = lsb.find("DISTRIB_RELEASE");
+        release != lsb.end() && !release->second.empty())
+      info.osVersion = release->second;
+  }
+  return info;
+}
+
+void buildDeviceContext(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                        const DeviceInfoSources& sources,
+                        std::function<void(platform::Result<ordered_json>)> done) {
+  getInstallationId(secure, preferences,
+                    [sources, done = std::move(done)](platform::Result<std::string> id) {
+                      if (!id) {
+                        done(std::unexpected(id.error()));
+                        return;
+                      }
+                      const auto device = readLinuxDeviceInfo(sources);
+                      const std::pair<const char*, std::optional<std::string>> members[] = {
+                          {"installation_id", *id},
+                          {"platform", "linux"},
+                          {"device_type", "desktop"},
+                          {"app_version", sources.appVersion.value_or(VANTYR_APP_VERSION)},
+                          {"app_build", sources.appBuild.value_or(VANTYR_APP_BUILD)},
+                          {"os_name", device.osName},
+                          {"os_version", device.osVersion},
+                          {"device_model", "Linux PC"},
+                      };
+                      ordered_json context = ordered_json::object();
+                      for (const auto& [name, value] : members)
+                        if (value && !value->empty()) context[name] = *value;
+                      done(std::move(context));
+                    });
+}
+
+void detectDeviceTimeZone(platform::TimeZoneName& timeZones,
+                          std::function<void(std::string)> done) {
+  timeZones.getLocalTimezone([done = std::move(done)](platform::Result<std::string> name) {
+    if (!name) {
+      common::logDebug("Unable to detect device timezone: " + name.error().message);
+      done("UTC");
+      return;
+    }
+    done(common::normalizeTimeZoneName(*name));
+  });
+}
+
+}  // namespace core

@@ -1,0 +1,350 @@
+#include "core/session/session_state.h"
+
+#include <utility>
+
+#include "core/rest/api_error.h"
+#include "core/session/session_values.h"
+
+namespace core {
+
+using nlohmann::json;
+namespace keys = session_keys;
+
+SessionState::SessionState(Services services) : services_(std::move(services)) {}
+
+void SessionState::update(const std::function<void(Fields&)>& change) {
+  change(fields_);
+  notifier_.notify();
+}
+
+SessionState::Done SessionState::guarded(Done then) const {
+  return [alive = lifetime_.watch(), then = std::move(then)] {
+    if (!alive.expired() && then) then();
+  };
+}
+
+void SessionState::startSession(SignIn signIn, Done done) {
+  fields_.token = std::move(signIn.token);
+  fields_.email = std::move(signIn.email);
+  fields_.isAdmin = signIn.isAdmin;
+  fields_.isSubadmin = signIn.isSubadmin;
+  fields_.rememberMe = signIn.rememberMe;
+  fields_.name = normalizeWhitespace(signIn.name);
+  fields_.supportEmail = trimmedTextOrNone(signIn.supportEmail);
+  fields_.vipLevel = parseVipLevel(signIn.vip);
+  if (signIn.timeZone && !signIn.timeZone->empty()) fields_.timeZone = *signIn.timeZone;
+  if (signIn.publicKey) fields_.publicKey = std::move(signIn.publicKey);
+
+  const auto expiry = signIn.expiry;
+  auto finish = guarded([this, expiry, done = std::move(done)] {
+    scheduleSessionExpiry(expiry);
+    // The background data-sync service does not run on the desktop: nothing to hand over.
+    notifier_.notify();
+    if (done) done();
+  });
+  auto* remembered = services_.remembered.get();
+  if (!remembered) {
+    finish();
+    return;
+  }
+  auto& preferences = remembered->preferences();
+  preferences.set(keys::kRememberMe, fields_.rememberMe);
+  if (!fields_.rememberMe) {
+    for (const char* key : {keys::kUserEmail, keys::kUserName, keys::kUserTimeZone})
+      preferences.remove(key);
+    remembered->deleteRememberedLoginPassword({});
+    clearRememberedSession(std::move(finish));
+    return;
+  }
+  if (fields_.email)
+    preferences.set(keys::kUserEmail, *fields_.email);
+  else
+    preferences.remove(keys::kUserEmail);
+  if (fields_.name)
+    preferences.set(keys::kUserName, *fields_.name);
+  else
+    preferences.remove(keys::kUserName);
+  preferences.set(keys::kUserTimeZone, fields_.timeZone);
+  persistRememberedSession(
+      expiry, fields_.publicKey, *fields_.token,
+      [this, alive = lifetime_.watch(), finish = std::move(finish)](platform::Result<void> stored) {
+        if (alive.expired()) return;
+        // The sign-in stands; only the remembering is given up.
+        if (!stored) rollBackRememberMe();
+        finish();
+      });
+}
+
+void SessionState::rollBackRememberMe() {
+  fields_.rememberMe = false;
+  if (!services_.remembered) return;
+  auto& preferences = services_.remembered->preferences();
+  preferences.set(keys::kRememberMe, false);
+  for (const char* key : {keys::kUserEmail, keys::kUserName, keys::kUserTimeZone})
+    preferences.remove(key);
+  services_.remembered->removeLegacyKeys();
+}
+
+void SessionState::persistRememberedSession(std::optional<std::int64_t> expiry,
+                                            std::optional<std::string> publicKey, std::string token,
+                                            std::function<void(platform::Result<void>)> done) {
+  if (!services_.remembered) {
+    done({});
+    return;
+  }
+  if (!expiry) {
+    clearRememberedSession([done] { done({}); });
+    return;
+  }
+  auto optionalText = [](const std::optional<std::string>& text) {
+    return text ? RememberedSessionStore::Record(*text) : RememberedSessionStore::Record(nullptr);
+  };
+  RememberedSessionStore::Record record;
+  record["token"] = std::move(token);
+  record["name"] = optionalText(fields_.name);
+  record["support_email"] = optionalText(fields_.supportEmail);
+  record["public_key"] = optionalText(publicKey);
+  record["expiry"] = *expiry;
+  record["is_admin"] = fields_.isAdmin;
+  record["is_subadmin"] = fields_.isSubadmin;
+  record["is_vip"] = fields_.vipLevel;
+  record["is_active"] = fields_.isActive;
+  record["tenant_id"] = fields_.tenantId ? RememberedSessionStore::Record(*fields_.tenantId)
+                                         : RememberedSessionStore::Record();
+  record["tenant_name"] = optionalText(fields_.tenantName);
+  record["tenant_type"] = fields_.tenantType;
+  record["tenant_role"] = optionalText(fields_.tenantRole);
+  record["corp_id"] = optionalText(fields_.corpId);
+  services_.remembered->write(
+      record, [this, alive = lifetime_.watch(), done](platform::Result<void> written) {
+        if (alive.expired()) return;
+        if (written) services_.remembered->removeLegacyKeys();
+        done(std::move(written));
+      });
+}
+
+void SessionState::clearRememberedSession(Done done) {
+  if (!services_.remembered) {
+    if (done) done();
+    return;
+  }
+  services_.remembered->clear(guarded(std::move(done)));
+}
+
+void SessionState::scheduleSessionExpiry(std::optional<std::int64_t> expiry) {
+  expiryTimer_.cancel();
+  if (!expiry || !services_.clock) return;
+  const auto now = wholeSecondsSinceEpoch(services_.clock->now());
+  if (*expiry <= now) {
+    expireSession();
+    return;
+  }
+  // The server's number can be anything: a deadline beyond ten years is taken as ten years, so
+  // neither the subtraction nor the timer's conversion leaves the range.
+  constexpr std::int64_t kLongestWaitSeconds = 10LL * 366 * 24 * 3600;
+  const auto remaining = *expiry - now > kLongestWaitSeconds ? kLongestWaitSeconds : *expiry - now;
+  expiryTimer_ = services_.clock->after(std::chrono::seconds(remaining),
+                                        guarded([this] { deadlineReached(); }));
+}
+
+void SessionState::deadlineReached() {
+  if (!fields_.token || signingOut_) return;
+  signingOut_ = true;
+  postWithToken("/logout", *fields_.token, kLogoutTimeLimit, guarded([this] {
+                  clearSession(false);
+                  signingOut_ = false;
+                  if (onSessionExpired) onSessionExpired();
+                }));
+}
+
+void SessionState::expireSession(Done done) {
+  if (!fields_.token || signingOut_) {
+    if (done) done();
+    return;
+  }
+  signingOut_ = true;
+  expiryTimer_.cancel();
+  clearSession(false, std::move(done));
+  signingOut_ = false;
+  if (onSessionExpired) onSessionExpired();
+}
+
+// The memory state is reset and told at once; the stored copies go after it. The key store
+// runs its calls in order, so a sign-in that follows writes after this removal.
+void SessionState::clearSession(bool forget, Done done) {
+  const bool rememberMe = fields_.rememberMe;
+  const bool autoSelected = fields_.companyAutoSelected;
+  const bool tenantsLoading = fields_.tenantsLoading;
+  fields_ = Fields{};
+  fields_.rememberMe = rememberMe;
+  fields_.companyAutoSelected = autoSelected;
+  fields_.tenantsLoading = tenantsLoading;
+  if (forget) {
+    fields_.rememberMe = false;
+    if (services_.remembered) {
+      auto& preferences = services_.remembered->preferences();
+      for (const char* key :
+           {keys::kRememberMe, keys::kUserEmail, keys::kUserName, keys::kUserTimeZone})
+        preferences.remove(key);
+      services_.remembered->deleteRememberedLoginPassword({});
+    }
+  }
+  clearRememberedSession(std::move(done));
+  notifier_.notify();
+}
+
+void SessionState::signOut(bool notifyServer, bool forget, Done done) {
+  if (signingOut_) {
+    if (done) done();
+    return;
+  }
+  signingOut_ = true;
+  const auto token = fields_.token;
+  expiryTimer_.cancel();
+  auto finish = guarded([this, forget, done = std::move(done)] {
+    clearSession(forget, done);
+    signingOut_ = false;
+  });
+  if (!notifyServer || !token) {
+    finish();
+    return;
+  }
+  postWithToken("/logout", *token, kLogoutTimeLimit, std::move(finish));
+}
+
+void SessionState::closeServerSession(Done done) {
+  if (signingOut_) {
+    if (done) done();
+    return;
+  }
+  if (!fields_.rememberMe || !hasToken()) {
+    signOut(true, false, std::move(done));
+    return;
+  }
+  // The local and the remembered session stay for the next start.
+  postWithToken("/session/close", *fields_.token, kRestTimeLimit, std::move(done));
+}
+
+// Both session calls ignore every failure: the local ending never waits on the server's view.
+void SessionState::postWithToken(const std::string& path, const std::string& token,
+                                 std::chrono::milliseconds limit, Done done) {
+  if (!services_.api) {
+    if (done) done();
+    return;
+  }
+  ApiRequest request{.method = "POST", .path = path, .token = token};
+  request.timeout = limit;
+  const bool logout = path == "/logout";
+  serverCalls_.push_back(services_.api->send(
+      request, [logout, done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
+        // A 401 to a sign-out is the server agreeing; other refusals still tell the hooks.
+        if (answer && answer->status >= 400 && !(logout && answer->status == 401))
+          (void)raiseApiError(*answer);
+        if (done) done();
+      }));
+  std::erase_if(serverCalls_, [](const ApiCall& call) { return !call.pending(); });
+}
+
+void SessionState::restoreSession(Done done) {
+  auto* remembered = services_.remembered.get();
+  if (!remembered) {
+    notifier_.notify();
+    if (done) done();
+    return;
+  }
+  auto& preferences = remembered->preferences();
+  const auto stored = [&](const char* key) {
+    auto value = preferences.get(key);
+    return value ? *value : json();
+  };
+  const auto rememberMe = stored(keys::kRememberMe);
+  fields_.rememberMe = rememberMe.is_boolean() && rememberMe.get<bool>();
+  remembered->deleteRememberedLoginPassword({});
+  if (!fields_.rememberMe) {
+    notifier_.notify();
+    if (done) done();
+    return;
+  }
+  const auto email = stored(keys::kUserEmail);
+  fields_.email = email.is_string() ? std::optional(email.get<std::string>()) : std::nullopt;
+  fields_.name = normalizeWhitespace(stored(keys::kUserName));
+  const auto zone = stored(keys::kUserTimeZone);
+  fields_.timeZone = zone.is_string() ? zone.get<std::string>() : "UTC";
+
+  remembered->read(
+      [this, alive = lifetime_.watch(), done = std::move(done)](std::optional<json> record) {
+        if (alive.expired()) return;
+        const json empty = json::object();
+        const json& r = record ? *record : empty;
+        const auto token = textOrNone(r, "token");
+        const auto expiry = r.contains("expiry") ? jsonInt(r["expiry"]) : std::nullopt;
+        const bool current = token && !token->empty() && expiry && services_.clock &&
+                             wholeSecondsSinceEpoch(services_.clock->now()) < *expiry;
+        if (!current) {
+          clearRememberedSession(guarded([this, done] {
+            notifier_.notify();
+            if (done) done();
+          }));
+          return;
+        }
+        auto member = [&](const char* name) { return r.contains(name) ? r[name] : json(); };
+        fields_.token = *token;
+        fields_.publicKey = textOrNone(r, "public_key");
+        fields_.isAdmin = flagOr(r, "is_admin", false);
+        fields_.isSubadmin = flagOr(r, "is_subadmin", false);
+        fields_.vipLevel = parseVipLevel(member("is_vip"));
+        fields_.isActive = flagOr(r, "is_active", true);
+        if (auto name = normalizeWhitespace(member("name"))) fields_.name = std::move(name);
+        fields_.supportEmail = trimmedTextOrNone(member("support_email"));
+        fields_.tenantId = jsonInt(member("tenant_id"));
+        fields_.tenantName = normalizeWhitespace(member("tenant_name"));
+        fields_.tenantType = textOrNone(r, "tenant_type").value_or("PERSONAL");
+        fields_.tenantRole = textOrNone(r, "tenant_role");
+        fields_.corpId = normalizeWhitespace(member("corp_id"));
+        scheduleSessionExpiry(expiry);
+        notifier_.notify();
+        if (done) done();
+      });
+}
+
+void SessionState::adoptWorkspaceAnswer(const json& answer,
+                                        std::function<void(platform::Result<void>)> done) {
+  const auto token = textOrNone(answer, "access_token");
+  if (!token || token->empty()) {
+    done(std::unexpected(platform::Failure::plain("Workspace token is missing")));
+    return;
+  }
+  if (!isUsableToken(*token)) {
+    done(std::unexpected(platform::Failure::plain("The workspace token is not usable")));
+    return;
+  }
+  auto tenant = TenantRecord::fromJson(
+      answer.is_object() && answer.contains("tenant") ? answer["tenant"] : json());
+  if (!tenant) {
+    done(std::unexpected(tenant.error()));
+    return;
+  }
+  fields_.token = *token;
+  fields_.tenantId = tenant->id;
+  fields_.tenantName = tenant->name;
+  fields_.tenantType = tenant->tenantType;
+  fields_.tenantRole = tenant->role;
+  fields_.corpId = tenant->corpId;
+  fields_.vipLevel = tenant->vipLevel;
+  const auto expiry =
+      answer.contains("public_key_expiry") ? jsonInt(answer["public_key_expiry"]) : std::nullopt;
+  scheduleSessionExpiry(expiry);
+  auto finish = [this, alive = lifetime_.watch(), done](platform::Result<void>) {
+    if (alive.expired()) return;
+    ++fields_.workspaceGeneration;
+    notifier_.notify();
+    done({});
+  };
+  if (!fields_.rememberMe || !hasToken()) {
+    finish({});
+    return;
+  }
+  persistRememberedSession(expiry, fields_.publicKey, *token, std::move(finish));
+}
+
+}  // namespace core

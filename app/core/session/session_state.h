@@ -1,0 +1,151 @@
+#pragma once
+// The signed-in session: the current workspace's token, the member, the workspace and the
+// remember-me choice, with its ends (expiry, sign-out, the window closing) and its storage
+// between runs. One per run, provided to every screen; every change ends with a notification.
+// Main-loop thread only; operations are asynchronous and may interleave where they wait, so
+// `signingOut` lets only one ending run at a time.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/lifetime_token.h"
+#include "common/observable.h"
+#include "core/rest/api_client.h"
+#include "core/session/remembered_session.h"
+#include "core/session/tenant_record.h"
+#include "platform/clock.h"
+#include "platform/failure.h"
+
+namespace core {
+
+inline constexpr std::chrono::milliseconds kLogoutTimeLimit{3000};
+
+class SessionState {
+ public:
+  struct Fields {
+    std::optional<std::string> token;  // none: signed out
+    std::optional<std::string> publicKey;
+    std::optional<std::string> email;
+    std::optional<std::string> name;
+    std::optional<std::string> supportEmail;
+    bool isAdmin = false;
+    bool isSubadmin = false;
+    int vipLevel = 0;  // 0..2
+    bool isActive = true;
+    bool rememberMe = false;
+    std::string timeZone = "UTC";
+    std::optional<std::int64_t> tenantId;
+    bool companyAutoSelected = false;  // set at most once per run, never reset
+    std::optional<std::string> tenantName;
+    std::string tenantType = "PERSONAL";  // "PERSONAL" or "COMPANY"
+    std::optional<std::string> tenantRole;
+    std::optional<std::string> corpId;
+    std::vector<TenantRecord> tenants;
+    bool tenantsLoading = false;
+    std::int64_t workspaceGeneration = 0;
+  };
+
+  // What the session keeps and calls; a member left empty is skipped (a session of a test that
+  // needs no storage, timers or server).
+  struct Services {
+    std::shared_ptr<platform::Clock> clock;
+    std::shared_ptr<RememberedSessionStore> remembered;  // with the preference store
+    std::optional<ApiClient> api;
+  };
+
+  // What a sign-in answer hands over (the workspace fields are set before, with update()).
+  struct SignIn {
+    std::string token;
+    std::optional<std::string> email;
+    bool isAdmin = false;
+    bool isSubadmin = false;
+    nlohmann::json name;  // normalised here
+    std::optional<std::string> publicKey;
+    bool rememberMe = false;
+    nlohmann::json supportEmail;
+    std::optional<std::string> timeZone;
+    std::optional<std::int64_t> expiry;  // seconds since the epoch; none: no deadline
+    nlohmann::json vip;
+  };
+
+  using Done = std::function<void()>;
+
+  SessionState() = default;
+  explicit SessionState(Services services);
+  SessionState(const SessionState&) = delete;
+  SessionState& operator=(const SessionState&) = delete;
+
+  const Fields& fields() const { return fields_; }
+  const std::optional<std::string>& token() const { return fields_.token; }
+  bool hasToken() const { return fields_.token && !fields_.token->empty(); }
+  bool isCompanySession() const { return hasToken() && fields_.tenantType == "COMPANY"; }
+  bool signingOut() const { return signingOut_; }
+  bool handlingLostAccess() const { return handlingLostAccess_; }
+  void setHandlingLostAccess(bool handling) { handlingLostAccess_ = handling; }
+  // The REST client of the session's calls; none in a session without services.
+  const std::optional<ApiClient>& restClient() const { return services_.api; }
+  platform::Clock* clock() const { return services_.clock.get(); }
+
+  // Applies a change and notifies the listeners.
+  void update(const std::function<void(Fields&)>& change);
+
+  // After a successful sign-in: stores what remember-me asks for and arms the expiry.
+  void startSession(SignIn signIn, Done done = {});
+  // Re-arms the deadline; none removes it; a deadline already passed expires at once.
+  void scheduleSessionExpiry(std::optional<std::int64_t> expiry);
+  // Ends a session that is no longer valid (no server call), then runs onSessionExpired.
+  void expireSession(Done done = {});
+  // Back to signed out; `forget` also drops the remember-me keys.
+  void clearSession(bool forget, Done done = {});
+  // The member's own sign-out; POST /logout (3 s, every failure ignored) unless told not to.
+  void signOut(bool notifyServer = true, bool forget = true, Done done = {});
+  // The window closes: /session/close with remember-me on, else a sign-out that keeps the
+  // remember-me keys. `done` runs when the server answered (or at once with nothing to send).
+  void closeServerSession(Done done);
+  // Reads the remembered session at start; the token is adopted only before its expiry.
+  void restoreSession(Done done);
+  // Writes the remembered record for `token` (none as expiry clears it); fails with the store.
+  void persistRememberedSession(std::optional<std::int64_t> expiry,
+                                std::optional<std::string> publicKey, std::string token,
+                                std::function<void(platform::Result<void>)> done);
+  // Takes a workspace answer of /auth/select-company: new token, workspace, deadline; fails
+  // with "Workspace token is missing" (nothing changed) when the answer has no token.
+  void adoptWorkspaceAnswer(const nlohmann::json& answer,
+                            std::function<void(platform::Result<void>)> done);
+
+  // Set once by start-up: the root returns to the sign-in page with a message.
+  std::function<void()> onSessionExpired;
+
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return notifier_.observe(std::move(listener));
+  }
+  // Expires with the session; for answers that may arrive later.
+  std::weak_ptr<void> lifetime() const { return lifetime_.watch(); }
+
+ private:
+  void deadlineReached();
+  void postWithToken(const std::string& path, const std::string& token,
+                     std::chrono::milliseconds limit, Done done);
+  void clearRememberedSession(Done done);
+  void rollBackRememberMe();
+  // Runs `then` after the store's answer, unless the session is gone.
+  Done guarded(Done then) const;
+
+  Services services_;
+  Fields fields_;
+  bool signingOut_ = false;
+  bool handlingLostAccess_ = false;
+  platform::Timer expiryTimer_;
+  std::vector<ApiCall> serverCalls_;  // /logout and /session/close in flight
+  common::ChangeNotifier notifier_;
+  common::LifetimeToken lifetime_;
+};
+
+}  // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+// The process-wide objects the start-up sequence creates, in creation order; the root borrows
+// them. Members are destroyed in reverse order, so nothing outlives what it refers to.
+
+#include <memory>
+
+#include "common/states/locale_state.h"
+#include "common/states/text_size_state.h"
+#include "common/states/theme_mode_state.h"
+#include "core/server/server_config.h"
+#include "core/server/site_info_state.h"
+#include "core/session/company_context.h"
+#include "core/session/session_state.h"
+#include "core/startup/app_foreground_state.h"
+#include "core/startup/app_states.h"
+#include "core/startup/env_configuration.h"
+#include "platform/clock.h"
+#include "platform/preference_store.h"
+#include "platform/window_manager.h"
+
+namespace core {
+
+struct AppRuntime {
+  std::shared_ptr<platform::Clock> clock;
+  std::unique_ptr<platform::PreferenceStore> preferences;
+  EnvEntries env;
+  std::unique_ptr<ServerConfig> serverConfig;
+  std::unique_ptr<platform::WindowManager> windowManager;
+  std::unique_ptr<SessionState> session;
+  std::unique_ptr<AppForegroundState> foreground;
+  std::unique_ptr<common::LocaleState> locale;
+  std::unique_ptr<SiteInfoState> siteInfo;
+  std::unique_ptr<CompanyContext> companyContext;
+  std::unique_ptr<common::ThemeModeState> themeMode;
+  std::unique_ptr<common::TextSizeState> textSize;
+
+  // Valid once the sequence has run the root.
+  AppStates states() const { return {*session, *serverConfig, *locale, *themeMode, *textSize}; }
+};
+
+}  // namespace core

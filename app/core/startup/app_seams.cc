@@ -1,0 +1,68 @@
+#include "core/startup/app_seams.h"
+
+#include "common/time_zone_names.h"
+
+#include <glib.h>
+#include <unicode/uclean.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace core {
+namespace {
+
+AppSeams::AwaitedStep completeAtOnce() {
+  return [](AppRuntime&, AppSeams::Done done) { done({}); };
+}
+
+// Until the alert monitors exist: remembers the token it was started with.
+AlertMonitorControl idleAlertMonitors() {
+  auto token = std::make_shared<std::optional<std::string>>();
+  return {[token] { return *token; }, [token] { token->reset(); },
+          [token](const std::string& value) { *token = value; }};
+}
+
+}  // namespace
+
+AppSeams defaultAppSeams() {
+  AppSeams seams;
+  seams.initEngineBindings = completeAtOnce();
+  seams.loadDateFormattingData = [](AppRuntime&, AppSeams::Done done) {
+    UErrorCode status = U_ZERO_ERROR;
+    u_init(&status);
+    if (U_FAILURE(status)) {
+      done(std::unexpected(platform::Failure::plain(
+          std::string("Unable to load the date formatting data: ") + u_errorName(status))));
+      return;
+    }
+    done({});
+  };
+  seams.loadTimeZoneData = [](AppRuntime&, AppSeams::Done done) {
+    // The system's time-zone database serves every offset and every zone name.
+    if (common::timeZoneDatabaseLoaded()) {
+      done({});
+      return;
+    }
+    done(common::loadTimeZoneDatabase());
+  };
+  seams.chooseServerAtStart = completeAtOnce();
+  seams.restoreSession = completeAtOnce();
+  seams.confirmRestoredSessionServer = completeAtOnce();
+  seams.loadCachedSiteInfo = completeAtOnce();
+  seams.loadSiteInfoAtStart = [](AppRuntime&) {};
+  seams.fetchCompanyBrand = [](const std::string&, auto done) {
+    done(std::unexpected(platform::Failure::plain("the company brand is not available")));
+  };
+  seams.onCompanyAccessLost = [](AppRuntime&) {};
+  seams.alertMonitors = idleAlertMonitors();
+  seams.runReleaseCheck = [](AppRuntime&) {};
+  seams.switchAfterSlowServer = [](AppRuntime&, SlowServerWatch& watch) {
+    watch.showSlowServerOffer();
+  };
+  seams.tryOtherServer = [](AppRuntime&) {};
+  seams.closeServerSession = [](SessionState&, std::function<void()> done) { done(); };
+  return seams;
+}
+
+}  // namespace core

@@ -1,0 +1,12 @@
+#pragma once
+// Connects the server and session work to the start-up seams and the root: the server choice,
+// the site information and the company brand, the slow-server follow-up, the session's restore,
+// check and close, and the lost-company follow-up.
+
+#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+
+void plugCore(AppPlugs& plugs);
+
+}  // namespace core::ui

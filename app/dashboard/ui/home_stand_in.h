@@ -1,0 +1,12 @@
+#pragma once
+// The home screen's place until the dashboard lands: a page named "home-dashboard" whose one
+// control opens the settings hub.
+
+#include "common/settings_hub/ui/settings_hub_screen.h"
+#include "common/ui/screen_factory.h"
+
+namespace core::ui {
+
+common::ui::ScreenFactory homeStandIn(SettingsHubServices hubServices);
+
+}  // namespace core::ui

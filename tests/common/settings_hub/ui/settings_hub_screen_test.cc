@@ -1,0 +1,319 @@
+// The settings hub under Xvfb against the loopback service: the language choice and its
+// /profile/locale request, sign-out to a lone sign-in page, the server's links opened only as web
+// addresses, the copy fallbacks, the width rows, and pictures of the hub in English and in
+// Traditional Chinese.
+
+#include "common/settings_hub/ui/settings_hub_screen.h"
+#include "dashboard/ui/home_stand_in.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/settings_hub/settings_hub_texts.h"
+#include "common/states/locale_state.h"
+#include "common/states/text_size_state.h"
+#include "common/states/theme_mode_state.h"
+#include "common/ui/anchored_menu.h"
+#include "core/rest/server_base_url.h"
+#include "core/server/server_choice.h"
+#include "core/server/site_info_state.h"
+#include "core/session/session_state.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/screen_test.h"
+#include "support/test_network.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using common::SettingsHubRow;
+using nlohmann::json;
+using support::FakeService;
+namespace st = common::settings_texts;
+
+class SettingsHub : public support::ScreenTest {
+ protected:
+  SettingsHub() : ScreenTest({"en", "zh", "zh_Hant", "ms"}) {}
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "member-token";
+      f.email = "ana@vantyr.test";
+    });
+  }
+
+  // The hub pushed above a dashboard stand-in, as the dashboard's menu opens it.
+  core::ui::SettingsHubScreen& show(int width = 800, int height = 1100) {
+    auto dashboard = std::make_unique<Gtk::Label>("dashboard");
+    dashboard->set_name("home-dashboard");
+    navigator_->replaceAll(std::move(dashboard));
+    auto hub = std::make_unique<core::ui::SettingsHubScreen>(*scope_, std::move(services_),
+                                                             [this] { navigator_->pop(); });
+    hub_ = hub.get();
+    navigator_->push(std::move(hub));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(width, height);
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+    box->pack_start(*navigator_, Gtk::PACK_EXPAND_WIDGET);
+    box->pack_start(*bar_, Gtk::PACK_SHRINK);
+    window_->add(*box);
+    window_->show_all();
+    support::pumpFor(80ms);
+    return *hub_;
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  std::string labelText(const std::string& name) {
+    auto* widget = find(name);
+    return widget ? gtk_label_get_text(GTK_LABEL(widget)) : "<none: " + name + ">";
+  }
+  void click(const std::string& name) {
+    auto* widget = find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    gtk_button_clicked(GTK_BUTTON(widget));
+    support::pumpFor(20ms);
+  }
+  // Opens a drop-down row and picks an entry as a user would.
+  void choose(SettingsHubRow row, const std::string& value) {
+    const std::string key(common::settingsHubRowKey(row));
+    click("settings-choice:" + key);
+    auto* menu = common::ui::openAnchoredMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* item =
+        support::findWidget(GTK_WIDGET(menu->gobj()), "settings-option:" + key + ":" + value);
+    ASSERT_NE(item, nullptr) << value;
+    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->gobj()), item, TRUE);
+    support::pumpFor(30ms);
+  }
+  std::string message() { return bar_->currentText().value_or(""); }
+  void setSite(json info) { siteInfo_.replaceSiteInfo(core::parseSiteInfo(info)); }
+
+  core::ui::SettingsHubServices services_;
+  core::ui::SettingsHubScreen* hub_ = nullptr;
+};
+
+// Titles of the rows a wide personal member sees, in Malay.
+const std::pair<const char*, const texts::TextRow*> kMalayTitles[] = {
+    {"language", &st::kLanguage},
+    {"themes", &st::kThemes},
+    {"text-size", &st::kTextSize},
+    {"colour-preferences", &st::kColourPreferences},
+    {"dashboard-widgets", &st::kDashboardWidgets},
+    {"profiles", &st::kProfiles},
+    {"authenticator", &st::kAuthenticator},
+    {"active-devices", &st::kActiveDevices},
+    {"my-coins", &st::kMyCoins},
+    {"contact-us", &st::kContactUs},
+    {"check-for-updates", &st::kCheckForUpdates},
+    {"logout", &st::kLogout},
+};
+
+TEST_F(SettingsHub, ChoosingMalaySendsTheLocaleAndSwitchesEveryText) {
+  service_->route("PUT", "/profile/locale", FakeService::Response::json(200, R"({"ok":true})"));
+  show();
+  EXPECT_EQ(labelText("settings-hub-title"), "Settings");
+  ASSERT_NE(find("settings-choice:language"), nullptr);
+
+  choose(SettingsHubRow::Language, "ms");
+  ASSERT_TRUE(service_->waitForRequests(1));
+  const auto request = service_->requests().front();
+  EXPECT_EQ(request.method, "PUT");
+  EXPECT_EQ(request.path, "/profile/locale");
+  EXPECT_EQ(json::parse(request.body), json({{"locale", "ms"}}));
+  EXPECT_EQ(request.header("Authorization"), "Bearer member-token");
+  EXPECT_TRUE(request.header("Content-Type").value_or("").starts_with("application/json"));
+
+  support::pumpFor(50ms);
+  EXPECT_EQ(locale_->currentLocaleTag(), "ms");
+  EXPECT_EQ(labelText("settings-hub-title"), "Tetapan");
+  for (auto [key, row] : kMalayTitles)
+    EXPECT_EQ(labelText(std::string("settings-row-title:") + key), row->ms) << key;
+  EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(find("settings-choice:language"))), nullptr);
+  EXPECT_EQ(message(), "") << "a good answer says nothing";
+
+  // The language already chosen runs the same steps again.
+  choose(SettingsHubRow::Language, "ms");
+  ASSERT_TRUE(service_->waitForRequests(2));
+}
+
+TEST_F(SettingsHub, AFailedLocaleRequestShowsTheErrorInTheNewLanguageAndKeepsIt) {
+  service_->route(
+      "PUT", "/profile/locale",
+      FakeService::Response::json(
+          422, R"({"error":{"code":"validation_failed","message":"bad","params":{}}})"));
+  show();
+  choose(SettingsHubRow::Language, "ms");
+  ASSERT_TRUE(service_->waitForRequests(1));
+  ASSERT_TRUE(support::pumpUntil([&] { return !message().empty(); }));
+  EXPECT_EQ(message(), "Ralat: Pengesahan gagal");
+  EXPECT_EQ(locale_->currentLocaleTag(), "ms") << "nothing is rolled back";
+
+  // Signed out, the choice stays local.
+  session_->update([](core::SessionState::Fields& f) { f.token.reset(); });
+  choose(SettingsHubRow::Language, "zh");
+  support::pumpFor(100ms);
+  EXPECT_EQ(service_->requestCount(), 1u);
+  EXPECT_EQ(locale_->currentLocaleTag(), "zh");
+}
+
+TEST_F(SettingsHub, LogoutPostsAndLeavesOnlyTheSignInPage) {
+  service_->route("POST", "/logout", FakeService::Response::json(200, R"({"message":"ok"})"));
+  show();
+  EXPECT_EQ(navigator_->depth(), 2u);
+  click("settings-tap:logout");
+  ASSERT_TRUE(service_->waitForRequests(1));
+  EXPECT_EQ(service_->requests().front().method, "POST");
+  EXPECT_EQ(service_->requests().front().path, "/logout");
+  EXPECT_EQ(service_->requests().front().header("Authorization"), "Bearer member-token");
+  ASSERT_TRUE(support::pumpUntil([&] { return navigator_->depth() == 1; }));
+  support::pumpFor(30ms);
+  EXPECT_EQ(gtk_widget_get_name(navigator_->currentPage()->gobj()), std::string("sign-in-page"));
+  EXPECT_FALSE(session_->hasToken());
+  EXPECT_FALSE(navigator_->pop()) << "back does not return to the dashboard";
+}
+
+TEST_F(SettingsHub, ServerLinksOpenOnlyAsWebAddresses) {
+  std::vector<std::string> launched;
+  bool browserWorks = true;
+  services_.launchUrl = [&](const std::string& url, std::function<void(bool)> done) {
+    launched.push_back(url);
+    done(browserWorks);
+  };
+  struct Case {
+    const char* key;
+    const char* row;
+    const char* url;
+    bool browser;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"privacy_url", "privacy-policy", "https://vantyr.test/privacy", true, true},
+      {"terms_url", "terms-of-service", "javascript:alert(document.cookie)", true, false},
+      {"account_deletion_url", "account-deletion-help", "file:///etc/passwd", true, false},
+      {"privacy_url", "privacy-policy", "https://vantyr.test/privacy", false, false},
+  };
+  show();
+  for (const auto& c : cases) {
+    setSite({{c.key, c.url}});
+    support::pumpFor(30ms);
+    bar_->hideCurrent();
+    launched.clear();
+    browserWorks = c.browser;
+    click(std::string("settings-tap:") + c.row);
+    EXPECT_EQ(launched.size(), c.opened || !c.browser ? 1u : 0u) << c.url;
+    EXPECT_EQ(message(), c.opened ? "" : "Unable to open this link.") << c.url;
+  }
+}
+
+TEST_F(SettingsHub, CopiesTheSupportAddressAndTheSiteWhenSharingIsUnavailable) {
+  setSite({{"company_name", "Acme"},
+           {"site_url", "https://acme.vantyr.test"},
+           {"support_email", "help@acme.test"}});
+  show();
+  EXPECT_EQ(labelText("settings-row-subtitle:share"), "Share the Acme app.");
+  EXPECT_EQ(labelText("settings-row-subtitle:contact-us"), "help@acme.test");
+
+  click("settings-copy-support-email");
+  EXPECT_EQ(message(), "Support email copied: help@acme.test");
+  EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), "help@acme.test");
+  EXPECT_EQ(navigator_->depth(), 2u) << "the copy button does not open the contact form";
+
+  click("settings-tap:share");
+  EXPECT_EQ(message(), "Website link copied.");
+  EXPECT_EQ(Gtk::Clipboard::get()->wait_for_text(), "https://acme.vantyr.test");
+}
+
+TEST_F(SettingsHub, RowsOpenTheirScreensAboveTheHub) {
+  services_.pages[SettingsHubRow::Users] = [](common::ui::AppScope&, std::function<void()> back) {
+    auto page = std::make_unique<Gtk::Button>("users");
+    page->set_name("users-admin-screen");
+    page->signal_clicked().connect(std::move(back));
+    return page;
+  };
+  session_->update([](core::SessionState::Fields& f) { f.isAdmin = true; });
+  show();
+  const std::pair<const char*, const char*> cases[] = {
+      {"users", "users-admin-screen"},
+      {"active-devices", "active-devices-screen"},
+      {"dashboard-widgets", "settings-stand-in:dashboard-widgets"},
+      {"systems", "settings-stand-in:systems"},
+  };
+  for (auto [row, page] : cases) {
+    click(std::string("settings-tap:") + row);
+    ASSERT_EQ(navigator_->depth(), 3u) << row;
+    EXPECT_EQ(gtk_widget_get_name(navigator_->currentPage()->gobj()), std::string(page));
+    navigator_->pop();
+    support::pumpFor(20ms);
+    EXPECT_EQ(navigator_->currentPage(), hub_) << "back shows the hub again";
+  }
+}
+
+TEST_F(SettingsHub, FollowsTheWindowWidth) {
+  auto& hub = show(500, 900);
+  const auto has = [&](SettingsHubRow row) {
+    return std::find(hub.rows().begin(), hub.rows().end(), row) != hub.rows().end();
+  };
+  EXPECT_TRUE(has(SettingsHubRow::MyChartFullScreen));
+  EXPECT_FALSE(has(SettingsHubRow::MyCoins));
+  window_->resize(900, 900);
+  ASSERT_TRUE(support::pumpUntil([&] { return has(SettingsHubRow::MyCoins); }, 3s));
+  EXPECT_FALSE(has(SettingsHubRow::MyChartFullScreen));
+}
+
+TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {
+  session_->update([](core::SessionState::Fields& f) {
+    f.isAdmin = true;
+    f.tenantType = "COMPANY";
+    f.tenantRole = "OWNER";
+  });
+  setSite({{"company_name", "Acme"},
+           {"site_url", "https://acme.vantyr.test"},
+           {"support_email", "help@acme.test"},
+           {"privacy_url", "https://acme.vantyr.test/privacy"},
+           {"terms_url", "https://acme.vantyr.test/terms"}});
+  services_.readVersion = [](auto done) {
+    done(core::ui::SettingsHubServices::VersionInfo{"2.3.0", "41"});
+  };
+  show(820, 1250);
+  support::pumpFor(100ms);
+  EXPECT_EQ(labelText("settings-row-subtitle:check-for-updates"), "Installed version: 2.3.0 (41)");
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("settings_hub_en.png")));
+  locale_->selectLanguageTag("zh_Hant");
+  support::pumpFor(150ms);
+  EXPECT_EQ(labelText("settings-hub-title"), "設定");
+  EXPECT_EQ(labelText("settings-row-subtitle:share"), "分享 Acme 應用程式。");
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("settings_hub_zh_hant.png")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsHub, TheHomeStandInOpensTheHubAndBackReturnsToIt) {
+  navigator_->replaceAll(core::ui::homeStandIn({})(*scope_));
+  window_ = std::make_unique<Gtk::Window>();
+  window_->set_default_size(800, 1100);
+  window_->add(*navigator_);
+  window_->show_all();
+  support::pumpFor(50ms);
+  click("open-settings-hub");
+  ASSERT_NE(find("settings-hub"), nullptr);
+  EXPECT_EQ(navigator_->depth(), 2u);
+  click("settings-hub-back");
+  EXPECT_EQ(find("settings-hub"), nullptr);
+  EXPECT_NE(find("home-dashboard"), nullptr);
+}
+
+}  // namespace

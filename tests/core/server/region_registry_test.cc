@@ -1,0 +1,196 @@
+// The region registry: the reader's rules, the registry order and the company home entry, and
+// the loads from the server and from the cache, against loopback fake servers.
+
+#include "core/server/region_registry.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/rest/server_base_url.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+using Strings = std::vector<std::string>;
+
+Strings codesOf(const std::vector<core::ServerRegion>& regions) {
+  Strings out;
+  for (const auto& r : regions) out.push_back(r.regionCode);
+  return out;
+}
+
+json region(std::string code, std::string name, std::string url, json sort = nullptr) {
+  json j = {{"region_code", code}, {"display_name", name}, {"base_url", url}};
+  if (!sort.is_null()) j["sort_order"] = sort;
+  return j;
+}
+
+TEST(ServerRegionReader, EdgeCases) {
+  const std::string ok = "https://eu.vantyr.test";
+  const struct Case {
+    const char* name;
+    json map;
+    std::optional<std::string> code;  // none: dropped
+    int sortOrder = 100;
+  } cases[] = {
+      {"plain", region("eu", "Europe", ok), "eu"},
+      {"one-character code", region("e", "Europe", ok), std::nullopt},
+      {"upper case code is lower-cased", region(" EU_West ", "Europe", ok), "eu_west"},
+      {"code starting with a digit", region("1eu", "Europe", ok), std::nullopt},
+      {"33 characters", region(std::string(33, 'a'), "Europe", ok), std::nullopt},
+      {"base_url with a path", region("eu", "Europe", ok + "/api"), std::nullopt},
+      {"http base_url", region("eu", "Europe", "http://eu.vantyr.test"), std::nullopt},
+      {"user information", region("eu", "Europe", "https://u@eu.vantyr.test"), std::nullopt},
+      {"trailing slashes are removed", region("eu", "Europe", ok + "//"), "eu"},
+      {"empty display_name", region("eu", "  ", ok), std::nullopt},
+      {"missing base_url", json{{"region_code", "eu"}, {"display_name", "E"}}, std::nullopt},
+      {"sort order truncated", region("eu", "Europe", ok, 7.9), "eu", 7},
+      {"null sort order", region("eu", "Europe", ok, json()), "eu", 100},
+  };
+  for (const auto& c : cases) {
+    auto read = core::readServerRegion(c.map);
+    ASSERT_TRUE(read) << c.name;
+    ASSERT_EQ(read->has_value(), c.code.has_value()) << c.name;
+    if (!c.code) continue;
+    EXPECT_EQ((*read)->regionCode, *c.code) << c.name;
+    EXPECT_EQ((*read)->sortOrder, c.sortOrder) << c.name;
+    EXPECT_EQ((*read)->baseUrl, ok) << c.name;
+  }
+
+  auto textSort = core::readServerRegion(region("eu", "Europe", ok, "5"));
+  EXPECT_FALSE(textSort) << "a text sort order makes the whole list unreadable";
+
+  auto names = region("eu", "Europe", ok);
+  names["display_names"] = {{" zh_Hant ", "歐洲"}, {"fr", "Europe"}, {"ms", "  "}, {"zh", 5}};
+  names["is_default"] = "true";
+  names["company_list"] = true;
+  auto read = core::readServerRegion(names);
+  ASSERT_TRUE(read && *read);
+  EXPECT_EQ((*read)->displayNames, (std::map<std::string, std::string>{
+                                       {"en", "Europe"}, {"zh", "5"}, {"zh_Hant", "歐洲"}}));
+  EXPECT_FALSE((*read)->isDefault) << "only the literal true";
+  EXPECT_TRUE((*read)->companyList);
+  EXPECT_EQ(core::serverRegionJson(**read).dump(),
+            R"({"region_code":"eu","display_name":"Europe","display_names":{"en":"Europe",)"
+            R"("zh":"5","zh_Hant":"歐洲"},"base_url":"https://eu.vantyr.test","is_default":false,)"
+            R"("sort_order":100,"company_list":true})");
+  auto again = core::readServerRegion(json::parse(core::serverRegionJson(**read).dump()));
+  ASSERT_TRUE(again && *again);
+  EXPECT_EQ(core::serverRegionJson(**again), core::serverRegionJson(**read));
+  EXPECT_EQ(core::regionDisplayName(**read, {"zh", "Hant", "TW"}), "歐洲");
+  EXPECT_EQ(core::regionDisplayName(**read, {"ms", "", ""}), "Europe");
+}
+
+TEST(ServerRegionReader, OrderAndTheCompanyHomeEntry) {
+  auto list =
+      core::readRegionList(json::array({region("b10", "beta", "https://b.vantyr.test", 10),
+                                        region("a10", "Alpha", "https://a.vantyr.test", 10),
+                                        region("nos", "Zed", "https://z.vantyr.test"),
+                                        region("c5", "gamma", "https://c.vantyr.test", 5)}));
+  ASSERT_TRUE(list);
+  core::sortRegions(*list);
+  EXPECT_EQ(codesOf(*list), (Strings{"c5", "a10", "b10", "nos"}));
+
+  auto withHome = core::addCompanyHomeRegion(*list);
+  ASSERT_EQ(withHome.size(), 5u);
+  EXPECT_EQ(withHome.front().regionCode, "company_home");
+  EXPECT_EQ(withHome.front().baseUrl, core::defaultServerBaseUrl());
+  EXPECT_EQ(withHome.front().displayName, "api.vantyr.com");
+  EXPECT_EQ(withHome.front().sortOrder, -1);
+  EXPECT_TRUE(withHome.front().isDefault);
+
+  (*list)[2] = **core::readServerRegion(json{{"region_code", "own"},
+                                             {"display_name", "Own"},
+                                             {"base_url", "https://o.vantyr.test"},
+                                             {"company_list", true}});
+  EXPECT_EQ(core::addCompanyHomeRegion(*list).size(), 4u) << "a company's own list";
+  (*list)[2] = **core::readServerRegion(region("home", "Home", "https://api.vantyr.com/"));
+  EXPECT_EQ(core::addCompanyHomeRegion(*list).size(), 4u) << "the build's server is listed";
+}
+
+class RegistryLoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(support::installTestNetwork());
+    auto started = FakeService::start({.host = "eu.vantyr.test"});
+    ASSERT_TRUE(started);
+    service_ = std::move(*started);
+    char pattern[] = "/tmp/registry-test-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
+    http_ = platform::HttpClient::create(clock_);
+    core::setTrustedServerAddresses({service_->baseUrl()});
+    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+  }
+  void TearDown() override {
+    preferences_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  std::optional<bool> load(std::chrono::milliseconds advance = 0ms) {
+    std::optional<bool> loaded;
+    core::RegionRegistryLoad running(config_, *preferences_, *http_, [&](bool ok) { loaded = ok; });
+    if (advance > 0ms) {
+      EXPECT_TRUE(service_->waitForRequests(service_->requestCount() + 1));
+      clock_->advance(advance);
+    }
+    support::pumpUntil([&] { return loaded.has_value(); });
+    return loaded;
+  }
+
+  std::unique_ptr<FakeService> service_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::shared_ptr<platform::HttpClient> http_;
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::PreferenceStore> preferences_;
+  core::ServerConfig config_{{}};
+};
+
+TEST_F(RegistryLoad, AServerAnswerBecomesRegistryTrustedSetAndCacheAndTheCacheServesWhenItFails) {
+  const std::string asia = "https://asia.vantyr.test:1";
+  service_->route("GET", "/app-regions",
+                  FakeService::Response::json(
+                      200, json::array({region("eu", "Europe", service_->baseUrl(), 20),
+                                        region("asia", "Asia", asia, 10), region("x", "X", asia)})
+                               .dump()));
+  ASSERT_EQ(load(), true);
+  EXPECT_EQ(codesOf(config_.fields().registry), (Strings{"company_home", "asia", "eu"}));
+  const auto request = service_->requests().back();
+  EXPECT_EQ(request.path, "/app-regions");
+  EXPECT_EQ(request.query,
+            (std::map<std::string, std::string>{{"site", std::string(core::buildSiteAddress())}}));
+  EXPECT_FALSE(request.header("authorization"));
+  EXPECT_TRUE(core::setServerBaseUrl(asia + "/")) << "the registry's addresses are trusted";
+  const auto cache = json::parse(preferences_->get(core::kRegionRegistryKey)->get<std::string>());
+  ASSERT_EQ(cache.size(), 2u) << "stored without the company home entry";
+  EXPECT_EQ(cache[0]["region_code"], "asia");
+
+  // The server answers with a text sort order and then not at all: the cache is used.
+  ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+  config_.update([](core::ServerConfig::Fields& f) { f.registry.clear(); });
+  service_->route(
+      "GET", "/app-regions",
+      FakeService::Response::json(200, json::array({region("eu", "E", asia, "1")}).dump()));
+  ASSERT_EQ(load(), false);
+  EXPECT_TRUE(config_.fields().registry.empty()) << "a failed load changes nothing";
+  service_->route("GET", "/app-regions", {.hang = true});
+  ASSERT_EQ(load(core::kRegistryTimeLimit), false) << "4 s per address, then the next";
+  ASSERT_TRUE(core::loadCachedRegionRegistry(config_, *preferences_));
+  EXPECT_EQ(codesOf(config_.fields().registry), (Strings{"company_home", "asia", "eu"}));
+
+  preferences_->set(std::string(core::kRegionRegistryKey), "[1]");
+  EXPECT_FALSE(core::loadCachedRegionRegistry(config_, *preferences_));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The application in a real engine view and window with the real window-manager plugin, under
+// Xvfb: the first screen, the window title, the close flow, the expiry path, and the
+// configuration error screen of a build without a usable server.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/rest/failure_hooks.h"
+#include "core/ui/application.h"
+#include "core/ui/configuration_error_app.h"
+#include "engine/app_entry.h"
+#include "engine/engine.h"
+#include "platform/preference_store.h"
+#include "support/app_window.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/view_app_host.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using TestHost = support::ViewAppHost;
+
+class AppInView : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    char pattern[] = "/tmp/app-view-test-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    core::failureHooks() = {};
+    // As the host does: the window is shown on the first frame, never before.
+    view_ = support::newAppWindow(window_, 1280, 720);
+    host_ = std::make_unique<TestHost>(view_);
+    options_.preferenceFile = dir_ / "preferences.sqlite3";
+    options_.envFile = dir_ / ".env";
+    options_.buildServerAddress = std::string(core::defaultServerBaseUrl());
+    options_.clock = clock_;
+    options_.seams = core::defaultAppSeams();
+    options_.screens = core::ui::defaultRootScreens();
+  }
+  void TearDown() override {
+    if (window_) gtk_widget_destroy(window_);
+    support::pumpPending();
+    host_.reset();
+    core::failureHooks() = {};
+    std::filesystem::remove_all(dir_);
+  }
+
+  void start() {
+    core::ui::startApplication(*host_, options_);
+    ASSERT_TRUE(support::pumpUntil([&] { return gtk_widget_get_mapped(window_); }))
+        << host_->failure.value_or("the window was never shown");
+  }
+  GtkWidget* find(const char* name) {
+    return window_ ? support::findWidget(window_, name) : nullptr;
+  }
+  std::string title() {
+    const char* text = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
+    return text ? text : "";
+  }
+  void screenshot(const char* name) {
+    support::pumpFor(100ms);
+    EXPECT_TRUE(support::saveWidgetPng(window_, support::screenshotPath(name)));
+  }
+
+  std::filesystem::path dir_;
+  GtkWidget* window_ = nullptr;
+  EngineView* view_ = nullptr;
+  std::unique_ptr<TestHost> host_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  core::ui::ApplicationOptions options_;
+};
+
+TEST_F(AppInView, SignedOutItShowsTheSignInPageAndClosesWithin250MsOfASilentServer) {
+  int serverCloses = 0;
+  options_.seams.closeServerSession = [&](core::SessionState&, std::function<void()>) {
+    ++serverCloses;  // a server that never answers
+  };
+  start();
+  EXPECT_NE(find("root"), nullptr);
+  EXPECT_NE(find("sign-in-page"), nullptr);
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  EXPECT_TRUE(support::pumpUntil([&] { return title() == "Vantyr"; })) << title();
+  screenshot("root_signed_out.png");
+
+  gtk_window_close(GTK_WINDOW(window_));  // what the close button does
+  ASSERT_TRUE(support::pumpUntil([&] { return serverCloses == 1; }));
+  clock_->advance(249ms);
+  support::pumpFor(50ms);
+  EXPECT_NE(window_, nullptr) << "destroyed before the server had its 250 ms";
+  clock_->advance(1ms);
+  EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 2s));
+  EXPECT_EQ(serverCloses, 1);
+  EXPECT_FALSE(host_->failure.has_value());
+}
+
+TEST_F(AppInView, ARestoredCompanySessionShowsTheDashboardAndItsExpiryReturnsToSignIn) {
+  platform::PreferenceStore::open(options_.preferenceFile)->set("locale_tag", "ms");
+  options_.seams.restoreSession = [](core::AppRuntime& runtime, core::AppSeams::Done done) {
+    runtime.session->update([](core::SessionState::Fields& f) {
+      f.token = "restored";
+      f.tenantType = "COMPANY";
+      f.tenantId = 5;
+      f.tenantName = "Acme";
+    });
+    done({});
+  };
+  options_.seams.fetchCompanyBrand = [](const std::string&, auto done) {
+    done(nlohmann::json{{"company_name", "Acme Trading"}});
+  };
+  int releaseChecks = 0;
+  options_.seams.runReleaseCheck = [&](core::AppRuntime&) { ++releaseChecks; };
+  start();
+  EXPECT_NE(find("home-dashboard"), nullptr);
+  EXPECT_EQ(find("sign-in-page"), nullptr);
+  EXPECT_TRUE(support::pumpUntil([&] { return title() == "Acme Trading"; })) << title();
+  EXPECT_TRUE(support::pumpUntil([&] { return releaseChecks == 1; }));
+
+  ASSERT_TRUE(core::failureHooks().onUnauthorized);
+  core::failureHooks().onUnauthorized();  // a 401 from any request
+  ASSERT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  auto* text = find("message-bar-text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(text)),
+               "Sesi anda telah tamat tempoh. Sila log masuk semula.");
+  EXPECT_TRUE(support::pumpUntil([&] { return title() == "Vantyr"; })) << "the brand is dropped";
+  screenshot("session_expired.png");
+  clock_->advance(4s);
+  EXPECT_FALSE(gtk_widget_get_visible(find("message-bar")));
+  EXPECT_EQ(releaseChecks, 1);
+}
+
+TEST_F(AppInView, ABuildWithoutAUsableServerShowsOnlyTheConfigurationErrorAndClosesAtOnce) {
+  options_.buildServerAddress = "http://api.example.test";
+  start();
+  auto* text = find("configuration-error-text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::string(gtk_label_get_text(GTK_LABEL(text))),
+            std::string(core::ui::kConfigurationErrorHeading) +
+                "\n\nBASE_URL \"http://api.example.test\" is not an HTTPS address. Release builds "
+                "must set the build setting BASE_URL to the https address of the server.");
+  EXPECT_EQ(find("root"), nullptr);
+  EXPECT_FALSE(core::failureHooks().onUnauthorized) << "no later step ran";
+  screenshot("configuration_error.png");
+
+  gtk_window_close(GTK_WINDOW(window_));  // the interception was never switched on
+  EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 2s));
+  EXPECT_FALSE(host_->failure.has_value());
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The region row of the settings under Xvfb, over a real ServerConfig whose switches go to two
+// loopback regions: hidden with one region, the labels with latencies, the busy state, and the
+// outcome messages.
+
+#include "core/ui/server_region_selector.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/states/locale_state.h"
+#include "common/states/text_size_state.h"
+#include "common/states/theme_mode_state.h"
+#include "core/rest/server_base_url.h"
+#include "core/server/server_choice.h"
+#include "core/server/site_info_state.h"
+#include "core/session/session_state.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+using Strings = std::vector<std::string>;
+
+class RegionSelector : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    Gtk::Main::init_gtkmm_internals();
+    ASSERT_TRUE(support::installTestNetwork());
+    auto eu = FakeService::start({.host = "eu.vantyr.test"});
+    auto asia = FakeService::start({.host = "asia.vantyr.test"});
+    ASSERT_TRUE(eu && asia);
+    eu_ = std::move(*eu);
+    asia_ = std::move(*asia);
+    char pattern[] = "/tmp/region-selector-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
+    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
+    *slot_ =
+        core::ServerChoice::create(*config_, *preferences_, platform::HttpClient::create(clock_));
+    locale_ = std::make_unique<common::LocaleState>(*preferences_);
+    theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
+    textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
+    foreground_ = std::make_unique<core::AppForegroundState>(*clock_);
+    navigator_ = std::make_unique<common::ui::Navigator>();
+    bar_ = std::make_unique<common::ui::MessageBar>(*clock_);
+    modals_ = std::make_unique<common::ui::ModalHost>();
+    scope_ = std::make_unique<common::ui::AppScope>(
+        common::ui::AppScope{{session_, *config_, *locale_, *theme_, *textSize_},
+                             siteInfo_,
+                             *foreground_,
+                             *navigator_,
+                             *bar_,
+                             *modals_,
+                             *clock_});
+    eu_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+    asia_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+    core::setTrustedServerAddresses({eu_->baseUrl(), asia_->baseUrl()});
+    ASSERT_TRUE(core::setServerBaseUrl(eu_->baseUrl()));
+  }
+  void TearDown() override {
+    window_.reset();
+    scope_.reset();
+    slot_->reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  void setRegistry(std::vector<core::ServerRegion> regions) {
+    config_->update([&](core::ServerConfig::Fields& f) {
+      f.registry = std::move(regions);
+      f.currentRegionCode = "eu";
+    });
+  }
+  core::ui::ServerRegionSelector& show(std::optional<std::string> token = std::nullopt) {
+    window_ = std::make_unique<Gtk::Window>();
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+    selector_ = Gtk::make_managed<core::ui::ServerRegionSelector>(*scope_, std::move(token));
+    box->pack_start(*selector_, Gtk::PACK_SHRINK);
+    box->pack_start(*bar_, Gtk::PACK_SHRINK);
+    window_->add(*box);
+    window_->show_all();
+    support::pumpFor(50ms);
+    return *selector_;
+  }
+  GtkWidget* find(const char* name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  Gtk::ComboBoxText& choices() {
+    return *Glib::wrap(GTK_COMBO_BOX_TEXT(find("server-region-choices")));
+  }
+
+  std::unique_ptr<FakeService> eu_, asia_;
+  std::filesystem::path dir_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::unique_ptr<platform::PreferenceStore> preferences_;
+  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
+  std::unique_ptr<core::ServerConfig> config_;
+  core::SessionState session_;
+  core::SiteInfoState siteInfo_;
+  std::unique_ptr<common::LocaleState> locale_;
+  std::unique_ptr<common::ThemeModeState> theme_;
+  std::unique_ptr<common::TextSizeState> textSize_;
+  std::unique_ptr<core::AppForegroundState> foreground_;
+  std::unique_ptr<common::ui::Navigator> navigator_;
+  std::unique_ptr<common::ui::MessageBar> bar_;
+  std::unique_ptr<common::ui::ModalHost> modals_;
+  std::unique_ptr<common::ui::AppScope> scope_;
+  std::unique_ptr<Gtk::Window> window_;
+  core::ui::ServerRegionSelector* selector_ = nullptr;
+};
+
+TEST_F(RegionSelector, HiddenWithOneRegionThenLabelsWithLatenciesAndAFallbackSelection) {
+  setRegistry({{"company_home", "api.vantyr.com", {{"en", "api.vantyr.com"}}, "https://a.b"}});
+  auto& selector = show();
+  EXPECT_FALSE(gtk_widget_get_visible(find("server-region-choices")) &&
+               gtk_widget_is_drawable(find("server-region-choices")));
+  EXPECT_LE(selector.get_allocated_height(), 1) << "no region row";
+
+  config_->update([&](core::ServerConfig::Fields& f) {
+    f.registry = {{"eu", "Europe", {{"en", "Europe"}, {"ms", "Eropah"}}, eu_->baseUrl()},
+                  {"asia", "Asia", {{"en", "Asia"}}, asia_->baseUrl()}};
+    f.latencies = {{"asia", 142}};
+    f.regionPreference = "gone";
+  });
+  support::pumpFor(30ms);
+  EXPECT_TRUE(gtk_widget_is_drawable(find("server-region-choices")));
+  EXPECT_EQ(selector.labels(), (Strings{"Automatic", "Europe", "Asia \u00b7 142ms"}));
+  EXPECT_EQ(choices().get_active_id(), "automatic") << "a preference not in the registry";
+  locale_->selectLanguageTag("ms");
+  EXPECT_EQ(selector.labels(), (Strings{"Automatik", "Eropah", "Asia \u00b7 142ms"}));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(find("server-region-title"))), "Rantau");
+  support::pumpFor(50ms);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("server_region_selector.png")));
+}
+
+TEST_F(RegionSelector, AChoiceSwitchesWhileBusyAndTellsTheOutcome) {
+  setRegistry({{"eu", "Europe", {{"en", "Europe"}}, eu_->baseUrl()},
+               {"asia", "Asia", {{"en", "Asia"}}, asia_->baseUrl()}});
+  asia_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
+  show(std::string("tok"));
+  const auto before = eu_->requestCount() + asia_->requestCount();
+  choices().set_active_id("automatic");  // the current preference: nothing is sent
+  support::pumpFor(30ms);
+  EXPECT_EQ(eu_->requestCount() + asia_->requestCount(), before);
+
+  choices().set_active_id("asia");
+  EXPECT_TRUE(config_->fields().busy);
+  EXPECT_FALSE(gtk_widget_get_sensitive(find("server-region-choices")));
+  EXPECT_TRUE(gtk_widget_get_visible(find("server-region-progress")));
+  EXPECT_FALSE(gtk_widget_get_visible(find("server-region-icon")));
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(bar_->currentText(), "Server region changed successfully.");
+  EXPECT_EQ(core::serverBaseUrl(), asia_->baseUrl());
+  EXPECT_EQ(choices().get_active_id(), "asia");
+  EXPECT_TRUE(gtk_widget_get_sensitive(find("server-region-choices")));
+  EXPECT_EQ(asia_->requests().back().header("authorization"), "Bearer tok");
+
+  bar_->hideCurrent();
+  eu_->route("GET", "/profile", FakeService::Response::json(401, "{}"));
+  choices().set_active_id("eu");
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(bar_->currentText(),
+            "Your session could not be validated on that server. Your current server has not "
+            "changed.");
+  EXPECT_EQ(choices().get_active_id(), "asia") << "the unchanged preference shows again";
+
+  bar_->hideCurrent();
+  eu_->route("GET", "/health", FakeService::Response::json(503, "{}"));
+  choices().set_active_id("eu");
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(bar_->currentText(),
+            "The selected server is unavailable. Your current server has not changed.");
+}
+
+}  // namespace

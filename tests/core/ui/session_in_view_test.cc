@@ -1,0 +1,531 @@
+// The session in the whole application, in a real engine view and window under Xvfb, with the
+// loopback service chosen as the server through the region cache: the remembered session at
+// start (through gnome-keyring when the Secret Service runs), the window closing on a stalled
+// server, the ends of a session on 401 and on a lost company, and the Active Devices screen.
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/rest/api_client.h"
+#include "core/rest/failure_hooks.h"
+#include "core/server/region_registry.h"
+#include "core/session/remembered_session.h"
+#include "core/session/session_values.h"
+#include "core/startup/server_steps.h"
+#include "core/startup/session_steps.h"
+#include "core/ui/active_devices_screen.h"
+#include "core/ui/application.h"
+#include "core/ui/workspace_messages.h"
+#include "engine/app_entry.h"
+#include "engine/engine.h"
+#include "platform/preference_store.h"
+#include "platform/secure_store.h"
+#include "plugins/secure_storage/secure_storage_plugin.h"
+#include "support/app_window.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+#include "support/view_app_host.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+namespace keys = core::session_keys;
+
+constexpr char kExpired[] = "Your session has expired. Please log in again.";
+
+bool secretServiceRunning() {
+  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus) return false;
+  // Only a running service counts: activating one would wait for an unlock prompt.
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
+      G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+  gboolean owned = FALSE;
+  if (reply) g_variant_get(reply, "(b)", &owned);
+  return owned;
+}
+
+using TestHost = support::ViewAppHost;
+
+// The key store of the tests that need no Secret Service: values in memory on the view's channel.
+void fakeKeyStore(engine::Messenger& messenger, std::map<std::string, std::string>& values) {
+  messenger.setMethodHandler(
+      platform::SecureStore::kChannel,
+      [&values](const std::string& method, const json& args, engine::Reply reply) {
+        const std::string key = args.value("key", "");
+        if (method == "read") {
+          const auto found = values.find(key);
+          reply(engine::MethodResult::success(found == values.end() ? json(nullptr)
+                                                                    : json(found->second)));
+          return;
+        }
+        if (method == "write") values[key] = args["value"].get<std::string>();
+        if (method == "delete") values.erase(key);
+        reply(engine::MethodResult::success());
+      });
+}
+
+class SessionInView : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(support::installTestNetwork());
+    auto started = FakeService::start();
+    ASSERT_TRUE(started) << started.error().message;
+    service_ = std::move(*started);
+    service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+    service_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
+    char pattern[] = "/tmp/session-view-test-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    core::failureHooks() = {};
+    {
+      // The region cache names the loopback service, so the automatic choice takes it.
+      auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+      preferences->set(std::string(core::kRegionRegistryKey),
+                       json::array({{{"region_code", "test"},
+                                     {"display_name", "Test"},
+                                     {"base_url", service_->baseUrl()},
+                                     {"sort_order", 1}}})
+                           .dump());
+    }
+    view_ = support::newAppWindow(window_, 900, 600);
+    host_ = std::make_unique<TestHost>(view_);
+
+    options_.preferenceFile = dir_ / "preferences.sqlite3";
+    options_.envFile = dir_ / ".env";
+    options_.buildServerAddress = std::string(core::defaultServerBaseUrl());
+    options_.clock = clock_;
+    options_.seams = core::defaultAppSeams();
+    core::plugServerSteps(options_.seams);
+    core::plugSessionSteps(options_.seams);
+    core::ui::plugLostCompanyFollowUp(options_.seams);
+    auto restore = options_.seams.restoreSession;
+    options_.seams.restoreSession = [this, restore](core::AppRuntime& runtime, auto done) {
+      runtime_ = &runtime;
+      restore(runtime, std::move(done));
+    };
+    options_.screens = core::ui::defaultRootScreens();
+  }
+  void TearDown() override {
+    if (window_) gtk_widget_destroy(window_);
+    support::pumpPending();
+    host_.reset();
+    core::failureHooks() = {};
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
+  void remember(std::map<std::string, std::string>& secure, std::int64_t expiry,
+                const std::string& type = "PERSONAL") {
+    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    preferences->set(keys::kRememberMe, true);
+    preferences->set(keys::kUserEmail, "ann@example.test");
+    secure[keys::kRememberedSessionSecure] = record(expiry, type);
+  }
+  static std::string record(std::int64_t expiry, const std::string& type) {
+    return json{{"token", "remembered-token"},
+                {"expiry", expiry},
+                {"tenant_id", 5},
+                {"tenant_type", type},
+                {"tenant_name", "Acme"}}
+        .dump();
+  }
+  void useFakeKeyStore() { fakeKeyStore(engine::messengerOf(view_), secure_); }
+  void start() {
+    core::ui::startApplication(*host_, options_);
+    ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
+        << host_->failure.value_or("the window was never shown");
+  }
+  GtkWidget* find(const char* name) {
+    return window_ ? support::findWidget(window_, name) : nullptr;
+  }
+  std::string title() {
+    const char* text = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
+    return text ? text : "";
+  }
+  std::string label(const char* name) {
+    auto* widget = find(name);
+    return widget && GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget)) : "";
+  }
+  // What the session's steps asked, without the start-up's own traffic that runs beside them.
+  std::vector<std::string> requests(size_t from = 0) const {
+    static const std::vector<std::string> background = {"/health", "/app-regions", "/app-site-info",
+                                                        "/company/brand"};
+    std::vector<std::string> out;
+    const auto all = service_->requests();
+    for (size_t i = from; i < all.size(); ++i) {
+      if (std::find(background.begin(), background.end(), all[i].path) != background.end())
+        continue;
+      out.push_back(all[i].method + " " + all[i].path);
+    }
+    return out;
+  }
+  bool sawRequest(const std::string& line) const {
+    const auto all = requests();
+    return std::find(all.begin(), all.end(), line) != all.end();
+  }
+  // A REST call of some screen, on the session's client.
+  void someScreenCalls(const std::string& path) {
+    calls_.push_back(runtime_->session->restClient()->get(
+        path, runtime_->session->token().value_or(""), {}, [](platform::Result<json>) {}));
+  }
+  void screenshot(const char* name) {
+    support::pumpFor(100ms);
+    EXPECT_TRUE(support::saveWidgetPng(window_, support::screenshotPath(name)));
+  }
+
+  std::unique_ptr<FakeService> service_;
+  std::filesystem::path dir_;
+  GtkWidget* window_ = nullptr;
+  EngineView* view_ = nullptr;
+  std::unique_ptr<TestHost> host_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  core::ui::ApplicationOptions options_;
+  core::AppRuntime* runtime_ = nullptr;
+  std::map<std::string, std::string> secure_;
+  std::vector<core::ApiCall> calls_;
+};
+
+// Through the desktop's Secret Service: what one start leaves there, the next one finds.
+class KeyringSession : public SessionInView {
+ protected:
+  void SetUp() override {
+    SessionInView::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!secretServiceRunning()) GTEST_SKIP() << "no Secret Service on the session bus";
+    EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
+        engine_view_get_registry(view_), "SecureStoragePlugin");
+    secure_storage_plugin_register_with_registrar(registrar);
+    g_object_unref(registrar);
+    EnginePluginRegistrar* own = engine::newDetachedRegistrar(messenger_, "SecureStoragePlugin");
+    secure_storage_plugin_register_with_registrar(own);
+    g_object_unref(own);
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      bool removed = false;
+      keyring_.remove(keys::kRememberedSessionSecure, [&](auto) { removed = true; });
+      support::pumpUntil([&] { return removed; }, 20s);
+    }
+    SessionInView::TearDown();
+  }
+  std::optional<std::string> keyringEntry() {
+    std::optional<platform::Result<std::optional<std::string>>> value;
+    keyring_.read(keys::kRememberedSessionSecure, [&](auto r) { value = std::move(r); });
+    EXPECT_TRUE(support::pumpUntil([&] { return value.has_value(); }, 20s));
+    return value && *value ? **value : std::nullopt;
+  }
+  void storeInKeyring(const std::string& text) {
+    bool written = false;
+    keyring_.write(keys::kRememberedSessionSecure, text, [&](auto r) {
+      EXPECT_TRUE(r);
+      written = true;
+    });
+    ASSERT_TRUE(support::pumpUntil([&] { return written; }, 20s));
+  }
+
+  engine::Messenger messenger_;
+  platform::SecureStore keyring_{messenger_};
+};
+
+TEST_F(KeyringSession, ARememberedSessionBeforeItsExpiryOpensTheHomeScreen) {
+  std::map<std::string, std::string> seed;
+  remember(seed, now() + 3600);
+  storeInKeyring(seed[keys::kRememberedSessionSecure]);
+  start();
+  EXPECT_NE(find("home-dashboard"), nullptr);
+  EXPECT_EQ(find("sign-in-page"), nullptr);
+  ASSERT_TRUE(sawRequest("GET /profile")) << testing::PrintToString(requests());
+  for (const auto& request : service_->requests()) {
+    if (request.path == "/profile") {
+      EXPECT_EQ(request.header("Authorization"), "Bearer remembered-token");
+    }
+  }
+  EXPECT_TRUE(keyringEntry().has_value()) << "kept for the next start";
+  EXPECT_EQ(title(), "Vantyr") << "no secret in the window title";
+}
+
+TEST_F(KeyringSession, ARememberedSessionPastItsExpiryShowsSignInAndIsDeleted) {
+  std::map<std::string, std::string> seed;
+  remember(seed, now() - 1);
+  storeInKeyring(seed[keys::kRememberedSessionSecure]);
+  start();
+  EXPECT_NE(find("sign-in-page"), nullptr);
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  EXPECT_FALSE(sawRequest("GET /profile"));
+  EXPECT_TRUE(support::pumpUntil([&] { return !keyringEntry().has_value(); }, 5s));
+  EXPECT_EQ(runtime_->session->fields().email, "ann@example.test") << "offered for sign-in";
+}
+
+TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsWithin350Ms) {
+  const struct Case {
+    const char* name;
+    bool rememberMe;
+    const char* sent;
+  } cases[] = {{"remember-me on", true, "POST /session/close"},
+               {"remember-me off", false, "POST /logout"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!window_) {
+      TearDown();
+      SetUp();
+    }
+    useFakeKeyStore();
+    service_->route("POST", "/session/close", {.hang = true});
+    service_->route("POST", "/logout", {.hang = true});
+    remember(secure_, now() + 3600);
+    start();
+    ASSERT_NE(find("home-dashboard"), nullptr);
+    runtime_->session->update([&](auto& f) { f.rememberMe = c.rememberMe; });
+    const size_t before = service_->requestCount();
+    gtk_window_close(GTK_WINDOW(window_));
+    ASSERT_TRUE(support::pumpUntil([&] { return !requests(before).empty(); }));
+    EXPECT_EQ(requests(before), std::vector<std::string>{c.sent});
+    for (const auto& request : service_->requests()) {
+      if (request.method == "POST") {
+        EXPECT_EQ(request.header("Authorization"), "Bearer remembered-token");
+      }
+    }
+    const auto closing = std::chrono::steady_clock::now();
+    clock_->advance(250ms);
+    EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 350ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 350ms);
+    if (c.rememberMe) {
+      EXPECT_TRUE(secure_.contains(keys::kRememberedSessionSecure)) << "kept for the next start";
+    }
+  }
+}
+
+TEST_F(SessionInView, A401OnAnyCallReturnsToSignInWithTheExpiryMessage) {
+  useFakeKeyStore();
+  remember(secure_, now() + 3600);
+  service_->route("GET", "/alerts", FakeService::Response::json(401, R"({"detail":"expired"})"));
+  start();
+  ASSERT_NE(find("home-dashboard"), nullptr);
+  someScreenCalls("/alerts");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  EXPECT_EQ(label("message-bar-text"), kExpired);
+  support::pumpFor(50ms);
+  EXPECT_FALSE(secure_.contains(keys::kRememberedSessionSecure));
+  EXPECT_FALSE(sawRequest("POST /logout")) << "a refused token is not signed out on the server";
+  screenshot("session_expired_after_401.png");
+}
+
+TEST_F(SessionInView, ALostCompanyMovesToAnotherWorkspaceWithAFourSecondMessage) {
+  const struct Case {
+    const char* name;
+    json list;
+    std::optional<json> selected;  // none: no workspace is left
+    const char* message;
+  } cases[] = {
+      {"personal workspace listed",
+       json::array({{{"id", 5}, {"tenant_type", "COMPANY"}, {"name", "Acme"}},
+                    {{"id", 1}, {"tenant_type", "PERSONAL"}, {"name", "Me"}}}),
+       json{{"id", 1}, {"tenant_type", "PERSONAL"}, {"name", "Me"}},
+       "You no longer have access to Acme. Switched to your Personal workspace."},
+      {"only another company",
+       json::array({{{"id", 5}, {"tenant_type", "COMPANY"}, {"name", "Acme"}},
+                    {{"id", 9}, {"tenant_type", "COMPANY"}, {"name", "Beta"}}}),
+       json{{"id", 9}, {"tenant_type", "COMPANY"}, {"name", "Beta"}},
+       "You no longer have access to Acme. Switched to your Personal workspace."},
+      {"nothing left", json::array({{{"id", 5}, {"tenant_type", "COMPANY"}, {"name", "Acme"}}}),
+       std::nullopt, kExpired},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!window_) {
+      TearDown();
+      SetUp();
+    }
+    useFakeKeyStore();
+    remember(secure_, now() + 3600, "COMPANY");
+    service_->route("GET", "/company/brand", FakeService::Response::json(200, "{}"));
+    service_->route(
+        "GET", "/company/members",
+        FakeService::Response::json(403, R"({"error":{"code":"tenant_access_denied"}})"));
+    service_->route("GET", "/tenants", FakeService::Response::json(200, c.list.dump()));
+    if (c.selected)
+      service_->route(
+          "POST", "/auth/select-company",
+          FakeService::Response::json(
+              200, json{{"access_token", "personal-token"}, {"tenant", *c.selected}}.dump()));
+    start();
+    support::pumpFor(50ms);  // the brand and site requests of the start
+    const size_t before = service_->requestCount();
+    someScreenCalls("/company/members");
+    ASSERT_TRUE(support::pumpUntil([&] { return !label("message-bar-text").empty(); }))
+        << testing::PrintToString(requests(before));
+    EXPECT_EQ(label("message-bar-text"), c.message);
+    auto sent = requests(before);
+    std::vector<std::string> expected = {"GET /company/members", "GET /tenants"};
+    if (c.selected) {
+      expected.push_back("POST /auth/select-company");
+      EXPECT_EQ(runtime_->session->token(), "personal-token");
+      EXPECT_NE(find("home-dashboard"), nullptr);
+    } else {
+      EXPECT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
+    }
+    sent.resize(std::min(sent.size(), expected.size()));
+    EXPECT_EQ(sent, expected);
+    if (c.selected) screenshot("lost_company_message.png");
+    clock_->advance(3999ms);
+    support::pumpFor(30ms);
+    EXPECT_TRUE(gtk_widget_get_visible(find("message-bar")));
+    clock_->advance(1ms);
+    EXPECT_TRUE(support::pumpUntil([&] { return !gtk_widget_get_visible(find("message-bar")); }));
+    gtk_widget_destroy(window_);
+    support::pumpPending();
+  }
+}
+
+class ActiveDevices : public SessionInView {
+ protected:
+  void SetUp() override {
+    SessionInView::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    useFakeKeyStore();
+    remember(secure_, now() + 3600);
+    options_.screens.homeDashboard =
+        [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+      return std::make_unique<core::ui::ActiveDevicesScreen>(scope);
+    };
+  }
+  void listIs(const json& sessions) {
+    service_->route("GET", "/sessions", FakeService::Response::json(200, sessions.dump()));
+  }
+  std::vector<std::string> rowTitles() {
+    std::vector<std::string> titles;
+    for (int i = 0;; ++i) {
+      auto* row = find(("active-device-" + std::to_string(i)).c_str());
+      if (!row) return titles;
+      auto* title = support::findWidget(row, "active-device-title");
+      titles.push_back(title ? gtk_label_get_text(GTK_LABEL(title)) : "?");
+    }
+  }
+  int countNamed(const char* name) {
+    int count = 0;
+    for (int i = 0;; ++i) {
+      auto* row = find(("active-device-" + std::to_string(i)).c_str());
+      if (!row) return count;
+      if (support::findWidget(row, name)) ++count;
+    }
+  }
+  void click(GtkWidget* button) {
+    ASSERT_NE(button, nullptr);
+    gtk_button_clicked(GTK_BUTTON(button));
+  }
+  bool revokeOthersEnabled() {
+    auto* button = find("active-devices-revoke-others");
+    return button && gtk_widget_get_sensitive(button);
+  }
+};
+
+const json kThisDevice = {{"id", 1},
+                          {"current", true},
+                          {"device_model", "Linux PC"},
+                          {"os_name", "Debian GNU/Linux"},
+                          {"ip_address", "10.0.0.1"},
+                          {"last_seen_at", "2026-12-30T10:00:00Z"}};
+
+TEST_F(ActiveDevices, ListsRevokesOneAndAllOthers) {
+  listIs(json::array({kThisDevice,
+                      {{"id", 42},
+                       {"device_model", "Pixel 8"},
+                       {"os_name", "Android"},
+                       {"browser_name", "Chrome"},
+                       {"last_seen_at", "2026-12-29T08:00:00Z"}},
+                      {{"id", 43},
+                       {"device_model", ""},
+                       {"ip_address", "10.0.0.9"},
+                       {"last_seen_at", "yesterday"}}}));
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 3; }));
+  EXPECT_EQ(label("active-devices-title"), "Active Devices");
+  EXPECT_EQ(rowTitles(),
+            (std::vector<std::string>{"Linux PC \u00b7 Debian GNU/Linux",
+                                      "Pixel 8 \u00b7 Android \u00b7 Chrome", "Unknown device"}));
+  auto* second = find("active-device-1");
+  EXPECT_EQ(support::findWidget(second, "active-device-ip"), nullptr) << "no address sent";
+  EXPECT_STREQ(
+      gtk_label_get_text(GTK_LABEL(support::findWidget(second, "active-device-last-active"))),
+      "Last active: 2026-12-29T08:00:00Z");
+  EXPECT_NE(support::findWidget(find("active-device-0"), "active-device-current"), nullptr);
+  EXPECT_EQ(countNamed("active-device-revoke"), 2) << "none for this device";
+  EXPECT_TRUE(revokeOthersEnabled());
+  screenshot("active_devices.png");
+
+  // One device: DELETE /sessions/42, then the list again.
+  service_->route("DELETE", "/sessions/42", FakeService::Response::json(204, ""));
+  listIs(json::array({kThisDevice, {{"id", 43}, {"os_name", "iOS"}, {"last_seen_at", "x"}}}));
+  size_t before = service_->requestCount();
+  click(support::findWidget(second, "active-device-revoke"));
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 2; }));
+  EXPECT_EQ(requests(before), (std::vector<std::string>{"DELETE /sessions/42", "GET /sessions"}));
+  EXPECT_EQ(service_->requests()[before].header("Authorization"), "Bearer remembered-token");
+
+  // All others: only this device is left, and the action turns off.
+  service_->route("POST", "/sessions/revoke-others", FakeService::Response::json(200, "{}"));
+  listIs(json::array({kThisDevice}));
+  before = service_->requestCount();
+  click(find("active-devices-revoke-others"));
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 1; }));
+  EXPECT_EQ(requests(before),
+            (std::vector<std::string>{"POST /sessions/revoke-others", "GET /sessions"}));
+  EXPECT_FALSE(revokeOthersEnabled());
+  EXPECT_EQ(countNamed("active-device-revoke"), 0);
+  EXPECT_TRUE(label("message-bar-text").empty());
+}
+
+TEST_F(ActiveDevices, LoadingEmptyAndFailedStates) {
+  service_->route("GET", "/sessions", {.hang = true});
+  start();
+  auto* spinner = find("active-devices-loading");
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(gtk_widget_get_child_visible(spinner)) << "the first load shows progress";
+
+  // An empty list shows nothing, and nothing to sign out.
+  listIs(json::array());
+  click(find("active-devices-reload"));
+  ASSERT_TRUE(support::pumpUntil([&] { return find("active-devices-list") != nullptr; }));
+  EXPECT_TRUE(rowTitles().empty());
+  EXPECT_FALSE(revokeOthersEnabled());
+
+  // A failed revoke keeps the list and says why in the member's language.
+  listIs(json::array({kThisDevice, {{"id", 42}, {"device_model", "Pixel 8"}}}));
+  click(find("active-devices-reload"));
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 2; }));
+  service_->route("DELETE", "/sessions/42",
+                  FakeService::Response::json(500, R"({"detail":"Internal Server Error"})"));
+  click(support::findWidget(find("active-device-1"), "active-device-revoke"));
+  ASSERT_TRUE(support::pumpUntil([&] { return !label("message-bar-text").empty(); }));
+  EXPECT_EQ(rowTitles().size(), 2u);
+  const auto failedRevoke = label("message-bar-text");
+  EXPECT_NE(failedRevoke, "Error");
+  screenshot("active_devices_failed_revoke.png");
+
+  // A list that is not a list of objects is a failure too, and the last list stays.
+  service_->route("GET", "/sessions", FakeService::Response::json(200, R"([1, 2])"));
+  click(find("active-devices-reload"));
+  ASSERT_TRUE(support::pumpUntil([&] { return label("message-bar-text") != failedRevoke; }));
+  EXPECT_EQ(rowTitles().size(), 2u);
+}
+
+}  // namespace
