@@ -24,6 +24,7 @@ SessionState::Done SessionState::guarded(Done then) const {
 }
 
 void SessionState::startSession(SignIn signIn, Done done) {
+  ++generation_;
   fields_.token = std::move(signIn.token);
   fields_.email = std::move(signIn.email);
   fields_.isAdmin = signIn.isAdmin;
@@ -175,6 +176,7 @@ void SessionState::clearSession(bool forget, Done done) {
   const bool rememberMe = fields_.rememberMe;
   const bool autoSelected = fields_.companyAutoSelected;
   const bool tenantsLoading = fields_.tenantsLoading;
+  ++generation_;
   fields_ = Fields{};
   fields_.rememberMe = rememberMe;
   fields_.companyAutoSelected = autoSelected;
@@ -288,6 +290,7 @@ void SessionState::restoreSession(Done done) {
           return;
         }
         auto member = [&](const char* name) { return r.contains(name) ? r[name] : json(); };
+        ++generation_;
         fields_.token = *token;
         fields_.publicKey = textOrNone(r, "public_key");
         fields_.isAdmin = flagOr(r, "is_admin", false);
@@ -324,6 +327,7 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
     done(std::unexpected(tenant.error()));
     return;
   }
+  ++generation_;
   fields_.token = *token;
   fields_.tenantId = tenant->id;
   fields_.tenantName = tenant->name;

@@ -89,6 +89,11 @@ class SessionState {
   bool signingOut() const { return signingOut_; }
   bool handlingLostAccess() const { return handlingLostAccess_; }
   void setHandlingLostAccess(bool handling) { handlingLostAccess_ = handling; }
+  // Which session this is: bumped by every start, clear and workspace change, so an answer to a
+  // request made for an earlier session can tell and be dropped.
+  std::uint64_t generation() const { return generation_; }
+  // A workspace change is being asked for: answers to requests made before it are dropped.
+  std::uint64_t beginWorkspaceChange() { return ++generation_; }
   // The REST client of the session's calls; none in a session without services.
   const std::optional<ApiClient>& restClient() const { return services_.api; }
   platform::Clock* clock() const { return services_.clock.get(); }
@@ -142,6 +147,7 @@ class SessionState {
   Fields fields_;
   bool signingOut_ = false;
   bool handlingLostAccess_ = false;
+  std::uint64_t generation_ = 0;
   platform::Timer expiryTimer_;
   std::vector<ApiCall> serverCalls_;  // /logout and /session/close in flight
   common::ChangeNotifier notifier_;

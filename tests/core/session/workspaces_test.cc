@@ -220,6 +220,92 @@ TEST_F(WorkspacesTest, ASwitchWithoutATokenFailsAndKeepsTheWorkspace) {
   EXPECT_EQ(service_->requestCount(), before);
 }
 
+// A session-changing answer that comes after the session changed is dropped: after a sign-out
+// or an expiry nothing comes back, and after a later switch that switch stands.
+TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
+  using namespace std::chrono_literals;
+  const std::string corp(core::buildCorporationId());
+  auto delayed = [](int status, const json& body) {
+    auto response = FakeService::Response::json(status, body.dump());
+    response.delay = 150ms;
+    return response;
+  };
+  const json selected = {{"access_token", "tok-8"}, {"tenant", tenant(8, "COMPANY", "Late")}};
+  const json list =
+      json::array({tenant(1, "PERSONAL", "Me"), tenant(8, "COMPANY", "Home", corp.c_str())});
+  enum class Flow { Switch, AutomaticMove, LostCompanyList, LostCompanySwitch, WorkspaceList };
+  enum class Then { SignOut, Expiry, SecondSwitch };
+  const struct Flows {
+    const char* name;
+    Flow flow;
+    const char* startType;
+    size_t lateRequest;  // requests sent when the late one is on its way
+  } flows[] = {
+      {"switch", Flow::Switch, "PERSONAL", 1},
+      {"automatic move", Flow::AutomaticMove, "PERSONAL", 2},
+      {"lost company, its list", Flow::LostCompanyList, "COMPANY", 1},
+      {"lost company, its switch", Flow::LostCompanySwitch, "COMPANY", 2},
+      {"workspace list", Flow::WorkspaceList, "PERSONAL", 1},
+  };
+  const std::pair<const char*, Then> thens[] = {
+      {"sign-out", Then::SignOut}, {"expiry", Then::Expiry}, {"second switch", Then::SecondSwitch}};
+  for (const auto& f : flows) {
+    for (const auto& [thenName, then] : thens) {
+      SCOPED_TRACE(std::string(f.name) + " then " + thenName);
+      const bool listLate = f.flow == Flow::LostCompanyList || f.flow == Flow::WorkspaceList;
+      service_->route(
+          "GET", "/tenants",
+          listLate ? delayed(200, list) : FakeService::Response::json(200, list.dump()));
+      service_->route("POST", "/auth/select-company", delayed(200, selected));
+      session_->clearSession(false);
+      session_->update([](core::SessionState::Fields& fields) {
+        fields.companyAutoSelected = false;
+        fields.tenantsLoading = false;
+      });
+      signedInto(f.startType == std::string("COMPANY") ? 5 : 1, f.startType, "Start");
+      const int expiredBefore = expired_;
+      const size_t before = service_->requestCount();
+      bool ended = false;
+      auto end = [&](auto&&...) { ended = true; };
+      switch (f.flow) {
+        case Flow::Switch:
+          core::switchTenant(*session_, 8, api_, end);
+          break;
+        case Flow::AutomaticMove:
+        case Flow::WorkspaceList:
+          core::revalidateTenants(*session_, api_, end);
+          break;
+        case Flow::LostCompanyList:
+        case Flow::LostCompanySwitch:
+          core::fallBackFromLostCompany(*session_, api_, end);
+          break;
+      }
+      ASSERT_TRUE(
+          support::pumpUntil([&] { return service_->requestCount() == before + f.lateRequest; }));
+      if (then == Then::SignOut) session_->signOut(false);
+      if (then == Then::Expiry) session_->expireSession();
+      if (then == Then::SecondSwitch) {
+        answerSelect(9, "COMPANY", "Second");
+        ASSERT_TRUE(run([&](auto done) { core::switchTenant(*session_, 9, api_, done); }));
+      }
+      ASSERT_TRUE(support::pumpUntil([&] { return ended; }));
+      support::pumpFor(250ms);  // every late answer has come
+      if (then == Then::SecondSwitch) {
+        EXPECT_EQ(session_->token(), "tok-9");
+        EXPECT_EQ(session_->fields().tenantId, 9);
+        EXPECT_EQ(session_->fields().tenantName, "Second");
+      } else {
+        EXPECT_FALSE(session_->hasToken());
+        EXPECT_EQ(session_->fields().tenantId, std::nullopt);
+        EXPECT_TRUE(session_->fields().tenants.empty()) << "no workspace list of the member left";
+        EXPECT_EQ(expired_ - expiredBefore, then == Then::Expiry ? 1 : 0);
+      }
+      EXPECT_FALSE(session_->fields().tenantsLoading);
+      EXPECT_FALSE(session_->handlingLostAccess());
+    }
+  }
+}
+
 TEST(TenantRecordReader, LenientMembersAndARequiredId) {
   auto full = core::TenantRecord::fromJson(
       json{{"id", 4.7}, {"is_vip", 3}, {"company_only", "yes"}, {"corp_id", "C1"}});
