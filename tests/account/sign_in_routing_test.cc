@@ -71,8 +71,7 @@ class SignInRequests : public support::ServiceTest {
       done(joinAccepted);
     };
     auto deviceContext = [this](auto done) {
-      platform::SecureStore secure(messenger_);
-      core::buildDeviceContext(secure, *preferences_, {}, std::move(done));
+      core::buildDeviceContext(secure_, *preferences_, session_.lifetime(), {}, std::move(done));
     };
     controller_ = std::make_unique<account::SignInController>(
         account::SignInController::Services{session_, *locale_, core::ApiClient(), deviceContext,
@@ -102,6 +101,7 @@ class SignInRequests : public support::ServiceTest {
   std::unique_ptr<platform::PreferenceStore> preferences_;
   std::unique_ptr<common::LocaleState> locale_;
   engine::Messenger messenger_;
+  platform::SecureStore secure_{messenger_};  // outlives every key-store answer
   std::unique_ptr<session_test::FakeKeyStore> keys_;
   core::SessionState session_;
   std::unique_ptr<account::SignInController> controller_;

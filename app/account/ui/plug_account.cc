@@ -42,8 +42,9 @@ core::ui::RootScreens::Factory plugSignInScreen(
         done(std::unexpected(platform::Failure::plain("The application is not started")));
         return;
       }
+      // The session goes before the preferences: its lifetime guards the late key store.
       core::buildDeviceContext(
-          platform->secureStore(), *(*runtime)->preferences, {},
+          platform->secureStore(), *(*runtime)->preferences, (*runtime)->session->lifetime(), {},
           [platform, done = std::move(done)](auto result) mutable { done(std::move(result)); });
     };
   }
