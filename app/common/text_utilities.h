@@ -33,6 +33,10 @@ inline std::string asciiLower(std::string_view text) {
 // Characters (code points) of UTF-8 text; bytes when the text is not valid UTF-8.
 std::size_t codePointCount(std::string_view text);
 
+// At most `limit` characters (code points), never cutting one in two; bad bytes are replaced
+// first, so the result is always valid UTF-8.
+std::string cutToCodePoints(std::string_view text, std::size_t limit);
+
 // Blanks (Unicode white space) removed from both ends.
 std::string trimText(std::string_view text);
 // Case changes by Unicode rules, never by the process locale.
