@@ -10,6 +10,11 @@ namespace core {
 using nlohmann::json;
 namespace keys = session_keys;
 
+platform::Failure sessionChangedFailure() {
+  return platform::Failure::of(platform::Failure::Kind::Cancelled,
+                               "The session changed before the answer came");
+}
+
 SessionState::SessionState(Services services) : services_(std::move(services)) {}
 
 void SessionState::update(const std::function<void(Fields&)>& change) {
@@ -327,7 +332,7 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
     done(std::unexpected(tenant.error()));
     return;
   }
-  ++generation_;
+  const auto generation = ++generation_;
   fields_.token = *token;
   fields_.tenantId = tenant->id;
   fields_.tenantName = tenant->name;
@@ -338,8 +343,14 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
   const auto expiry =
       answer.contains("public_key_expiry") ? jsonInt(answer["public_key_expiry"]) : std::nullopt;
   scheduleSessionExpiry(expiry);
-  auto finish = [this, alive = lifetime_.watch(), done](platform::Result<void>) {
+  auto finish = [this, alive = lifetime_.watch(), generation, done](platform::Result<void>) {
     if (alive.expired()) return;
+    // Signed out, expired or switched again while the key store wrote: the change is not ours
+    // to announce.
+    if (generation_ != generation || signingOut_) {
+      done(std::unexpected(sessionChangedFailure()));
+      return;
+    }
     ++fields_.workspaceGeneration;
     notifier_.notify();
     done({});

@@ -27,6 +27,9 @@ namespace core {
 
 inline constexpr std::chrono::milliseconds kLogoutTimeLimit{3000};
 
+// How a session-changing answer ends when the session moved on before it was applied.
+platform::Failure sessionChangedFailure();
+
 class SessionState {
  public:
   struct Fields {
@@ -121,7 +124,8 @@ class SessionState {
                                 std::optional<std::string> publicKey, std::string token,
                                 std::function<void(platform::Result<void>)> done);
   // Takes a workspace answer of /auth/select-company: new token, workspace, deadline; fails
-  // with "Workspace token is missing" (nothing changed) when the answer has no token.
+  // with "Workspace token is missing" (nothing changed) when the answer has no token, and with
+  // sessionChangedFailure() when the session ended or moved on while the token was stored.
   void adoptWorkspaceAnswer(const nlohmann::json& answer,
                             std::function<void(platform::Result<void>)> done);
 

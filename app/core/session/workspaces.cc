@@ -37,11 +37,6 @@ auto whileSameSession(const SessionState& session, std::uint64_t generation, Fn 
   };
 }
 
-platform::Failure sessionChanged() {
-  return platform::Failure::of(platform::Failure::Kind::Cancelled,
-                               "The session changed before the answer came");
-}
-
 std::vector<TenantRecord> recordsOf(const json& list) {
   std::vector<TenantRecord> records;
   for (const auto& entry : list) {
@@ -97,7 +92,7 @@ void switchTenant(SessionState& session, std::int64_t tenantId, const ApiClient&
                       }
                       session.adoptWorkspaceAnswer(*answer, done);
                     },
-                    [done] { done(std::unexpected(sessionChanged())); }))
+                    [done] { done(std::unexpected(sessionChangedFailure())); }))
       .detach();
 }
 
@@ -140,8 +135,14 @@ void revalidateTenants(SessionState& session, const ApiClient& api, Completion d
               if (!record.isCompany() || record.corpId != std::string(buildCorporationId()))
                 continue;
               if (record.id == session.fields().tenantId) break;
-              // The automatic move is a convenience: its failure is silent.
-              switchTenant(session, record.id, api, [done](platform::Result<void>) { done({}); });
+              // The automatic move is a convenience: its failure is silent, but a session that
+              // moved on meanwhile is not reported as re-validated.
+              switchTenant(session, record.id, api, [done](platform::Result<void> moved) {
+                if (!moved && moved.error().kind == platform::Failure::Kind::Cancelled)
+                  done(std::unexpected(std::move(moved.error())));
+                else
+                  done({});
+              });
               return;
             }
             done({});
@@ -149,7 +150,7 @@ void revalidateTenants(SessionState& session, const ApiClient& api, Completion d
           // The list belongs to another session; this call is over all the same.
           [&session, done] {
             session.update([](SessionState::Fields& f) { f.tenantsLoading = false; });
-            done(std::unexpected(sessionChanged()));
+            done(std::unexpected(sessionChangedFailure()));
           }))
       .detach();
 }

@@ -31,6 +31,10 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using support::FakeService;
 
+platform::Failure cancelled() {
+  return platform::Failure::of(platform::Failure::Kind::Cancelled, "nothing moved");
+}
+
 json tenant(std::int64_t id, const char* type, const char* name, const char* corp = nullptr) {
   json t = {{"id", id}, {"tenant_type", type}, {"name", name}, {"role", "MEMBER"}};
   if (corp) t["corp_id"] = corp;
@@ -221,18 +225,21 @@ TEST_F(WorkspacesTest, ASwitchWithoutATokenFailsAndKeepsTheWorkspace) {
 }
 
 // A session-changing answer that comes after the session changed is dropped: after a sign-out
-// or an expiry nothing comes back, and after a later switch that switch stands.
+// or an expiry nothing comes back, and after a later switch that switch stands. Whatever the late
+// answer says (a workspace, a 401, a refusal), the flow ends as cancelled, never as done.
 TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
   using namespace std::chrono_literals;
   const std::string corp(core::buildCorporationId());
-  auto delayed = [](int status, const json& body) {
-    auto response = FakeService::Response::json(status, body.dump());
-    response.delay = 150ms;
-    return response;
-  };
   const json selected = {{"access_token", "tok-8"}, {"tenant", tenant(8, "COMPANY", "Late")}};
   const json list =
       json::array({tenant(1, "PERSONAL", "Me"), tenant(8, "COMPANY", "Home", corp.c_str())});
+  auto late = [](int status, const json& body) {
+    auto response =
+        status == 200 ? FakeService::Response::json(200, body.dump())
+                      : FakeService::Response::json(status, R"({"error":{"code":"not_allowed"}})");
+    response.delay = 150ms;
+    return response;
+  };
   enum class Flow { Switch, AutomaticMove, LostCompanyList, LostCompanySwitch, WorkspaceList };
   enum class Then { SignOut, Expiry, SecondSwitch };
   const struct Flows {
@@ -247,16 +254,24 @@ TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
       {"lost company, its switch", Flow::LostCompanySwitch, "COMPANY", 2},
       {"workspace list", Flow::WorkspaceList, "PERSONAL", 1},
   };
-  const std::pair<const char*, Then> thens[] = {
-      {"sign-out", Then::SignOut}, {"expiry", Then::Expiry}, {"second switch", Then::SecondSwitch}};
+  const struct Thens {
+    const char* name;
+    Then then;
+    int lateStatus;
+  } thens[] = {{"sign-out", Then::SignOut, 200},
+               {"sign-out, a late 401", Then::SignOut, 401},
+               {"sign-out, a late refusal", Then::SignOut, 403},
+               {"expiry", Then::Expiry, 200},
+               {"second switch", Then::SecondSwitch, 200}};
   for (const auto& f : flows) {
-    for (const auto& [thenName, then] : thens) {
-      SCOPED_TRACE(std::string(f.name) + " then " + thenName);
+    for (const auto& t : thens) {
+      SCOPED_TRACE(std::string(f.name) + " then " + t.name);
       const bool listLate = f.flow == Flow::LostCompanyList || f.flow == Flow::WorkspaceList;
       service_->route(
           "GET", "/tenants",
-          listLate ? delayed(200, list) : FakeService::Response::json(200, list.dump()));
-      service_->route("POST", "/auth/select-company", delayed(200, selected));
+          listLate ? late(t.lateStatus, list) : FakeService::Response::json(200, list.dump()));
+      service_->route("POST", "/auth/select-company",
+                      listLate ? late(200, selected) : late(t.lateStatus, selected));
       session_->clearSession(false);
       session_->update([](core::SessionState::Fields& fields) {
         fields.companyAutoSelected = false;
@@ -265,8 +280,8 @@ TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
       signedInto(f.startType == std::string("COMPANY") ? 5 : 1, f.startType, "Start");
       const int expiredBefore = expired_;
       const size_t before = service_->requestCount();
-      bool ended = false;
-      auto end = [&](auto&&...) { ended = true; };
+      std::optional<platform::Result<void>> ended;
+      auto end = [&](platform::Result<void> r) { ended = std::move(r); };
       switch (f.flow) {
         case Flow::Switch:
           core::switchTenant(*session_, 8, api_, end);
@@ -277,20 +292,25 @@ TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
           break;
         case Flow::LostCompanyList:
         case Flow::LostCompanySwitch:
-          core::fallBackFromLostCompany(*session_, api_, end);
+          core::fallBackFromLostCompany(*session_, api_, [&](std::optional<std::string> left) {
+            // Nothing moved: no workspace was left.
+            end(left ? platform::Result<void>{} : std::unexpected(cancelled()));
+          });
           break;
       }
       ASSERT_TRUE(
           support::pumpUntil([&] { return service_->requestCount() == before + f.lateRequest; }));
-      if (then == Then::SignOut) session_->signOut(false);
-      if (then == Then::Expiry) session_->expireSession();
-      if (then == Then::SecondSwitch) {
+      if (t.then == Then::SignOut) session_->signOut(false);
+      if (t.then == Then::Expiry) session_->expireSession();
+      if (t.then == Then::SecondSwitch) {
         answerSelect(9, "COMPANY", "Second");
         ASSERT_TRUE(run([&](auto done) { core::switchTenant(*session_, 9, api_, done); }));
       }
-      ASSERT_TRUE(support::pumpUntil([&] { return ended; }));
+      ASSERT_TRUE(support::pumpUntil([&] { return ended.has_value(); }));
       support::pumpFor(250ms);  // every late answer has come
-      if (then == Then::SecondSwitch) {
+      ASSERT_FALSE(*ended) << "a flow whose session moved on is not done";
+      EXPECT_EQ(ended->error().kind, platform::Failure::Kind::Cancelled);
+      if (t.then == Then::SecondSwitch) {
         EXPECT_EQ(session_->token(), "tok-9");
         EXPECT_EQ(session_->fields().tenantId, 9);
         EXPECT_EQ(session_->fields().tenantName, "Second");
@@ -298,12 +318,38 @@ TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
         EXPECT_FALSE(session_->hasToken());
         EXPECT_EQ(session_->fields().tenantId, std::nullopt);
         EXPECT_TRUE(session_->fields().tenants.empty()) << "no workspace list of the member left";
-        EXPECT_EQ(expired_ - expiredBefore, then == Then::Expiry ? 1 : 0);
+        EXPECT_EQ(expired_ - expiredBefore, t.then == Then::Expiry ? 1 : 0);
       }
       EXPECT_FALSE(session_->fields().tenantsLoading);
       EXPECT_FALSE(session_->handlingLostAccess());
     }
   }
+}
+
+// The switch's answer came, but the remembered copy of its token was still being written (a
+// key-store prompt) when the member signed out: the switch ends as cancelled, and the signed-out
+// session neither gains a workspace change nor keeps a remembered copy.
+TEST_F(WorkspacesTest, ASignOutWhileTheNewTokenIsStoredCancelsTheSwitch) {
+  signedInto(1, "PERSONAL", "Me");
+  session_->update([](core::SessionState::Fields& f) { f.rememberMe = true; });
+  answerSelect(8, "COMPANY", "Home", core::wholeSecondsSinceEpoch(clock_->now()) + 100);
+  store_.hold = true;
+  std::optional<platform::Result<void>> switched;
+  core::switchTenant(*session_, 8, api_, [&](platform::Result<void> r) { switched = r; });
+  ASSERT_TRUE(support::pumpUntil([&] { return store_.heldCalls() > 0; }));
+  ASSERT_EQ(session_->token(), "tok-8");
+  int changes = 0;
+  auto watch = session_->observe([&] { ++changes; });
+  session_->signOut(false);
+  store_.release();
+  ASSERT_TRUE(support::pumpUntil([&] { return switched.has_value(); }));
+  support::pumpPending();
+  ASSERT_FALSE(*switched);
+  EXPECT_EQ(switched->error().kind, platform::Failure::Kind::Cancelled);
+  EXPECT_FALSE(session_->hasToken());
+  EXPECT_EQ(session_->fields().workspaceGeneration, 0);
+  EXPECT_EQ(changes, 1) << "only the sign-out was told";
+  EXPECT_FALSE(store_.values.contains(core::session_keys::kRememberedSessionSecure));
 }
 
 TEST(TenantRecordReader, LenientMembersAndARequiredId) {
