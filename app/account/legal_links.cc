@@ -1,8 +1,7 @@
 #include "account/legal_links.h"
 
-#include <glib.h>
-
 #include "account/sign_in_texts.h"
+#include "common/server_links.h"
 
 namespace account {
 
@@ -24,21 +23,7 @@ std::vector<LegalLink> legalLinksOf(const core::SiteInfoState& siteInfo) {
 }
 
 std::optional<std::string> openableAddress(std::string_view address, bool allowMailto) {
-  const std::string text(address);
-  g_autoptr(GUri) uri = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (!uri) return std::nullopt;
-  const std::string scheme = g_uri_get_scheme(uri);
-  if (g_ascii_strcasecmp(scheme.c_str(), "https") == 0) {
-    const char* host = g_uri_get_host(uri);
-    if (!host || !*host) return std::nullopt;
-    return text;
-  }
-  if (allowMailto && g_ascii_strcasecmp(scheme.c_str(), "mailto") == 0) {
-    const char* path = g_uri_get_path(uri);
-    if (!path || !*path) return std::nullopt;
-    return text;
-  }
-  return std::nullopt;
+  return common::openableServerLink(address, allowMailto);
 }
 
 }  // namespace account

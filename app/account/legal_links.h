@@ -21,8 +21,7 @@ struct LegalLink {
 // The links whose address is set, in their fixed order.
 std::vector<LegalLink> legalLinksOf(const core::SiteInfoState& siteInfo);
 
-// The address when it is an https address with a host (or, when allowed, a mailto: address
-// with a recipient); none otherwise.
+// The address under the application's one link rule (common::openableServerLink).
 std::optional<std::string> openableAddress(std::string_view address, bool allowMailto = false);
 
 }  // namespace account

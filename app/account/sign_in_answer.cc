@@ -1,21 +1,19 @@
 #include "account/sign_in_answer.h"
 
 #include "account/sign_in_texts.h"
+#include "common/json_fields.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_values.h"
 
 namespace account {
 namespace {
 
-bool isTrue(const nlohmann::json& answer, const char* member) {
-  const auto found = answer.find(member);
-  return found != answer.end() && found->is_boolean() && found->get<bool>();
-}
+using common::memberOrNull;
+using common::memberText;
 
-const nlohmann::json& memberOrNull(const nlohmann::json& answer, const char* member) {
-  static const nlohmann::json null;
-  const auto found = answer.find(member);
-  return found == answer.end() ? null : *found;
+// Only the JSON value true sets a sign-in flag.
+bool isTrue(const nlohmann::json& answer, const char* member) {
+  return common::flagOr(answer, member, false);
 }
 
 std::string fill(const texts::AppLocalizations& texts, const texts::TextRow& row,
@@ -25,13 +23,6 @@ std::string fill(const texts::AppLocalizations& texts, const texts::TextRow& row
 }
 
 }  // namespace
-
-std::optional<std::string> memberText(const nlohmann::json& answer, const char* member) {
-  const auto& value = memberOrNull(answer, member);
-  if (value.is_null()) return std::nullopt;
-  if (value.is_string()) return value.get<std::string>();
-  return value.dump();
-}
 
 SignInRoute routeOf(const nlohmann::json& answer) {
   if (!answer.is_object()) return route::Detail{};
@@ -52,11 +43,11 @@ SignInRoute routeOf(const nlohmann::json& answer) {
 
 void applySignInTenant(core::SessionState& session, const nlohmann::json& answer) {
   session.update([&](core::SessionState::Fields& f) {
-    f.tenantId = core::jsonInt(memberOrNull(answer, "tenant_id"));
-    f.tenantName = core::normalizeWhitespace(memberOrNull(answer, "tenant_name"));
+    f.tenantId = common::jsonInt(memberOrNull(answer, "tenant_id"));
+    f.tenantName = common::normalizeWhitespace(memberOrNull(answer, "tenant_name"));
     f.tenantType = memberText(answer, "tenant_type").value_or("PERSONAL");
     f.tenantRole = memberText(answer, "tenant_role");
-    f.corpId = core::normalizeWhitespace(memberOrNull(answer, "corp_id"));
+    f.corpId = common::normalizeWhitespace(memberOrNull(answer, "corp_id"));
     f.tenants.clear();
   });
 }
@@ -72,11 +63,11 @@ platform::Result<core::SessionState::SignIn> signInOf(const nlohmann::json& answ
   signIn.isAdmin = isTrue(answer, "is_admin");
   signIn.isSubadmin = isTrue(answer, "is_subadmin");
   signIn.name = memberOrNull(answer, "name");
-  signIn.publicKey = core::textOrNone(answer, "public_key");
+  signIn.publicKey = common::textOrNone(answer, "public_key");
   signIn.rememberMe = rememberMe;
   signIn.supportEmail = memberOrNull(answer, "support_email");
-  signIn.timeZone = core::textOrNone(answer, "timezone").value_or("UTC");
-  signIn.expiry = core::jsonInt(memberOrNull(answer, "public_key_expiry"));
+  signIn.timeZone = common::textOrNone(answer, "timezone").value_or("UTC");
+  signIn.expiry = common::jsonInt(memberOrNull(answer, "public_key_expiry"));
   signIn.vip = memberOrNull(answer, "is_vip");
   return signIn;
 }
@@ -89,9 +80,7 @@ std::string detailMessageText(const texts::AppLocalizations& texts, const nlohma
                               std::string_view fallback) {
   const texts::ErrorContext context{fallback, {}};
   if (detail.is_array() && !detail.empty() && detail.front().is_object()) {
-    const auto msg = detail.front().find("msg");
-    return texts::localizeErrorMessage(texts, msg == detail.front().end() ? nlohmann::json() : *msg,
-                                       context);
+    return texts::localizeErrorMessage(texts, memberOrNull(detail.front(), "msg"), context);
   }
   return texts::localizeErrorMessage(texts, detail, context);
 }

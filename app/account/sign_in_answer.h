@@ -78,10 +78,6 @@ using SignInRoute =
 // it is the JSON value true) in their fixed order, else the answer's "detail".
 SignInRoute routeOf(const nlohmann::json& answer);
 
-// A member as text: a text as it stands, another non-null value in its JSON form; none when
-// absent or null.
-std::optional<std::string> memberText(const nlohmann::json& answer, const char* member);
-
 // The workspace of the answer written into the session; the tenant list emptied.
 void applySignInTenant(core::SessionState& session, const nlohmann::json& answer);
 

@@ -3,14 +3,12 @@
 #include <fmt/format.h>
 
 #include "account/sign_in_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/remembered_session.h"
-#include "core/session/session_values.h"
 
 namespace account {
-namespace {}  // namespace
-
 SignInController::SignInController(Services services, Window window)
     : services_(std::move(services)), window_(std::move(window)) {}
 
@@ -30,7 +28,7 @@ std::optional<std::string> SignInController::prefillRememberedEmail() {
   if (!services_.session.fields().rememberMe || !services_.preferences) return std::nullopt;
   const auto stored = services_.preferences->get(core::session_keys::kUserEmail);
   if (!stored) return std::nullopt;
-  auto email = core::trimmedTextOrNone(*stored);
+  auto email = common::trimmedTextOrNone(*stored);
   if (!email) return std::nullopt;
   setRememberMe(true);
   return email;
@@ -53,27 +51,21 @@ void SignInController::submitLogin(const std::string& typedEmail, const std::str
     }
     setBusy(false);
   };
-  auto send = [this, alive, email, password,
-               finish](platform::Result<nlohmann::ordered_json> context) {
-    if (alive.expired()) return;
-    if (!context) {
-      finish(std::unexpected(std::move(context.error())));
-      return;
-    }
-    login_ = postLogin(services_.client, email, password, services_.locale.currentLocaleTag(),
-                       *context, [this, alive, email, finish](platform::Result<nlohmann::json> r) {
-                         if (alive.expired()) return;
-                         if (!r) {
-                           finish(std::unexpected(std::move(r.error())));
-                           return;
-                         }
-                         handleLoginResponse(*r, email, finish);
-                       });
-  };
-  if (services_.deviceContext)
-    services_.deviceContext(std::move(send));
-  else
-    send(nlohmann::ordered_json::object());
+  withDeviceContext(
+      services_.deviceContext, alive,
+      [this, alive, email, password, finish](const nlohmann::ordered_json& context) {
+        login_ =
+            postLogin(services_.client, email, password, services_.locale.currentLocaleTag(),
+                      context, [this, alive, email, finish](platform::Result<nlohmann::json> r) {
+                        if (alive.expired()) return;
+                        if (!r) {
+                          finish(std::unexpected(std::move(r.error())));
+                          return;
+                        }
+                        handleLoginResponse(*r, email, finish);
+                      });
+      },
+      [finish](platform::Failure failure) { finish(std::unexpected(std::move(failure))); });
 }
 
 void SignInController::handleLoginResponse(const nlohmann::json& answer, const std::string& email,
@@ -99,7 +91,7 @@ void SignInController::handleLoginResponse(const nlohmann::json& answer, const s
 }
 
 void SignInController::routeSignInAnswer(const nlohmann::json& answer, Done done) {
-  handleLoginResponse(answer, memberText(answer, "email").value_or(""), std::move(done));
+  handleLoginResponse(answer, common::memberText(answer, "email").value_or(""), std::move(done));
 }
 
 void SignInController::finishSignIn(const nlohmann::json& answer, const std::string& email,
@@ -145,27 +137,20 @@ void SignInController::offerCompanyJoin(const route::JoinOffer& offer, const std
 void SignInController::joinCompany(const std::string& joinToken, const std::string& email,
                                    Done done) {
   auto alive = lifetime_.watch();
-  auto send = [this, alive, joinToken, email,
-               done](platform::Result<nlohmann::ordered_json> context) {
-    if (alive.expired()) return;
-    if (!context) {
-      done(std::unexpected(std::move(context.error())));
-      return;
-    }
-    join_ = joinExistingCompany(services_.client, joinToken, *context,
-                                [this, alive, email, done](platform::Result<nlohmann::json> r) {
-                                  if (alive.expired()) return;
-                                  if (!r) {
-                                    done(std::unexpected(std::move(r.error())));
-                                    return;
-                                  }
-                                  handleLoginResponse(*r, email, done);
-                                });
-  };
-  if (services_.deviceContext)
-    services_.deviceContext(std::move(send));
-  else
-    send(nlohmann::ordered_json::object());
+  withDeviceContext(
+      services_.deviceContext, alive,
+      [this, alive, joinToken, email, done](const nlohmann::ordered_json& context) {
+        join_ = joinExistingCompany(services_.client, joinToken, context,
+                                    [this, alive, email, done](platform::Result<nlohmann::json> r) {
+                                      if (alive.expired()) return;
+                                      if (!r) {
+                                        done(std::unexpected(std::move(r.error())));
+                                        return;
+                                      }
+                                      handleLoginResponse(*r, email, done);
+                                    });
+      },
+      [done](platform::Failure failure) { done(std::unexpected(std::move(failure))); });
 }
 
 }  // namespace account

@@ -4,6 +4,23 @@
 
 namespace account {
 
+void withDeviceContext(const DeviceContextSource& source, std::weak_ptr<void> alive,
+                       std::function<void(const nlohmann::ordered_json&)> send,
+                       std::function<void(platform::Failure)> failed) {
+  if (!source) {
+    send(nlohmann::ordered_json::object());
+    return;
+  }
+  source([alive, send = std::move(send),
+          failed = std::move(failed)](platform::Result<nlohmann::ordered_json> context) {
+    if (alive.expired()) return;
+    if (context)
+      send(*context);
+    else
+      failed(std::move(context.error()));
+  });
+}
+
 nlohmann::ordered_json loginBody(const std::string& email, const std::string& password,
                                  const std::string& localeTag,
                                  const nlohmann::ordered_json& deviceContext) {

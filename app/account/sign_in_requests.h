@@ -4,6 +4,7 @@
 // client like every other request.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,12 @@ namespace account {
 // The device facts sent with each sign-in request, built afresh per request.
 using DeviceContextSource =
     std::function<void(std::function<void(platform::Result<nlohmann::ordered_json>)>)>;
+
+// Gets the device facts (an empty map without a source), then sends; a failure of the facts
+// ends as the request's would. Nothing runs once `alive` has expired.
+void withDeviceContext(const DeviceContextSource& source, std::weak_ptr<void> alive,
+                       std::function<void(const nlohmann::ordered_json&)> send,
+                       std::function<void(platform::Failure)> failed);
 
 // "email", "password", "locale", "device_context", in that order.
 nlohmann::ordered_json loginBody(const std::string& email, const std::string& password,

@@ -33,16 +33,35 @@ inline constexpr TextRow kPrivacyPolicy{"legal_privacy_policy", "Privacy Policy"
 inline constexpr TextRow kTermsOfService{"legal_terms_of_service", "Terms of Service", "Terma Perkhidmatan", "服务条款", "服務條款"};
 inline constexpr TextRow kAccountDeletionHelp{"legal_account_deletion_help", "Account Deletion Help", "Bantuan Pemadaman Akaun", "账户删除帮助", "帳戶刪除說明"};
 inline constexpr TextRow kCannotOpenLink{"legal_cannot_open_link", "Unable to open this link.", "Pautan ini tidak dapat dibuka.", "无法打开此链接。", "無法開啟此連結。"};
+inline constexpr TextRow kOr{"oidc_or", "or", "atau", "或", "或"};
+inline constexpr TextRow kContinueWith{"oidc_continue_with", "Continue with {provider}", "Teruskan dengan {provider}", "使用 {provider} 继续", "使用 {provider} 繼續"};
+inline constexpr TextRow kAuthenticatorApp{"login_authenticator_app", "Authenticator App", "Aplikasi Pengesah", "身份验证器应用", "驗證器應用程式"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 22> kAll = {
-    &kEmailLabel,    &kPasswordLabel,  &kLoginButton,
-    &kRememberMe,    &kReset,          &kRegister,
-    &kPasswordEmpty, &kLoginFailed,    &kJoinPending,
-    &kJoinTitle,     &kJoinBody,       &kJoinNote,
-    &kJoinButton,    &kCancel,         &kShowPassword,
-    &kHidePassword,  &kContactUs,      &kTelegram,
-    &kPrivacyPolicy, &kTermsOfService, &kAccountDeletionHelp,
-    &kCannotOpenLink};
+inline constexpr std::array<const TextRow*, 25> kAll = {&kOr,
+                                                        &kContinueWith,
+                                                        &kEmailLabel,
+                                                        &kPasswordLabel,
+                                                        &kLoginButton,
+                                                        &kRememberMe,
+                                                        &kReset,
+                                                        &kRegister,
+                                                        &kPasswordEmpty,
+                                                        &kLoginFailed,
+                                                        &kJoinPending,
+                                                        &kJoinTitle,
+                                                        &kJoinBody,
+                                                        &kJoinNote,
+                                                        &kJoinButton,
+                                                        &kCancel,
+                                                        &kShowPassword,
+                                                        &kHidePassword,
+                                                        &kContactUs,
+                                                        &kTelegram,
+                                                        &kPrivacyPolicy,
+                                                        &kTermsOfService,
+                                                        &kAccountDeletionHelp,
+                                                        &kCannotOpenLink,
+                                                        &kAuthenticatorApp};
 
 }  // namespace account::sign_in_texts

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace common {
@@ -71,16 +72,20 @@ std::string joinKeyScope(std::string_view key, std::optional<std::string_view> s
   return std::string(key) + "_" + cleaned;
 }
 
+std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last) {
+  const std::size_t count = codePointCount(text);
+  last = std::min(last, count);
+  if (first >= last) return {};
+  if (count == text.size()) return std::string(text.substr(first, last - first));
+  const char* from = g_utf8_offset_to_pointer(text.data(), static_cast<glong>(first));
+  const char* to = g_utf8_offset_to_pointer(from, static_cast<glong>(last - first));
+  return std::string(from, to);
+}
+
 std::string shortenLabel(std::optional<std::string_view> value) {
   if (!value) return {};
-  const std::string text(*value);
-  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
-    return text.size() < 16 ? text : text.substr(5, 11);
-  }
-  if (g_utf8_strlen(text.data(), static_cast<gssize>(text.size())) < 16) return text;
-  const char* from = g_utf8_offset_to_pointer(text.data(), 5);
-  const char* to = g_utf8_offset_to_pointer(text.data(), 16);
-  return std::string(from, to);
+  if (codePointCount(*value) < 16) return std::string(*value);
+  return codePointSlice(*value, 5, 16);
 }
 
 TextFieldValue upperCaseInputFormatter(const TextFieldValue&, const TextFieldValue& newValue) {

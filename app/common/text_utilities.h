@@ -30,8 +30,18 @@ inline std::string asciiLower(std::string_view text) {
   return out;
 }
 
+// ASCII letters upper-cased, every other byte kept: never the process locale.
+inline std::string asciiUpper(std::string_view text) {
+  std::string out(text);
+  for (auto& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 // Characters (code points) of UTF-8 text; bytes when the text is not valid UTF-8.
 std::size_t codePointCount(std::string_view text);
+// Characters [first, last) of UTF-8 text, clamped to the text; bytes when it is not valid UTF-8.
+std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last);
 
 // At most `limit` characters (code points), never cutting one in two; bad bytes are replaced
 // first, so the result is always valid UTF-8.

@@ -197,6 +197,11 @@ static void engine_view_realize(GtkWidget* widget) {
 static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   GTK_CONTAINER_CLASS(engine_view_parent_class)->add(container, child);
   auto* self = ENGINE_VIEW(container);
+  // From now on the keyboard belongs to the application's controls: a container that can take
+  // the focus itself takes every Tab and never passes it on to them.
+  const bool hadFocus = gtk_widget_has_focus(GTK_WIDGET(self));
+  gtk_widget_set_can_focus(GTK_WIDGET(self), FALSE);
+  if (hadFocus) gtk_widget_child_focus(child, GTK_DIR_TAB_FORWARD);
   if (self->firstFrameSent) return;
   self->firstFrameSent = TRUE;
   if (g_getenv("VANTYR_STARTUP_REPORT")) {

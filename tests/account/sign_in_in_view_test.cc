@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,9 +15,6 @@
 #include "account/ui/plug_account.h"
 #include "account/ui/sign_in_screen.h"
 #include "common/ui/root_keys.h"
-#include "core/build_config.h"
-#include "core/rest/failure_hooks.h"
-#include "core/server/region_registry.h"
 #include "core/session/remembered_session.h"
 #include "core/session/session_values.h"
 #include "core/startup/server_steps.h"
@@ -29,12 +25,12 @@
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
-#include "support/app_window.h"
+#include "platform/url_launcher.h"
 #include "support/fake_service.h"
+#include "support/in_view_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
-#include "support/view_app_host.h"
+#include "support/test_browser.h"
 #include "support/widgets.h"
 
 namespace {
@@ -44,49 +40,27 @@ using nlohmann::json;
 using support::FakeService;
 namespace keys = core::session_keys;
 
-class SignInInView : public testing::Test {
+class SignInInView : public support::InViewTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
-    service_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
-    char pattern[] = "/tmp/sign-in-view-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    core::failureHooks() = {};
-    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-    preferences->set(std::string(core::kRegionRegistryKey),
-                     json::array({{{"region_code", "test"},
-                                   {"display_name", "Test"},
-                                   {"base_url", service_->baseUrl()},
-                                   {"sort_order", 1}}})
-                         .dump());
+    InViewTest::SetUp();
+    if (IsSkipped()) return;
+    serveFromRegionCache();
   }
   void TearDown() override {
     support::setLookupDelay(std::chrono::milliseconds(0));
-    closeWindow();
-    core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
+    InViewTest::TearDown();
   }
 
-  // `adjust` changes the options last (another run's page, say).
+  // Each start opens a window of its own, so a test can restart the application; `adjust`
+  // changes the options last (another run's page, say).
   void start(const std::function<void(core::ui::ApplicationOptions&)>& adjust = {}) {
-    view_ = support::newAppWindow(window_, 900, 640);
-    host_ = std::make_unique<support::ViewAppHost>(view_);
-    useFakeKeyStore(engine::messengerOf(view_));
+    openWindow(900, 640);
+    support::fakeKeyStore(engine::messengerOf(view_), secure_);
 
-    core::ui::ApplicationOptions options;
-    options.preferenceFile = dir_ / "preferences.sqlite3";
-    options.envFile = dir_ / ".env";
-    options.buildServerAddress = std::string(core::defaultServerBaseUrl());
-    options.clock = clock_;
-    options.seams = core::defaultAppSeams();
+    auto options = options_;
     core::plugServerSteps(options.seams);
     core::plugSessionSteps(options.seams);
-    options.screens = core::ui::defaultRootScreens();
     account::ui::SignInServices services;
     services.openLink = [this](const std::string& url, std::function<void(bool)> done) {
       opened_.push_back(url);
@@ -96,36 +70,10 @@ class SignInInView : public testing::Test {
         options, std::make_shared<platform::PlatformServices>(engine::messengerOf(view_)),
         std::move(services));
     if (adjust) adjust(options);
-    core::ui::startApplication(*host_, std::move(options));
-    ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
-        << host_->failure.value_or("the window was never shown");
-  }
-  void closeWindow() {
-    if (window_) gtk_widget_destroy(window_);
-    support::pumpFor(50ms);  // the preference store's last writes
-    host_.reset();
-  }
-  void useFakeKeyStore(engine::Messenger& messenger) {
-    messenger.setMethodHandler(
-        platform::SecureStore::kChannel,
-        [this](const std::string& method, const json& args, engine::Reply reply) {
-          const std::string key = args.value("key", "");
-          if (method == "read") {
-            const auto found = secure_.find(key);
-            reply(engine::MethodResult::success(found == secure_.end() ? json(nullptr)
-                                                                       : json(found->second)));
-            return;
-          }
-          if (method == "write") secure_[key] = args["value"].get<std::string>();
-          if (method == "delete") secure_.erase(key);
-          reply(engine::MethodResult::success());
-        });
+    startApp(std::move(options));
   }
   void siteInfoIs(const json& info) {
     service_->route("GET", "/app-site-info", FakeService::Response::json(200, info.dump()));
-  }
-  GtkWidget* find(const char* name) const {
-    return window_ ? support::findWidget(window_, name) : nullptr;
   }
   GtkWidget* findIn(const char* parent, const char* name) const {
     auto* root = find(parent);
@@ -159,12 +107,6 @@ class SignInInView : public testing::Test {
   }
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
 
-  std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
-  GtkWidget* window_ = nullptr;
-  EngineView* view_ = nullptr;
-  std::unique_ptr<support::ViewAppHost> host_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::map<std::string, std::string> secure_;
   std::vector<std::string> opened_;
   core::ui::RootScreens::Factory signInPage_;  // of the last start
@@ -288,6 +230,78 @@ TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {
   int logins = 0;
   for (const auto& request : service_->requests()) logins += request.path == "/login";
   EXPECT_EQ(logins, 1);
+  EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
+}
+
+TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboard) {
+  siteInfoIs(json::object());
+  service_->route("GET", "/auth/oidc/providers",
+                  FakeService::Response::json(200, R"({"providers":["google","apple"]})"));
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("oidc-sign-in:apple") != nullptr; }));
+  EXPECT_NE(findIn("sign-in-card", "oidc-sign-in:google"), nullptr);
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("oidc-sign-in:apple"))), "Continue with Apple");
+  EXPECT_NE(findIn("oidc-sign-in:apple", "oidc-icon:apple"), nullptr);
+  type("login_email_field", "  ann@example.test ");
+  const std::pair<const char*, const char*> pages[] = {{"login_register", "register-page"},
+                                                       {"login_reset", "reset-access-page"}};
+  for (const auto& [control, page] : pages) {
+    SCOPED_TRACE(page);
+    for (const bool keyboard : {false, true}) {
+      ASSERT_TRUE(support::pumpUntil([&, control = control] {
+        return find(control) && gtk_widget_get_mapped(find(control));
+      }));
+      auto* opener = find(control);
+      EXPECT_TRUE(gtk_widget_get_can_focus(opener));
+      SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+      // What Enter or Space on the focused control does, after the start's site refresh.
+      support::pumpFor(std::chrono::milliseconds(300));
+      opener = find(control);
+      keyboard ? (void)gtk_widget_activate(opener) : click(control);
+      ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) != nullptr; }));
+      auto* back = findIn(page, "sign-in-back");
+      ASSERT_NE(back, nullptr);
+      EXPECT_TRUE(gtk_widget_get_can_focus(back));
+      keyboard ? (void)gtk_widget_activate(back) : click("sign-in-back");
+      ASSERT_TRUE(support::pumpUntil([&, page = page] { return find(page) == nullptr; }));
+    }
+  }
+  click("login_reset");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("reset-access-email") != nullptr; }));
+  EXPECT_EQ(text("reset-access-email"), "ann@example.test") << "handed over trimmed";
+}
+
+TEST_F(SignInInView, AProviderSignInThroughTheBrowserOpensHome) {
+  siteInfoIs(json::object());
+  service_->route("GET", "/auth/oidc/providers",
+                  FakeService::Response::json(200, R"({"providers":["google"]})"));
+  service_->route("POST", "/auth/oidc/google/start",
+                  FakeService::Response::json(
+                      200, R"({"authorization_url":"https://idp.vantyr.test/authorize"})"));
+  service_->route(
+      "POST", "/auth/oidc/exchange",
+      FakeService::Response::json(200, R"({"access_token":"tok-7","email":"a@b.test"})"));
+  start();
+  std::vector<std::string> launched;
+  std::future<support::BrowserVisit> visit;
+  engine::messengerOf(view_).setMethodHandler(
+      platform::UrlLauncher::kChannel,
+      [&](const std::string&, const json& args, engine::Reply reply) {
+        launched.push_back(args.value("url", ""));
+        reply(engine::MethodResult::success());
+        uint16_t port = 0;
+        for (const auto& request : service_->requests())
+          if (request.path == "/auth/oidc/google/start")
+            port = json::parse(request.body).value("loopback_port", 0);
+        visit = support::visitLoopback(port, "/?handoff=H-1");
+      });
+  ASSERT_TRUE(support::pumpUntil([&] { return find("oidc-sign-in:google") != nullptr; }));
+  click("oidc-sign-in:google");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
+  EXPECT_EQ(launched, std::vector<std::string>{"https://idp.vantyr.test/authorize"});
+  auto page = support::awaitVisit(visit);
+  ASSERT_TRUE(page && page->connected);
+  EXPECT_EQ(page->status, 200);
   EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
 }
 

@@ -12,23 +12,11 @@
 #include "platform/secure_store.h"
 #include "plugins/secure_storage/secure_storage_plugin.h"
 #include "support/main_loop.h"
+#include "support/secret_service.h"
 
 namespace {
 
 using platform::Result;
-
-bool secretServiceRunning() {
-  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (!bus) return false;
-  // Only a running service counts: activating one here would wait for an unlock prompt.
-  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
-      G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
-  gboolean owned = FALSE;
-  if (reply) g_variant_get(reply, "(b)", &owned);
-  return owned;
-}
 
 // Waits for one answer of the store.
 template <typename T>
@@ -48,7 +36,7 @@ std::string uniquePrefix() {
 class SecureStoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!secretServiceRunning()) GTEST_SKIP() << "no Secret Service on the session bus";
+    if (!support::secretServiceRunning()) GTEST_SKIP() << "no Secret Service on the session bus";
     EnginePluginRegistrar* registrar =
         engine::newDetachedRegistrar(messenger_, "SecureStoragePlugin");
     secure_storage_plugin_register_with_registrar(registrar);

@@ -16,7 +16,8 @@ struct FakeExchange::Streams {
     std::vector<std::string> scripted;
     std::vector<std::string> received;
     std::vector<FakeService::Request> handshakes;
-    std::vector<SoupWebsocketConnection*> open;  // referenced
+    std::vector<SoupWebsocketConnection*> open;               // referenced
+    std::map<SoupWebsocketConnection*, std::string> queries;  // of the open connections
   };
 
   mutable std::mutex mutex;
@@ -25,6 +26,14 @@ struct FakeExchange::Streams {
   const Stream* find(const std::string& path) const {
     auto it = byPath.find(path);
     return it == byPath.end() ? nullptr : it->second.get();
+  }
+  bool queryHas(const std::string& path, SoupWebsocketConnection* connection,
+                const std::string& part) const {
+    std::lock_guard lock(mutex);
+    const auto* stream = find(path);
+    if (!stream) return false;
+    auto query = stream->queries.find(connection);
+    return query != stream->queries.end() && query->second.find(part) != std::string::npos;
   }
   std::vector<SoupWebsocketConnection*> openOf(const std::string& path) const {
     std::lock_guard lock(mutex);
@@ -52,6 +61,7 @@ void FakeExchange::Streams::onConnected(SoupServer*, SoupServerMessage* message,
     std::lock_guard lock(stream->owner->mutex);
     stream->handshakes.push_back(FakeService::describe(message));
     stream->open.push_back(connection);
+    stream->queries[connection] = stream->handshakes.back().rawQuery;
     frames = stream->scripted;
   }
   for (const auto& frame : frames) soup_websocket_connection_send_text(connection, frame.c_str());
@@ -72,6 +82,7 @@ void FakeExchange::Streams::onClosed(SoupWebsocketConnection* connection, gpoint
   {
     std::lock_guard lock(stream->owner->mutex);
     std::erase(stream->open, connection);
+    stream->queries.erase(connection);
   }
   g_signal_handlers_disconnect_by_data(connection, stream);
   g_object_unref(connection);  // the emission holds its own reference
@@ -84,6 +95,7 @@ void FakeExchange::Streams::dropAll() {
     for (auto& [path, stream] : byPath) {
       for (auto* connection : stream->open) dropped.emplace_back(stream.get(), connection);
       stream->open.clear();
+      stream->queries.clear();
     }
   }
   for (auto [stream, connection] : dropped) {
@@ -113,6 +125,23 @@ std::string FakeExchange::wsUrl() const {
   return "wss://fstream.vantyr.test:" + std::to_string(rest_->port());
 }
 
+std::string FakeExchange::streamUrl() const {
+  return "wss://fstream.binance.com:" + std::to_string(rest_->port());
+}
+
+std::string FakeExchange::urlFor(const std::string& host) const {
+  return "https://" + host + ":" + std::to_string(rest_->port());
+}
+
+std::vector<FakeService::Request> FakeExchange::requestsTo(const std::string& host) const {
+  std::vector<FakeService::Request> matching;
+  for (auto& request : rest_->requests()) {
+    auto named = request.header("Host").value_or("");
+    if (named.substr(0, named.find(':')) == host) matching.push_back(std::move(request));
+  }
+  return matching;
+}
+
 void FakeExchange::addStream(const std::string& path, std::vector<std::string> frames) {
   rest_->runOnServerThread([&](SoupServer* server) {
     std::lock_guard lock(streams_->mutex);
@@ -129,12 +158,26 @@ void FakeExchange::addStream(const std::string& path, std::vector<std::string> f
   });
 }
 
-size_t FakeExchange::sendFrame(const std::string& path, const std::string& text) {
+size_t FakeExchange::sendFrame(const std::string& path, const std::string& text,
+                               const std::string& queryPart) {
   size_t sent = 0;
   rest_->runOnServerThread([&](SoupServer*) {
     for (auto* connection : streams_->openOf(path)) {
       if (soup_websocket_connection_get_state(connection) != SOUP_WEBSOCKET_STATE_OPEN) continue;
+      if (!queryPart.empty() && !streams_->queryHas(path, connection, queryPart)) continue;
       soup_websocket_connection_send_text(connection, text.c_str());
+      ++sent;
+    }
+  });
+  return sent;
+}
+
+size_t FakeExchange::sendFrames(const std::string& path, const std::vector<std::string>& texts) {
+  size_t sent = 0;
+  rest_->runOnServerThread([&](SoupServer*) {
+    for (auto* connection : streams_->openOf(path)) {
+      if (soup_websocket_connection_get_state(connection) != SOUP_WEBSOCKET_STATE_OPEN) continue;
+      for (const auto& text : texts) soup_websocket_connection_send_text(connection, text.c_str());
       ++sent;
     }
   });
@@ -152,6 +195,14 @@ void FakeExchange::closeStream(const std::string& path, int code, const std::str
 
 size_t FakeExchange::openConnections(const std::string& path) const {
   return streams_->openOf(path).size();
+}
+
+std::vector<std::string> FakeExchange::openQueries(const std::string& path) const {
+  std::lock_guard lock(streams_->mutex);
+  std::vector<std::string> queries;
+  if (const auto* stream = streams_->find(path))
+    for (auto* connection : stream->open) queries.push_back(stream->queries.at(connection));
+  return queries;
 }
 
 std::vector<FakeService::Request> FakeExchange::handshakes(const std::string& path) const {

@@ -54,6 +54,7 @@ struct FakeService::Impl {
 
   mutable std::mutex mutex;
   std::map<std::pair<std::string, std::string>, Response> routes;
+  std::map<std::pair<std::string, std::string>, Responder> responders;
   std::vector<Request> received;
 
   SoupServer* server = nullptr;
@@ -146,6 +147,8 @@ void FakeService::Impl::handle(SoupServerMessage* message) {
     std::lock_guard lock(mutex);
     if (auto it = routes.find({request.method, request.path}); it != routes.end())
       response = it->second;
+    else if (auto made = responders.find({request.method, request.path}); made != responders.end())
+      response = made->second(request);
     received.push_back(std::move(request));
   }
   if (response.hang || response.delay.count() > 0)
@@ -269,7 +272,14 @@ std::string FakeService::baseUrl() const {
 
 void FakeService::route(std::string method, std::string path, Response response) {
   std::lock_guard lock(impl_->mutex);
+  impl_->responders.erase({method, path});
   impl_->routes[{std::move(method), std::move(path)}] = std::move(response);
+}
+
+void FakeService::route(std::string method, std::string path, Responder responder) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes.erase({method, path});
+  impl_->responders[{std::move(method), std::move(path)}] = std::move(responder);
 }
 
 std::vector<FakeService::Request> FakeService::requests() const {

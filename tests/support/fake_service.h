@@ -65,6 +65,10 @@ class FakeService {
   // Answers `method` requests to exactly `path` (no query) with `response`, replacing an
   // earlier route for the same pair.
   void route(std::string method, std::string path, Response response);
+  // Answers with what `responder` makes of each request (it runs on the server's thread, under
+  // the service's lock: it must not call back into the service).
+  using Responder = std::function<Response(const Request&)>;
+  void route(std::string method, std::string path, Responder responder);
 
   std::vector<Request> requests() const;
   size_t requestCount() const;

@@ -29,8 +29,8 @@ namespace support {
 
 class ScreenTest : public testing::Test {
  protected:
-  // `languages`: the site's languages, English the default.
-  explicit ScreenTest(std::vector<std::string> languages) : languages_(std::move(languages)) {}
+  // `languages`: the site's languages, English the default; none: every language the app has.
+  explicit ScreenTest(std::vector<std::string> languages = {}) : languages_(std::move(languages)) {}
 
   void SetUp() override {
     if (!ensureGtk()) GTEST_SKIP() << "no display";
@@ -48,7 +48,7 @@ class ScreenTest : public testing::Test {
     session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
         clock_, nullptr, core::ApiClient(platform::HttpClient::create(clock_))});
     locale_ = std::make_unique<common::LocaleState>(*preferences_);
-    locale_->applyCompanyLanguages(languages_, "en");
+    if (!languages_.empty()) locale_->applyCompanyLanguages(languages_, "en");
     theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
     textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
     foreground_ = std::make_unique<core::AppForegroundState>(*clock_);

@@ -27,10 +27,17 @@ struct VantyrTestResolverClass {
 
 G_DEFINE_TYPE(VantyrTestResolver, vantyr_test_resolver, G_TYPE_RESOLVER)
 
+// The exchanges' own names, so exchange clients and their address checks run unchanged against
+// FakeExchange.
+constexpr std::string_view kExchangeHosts[] = {"fapi.binance.com", "fstream.binance.com",
+                                               "api.binance.com", "www.okx.com", "api.bybit.com"};
+
 bool inTestDomain(std::string_view host) {
   if (!host.empty() && host.back() == '.') host.remove_suffix(1);
   std::string name(host);
   for (char& c : name) c = g_ascii_tolower(c);
+  for (auto exchange : kExchangeHosts)
+    if (name == exchange) return true;
   return name == "vantyr.test" || (name.size() > 12 && name.ends_with(".vantyr.test"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Lets the HTTP and websocket clients of a test reach the loopback fakes under their
-// real-looking names: a resolver maps vantyr.test and *.vantyr.test to 127.0.0.1 and refuses
-// every other name, and every client session trusts the test certificate authority and uses no
-// proxy.
+// real-looking names: a resolver maps vantyr.test, *.vantyr.test and the exchanges' REST and
+// stream hosts to 127.0.0.1 and refuses every other name, and every client session trusts the test
+// certificate authority and uses no proxy.
 
 #include <chrono>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "account/legal_links.h"
 #include "account/sign_in_texts.h"
+#include "account/ui/sign_in_page_frame.h"
 
 namespace account::ui {
 
@@ -41,18 +42,19 @@ void LegalLinks::rebuild() {
   // No link: an empty row that takes no space.
   set_visible(!links.empty());
   set_no_show_all(links.empty());
-  // Side by side; three short labels fit the narrowest page.
-  set_min_children_per_line(std::max<guint>(1, links.size()));
+  // Side by side while they fit; one under another on a narrow window.
+  set_min_children_per_line(1);
   set_max_children_per_line(std::max<guint>(1, links.size()));
   const auto& texts = common::ui::localizationsOf(scope_);
   for (const auto& link : links) {
-    auto* button = Gtk::make_managed<Gtk::Button>(std::string(texts.text(*link.label)));
-    button->set_name(std::string(link.key));
-    if (!asButtons_) button->set_relief(Gtk::RELIEF_NONE);
-    button->signal_clicked().connect([this, url = link.url] {
-      openExternalLink(scope_, opener_, url, false, lifetime_.watch());
-    });
-    insert(*button, -1);
+    insert(*buildSignInElementControl(
+               asButtons_ ? ElementStyle::Button : ElementStyle::Link,
+               std::string(texts.text(*link.label)),
+               [this, url = link.url] {
+                 openExternalLink(scope_, opener_, url, false, lifetime_.watch());
+               },
+               std::string(link.key)),
+           -1);
   }
   show_all_children();
 }

@@ -34,6 +34,7 @@ void PasswordField::setTexts(const texts::AppLocalizations& texts, const std::st
   texts_ = &texts;
   options_.placeholder = placeholder;
   set_placeholder_text(placeholder);
+  get_accessible()->set_name(placeholder);
   render();
 }
 

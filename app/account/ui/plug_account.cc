@@ -2,10 +2,68 @@
 
 #include <utility>
 
+#include "account/ui/account_reset_screen.h"
+#include "account/ui/provider_block.h"
+#include "account/ui/registration_screen.h"
+#include "account/ui/two_factor_screens.h"
 #include "core/session/device_context.h"
 #include "core/startup/app_runtime.h"
 
 namespace account::ui {
+namespace {
+
+// The pages opened over the sign-in page, on the same services as the page.
+void plugAccountPages(SignInServices& services,
+                      const std::shared_ptr<platform::PlatformServices>& platform) {
+  AccountPageServices pages{.home = services.home,
+                            .openLink = services.openLink,
+                            .deviceContext = services.deviceContext,
+                            .client = services.client,
+                            .deviceTimeZone = {},
+                            .providerBlock = {}};
+  if (platform) {
+    pages.deviceTimeZone = [platform](std::function<void(std::string)> done) {
+      core::detectDeviceTimeZone(platform->timeZoneName(), std::move(done));
+    };
+  }
+  if (!services.providerBlock && platform) {
+    services.providerBlock = providerBlockFactory(
+        {.openBrowser = [platform](
+                            const std::string& url,
+                            std::function<void(bool)> done) { platform->openUrl(url, done); },
+         .deviceContext = services.deviceContext,
+         .timeZone = pages.deviceTimeZone,
+         .client = services.client});
+  }
+  pages.providerBlock = services.providerBlock;
+  const auto shown = [](auto page) {
+    page->show();
+    return SignInServices::Page(std::move(page));
+  };
+  if (!services.totpVerify) {
+    services.totpVerify = [pages, shown](common::ui::AppScope& scope, TotpChallenge challenge) {
+      return shown(std::make_unique<TotpVerifyScreen>(scope, pages, std::move(challenge)));
+    };
+  }
+  if (!services.totpSetup) {
+    services.totpSetup = [pages, shown](common::ui::AppScope& scope, TotpSetupArgs args) {
+      return shown(std::make_unique<TotpSetupScreen>(scope, pages, std::move(args)));
+    };
+  }
+  if (!services.accountReset) {
+    services.accountReset = [pages, shown](common::ui::AppScope& scope, std::string email) {
+      return shown(std::make_unique<AccountResetScreen>(scope, pages, std::move(email)));
+    };
+  }
+  if (!services.registration) {
+    services.registration = [pages, shown](common::ui::AppScope& scope,
+                                           SignInServices::Returned returned) {
+      return shown(std::make_unique<RegisterScreen>(scope, pages, std::move(returned)));
+    };
+  }
+}
+
+}  // namespace
 
 void plugAccount(core::ui::AppPlugs& plugs) {
   SignInServices services;
@@ -58,6 +116,7 @@ core::ui::RootScreens::Factory plugSignInScreen(
       return home ? home(scope) : nullptr;
     };
   }
+  plugAccountPages(services, platform);
   options.screens.signInPage = signInScreen(std::move(services));
   return options.screens.signInPage;
 }

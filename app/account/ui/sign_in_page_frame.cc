@@ -66,10 +66,24 @@ std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
 
 Gtk::Button* buildSignInElementControl(ElementStyle style, const std::string& label,
                                        std::function<void()> action, const std::string& name) {
+  if (style == ElementStyle::Link) {
+    // A real link: the link colour, the hand pointer and a link for a screen reader. The
+    // address is ours to open, so the toolkit's own opening is stopped.
+    auto* link = Gtk::make_managed<Gtk::LinkButton>("", label);
+    if (!name.empty()) link->set_name(name);
+    link->set_has_tooltip(false);
+    link->get_accessible()->set_role(Atk::ROLE_LINK);  // the toolkit reports a push button
+    link->signal_activate_link().connect(
+        [action = std::move(action)] {
+          if (action) action();
+          return true;
+        },
+        false);
+    return link;
+  }
   auto* button = Gtk::make_managed<Gtk::Button>(label);
   if (!name.empty()) button->set_name(name);
   if (style != ElementStyle::Button) button->set_relief(Gtk::RELIEF_NONE);
-  if (style == ElementStyle::Link) button->get_style_context()->add_class("link");
   button->signal_clicked().connect([action = std::move(action)] {
     if (action) action();
   });

@@ -1,8 +1,10 @@
 #include "account/ui/sign_in_screen.h"
 
 #include "account/sign_in_texts.h"
+#include "account/ui/sign_in_page_blocks.h"
 #include "common/text_utilities.h"
 #include "common/ui/language_dropdown.h"
+#include "common/ui/page_header.h"
 #include "core/ui/server_region_selector.h"
 
 namespace account::ui {
@@ -14,20 +16,6 @@ std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& r
                    const std::string& company) {
   const texts::TextParam params[] = {{"company", company}};
   return texts::fillPlaceholders(texts.text(row), params);
-}
-
-// A step whose screen has not landed yet: its name and a way back.
-std::unique_ptr<Gtk::Widget> standInStep(common::ui::Navigator& navigator, const char* step) {
-  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-  page->set_name(std::string("sign-in-stand-in:") + step);
-  auto* back = Gtk::make_managed<Gtk::Button>();
-  back->set_name("sign-in-back");
-  back->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
-  back->set_halign(Gtk::ALIGN_START);
-  back->signal_clicked().connect([&navigator] { navigator.pop(); });
-  page->pack_start(*back, Gtk::PACK_SHRINK);
-  page->show_all();
-  return page;
 }
 
 }  // namespace
@@ -57,14 +45,28 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   submit_.signal_clicked().connect(
       [this] { controller_->submitLogin(email_.get_text(), password_.get_text()); });
   progress_.set_name("login_progress");
+  // Shown by render() alone: the page around them may be shown whole.
+  progress_.set_no_show_all(true);
+  submit_.set_no_show_all(true);
   progress_.set_halign(Gtk::ALIGN_CENTER);
   remember_.set_name("login_remember_me");
   remember_.signal_toggled().connect([this] {
     if (!rendering_) controller_->setRememberMe(remember_.get_active());
   });
   form_.set_name("login_form");
+  for (auto* label : {&emailLabel_, &passwordLabel_}) {
+    label->set_xalign(0);
+    label->set_margin_bottom(4);
+    label->get_style_context()->add_class("dim-label");
+  }
+  emailLabel_.set_name("login_email_label");
+  emailLabel_.set_mnemonic_widget(email_);
+  passwordLabel_.set_name("login_password_label");
+  passwordLabel_.set_mnemonic_widget(password_);
+  form_.pack_start(emailLabel_, Gtk::PACK_SHRINK);
   form_.pack_start(email_, Gtk::PACK_SHRINK);
-  password_.set_margin_top(16);
+  passwordLabel_.set_margin_top(16);
+  form_.pack_start(passwordLabel_, Gtk::PACK_SHRINK);
   form_.pack_start(password_, Gtk::PACK_SHRINK);
   submit_.set_margin_top(20);
   progress_.set_margin_top(20);
@@ -84,11 +86,11 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   };
   window.openTotpSetup = [this](TotpSetupArgs args) {
     pushStep(services_.totpSetup ? services_.totpSetup(scope_, std::move(args)) : nullptr,
-             "totp_setup");
+             "totp_setup", t::kAuthenticatorApp);
   };
   window.openTotpVerify = [this](TotpChallenge challenge) {
     pushStep(services_.totpVerify ? services_.totpVerify(scope_, std::move(challenge)) : nullptr,
-             "totp_verify");
+             "totp_verify", t::kAuthenticatorApp);
   };
   window.confirmCompanyJoin = [this](std::string company, std::function<void(bool)> done) {
     confirmCompanyJoin(company, std::move(done));
@@ -100,29 +102,53 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
+  if (services_.providerBlock) {
+    providerBlock_ =
+        services_.providerBlock(scope_, [this, alive](const nlohmann::json& answer, auto done) {
+          if (alive.expired()) return done({});
+          controller_->routeSignInAnswer(answer, std::move(done));
+        });
+  }
 
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });
-  localeChanges_ = scope_.states.locale.observe([this] { rebuild(); });
-  siteInfoChanges_ = scope_.siteInfo.observe([this] { rebuild(); });
+  localeChanges_ = scope_.states.locale.observe([this] { scheduleRebuild(); });
+  siteInfoChanges_ = scope_.siteInfo.observe([this] { scheduleRebuild(); });
   rebuild();
 }
 
 SignInScreen::~SignInScreen() {
+  pendingRebuild_.disconnect();
   detachKeptWidgets();
   frame_.reset();
 }
 
 void SignInScreen::detachKeptWidgets() {
-  for (Gtk::Widget* kept :
-       {static_cast<Gtk::Widget*>(&form_), static_cast<Gtk::Widget*>(&remember_)}) {
-    if (auto* parent = kept->get_parent()) parent->remove(*kept);
+  for (Gtk::Widget* kept : {static_cast<Gtk::Widget*>(&form_),
+                            static_cast<Gtk::Widget*>(&remember_), providerBlock_.get()}) {
+    if (kept && kept->get_parent()) kept->get_parent()->remove(*kept);
   }
 }
 
+void SignInScreen::scheduleRebuild() {
+  if (pendingRebuild_.connected()) return;
+  pendingRebuild_ = Glib::signal_idle().connect([this] {
+    rebuild();
+    return false;
+  });
+}
+
 void SignInScreen::rebuild() {
+  pendingRebuild_.disconnect();
+  const bool emailHadFocus = email_.has_focus();
+  const bool passwordHadFocus = password_.has_focus();
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto design = signInDesignOf(scope_.siteInfo);
   const auto tag = scope_.states.locale.currentLocaleTag();
+  emailLabel_.set_text(std::string(texts.text(t::kEmailLabel)));
+  passwordLabel_.set_text(std::string(texts.text(t::kPasswordLabel)));
+  // What a screen reader says for the fields (a label beside an entry does not name it).
+  email_.get_accessible()->set_name(emailLabel_.get_text());
+  password_.get_accessible()->set_name(passwordLabel_.get_text());
   email_.set_placeholder_text(std::string(texts.text(t::kEmailLabel)));
   password_.setTexts(texts, std::string(texts.text(t::kPasswordLabel)));
   submit_.set_label(signInDesignText(design, tag, "login_label")
@@ -141,56 +167,19 @@ void SignInScreen::rebuild() {
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());
+  // The new page keeps the field the member was typing in.
+  if (passwordHadFocus)
+    password_.grab_focus();
+  else if (emailHadFocus)
+    email_.grab_focus();
 }
 
 ElementBuilders SignInScreen::builders(const SignInDesign& design) {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto tag = scope_.states.locale.currentLocaleTag();
-  ElementBuilders out;
-  out["language"] = [this](ElementStyle) -> Gtk::Widget* {
-    return Gtk::make_managed<common::ui::LanguageDropdown>(scope_.states.locale);
-  };
-  out["server"] = [this](ElementStyle) -> Gtk::Widget* {
-    auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope_, std::nullopt);
-    selector->set_halign(Gtk::ALIGN_CENTER);
-    return selector;
-  };
-  out["welcome"] = [design, tag](ElementStyle) -> Gtk::Widget* {
-    const auto text = signInDesignText(design, tag, "welcome");
-    if (!text) return nullptr;
-    auto* label = Gtk::make_managed<Gtk::Label>(*text);
-    label->set_name("auth_welcome");
-    label->set_justify(Gtk::JUSTIFY_CENTER);
-    label->set_line_wrap(true);
-    label->set_margin_bottom(12);
-    return label;
-  };
-  out["legal"] = [this](ElementStyle style) -> Gtk::Widget* {
-    return Gtk::make_managed<LegalLinks>(scope_, services_.openLink, style == ElementStyle::Button);
-  };
-  out["support"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
-    const auto email = scope_.siteInfo.siteInfoValue("support_email");
-    if (!email || email->empty()) return nullptr;
-    return buildSignInElementControl(
-        style, std::string(texts.text(t::kContactUs)),
-        [this, address = "mailto:" + *email] {
-          openExternalLink(scope_, services_.openLink, address, true, lifetime_.watch());
-        },
-        "auth_support");
-  };
-  out["telegram"] = [this, &texts](ElementStyle style) -> Gtk::Widget* {
-    const auto url = scope_.siteInfo.siteInfoValue("telegram_url");
-    if (!url || url->empty()) return nullptr;
-    const auto title = scope_.siteInfo.siteInfoValue("telegram_title");
-    return buildSignInElementControl(
-        style, title.value_or(std::string(texts.text(t::kTelegram))),
-        [this, address = *url] {
-          openExternalLink(scope_, services_.openLink, address, false, lifetime_.watch());
-        },
-        "auth_telegram");
-  };
+  auto out = signInPageBlocks(scope_, services_.openLink, lifetime_.watch(), true);
   out["remember"] = [this](ElementStyle) -> Gtk::Widget* { return &remember_; };
-  // "google": the browser sign-in block lands with its own screen.
+  out["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
   out["reset"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
     return buildSignInElementControl(
         style,
@@ -198,7 +187,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         [this] {
           const std::string email(common::trimAscii(email_.get_text().raw(), " \t\r\n"));
           pushStep(services_.accountReset ? services_.accountReset(scope_, email) : nullptr,
-                   "reset");
+                   "reset", t::kReset);
         },
         "login_reset");
   };
@@ -224,8 +213,17 @@ void SignInScreen::render(const SignInController::View& view) {
   rendering_ = false;
 }
 
-void SignInScreen::pushStep(SignInServices::Page page, const char* standInName) {
-  scope_.navigator.push(page ? std::move(page) : standInStep(scope_.navigator, standInName));
+void SignInScreen::pushStep(SignInServices::Page page, const char* standInName,
+                            const texts::TextRow& standInTitle) {
+  if (!page) {
+    // A step whose screen has not landed yet: its title, a sentence saying so and a way back.
+    auto& navigator = scope_.navigator;
+    const auto& texts = common::ui::localizationsOf(scope_);
+    page = common::ui::notReadyPage(std::string("sign-in-stand-in:") + standInName,
+                                    std::string(texts.text(standInTitle)), texts,
+                                    [&navigator] { navigator.pop(); });
+  }
+  scope_.navigator.push(std::move(page));
 }
 
 void SignInScreen::openRegistration() {
@@ -235,7 +233,7 @@ void SignInScreen::openRegistration() {
     controller_->routeSignInAnswer(*answer, [](platform::Result<void>) {});
   };
   pushStep(services_.registration ? services_.registration(scope_, std::move(returned)) : nullptr,
-           "register");
+           "register", t::kRegister);
 }
 
 void SignInScreen::confirmCompanyJoin(const std::string& company, std::function<void(bool)> done) {

@@ -14,6 +14,7 @@
 
 #include "account/sign_in_controller.h"
 #include "account/sign_in_design.h"
+#include "account/ui/account_pages.h"
 #include "account/ui/legal_links_row.h"
 #include "account/ui/password_field.h"
 #include "account/ui/sign_in_page_frame.h"
@@ -39,6 +40,8 @@ struct SignInServices {
   std::function<Page(common::ui::AppScope&, std::string email)> accountReset;
   // Registration pops with the server's sign-in answer, or none.
   std::function<Page(common::ui::AppScope&, Returned)> registration;
+  // The "google" element: the provider block; none: the element shows nothing.
+  ProviderBlockFactory providerBlock;
 };
 
 class SignInScreen : public Gtk::Box {
@@ -50,10 +53,13 @@ class SignInScreen : public Gtk::Box {
 
  private:
   void rebuild();
+  // Later, never inside the handler of a control that the rebuild destroys (the language menu).
+  void scheduleRebuild();
   void detachKeptWidgets();
   void render(const SignInController::View& view);
   ElementBuilders builders(const SignInDesign& design);
-  void pushStep(SignInServices::Page page, const char* standInName);
+  void pushStep(SignInServices::Page page, const char* standInName,
+                const texts::TextRow& standInTitle);
   void confirmCompanyJoin(const std::string& company, std::function<void(bool)> done);
   void openRegistration();
 
@@ -61,17 +67,22 @@ class SignInScreen : public Gtk::Box {
   SignInServices services_;
   // Kept across page rebuilds, so typed text survives a change of language.
   Gtk::Box form_{Gtk::ORIENTATION_VERTICAL, 0};
+  // Labels above the fields: a placeholder goes when the field takes the focus.
+  Gtk::Label emailLabel_;
+  Gtk::Label passwordLabel_;
   Gtk::Entry email_;
   PasswordField password_;
   Gtk::Button submit_;
   Gtk::Spinner progress_;
   Gtk::CheckButton remember_;
+  std::unique_ptr<Gtk::Widget> providerBlock_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;
   common::Subscription viewChanges_;
   common::Subscription localeChanges_;
   common::Subscription siteInfoChanges_;
   common::LifetimeToken lifetime_;
+  sigc::connection pendingRebuild_;
   std::unique_ptr<Gtk::Box> frame_;  // last: destroyed first
 };
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
 #include "platform/preference_store.h"
@@ -16,13 +17,6 @@ constexpr char kRisingKey[] = "rising_color";
 constexpr char kScopedKey[] = "dashboard_chart_colors";
 
 ChartColorPreferences* gCurrent = nullptr;
-
-std::optional<std::string> storedText(const platform::PreferenceStore& store,
-                                      std::string_view key) {
-  auto value = store.get(key);
-  if (!value || !value->is_string()) return std::nullopt;
-  return value->get<std::string>();
-}
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -87,8 +81,8 @@ std::optional<Argb> ChartColorPreferences::colorOverrideOf(ChartColor token) con
 }
 
 void ChartColorPreferences::loadChartColors() {
-  if (decodeChartColors(storedText(preferences_, kDeviceKey))) return;
-  const auto name = storedText(preferences_, kRisingKey);
+  if (decodeChartColors(storedText(preferences_.get(kDeviceKey)))) return;
+  const auto name = storedText(preferences_.get(kRisingKey));
   const auto rising = name ? risingColorFromName(*name) : std::nullopt;
   if (rising && *rising != rising_) {
     rising_ = *rising;
@@ -134,7 +128,7 @@ void ChartColorPreferences::setChartColorScope(std::optional<std::string_view> s
   scope_ = cleaned.empty() ? std::nullopt : std::optional(std::move(cleaned));
   if (!scope_) return;
   // A user's first sign-in on this device copies the device's colours into their key.
-  if (!decodeChartColors(storedText(preferences_, joinKeyScope(kScopedKey, *scope_)))) {
+  if (!decodeChartColors(storedText(preferences_.get(joinKeyScope(kScopedKey, *scope_))))) {
     saveChartColors();
   }
 }

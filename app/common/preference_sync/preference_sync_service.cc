@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/preference_sync/synced_card_setting_keys.h"
 #include "common/preference_sync/ui_preference_client.h"
 #include "common/text_utilities.h"
@@ -54,10 +55,7 @@ std::optional<std::int64_t> metaTime(const json& meta, std::string_view key) {
 
 std::optional<std::string> metaText(const json& meta, std::string_view key) {
   const json* entry = entryOf(meta, key);
-  if (!entry) return std::nullopt;
-  auto v = entry->find("v");
-  if (v == entry->end() || !v->is_string()) return std::nullopt;
-  return v->get<std::string>();
+  return entry ? common::textOrNone(*entry, "v") : std::nullopt;
 }
 
 json metaEntry(std::int64_t t, const std::optional<std::string>& text) {

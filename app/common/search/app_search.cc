@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/json_fields.h"
 #include "common/search/app_search_texts.h"
 
 namespace common {
@@ -153,11 +154,7 @@ std::vector<std::string> searchCoinsFromAnswer(const nlohmann::json& answer) {
   if (!answer.is_array()) return symbols;
   for (const auto& item : answer) {
     if (!item.is_object()) continue;
-    std::string symbol;
-    if (auto at = item.find("symbol"); at != item.end() && !at->is_null()) {
-      symbol = at->is_string() ? at->get<std::string>() : at->dump();
-    }
-    symbol = upper(trimmed(symbol));
+    auto symbol = upper(trimmed(common::memberText(item, "symbol").value_or("")));
     if (symbol == "ALL") symbol.clear();
     if (!symbol.empty() && !contains(symbol, "/") && symbol != "USDT") {
       if (symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);

@@ -1,11 +1,10 @@
 #include "common/settings_hub/settings_hub_rows.h"
 
-#include <glib.h>
-
 #include <array>
 #include <cmath>
 #include <utility>
 
+#include "common/server_links.h"
 #include "common/settings_hub/settings_hub_texts.h"
 
 namespace common {
@@ -138,17 +137,6 @@ std::string installedVersionText(std::string_view version, std::string_view buil
   return text;
 }
 
-bool isOpenableWebLink(std::string_view text) {
-  const std::string address(text);
-  GUri* uri = g_uri_parse(address.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (!uri) return false;
-  const char* scheme = g_uri_get_scheme(uri);
-  const char* host = g_uri_get_host(uri);
-  const bool web = scheme && (g_ascii_strcasecmp(scheme, "http") == 0 ||
-                              g_ascii_strcasecmp(scheme, "https") == 0);
-  const bool hasHost = host && *host;
-  g_uri_unref(uri);
-  return web && hasHost;
-}
+bool isOpenableWebLink(std::string_view text) { return openableServerLink(text).has_value(); }
 
 }  // namespace common

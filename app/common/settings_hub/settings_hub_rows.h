@@ -76,8 +76,8 @@ std::string_view languageChoiceLabel(std::string_view code, texts::Language lang
 // The version, then " (" build ")" when there is a build number.
 std::string installedVersionText(std::string_view version, std::string_view buildNumber);
 
-// True only for an absolute http or https address with a host: the links that come from the
-// server are opened only then.
+// True only for an address the application's one link rule opens (https with a host): the
+// hub's links that come from the server are opened only then.
 bool isOpenableWebLink(std::string_view text);
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/json_fields.h"
 #include "platform/preference_store.h"
 
 namespace common {
@@ -11,13 +12,6 @@ constexpr char kLocaleTagKey[] = "locale_tag";
 constexpr char kLanguageCodeKey[] = "language_code";
 constexpr char kSiteLanguagesKey[] = "company_languages";
 constexpr char kSiteDefaultKey[] = "company_default_language";
-
-std::optional<std::string> storedText(const platform::PreferenceStore& store,
-                                      std::string_view key) {
-  auto value = store.get(key);
-  if (!value || !value->is_string()) return std::nullopt;
-  return value->get<std::string>();
-}
 
 bool contains(const std::vector<std::string>& list, std::string_view tag) {
   return std::find(list.begin(), list.end(), tag) != list.end();
@@ -56,12 +50,12 @@ void LocaleState::loadSavedLocale() {
     for (const auto& entry : *stored) {
       if (entry.is_string()) tags.push_back(entry.get<std::string>());
     }
-    if (auto allowed = allowedLanguages(tags, storedText(preferences_, kSiteDefaultKey))) {
+    if (auto allowed = allowedLanguages(tags, storedText(preferences_.get(kSiteDefaultKey)))) {
       std::tie(siteLanguages_, siteDefault_) = std::move(*allowed);
     }
   }
-  std::string tag = storedText(preferences_, kLocaleTagKey)
-                        .or_else([&] { return storedText(preferences_, kLanguageCodeKey); })
+  std::string tag = storedText(preferences_.get(kLocaleTagKey))
+                        .or_else([&] { return storedText(preferences_.get(kLanguageCodeKey)); })
                         .value_or("en");
   if (!contains(effectiveLanguages(), tag)) tag = fallbackTag();
   locale_ = localeFromTag(tag);

@@ -33,13 +33,17 @@ void showAnchoredMenu(Gtk::Widget& anchor, const std::optional<std::string>& sel
   state->done = std::move(done);
   state->menu->set_name("anchored-menu");
   std::weak_ptr<MenuState> weak = state;
+  // One choice of several: radio items, so a screen reader says which one is chosen.
+  Gtk::RadioMenuItem::Group group;
   for (const auto& entry : entries) {
-    auto* item = Gtk::manage(new Gtk::CheckMenuItem(entry.label));
+    auto* item = Gtk::manage(new Gtk::RadioMenuItem(group, entry.label));
     item->set_name(entry.key);
     item->set_active(selected && *selected == entry.value);
     item->set_sensitive(entry.enabled);
     item->set_size_request(-1, 48);
-    item->signal_activate().connect([weak, value = entry.value] {
+    item->signal_activate().connect([weak, item, value = entry.value] {
+      // The item left by the choice is activated too, as it turns off.
+      if (!item->get_active()) return;
       if (auto s = weak.lock()) {
         s->chosen = value;
         s->finish();
@@ -57,7 +61,9 @@ void showAnchoredMenu(Gtk::Widget& anchor, const std::optional<std::string>& sel
     });
   });
   gOpenMenu = state->menu.get();
-  state->menu->attach_to_widget(anchor);
+  // Not attached to the anchor: an attached menu is left out of the accessibility tree (it
+  // would belong to a combo box), and the anchor may be rebuilt while the menu closes.
+  state->menu->set_screen(anchor.get_screen());
   GdkEvent* trigger = gtk_get_current_event();  // the click that opened it, when there is one
   state->menu->popup_at_widget(&anchor, Gdk::GRAVITY_SOUTH_WEST, Gdk::GRAVITY_NORTH_WEST, trigger);
   if (trigger) gdk_event_free(trigger);

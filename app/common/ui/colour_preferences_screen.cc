@@ -84,7 +84,7 @@ void ColourPalettePreferences::scheduleRebuild() {
 void ColourPalettePreferences::rebuild() {
   pendingRebuild_.disconnect();
   const auto& texts = locale_.localizations();
-  header_.setTitle(std::string(texts.text(ct::kTitle)));
+  header_.setTitle(std::string(texts.text(ct::kTitle)), texts);
   auto* preferences = colours_.preferences();
   auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   list->set_name("colour-preferences-list");

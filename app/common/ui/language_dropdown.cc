@@ -19,6 +19,9 @@ LanguageDropdown::LanguageDropdown(LocaleState& locale)
   pack_start(icon_, Gtk::PACK_SHRINK);
   pack_start(combo_, Gtk::PACK_SHRINK);
   combo_.set_name("auth_language-choice");
+  // A list that opens below the chooser: aligned on the chosen entry, it would reach above the
+  // top of the screen for the later entries.
+  combo_.set_wrap_width(1);
   combo_.signal_changed().connect([this] {
     if (rendering_) return;
     const auto id = combo_.get_active_id();

@@ -7,12 +7,33 @@ Navigator::Navigator() {
   set_transition_type(Gtk::STACK_TRANSITION_TYPE_NONE);
   set_hexpand(true);
   set_vexpand(true);
+  // Keys nothing on the page took, focus or none, reach the window last: Escape, Alt+Left and
+  // the Back key leave a pushed page.
+  signal_hierarchy_changed().connect([this](Gtk::Widget*) {
+    auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+    if (!window || window == keyWindow_) return;
+    keys_.disconnect();
+    keyWindow_ = window;
+    keys_ = window->signal_key_press_event().connect(
+        [this](GdkEventKey* key) {
+          const auto modifiers = key->state & gtk_accelerator_get_default_mod_mask();
+          const bool back = (key->keyval == GDK_KEY_Escape && modifiers == 0) ||
+                            (key->keyval == GDK_KEY_Left && modifiers == GDK_MOD1_MASK) ||
+                            key->keyval == GDK_KEY_Back;
+          return back && get_is_drawable() && pop();
+        },
+        true);
+  });
 }
 
-Navigator::~Navigator() { reaper_.disconnect(); }
+Navigator::~Navigator() {
+  reaper_.disconnect();
+  keys_.disconnect();
+}
 
 void Navigator::push(std::unique_ptr<Gtk::Widget> page, std::function<void()> onPopped) {
-  page->show();
+  // The whole page: a part that must stay hidden says so with set_no_show_all().
+  page->show_all();
   add(*page);
   pages_.push_back({std::move(page), std::move(onPopped)});
   showTop();
@@ -46,7 +67,15 @@ Gtk::Widget* Navigator::currentPage() const {
 }
 
 void Navigator::showTop() {
-  if (auto* page = currentPage()) set_visible_child(*page);
+  auto* page = currentPage();
+  if (!page) return;
+  set_visible_child(*page);
+  // The keyboard follows the page: focus left on a hidden page would swallow every key.
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (!window) return;
+  auto* focus = window->get_focus();
+  if (!focus || (focus != page && !focus->is_ancestor(*page)))
+    page->child_focus(Gtk::DIR_TAB_FORWARD);
 }
 
 void Navigator::retire(Entry entry) {

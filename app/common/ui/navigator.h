@@ -37,6 +37,8 @@ class Navigator : public Gtk::Stack {
   std::vector<Entry> pages_;
   std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // deleted on the next idle turn
   sigc::connection reaper_;
+  Gtk::Window* keyWindow_ = nullptr;
+  sigc::connection keys_;
 };
 
 }  // namespace common::ui

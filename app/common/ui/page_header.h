@@ -4,9 +4,12 @@
 // ("<name>-back", "<name>-title").
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtkmm.h>
+
+#include "common/texts/app_localizations.h"
 
 namespace common::ui {
 
@@ -17,13 +20,21 @@ class PageHeader : public Gtk::Box {
   PageHeader(const std::string& name, std::function<void()> onBack, unsigned border = 12,
              bool withTitle = true);
 
-  // The title in bold.
-  void setTitle(const std::string& text);
+  // The title in bold; the back button is named in the same language.
+  void setTitle(const std::string& text, const texts::AppLocalizations& texts);
+  // What the back button (an icon) says aloud and as its tooltip, for a page without a title.
+  void nameBack(const texts::AppLocalizations& texts);
   Gtk::Label& title() { return title_; }
 
  private:
   Gtk::Button back_;
   Gtk::Label title_;
 };
+
+// The page of a screen that has not landed yet, named `name`: its title under a back button and
+// one sentence saying so, never a blank page.
+std::unique_ptr<Gtk::Widget> notReadyPage(const std::string& name, const std::string& title,
+                                          const texts::AppLocalizations& texts,
+                                          std::function<void()> onBack);
 
 }  // namespace common::ui

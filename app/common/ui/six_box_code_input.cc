@@ -43,6 +43,12 @@ SixBoxCodeInput::SixBoxCodeInput(Config config)
   show_all_children();
 }
 
+void SixBoxCodeInput::setAccessibleName(const std::string& name) {
+  for (int i = 0; i < 6; ++i) {
+    boxes_[i].get_accessible()->set_name(name + " " + std::to_string(i + 1) + "/6");
+  }
+}
+
 void SixBoxCodeInput::setEnabled(bool enabled) {
   config_.enabled = enabled;
   for (auto& box : boxes_) box.set_sensitive(enabled);

@@ -23,6 +23,8 @@ class SixBoxCodeInput : public Gtk::Box {
   explicit SixBoxCodeInput(Config config);
 
   void setEnabled(bool enabled);
+  // What the boxes say aloud: `name` and the box's place, "1/6" to "6/6".
+  void setAccessibleName(const std::string& name);
   std::string code() const;
   // Box i is keyed "code-box-<i>".
   Gtk::Entry& box(int index) { return boxes_[index]; }

@@ -13,6 +13,7 @@
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
 #include "platform/json_worker.h"
+#include "platform/run_later.h"
 
 namespace core {
 
@@ -35,18 +36,6 @@ std::string escaped(std::string_view text) {
 void notifySlowServer() {
   // A copy: the hook may clear its own slot while it runs.
   if (auto hook = failureHooks().onSlowServer) hook();
-}
-
-// Runs `fn` on a later main-loop turn, never inside the caller.
-void later(std::function<void()> fn) {
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
-      [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new std::function<void()>(std::move(fn)),
-      [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 platform::Failure shapeFailure(BodyShape shape) {
@@ -230,7 +219,7 @@ ApiCall ApiClient::send(const ApiRequest& request, ResponseDone done) const {
   // Read now: a server change affects requests built after it, never one in flight.
   auto http = buildHttpRequest(request, currentServerBaseUrl());
   if (!http) {
-    later([deliver, failure = std::move(http.error())]() mutable {
+    platform::runLater([deliver, failure = std::move(http.error())]() mutable {
       deliver(std::unexpected(std::move(failure)));
     });
     return ApiCall(state, {});
@@ -275,7 +264,7 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
   // Read now: a server change affects requests built after it, never one in flight.
   auto http = buildHttpRequest(request, currentServerBaseUrl());
   if (!http) {
-    later([onResponse, failure = std::move(http.error())]() mutable {
+    platform::runLater([onResponse, failure = std::move(http.error())]() mutable {
       onResponse(std::unexpected(std::move(failure)));
     });
     return ApiCall(state, {});

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "core/build_config.h"
 #include "core/rest/api_client.h"
@@ -24,19 +25,7 @@ constexpr std::array<std::string_view, 4> kNameLanguages = {"en", "ms", "zh", "z
 
 // A missing key or null counts as empty text.
 std::string textForm(const nlohmann::json& map, const char* key) {
-  const auto it = map.find(key);
-  if (it == map.end() || it->is_null()) return {};
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
-std::string textForm(const nlohmann::json& value) {
-  if (value.is_null()) return {};
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-bool literalTrue(const nlohmann::json& map, const char* key) {
-  const auto it = map.find(key);
-  return it != map.end() && it->is_boolean() && it->get<bool>();
+  return common::memberText(map, key).value_or("");
 }
 
 bool validRegionCode(const std::string& code) {
@@ -101,7 +90,7 @@ platform::Result<std::optional<ServerRegion>> readServerRegion(const nlohmann::j
   if (const auto names = map.find("display_names"); names != map.end() && names->is_object()) {
     for (const auto& [key, value] : names->items()) {
       auto language = trimmed(key);
-      auto name = trimmed(textForm(value));
+      auto name = trimmed(common::textForm(value).value_or(""));
       if (name.empty() ||
           std::find(kNameLanguages.begin(), kNameLanguages.end(), language) == kNameLanguages.end())
         continue;
@@ -109,8 +98,8 @@ platform::Result<std::optional<ServerRegion>> readServerRegion(const nlohmann::j
     }
   }
   region.displayNames.try_emplace("en", region.displayName);
-  region.isDefault = literalTrue(map, "is_default");
-  region.companyList = literalTrue(map, "company_list");
+  region.isDefault = common::flagOr(map, "is_default", false);
+  region.companyList = common::flagOr(map, "company_list", false);
   return std::optional(std::move(region));
 }
 

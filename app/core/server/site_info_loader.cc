@@ -1,6 +1,7 @@
 #include "core/server/site_info_loader.h"
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/api_error_info.h"
 #include "core/build_config.h"
@@ -9,10 +10,6 @@ namespace core {
 namespace {
 
 std::string trimmed(std::string_view text) { return std::string(common::trimAscii(text)); }
-
-std::string textForm(const nlohmann::json& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
 
 }  // namespace
 
@@ -51,10 +48,8 @@ platform::Result<std::optional<SiteLanguages>> siteLanguagesOf(const nlohmann::j
   if (!languages->is_array())
     return std::unexpected(platform::Failure::plain("languages is not a list"));
   SiteLanguages out;
-  for (const auto& entry : *languages) out.languages.push_back(textForm(entry));
-  const auto fallback = answer.find("default_language");
-  out.defaultLanguage =
-      fallback == answer.end() || fallback->is_null() ? std::string("en") : textForm(*fallback);
+  for (const auto& entry : *languages) out.languages.push_back(common::textOrJson(entry));
+  out.defaultLanguage = common::memberText(answer, "default_language").value_or("en");
   return std::optional(std::move(out));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 
@@ -14,17 +15,13 @@ std::optional<size_t> keyIndex(std::string_view key) {
   return static_cast<size_t>(it - kSiteInfoKeys.begin());
 }
 
+// An object keeps its JSON form untrimmed; any other value is trimmed, none when blank.
 std::optional<std::string> textOf(const nlohmann::json& value) {
-  if (value.is_null()) return std::nullopt;
-  std::string text = value.is_object()   ? value.dump()
-                     : value.is_string() ? value.get<std::string>()
-                                         : value.dump();
-  if (!value.is_object()) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  }
-  return text;
+  auto text = common::textForm(value);
+  if (!text || value.is_object()) return text;
+  const auto trimmed = common::trimAscii(*text, " \t\r\n");
+  if (trimmed.empty()) return std::nullopt;
+  return std::string(trimmed);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "common/json_fields.h"
 #include "core/rest/api_error.h"
-#include "core/session/session_values.h"
 
 namespace core {
 
@@ -11,16 +11,14 @@ using nlohmann::json;
 
 DeviceSession DeviceSession::fromJson(const json& j) {
   DeviceSession session;
-  session.id = j.contains("id") ? jsonInt(j["id"]) : std::nullopt;
-  session.current = flagOr(j, "current", false);
+  session.id = common::jsonInt(common::memberOrNull(j, "id"));
+  session.current = common::flagOr(j, "current", false);
   for (const char* member : {"device_model", "os_name", "browser_name"}) {
-    auto part = j.contains(member) ? trimmedTextOrNone(j[member]) : std::nullopt;
+    auto part = common::trimmedTextOrNone(common::memberOrNull(j, member));
     if (part) session.titleParts.push_back(std::move(*part));
   }
-  if (j.contains("ip_address") && !j["ip_address"].is_null())
-    session.ipAddress =
-        j["ip_address"].is_string() ? j["ip_address"].get<std::string>() : j["ip_address"].dump();
-  session.lastSeenAt = textOrNone(j, "last_seen_at").value_or("");
+  if (auto address = common::memberText(j, "ip_address")) session.ipAddress = std::move(*address);
+  session.lastSeenAt = common::textOrNone(j, "last_seen_at").value_or("");
   return session;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 
 namespace core {
 namespace {
@@ -62,13 +63,9 @@ void CompanyContext::applyBrand(std::optional<std::int64_t> tenantId,
   const auto languages = answer->find("languages");
   if (languages == answer->end() || !languages->is_array() || languages->empty()) return;
   std::vector<std::string> tags;
-  for (const auto& entry : *languages)
-    tags.push_back(entry.is_string() ? entry.get<std::string>() : entry.dump());
-  const auto defaultEntry = answer->find("default_language");
+  for (const auto& entry : *languages) tags.push_back(common::textOrJson(entry));
   const std::optional<std::string> defaultTag =
-      defaultEntry != answer->end() && defaultEntry->is_string()
-          ? std::optional(defaultEntry->get<std::string>())
-          : std::optional(tags.front());
+      common::textOrNone(*answer, "default_language").value_or(tags.front());
   locale_.setCompanyLanguages(tags, defaultTag);
 }
 

@@ -1,19 +1,15 @@
 #include "core/session/device_context.h"
 
-#include <glib.h>
-#include <sys/random.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/time_zone_names.h"
 #include "core/build_config.h"
+#include "platform/secure_random.h"
 
 namespace core {
 
@@ -38,12 +34,6 @@ std::map<std::string, std::string> readAssignments(const std::filesystem::path& 
   return values;
 }
 
-std::optional<std::string> storedText(const platform::PreferenceStore& preferences) {
-  auto value = preferences.get(kInstallationIdKey);
-  if (value && value->is_string()) return value->get<std::string>();
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool isValidInstallationId(std::string_view id) {
@@ -56,27 +46,7 @@ bool isValidInstallationId(std::string_view id) {
   return true;
 }
 
-platform::Result<std::string> newInstallationId() {
-  std::array<unsigned char, 32> bytes{};
-  size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(
-          platform::Failure::plain(std::string("no secure random bytes: ") + std::strerror(errno)));
-    }
-    filled += static_cast<size_t>(got);
-  }
-  std::unique_ptr<gchar, decltype(&g_free)> encoded(g_base64_encode(bytes.data(), bytes.size()),
-                                                    g_free);
-  std::string id;
-  for (const char* c = encoded.get(); *c; ++c) {
-    if (*c == '=') continue;
-    id += *c == '+' ? '-' : *c == '/' ? '_' : *c;
-  }
-  return id;
-}
+platform::Result<std::string> newInstallationId() { return platform::secureRandomBase64Url(32); }
 
 void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
                        std::weak_ptr<void> alive,
@@ -85,7 +55,8 @@ void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore&
                                       platform::Result<std::optional<std::string>> stored) {
     if (alive.expired()) return;
     std::optional<std::string> id = stored ? *stored : std::nullopt;
-    if (!id || !isValidInstallationId(*id)) id = storedText(preferences);
+    if (!id || !isValidInstallationId(*id))
+      id = common::storedText(preferences.get(kInstallationIdKey));
     if (id && isValidInstallationId(*id)) {
       done(*id);
       return;

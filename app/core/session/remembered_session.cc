@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/json_fields.h"
 #include "platform/json_worker.h"
 
 namespace core {
@@ -43,13 +44,10 @@ void RememberedSession::read(std::function<void(std::optional<json>)> done) {
 }
 
 std::optional<json> RememberedSession::legacyRecord() const {
-  auto asText = [](const std::optional<json>& value) -> std::optional<std::string> {
-    if (value && value->is_string()) return value->get<std::string>();
-    return std::nullopt;
-  };
-  if (auto record = decodeJsonObjectOrNone(asText(preferences_.get(session_keys::kLegacyRecord))))
+  if (auto record =
+          decodeJsonObjectOrNone(common::storedText(preferences_.get(session_keys::kLegacyRecord))))
     return record;
-  const auto token = asText(preferences_.get("remembered_session_token"));
+  const auto token = common::storedText(preferences_.get("remembered_session_token"));
   if (!token || token->empty()) return std::nullopt;
   auto valueOr = [this](const char* key, json fallback) {
     auto value = preferences_.get(key);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/json_fields.h"
 #include "core/rest/api_error.h"
 #include "core/session/session_values.h"
 
@@ -35,8 +36,8 @@ void SessionState::startSession(SignIn signIn, Done done) {
   fields_.isAdmin = signIn.isAdmin;
   fields_.isSubadmin = signIn.isSubadmin;
   fields_.rememberMe = signIn.rememberMe;
-  fields_.name = normalizeWhitespace(signIn.name);
-  fields_.supportEmail = trimmedTextOrNone(signIn.supportEmail);
+  fields_.name = common::normalizeWhitespace(signIn.name);
+  fields_.supportEmail = common::trimmedTextOrNone(signIn.supportEmail);
   fields_.vipLevel = parseVipLevel(signIn.vip);
   if (signIn.timeZone && !signIn.timeZone->empty()) fields_.timeZone = *signIn.timeZone;
   if (signIn.publicKey) fields_.publicKey = std::move(signIn.publicKey);
@@ -272,19 +273,17 @@ void SessionState::restoreSession(Done done) {
     if (done) done();
     return;
   }
-  const auto email = stored(keys::kUserEmail);
-  fields_.email = email.is_string() ? std::optional(email.get<std::string>()) : std::nullopt;
-  fields_.name = normalizeWhitespace(stored(keys::kUserName));
-  const auto zone = stored(keys::kUserTimeZone);
-  fields_.timeZone = zone.is_string() ? zone.get<std::string>() : "UTC";
+  fields_.email = common::storedText(preferences.get(keys::kUserEmail));
+  fields_.name = common::normalizeWhitespace(stored(keys::kUserName));
+  fields_.timeZone = common::storedText(preferences.get(keys::kUserTimeZone)).value_or("UTC");
 
   remembered->read(
       [this, alive = lifetime_.watch(), done = std::move(done)](std::optional<json> record) {
         if (alive.expired()) return;
         const json empty = json::object();
         const json& r = record ? *record : empty;
-        const auto token = textOrNone(r, "token");
-        const auto expiry = r.contains("expiry") ? jsonInt(r["expiry"]) : std::nullopt;
+        const auto token = common::textOrNone(r, "token");
+        const auto expiry = common::jsonInt(common::memberOrNull(r, "expiry"));
         const bool current = token && !token->empty() && expiry && services_.clock &&
                              wholeSecondsSinceEpoch(services_.clock->now()) < *expiry;
         if (!current) {
@@ -294,21 +293,21 @@ void SessionState::restoreSession(Done done) {
           }));
           return;
         }
-        auto member = [&](const char* name) { return r.contains(name) ? r[name] : json(); };
+        auto member = [&](const char* name) { return common::memberOrNull(r, name); };
         ++generation_;
         fields_.token = *token;
-        fields_.publicKey = textOrNone(r, "public_key");
-        fields_.isAdmin = flagOr(r, "is_admin", false);
-        fields_.isSubadmin = flagOr(r, "is_subadmin", false);
+        fields_.publicKey = common::textOrNone(r, "public_key");
+        fields_.isAdmin = common::flagOr(r, "is_admin", false);
+        fields_.isSubadmin = common::flagOr(r, "is_subadmin", false);
         fields_.vipLevel = parseVipLevel(member("is_vip"));
-        fields_.isActive = flagOr(r, "is_active", true);
-        if (auto name = normalizeWhitespace(member("name"))) fields_.name = std::move(name);
-        fields_.supportEmail = trimmedTextOrNone(member("support_email"));
-        fields_.tenantId = jsonInt(member("tenant_id"));
-        fields_.tenantName = normalizeWhitespace(member("tenant_name"));
-        fields_.tenantType = textOrNone(r, "tenant_type").value_or("PERSONAL");
-        fields_.tenantRole = textOrNone(r, "tenant_role");
-        fields_.corpId = normalizeWhitespace(member("corp_id"));
+        fields_.isActive = common::flagOr(r, "is_active", true);
+        if (auto name = common::normalizeWhitespace(member("name"))) fields_.name = std::move(name);
+        fields_.supportEmail = common::trimmedTextOrNone(member("support_email"));
+        fields_.tenantId = common::jsonInt(member("tenant_id"));
+        fields_.tenantName = common::normalizeWhitespace(member("tenant_name"));
+        fields_.tenantType = common::textOrNone(r, "tenant_type").value_or("PERSONAL");
+        fields_.tenantRole = common::textOrNone(r, "tenant_role");
+        fields_.corpId = common::normalizeWhitespace(member("corp_id"));
         scheduleSessionExpiry(expiry);
         notifier_.notify();
         if (done) done();
@@ -317,7 +316,7 @@ void SessionState::restoreSession(Done done) {
 
 void SessionState::adoptWorkspaceAnswer(const json& answer,
                                         std::function<void(platform::Result<void>)> done) {
-  const auto token = textOrNone(answer, "access_token");
+  const auto token = common::textOrNone(answer, "access_token");
   if (!token || token->empty()) {
     done(std::unexpected(platform::Failure::plain("Workspace token is missing")));
     return;
@@ -326,8 +325,7 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
     done(std::unexpected(platform::Failure::plain("The workspace token is not usable")));
     return;
   }
-  auto tenant = TenantRecord::fromJson(
-      answer.is_object() && answer.contains("tenant") ? answer["tenant"] : json());
+  auto tenant = TenantRecord::fromJson(common::memberOrNull(answer, "tenant"));
   if (!tenant) {
     done(std::unexpected(tenant.error()));
     return;
@@ -340,8 +338,7 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
   fields_.tenantRole = tenant->role;
   fields_.corpId = tenant->corpId;
   fields_.vipLevel = tenant->vipLevel;
-  const auto expiry =
-      answer.contains("public_key_expiry") ? jsonInt(answer["public_key_expiry"]) : std::nullopt;
+  const auto expiry = common::jsonInt(common::memberOrNull(answer, "public_key_expiry"));
   scheduleSessionExpiry(expiry);
   auto finish = [this, alive = lifetime_.watch(), generation, done](platform::Result<void>) {
     if (alive.expired()) return;

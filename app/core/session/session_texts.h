@@ -30,5 +30,7 @@ inline constexpr texts::TextRow kCurrentDevice{"current_device", "Current device
                                                "当前设备", "目前裝置"};
 inline constexpr texts::TextRow kSignOutDevice{"sign_out_device", "Sign out device",
                                                "Log keluar peranti", "退出此设备", "登出此裝置"};
+inline constexpr texts::TextRow kRetry{"active_devices_retry", "Retry", "Cuba lagi", "重试",
+                                       "重試"};
 
 }  // namespace core::session_texts

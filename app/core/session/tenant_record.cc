@@ -1,5 +1,6 @@
 #include "core/session/tenant_record.h"
 
+#include "common/json_fields.h"
 #include "core/session/session_values.h"
 
 namespace core {
@@ -11,14 +12,14 @@ platform::Result<TenantRecord> TenantRecord::fromJson(const json& j) {
   const auto id = j.find("id");
   if (id == j.end() || !id->is_number())
     return std::unexpected(platform::Failure::plain("a workspace has no numeric id"));
-  const auto number = jsonInt(*id);
+  const auto number = common::jsonInt(*id);
   if (!number) return std::unexpected(platform::Failure::plain("a workspace id is out of range"));
   TenantRecord record;
   record.id = *number;
-  if (auto name = textOrNone(j, "name")) record.name = *name;
-  if (auto type = textOrNone(j, "tenant_type")) record.tenantType = *type;
-  if (auto role = textOrNone(j, "role")) record.role = *role;
-  record.corpId = textOrNone(j, "corp_id");
+  if (auto name = common::textOrNone(j, "name")) record.name = *name;
+  if (auto type = common::textOrNone(j, "tenant_type")) record.tenantType = *type;
+  if (auto role = common::textOrNone(j, "role")) record.role = *role;
+  record.corpId = common::textOrNone(j, "corp_id");
   if (const auto vip = j.find("is_vip"); vip != j.end()) record.vipLevel = parseVipLevel(*vip);
   if (const auto only = j.find("company_only"); only != j.end() && only->is_boolean())
     record.companyOnly = only->get<bool>();

@@ -26,6 +26,7 @@ Gtk::Button* iconButton(const char* name, const char* icon, std::string_view too
   button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
   button->set_relief(Gtk::RELIEF_NONE);
   button->set_tooltip_text(std::string(tooltip));
+  button->get_accessible()->set_name(std::string(tooltip));  // an icon says nothing aloud
   return button;
 }
 
@@ -46,11 +47,13 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
       header_("active-devices", std::move(onBack)) {
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(st::kActiveDevices)));
+  header_.setTitle(std::string(texts.text(st::kActiveDevices)), texts);
   // The desktop's stand-in for pulling the list down.
   reload_.set_name("active-devices-reload");
   reload_.set_image_from_icon_name("view-refresh-symbolic");
   reload_.set_relief(Gtk::RELIEF_NONE);
+  reload_.set_tooltip_text(std::string(texts.text(st::kRetry)));
+  reload_.get_accessible()->set_name(std::string(texts.text(st::kRetry)));
   reload_.signal_clicked().connect([this] { state_.loadActiveSessions(); });
   header_.pack_end(revokeOthers_, Gtk::PACK_SHRINK);
   header_.pack_end(reload_, Gtk::PACK_SHRINK);
@@ -58,6 +61,7 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
   revokeOthers_.set_image_from_icon_name("call-stop-symbolic");
   revokeOthers_.set_relief(Gtk::RELIEF_NONE);
   revokeOthers_.set_tooltip_text(std::string(texts.text(st::kSignOutOtherDevices)));
+  revokeOthers_.get_accessible()->set_name(std::string(texts.text(st::kSignOutOtherDevices)));
   revokeOthers_.signal_clicked().connect([this] { state_.revokeOtherSessions(); });
   pack_start(header_, Gtk::PACK_SHRINK);
 

@@ -48,9 +48,11 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
   set_name("root");
   get_style_context()->add_class("vantyr-root");
   add(colorScope_);
-  colorScope_.add(navigator_);
+  colorScope_.add(column_);
+  column_.pack_start(navigator_, Gtk::PACK_EXPAND_WIDGET);
+  column_.pack_end(messageBar_, Gtk::PACK_SHRINK);
   colorScope_.show();
-  add_overlay(messageBar_);
+  column_.show();
   add_overlay(modals_);
   navigator_.show();
 

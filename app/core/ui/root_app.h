@@ -65,6 +65,8 @@ class RootApp : public Gtk::Overlay {
   common::ui::ChartColorScope colorScope_;  // holds the navigator: every screen sees the colours
   common::ui::Navigator navigator_;
   common::ui::MessageBar messageBar_;
+  // The pages above the message bar: a message takes room of its own and covers no control.
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 0};
   common::ui::ModalHost modals_;
   common::ui::AppStyle style_;
   common::ui::AppScope scope_;

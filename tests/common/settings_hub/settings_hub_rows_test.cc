@@ -182,7 +182,8 @@ TEST(SettingsHubTexts, ShareVersionAndLanguageLabels) {
 TEST(SettingsHubLinks, OnlyWebAddressesFromTheServerAreOpened) {
   const std::pair<const char*, bool> cases[] = {
       {"https://vantyr.test/privacy", true},
-      {"http://vantyr.test/terms?lang=ms#top", true},
+      {"https://vantyr.test/terms?lang=ms#top", true},
+      {"http://vantyr.test/terms", false},  // the sign-in page's rule: https only
       {"HTTPS://VANTYR.TEST", true},
       {"javascript:alert(1)", false},
       {"file:///etc/passwd", false},

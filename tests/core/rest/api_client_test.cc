@@ -18,6 +18,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/service_test.h"
 #include "support/test_network.h"
 
 namespace {
@@ -30,24 +31,17 @@ using platform::Result;
 using support::FakeService;
 using Kind = Failure::Kind;
 
-class RestClientTest : public testing::Test {
+class RestClientTest : public support::ServiceTest {
  protected:
   void SetUp() override {
-    auto network = support::installTestNetwork();
-    ASSERT_TRUE(network) << network.error().message;
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
+    ServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     // After the test network: a session takes its trust when it is made.
     client_ = core::ApiClient(platform::HttpClient::create(clock_));
-    useServer(service_->baseUrl());
-    core::failureHooks() = {};
     core::failureHooks().onSlowServer = [this] { ++slowNotices_; };
     core::failureHooks().onUnauthorized = [this] { ++unauthorized_; };
     core::failureHooks().onTenantAccessDenied = [this] { ++tenantDenied_; };
   }
-  void TearDown() override { core::failureHooks() = {}; }
-
   // A trusted registry naming the address is the only way to make it the chosen server.
   static void useServer(const std::string& address) {
     core::setTrustedServerAddresses({address});
@@ -64,7 +58,6 @@ class RestClientTest : public testing::Test {
     return std::move(*outcome);
   }
 
-  std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   core::ApiClient client_{nullptr};
   int slowNotices_ = 0;

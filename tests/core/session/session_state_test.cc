@@ -29,25 +29,7 @@ using nlohmann::json;
 using support::FakeService;
 namespace keys = core::session_keys;
 
-TEST(SessionValues, LenientReaders) {
-  const std::pair<json, std::optional<std::int64_t>> ints[] = {{"42", 42},
-                                                               {42.9, 42},
-                                                               {-7.5, -7},
-                                                               {"abc", std::nullopt},
-                                                               {nullptr, std::nullopt},
-                                                               {true, std::nullopt},
-                                                               {"4 2", std::nullopt},
-                                                               {json(INT64_MAX), INT64_MAX},
-                                                               {json(UINT64_MAX), std::nullopt}};
-  for (const auto& [value, expected] : ints) EXPECT_EQ(core::jsonInt(value), expected) << value;
-
-  const std::pair<json, std::optional<std::string>> names[] = {
-      {"  Ann   \t Lee ", "Ann Lee"}, {"   ", std::nullopt}, {nullptr, std::nullopt}, {7, "7"}};
-  for (const auto& [value, expected] : names)
-    EXPECT_EQ(core::normalizeWhitespace(value), expected) << value;
-  EXPECT_EQ(core::trimmedTextOrNone(" help@x.test  "), "help@x.test");
-  EXPECT_EQ(core::trimmedTextOrNone(" "), std::nullopt);
-
+TEST(SessionValues, VipLevel) {
   const std::pair<json, int> levels[] = {{3, 2},     {1.9, 1}, {0.5, 0}, {true, 1},
                                          {false, 0}, {"1", 0}, {"2", 0}, {nullptr, 0}};
   for (const auto& [value, expected] : levels)

@@ -4,82 +4,36 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "core/build_config.h"
 #include "core/rest/failure_hooks.h"
 #include "core/ui/application.h"
 #include "core/ui/configuration_error_app.h"
-#include "engine/app_entry.h"
-#include "engine/engine.h"
 #include "platform/preference_store.h"
-#include "support/app_window.h"
+#include "support/in_view_test.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/view_app_host.h"
 #include "support/widgets.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-using TestHost = support::ViewAppHost;
-
-class AppInView : public testing::Test {
+class AppInView : public support::InViewTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    char pattern[] = "/tmp/app-view-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    core::failureHooks() = {};
+    InViewTest::SetUp();
+    if (IsSkipped()) return;
     // As the host does: the window is shown on the first frame, never before.
-    view_ = support::newAppWindow(window_, 1280, 720);
-    host_ = std::make_unique<TestHost>(view_);
-    options_.preferenceFile = dir_ / "preferences.sqlite3";
-    options_.envFile = dir_ / ".env";
-    options_.buildServerAddress = std::string(core::defaultServerBaseUrl());
-    options_.clock = clock_;
-    options_.seams = core::defaultAppSeams();
-    options_.screens = core::ui::defaultRootScreens();
-  }
-  void TearDown() override {
-    if (window_) gtk_widget_destroy(window_);
-    support::pumpPending();
-    host_.reset();
-    core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
+    openWindow(1280, 720);
   }
 
-  void start() {
-    core::ui::startApplication(*host_, options_);
-    ASSERT_TRUE(support::pumpUntil([&] { return gtk_widget_get_mapped(window_); }))
-        << host_->failure.value_or("the window was never shown");
-  }
-  GtkWidget* find(const char* name) {
-    return window_ ? support::findWidget(window_, name) : nullptr;
-  }
-  std::string title() {
-    const char* text = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
-    return text ? text : "";
-  }
+  void start() { startApp(options_); }
   void screenshot(const char* name) {
     support::pumpFor(100ms);
     EXPECT_TRUE(support::saveWidgetPng(window_, support::screenshotPath(name)));
   }
-
-  std::filesystem::path dir_;
-  GtkWidget* window_ = nullptr;
-  EngineView* view_ = nullptr;
-  std::unique_ptr<TestHost> host_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  core::ui::ApplicationOptions options_;
 };
 
 TEST_F(AppInView, SignedOutItShowsTheSignInPageAndClosesWithin250MsOfASilentServer) {

@@ -6,24 +6,18 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/states/locale_state.h"
-#include "common/states/text_size_state.h"
-#include "common/states/theme_mode_state.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
-#include "core/server/site_info_state.h"
-#include "core/session/session_state.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/test_network.h"
+#include "support/screen_test.h"
 #include "support/widgets.h"
 
 namespace {
@@ -33,48 +27,21 @@ using nlohmann::json;
 using support::FakeService;
 using Strings = std::vector<std::string>;
 
-class RegionSelector : public testing::Test {
+// The screen's scope, with two loopback regions and the first one chosen.
+class RegionSelector : public support::ScreenTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
-    ASSERT_TRUE(support::installTestNetwork());
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     auto eu = FakeService::start({.host = "eu.vantyr.test"});
     auto asia = FakeService::start({.host = "asia.vantyr.test"});
     ASSERT_TRUE(eu && asia);
     eu_ = std::move(*eu);
     asia_ = std::move(*asia);
-    char pattern[] = "/tmp/region-selector-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
-    config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
-    *slot_ =
-        core::ServerChoice::create(*config_, *preferences_, platform::HttpClient::create(clock_));
-    locale_ = std::make_unique<common::LocaleState>(*preferences_);
-    theme_ = std::make_unique<common::ThemeModeState>(*preferences_);
-    textSize_ = std::make_unique<common::TextSizeState>(*preferences_);
-    foreground_ = std::make_unique<core::AppForegroundState>(*clock_);
-    navigator_ = std::make_unique<common::ui::Navigator>();
-    bar_ = std::make_unique<common::ui::MessageBar>(*clock_);
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    scope_ = std::make_unique<common::ui::AppScope>(
-        common::ui::AppScope{{session_, *config_, *locale_, *theme_, *textSize_},
-                             siteInfo_,
-                             *foreground_,
-                             *navigator_,
-                             *bar_,
-                             *modals_,
-                             *clock_});
     eu_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
     asia_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
     core::setTrustedServerAddresses({eu_->baseUrl(), asia_->baseUrl()});
     ASSERT_TRUE(core::setServerBaseUrl(eu_->baseUrl()));
-  }
-  void TearDown() override {
-    window_.reset();
-    scope_.reset();
-    slot_->reset();
-    std::filesystem::remove_all(dir_);
   }
 
   void setRegistry(std::vector<core::ServerRegion> regions) {
@@ -102,22 +69,6 @@ class RegionSelector : public testing::Test {
   }
 
   std::unique_ptr<FakeService> eu_, asia_;
-  std::filesystem::path dir_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<platform::PreferenceStore> preferences_;
-  core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
-  std::unique_ptr<core::ServerConfig> config_;
-  core::SessionState session_;
-  core::SiteInfoState siteInfo_;
-  std::unique_ptr<common::LocaleState> locale_;
-  std::unique_ptr<common::ThemeModeState> theme_;
-  std::unique_ptr<common::TextSizeState> textSize_;
-  std::unique_ptr<core::AppForegroundState> foreground_;
-  std::unique_ptr<common::ui::Navigator> navigator_;
-  std::unique_ptr<common::ui::MessageBar> bar_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
-  std::unique_ptr<common::ui::AppScope> scope_;
-  std::unique_ptr<Gtk::Window> window_;
   core::ui::ServerRegionSelector* selector_ = nullptr;
 };
 

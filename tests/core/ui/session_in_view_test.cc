@@ -3,10 +3,8 @@
 // start (through gnome-keyring when the Secret Service runs), the window closing on a stalled
 // server, the ends of a session on 401 and on a lost company, and the Active Devices screen.
 
-#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/build_config.h"
 #include "core/rest/api_client.h"
 #include "core/rest/failure_hooks.h"
-#include "core/server/region_registry.h"
 #include "core/session/remembered_session.h"
 #include "core/session/session_values.h"
 #include "core/startup/server_steps.h"
@@ -32,12 +28,11 @@
 #include "platform/preference_store.h"
 #include "platform/secure_store.h"
 #include "plugins/secure_storage/secure_storage_plugin.h"
-#include "support/app_window.h"
 #include "support/fake_service.h"
+#include "support/in_view_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
-#include "support/view_app_host.h"
+#include "support/secret_service.h"
 #include "support/widgets.h"
 
 namespace {
@@ -49,70 +44,14 @@ namespace keys = core::session_keys;
 
 constexpr char kExpired[] = "Your session has expired. Please log in again.";
 
-bool secretServiceRunning() {
-  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  if (!bus) return false;
-  // Only a running service counts: activating one would wait for an unlock prompt.
-  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
-      G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
-  gboolean owned = FALSE;
-  if (reply) g_variant_get(reply, "(b)", &owned);
-  return owned;
-}
-
-using TestHost = support::ViewAppHost;
-
-// The key store of the tests that need no Secret Service: values in memory on the view's channel.
-void fakeKeyStore(engine::Messenger& messenger, std::map<std::string, std::string>& values) {
-  messenger.setMethodHandler(
-      platform::SecureStore::kChannel,
-      [&values](const std::string& method, const json& args, engine::Reply reply) {
-        const std::string key = args.value("key", "");
-        if (method == "read") {
-          const auto found = values.find(key);
-          reply(engine::MethodResult::success(found == values.end() ? json(nullptr)
-                                                                    : json(found->second)));
-          return;
-        }
-        if (method == "write") values[key] = args["value"].get<std::string>();
-        if (method == "delete") values.erase(key);
-        reply(engine::MethodResult::success());
-      });
-}
-
-class SessionInView : public testing::Test {
+class SessionInView : public support::InViewTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(support::installTestNetwork());
-    auto started = FakeService::start();
-    ASSERT_TRUE(started) << started.error().message;
-    service_ = std::move(*started);
-    service_->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
-    service_->route("GET", "/profile", FakeService::Response::json(200, "{}"));
-    char pattern[] = "/tmp/session-view-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    core::failureHooks() = {};
-    {
-      // The region cache names the loopback service, so the automatic choice takes it.
-      auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-      preferences->set(std::string(core::kRegionRegistryKey),
-                       json::array({{{"region_code", "test"},
-                                     {"display_name", "Test"},
-                                     {"base_url", service_->baseUrl()},
-                                     {"sort_order", 1}}})
-                           .dump());
-    }
-    view_ = support::newAppWindow(window_, 900, 600);
-    host_ = std::make_unique<TestHost>(view_);
-
-    options_.preferenceFile = dir_ / "preferences.sqlite3";
-    options_.envFile = dir_ / ".env";
-    options_.buildServerAddress = std::string(core::defaultServerBaseUrl());
-    options_.clock = clock_;
-    options_.seams = core::defaultAppSeams();
+    InViewTest::SetUp();
+    if (IsSkipped()) return;
+    serveFromRegionCache();
+    if (HasFatalFailure()) return;
+    openWindow(900, 600);
     core::plugServerSteps(options_.seams);
     core::plugSessionSteps(options_.seams);
     core::ui::plugLostCompanyFollowUp(options_.seams);
@@ -121,14 +60,6 @@ class SessionInView : public testing::Test {
       runtime_ = &runtime;
       restore(runtime, std::move(done));
     };
-    options_.screens = core::ui::defaultRootScreens();
-  }
-  void TearDown() override {
-    if (window_) gtk_widget_destroy(window_);
-    support::pumpPending();
-    host_.reset();
-    core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
   }
 
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
@@ -147,19 +78,8 @@ class SessionInView : public testing::Test {
                 {"tenant_name", "Acme"}}
         .dump();
   }
-  void useFakeKeyStore() { fakeKeyStore(engine::messengerOf(view_), secure_); }
-  void start() {
-    core::ui::startApplication(*host_, options_);
-    ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
-        << host_->failure.value_or("the window was never shown");
-  }
-  GtkWidget* find(const char* name) {
-    return window_ ? support::findWidget(window_, name) : nullptr;
-  }
-  std::string title() {
-    const char* text = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
-    return text ? text : "";
-  }
+  void useFakeKeyStore() { support::fakeKeyStore(engine::messengerOf(view_), secure_); }
+  void start() { startApp(options_); }
   std::string label(const char* name) {
     auto* widget = find(name);
     return widget && GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget)) : "";
@@ -191,13 +111,6 @@ class SessionInView : public testing::Test {
     EXPECT_TRUE(support::saveWidgetPng(window_, support::screenshotPath(name)));
   }
 
-  std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
-  GtkWidget* window_ = nullptr;
-  EngineView* view_ = nullptr;
-  std::unique_ptr<TestHost> host_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  core::ui::ApplicationOptions options_;
   core::AppRuntime* runtime_ = nullptr;
   std::map<std::string, std::string> secure_;
   std::vector<core::ApiCall> calls_;
@@ -209,7 +122,7 @@ class KeyringSession : public SessionInView {
   void SetUp() override {
     SessionInView::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    if (!secretServiceRunning()) GTEST_SKIP() << "no Secret Service on the session bus";
+    if (!support::secretServiceRunning()) GTEST_SKIP() << "no Secret Service on the session bus";
     EnginePluginRegistrar* registrar = engine_plugin_registry_get_registrar_for_plugin(
         engine_view_get_registry(view_), "SecureStoragePlugin");
     secure_storage_plugin_register_with_registrar(registrar);
@@ -274,7 +187,9 @@ TEST_F(KeyringSession, ARememberedSessionPastItsExpiryShowsSignInAndIsDeleted) {
   EXPECT_EQ(runtime_->session->fields().email, "ann@example.test") << "offered for sign-in";
 }
 
-TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsWithin350Ms) {
+// The close deadline runs on the manual clock, so the test does not hang on the stalled
+// server and does not depend on how fast this machine is.
+TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsAtTheCloseDeadline) {
   const struct Case {
     const char* name;
     bool rememberMe;
@@ -303,10 +218,10 @@ TEST_F(SessionInView, ClosingTheWindowOnAStalledServerEndsWithin350Ms) {
         EXPECT_EQ(request.header("Authorization"), "Bearer remembered-token");
       }
     }
-    const auto closing = std::chrono::steady_clock::now();
+    support::pumpFor(50ms);
+    EXPECT_NE(window_, nullptr) << "still waiting for the server before the deadline";
     clock_->advance(250ms);
-    EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 350ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, 350ms);
+    EXPECT_TRUE(support::pumpUntil([&] { return window_ == nullptr; }, 5s));
     if (c.rememberMe) {
       EXPECT_TRUE(secure_.contains(keys::kRememberedSessionSecure)) << "kept for the next start";
     }

@@ -59,6 +59,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   }
   options.language = common::ui::localizationsOf(scope_).language();
   const auto& texts = common::ui::localizationsOf(scope_);
+  header_.nameBack(texts);
 
   field_.set_name("app-search-field");
   field_.set_placeholder_text(std::string(texts.text(tx::kHint)));

@@ -106,17 +106,6 @@ const char* rowIconName(Row row) {
   return "emblem-system-symbolic";
 }
 
-// A plain page with a back button, holding the place of a screen that has not landed yet.
-std::unique_ptr<Gtk::Widget> standInPage(Row row, const std::string& title,
-                                         std::function<void()> onBack) {
-  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  page->set_name(rowName("settings-stand-in:", row));
-  auto* header = Gtk::make_managed<common::ui::PageHeader>("settings-stand-in", std::move(onBack));
-  header->title().set_text(title);
-  page->pack_start(*header, Gtk::PACK_SHRINK);
-  return page;
-}
-
 const texts::TextRow& rowTitle(Row row) {
   switch (row) {
     case Row::Language:
@@ -238,7 +227,7 @@ void SettingsHubScreen::followWidth() {
 void SettingsHubScreen::rebuild() {
   pendingRebuild_.disconnect();
   const auto& texts = common::ui::localizationsOf(scope_);
-  header_.setTitle(std::string(texts.text(st::kTitle)));
+  header_.setTitle(std::string(texts.text(st::kTitle)), texts);
   if (const auto width = common::ui::windowWidthOf(*this))
     width_ = common::settingsWidthClass(*width);
   rows_ = common::settingsHubRows(
@@ -281,6 +270,8 @@ Gtk::Widget* SettingsHubScreen::dropdownRow(
   auto* shown = Gtk::make_managed<Gtk::Label>(label);
   shown->set_xalign(1);
   button->add(*shown);
+  // Said aloud as the row and its value, like a labelled drop-down.
+  button->get_accessible()->set_name(title + ": " + label);
   button->signal_clicked().connect(
       [button, current, menu = std::move(menu), chosen = std::move(chosen)] {
         common::ui::showAnchoredMenu(*button, current, menu,
@@ -491,8 +482,9 @@ void SettingsHubScreen::open(Row row) {
   } else if (row == Row::ActiveDevices) {
     page = std::make_unique<ActiveDevicesScreen>(scope_, onBack);
   } else {
-    page = standInPage(row, std::string(common::ui::localizationsOf(scope_).text(rowTitle(row))),
-                       onBack);
+    const auto& texts = common::ui::localizationsOf(scope_);
+    page = common::ui::notReadyPage(rowName("settings-stand-in:", row),
+                                    std::string(texts.text(rowTitle(row))), texts, onBack);
   }
   if (page) navigator.push(std::move(page));
 }
@@ -569,17 +561,19 @@ void SettingsHubScreen::checkForUpdates() {
   services_.checkForUpdates(std::move(finished));
 }
 
-void SettingsHubScreen::logout() {
-  auto& scope = scope_;
+void signOutToSignIn(common::ui::AppScope& scope, const SettingsHubServices& services,
+                     std::weak_ptr<void> alive) {
   auto signInPage =
-      services_.signInPage ? services_.signInPage : common::ui::namedStandIn("sign-in-page");
-  scope_.states.session.signOut(
-      true, true, [&scope, signInPage = std::move(signInPage), alive = lifetime_.watch()] {
-        if (alive.expired()) return;  // the hub closed while the server was told
+      services.signInPage ? services.signInPage : common::ui::namedStandIn("sign-in-page");
+  scope.states.session.signOut(
+      true, true, [&scope, signInPage = std::move(signInPage), alive = std::move(alive)] {
+        if (alive.expired()) return;  // the page closed while the server was told
         // Nothing below the sign-in page: the back action cannot reach the dashboard.
         scope.navigator.replaceAll(signInPage(scope));
       });
 }
+
+void SettingsHubScreen::logout() { signOutToSignIn(scope_, services_, lifetime_.watch()); }
 
 void SettingsHubScreen::showMessage(std::string text) {
   common::ui::MessageBarMessage message;

@@ -66,6 +66,11 @@ struct SettingsHubServices {
   std::function<void(std::function<void(platform::Result<bool>)> done)> checkForUpdates;
 };
 
+// Logout as the hub and the home stand-in do it: the session ends (the server is told), then
+// the sign-in page replaces every page, unless the caller watched by `alive` is gone by then.
+void signOutToSignIn(common::ui::AppScope& scope, const SettingsHubServices& services,
+                     std::weak_ptr<void> alive);
+
 class SettingsHubScreen : public Gtk::Box {
  public:
   // `onBack` empty: no back button.

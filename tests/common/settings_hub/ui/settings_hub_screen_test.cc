@@ -66,7 +66,10 @@ class SettingsHub : public support::ScreenTest {
     box->pack_start(*navigator_, Gtk::PACK_EXPAND_WIDGET);
     box->pack_start(*bar_, Gtk::PACK_SHRINK);
     window_->add(*box);
-    window_->show_all();
+    // The frame only, as the root shows it: the navigator shows its pages itself.
+    box->show();
+    navigator_->show();
+    window_->show();
     support::pumpFor(80ms);
     return *hub_;
   }
@@ -205,7 +208,10 @@ TEST_F(SettingsHub, ServerLinksOpenOnlyAsWebAddresses) {
   show();
   for (const auto& c : cases) {
     setSite({{c.key, c.url}});
-    support::pumpFor(30ms);
+    // The hub rebuilds on a later turn; a loaded machine may take longer than a few frames.
+    ASSERT_TRUE(support::pumpUntil(
+        [&] { return find(std::string("settings-tap:") + c.row) != nullptr; }, 3s))
+        << c.row;
     bar_->hideCurrent();
     launched.clear();
     browserWorks = c.browser;
@@ -258,6 +264,24 @@ TEST_F(SettingsHub, RowsOpenTheirScreensAboveTheHub) {
   }
 }
 
+// A row whose screen has not landed yet opens a page a member can read, not a blank one: its
+// title, a back button and the sentence, all drawn (the navigator shows them, not the test).
+TEST_F(SettingsHub, AStandInPageShowsItsTitleBackAndSentence) {
+  show();
+  locale_->selectLanguageTag("ms");
+  support::pumpFor(100ms);
+  click("settings-tap:dashboard-widgets");
+  const std::string page = "settings-stand-in:dashboard-widgets";
+  for (const auto* part : {"-title", "-back", "-sentence"}) {
+    auto* widget = find(page + part);
+    ASSERT_NE(widget, nullptr) << part;
+    EXPECT_TRUE(gtk_widget_is_drawable(widget)) << part << " is not on screen";
+  }
+  EXPECT_EQ(labelText(page + "-sentence"), "Halaman ini belum tersedia dalam versi ini.");
+  click(page + "-back");
+  EXPECT_EQ(navigator_->currentPage(), hub_);
+}
+
 TEST_F(SettingsHub, FollowsTheWindowWidth) {
   auto& hub = show(500, 900);
   const auto has = [&](SettingsHubRow row) {
@@ -306,7 +330,8 @@ TEST_F(SettingsHub, TheHomeStandInOpensTheHubAndBackReturnsToIt) {
   window_ = std::make_unique<Gtk::Window>();
   window_->set_default_size(800, 1100);
   window_->add(*navigator_);
-  window_->show_all();
+  navigator_->show();
+  window_->show();
   support::pumpFor(50ms);
   click("open-settings-hub");
   ASSERT_NE(find("settings-hub"), nullptr);

@@ -1,0 +1,358 @@
+#include "chart/my_chart_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "chart/chart_tab_store.h"
+#include "chart/coin_tabs.h"
+#include "chart/price_candles_load.h"
+#include "chart/timeframe_minutes.h"
+#include "common/preference_scope.h"
+#include "platform/run_later.h"
+
+namespace chart {
+
+std::shared_ptr<MyChartState> MyChartState::create(Services services, HostConfig host) {
+  return std::shared_ptr<MyChartState>(new MyChartState(std::move(services), std::move(host)));
+}
+
+std::shared_ptr<MyChartState> MyChartState::create(Services services) {
+  return create(std::move(services), HostConfig{});
+}
+
+MyChartState::MyChartState(Services services, HostConfig host)
+    : services_(std::move(services)), host_(std::move(host)) {
+  if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
+  if (!services_.clock) services_.clock = platform::glibClock();
+}
+
+MyChartState::~MyChartState() { dispose(); }
+
+void MyChartState::start() {
+  const auto* session = services_.session;
+  if (session) {
+    const auto& f = session->fields();
+    const auto scope = common::preferenceScopeOf(f.email, f.tenantType, f.tenantId);
+    keyScope = scope ? "_" + *scope : std::string();
+  }
+  setCandlesLoading(true);
+  if (services_.loadPreferences) {
+    services_.loadPreferences(*this);
+  } else {
+    preferencesLoaded = true;
+    loadCandles();
+  }
+  afterFrame([weak = weak_from_this()] {
+    if (auto self = weak.lock(); self && self->mounted_) self->checkSmcAccess();
+  });
+}
+
+void MyChartState::updateHostConfig(HostConfig host) {
+  const bool reload = host.reloadCounter != host_.reloadCounter;
+  host_ = std::move(host);
+  if (reload && preferencesLoaded && mounted_) loadCandles();
+}
+
+void MyChartState::dispose() {
+  if (mounted_) flushPendingTabSave(*this);
+  mounted_ = false;
+  tabSaveTimer.cancel();
+  shortcutSyncCall = {};
+  shortcutPushCall = {};
+  rangeHoldTimer_.cancel();
+  loadCall_ = {};
+  loadFetch_.cancel();
+  smcCall_ = {};
+}
+
+void MyChartState::loadCandles() {
+  if (mounted_) loadPriceCandlesCard(shared_from_this());
+}
+
+void MyChartState::setScreen(const ScreenMetrics& screen) {
+  screen_ = screen;
+  model_.setScreen(screen);
+}
+
+void MyChartState::setChartWidth(std::optional<double> width) {
+  chartWidth_ = width;
+  model_.setChartWidth(width);
+}
+
+void MyChartState::afterFrame(std::function<void()> step) {
+  if (services_.afterFrame) {
+    services_.afterFrame(std::move(step));
+  } else {
+    platform::runLater(std::move(step));
+  }
+}
+
+void MyChartState::setCandlesLoading(bool loading) {
+  if (!mounted_) return;
+  candlesLoading = loading;
+  notifyChanged();
+  afterFrame([weak = weak_from_this(), loading] {
+    auto self = weak.lock();
+    if (self && self->mounted_ && self->host_.onLoadingChanged) {
+      self->host_.onLoadingChanged(loading);
+    }
+  });
+}
+
+void MyChartState::applyViewport(const InitialViewport& viewport) {
+  maxScale = viewport.maxScale;
+  baseScale = viewport.baseScale;
+  viewportReady = viewport.ready;
+  firstVisibleIndex = viewport.firstIndex;
+  lastVisibleIndex = viewport.lastIndex;
+}
+
+void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<double> shown) {
+  if (!mounted_) return;
+  // The band follows the right the new answer carries.
+  model_.setLiquidityBandShown(
+      enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+      answer.liquidityHeatmap && orderBookFeedAttached && liquidityLadderShown);
+  model_.setCandles(answer.data);
+  const int n = candleCount();
+  const auto viewport = initialViewport(model_.viewportInputs(), n, shown);
+
+  programmaticTransform = true;
+  setChartTransform(viewport.matrix, false);
+  leftEdgeArmed = false;
+  resetChartViewport();
+  programmaticTransform = false;
+
+  loadedAnswer = LoadedAnswer{++answerCounter_,
+                              answer.symbol,
+                              answer.timeframe,
+                              std::move(answer.availableSymbols),
+                              std::move(answer.availableTimeframes),
+                              std::move(answer.lastUpdated),
+                              answer.hasMoreHistory,
+                              std::move(answer.source),
+                              answer.liquidityHeatmap};
+  if (answer.symbol) chartSymbol = answer.symbol;
+  if (answer.timeframe) chartTimeframe = answer.timeframe;
+  hasMoreHistory = answer.hasMoreHistory;
+  pointedCandleIndex.reset();
+  applyViewport(viewport);
+  shownPriceMin.reset();
+  shownPriceMax.reset();
+  heldPriceMin.reset();
+  heldPriceMax.reset();
+  notifyChanged();
+
+  const auto id = loadedAnswer->id;
+  if (viewport.ready) {
+    loadOlderPriceCandles(id);
+    return;
+  }
+  afterFrame([weak = weak_from_this(), id, shown] {
+    auto self = weak.lock();
+    if (!self || !self->mounted_) return;
+    self->viewportAfterLayout(id, shown);
+    self->loadOlderPriceCandles(id);
+  });
+}
+
+void MyChartState::viewportAfterLayout(std::uint64_t answerId, std::optional<double> shown) {
+  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId) return;
+  const int n = candleCount();
+  const auto in = model_.viewportInputs();
+  if (n == 0 || !chartWidth_ || !(plotWidth(in) > 0)) return;
+  const auto viewport = initialViewport(in, n, shown);
+  if (viewport.baseScale > 1 || maxScale != viewport.maxScale) {
+    baseScale = viewport.baseScale;
+    maxScale = viewport.maxScale;
+  }
+  viewportReady = true;
+  if (matrixScale(viewport.matrix) > 1) {
+    programmaticTransform = true;
+    setChartTransform(viewport.matrix, false);
+    leftEdgeArmed = false;
+    programmaticTransform = false;
+  }
+  notifyChanged();
+}
+
+void MyChartState::loadOlderPriceCandles(std::uint64_t answerId) {
+  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId || olderCandlesLoading ||
+      !hasMoreHistory || !services_.loadOlderPage) {
+    return;
+  }
+  services_.loadOlderPage(*this, true);
+}
+
+void MyChartState::resetChartViewport() {
+  panPointer.reset();
+  panDistance = 0.0;
+  olderCheckDone = false;
+  if (!programmaticTransform) restartRangeHoldTimer();
+}
+
+void MyChartState::restartRangeHoldTimer() {
+  rangeHoldTimer_.cancel();
+  rangeHoldTimer_ = services_.clock->after(kRangeHoldDelay, [weak = weak_from_this()] {
+    auto self = weak.lock();
+    if (!self || !self->mounted_) return;
+    self->heldPriceMin.reset();
+    self->heldPriceMax.reset();
+    self->notifyChanged();
+  });
+}
+
+void MyChartState::holdPriceRange() {
+  rangeHoldTimer_.cancel();
+  if (!heldPriceMin && !heldPriceMax) {
+    heldPriceMin = shownPriceMin;
+    heldPriceMax = shownPriceMax;
+  }
+}
+
+void MyChartState::updateVisibleWindow() {
+  if (candleCount() == 0) {
+    firstVisibleIndex = 0;
+    lastVisibleIndex = -1;
+    return;
+  }
+  std::tie(firstVisibleIndex, lastVisibleIndex) = model_.timeScale().visibleRange();
+}
+
+void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMember) {
+  const double oldScale = matrixScale(chartTransform);
+  const auto oldWindow = std::pair{firstVisibleIndex, lastVisibleIndex};
+  chartTransform = matrix;
+  currentScale = matrixScale(matrix);
+  model_.setTransform(currentScale, matrixTranslationX(matrix));
+  if (!byMember || programmaticTransform) return;
+
+  updateVisibleWindow();
+  const bool scaleChanged = std::fabs(currentScale - oldScale) > 0.0001;
+  if (!scaleChanged && oldWindow == std::pair{firstVisibleIndex, lastVisibleIndex}) return;
+  if (scaleChanged || isPinching || (!panPointer && !drawingPointer)) {
+    rangeHoldTimer_.cancel();
+    heldPriceMin.reset();
+    heldPriceMax.reset();
+  } else {
+    holdPriceRange();
+  }
+  notifyChanged();
+}
+
+bool MyChartState::hasSessionToken() const {
+  return services_.session && services_.session->hasToken();
+}
+
+bool MyChartState::liquidityHeatmapAllowed() const {
+  return loadedAnswer && loadedAnswer->liquidityHeatmap;
+}
+
+bool MyChartState::isIndicatorLocked(indicators::ChartIndicatorId id) const {
+  using indicators::ChartIndicatorId;
+  switch (id) {
+    case ChartIndicatorId::TakerFlow:
+    case ChartIndicatorId::LargeTrades:
+    case ChartIndicatorId::TradeCount:
+    case ChartIndicatorId::Liquidations:
+      return !hasSessionToken();
+    case ChartIndicatorId::Liquidity:
+      return !liquidityHeatmapAllowed();
+    default:
+      return false;
+  }
+}
+
+bool MyChartState::liquidityOverlayEnabled() const {
+  return enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+         !isIndicatorLocked(indicators::ChartIndicatorId::Liquidity);
+}
+
+bool MyChartState::liquidityBandShown() const {
+  return liquidityOverlayEnabled() && orderBookFeedAttached && liquidityLadderShown;
+}
+
+bool MyChartState::isExchangeOnlyTimeframe(const std::optional<std::string>& timeframe) const {
+  if (!timeframe) return false;
+  const bool fallback = std::ranges::find(kExchangeFallbackTimeframes, *timeframe) !=
+                        std::end(kExchangeFallbackTimeframes);
+  return fallback && std::ranges::find(serverTimeframes, *timeframe) == serverTimeframes.end();
+}
+
+std::vector<std::string> MyChartState::offeredTimeframes() const {
+  std::vector<std::string> offered(std::begin(kExchangeFallbackTimeframes),
+                                   std::end(kExchangeFallbackTimeframes));
+  for (const auto& timeframe : serverTimeframes) {
+    if (std::ranges::find(offered, timeframe) == offered.end()) offered.push_back(timeframe);
+  }
+  std::ranges::stable_sort(offered, {}, [](const std::string& timeframe) {
+    return knownTimeframeMinutes(timeframe).value_or(1'048'576);
+  });
+  return offered;
+}
+
+std::vector<CandleRow> MyChartState::toLocalCandleMaps(
+    std::span<const market_data::Candle> candles) const {
+  const auto zone =
+      LocalTimeZone::forSession(services_.session ? services_.session->fields().timeZone : "");
+  return chart::toLocalCandleMaps(candles, zone);
+}
+
+std::string MyChartState::candleTimestamp(int index) const {
+  if (index < 0 || index >= candleCount()) return {};
+  const std::string sessionZone = services_.session ? services_.session->fields().timeZone : "";
+  if (!zone_ || zoneName_ != sessionZone) {
+    zone_ = LocalTimeZone::forSession(sessionZone);
+    zoneName_ = sessionZone;
+  }
+  return zone_->timestampOf(model_.store().openTimes()[static_cast<std::size_t>(index)]);
+}
+
+std::string MyChartState::activeTimeframe() const {
+  if (loadedAnswer && loadedAnswer->timeframe) return *loadedAnswer->timeframe;
+  return chartTimeframe.value_or("");
+}
+
+bool MyChartState::isCurrentCandleRequest(std::int64_t requestId) const {
+  return mounted_ && candleRequestId == requestId;
+}
+
+std::optional<double> MyChartState::visibleCandleCount() const {
+  const int n = candleCount();
+  const double scale = matrixScale(chartTransform);
+  if (n == 0 || !(scale > 0)) return std::nullopt;
+  return n / scale;
+}
+
+bool MyChartState::smcOverlayAvailable() const {
+  const auto* session = services_.session;
+  return (session && (session->fields().isAdmin || session->fields().isSubadmin)) ||
+         smcAccessGranted;
+}
+
+void MyChartState::checkSmcAccess() {
+  const auto* session = services_.session;
+  if (!session || session->fields().isAdmin || session->fields().isSubadmin || !hasSessionToken())
+    return;
+  smcCall_ =
+      fetchSmcAccess(services_.api, *session->token(), [weak = weak_from_this()](bool available) {
+        auto self = weak.lock();
+        if (!self || !self->mounted_ || !available || self->smcAccessGranted) return;
+        self->smcAccessGranted = true;
+        self->notifyChanged();
+      });
+}
+
+market_data::ExchangeKlineClient& MyChartState::klineClient() {
+  if (!klineClient_) {
+    klineClient_ = services_.marketData
+                       ? std::make_unique<market_data::ExchangeKlineClient>(services_.marketData())
+                       : std::make_unique<market_data::ExchangeKlineClient>();
+  }
+  return *klineClient_;
+}
+
+PriceCandlesRequests& MyChartState::priceCandles() { return *services_.priceCandles; }
+
+}  // namespace chart

@@ -1,0 +1,97 @@
+#include "common/json_fields.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/text_utilities.h"
+
+namespace common {
+
+const nlohmann::json& memberOrNull(const nlohmann::json& object, std::string_view member) {
+  static const nlohmann::json null;
+  if (!object.is_object()) return null;
+  const auto found = object.find(member);
+  return found == object.end() ? null : *found;
+}
+
+// Numbers print without exponent or locale; texts stay as they are.
+std::string textOrJson(const nlohmann::json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::optional<std::string> textForm(const nlohmann::json& value) {
+  if (value.is_null()) return std::nullopt;
+  return textOrJson(value);
+}
+
+std::optional<std::string> memberText(const nlohmann::json& object, std::string_view member) {
+  return textForm(memberOrNull(object, member));
+}
+
+std::optional<std::string> textOrNone(const nlohmann::json& object, std::string_view member) {
+  const auto& value = memberOrNull(object, member);
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+bool flagOr(const nlohmann::json& object, std::string_view member, bool fallback) {
+  const auto& value = memberOrNull(object, member);
+  return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+std::optional<std::string> storedText(const std::optional<nlohmann::json>& stored) {
+  if (!stored || !stored->is_string()) return std::nullopt;
+  return stored->get<std::string>();
+}
+
+std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
+  // Above the signed range an unsigned number would read as a negative one: it is out of range.
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return std::nullopt;
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > 9.2e18) return std::nullopt;
+    return static_cast<std::int64_t>(std::trunc(number));
+  }
+  const auto text = textForm(value);
+  if (!text) return std::nullopt;
+  const std::string_view trimmed = trimAscii(*text);
+  if (trimmed.empty()) return std::nullopt;
+  std::int64_t parsed = 0;
+  const char* first = trimmed.data();
+  const char* last = first + trimmed.size();
+  if (*first == '+') ++first;
+  auto [end, error] = std::from_chars(first, last, parsed);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return parsed;
+}
+
+std::optional<std::string> normalizeWhitespace(const nlohmann::json& value) {
+  const auto text = textForm(value);
+  if (!text) return std::nullopt;
+  std::string result;
+  bool pendingBlank = false;
+  for (char c : *text) {
+    if (kAsciiBlanks.find(c) != std::string_view::npos) {
+      pendingBlank = !result.empty();
+      continue;
+    }
+    if (pendingBlank) result += ' ';
+    pendingBlank = false;
+    result += c;
+  }
+  if (result.empty()) return std::nullopt;
+  return result;
+}
+
+std::optional<std::string> trimmedTextOrNone(const nlohmann::json& value) {
+  const auto text = textForm(value);
+  if (!text) return std::nullopt;
+  std::string trimmed(trimAscii(*text));
+  if (trimmed.empty()) return std::nullopt;
+  return trimmed;
+}
+
+}  // namespace common

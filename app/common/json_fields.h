@@ -1,0 +1,40 @@
+#pragma once
+// The one lenient reader of JSON fields that every record uses: the server and older builds
+// send numbers as texts, flags as numbers and names with stray white space, so a field is
+// read for what it can mean and a record never fails on a member's type.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace common {
+
+// The member's value; null when it is absent or `object` is no object.
+const nlohmann::json& memberOrNull(const nlohmann::json& object, std::string_view member);
+
+// A text as it stands, any other value (null too) in its JSON form.
+std::string textOrJson(const nlohmann::json& value);
+// The same, but none for null.
+std::optional<std::string> textForm(const nlohmann::json& value);
+// The same for a member; none when it is absent or null.
+std::optional<std::string> memberText(const nlohmann::json& object, std::string_view member);
+
+// The text of a JSON text member, none for any other type.
+std::optional<std::string> textOrNone(const nlohmann::json& object, std::string_view member);
+// A truth-value member, else `fallback`.
+bool flagOr(const nlohmann::json& object, std::string_view member, bool fallback);
+// A stored value that is a JSON text; none for anything else.
+std::optional<std::string> storedText(const std::optional<nlohmann::json>& stored);
+
+// An integer as it stands; other numbers truncated toward zero; anything else read as decimal
+// text. None for null, a missing value or text that is no integer.
+std::optional<std::int64_t> jsonInt(const nlohmann::json& value);
+// The value as text, trimmed, every run of white space one blank; none when null or empty.
+std::optional<std::string> normalizeWhitespace(const nlohmann::json& value);
+// The value as text, trimmed; none when null or empty.
+std::optional<std::string> trimmedTextOrNone(const nlohmann::json& value);
+
+}  // namespace common

@@ -1,0 +1,20 @@
+#include "market_data/market_data_context.h"
+
+namespace market_data {
+
+MarketDataContext MarketDataContext::shared() {
+  return MarketDataContext{platform::glibClock(), TickerCache::shared()->endpoints(),
+                           ExchangeHostPause::shared(), RestRateLimiter::shared(),
+                           TickerCache::shared()};
+}
+
+MarketDataContext MarketDataContext::make(std::shared_ptr<platform::Clock> clock,
+                                          ExchangeEndpoints endpoints) {
+  auto pause = std::make_shared<ExchangeHostPause>(clock);
+  auto limiter = std::make_shared<RestRateLimiter>(clock);
+  auto cache = TickerCache::create(clock, endpoints, pause, limiter);
+  return MarketDataContext{std::move(clock), std::move(endpoints), std::move(pause),
+                           std::move(limiter), std::move(cache)};
+}
+
+}  // namespace market_data

@@ -1,0 +1,11 @@
+#pragma once
+// Runs a function on a later turn of the main loop, never inside the caller: for answers that
+// are known at once but must arrive the way every asynchronous answer does. Main thread only.
+
+#include <functional>
+
+namespace platform {
+
+void runLater(std::function<void()> fn);
+
+}  // namespace platform

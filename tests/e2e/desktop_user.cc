@@ -1,0 +1,395 @@
+#include "e2e/desktop_user.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <signal.h>
+
+#include <thread>
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string taken(gchar* text) {
+  std::string out = text ? text : "";
+  g_free(text);
+  return out;
+}
+
+// Controls a person acts on; each needs a name a screen reader can say.
+bool isControl(AtspiRole role) {
+  switch (role) {
+    case ATSPI_ROLE_PUSH_BUTTON:
+    case ATSPI_ROLE_TOGGLE_BUTTON:
+    case ATSPI_ROLE_CHECK_BOX:
+    case ATSPI_ROLE_RADIO_BUTTON:
+    case ATSPI_ROLE_COMBO_BOX:
+    case ATSPI_ROLE_ENTRY:
+    case ATSPI_ROLE_PASSWORD_TEXT:
+    case ATSPI_ROLE_SPIN_BUTTON:
+    case ATSPI_ROLE_SLIDER:
+    case ATSPI_ROLE_MENU_ITEM:
+    case ATSPI_ROLE_CHECK_MENU_ITEM:
+    case ATSPI_ROLE_RADIO_MENU_ITEM:
+    case ATSPI_ROLE_LINK:
+    case ATSPI_ROLE_PAGE_TAB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void collectShowing(const Element& element, std::vector<Element>& out, int depth) {
+  if (depth > 60) return;
+  for (auto& child : element.children()) {
+    if (!child.showing()) continue;
+    out.push_back(child);
+    collectShowing(child, out, depth + 1);
+  }
+}
+
+}  // namespace
+
+Element::Element(const Element& other)
+    : object_(other.object_ ? static_cast<AtspiAccessible*>(g_object_ref(other.object_))
+                            : nullptr) {}
+
+Element& Element::operator=(const Element& other) {
+  if (this != &other) {
+    Element copy(other);
+    std::swap(object_, copy.object_);
+  }
+  return *this;
+}
+
+Element& Element::operator=(Element&& other) noexcept {
+  std::swap(object_, other.object_);
+  return *this;
+}
+
+Element::~Element() {
+  if (object_) g_object_unref(object_);
+}
+
+std::string Element::name() const {
+  return object_ ? taken(atspi_accessible_get_name(object_, nullptr)) : "";
+}
+
+AtspiRole Element::role() const {
+  return object_ ? atspi_accessible_get_role(object_, nullptr) : ATSPI_ROLE_INVALID;
+}
+
+std::string Element::roleName() const {
+  return object_ ? taken(atspi_accessible_get_role_name(object_, nullptr)) : "";
+}
+
+bool Element::has(AtspiStateType state) const {
+  if (!object_) return false;
+  AtspiStateSet* states = atspi_accessible_get_state_set(object_);
+  if (!states) return false;
+  const bool yes = atspi_state_set_contains(states, state);
+  g_object_unref(states);
+  return yes;
+}
+
+std::optional<ScreenBox> Element::box() const {
+  if (!object_) return std::nullopt;
+  AtspiComponent* component = atspi_accessible_get_component_iface(object_);
+  if (!component) return std::nullopt;
+  AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr);
+  g_object_unref(component);
+  if (!rect) return std::nullopt;
+  ScreenBox out{rect->x, rect->y, rect->width, rect->height};
+  g_free(rect);
+  return out;
+}
+
+std::string Element::text() const {
+  if (!object_) return "";
+  AtspiText* text = atspi_accessible_get_text_iface(object_);
+  if (!text) return "";
+  const gint count = atspi_text_get_character_count(text, nullptr);
+  std::string out = taken(atspi_text_get_text(text, 0, count, nullptr));
+  g_object_unref(text);
+  return out;
+}
+
+std::vector<Element> Element::children() const {
+  std::vector<Element> out;
+  if (!object_) return out;
+  const gint count = atspi_accessible_get_child_count(object_, nullptr);
+  for (gint i = 0; i < count && i < 2000; ++i)
+    if (AtspiAccessible* child = atspi_accessible_get_child_at_index(object_, i, nullptr))
+      out.emplace_back(child);
+  return out;
+}
+
+std::string Element::describe() const { return roleName() + " '" + name() + "'"; }
+
+DesktopUser::DesktopUser(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  atspi_init();
+}
+
+DesktopUser::~DesktopUser() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool DesktopUser::attach(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  do {
+    Element desktop(atspi_get_desktop(0));
+    for (auto& app : desktop.children()) {
+      if (atspi_accessible_get_process_id(app.raw(), nullptr) != static_cast<guint>(pid)) continue;
+      if (app.children().empty()) continue;  // no window yet
+      application_ = app;
+      return true;
+    }
+    if (kill(pid, 0) != 0) return false;  // it ended
+    settle(std::chrono::milliseconds(100));
+  } while (Clock::now() < deadline);
+  return false;
+}
+
+std::vector<Element> DesktopUser::showing() const {
+  std::vector<Element> out;
+  if (!application_) return out;
+  g_main_context_iteration(nullptr, FALSE);
+  collectShowing(application_, out, 0);
+  return out;
+}
+
+Element DesktopUser::find(AtspiRole role, std::string_view name) const {
+  for (auto& element : showing())
+    if (element.role() == role && (name.empty() || element.name() == name)) return element;
+  return {};
+}
+
+Element DesktopUser::waitFor(AtspiRole role, std::string_view name,
+                             std::chrono::milliseconds limit) const {
+  const auto deadline = Clock::now() + limit;
+  do {
+    if (auto found = find(role, name)) return found;
+    settle(std::chrono::milliseconds(50));
+  } while (Clock::now() < deadline);
+  return {};
+}
+
+Element DesktopUser::waitForContaining(AtspiRole role, std::string_view fragment,
+                                       std::chrono::milliseconds limit) const {
+  const auto deadline = Clock::now() + limit;
+  do {
+    for (auto& element : showing())
+      if (element.role() == role && element.name().find(fragment) != std::string::npos)
+        return element;
+    settle(std::chrono::milliseconds(50));
+  } while (Clock::now() < deadline);
+  return {};
+}
+
+bool DesktopUser::waitGone(AtspiRole role, std::string_view name,
+                           std::chrono::milliseconds limit) const {
+  const auto deadline = Clock::now() + limit;
+  do {
+    if (!find(role, name)) return true;
+    settle(std::chrono::milliseconds(50));
+  } while (Clock::now() < deadline);
+  return false;
+}
+
+Element DesktopUser::focused() const {
+  for (auto& element : showing())
+    if (element.has(ATSPI_STATE_FOCUSED)) return element;
+  return {};
+}
+
+Element DesktopUser::waitForFocus(AtspiRole role, std::string_view name,
+                                  std::chrono::milliseconds limit) const {
+  const auto deadline = Clock::now() + limit;
+  do {
+    auto now = focused();
+    if (now && now.role() == role && (name.empty() || now.name() == name)) return now;
+    settle(std::chrono::milliseconds(50));
+  } while (Clock::now() < deadline);
+  return {};
+}
+
+std::optional<ScreenBox> DesktopUser::windowBox() const {
+  for (auto& window : application_.children())
+    if (window.role() == ATSPI_ROLE_FRAME && window.showing()) return window.box();
+  return std::nullopt;
+}
+
+std::vector<std::string> DesktopUser::unlabelledControls() const {
+  std::vector<std::string> out;
+  for (auto& element : showing())
+    if ((isControl(element.role()) ||
+         (element.role() == ATSPI_ROLE_TEXT && element.has(ATSPI_STATE_EDITABLE))) &&
+        element.name().empty()) {
+      auto box = element.box();
+      out.push_back(
+          element.roleName() +
+          (box ? " at " + std::to_string(box->x) + "," + std::to_string(box->y) : std::string()));
+    }
+  return out;
+}
+
+std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
+  std::vector<std::string> out;
+  for (auto& window : application_.children()) {
+    if (!window.showing()) continue;
+    const auto outer = window.box();
+    if (!outer) continue;
+    std::vector<Element> inside;
+    collectShowing(window, inside, 0);
+    for (auto& element : inside) {
+      if (element.role() != role) continue;
+      const auto box = element.box();
+      if (box && box->width > 0 && !outer->contains(*box)) out.push_back(element.describe());
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The focused element anywhere in the tree, showing or not: where keystrokes go.
+Element focusedIn(const Element& element, int depth) {
+  if (depth > 60) return {};
+  for (auto& child : element.children()) {
+    if (child.has(ATSPI_STATE_FOCUSED)) return child;
+    if (auto found = focusedIn(child, depth + 1)) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string DesktopUser::describeShowing() const {
+  std::string out;
+  if (!focused())
+    if (auto hidden = focusedIn(application_, 0))
+      out += "the focus is on " + hidden.describe() + ", which is not showing\n";
+  for (auto& element : showing()) {
+    out += element.describe();
+    if (element.role() == ATSPI_ROLE_TEXT || element.role() == ATSPI_ROLE_PASSWORD_TEXT)
+      out += " holding '" + element.text() + "'";
+    if (element.has(ATSPI_STATE_FOCUSED)) out += " (focused)";
+    if (element.has(ATSPI_STATE_ACTIVE)) out += " (active)";
+    out += "\n";
+  }
+  return out.empty() ? "nothing is showing\n" : out;
+}
+
+void DesktopUser::key(unsigned long keysym, bool down) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  if (code == 0) return;
+  XTestFakeKeyEvent(display_, code, down, CurrentTime);
+}
+
+void DesktopUser::press(std::string_view chord) {
+  if (!display_) return;
+  std::vector<unsigned long> keys;
+  size_t start = 0;
+  while (start <= chord.size()) {
+    const size_t end = chord.find('+', start);
+    std::string part(chord.substr(start, end == std::string_view::npos ? chord.npos : end - start));
+    if (part == "shift") part = "Shift_L";
+    if (part == "ctrl") part = "Control_L";
+    if (part == "alt") part = "Alt_L";
+    keys.push_back(XStringToKeysym(part.c_str()));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  for (auto sym : keys) key(sym, true);
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) key(*it, false);
+  XSync(display_, False);
+  settle();
+}
+
+void DesktopUser::type(std::string_view text) {
+  if (!display_) return;
+  for (char c : text) {
+    const unsigned long sym = c == ' ' ? XK_space : static_cast<unsigned char>(c);
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    if (code == 0) continue;
+    const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+    if (shifted) key(XK_Shift_L, true);
+    key(sym, true);
+    key(sym, false);
+    if (shifted) key(XK_Shift_L, false);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  settle();
+}
+
+bool DesktopUser::click(const Element& element) {
+  const auto box = element.box();
+  if (!display_ || !box || box->width <= 0) return false;
+  XTestFakeMotionEvent(display_, -1, box->x + box->width / 2, box->y + box->height / 2,
+                       CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+  settle();
+  return true;
+}
+
+bool DesktopUser::activate(const Element& element) {
+  if (!element) return false;
+  AtspiAction* action = atspi_accessible_get_action_iface(element.raw());
+  if (!action) return false;
+  const bool done = atspi_action_do_action(action, 0, nullptr);
+  g_object_unref(action);
+  settle();
+  return done;
+}
+
+void DesktopUser::settle(std::chrono::milliseconds duration) const {
+  const auto until = Clock::now() + duration;
+  while (Clock::now() < until) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool DesktopUser::screenshot(const std::string& path) const {
+  if (!display_) return false;
+  const Window root = DefaultRootWindow(display_);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display_, root, &attributes);
+  // The program's window (menus that reach past it are cut), else the whole screen.
+  ScreenBox area{0, 0, attributes.width, attributes.height};
+  if (auto window = windowBox(); window && area.contains(*window) && window->width > 0)
+    area = *window;
+  XImage* image =
+      XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+  if (!image) return false;
+  GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, area.width, area.height);
+  guchar* pixels = gdk_pixbuf_get_pixels(picture);
+  const int stride = gdk_pixbuf_get_rowstride(picture);
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      guchar* at = pixels + y * stride + x * 3;
+      at[0] = (pixel & image->red_mask) >> 16;
+      at[1] = (pixel & image->green_mask) >> 8;
+      at[2] = pixel & image->blue_mask;
+    }
+  XDestroyImage(image);
+  const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(picture);
+  return saved;
+}
+
+}  // namespace e2e

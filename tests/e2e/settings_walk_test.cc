@@ -1,0 +1,195 @@
+// Home and the settings hub as a signed-in member meets them: the hub shows its title, back
+// button and rows; every row that opens a page shows a titled page that Escape, Alt+Left and
+// its back button leave; the choices (language, theme, text size) apply; Active Devices lists,
+// revokes and recovers from a failed load; two regions give the region selector; Logout ends
+// on the sign-in page with nothing behind it.
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class SettingsWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    listDevices();
+  }
+
+  // Two devices: this one and a phone that can be signed out.
+  void listDevices() {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    service_->route("GET", "/sessions",
+                    FakeService::Response::json(200, json::array({{{"id", 41},
+                                                                   {"current", true},
+                                                                   {"device_type", "desktop"},
+                                                                   {"platform", "linux"},
+                                                                   {"device_model", "ThinkPad"},
+                                                                   {"last_active_at", now - 60}},
+                                                                  {{"id", 42},
+                                                                   {"current", false},
+                                                                   {"device_type", "phone"},
+                                                                   {"platform", "android"},
+                                                                   {"device_model", "Pixel 8"},
+                                                                   {"ip_address", "203.0.113.9"},
+                                                                   {"last_active_at", now - 7200}}})
+                                                         .dump()));
+    service_->route("DELETE", "/sessions/42", FakeService::Response::json(204, ""));
+  }
+
+  // Signs in and opens the hub from home.
+  bool reachHub() {
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
+    EXPECT_TRUE(settings) << "home has no Settings entry; showing:\n" << user().describeShowing();
+    if (!settings) return false;
+    user().click(settings);
+    seePage("settings_hub.png", ATSPI_ROLE_LABEL, "Settings");
+    return !HasFailure();
+  }
+
+  // Back on the hub: its title and one of its rows show again.
+  void backOnHub(const std::string& from) {
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices"))
+        << "not back on the hub from " << from << "; showing:\n"
+        << user().describeShowing();
+  }
+};
+
+TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
+  if (!reachHub()) return;
+  struct Case {
+    const char* row;
+    const char* leaveWith;  // a key chord, or "button" for the page's back button
+  };
+  const Case cases[] = {{"Colour preferences", "Escape"},  {"Dashboard widgets", "alt+Left"},
+                        {"Companies", "button"},           {"Profiles", "Escape"},
+                        {"Authenticator App", "alt+Left"}, {"My Coins", "button"},
+                        {"Telegram Trend Info", "Escape"}, {"Contact Us", "alt+Left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto row = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, c.row, 3s);
+    ASSERT_TRUE(row) << user().describeShowing();
+    user().click(row);
+    std::string picture = std::string("page_") + c.row + ".png";
+    for (char& ch : picture)
+      if (ch == ' ') ch = '_';
+    seePage(picture, ATSPI_ROLE_PUSH_BUTTON, "Back");
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, c.row, 2s) ||
+                user().waitFor(ATSPI_ROLE_HEADING, c.row, 1s))
+        << "the page has no title; showing:\n"
+        << user().describeShowing();
+    // Colour preferences is a screen of its own; the others are not built yet and say so.
+    if (std::string(c.row) != "Colour preferences")
+      EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
+          << "a blank stand-in; showing:\n"
+          << user().describeShowing();
+    if (std::string(c.leaveWith) == "button")
+      user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
+    else
+      user().press(c.leaveWith);
+    backOnHub(c.row);
+  }
+}
+
+TEST_F(SettingsWalk, ChoicesApplyInEveryLanguageAndTheme) {
+  if (!reachHub()) return;
+  struct Case {
+    const char* theme;
+    const char* language;  // the entry's text in the language shown before the choice
+    const char* title;     // the hub's title afterwards
+    const char* picture;
+  };
+  const Case cases[] = {{"Light Theme", "Bahasa Malaysia", "Tetapan", "hub_light_ms.png"},
+                        {"Tema Gelap", "Bahasa Cina Ringkas", "设置", "hub_dark_zh.png"},
+                        {"浅色主题", "繁体中文", "設定", "hub_light_zh_hant.png"},
+                        {"深色主題", "英文", "Settings", "hub_dark_en.png"}};
+  const char* themeRows[] = {"Themes", "Tema", "主题", "主題"};
+  const char* languageRows[] = {"Language", "Bahasa", "语言", "語言"};
+  int shown = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    auto theme = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, themeRows[shown], 3s);
+    ASSERT_TRUE(theme) << user().describeShowing();
+    user().click(theme);
+    auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.theme, 3s);
+    ASSERT_TRUE(entry) << user().describeShowing();
+    user().activate(entry);
+    auto language = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                             std::string(languageRows[shown]) + ":", 3s);
+    ASSERT_TRUE(language) << user().describeShowing();
+    user().click(language);
+    auto choice = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, c.language, 3s);
+    ASSERT_TRUE(choice) << user().describeShowing();
+    user().activate(choice);
+    shown = (shown + 1) % 4;
+    seePage(c.picture, ATSPI_ROLE_LABEL, c.title);
+  }
+  // Text size, by keyboard: arrows move through the open menu (from its top) and Enter takes
+  // the entry.
+  auto size = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Text size", 3s);
+  ASSERT_TRUE(size) << user().describeShowing();
+  user().click(size);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Large", 3s)) << user().describeShowing();
+  for (int i = 0; i < 3; ++i) user().press("Down");  // Small, Medium, Large
+  user().press("Return");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Text size: Large", 3s))
+      << user().describeShowing();
+  seePage("hub_large_text.png", ATSPI_ROLE_LABEL, "Settings");
+}
+
+TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
+  service_->route("GET", "/sessions", FakeService::Response::json(500, R"({"detail":"boom"})"));
+  if (!reachHub()) return;
+  user().click(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices"));
+  auto retry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Retry");
+  EXPECT_TRUE(retry) << "a failed load offers no retry; showing:\n" << user().describeShowing();
+  seePage("active_devices_failed.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+
+  listDevices();
+  if (retry) user().click(retry);
+  auto revoke = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Sign out device");
+  ASSERT_TRUE(revoke) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Current device")) << user().describeShowing();
+  seePage("active_devices.png", ATSPI_ROLE_PUSH_BUTTON, "Sign out device");
+  service_->route("GET", "/sessions",
+                  FakeService::Response::json(200, R"([{"id":41,"current":true}])"));
+  user().click(revoke);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Sign out device"))
+      << user().describeShowing();
+  user().press("Escape");
+  backOnHub("Active Devices");
+}
+
+TEST_F(SettingsWalk, TwoRegionsGiveTheSelectorAndLogoutLeavesNothingBehind) {
+  auto second = startService("eu.vantyr.test");
+  ASSERT_TRUE(second);
+  run_->cacheRegions({{"test", "Test", service_->baseUrl()}, {"eu", "Europe", second->baseUrl()}});
+  if (!reachHub()) return;
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Region", 3s)) << user().describeShowing();
+  auto region = user().waitFor(ATSPI_ROLE_COMBO_BOX, "Automatic", 3s);
+  EXPECT_TRUE(region) << user().describeShowing();
+  if (region) {
+    user().click(region);
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_MENU_ITEM, "Europe", 3s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().screenshot(screenshotPath("region_menu.png")));
+    user().press("Escape");
+  }
+  auto logout = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Logout");
+  ASSERT_TRUE(logout) << user().describeShowing();
+  user().click(logout);
+  seePage("signed_out.png", ATSPI_ROLE_PUSH_BUTTON, "Login");
+  user().press("Escape");
+  user().press("alt+Left");
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Settings")) << "the hub came back";
+}
+
+}  // namespace
+}  // namespace e2e

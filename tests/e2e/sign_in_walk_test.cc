@@ -1,0 +1,125 @@
+// The sign-in page as a user meets it: the e-mail field has the focus, Tab reaches the password,
+// Enter signs in, a wrong password says so, Remember Me keeps the session across a start, and
+// every language can be chosen from the page's menu.
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class SignInWalk : public Walk {};
+
+TEST_F(SignInWalk, KeyboardAloneSignsInAfterAWrongPassword) {
+  service_->route(
+      "POST", "/login",
+      FakeService::Response::json(401, R"({"error":{"code":"incorrect_email_or_password"}})"));
+  if (!start()) return;
+  seePage("sign_in.png", ATSPI_ROLE_PUSH_BUTTON, "Login");
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Incorrect email or password"))
+      << user().describeShowing();
+  // No keystroke was lost: the page still holds what was typed.
+  bool emailKept = false;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_TEXT && element.text() == "ann@acme.test") emailKept = true;
+  EXPECT_TRUE(emailKept) << user().describeShowing();
+  EXPECT_TRUE(user().screenshot(screenshotPath("sign_in_wrong_password.png")));
+
+  service_->route("POST", "/login", signedIn());
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PASSWORD_TEXT, ""))
+      << "the password field lost the focus; showing:\n"
+      << user().describeShowing();
+  user().press("ctrl+a");
+  user().type("s3cret pw");
+  user().press("Return");
+  seePage("home.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Acme Desk")) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Settings")) << user().describeShowing();
+}
+
+TEST_F(SignInWalk, RememberMeKeepsTheSessionAcrossAStart) {
+  if (!start()) return;
+  auto remember = user().waitFor(ATSPI_ROLE_CHECK_BOX, "Remember Me");
+  ASSERT_TRUE(remember) << user().describeShowing();
+  ASSERT_TRUE(user().click(remember));
+  EXPECT_TRUE(remember.has(ATSPI_STATE_CHECKED));
+  ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  run_->close();
+
+  ASSERT_TRUE(start());
+  seePage("home_remembered.png", ATSPI_ROLE_LABEL, "Ann Lee");
+}
+
+// Reset and Register open their own pages over the sign-in page, titled, every control named,
+// with a way back by Escape that keeps what was typed.
+TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {
+  const struct {
+    const char* link;
+    AtspiRole landmarkRole;
+    const char* landmark;
+    const char* laterStep;  // a button of a step that must not show yet
+  } pages[] = {{"Reset", ATSPI_ROLE_PUSH_BUTTON, "Send Reset Code", "Resend Code"},
+               {"Register", ATSPI_ROLE_PUSH_BUTTON, "Continue", "Join"}};
+  if (!start()) return;
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s)) << user().describeShowing();
+  user().type("ann@acme.test");
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.link);
+    auto control = user().waitFor(ATSPI_ROLE_LINK, page.link, 3s);
+    ASSERT_TRUE(control) << "not a link; showing:\n" << user().describeShowing();
+    user().click(control);
+    std::string picture = std::string("sign_in_step_") + page.link + ".png";
+    seePage(picture, page.landmarkRole, page.landmark);
+    EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, page.laterStep)) << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, page.link)) << "no title; showing:\n"
+                                                          << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back")) << user().describeShowing();
+    user().press("Escape");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();
+  }
+  bool emailKept = false;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_TEXT && element.text() == "ann@acme.test") emailKept = true;
+  EXPECT_TRUE(emailKept) << user().describeShowing();
+  // The legal links are links too.
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LINK, "Privacy Policy")) << user().describeShowing();
+}
+
+// The language menu of the page, in each language, shows the page in it; the menu opens
+// wholly on screen.
+TEST_F(SignInWalk, EveryLanguageFromThePageMenu) {
+  struct Case {
+    const char* item;
+    const char* login;
+    const char* picture;
+  };
+  const Case cases[] = {{"BM", "Log Masuk", "sign_in_ms.png"},
+                        {"简", "登录", "sign_in_zh.png"},
+                        {"繁", "登入", "sign_in_zh_hant.png"},
+                        {"EN", "Login", "sign_in_en.png"}};
+  if (!start()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login")) << user().describeShowing();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    auto menu = user().waitFor(ATSPI_ROLE_COMBO_BOX, "");
+    ASSERT_TRUE(menu) << user().describeShowing();
+    ASSERT_TRUE(user().click(menu));
+    auto item = user().waitFor(ATSPI_ROLE_MENU_ITEM, c.item, 5s);
+    ASSERT_TRUE(item) << user().describeShowing();
+    for (const auto& outside : user().offScreen(ATSPI_ROLE_MENU_ITEM))
+      ADD_FAILURE() << "cut off by the screen's edge: " << outside;
+    EXPECT_TRUE(user().screenshot(screenshotPath(std::string("menu_") + c.picture)));
+    ASSERT_TRUE(user().click(item));
+    seePage(c.picture, ATSPI_ROLE_PUSH_BUTTON, c.login);
+    EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_COMBO_BOX, "") ||
+                user().waitForFocus(ATSPI_ROLE_TEXT, ""))
+        << "the focus left the page";
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,145 @@
+#pragma once
+// The fixture of a walk: the shipped program on the walk's desktop against one loopback
+// service scripted as a small real server (health, site information, sign-in, profile,
+// workspaces, devices). Every walk ends with no GLib critical or toolkit warning in the
+// program's standard error.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "e2e/desktop_user.h"
+#include "e2e/user_desktop.h"
+#include "support/fake_service.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+
+class Walk : public testing::Test {
+ protected:
+  static void TearDownTestSuite() { UserDesktop::release(); }
+
+  void SetUp() override {
+    std::string whyNot;
+    desktop_ = UserDesktop::get(&whyNot);
+    if (!desktop_) GTEST_SKIP() << whyNot;
+    service_ = startService("api.vantyr.test");
+    ASSERT_TRUE(service_);
+    char pattern[] = "/tmp/e2e-home-XXXXXX";
+    home_ = mkdtemp(pattern);
+    run_ = std::make_unique<ProgramRun>(*desktop_, home_);
+    run_->cacheRegions({{"test", "Test", service_->baseUrl()}});
+  }
+
+  void TearDown() override {
+    if (run_) {
+      run_->close();
+      for (const auto& line : run_->toolkitComplaints()) ADD_FAILURE() << line;
+      if (HasFailure()) {
+        const auto err = run_->standardError();
+        std::cerr << "--- the program's standard error (end):\n"
+                  << err.substr(err.size() > 6000 ? err.size() - 6000 : 0) << "\n";
+      }
+    }
+    run_.reset();
+    if (!home_.empty()) std::filesystem::remove_all(home_);
+  }
+
+  // A service answering what the program asks at start and on sign-in.
+  static std::unique_ptr<FakeService> startService(const std::string& host) {
+    auto started = FakeService::start({.host = host});
+    if (!started) return nullptr;
+    auto service = std::move(*started);
+    service->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
+    service->route(
+        "GET", "/app-site-info",
+        FakeService::Response::json(200, json{{"company_name", "Acme Trading"},
+                                              {"terms_url", "https://acme.test/terms"},
+                                              {"privacy_url", "https://acme.test/privacy"},
+                                              {"support_email", "help@acme.test"}}
+                                             .dump()));
+    service->route(
+        "GET", "/profile",
+        FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
+    service->route("GET", "/company/brand", FakeService::Response::json(200, "{}"));
+    service->route("GET", "/tenants",
+                   FakeService::Response::json(200, json::array({{{"id", "5"},
+                                                                  {"name", "Acme Desk"},
+                                                                  {"tenant_type", "COMPANY"},
+                                                                  {"role", "MEMBER"},
+                                                                  {"corp_id", "77"}}})
+                                                        .dump()));
+    service->route("POST", "/login", signedIn());
+    service->route("POST", "/logout", FakeService::Response::json(200, R"({"message":"ok"})"));
+    service->route("POST", "/session/close", FakeService::Response::json(200, "{}"));
+    service->route("PUT", "/profile/locale", FakeService::Response::json(200, R"({"ok":true})"));
+    return service;
+  }
+
+  static FakeService::Response signedIn() {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    return FakeService::Response::json(200, json{{"access_token", "tok-1"},
+                                                 {"public_key_expiry", now + 3600},
+                                                 {"tenant_id", "5"},
+                                                 {"tenant_name", "Acme Desk"},
+                                                 {"tenant_type", "COMPANY"},
+                                                 {"role", "MEMBER"},
+                                                 {"name", "Ann Lee"}}
+                                                .dump());
+  }
+
+  DesktopUser& user() { return desktop_->user(); }
+
+  // Starts the program; the walk stops here when it cannot.
+  bool start(const std::vector<std::string>& env = {}) {
+    const bool started = run_->start(env);
+    EXPECT_TRUE(started) << run_->standardError();
+    return started;
+  }
+
+  // A page a person can use: `landmark` shows, every showing control has a name, and the
+  // picture is saved for a person to look at.
+  void seePage(const std::string& picture, AtspiRole role, const std::string& landmark) {
+    auto found = user().waitFor(role, landmark);
+    EXPECT_TRUE(found) << picture << ": no " << landmark << " showing; showing:\n"
+                       << user().describeShowing();
+    user().settle(200ms);
+    for (const auto& control : user().unlabelledControls())
+      ADD_FAILURE() << picture << ": a control without a name: " << control;
+    EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
+  }
+
+  // Signs in with the keyboard only: e-mail, Tab, password, Enter.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void signInWithKeyboard(const std::string& email = "ann@acme.test") {
+    ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s))
+        << "the e-mail field does not have the focus; showing:\n"
+        << user().describeShowing();
+    user().type(email);
+    user().press("Tab");
+    ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PASSWORD_TEXT, ""))
+        << "Tab does not reach the password field; showing:\n"
+        << user().describeShowing();
+    user().type("s3cret pw");
+    user().press("Return");
+  }
+
+  UserDesktop* desktop_ = nullptr;
+  std::unique_ptr<FakeService> service_;
+  std::filesystem::path home_;
+  std::unique_ptr<ProgramRun> run_;
+};
+
+}  // namespace e2e
