@@ -47,10 +47,6 @@ class SignInInView : public support::InViewTest {
     if (IsSkipped()) return;
     serveFromRegionCache();
   }
-  void TearDown() override {
-    support::setLookupDelay(std::chrono::milliseconds(0));
-    InViewTest::TearDown();
-  }
 
   // Each start opens a window of its own, so a test can restart the application; `adjust`
   // changes the options last (another run's page, say).
@@ -341,38 +337,6 @@ TEST_F(SignInInView, APageOfARunThatEndedTouchesNothingOfThatRun) {
   support::pumpFor(100ms);
   EXPECT_NE(find("sign-in-page"), nullptr);
   for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
-}
-
-}  // namespace
-
-namespace {
-
-// With slow name lookups the server's name is looked up while the page is read: the site
-// information's refresh opens the connection the sign-in then uses, so the sign-in waits on no
-// lookup of its own.
-TEST_F(SignInInView, TheSignInWaitsOnNoNameLookupOfItsOwn) {
-  support::setLookupDelay(200ms);
-  siteInfoIs({{"company_name", "Acme Trading"}});
-  service_->route(
-      "POST", "/login",
-      FakeService::Response::json(
-          200, json{{"access_token", "tok-1"}, {"public_key_expiry", now() + 3600}}.dump()));
-  const auto sent = [&](const char* path) {
-    for (const auto& request : service_->requests())
-      if (request.path == path) return true;
-    return false;
-  };
-  start();
-  ASSERT_TRUE(support::pumpUntil([&] { return text("sign-in-title") == "Acme Trading"; }));
-  const std::string host = "api.vantyr.test";
-  const int before = support::lookupsOf(host);
-  type("login_email_field", "ann@example.test");
-  type("login_password_field", "pw");
-  click("login_submit_button");
-  ASSERT_TRUE(support::pumpUntil([&] { return sent("/login"); }));
-  EXPECT_EQ(support::lookupsOf(host), before);
-  EXPECT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
-  support::setLookupDelay(0ms);
 }
 
 }  // namespace

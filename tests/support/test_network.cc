@@ -3,13 +3,8 @@
 #include <gio/gio.h>
 #include <libsoup/soup.h>
 
-#include <atomic>
-#include <chrono>
-#include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/session_setup_hook.h"
 
@@ -49,19 +44,8 @@ GList* resolve(const char* host, GResolverNameLookupFlags flags, GError** error)
   return nullptr;
 }
 
-std::atomic<std::chrono::milliseconds::rep> lookupDelayMs{0};
-std::mutex lookupsMutex;
-std::map<std::string, int> lookups;
-
 GList* lookupWithFlags(GResolver*, const gchar* host, GResolverNameLookupFlags flags, GCancellable*,
                        GError** error) {
-  {
-    std::lock_guard lock(lookupsMutex);
-    ++lookups[host];
-  }
-  // Like getaddrinfo: the wait is not cut short by a cancellation.
-  if (const auto delay = lookupDelayMs.load(); delay > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   return resolve(host, flags, error);
 }
 
@@ -72,33 +56,7 @@ GList* lookup(GResolver* resolver, const gchar* host, GCancellable* cancellable,
 void lookupWithFlagsAsync(GResolver* resolver, const gchar* host, GResolverNameLookupFlags flags,
                           GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data) {
   GTask* task = g_task_new(resolver, cancellable, callback, data);
-  if (lookupDelayMs.load() > 0) {
-    struct Lookup {
-      std::string host;
-      GResolverNameLookupFlags flags;
-    };
-    g_task_set_task_data(task, new Lookup{host, flags},
-                         [](gpointer p) { delete static_cast<Lookup*>(p); });
-    g_task_set_return_on_cancel(task, TRUE);
-    g_task_run_in_thread(task, [](GTask* task, gpointer source, gpointer data, GCancellable*) {
-      const auto* lookup = static_cast<Lookup*>(data);
-      GError* error = nullptr;
-      GList* addresses =
-          lookupWithFlags(G_RESOLVER(source), lookup->host.c_str(), lookup->flags, nullptr, &error);
-      if (addresses)
-        g_task_return_pointer(task, addresses,
-                              reinterpret_cast<GDestroyNotify>(g_resolver_free_addresses));
-      else
-        g_task_return_error(task, error);
-    });
-    g_object_unref(task);
-    return;
-  }
   GError* error = nullptr;
-  {
-    std::lock_guard lock(lookupsMutex);
-    ++lookups[host];
-  }
   if (GList* addresses = resolve(host, flags, &error))
     g_task_return_pointer(task, addresses,
                           reinterpret_cast<GDestroyNotify>(g_resolver_free_addresses));
@@ -161,14 +119,6 @@ platform::Result<void> installTestNetwork() {
   }
   platform::setSessionSetupHook(trustTestAuthority);
   return {};
-}
-
-void setLookupDelay(std::chrono::milliseconds delay) { lookupDelayMs.store(delay.count()); }
-
-int lookupsOf(const std::string& host) {
-  std::lock_guard lock(lookupsMutex);
-  const auto found = lookups.find(host);
-  return found == lookups.end() ? 0 : found->second;
 }
 
 void distrustTestAuthority() { platform::setSessionSetupHook(noProxy); }

@@ -97,8 +97,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   };
   controller_ = std::make_unique<SignInController>(
       SignInController::Services{
-          scope_.states.session, scope_.states.locale,
-          services_.client.value_or(scope_.states.session.restClientOrShared()),
+          scope_.states.session, scope_.states.locale, services_.client.value_or(core::ApiClient()),
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);

@@ -23,11 +23,8 @@ void plugServerSteps(AppSeams& seams) {
     done({});
   };
   seams.loadSiteInfoAtStart = [](AppRuntime& runtime) {
-    // Through the run's REST client: its connection to the server is made while the member
-    // types, so the sign-in that follows waits on no name lookup of its own.
-    const auto& client = runtime.session->restClient();
-    loadSiteInfoAtStart(client ? *client : ApiClient(platform::HttpClient::create(runtime.clock)),
-                        *runtime.siteInfo, *runtime.preferences, *runtime.locale);
+    loadSiteInfoAtStart(ApiClient(platform::HttpClient::create(runtime.clock)), *runtime.siteInfo,
+                        *runtime.preferences, *runtime.locale);
   };
   seams.fetchCompanyBrand = [](const std::string& token, auto done) {
     // CompanyContext drops an answer that comes too late.

@@ -35,7 +35,8 @@ Gtk::Button* iconButton(const char* name, const char* icon, std::string_view too
 ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
-      state_(scope.states.session, scope.states.session.restClientOrShared(),
+      state_(scope.states.session,
+             scope.states.session.restClient() ? *scope.states.session.restClient() : ApiClient(),
              [this](const platform::Failure& failure) {
                // The error in the member's language, as a 4-second message.
                common::ui::MessageBarMessage message;

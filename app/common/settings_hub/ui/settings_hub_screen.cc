@@ -176,7 +176,9 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       services_(std::move(services)),
-      api_(services_.api.value_or(scope.states.session.restClientOrShared())),
+      api_(services_.api                       ? *services_.api
+           : scope.states.session.restClient() ? *scope.states.session.restClient()
+                                               : ApiClient()),
       header_("settings-hub", std::move(onBack)),
       colours_(*this, [this](common::ChartColorPreferences*) { scheduleRebuild(); }) {
   set_name("settings-hub");
