@@ -1,7 +1,9 @@
 // The whole start-up sequence against a healthy loopback service: from the application's entry
-// to its root's first painted frame, in a real window under a display. The process start before
-// the entry (loading, GTK) is what startup_bench measures; the two add up to the time a user
-// waits. Run under a display, e.g. xvfb-run -a build/bench/startup_sequence_bench
+// to its root's first painted frame, in a real window under a display, inside this process (GTK
+// and the libraries already loaded). startup_bench's first-frame figure is the whole start of the
+// shipped program (loading, GTK, this sequence on its offline path): the two do not add up, this
+// one shows what the server steps cost when a server answers. Run under a display, e.g.
+// xvfb-run -a build/bench/startup_sequence_bench
 
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>

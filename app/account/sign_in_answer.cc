@@ -3,6 +3,7 @@
 #include "account/sign_in_texts.h"
 #include "common/json_fields.h"
 #include "common/texts/error_localizer.h"
+#include "core/session/session_values.h"
 
 namespace account {
 namespace {
@@ -54,7 +55,7 @@ void applySignInTenant(core::SessionState& session, const nlohmann::json& answer
 platform::Result<core::SessionState::SignIn> signInOf(const nlohmann::json& answer,
                                                       const std::string& email, bool rememberMe) {
   const auto& token = memberOrNull(answer, "access_token");
-  if (!token.is_string())
+  if (!token.is_string() || !core::isUsableToken(token.get_ref<const std::string&>()))
     return std::unexpected(platform::Failure::plain("The sign-in answer has no valid token"));
   core::SessionState::SignIn signIn;
   signIn.token = token.get<std::string>();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 
 namespace account {
 namespace {
@@ -107,9 +108,9 @@ SignInDesign normalizeSignInDesign(const std::optional<nlohmann::json>& document
 
 SignInDesign signInDesignOf(const std::optional<std::string>& authDesign) {
   if (!authDesign) return defaultSignInDesign();
-  auto parsed = nlohmann::json::parse(*authDesign, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return defaultSignInDesign();
-  return normalizeSignInDesign(parsed);
+  auto parsed = platform::parseJson(*authDesign);
+  if (!parsed || !parsed->is_object()) return defaultSignInDesign();
+  return normalizeSignInDesign(*parsed);
 }
 
 SignInDesign signInDesignOf(const core::SiteInfoState& siteInfo) {

@@ -45,6 +45,10 @@ std::optional<std::string> storedText(const std::optional<nlohmann::json>& store
 }
 
 std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
+  // Above the signed range an unsigned number would read as a negative one: it is out of range.
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return std::nullopt;
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_number_float()) {
     const double number = value.get<double>();

@@ -40,6 +40,18 @@ std::size_t codePointCount(std::string_view text) {
   return static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
 }
 
+std::string cutToCodePoints(std::string_view text, std::size_t limit) {
+  std::string valid(text);
+  if (!g_utf8_validate(valid.data(), static_cast<gssize>(valid.size()), nullptr))
+    valid = takeGString(g_utf8_make_valid(valid.data(), static_cast<gssize>(valid.size())));
+  const auto* begin = valid.data();
+  const auto* end = begin + valid.size();
+  const auto* at = begin;
+  for (std::size_t taken = 0; taken < limit && at < end; ++taken) at = g_utf8_next_char(at);
+  valid.resize(static_cast<std::size_t>(at - begin));
+  return valid;
+}
+
 std::string lowerCaseText(std::string_view text) {
   if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
     return takeGString(g_ascii_strdown(text.data(), static_cast<gssize>(text.size())));

@@ -43,6 +43,10 @@ std::size_t codePointCount(std::string_view text);
 // Characters [first, last) of UTF-8 text, clamped to the text; bytes when it is not valid UTF-8.
 std::string codePointSlice(std::string_view text, std::size_t first, std::size_t last);
 
+// At most `limit` characters (code points), never cutting one in two; bad bytes are replaced
+// first, so the result is always valid UTF-8.
+std::string cutToCodePoints(std::string_view text, std::size_t limit);
+
 // Blanks (Unicode white space) removed from both ends.
 std::string trimText(std::string_view text);
 // Case changes by Unicode rules, never by the process locale.

@@ -16,6 +16,10 @@ std::string_view buildSiteAddress() { return VANTYR_SITE_ADDRESS; }
 
 std::string_view buildCorporationId() { return VANTYR_CORPORATION_ID; }
 
+std::string_view appVersion() { return VANTYR_APP_VERSION; }
+
+std::string_view appBuildNumber() { return VANTYR_APP_BUILD; }
+
 std::string_view futuresRestBaseUrl() {
   static const std::string value = resolveFuturesRestBaseUrl(VANTYR_FUTURES_REST_URL);
   return value;

@@ -1,6 +1,7 @@
 #pragma once
-// The values fixed when the client is built (CMake cache variables BASE_URL, SITE_ADDRESS and
-// CORPORATION_ID). Nothing read at run time changes them.
+// The values fixed when the client is built (CMake cache variables BASE_URL, SITE_ADDRESS,
+// CORPORATION_ID and BUILD_NUMBER, and the project's version). Nothing read at run time changes
+// them.
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ std::string_view buildCorporationId();
 // The exchange's USD-M futures REST address the build reads market data from (FUTURES_REST_URL,
 // checked by resolveFuturesRestBaseUrl), without a trailing "/".
 std::string_view futuresRestBaseUrl();
+// The application's version ("1.0.0") and build number, as the device context sends them and the
+// settings hub shows them.
+std::string_view appVersion();
+std::string_view appBuildNumber();
 
 // The futures REST base when no other may be used.
 inline constexpr std::string_view kDefaultFuturesRestBaseUrl = "https://fapi.binance.com";

@@ -1,9 +1,13 @@
 #include "core/server_address.h"
 
+#include <arpa/inet.h>
 #include <glib.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "common/text_utilities.h"
@@ -21,11 +25,34 @@ UriHandle parseUri(const std::string& text) {
   return UriHandle(g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr));
 }
 
+// An IPv4 address in any form the resolver takes (127.1, 0x7f.1, 2130706433 ...): loopback,
+// "this network" (0.0.0.0/8 reaches this device on Linux) or link-local.
+bool isLocalIpv4(in_addr_t networkOrder) {
+  const uint32_t address = ntohl(networkOrder);
+  const uint32_t first = address >> 24;
+  return first == 127 || first == 0 || (address >> 16) == 0xa9fe;  // 169.254/16
+}
+
+// A host written as an address literal that reaches this device or its link.
+bool isLocalAddressLiteral(std::string host) {
+  if (auto zone = host.find('%'); zone != std::string::npos) host.resize(zone);
+  in_addr v4{};
+  if (host.find(':') == std::string::npos)
+    return inet_aton(host.c_str(), &v4) && isLocalIpv4(v4.s_addr);
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+    std::memcpy(&v4.s_addr, &v6.s6_addr[12], 4);
+    return isLocalIpv4(v4.s_addr);
+  }
+  return IN6_IS_ADDR_LOOPBACK(&v6) || IN6_IS_ADDR_UNSPECIFIED(&v6) || IN6_IS_ADDR_LINKLOCAL(&v6);
+}
+
 bool pointsAtThisDevice(const std::string& host) {
   constexpr std::array<std::string_view, 4> kLocalHosts = {"localhost", "0.0.0.0", "::1",
                                                            "10.0.2.2"};
   return std::find(kLocalHosts.begin(), kLocalHosts.end(), host) != kLocalHosts.end() ||
-         host.starts_with("127.") || host.ends_with(".localhost");
+         host.starts_with("127.") || host.ends_with(".localhost") || isLocalAddressLiteral(host);
 }
 
 }  // namespace

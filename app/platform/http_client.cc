@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "platform/http_body_text.h"
 #include "platform/network_failure.h"
 #include "platform/session_setup_hook.h"
@@ -23,9 +25,13 @@ struct PendingRequest {
   SoupMessage* message = nullptr;
   std::optional<Failure> earlyFailure;  // set when the request could not even be started
   bool timedOut = false;
+  std::size_t maxBodyBytes = 0;
+  GInputStream* body = nullptr;  // the answer's body while it is read
+  std::string received;
 
   ~PendingRequest() {
     timer.cancel();
+    if (body) g_object_unref(body);
     g_object_unref(cancellable);
     if (message) g_object_unref(message);
   }
@@ -71,30 +77,92 @@ HttpHeaders responseHeaders(SoupMessage* message) {
   return headers;
 }
 
-void onSent(GObject* source, GAsyncResult* result, gpointer data) {
-  // Main thread: libsoup completes on the context the request was sent from.
+// Main thread: libsoup completes on the context the request was sent from.
+void finish(const std::shared_ptr<PendingRequest>& pending, Result<HttpResponse> outcome) {
+  pending->timer.cancel();
+  if (pending->body) {
+    g_input_stream_close_async(pending->body, G_PRIORITY_DEFAULT, nullptr, nullptr, nullptr);
+    g_clear_object(&pending->body);
+  }
+  if (auto done = std::exchange(pending->done, nullptr)) done(std::move(outcome));
+}
+
+Failure failureOf(const PendingRequest& pending, GError* error) {
+  if (pending.timedOut) return Failure::of(Failure::Kind::Timeout, "The request took too long");
+  return classifyNetworkError(error);
+}
+
+Failure tooLarge(std::size_t limit) {
+  return Failure::plain(fmt::format("The answer is larger than the {} bytes it may have", limit));
+}
+
+constexpr gsize kReadChunk = 64 * 1024;
+
+void readMore(std::shared_ptr<PendingRequest> pending);
+
+void onRead(GObject* source, GAsyncResult* result, gpointer data) {
   auto pending = takeBoxed(data);
   GError* error = nullptr;
-  GBytes* bytes = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
-  pending->timer.cancel();
-  auto done = std::exchange(pending->done, nullptr);
-  Result<HttpResponse> outcome;
-  if (bytes) {
-    HttpResponse response;
-    response.status = static_cast<int>(soup_message_get_status(pending->message));
-    response.headers = responseHeaders(pending->message);
-    gsize size = 0;
-    const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    response.body.assign(raw ? raw : "", size);
-    g_bytes_unref(bytes);
-    outcome = std::move(response);
-  } else if (pending->timedOut) {
-    outcome = std::unexpected(Failure::of(Failure::Kind::Timeout, "The request took too long"));
-  } else {
-    outcome = std::unexpected(classifyNetworkError(error));
+  GBytes* bytes = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
+  if (!bytes) {
+    auto failure = failureOf(*pending, error);
+    g_clear_error(&error);
+    finish(pending, std::unexpected(std::move(failure)));
+    return;
   }
-  g_clear_error(&error);
-  if (done) done(std::move(outcome));
+  gsize size = 0;
+  const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+  if (size > pending->maxBodyBytes - pending->received.size()) {
+    g_bytes_unref(bytes);
+    g_cancellable_cancel(pending->cancellable);
+    finish(pending, std::unexpected(tooLarge(pending->maxBodyBytes)));
+    return;
+  }
+  if (size > 0) pending->received.append(raw, size);
+  g_bytes_unref(bytes);
+  if (size > 0) {
+    readMore(std::move(pending));
+    return;
+  }
+  HttpResponse response;
+  response.status = static_cast<int>(soup_message_get_status(pending->message));
+  response.headers = responseHeaders(pending->message);
+  response.body = std::move(pending->received);
+  finish(pending, std::move(response));
+}
+
+void readMore(std::shared_ptr<PendingRequest> pending) {
+  if (!pending->done) {  // called off: nobody wants the rest
+    finish(pending, std::unexpected(Failure::of(Failure::Kind::Cancelled, "Called off")));
+    return;
+  }
+  GInputStream* stream = pending->body;
+  GCancellable* cancellable = pending->cancellable;
+  g_input_stream_read_bytes_async(stream, kReadChunk, G_PRIORITY_DEFAULT, cancellable, onRead,
+                                  new std::shared_ptr<PendingRequest>(std::move(pending)));
+}
+
+void onSent(GObject* source, GAsyncResult* result, gpointer data) {
+  auto pending = takeBoxed(data);
+  GError* error = nullptr;
+  GInputStream* stream = soup_session_send_finish(SOUP_SESSION(source), result, &error);
+  if (!stream) {
+    auto failure = failureOf(*pending, error);
+    g_clear_error(&error);
+    finish(pending, std::unexpected(std::move(failure)));
+    return;
+  }
+  pending->body = stream;
+  // A declared length above the limit is refused before a byte of it is read.
+  const goffset declared =
+      soup_message_headers_get_content_length(soup_message_get_response_headers(pending->message));
+  if (declared > 0 && static_cast<guint64>(declared) > pending->maxBodyBytes) {
+    g_cancellable_cancel(pending->cancellable);
+    finish(pending, std::unexpected(tooLarge(pending->maxBodyBytes)));
+    return;
+  }
+  if (declared > 0) pending->received.reserve(static_cast<std::size_t>(declared));
+  readMore(std::move(pending));
 }
 
 // Reports a request that could not be started, later on the main loop as every answer is.
@@ -125,17 +193,16 @@ SoupMessage* buildMessage(const HttpRequest& request) {
 
   SoupMessageHeaders* headers = soup_message_get_request_headers(message);
   std::optional<std::string> contentType;
-  bool carriesToken = false;
   for (const auto& [name, value] : request.headers) {
     if (sameName(name, "content-type")) {
       contentType = wireContentType(value);
       continue;
     }
-    if (sameName(name, "authorization")) carriesToken = true;
     soup_message_headers_append(headers, name.c_str(), value.c_str());
   }
-  // A redirect must not carry the token to another place unseen: the caller decides.
-  if (carriesToken) soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
+  // Never followed: a redirect could take the request (a token, a password) to another host or
+  // to plain http, and an answer from there would pass for the service's own.
+  soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
   if (request.body) {
     GBytes* bytes = g_bytes_new(request.body->data(), request.body->size());
     soup_message_set_request_body_from_bytes(message, contentType ? contentType->c_str() : nullptr,
@@ -205,9 +272,9 @@ RequestHandle HttpClient::send(HttpRequest request, Done done) {
       g_cancellable_cancel(pending->cancellable);
     }
   });
-  soup_session_send_and_read_async(session_, pending->message, G_PRIORITY_DEFAULT,
-                                   pending->cancellable, onSent,
-                                   new std::shared_ptr<PendingRequest>(pending));
+  pending->maxBodyBytes = request.maxBodyBytes;
+  soup_session_send_async(session_, pending->message, G_PRIORITY_DEFAULT, pending->cancellable,
+                          onSent, new std::shared_ptr<PendingRequest>(pending));
   return RequestHandle(pending);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Asynchronous HTTP requests over one libsoup session: a time limit on every request, no
-// redirects for requests that carry a token, the network failures classified, the answer
-// delivered on the main loop. Main thread only.
+// Asynchronous HTTP requests over one libsoup session: a time limit and a body-size limit on
+// every request, no redirects (a 3xx is an answer like any other), the network failures
+// classified, the answer delivered on the main loop. Main thread only.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,12 +22,16 @@ namespace platform {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+inline constexpr std::size_t kDefaultMaxBodyBytes = 1024 * 1024;
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url{};
   HttpHeaders headers{};
   std::optional<std::string> body{};  // UTF-8 text or raw bytes, sent as they are
   std::chrono::milliseconds timeout{15000};
+  // The longest answer body taken; a longer one is a failure, and its rest is never read.
+  std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 struct HttpResponse {

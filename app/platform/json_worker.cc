@@ -9,28 +9,56 @@ namespace {
 
 using nlohmann::json;
 
-// Accepts everything and notes where parsing failed; used only once a text was found bad, to
-// say where (the second pass costs nothing on good answers).
-struct ErrorLocator : nlohmann::json_sax<json> {
-  size_t position = 0;
+// Builds the value as json::parse does, but refuses to go deeper than kMaxJsonDepth: a value of
+// unbounded depth cannot be copied, printed or compared without running out of stack.
+class BoundedDomBuilder {
+ public:
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t at, const std::string&,
-                   const nlohmann::detail::exception&) override {
+  explicit BoundedDomBuilder(json& root) : dom_(root, /*allow_exceptions=*/false) {}
+
+  bool null() { return dom_.null(); }
+  bool boolean(bool value) { return dom_.boolean(value); }
+  bool number_integer(number_integer_t value) { return dom_.number_integer(value); }
+  bool number_unsigned(number_unsigned_t value) { return dom_.number_unsigned(value); }
+  bool number_float(number_float_t value, const string_t& text) {
+    return dom_.number_float(value, text);
+  }
+  bool string(string_t& value) { return dom_.string(value); }
+  bool binary(binary_t& value) { return dom_.binary(value); }
+  bool start_object(std::size_t size) { return deeper() && dom_.start_object(size); }
+  bool key(string_t& value) { return dom_.key(value); }
+  bool end_object() {
+    --depth_;
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t size) { return deeper() && dom_.start_array(size); }
+  bool end_array() {
+    --depth_;
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t at, const std::string& token,
+                   const nlohmann::detail::exception& error) {
     position = at;
+    return dom_.parse_error(at, token, error);
+  }
+
+  bool tooDeep = false;
+  std::size_t position = 0;  // bytes read when the text went wrong, the failing one included
+
+ private:
+  bool deeper() {
+    if (++depth_ <= kMaxJsonDepth) return true;
+    tooDeep = true;
     return false;
   }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  std::size_t depth_ = 0;
 };
 
 // The worker's half and the main loop's half of one job.
@@ -54,19 +82,22 @@ void deliverJob(GObject*, GAsyncResult*, gpointer data) {
 }  // namespace
 
 Result<json> parseJson(std::string_view text) {
-  json value = json::parse(text, nullptr, false);
-  if (!value.is_discarded()) return value;
+  json value;
+  BoundedDomBuilder builder(value);
+  if (json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true)) return value;
+  if (builder.tooDeep) {
+    return std::unexpected(Failure::plain(fmt::format(
+        "The answer is not usable JSON (nested more than {} levels deep)", kMaxJsonDepth)));
+  }
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
     return std::unexpected(Failure::plain("Expected JSON but the answer is empty"));
-  ErrorLocator locator;
-  json::sax_parse(text, &locator, nlohmann::detail::input_format_t::json, true);
   // The position counts bytes read, the failing one included (so one past the end at its end).
-  if (locator.position > text.size()) {
+  if (builder.position > text.size()) {
     return std::unexpected(Failure::plain(fmt::format(
         "The answer is not valid JSON (it ends too early, after {} bytes)", text.size())));
   }
   return std::unexpected(Failure::plain(fmt::format(
-      "The answer is not valid JSON (at byte {} of {})", locator.position, text.size())));
+      "The answer is not valid JSON (at byte {} of {})", builder.position, text.size())));
 }
 
 namespace detail {
@@ -87,4 +118,13 @@ Failure converterThrew(const char* what) {
 }
 
 }  // namespace detail
+
+void releaseOffMainThread(nlohmann::json value) {
+  const bool small = value.is_primitive() || value.empty();
+  if (small) return;
+  auto held = std::make_shared<json>(std::move(value));
+  // The worker holds the only reference once the job has run; `deliver` has nothing to do.
+  detail::runOnWorker([held = std::move(held)]() mutable { held.reset(); }, [] {});
+}
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 // std::weak_ptr (or a request number) in `done` and drops the result, as every loader does.
 // Answers of several decodes may arrive in any order.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,13 @@
 
 namespace platform {
 
-// Parses on the calling thread; bad JSON is a Failure saying where the text went wrong (never
-// quoting it, as answers may hold secrets).
+// Objects and arrays nested deeper than this are refused: copying, printing or comparing such a
+// value recurses once per level.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// The one way JSON from outside (answers, stored preferences) is read, on the calling thread.
+// Bad or too deeply nested JSON is a Failure saying where the text went wrong (never quoting it,
+// as answers may hold secrets).
 Result<nlohmann::json> parseJson(std::string_view text);
 
 namespace detail {
@@ -32,8 +38,14 @@ void runOnWorker(std::function<void()> work, std::function<void()> deliver);
 Failure converterThrew(const char* what);
 }  // namespace detail
 
+// Frees a large value on a worker: a tree of a few megabytes takes the main loop longer to free
+// than a frame lasts. Small values are freed at once.
+void releaseOffMainThread(nlohmann::json value);
+
+// `convert` is handed the parsed tree to take apart (it may move out of it); what is left of the
+// tree is freed on the worker.
 template <typename T>
-void decodeJsonAsync(std::string text, std::function<Result<T>(const nlohmann::json&)> convert,
+void decodeJsonAsync(std::string text, std::function<Result<T>(nlohmann::json&&)> convert,
                      std::function<void(Result<T>)> done) {
   // Written by the worker before the hand-off, read by the main thread after it.
   auto slot = std::make_shared<std::optional<Result<T>>>();
@@ -44,7 +56,7 @@ void decodeJsonAsync(std::string text, std::function<Result<T>(const nlohmann::j
           auto parsed = parseJson(text);
           std::string().swap(text);  // no longer needed: free it before converting
           if (parsed)
-            slot->emplace(convert(*parsed));
+            slot->emplace(convert(std::move(*parsed)));
           else
             slot->emplace(std::unexpected(std::move(parsed.error())));
         } catch (const std::exception& e) {

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/json_worker.h"
+
 namespace platform {
 namespace {
 
@@ -47,12 +49,12 @@ Result<Values> readAll(sqlite3* db) {
     const auto length = static_cast<size_t>(sqlite3_column_bytes(select->get(), 1));
     if (!key || !text) continue;
     const std::string name(reinterpret_cast<const char*>(key));
-    json value = json::parse(std::string_view(text, length), nullptr, false);
-    if (value.is_discarded()) {
-      g_warning("Preference \"%s\" is not valid JSON and was skipped", name.c_str());
+    auto value = parseJson(std::string_view(text, length));
+    if (!value) {
+      g_warning("Preference \"%s\" was skipped: %s", name.c_str(), value.error().message.c_str());
       continue;
     }
-    values.insert_or_assign(name, std::move(value));
+    values.insert_or_assign(name, std::move(*value));
   }
   if (rc != SQLITE_DONE) return std::unexpected(sqlite::failureOf(db, "Reading the preferences"));
   return values;

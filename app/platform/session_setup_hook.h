@@ -9,8 +9,10 @@ namespace platform {
 
 using SessionSetupHook = void (*)(SoupSession* session);
 
-// Replaces the hook (nullptr removes it); sessions made before keep their settings.
-void setSessionSetupHook(SessionSetupHook hook);
+// Replaces the hook (nullptr removes it); sessions made before keep their settings. The one
+// symbol besides the entry that the application library exports: a test library loaded into
+// the shipped program sets the hook there.
+__attribute__((visibility("default"))) void setSessionSetupHook(SessionSetupHook hook);
 
 // A new session (the caller owns the reference) with the connection limits raised from
 // libsoup's two per host, after the hook has run on it.

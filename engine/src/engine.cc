@@ -170,7 +170,13 @@ static void loadApplication(EngineView* self) {
   self->loaded = TRUE;
   const std::string& path = *self->project->libraryPath;
   if (path.empty()) return;  // a view with no application (plugin tests)
-  self->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const bool report = g_getenv("VANTYR_STARTUP_REPORT") != nullptr;
+  if (report)
+    std::fprintf(stderr, "loading the application after %.1f ms\n",
+                 millisecondsSinceProcessStart());
+  self->library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  if (report)
+    std::fprintf(stderr, "application loaded after %.1f ms\n", millisecondsSinceProcessStart());
   if (!self->library) {
     self->host->fail(std::string("Unable to load the application library: ") + dlerror());
     return;

@@ -48,8 +48,9 @@ class SignInInView : public support::InViewTest {
     serveFromRegionCache();
   }
 
-  // Each start opens a window of its own, so a test can restart the application.
-  void start() {
+  // Each start opens a window of its own, so a test can restart the application; `adjust`
+  // changes the options last (another run's page, say).
+  void start(const std::function<void(core::ui::ApplicationOptions&)>& adjust = {}) {
     openWindow(900, 640);
     support::fakeKeyStore(engine::messengerOf(view_), secure_);
 
@@ -61,9 +62,10 @@ class SignInInView : public support::InViewTest {
       opened_.push_back(url);
       done(true);
     };
-    account::ui::plugSignInScreen(
+    signInPage_ = account::ui::plugSignInScreen(
         options, std::make_shared<platform::PlatformServices>(engine::messengerOf(view_)),
         std::move(services));
+    if (adjust) adjust(options);
     startApp(std::move(options));
   }
   void siteInfoIs(const json& info) {
@@ -103,6 +105,7 @@ class SignInInView : public support::InViewTest {
 
   std::map<std::string, std::string> secure_;
   std::vector<std::string> opened_;
+  core::ui::RootScreens::Factory signInPage_;  // of the last start
 };
 
 TEST_F(SignInInView, SignsInLandsOnHomeAndRemembersAcrossRestarts) {
@@ -310,6 +313,30 @@ TEST_F(SignInInView, TheSitesCompanyNameBecomesTheWindowTitle) {
     return std::string(text ? text : "");
   };
   EXPECT_TRUE(support::pumpUntil([&] { return title() == "Acme Trading"; })) << title();
+}
+
+// The page factory of a run that has ended still builds a page (the plugged services outlive
+// the run): it reads nothing of the ended run, so no e-mail is filled in and a sign-in fails.
+TEST_F(SignInInView, APageOfARunThatEndedTouchesNothingOfThatRun) {
+  {
+    auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    preferences->set(keys::kRememberMe, true);
+    preferences->set(keys::kUserEmail, "ann@example.test");
+  }
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return text("login_email_field") == "ann@example.test"; }));
+  const auto ended = signInPage_;
+  closeWindow();
+
+  start([&](core::ui::ApplicationOptions& options) { options.screens.signInPage = ended; });
+  ASSERT_NE(find("sign-in-page"), nullptr);
+  EXPECT_TRUE(text("login_email_field").empty());
+  type("login_email_field", "ann@example.test");
+  type("login_password_field", "pw");
+  click("login_submit_button");
+  support::pumpFor(100ms);
+  EXPECT_NE(find("sign-in-page"), nullptr);
+  for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "account/sign_in_requests.h"
 #include "account/sign_in_texts.h"
 #include "core/build_config.h"
+#include "core/server/site_info_state.h"
 #include "core/session/device_context.h"
 #include "core/session/session_fakes.h"
 #include "platform/preference_store.h"
@@ -70,8 +71,7 @@ class SignInRequests : public support::ServiceTest {
       done(joinAccepted);
     };
     auto deviceContext = [this](auto done) {
-      platform::SecureStore secure(messenger_);
-      core::buildDeviceContext(secure, *preferences_, {}, std::move(done));
+      core::buildDeviceContext(secure_, *preferences_, session_.lifetime(), {}, std::move(done));
     };
     controller_ = std::make_unique<account::SignInController>(
         account::SignInController::Services{session_, *locale_, core::ApiClient(), deviceContext,
@@ -101,6 +101,7 @@ class SignInRequests : public support::ServiceTest {
   std::unique_ptr<platform::PreferenceStore> preferences_;
   std::unique_ptr<common::LocaleState> locale_;
   engine::Messenger messenger_;
+  platform::SecureStore secure_{messenger_};  // outlives every key-store answer
   std::unique_ptr<session_test::FakeKeyStore> keys_;
   core::SessionState session_;
   std::unique_ptr<account::SignInController> controller_;
@@ -229,6 +230,11 @@ TEST_F(SignInRequests, EveryAnswerLeadsToItsStep) {
        {{"access_token", 5}},
        "en",
        {"message: Login failed: The sign-in answer has no valid token"}},
+      {"a token that cannot be a header value",
+       200,
+       {{"access_token", "tok\r\nX-Injected: 1"}},
+       "en",
+       {"message: Login failed: The sign-in answer has no valid token"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,6 +255,21 @@ TEST_F(SignInRequests, EveryAnswerLeadsToItsStep) {
       EXPECT_EQ(session_.fields().tenantType, "COMPANY");
     }
   }
+}
+
+TEST_F(SignInRequests, ARefusalByTheSiteNamesTheSitesCompany) {
+  core::SiteInfoState site;
+  site.replaceSiteInfo(core::parseSiteInfo({{"company_name", "Kestrel"}}));
+  service_->route(
+      "POST", "/login",
+      FakeService::Response::json(
+          403, R"({"error":{"code":"company_site_access_denied","message":"denied"}})"));
+  controller();
+  submit("ann@x.test", "pw");
+  ASSERT_EQ(trace_.size(), 1u);
+  EXPECT_NE(trace_[0].find("not a member of Kestrel yet. Ask Kestrel for an invitation"),
+            std::string::npos)
+      << trace_[0];
 }
 
 TEST_F(SignInRequests, AJoinOfferJoinsWithItsTokenAndRoutesTheNewAnswer) {

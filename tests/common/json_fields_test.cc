@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ TEST(JsonFields, LenientReaders) {
                                                                {"abc", std::nullopt},
                                                                {nullptr, std::nullopt},
                                                                {true, std::nullopt},
-                                                               {"4 2", std::nullopt}};
+                                                               {"4 2", std::nullopt},
+                                                               {json(INT64_MAX), INT64_MAX},
+                                                               {json(UINT64_MAX), std::nullopt}};
   for (const auto& [value, expected] : ints) EXPECT_EQ(common::jsonInt(value), expected) << value;
 
   const std::pair<json, std::optional<std::string>> names[] = {

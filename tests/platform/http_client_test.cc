@@ -146,29 +146,77 @@ TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
   EXPECT_EQ(service_->requestCount(), 0u);
 }
 
-TEST_F(HttpClientTest, RedirectIsLeftToTheCallerWhenATokenIsSent) {
-  service_->route("GET", "/old", {.status = 302, .headers = {{"Location", "/new"}}});
+TEST_F(HttpClientTest, NoRedirectIsEverFollowed) {
+  auto elsewhere = FakeService::start({.host = "elsewhere.vantyr.test"});
+  ASSERT_TRUE(elsewhere) << elsewhere.error().message;
+  (*elsewhere)->route("GET", "/app-regions", {.body = "[]"});
+  (*elsewhere)->route("POST", "/login", {.body = "{}"});
   service_->route("GET", "/new", {.body = "moved"});
+  const std::string clear = "http://api.vantyr.test:" + std::to_string(service_->port());
   const struct {
     const char* name;
-    platform::HttpHeaders headers;
+    HttpRequest request;
     int status;
-    std::vector<std::string> paths;
+    std::string location;
   } cases[] = {
-      {"with token", {{"authorization", "Bearer t0k"}}, 302, {"/old"}},
-      {"without token", {{"X-App-Site", "https://vantyr.com"}}, 200, {"/old", "/new"}},
+      {"with a token", {.url = "/old", .headers = {{"authorization", "Bearer t0k"}}}, 302, "/new"},
+      {"the build's identification",
+       {.url = "/old", .headers = {{"X-App-Site", "https://vantyr.com"}}},
+       302,
+       "/new"},
+      {"to plain http", {.url = "/health"}, 302, clear + "/health"},
+      {"to another host", {.url = "/app-regions"}, 301, (*elsewhere)->baseUrl() + "/app-regions"},
+      {"a password, kept as a POST",
+       {.method = "POST", .url = "/login", .body = R"({"password":"pw"})"},
+       307,
+       (*elsewhere)->baseUrl() + "/login"},
+      {"a password, permanently",
+       {.method = "POST", .url = "/login", .body = R"({"password":"pw"})"},
+       308,
+       (*elsewhere)->baseUrl() + "/login"},
   };
   for (const auto& c : cases) {
     const size_t before = service_->requestCount();
-    auto request = get("/old");
-    request.headers = c.headers;
+    auto request = c.request;
+    service_->route(request.method, request.url,
+                    {.status = c.status, .headers = {{"Location", c.location}}});
+    request.url = service_->baseUrl() + request.url;
     auto response = roundTrip(*client_, request);
     ASSERT_TRUE(response) << c.name << ": " << response.error().message;
     EXPECT_EQ(response->status, c.status) << c.name;
-    std::vector<std::string> paths;
-    const auto received = service_->requests();
-    for (size_t i = before; i < received.size(); ++i) paths.push_back(received[i].path);
-    EXPECT_EQ(paths, c.paths) << c.name;
+    EXPECT_EQ(service_->requestCount(), before + 1) << c.name;
+  }
+  EXPECT_EQ((*elsewhere)->requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AnAnswerLongerThanTheRequestsLimitIsAFailure) {
+  const std::string body(64 * 1024 + 1, 'x');
+  const struct {
+    const char* name;
+    bool chunked;
+    std::size_t limit;
+    bool accepted;
+  } cases[] = {
+      {"declared length at the limit", false, body.size(), true},
+      {"declared length above it", false, body.size() - 1, false},
+      {"chunked, at the limit", true, body.size(), true},
+      {"chunked, above it", true, body.size() - 1, false},
+      {"chunked, far above it", true, 1024, false},
+  };
+  for (const auto& c : cases) {
+    service_->route("GET", "/big", {.body = body, .chunked = c.chunked});
+    auto request = get("/big");
+    request.maxBodyBytes = c.limit;
+    auto response = roundTrip(*client_, request);
+    ASSERT_EQ(response.has_value(), c.accepted) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(response->body, body) << c.name;
+    } else {
+      EXPECT_EQ(response.error().kind, Failure::Kind::Plain) << c.name;
+      EXPECT_NE(response.error().message.find("larger than the " + std::to_string(c.limit)),
+                std::string::npos)
+          << c.name << ": " << response.error().message;
+    }
   }
 }
 

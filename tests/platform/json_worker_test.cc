@@ -21,7 +21,7 @@ using platform::Result;
 
 // Runs one decode and waits on the main loop for its answer.
 template <typename T>
-Result<T> decode(std::string text, std::function<Result<T>(const json&)> convert) {
+Result<T> decode(std::string text, std::function<Result<T>(json&&)> convert) {
   std::optional<Result<T>> answer;
   platform::decodeJsonAsync<T>(std::move(text), std::move(convert),
                                [&](Result<T> r) { answer = std::move(r); });
@@ -93,6 +93,37 @@ TEST(DecodeJsonAsync, BadJsonIsAFailureThatSaysWhereButNeverQuotesTheText) {
     EXPECT_NE(answer.error().message.find(expected), std::string::npos)
         << text << " -> " << answer.error().message;
     EXPECT_EQ(answer.error().message.find("s3cr3t"), std::string::npos);
+  }
+}
+
+// `levels` arrays one inside the other, inside an otherwise ordinary answer.
+std::string nestedAnswer(size_t levels) {
+  return R"({"company_name": )" + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+TEST(DecodeJsonAsync, ValuesNestedDeeperThanTheBoundAreAFailureNeverATree) {
+  const struct {
+    size_t levels;
+    bool usable;
+  } cases[] = {
+      {platform::kMaxJsonDepth - 1, true},  // the answer's own object is one level
+      {platform::kMaxJsonDepth, false},
+      {100'000, false},
+  };
+  for (const auto& c : cases) {
+    const auto text = nestedAnswer(c.levels);
+    const auto parsed = platform::parseJson(text);
+    // The converter copies and prints the tree, which a tree of any depth it is given survives.
+    const auto decoded = decode<size_t>(text, [](json&& j) -> Result<size_t> {
+      const json copy = j;
+      return copy.dump().size();
+    });
+    EXPECT_EQ(parsed.has_value(), c.usable) << c.levels;
+    ASSERT_EQ(decoded.has_value(), c.usable) << c.levels;
+    if (!c.usable) {
+      EXPECT_NE(decoded.error().message.find("nested more than"), std::string::npos)
+          << decoded.error().message;
+    }
   }
 }
 

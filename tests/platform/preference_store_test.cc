@@ -283,13 +283,16 @@ TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsSetAsideAndAnEmptyOneOpens) {
   }
 }
 
-TEST_F(PreferenceStoreTest, ARowThatIsNotJsonIsSkippedAndTheRestLoads) {
+TEST_F(PreferenceStoreTest, ARowThatIsNotUsableJsonIsSkippedAndTheRestLoads) {
+  const std::string tooDeep = std::string(100'000, '[') + std::string(100'000, ']');
   runSql(file_,
          "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-         "INSERT INTO preferences VALUES ('good', '{\"x\": 1}'), ('bad', '{oops');");
+         "INSERT INTO preferences VALUES ('good', '{\"x\": 1}'), ('bad', '{oops'), ('deep', '" +
+             tooDeep + "');");
   auto store = open();
   EXPECT_EQ(store->get("good"), json({{"x", 1}}));
   EXPECT_FALSE(store->get("bad"));
+  EXPECT_FALSE(store->get("deep"));
   EXPECT_TRUE(setAside().empty());
 }
 

@@ -28,8 +28,10 @@ void answer(SoupServerMessage* message, const FakeService::Response& response) {
   SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
   for (const auto& [name, value] : response.headers)
     soup_message_headers_append(headers, name.c_str(), value.c_str());
-  soup_message_body_append(soup_server_message_get_response_body(message), SOUP_MEMORY_COPY,
-                           response.body.data(), response.body.size());
+  if (response.chunked) soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
+  SoupMessageBody* body = soup_server_message_get_response_body(message);
+  soup_message_body_append(body, SOUP_MEMORY_COPY, response.body.data(), response.body.size());
+  if (response.chunked) soup_message_body_complete(body);
 }
 
 }  // namespace
@@ -199,7 +201,8 @@ void FakeService::Impl::release(Deferred* entry) {
 }
 
 FakeService::Response FakeService::Response::json(int status, std::string body) {
-  return Response{status, {{"Content-Type", "application/json"}}, std::move(body), {}, false};
+  return Response{status, {{"Content-Type", "application/json"}}, std::move(body), {}, false,
+                  false};
 }
 
 FakeService::Response FakeService::Response::apiError(int status, std::string code,

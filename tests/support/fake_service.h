@@ -32,6 +32,7 @@ class FakeService {
     std::string body{};
     std::chrono::milliseconds delay{0};  // answered after this long
     bool hang = false;                   // never answered while the server runs
+    bool chunked = false;                // sent without a declared length
 
     static Response json(int status, std::string body);
     // A refusal as the service words it: {"error": {"code": code, "message": message}}.

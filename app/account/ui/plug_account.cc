@@ -83,30 +83,35 @@ void plugAccount(core::ui::AppPlugs& plugs) {
 core::ui::RootScreens::Factory plugSignInScreen(
     core::ui::ApplicationOptions& options, std::shared_ptr<platform::PlatformServices> platform,
     SignInServices services) {
-  // The run's objects, known once the start-up has made them (before any screen is built).
-  auto runtime = std::make_shared<core::AppRuntime*>(nullptr);
+  // The run's objects, known once the start-up has made them (before any screen is built). A
+  // weak hold: the factory and its screens' services may outlive the run.
+  auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();
   auto bindings = std::move(options.seams.initEngineBindings);
   options.seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
                                                          core::AppSeams::Done done) {
-    *runtime = &made;
+    *runtime = made.weak_from_this();
     if (bindings)
       bindings(made, std::move(done));
     else
       done({});
   };
   if (!services.preferences) {
+    // The page keeps the store only while it stands, and the run outlives its root's pages.
     services.preferences = [runtime]() -> platform::PreferenceStore* {
-      return *runtime ? (*runtime)->preferences.get() : nullptr;
+      auto run = runtime->lock();
+      return run ? run->preferences.get() : nullptr;
     };
   }
   if (!services.deviceContext) {
     services.deviceContext = [runtime, platform](auto done) {
-      if (!*runtime) {
+      auto run = runtime->lock();
+      if (!run || !run->preferences || !run->session) {
         done(std::unexpected(platform::Failure::plain("The application is not started")));
         return;
       }
+      // The session goes before the preferences: its lifetime guards the late key store.
       core::buildDeviceContext(
-          platform->secureStore(), *(*runtime)->preferences, {},
+          platform->secureStore(), *run->preferences, run->session->lifetime(), {},
           [platform, done = std::move(done)](auto result) mutable { done(std::move(result)); });
     };
   }

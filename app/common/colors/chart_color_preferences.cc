@@ -6,6 +6,7 @@
 
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 #include "platform/preference_store.h"
 
 namespace common {
@@ -91,8 +92,9 @@ void ChartColorPreferences::loadChartColors() {
 
 bool ChartColorPreferences::decodeChartColors(const std::optional<std::string>& text) {
   if (!text || text->empty()) return false;
-  const auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return false;
+  const auto read = platform::parseJson(*text);
+  if (!read || !read->is_object()) return false;
+  const auto& parsed = *read;
   std::optional<RisingColor> rising;
   if (auto r = parsed.find("r"); r != parsed.end() && r->is_string()) {
     rising = risingColorFromName(r->get_ref<const std::string&>());

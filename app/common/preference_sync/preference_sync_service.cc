@@ -12,6 +12,7 @@
 #include "common/preference_sync/ui_preference_client.h"
 #include "common/text_utilities.h"
 #include "common/texts/api_error_info.h"
+#include "platform/json_worker.h"
 
 namespace core {
 namespace {
@@ -122,7 +123,7 @@ json readSyncMeta(const platform::PreferenceStore& preferences, std::string_view
   if (!stored) return json::object();
   // Saved as JSON text; an object stored as it is counts too.
   json meta = stored->is_string()
-                  ? json::parse(stored->get_ref<const std::string&>(), nullptr, false)
+                  ? platform::parseJson(stored->get_ref<const std::string&>()).value_or(json())
                   : *stored;
   return meta.is_object() ? meta : json::object();
 }

@@ -19,6 +19,11 @@ ApiCall getUiPreference(const ApiClient& client, std::string_view token, std::st
                       .shape = BodyShape::Object,
                       .decodeOffMainThread = true},  // preference documents (drawings) grow large
                      [done = std::move(done)](platform::Result<nlohmann::json> answer) {
+                       // 404: a key never written has no value on the server; no failure.
+                       if (!answer && answer.error().status == 404) {
+                         done(std::optional<nlohmann::json>());
+                         return;
+                       }
                        if (!answer) {
                          done(std::unexpected(std::move(answer.error())));
                          return;

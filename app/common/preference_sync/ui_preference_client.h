@@ -20,7 +20,8 @@ namespace core {
 std::string uiPreferencePath(std::string_view key);
 
 // GET with the bearer token. Only 200 succeeds; the body must be a JSON object (decoded off the
-// main thread) and the result is its member "value", none when the member is absent.
+// main thread) and the result is its member "value", none when the member is absent. A 404 is a
+// key never written: none as well, not a failure.
 [[nodiscard]] ApiCall getUiPreference(
     const ApiClient& client, std::string_view token, std::string_view key,
     std::function<void(platform::Result<std::optional<nlohmann::json>>)> done);

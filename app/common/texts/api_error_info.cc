@@ -41,11 +41,13 @@ std::string errorText(std::string_view text) {
 }
 
 std::string errorText(const platform::Failure& failure) {
-  if (failure.kind == platform::Failure::Kind::Api && failure.message.empty()) {
-    return errorText(std::string_view(failure.code));
+  if (failure.kind == platform::Failure::Kind::Api) {
+    return errorText(std::string_view(failure.message.empty() ? failure.code : failure.message));
   }
   if (failure.message.empty() && failure.status > 0) return std::to_string(failure.status);
-  return errorText(std::string_view(failure.message));
+  // The text form of a plain failure is the prefix and its text: removing that one prefix leaves
+  // the text as it is, a prefix of its own included.
+  return std::string(common::trimAscii(failure.message));
 }
 
 std::string errorTextOfJson(const nlohmann::json& value) {

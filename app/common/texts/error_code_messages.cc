@@ -95,13 +95,12 @@ std::string buildMessage(const AppLocalizations& texts, const ErrorCodeRow& row,
 std::int64_t integerParam(const nlohmann::json& params, std::string_view name) {
   const auto* value = findParam(params, name);
   if (!value) return 0;
+  // Above the signed range an unsigned number is out of range: read as absent (0).
+  if (value->is_number_unsigned() &&
+      value->get<std::uint64_t>() >
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    return 0;
   if (value->is_number_integer()) return value->get<std::int64_t>();
-  if (value->is_number_unsigned()) {
-    const auto u = value->get<std::uint64_t>();
-    return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-               ? std::numeric_limits<std::int64_t>::max()
-               : static_cast<std::int64_t>(u);
-  }
   if (value->is_number_float()) {
     const double d = std::trunc(value->get<double>());
     // Outside the 64-bit range (or NaN) there is no integer part worth showing.
@@ -122,8 +121,8 @@ std::optional<std::string> textParam(const nlohmann::json& params, std::string_v
   const auto* value = findParam(params, name);
   if (!value) return std::nullopt;
   if (value->is_string()) return value->get<std::string>();
-  if (value->is_number_integer()) return std::to_string(value->get<std::int64_t>());
   if (value->is_number_unsigned()) return std::to_string(value->get<std::uint64_t>());
+  if (value->is_number_integer()) return std::to_string(value->get<std::int64_t>());
   if (value->is_number_float()) return numberText(value->get<double>());
   return value->dump();
 }

@@ -65,9 +65,21 @@ std::string lastResort(const AppLocalizations& texts, const ErrorContext& contex
   return std::string(texts.text("genericError"));
 }
 
+struct NameSource {
+  const void* owner = nullptr;
+  SiteCompanyNameSource source;
+};
+
+NameSource& nameSource() {
+  static NameSource source;
+  return source;
+}
+
 std::string localizeRecord(const AppLocalizations& texts, const ApiErrorInfo& info,
                            const ErrorContext& context) {
-  if (auto message = errorCodeMessages(texts, info, context.siteCompanyName)) return *message;
+  std::string siteName(context.siteCompanyName);
+  if (siteName.empty() && nameSource().source) siteName = nameSource().source().value_or("");
+  if (auto message = errorCodeMessages(texts, info, siteName)) return *message;
   if (info.message && !info.message->empty()) return *info.message;
   return lastResort(texts, context);
 }
@@ -104,6 +116,14 @@ std::string localizeText(const AppLocalizations& texts, const std::string& text,
 }
 
 }  // namespace
+
+void setSiteCompanyNameSource(const void* owner, SiteCompanyNameSource source) {
+  nameSource() = {owner, std::move(source)};
+}
+
+void clearSiteCompanyNameSource(const void* owner) {
+  if (nameSource().owner == owner) nameSource() = {};
+}
 
 std::string localizeErrorMessage(const AppLocalizations& texts, const platform::Failure& failure,
                                  const ErrorContext& context) {

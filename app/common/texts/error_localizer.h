@@ -3,6 +3,7 @@
 // the server's code first, then known server and network texts, then a bare status; the
 // caller's fallback, else "Error", when nothing is left. Never fails.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@ namespace texts {
 
 struct ErrorContext {
   std::optional<std::string_view> fallback;  // replaces "Error" and an unknown raw text
-  std::string_view siteCompanyName;          // for a refusal that names no company
+  std::string_view siteCompanyName;          // for a refusal that names no company; when empty,
+                                             // the site's own name (siteCompanyNameSource)
 };
+
+// Where every localisation finds the site's company name when its context gives none: the site
+// information sets it once for the process, so no screen has to pass it. Main thread only; the
+// owner clears only its own source.
+using SiteCompanyNameSource = std::function<std::optional<std::string>()>;
+void setSiteCompanyNameSource(const void* owner, SiteCompanyNameSource source);
+void clearSiteCompanyNameSource(const void* owner);
 
 std::string localizeErrorMessage(const AppLocalizations& texts, const platform::Failure& failure,
                                  const ErrorContext& context = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "common/values/label_lookup.h"
@@ -229,6 +230,10 @@ std::string formatPercentCell(const nlohmann::json& value) {
 }
 
 std::int64_t toIntLoose(const nlohmann::json& value) {
+  // Above the signed range an unsigned number is out of range, read as none (0), not negative.
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    return 0;
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_number()) {
     const auto number = value.get<double>();

@@ -178,7 +178,13 @@ std::string formatNumberCell(std::string_view column, const nlohmann::json& raw)
   }
   std::string scratch;
   const auto name = lowerView(column, scratch);
-  if (isPriceLikeName(name)) return formatAmount(raw);
+  if (isPriceLikeName(name)) {
+    auto amount = formatAmount(raw);
+    if (amount != "-") return amount;
+    // A text that is no number is the server's own word: shown as it came, never hidden.
+    auto text = valueText(raw);
+    return trimSpace(text).empty() ? amount : text;
+  }
   if (name.ends_with("_pct")) return formatPercentCell(raw);
   auto text = valueText(raw);
   // Only digits, "-" and "." can make a plain decimal; anything else skips the pattern.

@@ -86,6 +86,8 @@ platform::Result<platform::HttpRequest> buildHttpRequest(const ApiRequest& reque
   if (request.token) http.headers.emplace_back("Authorization", "Bearer " + *request.token);
   http.headers.insert(http.headers.end(), request.headers.begin(), request.headers.end());
   http.timeout = request.timeout;
+  http.maxBodyBytes = request.maxBodyBytes.value_or(
+      request.decodeOffMainThread ? kLargeRestBodyLimit : kRestBodyLimit);
   if (request.body) {
     try {
       // Strict: a text that is not UTF-8 is refused instead of going out mangled.
@@ -252,10 +254,10 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
     }
     platform::decodeJsonAsync<nlohmann::json>(
         std::move(*text),
-        [shape](const nlohmann::json& value) -> platform::Result<nlohmann::json> {
+        [shape](nlohmann::json&& value) -> platform::Result<nlohmann::json> {
           // Worker thread: only the parsed value and the plain shape are touched.
           if (!hasShape(value, shape)) return std::unexpected(shapeFailure(shape));
-          return value;
+          return std::move(value);
         },
         std::move(finish));
   };

@@ -8,6 +8,7 @@
 // Main-loop thread only; answers arrive on the main loop, never inside the call.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,9 @@
 namespace core {
 
 inline constexpr std::chrono::milliseconds kRestTimeLimit{15000};
+// The longest answer bodies taken, by kind of request; a longer one is a failure.
+inline constexpr std::size_t kRestBodyLimit = 1024 * 1024;
+inline constexpr std::size_t kLargeRestBodyLimit = 64 * 1024 * 1024;  // decoded off the main loop
 
 // Query parameters by name; encoded by the address builder.
 using QueryParams = std::map<std::string, std::string>;
@@ -46,6 +50,8 @@ struct ApiRequest {
   StatusRule statusRule = StatusRule::Success2xx;
   BodyShape shape = BodyShape::Object;
   bool decodeOffMainThread = false;  // for large answers (alerts, dashboards)
+  // None: kLargeRestBodyLimit for answers decoded off the main loop, else kRestBodyLimit.
+  std::optional<std::size_t> maxBodyBytes{};
 };
 
 // Base address, path and query ("?a=1&b=x%20y", names in order); the path is taken as it is.

@@ -1,6 +1,7 @@
 #include "core/rest/api_error.h"
 
 #include "core/rest/failure_hooks.h"
+#include "platform/json_worker.h"
 
 namespace core {
 namespace {
@@ -31,9 +32,9 @@ platform::Failure plainFailure(std::string text, int status) {
 std::optional<nlohmann::json> decodeJsonBody(const platform::HttpResponse& response) {
   auto text = response.text();
   if (!text) return std::nullopt;
-  auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
+  auto parsed = platform::parseJson(*text);
+  if (!parsed) return std::nullopt;
+  return std::move(*parsed);
 }
 
 platform::Failure raiseApiError(const platform::HttpResponse& response) {

@@ -51,6 +51,16 @@ std::vector<std::string> baseUrlsOf(const std::vector<ServerRegion>& regions) {
   return out;
 }
 
+// A sorted list cut to kMaxRegions; what is left out is logged.
+void keepFirstRegions(std::vector<ServerRegion>& regions) {
+  if (regions.size() <= kMaxRegions) return;
+  common::logDebug("The region registry lists " + std::to_string(regions.size()) +
+                   " regions: the first " + std::to_string(kMaxRegions) +
+                   " by sort order are used, the rest from " + regions[kMaxRegions].regionCode +
+                   " on are left out");
+  regions.resize(kMaxRegions);
+}
+
 void installRegistry(ServerConfig& config, std::vector<ServerRegion> registry) {
   setTrustedServerAddresses(baseUrlsOf(registry));
   config.update([&](ServerConfig::Fields& f) { f.registry = std::move(registry); });
@@ -149,7 +159,8 @@ bool loadCachedRegionRegistry(ServerConfig& config, const platform::PreferenceSt
   if (!parsed || !parsed->is_array()) return false;
   auto regions = readRegionList(*parsed);
   if (!regions || regions->empty()) return false;
-  // The stored order stands: the cache was written sorted.
+  // The stored order stands: the cache was written sorted (by an older build maybe uncut).
+  keepFirstRegions(*regions);
   installRegistry(config, addCompanyHomeRegion(std::move(*regions)));
   return true;
 }
@@ -179,6 +190,7 @@ void RegionRegistryLoad::tryNext() {
   request.url =
       buildRequestUrl(address, "/app-regions", {{"site", std::string(buildSiteAddress())}});
   request.timeout = kRegistryTimeLimit;
+  request.maxBodyBytes = kRegistryBodyLimit;
   request_ = http_.send(std::move(request),
                         [this, address](platform::Result<platform::HttpResponse> response) {
                           answered(address, std::move(response));
@@ -202,6 +214,7 @@ void RegionRegistryLoad::answered(const std::string& address,
   if (!regions) return fail(regions.error().message);
   if (regions->empty()) return tryNext();
   sortRegions(*regions);
+  keepFirstRegions(*regions);
   nlohmann::ordered_json cache = nlohmann::ordered_json::array();
   for (const auto& region : *regions) cache.push_back(serverRegionJson(region));
   preferences_.set(std::string(kRegionRegistryKey), cache.dump());

@@ -5,6 +5,7 @@
 // A load replaces the registry and the trusted server addresses together. Main-loop thread.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace core {
 
 inline constexpr std::string_view kRegionRegistryKey = "server_region_registry_v1";
 inline constexpr std::chrono::milliseconds kRegistryTimeLimit{4000};
+inline constexpr std::size_t kRegistryBodyLimit = 512 * 1024;
+// The most regions kept: each is probed at start, all at once, so the choice stays within one
+// probe's time limit whatever the list holds. The first by sort order are kept.
+inline constexpr std::size_t kMaxRegions = 32;
 inline constexpr std::string_view kCompanyHomeCode = "company_home";
 
 // None when the map breaks a rule (the entry is dropped); a failure only for a `sort_order`

@@ -81,6 +81,7 @@ void ServerChoice::probeServerHealth(const ServerRegion& region,
   platform::HttpRequest request;
   request.url = region.baseUrl + "/health";
   request.timeout = kProbeTimeLimit;
+  request.maxBodyBytes = kHealthBodyLimit;
   send(std::move(request),
        [started, done = std::move(done)](platform::Result<platform::HttpResponse> response) {
          if (!response || !healthyAnswer(*response)) {

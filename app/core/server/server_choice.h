@@ -6,6 +6,7 @@
 // Main-loop thread; answers for a configuration or chooser that is gone are dropped.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ namespace core {
 inline constexpr std::string_view kRegionPreferenceKey = "server_region_preference_v1";
 inline constexpr std::string_view kAutomaticRegion = "automatic";
 inline constexpr std::chrono::milliseconds kProbeTimeLimit{4000};
+inline constexpr std::size_t kHealthBodyLimit = 16 * 1024;
 
 // The status codes of a failed choice or switch.
 namespace server_status {

@@ -21,7 +21,8 @@ void loadCachedSiteInfo(SiteInfoState& state, const platform::PreferenceStore& p
     const auto& entry = (*stored)[i];
     if (!entry.is_string()) return;  // a list of texts, or nothing
     auto text = trimmed(entry.get_ref<const std::string&>());
-    if (!text.empty()) info[i] = std::move(text);
+    // A cache written before texts were bounded may hold one too long to show.
+    if (!text.empty()) info[i] = boundSiteText(i, std::move(text));
   }
   state.replaceSiteInfo(std::move(info));
 }

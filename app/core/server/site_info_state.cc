@@ -4,6 +4,7 @@
 
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "common/texts/error_localizer.h"
 
 namespace core {
 namespace {
@@ -25,15 +26,28 @@ std::optional<std::string> textOf(const nlohmann::json& value) {
 
 }  // namespace
 
+std::string boundSiteText(std::size_t index, std::string text) {
+  if (index < kSiteInfoKeys.size() && kSiteInfoKeys[index] == "auth_design") return text;
+  if (text.size() <= kSiteTextLimit) return text;  // no more characters than bytes
+  return common::cutToCodePoints(text, kSiteTextLimit);
+}
+
 SiteInfoMap parseSiteInfo(const nlohmann::json& map) {
   SiteInfoMap info;
   if (!map.is_object()) return info;
   for (size_t i = 0; i < kSiteInfoKeys.size(); ++i) {
     const auto it = map.find(std::string(kSiteInfoKeys[i]));
-    if (it != map.end()) info[i] = textOf(*it);
+    if (it == map.end()) continue;
+    if (auto text = textOf(*it)) info[i] = boundSiteText(i, std::move(*text));
   }
   return info;
 }
+
+SiteInfoState::SiteInfoState() {
+  texts::setSiteCompanyNameSource(this, [this] { return siteInfoValue("company_name"); });
+}
+
+SiteInfoState::~SiteInfoState() { texts::clearSiteCompanyNameSource(this); }
 
 std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) const {
   const auto index = keyIndex(key);

@@ -4,6 +4,7 @@
 // take precedence. One per process; screens read single values and rebuild on changes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,13 +27,23 @@ inline constexpr std::array<std::string_view, 11> kSiteInfoKeys = {
 // One optional text per key of kSiteInfoKeys, in that order.
 using SiteInfoMap = std::array<std::optional<std::string>, kSiteInfoKeys.size()>;
 
+// The longest site text kept: each one may become a window title or a label, and a title of
+// megabytes ends the program on X11. Longer texts are cut before they are shown or cached.
+inline constexpr std::size_t kSiteTextLimit = 1024;
+
+// `text` as kept for the key at `index`: cut to kSiteTextLimit characters, except the sign-in
+// design, a document read as a whole and never shown as text.
+std::string boundSiteText(std::size_t index, std::string text);
+
 // A JSON object value becomes its JSON text; any other value its text form, trimmed; a missing,
-// null or blank value none.
+// null or blank value none. Texts are bounded (boundSiteText).
 SiteInfoMap parseSiteInfo(const nlohmann::json& map);
 
 class SiteInfoState {
  public:
-  SiteInfoState() = default;
+  // The newest state names the site's company in every localised error (error_localizer.h).
+  SiteInfoState();
+  ~SiteInfoState();
   SiteInfoState(const SiteInfoState&) = delete;
   SiteInfoState& operator=(const SiteInfoState&) = delete;
 

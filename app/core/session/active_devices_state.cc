@@ -91,14 +91,16 @@ void ActiveDevicesState::revokeOtherSessions() {
 
 // Any status below 400 is done (the body, often empty, is not read).
 void ActiveDevicesState::revoke(const ApiRequest& request) {
-  action_ = api_.send(request, [this](platform::Result<platform::HttpResponse> answer) {
+  // A later revoke must not drop this one: the server may never see it otherwise.
+  std::erase_if(actions_, [](const ApiCall& call) { return !call.pending(); });
+  actions_.push_back(api_.send(request, [this](platform::Result<platform::HttpResponse> answer) {
     if (answer && answer->status < 400) {
       loadActiveSessions();
       return;
     }
     const auto failure = answer ? raiseApiError(*answer) : answer.error();
     if (showFailure_) showFailure_(failure);
-  });
+  }));
 }
 
 }  // namespace core

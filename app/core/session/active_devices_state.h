@@ -2,7 +2,8 @@
 // What the Active Devices screen knows and does: the member's signed-in devices as the server
 // lists them (/sessions), signing out one (/sessions/{id}) or every other device
 // (/sessions/revoke-others). Answers that arrive after the state is gone are dropped; a newer
-// load replaces an older one. Main-loop thread; no GTK here.
+// load replaces an older one, but every revoke is sent and completes. Main-loop thread; no GTK
+// here.
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +62,7 @@ class ActiveDevicesState {
   FailureShown showFailure_;
   common::Observable<View> view_;
   ApiCall load_;
-  ApiCall action_;
+  std::vector<ApiCall> actions_;  // every revoke is kept until it completes
 };
 
 }  // namespace core

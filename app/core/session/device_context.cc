@@ -8,6 +8,7 @@
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/time_zone_names.h"
+#include "core/build_config.h"
 #include "platform/secure_random.h"
 
 namespace core {
@@ -15,13 +16,6 @@ namespace core {
 using nlohmann::ordered_json;
 
 namespace {
-
-#ifndef VANTYR_APP_VERSION
-#define VANTYR_APP_VERSION "1.0.0"
-#endif
-#ifndef VANTYR_APP_BUILD
-#define VANTYR_APP_BUILD "1"
-#endif
 
 // KEY=value lines with optional quotes, as os-release(5) and lsb-release write them.
 std::map<std::string, std::string> readAssignments(const std::filesystem::path& file) {
@@ -55,9 +49,11 @@ bool isValidInstallationId(std::string_view id) {
 platform::Result<std::string> newInstallationId() { return platform::secureRandomBase64Url(32); }
 
 void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                       std::weak_ptr<void> alive,
                        std::function<void(platform::Result<std::string>)> done) {
-  secure.read(kInstallationIdKey, [&secure, &preferences, done = std::move(done)](
+  secure.read(kInstallationIdKey, [&secure, &preferences, alive, done = std::move(done)](
                                       platform::Result<std::optional<std::string>> stored) {
+    if (alive.expired()) return;
     std::optional<std::string> id = stored ? *stored : std::nullopt;
     if (!id || !isValidInstallationId(*id))
       id = common::storedText(preferences.get(kInstallationIdKey));
@@ -71,7 +67,8 @@ void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore&
       return;
     }
     secure.write(kInstallationIdKey, *made,
-                 [&preferences, id = *made, done](platform::Result<void> written) {
+                 [&preferences, alive, id = *made, done](platform::Result<void> written) {
+                   if (alive.expired()) return;
                    // Without a usable key store the id lives in the preferences.
                    if (!written) preferences.set(kInstallationIdKey, id);
                    done(id);
@@ -101,9 +98,9 @@ LinuxDeviceInfo readLinuxDeviceInfo(const DeviceInfoSources& sources) {
 }
 
 void buildDeviceContext(platform::SecureStore& secure, platform::PreferenceStore& preferences,
-                        const DeviceInfoSources& sources,
+                        std::weak_ptr<void> alive, const DeviceInfoSources& sources,
                         std::function<void(platform::Result<ordered_json>)> done) {
-  getInstallationId(secure, preferences,
+  getInstallationId(secure, preferences, std::move(alive),
                     [sources, done = std::move(done)](platform::Result<std::string> id) {
                       if (!id) {
                         done(std::unexpected(id.error()));
@@ -114,8 +111,8 @@ void buildDeviceContext(platform::SecureStore& secure, platform::PreferenceStore
                           {"installation_id", *id},
                           {"platform", "linux"},
                           {"device_type", "desktop"},
-                          {"app_version", sources.appVersion.value_or(VANTYR_APP_VERSION)},
-                          {"app_build", sources.appBuild.value_or(VANTYR_APP_BUILD)},
+                          {"app_version", sources.appVersion.value_or(std::string(appVersion()))},
+                          {"app_build", sources.appBuild.value_or(std::string(appBuildNumber()))},
                           {"os_name", device.osName},
                           {"os_version", device.osVersion},
                           {"device_model", "Linux PC"},

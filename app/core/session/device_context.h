@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ bool isValidInstallationId(std::string_view id);
 platform::Result<std::string> newInstallationId();
 
 // The kept id (key store first, then the preference store), else a new one, written to the key
-// store or, when that fails, to the preference store. Never changed once valid.
+// store or, when that fails, to the preference store. Never changed once valid. The key store
+// answers when it likes (a prompt may wait on the user): once `alive` has expired (the stores
+// are gone) the answer is dropped and `done` never runs.
 void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
+                       std::weak_ptr<void> alive,
                        std::function<void(platform::Result<std::string>)> done);
 
 // Where the platform's facts come from; tests point them elsewhere.
@@ -48,7 +52,7 @@ LinuxDeviceInfo readLinuxDeviceInfo(const DeviceInfoSources& sources);
 
 // The map, members in their fixed order, empty ones left out; fails only without an id.
 void buildDeviceContext(platform::SecureStore& secure, platform::PreferenceStore& preferences,
-                        const DeviceInfoSources& sources,
+                        std::weak_ptr<void> alive, const DeviceInfoSources& sources,
                         std::function<void(platform::Result<nlohmann::ordered_json>)> done);
 
 // The device's zone name, normalised; "UTC" (and a log line) when the platform fails.

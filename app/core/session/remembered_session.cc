@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/json_fields.h"
+#include "platform/json_worker.h"
 
 namespace core {
 
@@ -10,9 +11,9 @@ using nlohmann::json;
 
 std::optional<json> decodeJsonObjectOrNone(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
-  json decoded = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!decoded.is_object()) return std::nullopt;
-  return decoded;
+  auto decoded = platform::parseJson(*text);
+  if (!decoded || !decoded->is_object()) return std::nullopt;
+  return std::move(*decoded);
 }
 
 RememberedSession::RememberedSession(engine::Messenger& messenger,

@@ -11,6 +11,11 @@ namespace core {
 using nlohmann::json;
 namespace keys = session_keys;
 
+platform::Failure sessionChangedFailure() {
+  return platform::Failure::of(platform::Failure::Kind::Cancelled,
+                               "The session changed before the answer came");
+}
+
 SessionState::SessionState(Services services) : services_(std::move(services)) {}
 
 void SessionState::update(const std::function<void(Fields&)>& change) {
@@ -25,6 +30,7 @@ SessionState::Done SessionState::guarded(Done then) const {
 }
 
 void SessionState::startSession(SignIn signIn, Done done) {
+  ++generation_;
   fields_.token = std::move(signIn.token);
   fields_.email = std::move(signIn.email);
   fields_.isAdmin = signIn.isAdmin;
@@ -135,13 +141,17 @@ void SessionState::clearRememberedSession(Done done) {
 void SessionState::scheduleSessionExpiry(std::optional<std::int64_t> expiry) {
   expiryTimer_.cancel();
   if (!expiry || !services_.clock) return;
-  const auto remaining = *expiry - wholeSecondsSinceEpoch(services_.clock->now());
-  if (remaining > 0) {
-    expiryTimer_ = services_.clock->after(std::chrono::seconds(remaining),
-                                          guarded([this] { deadlineReached(); }));
+  const auto now = wholeSecondsSinceEpoch(services_.clock->now());
+  if (*expiry <= now) {
+    expireSession();
     return;
   }
-  expireSession();
+  // The server's number can be anything: a deadline beyond ten years is taken as ten years, so
+  // neither the subtraction nor the timer's conversion leaves the range.
+  constexpr std::int64_t kLongestWaitSeconds = 10LL * 366 * 24 * 3600;
+  const auto remaining = *expiry - now > kLongestWaitSeconds ? kLongestWaitSeconds : *expiry - now;
+  expiryTimer_ = services_.clock->after(std::chrono::seconds(remaining),
+                                        guarded([this] { deadlineReached(); }));
 }
 
 void SessionState::deadlineReached() {
@@ -172,6 +182,7 @@ void SessionState::clearSession(bool forget, Done done) {
   const bool rememberMe = fields_.rememberMe;
   const bool autoSelected = fields_.companyAutoSelected;
   const bool tenantsLoading = fields_.tenantsLoading;
+  ++generation_;
   fields_ = Fields{};
   fields_.rememberMe = rememberMe;
   fields_.companyAutoSelected = autoSelected;
@@ -283,6 +294,7 @@ void SessionState::restoreSession(Done done) {
           return;
         }
         auto member = [&](const char* name) { return common::memberOrNull(r, name); };
+        ++generation_;
         fields_.token = *token;
         fields_.publicKey = common::textOrNone(r, "public_key");
         fields_.isAdmin = common::flagOr(r, "is_admin", false);
@@ -328,11 +340,16 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
     done(std::unexpected(platform::Failure::plain("Workspace token is missing")));
     return;
   }
+  if (!isUsableToken(*token)) {
+    done(std::unexpected(platform::Failure::plain("The workspace token is not usable")));
+    return;
+  }
   auto tenant = TenantRecord::fromJson(common::memberOrNull(answer, "tenant"));
   if (!tenant) {
     done(std::unexpected(tenant.error()));
     return;
   }
+  const auto generation = ++generation_;
   fields_.token = *token;
   fields_.tenantId = tenant->id;
   fields_.tenantName = tenant->name;
@@ -342,8 +359,14 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
   fields_.vipLevel = tenant->vipLevel;
   const auto expiry = common::jsonInt(common::memberOrNull(answer, "public_key_expiry"));
   scheduleSessionExpiry(expiry);
-  auto finish = [this, alive = lifetime_.watch(), done](platform::Result<void>) {
+  auto finish = [this, alive = lifetime_.watch(), generation, done](platform::Result<void>) {
     if (alive.expired()) return;
+    // Signed out, expired or switched again while the key store wrote: the change is not ours
+    // to announce.
+    if (generation_ != generation || signingOut_) {
+      done(std::unexpected(sessionChangedFailure()));
+      return;
+    }
     ++fields_.workspaceGeneration;
     notifier_.notify();
     done({});

@@ -27,6 +27,9 @@ namespace core {
 
 inline constexpr std::chrono::milliseconds kLogoutTimeLimit{3000};
 
+// How a session-changing answer ends when the session moved on before it was applied.
+platform::Failure sessionChangedFailure();
+
 class SessionState {
  public:
   struct Fields {
@@ -89,6 +92,11 @@ class SessionState {
   bool signingOut() const { return signingOut_; }
   bool handlingLostAccess() const { return handlingLostAccess_; }
   void setHandlingLostAccess(bool handling) { handlingLostAccess_ = handling; }
+  // Which session this is: bumped by every start, clear and workspace change, so an answer to a
+  // request made for an earlier session can tell and be dropped.
+  std::uint64_t generation() const { return generation_; }
+  // A workspace change is being asked for: answers to requests made before it are dropped.
+  std::uint64_t beginWorkspaceChange() { return ++generation_; }
   // The REST client of the session's calls; none in a session without services.
   const std::optional<ApiClient>& restClient() const { return services_.api; }
   platform::Clock* clock() const { return services_.clock.get(); }
@@ -128,7 +136,8 @@ class SessionState {
   // e-mail, name and time zone (a missing name removes the stored one); then notifies.
   void applyProfile(const Profile& profile);
   // Takes a workspace answer of /auth/select-company: new token, workspace, deadline; fails
-  // with "Workspace token is missing" (nothing changed) when the answer has no token.
+  // with "Workspace token is missing" (nothing changed) when the answer has no token, and with
+  // sessionChangedFailure() when the session ended or moved on while the token was stored.
   void adoptWorkspaceAnswer(const nlohmann::json& answer,
                             std::function<void(platform::Result<void>)> done);
 
@@ -154,6 +163,7 @@ class SessionState {
   Fields fields_;
   bool signingOut_ = false;
   bool handlingLostAccess_ = false;
+  std::uint64_t generation_ = 0;
   platform::Timer expiryTimer_;
   std::vector<ApiCall> serverCalls_;  // /logout and /session/close in flight
   common::ChangeNotifier notifier_;

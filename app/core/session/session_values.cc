@@ -1,8 +1,17 @@
 #include "core/session/session_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace core {
+
+bool isUsableToken(std::string_view token) {
+  return !token.empty() && std::none_of(token.begin(), token.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+  });
+}
 
 int parseVipLevel(const nlohmann::json& value) {
   if (value.is_number()) {

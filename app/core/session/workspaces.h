@@ -2,8 +2,9 @@
 // Moving the session between workspaces: the server's workspace list (/tenants), selecting one
 // (/auth/select-company, which gives the workspace its own token), the re-validation of the
 // current workspace with the one automatic move into the build's company per run, and the way
-// out of a company whose access was lost. Main-loop thread; answers for a session that is gone
-// are dropped.
+// out of a company whose access was lost. Main-loop thread; an answer is applied only to the
+// session it was asked for (`SessionState::generation`): after a sign-out, an expiry, a new
+// sign-in or a later switch it is dropped, and its completion gets a `Cancelled` failure.
 
 #include <cstdint>
 #include <functional>

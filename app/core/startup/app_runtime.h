@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide objects the start-up sequence creates, in creation order; the root borrows
-// them. Members are destroyed in reverse order, so nothing outlives what it refers to.
+// them. Members are destroyed in reverse order, so nothing outlives what it refers to. Owned by
+// the sequence through a shared pointer: what must outlive a step's call keeps a weak one.
 
 #include <memory>
 
@@ -20,7 +21,7 @@
 
 namespace core {
 
-struct AppRuntime {
+struct AppRuntime : std::enable_shared_from_this<AppRuntime> {
   std::shared_ptr<platform::Clock> clock;
   std::unique_ptr<platform::PreferenceStore> preferences;
   EnvEntries env;

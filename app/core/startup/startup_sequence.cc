@@ -1,5 +1,9 @@
 #include "core/startup/startup_sequence.h"
 
+#include <glib.h>
+
+#include <cstdio>
+
 #include "common/debug_log.h"
 #include "core/rest/failure_hooks.h"
 #include "core/server/server_recheck_timer.h"
@@ -64,6 +68,12 @@ void StartupSequence::next() {
   if (state_ != State::Running || nextStep_ >= steps().size()) return;
   const Step& step = steps()[nextStep_++];
   if (trace_) trace_(step.name);
+  // Where the time to the first frame goes, step by step.
+  static const bool report = g_getenv("VANTYR_STARTUP_REPORT") != nullptr;
+  static const gint64 begin = g_get_monotonic_time();
+  if (report)
+    std::fprintf(stderr, "start-up step %.*s at +%.1f ms\n", static_cast<int>(step.name.size()),
+                 step.name.data(), static_cast<double>(g_get_monotonic_time() - begin) / 1000.0);
   (this->*step.run)();
 }
 

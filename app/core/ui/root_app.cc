@@ -91,6 +91,15 @@ bool RootApp::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 void RootApp::rebuild() {
   const auto token = runtime_.session->token();
   tokens_.follow(token);
+  // A session can end without its screen moving on (a sign-out whose screen closed while the
+  // server was asked): no signed-out member is left on a screen of the session.
+  const bool hasToken = runtime_.session->hasToken();
+  if (hadToken_ && !hasToken) {
+    common::ui::runAfterFrame(*this, [this] {
+      if (!runtime_.session->hasToken()) showSignInPage();
+    });
+  }
+  hadToken_ = hasToken;
   applyStyle();
   auto title = runtime_.siteInfo->siteInfoValue("company_name").value_or(kDefaultTitle);
   if (title != title_) {
@@ -111,9 +120,8 @@ void RootApp::applyStyle() {
 
 void RootApp::showSessionExpired() {
   common::ui::runAfterFrame(*this, [this] {
-    auto* navigation = common::ui::rootNavigationKey().current();
-    if (!navigation) return;
-    navigation->replaceAll(build(screens_.signInPage));
+    if (!common::ui::rootNavigationKey().current()) return;
+    showSignInPage();
     auto* bar = common::ui::rootMessageBarKey().current();
     if (!bar) return;
     bar->hideCurrent();
@@ -121,6 +129,14 @@ void RootApp::showSessionExpired() {
     message.text = runtime_.locale->localizations().text("sessionExpired");
     bar->show(std::move(message));
   });
+}
+
+void RootApp::showSignInPage() {
+  auto* navigation = common::ui::rootNavigationKey().current();
+  if (!navigation) return;
+  const auto* page = navigation->currentPage();
+  if (navigation->depth() == 1 && page && page->get_name() == "sign-in-page") return;
+  navigation->replaceAll(build(screens_.signInPage));
 }
 
 void RootApp::presentSlowServerOffer() {

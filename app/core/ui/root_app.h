@@ -53,6 +53,8 @@ class RootApp : public Gtk::Overlay {
   void rebuild();
   void applyStyle();
   void presentSlowServerOffer();
+  // The sign-in page as the only page, unless it already is.
+  void showSignInPage();
   // A first screen, or the error card when it cannot be built.
   std::unique_ptr<Gtk::Widget> build(const RootScreens::Factory& screen);
 
@@ -74,6 +76,7 @@ class RootApp : public Gtk::Overlay {
   common::ui::CurrentKey<common::ui::Navigator>::Binding navigationBinding_;
   common::ui::CurrentKey<common::ui::MessageBar>::Binding messageBarBinding_;
   std::optional<std::string> title_;
+  bool hadToken_ = false;
   int sizeClassWidth_ = 0;
   int sizeClassHeight_ = 0;
   common::Subscription sessionSubscription_;

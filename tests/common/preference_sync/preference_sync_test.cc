@@ -118,11 +118,18 @@ class PreferenceSyncTest : public support::ServiceTest {
 };
 
 TEST_F(PreferenceSyncTest, FirstSyncWithAnEmptyServerGroupPushesEveryLocalKeyInOnePut) {
-  for (const json& emptyGroup : {json::object(), json(nullptr)}) {
-    SCOPED_TRACE(emptyGroup.dump());
+  const std::pair<const char*, FakeService::Response> emptyGroups[] = {
+      {"an empty group", FakeService::Response::json(200, groupAnswer(json::object()).dump())},
+      {"a null group", FakeService::Response::json(200, groupAnswer(nullptr).dump())},
+      // A key never written: the server has no value, which is no failure.
+      {"never written", FakeService::Response::json(
+                            404, R"({"error":{"code":"record_not_found","message":"none"}})")},
+  };
+  for (const auto& [name, answer] : emptyGroups) {
+    SCOPED_TRACE(name);
     TearDown();
     SetUp();
-    serveGroup(emptyGroup);
+    service_->route("GET", kGroupPath, answer);
     setLocal(kPnl, true);
     setLocal(kWindow, 24);
     setLocal("dashboard_price_candles_indicators", json::array({"ema", "rsi"}));

@@ -62,8 +62,11 @@ TEST_F(UiPreferenceClientTest, GetGivesTheValueMemberOfA200Object) {
        std::nullopt, false, ""},
       {"a success other than 200", FakeService::Response::json(201, R"({"value":1})"), std::nullopt,
        false, ""},
-      {"a server error", FakeService::Response::json(404, R"({"error":{"code":"not_found"}})"),
-       std::nullopt, false, "not_found"},
+      {"never written: no value",
+       FakeService::Response::json(404, R"({"error":{"code":"not_found"}})"), std::nullopt, true,
+       ""},
+      {"a server error", FakeService::Response::json(500, R"({"error":{"code":"db_down"}})"),
+       std::nullopt, false, "db_down"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -218,9 +218,10 @@ TEST(ValueRoutines, TrailingZerosPercentCellsAndLooseIntegers) {
   EXPECT_TRUE(isPercentColumn("Drop_PCT"));
   EXPECT_FALSE(isPercentColumn("pct_drop"));
 
-  const std::pair<json, std::int64_t> integers[] = {{"42", 42}, {"4.2", 0}, {nullptr, 0}, {7, 7},
-                                                    {7.9, 7},   {-7.9, -7}, {" 12 ", 12}, {"+5", 5},
-                                                    {"x", 0},   {1e300, 0}};
+  const std::pair<json, std::int64_t> integers[] = {
+      {"42", 42}, {"4.2", 0}, {nullptr, 0},         {7, 7},
+      {7.9, 7},   {-7.9, -7}, {" 12 ", 12},         {"+5", 5},
+      {"x", 0},   {1e300, 0}, {json(UINT64_MAX), 0}};
   for (const auto& [value, expected] : integers) {
     EXPECT_EQ(toIntLoose(value), expected) << value.dump();
   }

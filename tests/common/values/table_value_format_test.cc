@@ -130,7 +130,9 @@ TEST(FormatTableValue, NumbersPercentagesDatesAndNullsInCells) {
       {"price as amount", L::English, std::nullopt, "entry_price", "1234.5", "1,234.50"},
       {"price as amount in Chinese too", L::SimplifiedChinese, "strategy_trades", "exit_price",
        65432.123456789, "65,432.12345679"},
-      {"pnl unreadable", L::English, std::nullopt, "pnl", "abc", "-"},
+      {"pnl not a number: the server's text", L::English, std::nullopt, "pnl", "abc", "abc"},
+      {"price not a number: the server's text", L::English, std::nullopt, "mark_price", "halted",
+       "halted"},
       {"percent number", L::English, std::nullopt, "drop_pct", 3, "3.00"},
       {"percent text", L::Malay, "market_collapse_states", "threshold_pct", "2.345", "2.35"},
       {"decimal text trimmed", L::English, std::nullopt, "score", "7.2500", "7.25"},
@@ -150,6 +152,8 @@ TEST(FormatTableValue, NumbersPercentagesDatesAndNullsInCells) {
 
   EXPECT_EQ(formatNumberCell("leverage", nullptr), "1x");
   EXPECT_EQ(formatNumberCell("leverage", "abc"), "1x");
+  EXPECT_EQ(formatNumberCell("pnl", nullptr), "-") << "no value is still a dash";
+  EXPECT_EQ(formatNumberCell("pnl", " "), "-");
   EXPECT_EQ(formatNumberCell("score", "  7.50"), "  7.50");  // untrimmed: not a plain decimal
   EXPECT_TRUE(isPriceLikeColumn("Trailing_SL"));
   EXPECT_TRUE(isPriceLikeColumn("realised_pnl_usd"));

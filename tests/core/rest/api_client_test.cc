@@ -253,6 +253,8 @@ TEST_F(RestClientTest, FailedAnswersBecomeApiErrorsOrPlainFailuresAndFireTheHook
   } cases[] = {
       {"detail text", 404, R"({"detail":"Record not found"})", Kind::Plain, "", "Record not found",
        nullptr, 0, 0},
+      {"a detail with a prefix of its own keeps it", 500, R"({"detail":" Exception: disk full "})",
+       Kind::Plain, "", "Exception: disk full", nullptr, 0, 0},
       {"first detail msg", 422, R"({"detail":[{"msg":"field required"},{"msg":"later"}]})",
        Kind::Plain, "", "field required", nullptr, 0, 0},
       {"code with params and no message",

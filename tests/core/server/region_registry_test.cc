@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/debug_log.h"
 #include "core/build_config.h"
 #include "core/rest/server_base_url.h"
 #include "support/fake_service.h"
@@ -191,6 +193,35 @@ TEST_F(RegistryLoad, AServerAnswerBecomesRegistryTrustedSetAndCacheAndTheCacheSe
 
   preferences_->set(std::string(core::kRegionRegistryKey), "[1]");
   EXPECT_FALSE(core::loadCachedRegionRegistry(config_, *preferences_));
+}
+
+// However many regions the server lists, the first by sort order are kept, in the cache too,
+// and the rest are logged as left out.
+TEST_F(RegistryLoad, AHugeListKeepsTheFirstRegionsBySortOrder) {
+  json list = json::array();
+  for (int i = 0; i < 500; ++i)
+    list.push_back(region(("r" + std::to_string(i)).c_str(), "R",
+                          "https://r" + std::to_string(i) + ".vantyr.test:1", 1000 - i));
+  service_->route("GET", "/app-regions", FakeService::Response::json(200, list.dump()));
+  std::vector<std::string> log;
+  common::DebugLogCapture capture([&](const std::string& line) { log.push_back(line); });
+  ASSERT_EQ(load(), true);
+  const auto& registry = config_.fields().registry;
+  ASSERT_EQ(registry.size(), core::kMaxRegions + 1) << "and the company home entry";
+  EXPECT_EQ(registry[1].regionCode, "r499");
+  EXPECT_EQ(registry.back().regionCode, "r" + std::to_string(500 - core::kMaxRegions));
+  const auto cache = json::parse(preferences_->get(core::kRegionRegistryKey)->get<std::string>());
+  EXPECT_EQ(cache.size(), core::kMaxRegions);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const auto& l) {
+                            return l.starts_with("The region registry lists 500 regions");
+                          }),
+            1);
+
+  // A cache written uncut by an older build is cut when read.
+  preferences_->set(std::string(core::kRegionRegistryKey), list.dump());
+  ASSERT_TRUE(core::loadCachedRegionRegistry(config_, *preferences_));
+  EXPECT_EQ(config_.fields().registry.size(), core::kMaxRegions + 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/debug_log.h"
+#include "common/text_utilities.h"
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/region_registry.h"
@@ -142,6 +143,50 @@ TEST_F(SiteInfoStartup, WithTheServerDownTheCachedNameStaysAndOneLineIsLogged) {
   EXPECT_EQ(value("site_url"), "https://cached.example");
   EXPECT_FALSE(runtime_->preferences->get("company_languages"))
       << "the stored languages stay as they were";
+}
+
+// Texts that become a title or a label are cut by characters before they are kept or cached, so
+// neither this start nor a later one shows megabytes; the sign-in design is kept whole.
+TEST(SiteInfoTexts, LongTextsAreCutByCharactersBeforeTheyAreKeptOrCached) {
+  std::string longName;
+  for (int i = 0; i < 3000; ++i) longName += "\xc3\xa9";  // é: two bytes, one character
+  const std::string design = json{{"layout", std::string(5000, 'x')}}.dump();
+  char pattern[] = "/tmp/site-info-texts-XXXXXX";
+  const std::filesystem::path dir = mkdtemp(pattern);
+  {
+    auto preferences = platform::PreferenceStore::open(dir / "p.sqlite3");
+    core::SiteInfoState state;
+    core::saveSiteInfo(state, *preferences,
+                       {{"company_name", longName},
+                        {"site_url", "https://x.test"},
+                        {"auth_design", json::parse(design)}});
+    const std::string cut = longName.substr(0, 2 * core::kSiteTextLimit);
+    EXPECT_EQ(state.siteInfoValue("company_name"), cut);
+    EXPECT_EQ(state.siteInfoValue("site_url"), "https://x.test");
+    EXPECT_EQ(state.siteInfoValue("auth_design"), design);
+    EXPECT_EQ((*preferences->get(std::string(core::kSiteInfoCacheKey)))[0], cut);
+
+    // A cache written before the bound: read back cut.
+    json stored = json::array();
+    for (size_t i = 0; i < core::kSiteInfoKeys.size(); ++i) stored.push_back("");
+    stored[0] = longName + "\xff";
+    preferences->set(std::string(core::kSiteInfoCacheKey), stored);
+    core::SiteInfoState reread;
+    core::loadCachedSiteInfo(reread, *preferences);
+    EXPECT_EQ(reread.siteInfoValue("company_name"), cut);
+  }
+  const struct Cut {
+    std::string text;
+    size_t limit;
+    std::string expected;
+  } cuts[] = {
+      {"abc", 4, "abc"},
+      {"abcdef", 4, "abcd"},
+      {"\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97", 2, "\xe4\xb8\xad\xe6\x96\x87"},
+      {"ab\xffz", 4, "ab\xef\xbf\xbdz"},  // a bad byte becomes U+FFFD first
+  };
+  for (const auto& c : cuts) EXPECT_EQ(common::cutToCodePoints(c.text, c.limit), c.expected);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

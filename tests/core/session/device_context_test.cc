@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "common/debug_log.h"
+#include "common/lifetime_token.h"
 #include "common/time_zone_names.h"
+#include "core/build_config.h"
 #include "core/session/session_fakes.h"
 #include "support/main_loop.h"
 
@@ -35,7 +37,8 @@ class DeviceContextTest : public testing::Test {
     auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     platform::SecureStore secure(messenger_);
     std::optional<platform::Result<std::string>> id;
-    core::getInstallationId(secure, *preferences, [&](auto r) { id = std::move(r); });
+    core::getInstallationId(secure, *preferences, lifetime_.watch(),
+                            [&](auto r) { id = std::move(r); });
     EXPECT_TRUE(support::pumpUntil([&] { return id.has_value(); }));
     EXPECT_TRUE(*id);
     return id && *id ? **id : std::string();
@@ -48,12 +51,14 @@ class DeviceContextTest : public testing::Test {
     auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     platform::SecureStore secure(messenger_);
     std::optional<platform::Result<nlohmann::ordered_json>> map;
-    core::buildDeviceContext(secure, *preferences, sources, [&](auto r) { map = std::move(r); });
+    core::buildDeviceContext(secure, *preferences, lifetime_.watch(), sources,
+                             [&](auto r) { map = std::move(r); });
     EXPECT_TRUE(support::pumpUntil([&] { return map.has_value(); }));
     return map && *map ? **map : nlohmann::ordered_json();
   }
 
   std::filesystem::path dir_;
+  common::LifetimeToken lifetime_;
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};
 };
@@ -156,6 +161,45 @@ TEST_F(DeviceContextTest, TheMapHoldsEveryMemberInOrderAndLeavesOutWhatIsMissing
     EXPECT_EQ(info.osName, c.osName);
     EXPECT_EQ(info.osVersion, c.osVersion);
     EXPECT_EQ(context(s).contains("os_version"), c.osVersion.has_value());
+  }
+}
+
+// Without sources of its own the map carries the version and build number the build was
+// configured with, and the settings hub shows the same.
+TEST_F(DeviceContextTest, TheDefaultSourcesGiveTheConfiguredVersion) {
+  EXPECT_EQ(core::appVersion(), VANTYR_CONFIGURED_VERSION);
+  EXPECT_EQ(core::appBuildNumber(), VANTYR_CONFIGURED_BUILD);
+  const auto map = context(core::DeviceInfoSources{});
+  EXPECT_EQ(map["app_version"], VANTYR_CONFIGURED_VERSION);
+  EXPECT_EQ(map["app_build"], VANTYR_CONFIGURED_BUILD);
+}
+
+// The key store answers after the window closed (its prompt was still open): nothing of the
+// closed run is touched and nothing is reported.
+TEST_F(DeviceContextTest, AKeyStoreAnswerAfterTheStoresAreGoneIsDropped) {
+  for (const char* answerTo : {"read", "write"}) {
+    SCOPED_TRACE(answerTo);
+    engine::Messenger messenger;
+    std::vector<engine::Reply> held;
+    messenger.setMethodHandler(platform::SecureStore::kChannel,
+                               [&](const std::string& method, const json&, engine::Reply reply) {
+                                 if (method == answerTo)
+                                   held.push_back(std::move(reply));
+                                 else
+                                   reply(engine::MethodResult::success());  // nothing kept
+                               });
+    bool reported = false;
+    {
+      auto preferences = platform::PreferenceStore::open(dir_ / (std::string(answerTo) + ".db"));
+      platform::SecureStore secure(messenger);
+      common::LifetimeToken run;
+      core::buildDeviceContext(secure, *preferences, run.watch(), {},
+                               [&](auto) { reported = true; });
+      ASSERT_TRUE(support::pumpUntil([&] { return !held.empty(); }));
+    }
+    held.front()(engine::MethodResult::success());
+    support::pumpPending();
+    EXPECT_FALSE(reported);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the session tests share: an in-memory key store answering on the secure-storage channel
-// (with switchable failures), and a session wired to the loopback service with a manual clock.
+// (with switchable failures, and calls held back to answer late, in order), and a session wired
+// to the loopback service with a manual clock.
 
 #include <map>
 #include <memory>
@@ -23,33 +24,59 @@ class FakeKeyStore {
     messenger.setMethodHandler(
         platform::SecureStore::kChannel,
         [this](const std::string& method, const nlohmann::json& args, engine::Reply reply) {
-          calls.push_back(method + (args.contains("key") ? ":" + args["key"].get<std::string>()
-                                                         : std::string()));
-          if (unavailable || (failWrites && method == "write")) {
-            reply(engine::MethodResult::error("store_failed", "the key store is locked"));
+          if (hold) {
+            held_.push_back({method, args, std::move(reply)});
             return;
           }
-          const std::string key = args.value("key", "");
-          if (method == "read") {
-            const auto found = values.find(key);
-            reply(engine::MethodResult::success(
-                found == values.end() ? nlohmann::json(nullptr) : nlohmann::json(found->second)));
-          } else if (method == "write") {
-            values[key] = args["value"].get<std::string>();
-            reply(engine::MethodResult::success());
-          } else if (method == "delete") {
-            values.erase(key);
-            reply(engine::MethodResult::success());
-          } else {
-            reply(engine::MethodResult::error("unknown", method));
-          }
+          answer(method, args, std::move(reply));
         });
   }
+
+  // Answers the calls held so far, in the order they came, and answers at once from then on.
+  void release() {
+    hold = false;
+    auto held = std::move(held_);
+    for (auto& call : held) answer(call.method, call.args, std::move(call.reply));
+  }
+  size_t heldCalls() const { return held_.size(); }
 
   std::map<std::string, std::string> values;
   std::vector<std::string> calls;
   bool failWrites = false;
   bool unavailable = false;
+  bool hold = false;  // a prompt is open: calls wait for release()
+
+ private:
+  struct Held {
+    std::string method;
+    nlohmann::json args;
+    engine::Reply reply;
+  };
+
+  void answer(const std::string& method, const nlohmann::json& args, engine::Reply reply) {
+    calls.push_back(method +
+                    (args.contains("key") ? ":" + args["key"].get<std::string>() : std::string()));
+    if (unavailable || (failWrites && method == "write")) {
+      reply(engine::MethodResult::error("store_failed", "the key store is locked"));
+      return;
+    }
+    const std::string key = args.value("key", "");
+    if (method == "read") {
+      const auto found = values.find(key);
+      reply(engine::MethodResult::success(found == values.end() ? nlohmann::json(nullptr)
+                                                                : nlohmann::json(found->second)));
+    } else if (method == "write") {
+      values[key] = args["value"].get<std::string>();
+      reply(engine::MethodResult::success());
+    } else if (method == "delete") {
+      values.erase(key);
+      reply(engine::MethodResult::success());
+    } else {
+      reply(engine::MethodResult::error("unknown", method));
+    }
+  }
+
+  std::vector<Held> held_;
 };
 
 // Makes `address` the chosen server for the REST calls of this process.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,6 +176,17 @@ TEST_F(SessionTest, ADeadlineAlreadyReachedExpiresAtOnceWithoutAServerCall) {
   support::pumpFor(50ms);
   EXPECT_EQ(service_->requestCount(), 0u);
   EXPECT_EQ(clock_->pendingTimers(), 0u);
+
+  // Deadlines at the ends of the range neither overflow nor wrap round.
+  start(signIn(false, std::numeric_limits<std::int64_t>::min()));
+  EXPECT_FALSE(session_->hasToken());
+  EXPECT_EQ(expired_, 2);
+  start(signIn(false, std::numeric_limits<std::int64_t>::max()));
+  EXPECT_TRUE(session_->hasToken());
+  EXPECT_EQ(clock_->pendingTimers(), 1u);
+  clock_->advance(std::chrono::hours(24 * 365));
+  support::pumpPending();
+  EXPECT_TRUE(session_->hasToken()) << "a deadline years away has not come in a year";
 }
 
 // What every ending removes and tells the server.

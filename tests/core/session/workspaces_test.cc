@@ -31,6 +31,10 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using support::FakeService;
 
+platform::Failure cancelled() {
+  return platform::Failure::of(platform::Failure::Kind::Cancelled, "nothing moved");
+}
+
 json tenant(std::int64_t id, const char* type, const char* name, const char* corp = nullptr) {
   json t = {{"id", id}, {"tenant_type", type}, {"name", name}, {"role", "MEMBER"}};
   if (corp) t["corp_id"] = corp;
@@ -218,6 +222,134 @@ TEST_F(WorkspacesTest, ASwitchWithoutATokenFailsAndKeepsTheWorkspace) {
   const size_t before = service_->requestCount();
   EXPECT_TRUE(run([&](auto done) { core::switchTenant(*session_, 1, api_, done); }));
   EXPECT_EQ(service_->requestCount(), before);
+}
+
+// A session-changing answer that comes after the session changed is dropped: after a sign-out
+// or an expiry nothing comes back, and after a later switch that switch stands. Whatever the late
+// answer says (a workspace, a 401, a refusal), the flow ends as cancelled, never as done.
+TEST_F(WorkspacesTest, ALateAnswerNeverChangesASessionThatMovedOn) {
+  using namespace std::chrono_literals;
+  const std::string corp(core::buildCorporationId());
+  const json selected = {{"access_token", "tok-8"}, {"tenant", tenant(8, "COMPANY", "Late")}};
+  const json list =
+      json::array({tenant(1, "PERSONAL", "Me"), tenant(8, "COMPANY", "Home", corp.c_str())});
+  auto late = [](int status, const json& body) {
+    auto response =
+        status == 200 ? FakeService::Response::json(200, body.dump())
+                      : FakeService::Response::json(status, R"({"error":{"code":"not_allowed"}})");
+    response.delay = 150ms;
+    return response;
+  };
+  enum class Flow { Switch, AutomaticMove, LostCompanyList, LostCompanySwitch, WorkspaceList };
+  enum class Then { SignOut, Expiry, SecondSwitch };
+  const struct Flows {
+    const char* name;
+    Flow flow;
+    const char* startType;
+    size_t lateRequest;  // requests sent when the late one is on its way
+  } flows[] = {
+      {"switch", Flow::Switch, "PERSONAL", 1},
+      {"automatic move", Flow::AutomaticMove, "PERSONAL", 2},
+      {"lost company, its list", Flow::LostCompanyList, "COMPANY", 1},
+      {"lost company, its switch", Flow::LostCompanySwitch, "COMPANY", 2},
+      {"workspace list", Flow::WorkspaceList, "PERSONAL", 1},
+  };
+  const struct Thens {
+    const char* name;
+    Then then;
+    int lateStatus;
+  } thens[] = {{"sign-out", Then::SignOut, 200},
+               {"sign-out, a late 401", Then::SignOut, 401},
+               {"sign-out, a late refusal", Then::SignOut, 403},
+               {"expiry", Then::Expiry, 200},
+               {"second switch", Then::SecondSwitch, 200}};
+  for (const auto& f : flows) {
+    for (const auto& t : thens) {
+      SCOPED_TRACE(std::string(f.name) + " then " + t.name);
+      const bool listLate = f.flow == Flow::LostCompanyList || f.flow == Flow::WorkspaceList;
+      service_->route(
+          "GET", "/tenants",
+          listLate ? late(t.lateStatus, list) : FakeService::Response::json(200, list.dump()));
+      service_->route("POST", "/auth/select-company",
+                      listLate ? late(200, selected) : late(t.lateStatus, selected));
+      session_->clearSession(false);
+      session_->update([](core::SessionState::Fields& fields) {
+        fields.companyAutoSelected = false;
+        fields.tenantsLoading = false;
+      });
+      signedInto(f.startType == std::string("COMPANY") ? 5 : 1, f.startType, "Start");
+      const int expiredBefore = expired_;
+      const size_t before = service_->requestCount();
+      std::optional<platform::Result<void>> ended;
+      auto end = [&](platform::Result<void> r) { ended = std::move(r); };
+      switch (f.flow) {
+        case Flow::Switch:
+          core::switchTenant(*session_, 8, api_, end);
+          break;
+        case Flow::AutomaticMove:
+        case Flow::WorkspaceList:
+          core::revalidateTenants(*session_, api_, end);
+          break;
+        case Flow::LostCompanyList:
+        case Flow::LostCompanySwitch:
+          core::fallBackFromLostCompany(*session_, api_, [&](std::optional<std::string> left) {
+            // Nothing moved: no workspace was left.
+            end(left ? platform::Result<void>{} : std::unexpected(cancelled()));
+          });
+          break;
+      }
+      ASSERT_TRUE(
+          support::pumpUntil([&] { return service_->requestCount() == before + f.lateRequest; }));
+      if (t.then == Then::SignOut) session_->signOut(false);
+      if (t.then == Then::Expiry) session_->expireSession();
+      if (t.then == Then::SecondSwitch) {
+        answerSelect(9, "COMPANY", "Second");
+        ASSERT_TRUE(run([&](auto done) { core::switchTenant(*session_, 9, api_, done); }));
+      }
+      ASSERT_TRUE(support::pumpUntil([&] { return ended.has_value(); }));
+      support::pumpFor(250ms);  // every late answer has come
+      ASSERT_FALSE(*ended) << "a flow whose session moved on is not done";
+      EXPECT_EQ(ended->error().kind, platform::Failure::Kind::Cancelled);
+      if (t.then == Then::SecondSwitch) {
+        EXPECT_EQ(session_->token(), "tok-9");
+        EXPECT_EQ(session_->fields().tenantId, 9);
+        EXPECT_EQ(session_->fields().tenantName, "Second");
+      } else {
+        EXPECT_FALSE(session_->hasToken());
+        EXPECT_EQ(session_->fields().tenantId, std::nullopt);
+        EXPECT_TRUE(session_->fields().tenants.empty()) << "no workspace list of the member left";
+        EXPECT_EQ(expired_ - expiredBefore, t.then == Then::Expiry ? 1 : 0);
+      }
+      EXPECT_FALSE(session_->fields().tenantsLoading);
+      EXPECT_FALSE(session_->handlingLostAccess());
+    }
+  }
+}
+
+// The switch's answer came, but the remembered copy of its token was still being written (a
+// key-store prompt) when the member signed out: the switch ends as cancelled, and the signed-out
+// session neither gains a workspace change nor keeps a remembered copy.
+TEST_F(WorkspacesTest, ASignOutWhileTheNewTokenIsStoredCancelsTheSwitch) {
+  signedInto(1, "PERSONAL", "Me");
+  session_->update([](core::SessionState::Fields& f) { f.rememberMe = true; });
+  answerSelect(8, "COMPANY", "Home", core::wholeSecondsSinceEpoch(clock_->now()) + 100);
+  store_.hold = true;
+  std::optional<platform::Result<void>> switched;
+  core::switchTenant(*session_, 8, api_, [&](platform::Result<void> r) { switched = r; });
+  ASSERT_TRUE(support::pumpUntil([&] { return store_.heldCalls() > 0; }));
+  ASSERT_EQ(session_->token(), "tok-8");
+  int changes = 0;
+  auto watch = session_->observe([&] { ++changes; });
+  session_->signOut(false);
+  store_.release();
+  ASSERT_TRUE(support::pumpUntil([&] { return switched.has_value(); }));
+  support::pumpPending();
+  ASSERT_FALSE(*switched);
+  EXPECT_EQ(switched->error().kind, platform::Failure::Kind::Cancelled);
+  EXPECT_FALSE(session_->hasToken());
+  EXPECT_EQ(session_->fields().workspaceGeneration, 0);
+  EXPECT_EQ(changes, 1) << "only the sign-out was told";
+  EXPECT_FALSE(store_.values.contains(core::session_keys::kRememberedSessionSecure));
 }
 
 TEST(TenantRecordReader, LenientMembersAndARequiredId) {

@@ -244,6 +244,19 @@ TEST_F(SessionInView, A401OnAnyCallReturnsToSignInWithTheExpiryMessage) {
   screenshot("session_expired_after_401.png");
 }
 
+// A session that ends while no screen moves on (the settings hub closed during its /logout)
+// still leaves the member on the sign-in page, with nothing of the session's screens kept.
+TEST_F(SessionInView, ASessionEndedWithoutNavigationReturnsToSignIn) {
+  useFakeKeyStore();
+  remember(secure_, now() + 3600);
+  start();
+  ASSERT_NE(find("home-dashboard"), nullptr);
+  runtime_->session->signOut(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
+  EXPECT_EQ(find("home-dashboard"), nullptr);
+  EXPECT_NE(label("message-bar-text"), kExpired) << "a sign-out is no expiry";
+}
+
 TEST_F(SessionInView, ALostCompanyMovesToAnotherWorkspaceWithAFourSecondMessage) {
   const struct Case {
     const char* name;
@@ -416,6 +429,27 @@ TEST_F(ActiveDevices, ListsRevokesOneAndAllOthers) {
             (std::vector<std::string>{"POST /sessions/revoke-others", "GET /sessions"}));
   EXPECT_FALSE(revokeOthersEnabled());
   EXPECT_EQ(countNamed("active-device-revoke"), 0);
+  EXPECT_TRUE(label("message-bar-text").empty());
+}
+
+// A second revoke while the first is on its way: both reach the server.
+TEST_F(ActiveDevices, ASecondRevokeKeepsTheFirstOne) {
+  listIs(json::array({kThisDevice,
+                      {{"id", 42}, {"os_name", "Android"}, {"last_seen_at", "x"}},
+                      {{"id", 43}, {"os_name", "iOS"}, {"last_seen_at", "x"}}}));
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 3; }));
+  auto slow = FakeService::Response::json(204, "");
+  slow.delay = 100ms;
+  service_->route("DELETE", "/sessions/42", slow);
+  service_->route("DELETE", "/sessions/43", FakeService::Response::json(204, ""));
+  listIs(json::array({kThisDevice}));
+  click(support::findWidget(find("active-device-1"), "active-device-revoke"));
+  click(support::findWidget(find("active-device-2"), "active-device-revoke"));
+  ASSERT_TRUE(support::pumpUntil([&] {
+    return sawRequest("DELETE /sessions/42") && sawRequest("DELETE /sessions/43") &&
+           rowTitles().size() == 1;
+  })) << testing::PrintToString(requests());
   EXPECT_TRUE(label("message-bar-text").empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/build_config.h"
+
 namespace core::ui {
 
 SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs) {
@@ -10,7 +12,10 @@ SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs) {
     platform->openUrl(url, std::move(done));
   };
   hub.signInPage = plugs.rootScreen(&RootScreens::signInPage);
-  hub.readVersion = [](auto done) { done(SettingsHubServices::VersionInfo{VANTYR_VERSION, ""}); };
+  hub.readVersion = [](auto done) {
+    done(
+        SettingsHubServices::VersionInfo{std::string(appVersion()), std::string(appBuildNumber())});
+  };
   return hub;
 }
 
