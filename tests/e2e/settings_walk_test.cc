@@ -4,6 +4,9 @@
 // revokes and recovers from a failed load; two regions give the region selector; Logout ends
 // on the sign-in page with nothing behind it.
 
+#include <set>
+#include <string>
+
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -95,8 +98,10 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
                 user().waitFor(ATSPI_ROLE_HEADING, c.row, 1s))
         << "the page has no title; showing:\n"
         << user().describeShowing();
-    // Colour preferences is a screen of its own; the others are not built yet and say so.
-    if (std::string(c.row) != "Colour preferences")
+    // The rows whose screens are not built yet say so.
+    const std::set<std::string> builtScreens = {"Colour preferences", "Companies", "Profiles",
+                                                "Authenticator App"};
+    if (!builtScreens.contains(c.row))
       EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
           << "a blank stand-in; showing:\n"
           << user().describeShowing();
