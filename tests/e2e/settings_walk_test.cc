@@ -101,10 +101,11 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
     // The rows whose screens are not built yet say so.
     const std::set<std::string> builtScreens = {"Colour preferences", "Companies", "Profiles",
                                                 "Authenticator App"};
-    if (!builtScreens.contains(c.row))
+    if (!builtScreens.contains(c.row)) {
       EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
           << "a blank stand-in; showing:\n"
           << user().describeShowing();
+    }
     if (std::string(c.leaveWith) == "button")
       user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
     else
