@@ -4,35 +4,35 @@
 
 namespace account::ui {
 
-ListRow makeListRow(const ListRowSpec& spec, std::function<void()> pressed) {
+ListRow makeListRow(const ListRowContent& content, std::function<void()> pressed) {
   auto* row = Gtk::make_managed<Gtk::Button>();
-  row->set_name(spec.name);
+  row->set_name(content.name);
   row->set_relief(Gtk::RELIEF_NONE);
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 14);
   box->set_border_width(6);
   auto* icon = Gtk::make_managed<Gtk::Image>();
-  icon->set_from_icon_name(spec.icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  icon->set_from_icon_name(content.icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
   auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  auto* title = Gtk::make_managed<Gtk::Label>(spec.title);
-  title->set_name(spec.name + "-title");
+  auto* title = Gtk::make_managed<Gtk::Label>(content.title);
+  title->set_name(content.name + "-title");
   title->set_xalign(0);
   texts->pack_start(*title, Gtk::PACK_SHRINK);
   Gtk::Label* subtitle = nullptr;
-  if (spec.subtitle) {
-    subtitle = Gtk::make_managed<Gtk::Label>(*spec.subtitle);
-    subtitle->set_name(spec.name + "-subtitle");
+  if (content.subtitle) {
+    subtitle = Gtk::make_managed<Gtk::Label>(*content.subtitle);
+    subtitle->set_name(content.name + "-subtitle");
     subtitle->set_xalign(0);
     subtitle->set_line_wrap(true);
     subtitle->get_style_context()->add_class("dim-label");
     texts->pack_start(*subtitle, Gtk::PACK_SHRINK);
   }
-  if (spec.danger) {
+  if (content.danger) {
     title->get_style_context()->add_class("error");
     icon->get_style_context()->add_class("error");
   }
   box->pack_start(*icon, Gtk::PACK_SHRINK);
   box->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
-  if (spec.chevron) {
+  if (content.chevron) {
     auto* chevron = Gtk::make_managed<Gtk::Image>();
     chevron->set_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
     box->pack_end(*chevron, Gtk::PACK_SHRINK);

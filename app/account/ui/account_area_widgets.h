@@ -17,7 +17,7 @@
 
 namespace account::ui {
 
-struct ListRowSpec {
+struct ListRowContent {
   std::string name{};  // the row's stable key
   std::string icon{};  // a symbolic icon name
   std::string title{};
@@ -30,7 +30,7 @@ struct ListRow {
   Gtk::Label* subtitle = nullptr;  // none without a subtitle
 };
 // A flat button row; `pressed` empty: the row does nothing when pressed.
-ListRow makeListRow(const ListRowSpec& spec, std::function<void()> pressed);
+ListRow makeListRow(const ListRowContent& content, std::function<void()> pressed);
 
 // A page pushed over the current one: header with a way back, then a scrolling column.
 class AccountAreaPage : public Gtk::Box {
