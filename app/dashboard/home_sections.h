@@ -1,0 +1,94 @@
+#pragma once
+// The home dashboard's sections: their ids, titles and icons, the catalogue a member may show,
+// the navigation groups of the bottom bar and the rules that pick which section a tap opens.
+// Pure functions; HomeDashboardState holds the values they read.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/texts/language.h"
+
+namespace dashboard {
+
+using HomeSectionId = std::string;
+
+inline constexpr std::string_view kOverview = "overview";
+inline constexpr std::string_view kMe = "me";
+
+// The sections a member may keep visible, in their order.
+inline constexpr std::string_view kSectionCatalogue[] = {
+    "macd_shadow_books", "leverage_flush",       "market_forecast",  "trends_info",
+    "price_oi_analysis", "market_pulse",         "trend_tracker",    "market_confirmation",
+    "strategy_signals",  "scanner_intelligence", "price_candlestick"};
+
+// The id's title; an unknown id is its own title.
+std::string sectionTitle(std::string_view id, texts::Language language);
+// A theme icon name standing for the id.
+std::string sectionIcon(std::string_view id);
+
+// True when the session's is_admin, else its is_subadmin, holds.
+bool hasAdminRights(bool isAdmin, bool isSubadmin);
+// macd_shadow_books and leverage_flush with admin rights; else none.
+std::vector<HomeSectionId> internalToolSections(bool adminRights);
+// The whole catalogue, the internal tools only with admin rights.
+std::vector<HomeSectionId> defaultDashboardSections(bool adminRights);
+// A stored `dashboard_sections` list: catalogue ids only, no repeats, in the stored order; the
+// default when nothing usable is stored.
+std::vector<HomeSectionId> readDashboardSections(const std::optional<nlohmann::json>& stored,
+                                                 bool adminRights);
+
+enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
+
+struct NavigationGroup {
+  NavGroup group;
+  std::vector<HomeSectionId> members;
+};
+
+// Home, Signals, Analyze, Internal tools (only with internal sections), Me.
+std::vector<NavigationGroup> homeNavigationGroups(bool adminRights);
+std::string navigationLabel(NavGroup group, texts::Language language);
+std::string navigationIcon(NavGroup group, bool selected);
+// The group an id stands in (explore, analyze or internal), if any.
+std::optional<NavGroup> groupOfSection(std::string_view id);
+
+// What the rules read from the dashboard state.
+struct SectionContext {
+  bool adminRights = false;
+  std::vector<HomeSectionId> visible;  // DashboardSections
+  std::string current{kOverview};
+  std::string lastExplore = "market_pulse";
+  std::string lastAnalyze = "price_candlestick";
+  std::string lastInternal = "macd_shadow_books";
+};
+
+bool isSectionAvailable(const SectionContext& context, std::string_view id);
+// The first group holding the current section; 0 when none does.
+int currentNavigationIndex(const SectionContext& context);
+// The section a tap on the bar's `index` opens.
+HomeSectionId navigationTarget(const SectionContext& context, int index);
+// The entries of the narrow section chooser; empty when it shows nothing.
+std::vector<HomeSectionId> sectionChooserEntries(const SectionContext& context);
+
+// Every id but the overview and "me".
+bool isPinnableSection(std::string_view id);
+// The list without every occurrence of a pinned id, or with the id appended.
+std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned,
+                                        std::string_view id);
+// The shortcuts the home page shows: pinned ids in order that are pinnable and available.
+std::vector<HomeSectionId> pinnedShortcuts(const SectionContext& context,
+                                           const std::vector<HomeSectionId>& pinned);
+
+// The card that shows in a slot that several views share (market_pulse, scanner_intelligence,
+// market_confirmation); the id itself elsewhere.
+HomeSectionId cardOfSlot(std::string_view slot, std::string_view view);
+
+// The member's name with runs of white space made one blank; else the e-mail's local part with
+// its first letter upper-cased; else empty.
+std::string homeDisplayName(const std::optional<std::string>& name,
+                            const std::optional<std::string>& email);
+
+}  // namespace dashboard

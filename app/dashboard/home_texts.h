@@ -1,0 +1,158 @@
+#pragma once
+// The home dashboard's own texts in the four languages: section titles, the bottom bar, the
+// header, pins, the workspace menu, the coin picker, card layouts, guides and coming cards.
+
+#include "common/texts/text_row.h"
+
+namespace dashboard::home_texts {
+
+using texts::TextRow;
+
+// clang-format off
+// Section titles.
+inline constexpr TextRow kOverview{"section_overview", "Market Brief", "Ringkasan Pasaran", "市场简报", "市場簡報"};
+inline constexpr TextRow kMe{"section_me", "Me", "Saya", "我的", "我的"};
+inline constexpr TextRow kDailyReport{"section_daily_report", "Today's PnL", "Untung Rugi Hari Ini", "今日盈亏", "今日盈虧"};
+inline constexpr TextRow kMacdShadowBooks{"section_macd_shadow_books", "MACD Shadow Books", "Buku Bayangan MACD", "MACD 影子账本", "MACD 影子帳本"};
+inline constexpr TextRow kLeverageFlush{"section_leverage_flush", "BTC Leverage Flush", "Pembersihan Leveraj BTC", "BTC 杠杆出清", "BTC 槓桿出清"};
+inline constexpr TextRow kMarketForecast{"section_market_forecast", "Market Forecast", "Ramalan Pasaran", "市场预测", "市場預測"};
+inline constexpr TextRow kMarketPulse{"section_market_pulse", "Market Pulse", "Nadi Pasaran", "市场脉搏", "市場脈搏"};
+inline constexpr TextRow kTrendTracker{"section_trend_tracker", "Trend Tracker", "Penjejak Aliran", "趋势追踪", "趨勢追蹤"};
+inline constexpr TextRow kSourceAgreement{"section_multi_source_confirmation", "Source Agreement", "Persetujuan Sumber", "来源一致性", "來源一致性"};
+inline constexpr TextRow kTrendsInfo{"section_trends_info", "Trends Info", "Maklumat Trend", "趋势信息", "趨勢資訊"};
+inline constexpr TextRow kPriceOi{"section_price_oi_analysis", "Price / OI Insights", "Wawasan Harga / OI", "价格 / 持仓量洞察", "價格 / 持倉量洞察"};
+inline constexpr TextRow kScannerSignalInsights{"section_scanner_signal_analysis", "Scanner Signal Insights", "Wawasan Isyarat Pengimbas", "扫描信号洞察", "掃描信號洞察"};
+inline constexpr TextRow kScannerIntelligence{"section_scanner_intelligence", "Scanner Intelligence", "Kecerdasan Pengimbas", "扫描智能分析", "掃描智能分析"};
+inline constexpr TextRow kMarketConfirmation{"section_market_confirmation", "Market Confirmation Insights", "Wawasan Pengesahan Pasaran", "市场确认洞察", "市場確認洞察"};
+inline constexpr TextRow kMyChart{"section_price_candlestick", "My Chart", "Carta Saya", "我的图表", "我的圖表"};
+inline constexpr TextRow kScannerSignals{"section_scanner_signals", "Scanner Signals", "Isyarat Pengimbas", "扫描信号", "掃描信號"};
+inline constexpr TextRow kMacdSignalInsights{"section_signal_history", "MACD Signal Insights", "Wawasan Isyarat MACD", "MACD 信号洞察", "MACD 訊號洞察"};
+inline constexpr TextRow kStrategySignals{"section_strategy_signals", "Strategic Opportunity Insights", "Pandangan Peluang Strategik", "战略机会洞察", "策略機會洞察"};
+inline constexpr TextRow kOpenTrades{"section_open_trades", "Open Trades (Simulated)", "Dagangan Terbuka (Simulasi)", "未平仓交易（模拟）", "未平倉交易（模擬）"};
+
+// Bottom bar.
+inline constexpr TextRow kNavHome{"nav_home", "Home", "Utama", "首页", "首頁"};
+inline constexpr TextRow kNavSignals{"nav_signals", "Signals", "Isyarat", "信号", "訊號"};
+inline constexpr TextRow kNavAnalyze{"nav_analyze", "Analyze", "Analisis", "分析", "分析"};
+inline constexpr TextRow kNavInternal{"nav_internal", "Internal tools", "Alat dalaman", "内部工具", "內部工具"};
+inline constexpr TextRow kNavMe{"nav_me", "Me", "Saya", "我的", "我的"};
+
+// Header and strip.
+inline constexpr TextRow kGreeting{"home_greeting", "Hi {name}", "Hai {name}", "你好，{name}", "你好，{name}"};
+inline constexpr TextRow kDashboard{"home_dashboard", "Dashboard", "Papan Pemuka", "仪表板", "儀表板"};
+inline constexpr TextRow kSearch{"home_search", "Search", "Cari", "搜索", "搜尋"};
+inline constexpr TextRow kHideAnnouncements{"home_hide_announcements", "Hide announcements", "Sembunyikan pengumuman", "隐藏公告", "隱藏公告"};
+inline constexpr TextRow kShowAnnouncements{"home_show_announcements", "Show announcements", "Tunjukkan pengumuman", "显示公告", "顯示公告"};
+inline constexpr TextRow kContactUs{"home_contact_us", "Contact Us", "Hubungi Kami", "联系我们", "聯絡我們"};
+inline constexpr TextRow kSettings{"home_settings", "Settings", "Tetapan", "设置", "設定"};
+inline constexpr TextRow kLogout{"home_logout", "Logout", "Log Keluar", "退出登录", "登出"};
+inline constexpr TextRow kBackToTop{"home_back_to_top", "Back to top", "Kembali ke atas", "返回顶部", "回到頂部"};
+inline constexpr TextRow kRetry{"home_retry", "Retry", "Cuba lagi", "重试", "重試"};
+inline constexpr TextRow kSections{"home_sections", "Sections", "Bahagian", "版块", "版塊"};
+inline constexpr TextRow kPinnedShortcuts{"home_pinned", "Pinned", "Disemat", "已固定", "已固定"};
+inline constexpr TextRow kNoAnnouncements{"home_no_announcements", "No announcements right now.", "Tiada pengumuman buat masa ini.", "目前没有公告。", "目前沒有公告。"};
+
+// A card whose subsystem has not landed yet.
+inline constexpr TextRow kComingSoon{"home_coming_soon", "This card is coming in a later version.", "Kad ini akan datang dalam versi akan datang.", "此卡片将在后续版本中提供。", "此卡片將在後續版本中提供。"};
+
+// Pins.
+inline constexpr TextRow kUnpin{"pin_unpin", "Unpin from Home", "Nyahsemat dari Utama", "从首页取消固定", "從首頁取消固定"};
+inline constexpr TextRow kPin{"pin_pin", "Pin to Home", "Semat ke Utama", "固定到首页", "固定到首頁"};
+
+// Workspace switch.
+inline constexpr TextRow kSwitchWorkspace{"workspace_switch", "Switch workspace", "Tukar ruang kerja", "切换工作区", "切換工作區"};
+inline constexpr TextRow kWorkspace{"workspace_unnamed", "Workspace", "Ruang kerja", "工作区", "工作區"};
+inline constexpr TextRow kCompanyWorkspace{"workspace_company", "Company workspace", "Ruang kerja syarikat", "公司工作区", "公司工作區"};
+inline constexpr TextRow kPersonalWorkspace{"workspace_personal", "Personal workspace", "Ruang kerja peribadi", "个人工作区", "個人工作區"};
+inline constexpr TextRow kSwitchFailed{"workspace_switch_failed", "Unable to switch workspace", "Tidak dapat menukar ruang kerja", "无法切换工作区", "無法切換工作區"};
+
+// Coin picker.
+inline constexpr TextRow kSearchCoin{"coin_picker_search", "Search coin", "Cari syiling", "搜索币种", "搜尋幣種"};
+inline constexpr TextRow kLinkCoin{"coin_picker_link", "Link coin across widgets", "Pautkan syiling merentas widget", "跨组件联动币种", "跨元件連動幣種"};
+inline constexpr TextRow kLinkCoinSubtitle{"coin_picker_link_subtitle", "Picking a coin here switches the other widgets too", "Memilih syiling di sini turut menukar widget lain", "在此选择币种时，其他组件也会切换", "在此選擇幣種時，其他元件也會切換"};
+inline constexpr TextRow kRecent{"coin_picker_recent", "Recent", "Terkini", "最近", "最近"};
+inline constexpr TextRow kAllCoins{"coin_picker_all", "All coins", "Semua syiling", "全部币种", "全部幣種"};
+inline constexpr TextRow kNoCoinMatches{"coin_picker_none", "No coin matches", "Tiada syiling sepadan", "没有匹配的币种", "沒有符合的幣種"};
+inline constexpr TextRow kCoin{"coin_picker_chip", "Coin", "Syiling", "币种", "幣種"};
+
+// Guides.
+inline constexpr TextRow kHowToRead{"guide_tooltip", "How to read", "Cara membaca", "如何解读", "如何解讀"};
+inline constexpr TextRow kHowToReadTitle{"guide_title", "How to read {title}", "Cara membaca {title}", "如何解读{title}", "如何解讀{title}"};
+inline constexpr TextRow kThisTab{"guide_this_tab", "This tab: ", "Tab ini: ", "当前标签：", "目前標籤："};
+inline constexpr TextRow kStepByStep{"guide_steps", "Step by step", "Langkah demi langkah", "逐步操作", "逐步操作"};
+inline constexpr TextRow kTabs{"guide_tabs", "Tabs", "Tab", "标签", "標籤"};
+inline constexpr TextRow kOtherTabs{"guide_other_tabs", "Other tabs", "Tab lain", "其他标签", "其他標籤"};
+inline constexpr TextRow kFieldsMean{"guide_fields", "What the fields mean", "Maksud setiap medan", "各字段的含义", "各欄位的含義"};
+inline constexpr TextRow kHowToUse{"guide_how_to_use", "How to use it", "Cara menggunakannya", "如何使用", "如何使用"};
+inline constexpr TextRow kCrypto{"guide_crypto", "Crypto", "Kripto", "加密货币", "加密貨幣"};
+inline constexpr TextRow kStocks{"guide_stocks", "Stocks", "Saham", "股票", "股票"};
+inline constexpr TextRow kDisclaimer{"guide_disclaimer", "This guide explains the data; it is not investment advice. Confirm with your own judgement and risk plan before any decision.", "Panduan ini menerangkan data; ia bukan nasihat pelaburan. Sahkan dengan pertimbangan dan pelan risiko anda sendiri sebelum membuat keputusan.", "本指南用于解释数据，并非投资建议。做任何决定前，请结合您自己的判断和风险计划确认。", "本指南用於解釋資料，並非投資建議。做任何決定前，請結合您自己的判斷和風險計畫確認。"};
+inline constexpr TextRow kClose{"guide_close", "Close", "Tutup", "关闭", "關閉"};
+// clang-format on
+
+inline constexpr const TextRow* kAll[] = {&kOverview,
+                                          &kMe,
+                                          &kDailyReport,
+                                          &kMacdShadowBooks,
+                                          &kLeverageFlush,
+                                          &kMarketForecast,
+                                          &kMarketPulse,
+                                          &kTrendTracker,
+                                          &kSourceAgreement,
+                                          &kTrendsInfo,
+                                          &kPriceOi,
+                                          &kScannerSignalInsights,
+                                          &kScannerIntelligence,
+                                          &kMarketConfirmation,
+                                          &kMyChart,
+                                          &kScannerSignals,
+                                          &kMacdSignalInsights,
+                                          &kStrategySignals,
+                                          &kOpenTrades,
+                                          &kNavHome,
+                                          &kNavSignals,
+                                          &kNavAnalyze,
+                                          &kNavInternal,
+                                          &kNavMe,
+                                          &kGreeting,
+                                          &kDashboard,
+                                          &kSearch,
+                                          &kHideAnnouncements,
+                                          &kShowAnnouncements,
+                                          &kContactUs,
+                                          &kSettings,
+                                          &kLogout,
+                                          &kBackToTop,
+                                          &kRetry,
+                                          &kSections,
+                                          &kPinnedShortcuts,
+                                          &kNoAnnouncements,
+                                          &kComingSoon,
+                                          &kUnpin,
+                                          &kPin,
+                                          &kSwitchWorkspace,
+                                          &kWorkspace,
+                                          &kCompanyWorkspace,
+                                          &kPersonalWorkspace,
+                                          &kSwitchFailed,
+                                          &kSearchCoin,
+                                          &kLinkCoin,
+                                          &kLinkCoinSubtitle,
+                                          &kRecent,
+                                          &kAllCoins,
+                                          &kNoCoinMatches,
+                                          &kCoin,
+                                          &kHowToRead,
+                                          &kHowToReadTitle,
+                                          &kThisTab,
+                                          &kStepByStep,
+                                          &kTabs,
+                                          &kOtherTabs,
+                                          &kFieldsMean,
+                                          &kHowToUse,
+                                          &kCrypto,
+                                          &kStocks,
+                                          &kDisclaimer,
+                                          &kClose};
+
+}  // namespace dashboard::home_texts

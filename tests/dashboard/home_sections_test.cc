@@ -1,0 +1,241 @@
+// The home dashboard's navigation rules and state: destinations by role, the fallback order of
+// a group tap, reload counters, the narrow chooser, pins and the remembered values, which are
+// kept per member scope.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "dashboard/home_dashboard_state.h"
+#include "dashboard/home_sections.h"
+#include "dashboard/home_texts.h"
+#include "platform/preference_store.h"
+
+namespace {
+
+using dashboard::HomeDashboardState;
+using dashboard::NavGroup;
+using dashboard::SectionContext;
+using nlohmann::json;
+using texts::Language;
+
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/home-sections-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
+  }
+  void TearDown() override {
+    store_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::PreferenceStore> store_;
+};
+
+TEST(HomeSections, DestinationsFollowTheAdminRights) {
+  struct Case {
+    bool isAdmin, isSubadmin;
+    std::vector<NavGroup> groups;
+  };
+  const Case cases[] = {
+      {false, false, {NavGroup::Overview, NavGroup::Explore, NavGroup::Analyze, NavGroup::Me}},
+      {true,
+       false,
+       {NavGroup::Overview, NavGroup::Explore, NavGroup::Analyze, NavGroup::Internal,
+        NavGroup::Me}},
+      {false,
+       true,
+       {NavGroup::Overview, NavGroup::Explore, NavGroup::Analyze, NavGroup::Internal,
+        NavGroup::Me}},
+  };
+  for (const auto& c : cases) {
+    const bool rights = dashboard::hasAdminRights(c.isAdmin, c.isSubadmin);
+    std::vector<NavGroup> groups;
+    for (const auto& g : dashboard::homeNavigationGroups(rights)) groups.push_back(g.group);
+    EXPECT_EQ(groups, c.groups) << c.isAdmin << c.isSubadmin;
+    const auto sections = dashboard::defaultDashboardSections(rights);
+    EXPECT_EQ(sections.size(), rights ? 11u : 9u);
+    EXPECT_EQ(sections.front(), rights ? "macd_shadow_books" : "market_forecast");
+    EXPECT_EQ(sections.back(), "price_candlestick");
+  }
+  EXPECT_EQ(dashboard::navigationLabel(NavGroup::Internal, Language::TraditionalChinese),
+            "內部工具");
+  EXPECT_EQ(dashboard::navigationLabel(NavGroup::Explore, Language::Malay), "Isyarat");
+}
+
+TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
+  SectionContext context;
+  context.visible = dashboard::defaultDashboardSections(false);
+  EXPECT_EQ(dashboard::navigationTarget(context, 2), "price_candlestick") << "the last analyze";
+  context.lastAnalyze = "market_forecast";
+  EXPECT_EQ(dashboard::navigationTarget(context, 2), "market_forecast");
+  // The last analyze section is gone: the first remaining one in the group's order.
+  struct Case {
+    std::vector<std::string> visible;
+    std::string opens;
+  };
+  const Case cases[] = {
+      {{"price_oi_analysis", "market_confirmation", "trends_info"}, "price_oi_analysis"},
+      {{"trends_info", "market_confirmation"}, "market_confirmation"},
+      {{"trends_info"}, "trends_info"},
+      {{"market_pulse"}, "overview"},
+  };
+  for (const auto& c : cases) {
+    context.visible = c.visible;
+    EXPECT_EQ(dashboard::navigationTarget(context, 2), c.opens) << c.opens;
+  }
+  context.visible = dashboard::defaultDashboardSections(false);
+  EXPECT_EQ(dashboard::navigationTarget(context, 0), "overview");
+  EXPECT_EQ(dashboard::navigationTarget(context, 3), "me") << "no internal group without rights";
+  EXPECT_EQ(dashboard::navigationTarget(context, 9), "overview");
+  context.adminRights = true;
+  context.lastInternal = "leverage_flush";
+  EXPECT_EQ(dashboard::navigationTarget(context, 3), "leverage_flush");
+  EXPECT_EQ(dashboard::navigationTarget(context, 4), "me");
+  context.current = "trend_tracker";
+  EXPECT_EQ(dashboard::currentNavigationIndex(context), 1);
+  context.current = "unknown";
+  EXPECT_EQ(dashboard::currentNavigationIndex(context), 0);
+}
+
+TEST(HomeSections, TitlesIconsAndTheChooser) {
+  EXPECT_EQ(dashboard::sectionTitle("strategy_signals", Language::SimplifiedChinese),
+            "战略机会洞察");
+  EXPECT_EQ(dashboard::sectionTitle("something_new", Language::Malay), "something_new");
+  EXPECT_EQ(dashboard::sectionIcon("something_new"), dashboard::sectionIcon("another_one"));
+  EXPECT_NE(dashboard::sectionIcon("market_pulse"), dashboard::sectionIcon("something_new"));
+
+  SectionContext context;
+  context.visible = {"market_pulse", "strategy_signals", "price_candlestick"};
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"overview", {}},
+      {"me", {}},
+      {"market_pulse", {"market_pulse", "strategy_signals"}},
+      {"price_candlestick", {"price_candlestick"}},
+      {"trend_tracker", {}},  // not visible: the chooser would not hold it
+      {"daily_report", {}},
+  };
+  for (const auto& [current, entries] : cases) {
+    context.current = current;
+    EXPECT_EQ(dashboard::sectionChooserEntries(context), entries) << current;
+  }
+}
+
+TEST(HomeSections, PinsAndShortcuts) {
+  EXPECT_FALSE(dashboard::isPinnableSection("overview"));
+  EXPECT_FALSE(dashboard::isPinnableSection("me"));
+  EXPECT_TRUE(dashboard::isPinnableSection("market_pulse"));
+  auto pinned = dashboard::togglePinned({}, "market_pulse");
+  pinned = dashboard::togglePinned(pinned, "trend_tracker");
+  EXPECT_EQ(pinned, (std::vector<std::string>{"market_pulse", "trend_tracker"}));
+  EXPECT_EQ(dashboard::togglePinned({"a", "b", "a"}, "a"), (std::vector<std::string>{"b"}));
+  SectionContext context;
+  context.visible = {"trend_tracker"};
+  EXPECT_EQ(dashboard::pinnedShortcuts(context, {"market_pulse", "me", "trend_tracker"}),
+            (std::vector<std::string>{"trend_tracker"}));
+}
+
+TEST(HomeSections, DisplayNameOfTheGreeting) {
+  const std::tuple<std::optional<std::string>, std::optional<std::string>, std::string> cases[] = {
+      {"  Ann \t  Lee ", "ann@x.test", "Ann Lee"},
+      {"   ", "trader.one@x.test", "Trader.one"},
+      {std::nullopt, "trader.one@x.test", "Trader.one"},
+      {std::nullopt, "@x.test", ""},
+      {std::nullopt, std::nullopt, ""},
+  };
+  for (const auto& [name, email, shown] : cases)
+    EXPECT_EQ(dashboard::homeDisplayName(name, email), shown) << shown;
+}
+
+TEST(HomeSections, EveryTextHasItsFourForms) {
+  for (const auto* row : dashboard::home_texts::kAll) {
+    for (auto language : texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
+  }
+}
+
+TEST_F(StoreTest, OpeningRaisesTheSlotsCounterAndIsRemembered) {
+  HomeDashboardState state(store_.get(), "ann@x.test", false);
+  state.migrateDashboardLayout();
+  EXPECT_EQ(state.currentSection(), "overview");
+  EXPECT_TRUE(state.openDashboardSection("trend_tracker"));
+  EXPECT_TRUE(state.openDashboardSection("trend_tracker"));
+  EXPECT_EQ(state.reloadCounter("trend_tracker"), 2) << "each open raises it";
+  EXPECT_TRUE(state.openDashboardSection("price_oi_analysis"));
+  EXPECT_EQ(state.reloadCounter("price_oi_analysis"), 0) << "it raises no counter";
+  state.setSlotView("market_pulse", "macd");
+  state.openDashboardSection("market_pulse");
+  EXPECT_EQ(state.reloadCounter("signal_history"), 1);
+  EXPECT_EQ(state.reloadCounter("market_pulse"), 0);
+  EXPECT_EQ(state.currentCard(), "signal_history");
+  state.setSlotView("scanner_intelligence", "insights");
+  state.openDashboardSection("scanner_intelligence");
+  EXPECT_EQ(state.reloadCounter("scanner_signal_analysis"), 1);
+  EXPECT_FALSE(state.openDashboardSection("macd_shadow_books")) << "no admin rights";
+  EXPECT_EQ(state.currentSection(), "scanner_intelligence");
+  state.openDashboardSection("market_forecast");
+
+  EXPECT_EQ(store_->get("dashboard_selected_section_ann@x.test"), json("market_forecast"));
+  EXPECT_EQ(store_->get("dashboard_last_explore_section_ann@x.test"), json("scanner_intelligence"));
+  EXPECT_EQ(store_->get("dashboard_last_analyze_section_ann@x.test"), json("market_forecast"));
+  EXPECT_EQ(store_->get("dashboard_market_pulse_workspace_view_ann@x.test"), json("macd"));
+
+  HomeDashboardState next(store_.get(), "ann@x.test", false);
+  next.migrateDashboardLayout();
+  EXPECT_EQ(next.currentSection(), "market_forecast");
+  EXPECT_EQ(next.context().lastExplore, "scanner_intelligence");
+  EXPECT_EQ(next.slotView("market_pulse"), "macd");
+  EXPECT_EQ(store_->get("dashboard_layout_version_ann@x.test"), json(15));
+
+  HomeDashboardState other(store_.get(), "bob@x.test", false);
+  other.migrateDashboardLayout();
+  EXPECT_EQ(other.currentSection(), "overview") << "another member keeps their own";
+}
+
+TEST_F(StoreTest, ARememberedSectionNoLongerAvailableOpensTheOverview) {
+  store_->set("dashboard_selected_section_s", "leverage_flush");
+  HomeDashboardState member(store_.get(), "s", false);
+  member.migrateDashboardLayout();
+  EXPECT_EQ(member.currentSection(), "overview");
+  HomeDashboardState admin(store_.get(), "s", true);
+  admin.migrateDashboardLayout();
+  EXPECT_EQ(admin.currentSection(), "leverage_flush");
+  store_->set("dashboard_sections_s", json::array({"trends_info", "bogus", "trends_info"}));
+  store_->set("dashboard_selected_section_s", "market_pulse");
+  HomeDashboardState trimmed(store_.get(), "s", false);
+  trimmed.migrateDashboardLayout();
+  EXPECT_EQ(trimmed.context().visible, (std::vector<std::string>{"trends_info"}));
+  EXPECT_EQ(trimmed.currentSection(), "overview");
+}
+
+TEST_F(StoreTest, PinsAndAnnouncementFlagsAreKeptPerMember) {
+  {
+    HomeDashboardState state(store_.get(), "s", false);
+    state.migrateDashboardLayout();
+    EXPECT_TRUE(state.pinned().empty());
+    EXPECT_TRUE(state.announcementsVisible(false));
+    EXPECT_FALSE(state.announcementsVisible(true));
+    state.togglePinnedSection("market_pulse");
+    state.togglePinnedSection("trend_tracker");
+    state.togglePinnedSection("market_pulse");
+    state.toggleAnnouncementsVisible(false);
+  }
+  EXPECT_EQ(store_->get("dashboard_pinned_widgets_s"), json::array({"trend_tracker"}));
+  EXPECT_EQ(store_->get("dashboard_announcements_visible_s"), json(false));
+  EXPECT_EQ(store_->get("dashboard_mobile_announcements_visible_s"), std::nullopt)
+      << "the two flags are apart";
+  HomeDashboardState again(store_.get(), "s", false);
+  again.migrateDashboardLayout();
+  EXPECT_EQ(again.pinned(), (std::vector<std::string>{"trend_tracker"}));
+  EXPECT_FALSE(again.announcementsVisible(false));
+  EXPECT_FALSE(again.announcementsVisible(true));
+  store_->set("dashboard_pinned_widgets_s", json::array());
+  HomeDashboardState empty(store_.get(), "s", false);
+  empty.migrateDashboardLayout();
+  EXPECT_TRUE(empty.pinned().empty());
+}
+
+}  // namespace
