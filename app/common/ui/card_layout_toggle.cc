@@ -33,8 +33,10 @@ void CardLayoutToggle::render() {
   const bool grid = layouts_.cardLayoutNotifier(cardKey_).value() == CardLayout::Grid;
   icon_.set_from_icon_name(grid ? "view-list-symbolic" : "view-grid-symbolic",
                            Gtk::ICON_SIZE_BUTTON);
-  button_.set_tooltip_text(
-      std::string(texts_.text(grid ? control_texts::kListView : control_texts::kGridView)));
+  const std::string tip(texts_.text(grid ? control_texts::kListView : control_texts::kGridView));
+  button_.set_tooltip_text(tip);
+  // An icon alone gives a screen reader nothing to say.
+  button_.get_accessible()->set_name(tip);
 }
 
 void CardLayoutToggle::followWindow() {

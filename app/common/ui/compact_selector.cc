@@ -34,7 +34,28 @@ void styleChipLabel(Gtk::Widget& place, Gtk::Label& label, int maxWidth) {
   setWidgetCss(label, fmt::format("* {{ font-size: {:.3f}em; }}", pixels / kBaseTextPixels));
 }
 
+std::vector<std::weak_ptr<CoinPickerOpener>>& coinPickers() {
+  static std::vector<std::weak_ptr<CoinPickerOpener>> openers;
+  return openers;
+}
+
+// The newest installed opener that is still held.
+std::shared_ptr<CoinPickerOpener> coinPicker() {
+  auto& openers = coinPickers();
+  while (!openers.empty()) {
+    if (auto opener = openers.back().lock()) return opener;
+    openers.pop_back();
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::shared_ptr<void> installCoinPicker(CoinPickerOpener opener) {
+  auto held = std::make_shared<CoinPickerOpener>(std::move(opener));
+  coinPickers().push_back(held);
+  return held;
+}
 
 void showQuickPickChoices(Gtk::Widget& anchor, const SelectorOptions& options,
                           std::function<void(std::optional<std::string>)> done) {
@@ -56,11 +77,15 @@ QuickPickChip::QuickPickChip(SelectorOptions options, int height) : options_(std
   add(row_);
   signal_clicked().connect([this] {
     if (options_.choices.empty()) return;
-    // The coin picker sheet belongs to the dashboard; until it lands coins use the menu too.
-    showQuickPickChoices(*this, options_, [this, alive = lifetime_.watch()](auto value) {
+    auto chosen = [this, alive = lifetime_.watch()](std::optional<std::string> value) {
       if (alive.expired() || !value || !options_.onChange) return;
       options_.onChange(*value);
-    });
+    };
+    if (auto picker = options_.coinSelector ? coinPicker() : nullptr) {
+      (*picker)(*this, options_, std::move(chosen));
+      return;
+    }
+    showQuickPickChoices(*this, options_, std::move(chosen));
   });
   render();
   show_all_children();

@@ -4,6 +4,7 @@
 // CompactSelector takes no space, because the sheet shows the card's full controls.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class CompactSelector : public Gtk::Box {
 
   QuickPickChip chip_;
 };
+
+// Where a coin selector's chip opens its choices instead of the plain menu; the home dashboard
+// installs its coin picker while it stands. `done` gets the chosen value, or none.
+using CoinPickerOpener = std::function<void(Gtk::Widget& anchor, const SelectorOptions& options,
+                                            std::function<void(std::optional<std::string>)> done)>;
+// Installs `opener` until the returned handle is dropped (the newest one wins).
+[[nodiscard]] std::shared_ptr<void> installCoinPicker(CoinPickerOpener opener);
 
 // The widget class that marks a collapsible panel's controls sheet.
 inline constexpr char kControlsSheetClass[] = "controls-sheet";

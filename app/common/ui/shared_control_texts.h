@@ -10,7 +10,7 @@ using texts::TextRow;
 // clang-format off
 inline constexpr TextRow kSectionNotDisplayed{"section_not_displayed", "This section could not be displayed.", "Bahagian ini tidak dapat dipaparkan.", "此部分无法显示。", "此部分無法顯示。"};
 inline constexpr TextRow kNoDataAvailable{"no_data_available", "No data available", "Tiada data tersedia", "暂无数据", "暫無資料"};
-inline constexpr TextRow kListView{"card_layout_list_view", "List view", "Paparan senarai", "列表视图", "清單檢視"};
+inline constexpr TextRow kListView{"card_layout_list_view", "List view", "Paparan senarai", "列表视图", "列表檢視"};
 inline constexpr TextRow kGridView{"card_layout_grid_view", "Grid view (cards side by side)", "Paparan grid (kad bersebelahan)", "网格视图（卡片并排）", "網格檢視（卡片並排）"};
 inline constexpr TextRow kAboutThisView{"summary_about_this_view", "About this view", "Mengenai paparan ini", "关于此视图", "關於此檢視"};
 inline constexpr TextRow kDone{"summary_done", "Done", "Selesai", "完成", "完成"};

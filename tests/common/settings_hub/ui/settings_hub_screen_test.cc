@@ -4,7 +4,7 @@
 // Traditional Chinese.
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
-#include "dashboard/ui/home_stand_in.h"
+#include "dashboard/ui/home_dashboard_screen.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -325,8 +325,12 @@ TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {
 
 namespace {
 
-TEST_F(SettingsHub, TheHomeStandInOpensTheHubAndBackReturnsToIt) {
-  navigator_->replaceAll(core::ui::homeStandIn({})(*scope_));
+TEST_F(SettingsHub, TheHomeDashboardOpensTheHubAndBackReturnsToIt) {
+  dashboard::ui::DashboardRun run;
+  run.attach(*preferences_);
+  auto home = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run);
+  home->set_name("home-dashboard");
+  navigator_->replaceAll(std::move(home));
   window_ = std::make_unique<Gtk::Window>();
   window_->set_default_size(800, 1100);
   window_->add(*navigator_);

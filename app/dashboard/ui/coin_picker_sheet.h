@@ -1,0 +1,20 @@
+#pragma once
+// The coin picker: a sheet with a search field, the switch that links the coin across the
+// cards, the member's recent coins the card offers and every matching coin. It closes with the
+// chosen value (none when dismissed).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/selector_options.h"
+#include "common/ui/app_scope.h"
+#include "dashboard/linked_coin_service.h"
+
+namespace dashboard::ui {
+
+void showCoinPicker(common::ui::AppScope& scope, LinkedCoinService& linked,
+                    const common::SelectorOptions& options,
+                    std::function<void(std::optional<std::string>)> done);
+
+}  // namespace dashboard::ui

@@ -1,0 +1,40 @@
+#pragma once
+// What every home dashboard of the run shares: the linked coin, the cards' layouts and the
+// chart colours (made once, with the run's preference store), and the screens the dashboard
+// opens (the settings hub's services, the My Charts page and the My Chart card).
+
+#include <memory>
+
+#include "common/card_layouts.h"
+#include "common/colors/chart_color_preferences.h"
+#include "common/settings_hub/ui/settings_hub_screen.h"
+#include "common/ui/screen_factory.h"
+#include "dashboard/linked_coin_service.h"
+#include "platform/preference_store.h"
+
+namespace dashboard::ui {
+
+struct HomeCharts {
+  common::ui::ScreenFactory page;  // pushed; pops itself
+  common::ui::ScreenFactory card;
+};
+
+struct DashboardRun {
+  // The objects below are made once, on the store of the first home that stands.
+  void attach(platform::PreferenceStore& store) {
+    if (preferences) return;
+    preferences = &store;
+    linkedCoin = std::make_unique<LinkedCoinService>(&store);
+    layouts = std::make_unique<common::CardLayouts>(store);
+    colours = std::make_unique<common::ChartColorPreferences>(store);
+  }
+
+  platform::PreferenceStore* preferences = nullptr;
+  std::unique_ptr<LinkedCoinService> linkedCoin;
+  std::unique_ptr<common::CardLayouts> layouts;
+  std::unique_ptr<common::ChartColorPreferences> colours;
+  core::ui::SettingsHubServices hub;
+  HomeCharts charts;
+};
+
+}  // namespace dashboard::ui

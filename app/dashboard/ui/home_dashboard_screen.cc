@@ -1,0 +1,790 @@
+#include "dashboard/ui/home_dashboard_screen.h"
+
+#include <algorithm>
+
+#include "chart/chart_paint_texts.h"
+#include "common/dashboard_symbols.h"
+#include "common/search/app_search_entries.h"
+#include "common/search/ui/app_search_screen.h"
+#include "common/texts/error_localizer.h"
+#include "common/texts/placeholder_format.h"
+#include "common/ui/card_layout_toggle.h"
+#include "common/ui/compact_selector.h"
+#include "common/ui/page_header.h"
+#include "common/ui/session_preference_scope.h"
+#include "common/ui/widget_colours.h"
+#include "core/session/workspaces.h"
+#include "dashboard/home_texts.h"
+#include "dashboard/ui/coin_picker_sheet.h"
+#include "dashboard/ui/widget_guide_button.h"
+#include "dashboard/workspace_menu.h"
+
+namespace dashboard::ui {
+namespace {
+
+namespace ht = home_texts;
+
+constexpr int kNarrowWidth = 700;
+constexpr double kBackToTopOffset = 400;
+
+// The guide of each card, and the tab it opens on.
+struct CardGuide {
+  std::string_view card;
+  std::string_view guide;
+  std::string_view tab;
+};
+constexpr CardGuide kCardGuides[] = {
+    {"overview", "market-brief", ""},
+    {"daily_report", "daily-report", ""},
+    {"trends_info", "trends-info", ""},
+    {"market_pulse", "market-pulse", "breadth"},
+    {"signal_history", "market-pulse", "macd"},
+    {"trend_tracker", "trend-tracker", ""},
+    {"multi_source_confirmation", "source-agreement", ""},
+    {"price_oi_analysis", "price-oi-analysis", ""},
+    {"scanner_intelligence", "scanner-intelligence", ""},
+    {"scanner_signals", "scanner-signals", ""},
+    {"scanner_signal_analysis", "scanner-signal-analysis", ""},
+    {"strategy_signals", "strategy-signals", ""},
+    {"price_candlestick", "my-chart", ""},
+    {"macd_shadow_books", "macd-shadow-books", ""},
+    {"market_confirmation", "market-confirmation-insights", ""},
+    {"market_forecast", "market-forecast-summary", ""},
+};
+
+// The cards that show their items as a list or a grid, by their layout key.
+constexpr std::pair<std::string_view, std::string_view> kLayoutKeys[] = {
+    {"market_pulse", "market_pulse"},
+    {"market_confirmation", "market_confirmation"},
+    {"multi_source_confirmation", "multi_source"},
+    {"scanner_intelligence", "scanner_intelligence"},
+    {"strategy_signals", "strategy_signals"},
+    {"trend_tracker", "trend_tracker"},
+};
+
+// The cards that choose one coin, and the coins offered until the member's coin catalogue
+// reaches the dashboard.
+constexpr std::string_view kCoinCards[] = {"market_pulse",         "signal_history",
+                                           "market_confirmation",  "multi_source_confirmation",
+                                           "scanner_signals",      "scanner_signal_analysis",
+                                           "scanner_intelligence", "price_oi_analysis",
+                                           "strategy_signals",     "trend_tracker",
+                                           "market_forecast"};
+constexpr std::string_view kOfferedCoins[] = {"BTCUSDT",  "ETHUSDT",  "SOLUSDT", "BNBUSDT",
+                                              "XRPUSDT",  "DOGEUSDT", "ADAUSDT", "LINKUSDT",
+                                              "AVAXUSDT", "SUIUSDT"};
+
+template <typename Row>
+std::string tr(const common::ui::AppScope& scope, const Row& row) {
+  return std::string(common::ui::localizationsOf(scope).text(row));
+}
+
+Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name(name);
+  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  button->set_relief(Gtk::RELIEF_NONE);
+  button->set_tooltip_text(tooltip);
+  button->get_accessible()->set_name(tooltip);
+  return button;
+}
+
+std::optional<std::string> layoutKeyOf(std::string_view card) {
+  for (const auto& [c, key] : kLayoutKeys)
+    if (c == card) return std::string(key);
+  return std::nullopt;
+}
+
+}  // namespace
+
+HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
+      scope_(scope),
+      run_(run),
+      state_(run.preferences, common::ui::preferenceScope(scope.states.session),
+             hasAdminRights(scope.states.session.fields().isAdmin,
+                            scope.states.session.fields().isSubadmin)),
+      api_(scope.states.session.restClient().value_or(core::ApiClient())) {
+  set_name("home-dashboard-screen");
+  set_hexpand(true);
+  set_vexpand(true);
+  state_.migrateDashboardLayout();
+  if (run_.linkedCoin) {
+    run_.linkedCoin->useScope(common::ui::preferenceScope(scope.states.session));
+    run_.linkedCoin->ensureLinkedCoinLoaded();
+    coinPicker_ = common::ui::installCoinPicker(
+        [this](Gtk::Widget&, const common::SelectorOptions& options, auto done) {
+          showCoinPicker(scope_, *run_.linkedCoin, options, std::move(done));
+        });
+  }
+  header_.set_border_width(6);
+  header_.set_name("home-header");
+  strip_.set_name("home-announcements");
+  strip_.set_border_width(4);
+  sidebarScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  sidebarScroll_.set_size_request(240, -1);
+  sidebarScroll_.add(sidebarHolder_);
+  sidebarHolder_.set_focus_vadjustment(sidebarScroll_.get_vadjustment());
+  bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  bodyScroll_.set_hexpand(true);
+  bodyScroll_.set_vexpand(true);
+  bodyScroll_.add(bodyHolder_);
+  bodyScroll_.get_vadjustment()->signal_value_changed().connect([this] {
+    const bool shown = bodyScroll_.get_vadjustment()->get_value() > kBackToTopOffset;
+    if (shown == state_.backToTopShown()) return;
+    // Only the button follows a scroll; the rest of the frame stays as it is.
+    quietChange_ = true;
+    state_.setBackToTopShown(shown);
+    quietChange_ = false;
+    backToTop_.set_visible(shown);
+  });
+  overlay_.add(bodyScroll_);
+  backToTop_.set_name("home-back-to-top");
+  backToTop_.set_halign(Gtk::ALIGN_END);
+  backToTop_.set_valign(Gtk::ALIGN_END);
+  backToTop_.set_margin_end(16);
+  backToTop_.set_margin_bottom(16);
+  backToTop_.set_image_from_icon_name("go-top-symbolic", Gtk::ICON_SIZE_BUTTON);
+  backToTop_.set_always_show_image(true);
+  backToTop_.set_no_show_all(true);
+  backToTop_.signal_clicked().connect([this] { bodyScroll_.get_vadjustment()->set_value(0); });
+  overlay_.add_overlay(backToTop_);
+  column_.pack_start(chooser_, Gtk::PACK_SHRINK);
+  column_.pack_start(overlay_, Gtk::PACK_EXPAND_WIDGET);
+  content_.pack_start(sidebarScroll_, Gtk::PACK_SHRINK);
+  content_.pack_start(divider_, Gtk::PACK_SHRINK);
+  content_.pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
+  pack_start(header_, Gtk::PACK_SHRINK);
+  pack_start(strip_, Gtk::PACK_SHRINK);
+  pack_start(content_, Gtk::PACK_EXPAND_WIDGET);
+  pack_start(bottomBar_, Gtk::PACK_SHRINK);
+
+  subscriptions_.push_back(state_.observe([this] {
+    if (!quietChange_) scheduleRender();
+  }));
+  if (run_.linkedCoin) {
+    // A coin card's chip follows the linked coin wherever it was picked.
+    subscriptions_.push_back(run_.linkedCoin->observe([this] {
+      if (std::find(std::begin(kCoinCards), std::end(kCoinCards), bodyCard_) ==
+          std::end(kCoinCards))
+        return;
+      bodySignature_.clear();
+      scheduleRender();
+    }));
+  }
+  subscriptions_.push_back(scope_.states.session.observe([this] { scheduleRender(); }));
+  subscriptions_.push_back(scope_.states.locale.observe([this] { scheduleRender(); }));
+  sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  render();
+  show_all();
+  // The section on screen loads as when it is opened.
+  state_.openDashboardSection(state_.currentSection());
+}
+
+HomeDashboardScreen::~HomeDashboardScreen() {
+  pendingRender_.disconnect();
+  sizeWatch_.disconnect();
+}
+
+void HomeDashboardScreen::followWidth() {
+  const bool narrow = get_allocated_width() < kNarrowWidth;
+  if (narrow != narrow_) {
+    narrow_ = narrow;
+    scheduleRender();
+  }
+}
+
+void HomeDashboardScreen::scheduleRender() {
+  if (pendingRender_.connected()) return;
+  // Never inside the handler of a control that the render replaces.
+  pendingRender_ = Glib::signal_idle().connect([this] {
+    render();
+    return false;
+  });
+}
+
+void HomeDashboardScreen::render() {
+  buildHeader();
+  buildStrip();
+  buildSidebar();
+  buildChooser();
+  buildBottomBar();
+  buildBody();
+  const bool showTop = state_.backToTopShown();
+  backToTop_.set_label(tr(scope_, ht::kBackToTop));
+  if (showTop)
+    backToTop_.show();
+  else
+    backToTop_.hide();
+}
+
+void HomeDashboardScreen::refreshDashboard() {
+  state_.openDashboardSection(state_.currentSection());
+  bodySignature_.clear();  // the card is made again
+  scheduleRender();
+}
+
+void HomeDashboardScreen::buildHeader() {
+  if (headerContent_) header_.remove(*headerContent_);
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  const auto& fields = scope_.states.session.fields();
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto name = homeDisplayName(fields.name, fields.email);
+  std::string titleText = tr(scope_, ht::kDashboard);
+  if (!name.empty()) {
+    const texts::TextParam params[] = {{"name", name}};
+    titleText = texts::fillPlaceholders(ht::kGreeting.form(language), params);
+  }
+  auto* title = Gtk::make_managed<Gtk::Button>();
+  title->set_name("home-title");
+  title->set_relief(Gtk::RELIEF_NONE);
+  auto* titleLabel = Gtk::make_managed<Gtk::Label>();
+  titleLabel->set_markup("<big><b>" + Glib::Markup::escape_text(titleText) + "</b></big>");
+  title->add(*titleLabel);
+  title->get_accessible()->set_name(titleText);
+  title->signal_clicked().connect([this] { refreshDashboard(); });
+  row->pack_start(*title, Gtk::PACK_SHRINK);
+
+  if (showsWorkspaceSwitcher(fields)) {
+    auto* switcher = Gtk::make_managed<Gtk::MenuButton>();
+    switcher->set_name("workspace_selector");
+    const auto tip = tr(scope_, ht::kSwitchWorkspace);
+    switcher->set_tooltip_text(tip);
+    switcher->get_accessible()->set_name(tip);
+    auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    const bool company = fields.tenantType == "COMPANY";
+    icon->set_from_icon_name(narrow_   ? "go-home-symbolic"
+                             : company ? "system-users-symbolic"
+                                       : "avatar-default-symbolic",
+                             Gtk::ICON_SIZE_BUTTON);
+    chip->pack_start(*icon, Gtk::PACK_SHRINK);
+    if (!narrow_)
+      chip->pack_start(*Gtk::make_managed<Gtk::Label>(workspaceChipText(fields, language)),
+                       Gtk::PACK_SHRINK);
+    switcher->add(*chip);
+    workspaceMenu_ = std::make_unique<Gtk::Menu>();
+    workspaceMenu_->set_name("workspace_menu");
+    for (const auto& item : workspaceMenuItems(fields, language)) {
+      auto* entry = Gtk::make_managed<Gtk::MenuItem>();
+      entry->set_name("workspace:" + std::to_string(item.id));
+      auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+      line->set_size_request(-1, 48);
+      auto* kind = Gtk::make_managed<Gtk::Image>();
+      kind->set_from_icon_name(item.company ? "system-users-symbolic" : "avatar-default-symbolic",
+                               Gtk::ICON_SIZE_MENU);
+      line->pack_start(*kind, Gtk::PACK_SHRINK);
+      auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+      auto* nameLabel = Gtk::make_managed<Gtk::Label>(item.name);
+      nameLabel->set_xalign(0);
+      auto* subtitle = Gtk::make_managed<Gtk::Label>(item.subtitle);
+      subtitle->set_xalign(0);
+      subtitle->get_style_context()->add_class("dim-label");
+      texts->pack_start(*nameLabel, Gtk::PACK_SHRINK);
+      texts->pack_start(*subtitle, Gtk::PACK_SHRINK);
+      line->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
+      if (item.current) {
+        auto* check = Gtk::make_managed<Gtk::Image>();
+        check->set_from_icon_name("object-select-symbolic", Gtk::ICON_SIZE_MENU);
+        line->pack_end(*check, Gtk::PACK_SHRINK);
+      }
+      entry->add(*line);
+      entry->get_accessible()->set_name(item.name + ", " + item.subtitle);
+      entry->signal_activate().connect([this, id = item.id] { chooseWorkspace(id); });
+      workspaceMenu_->append(*entry);
+    }
+    workspaceMenu_->show_all();
+    switcher->set_popup(*workspaceMenu_);
+    row->pack_start(*switcher, Gtk::PACK_SHRINK);
+  }
+
+  auto* spacer = Gtk::make_managed<Gtk::Box>();
+  row->pack_start(*spacer, Gtk::PACK_EXPAND_WIDGET);
+  auto* search = iconButton("app_search_button", "system-search-symbolic", tr(scope_, ht::kSearch));
+  search->signal_clicked().connect([this] { openSearch(); });
+  row->pack_start(*search, Gtk::PACK_SHRINK);
+  if (run_.charts.page) {
+    // The way to the My Charts page stays in the header on every width.
+    auto* charts = Gtk::make_managed<Gtk::Button>(tr(scope_, chart::chart_texts::kMyCharts));
+    charts->set_name("open-my-charts");
+    charts->set_image_from_icon_name("x-office-spreadsheet-symbolic", Gtk::ICON_SIZE_BUTTON);
+    charts->set_always_show_image(true);
+    charts->set_relief(Gtk::RELIEF_NONE);
+    charts->signal_clicked().connect([this] { openMyCharts(); });
+    row->pack_start(*charts, Gtk::PACK_SHRINK);
+  }
+  if (narrow_) {
+    const bool shown = state_.announcementsVisible(true);
+    auto* toggle = iconButton("mobile_announcements_toggle",
+                              shown ? "user-available-symbolic" : "user-idle-symbolic",
+                              tr(scope_, shown ? ht::kHideAnnouncements : ht::kShowAnnouncements));
+    toggle->signal_clicked().connect([this] { state_.toggleAnnouncementsVisible(true); });
+    row->pack_start(*toggle, Gtk::PACK_SHRINK);
+  } else {
+    auto* contact =
+        iconButton("home-contact-us", "mail-unread-symbolic", tr(scope_, ht::kContactUs));
+    contact->signal_clicked().connect([this] { openContact(); });
+    auto* settings =
+        iconButton("open-settings-hub", "emblem-system-symbolic", tr(scope_, ht::kSettings));
+    settings->signal_clicked().connect([this] { openSettings(); });
+    auto* logout = iconButton("home-sign-out", "system-log-out-symbolic", tr(scope_, ht::kLogout));
+    logout->signal_clicked().connect(
+        [this] { core::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+    row->pack_start(*contact, Gtk::PACK_SHRINK);
+    row->pack_start(*settings, Gtk::PACK_SHRINK);
+    row->pack_start(*logout, Gtk::PACK_SHRINK);
+  }
+  row->show_all();
+  header_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  headerContent_ = std::move(row);
+}
+
+void HomeDashboardScreen::buildStrip() {
+  if (stripContent_) strip_.remove(*stripContent_);
+  stripContent_.reset();
+  const bool shown = state_.announcementsVisible(narrow_);
+  if (narrow_ && !shown) {
+    strip_.hide();
+    return;
+  }
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  if (shown) {
+    // The alerts ticker joins here with the alerts subsystem; until then it says there is none.
+    auto* ticker = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kNoAnnouncements));
+    ticker->set_name("home-announcements-ticker");
+    ticker->set_xalign(0);
+    ticker->get_style_context()->add_class("dim-label");
+    row->pack_start(*ticker, Gtk::PACK_EXPAND_WIDGET);
+  } else {
+    row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
+  }
+  if (!narrow_) {
+    auto* toggle = Gtk::make_managed<Gtk::Button>(
+        tr(scope_, shown ? ht::kHideAnnouncements : ht::kShowAnnouncements));
+    toggle->set_name("announcements_toggle");
+    toggle->set_image_from_icon_name(shown ? "go-up-symbolic" : "user-idle-symbolic",
+                                     Gtk::ICON_SIZE_BUTTON);
+    toggle->set_always_show_image(true);
+    toggle->set_relief(Gtk::RELIEF_NONE);
+    toggle->signal_clicked().connect([this] { state_.toggleAnnouncementsVisible(false); });
+    row->pack_end(*toggle, Gtk::PACK_SHRINK);
+  }
+  row->show_all();
+  strip_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  strip_.show();
+  stripContent_ = std::move(row);
+}
+
+Gtk::Widget* HomeDashboardScreen::pinButton(const std::string& id) {
+  const bool pinned =
+      std::find(state_.pinned().begin(), state_.pinned().end(), id) != state_.pinned().end();
+  auto* button =
+      iconButton("pin-widget:" + id, pinned ? "starred-symbolic" : "non-starred-symbolic",
+                 tr(scope_, pinned ? ht::kUnpin : ht::kPin));
+  common::ui::setWidgetCss(*button, "* { padding: 2px 4px; min-height: 0; }");
+  button->signal_clicked().connect([this, id] { state_.togglePinnedSection(id); });
+  return button;
+}
+
+void HomeDashboardScreen::buildSidebar() {
+  // A keyboard user keeps the focus on the section just opened when the list is made again.
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  const bool hadFocus = focus && sidebar_ && focus->is_ancestor(*sidebar_);
+  Gtk::Button* current = nullptr;
+  if (sidebar_) sidebarHolder_.remove(*sidebar_);
+  sidebar_.reset();
+  if (narrow_) {
+    sidebarScroll_.hide();
+    divider_.hide();
+    return;
+  }
+  auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+  list->set_name("home-sidebar");
+  list->set_border_width(6);
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto& context = state_.context();
+  auto caption = [&](const std::string& text) {
+    auto* label = Gtk::make_managed<Gtk::Label>(text);
+    label->set_xalign(0);
+    label->set_margin_top(4);
+    label->get_style_context()->add_class("dim-label");
+    list->pack_start(*label, Gtk::PACK_SHRINK);
+  };
+  auto entry = [&](const std::string& id, const std::string& key) {
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
+    auto* button = Gtk::make_managed<Gtk::Button>();
+    button->set_name(key + id);
+    button->set_relief(id == context.current ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
+    // Dense rows: every section fits a 720 px window without scrolling.
+    common::ui::setWidgetCss(*button, "* { padding: 2px 6px; min-height: 0; }");
+    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
+    inside->pack_start(*icon, Gtk::PACK_SHRINK);
+    auto* label = Gtk::make_managed<Gtk::Label>(sectionTitle(id, language));
+    label->set_xalign(0);
+    label->set_ellipsize(Pango::ELLIPSIZE_END);
+    inside->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
+    button->add(*inside);
+    button->get_accessible()->set_name(sectionTitle(id, language));
+    button->signal_clicked().connect([this, id] { state_.openDashboardSection(id); });
+    if (key == "section:" && id == context.current) current = button;
+    row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
+    const bool pinned =
+        std::find(state_.pinned().begin(), state_.pinned().end(), id) != state_.pinned().end();
+    if (key == "section:" && isPinnableSection(id) && (id == context.current || pinned))
+      row->pack_end(*pinButton(id), Gtk::PACK_SHRINK);
+    list->pack_start(*row, Gtk::PACK_SHRINK);
+  };
+  // Who is signed in, and where.
+  const auto& fields = scope_.states.session.fields();
+  auto* who = Gtk::make_managed<Gtk::Label>();
+  who->set_name("home-member");
+  who->set_xalign(0);
+  who->set_ellipsize(Pango::ELLIPSIZE_END);
+  who->set_markup(
+      "<b>" + Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) + "</b>");
+  list->pack_start(*who, Gtk::PACK_SHRINK);
+  auto* where = Gtk::make_managed<Gtk::Label>(fields.tenantName.value_or(""));
+  where->set_name("home-workspace");
+  where->set_xalign(0);
+  where->set_ellipsize(Pango::ELLIPSIZE_END);
+  where->get_style_context()->add_class("dim-label");
+  list->pack_start(*where, Gtk::PACK_SHRINK);
+  const auto shortcuts = pinnedShortcuts(context, state_.pinned());
+  if (!shortcuts.empty()) {
+    caption(tr(scope_, ht::kPinnedShortcuts));
+    for (const auto& id : shortcuts) entry(id, "pinned-shortcut:");
+  }
+  caption(tr(scope_, ht::kSections));
+  entry(std::string(kOverview), "section:");
+  for (const auto& group : homeNavigationGroups(context.adminRights)) {
+    if (group.group == NavGroup::Overview || group.group == NavGroup::Me) continue;
+    std::vector<HomeSectionId> ids = group.group == NavGroup::Internal
+                                         ? internalToolSections(context.adminRights)
+                                         : std::vector<HomeSectionId>{};
+    if (group.group != NavGroup::Internal)
+      for (const auto& id : group.members)
+        if (isSectionAvailable(context, id)) ids.push_back(id);
+    if (ids.empty()) continue;
+    caption(navigationLabel(group.group, language));
+    for (const auto& id : ids) entry(id, "section:");
+  }
+  caption(navigationLabel(NavGroup::Me, language));
+  entry(std::string(kMe), "section:");
+  list->show_all();
+  sidebarHolder_.pack_start(*list, Gtk::PACK_SHRINK);
+  sidebarScroll_.show_all();
+  divider_.show();
+  sidebar_ = std::move(list);
+  if (hadFocus && current) current->grab_focus();
+}
+
+void HomeDashboardScreen::buildChooser() {
+  if (chooserContent_) chooser_.remove(*chooserContent_);
+  chooserContent_.reset();
+  const auto entries =
+      narrow_ ? sectionChooserEntries(state_.context()) : std::vector<HomeSectionId>{};
+  if (entries.empty()) {
+    chooser_.hide();
+    return;
+  }
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  row->set_border_width(4);
+  auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
+  combo->set_name("section-chooser");
+  for (const auto& id : entries) combo->append(id, sectionTitle(id, language));
+  combo->set_active_id(state_.currentSection());
+  combo->get_accessible()->set_name(sectionTitle(state_.currentSection(), language));
+  combo->signal_changed().connect([this, combo] {
+    const auto id = combo->get_active_id();
+    if (!id.empty() && id != state_.currentSection()) state_.openDashboardSection(id.raw());
+  });
+  row->pack_start(*combo, Gtk::PACK_EXPAND_WIDGET);
+  if (isPinnableSection(state_.currentSection()))
+    row->pack_end(*pinButton(state_.currentSection()), Gtk::PACK_SHRINK);
+  row->show_all();
+  chooser_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  chooser_.show();
+  chooserContent_ = std::move(row);
+}
+
+void HomeDashboardScreen::buildBottomBar() {
+  if (bottomContent_) bottomBar_.remove(*bottomContent_);
+  bottomContent_.reset();
+  if (!narrow_) {
+    bottomBar_.hide();
+    return;
+  }
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+  row->set_name("home-bottom-bar");
+  row->set_homogeneous(true);
+  row->set_size_request(-1, 60);
+  const auto groups = homeNavigationGroups(state_.context().adminRights);
+  const int selected = currentNavigationIndex(state_.context());
+  for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
+    auto* button = Gtk::make_managed<Gtk::Button>();
+    button->set_name("nav:" + std::to_string(i));
+    button->set_relief(i == selected ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
+    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    icon->set_from_icon_name(
+        navigationIcon(groups[static_cast<std::size_t>(i)].group, i == selected),
+        Gtk::ICON_SIZE_BUTTON);
+    icon->set_pixel_size(20);
+    const auto text = navigationLabel(groups[static_cast<std::size_t>(i)].group, language);
+    auto* label = Gtk::make_managed<Gtk::Label>();
+    label->set_markup(std::string("<span size='small' weight='") +
+                      (i == selected ? "semibold" : "medium") + "'>" +
+                      Glib::Markup::escape_text(text) + "</span>");
+    inside->pack_start(*icon, Gtk::PACK_SHRINK);
+    inside->pack_start(*label, Gtk::PACK_SHRINK);
+    button->add(*inside);
+    button->get_accessible()->set_name(text);
+    button->signal_clicked().connect([this, i] { state_.onNavigationTap(i); });
+    row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
+  }
+  row->show_all();
+  bottomBar_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  bottomBar_.show();
+  bottomContent_ = std::move(row);
+}
+
+void HomeDashboardScreen::buildBody() {
+  const auto card = state_.currentCard();
+  // The card keeps its own state: it is made again only when what it shows changed (another
+  // card, the language, the pins on the overview, the member on their page) or on a refresh.
+  std::string signature =
+      card + "|" + std::string(common::ui::localizationsOf(scope_).localeName());
+  if (card == kOverview)
+    for (const auto& id : pinnedShortcuts(state_.context(), state_.pinned())) signature += "|" + id;
+  if (card == kMe) {
+    const auto& fields = scope_.states.session.fields();
+    signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
+                 (narrow_ ? "|narrow" : "");
+  }
+  if (body_ && signature == bodySignature_) return;
+  const bool sameCard = body_ && card == bodyCard_;
+  if (body_) bodyHolder_.remove(*body_);
+  body_ = sectionCard(card);
+  body_->set_name("home-section:" + card);
+  bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
+  body_->show_all();
+  bodyCard_ = card;
+  bodySignature_ = signature;
+  if (!sameCard) bodyScroll_.get_vadjustment()->set_value(0);
+}
+
+Gtk::Widget* HomeDashboardScreen::coinChip(const std::string& card) {
+  common::SelectorOptions options;
+  options.id = "symbol";
+  options.coinSelector = true;
+  options.choices.push_back({"ALL", "ALL", true});
+  for (auto coin : kOfferedCoins)
+    options.choices.push_back({std::string(coin), std::string(coin), true});
+  auto& linked = *run_.linkedCoin;
+  // The chip follows the linked coin while linking is on and the card offers it.
+  std::string selected = selections_.count(card) ? selections_[card] : "ALL";
+  if (linked.linkingOn() && linked.linkedCoin()) {
+    for (const auto& choice : options.choices)
+      if (common::normalizeDashboardSymbol(choice.value) == linked.linkedCoin())
+        selected = choice.value;
+  }
+  selections_[card] = selected;
+  options.selected = selected;
+  options.tooltip = tr(scope_, ht::kCoin);
+  options.onChange = [this, card](const std::string& value) {
+    selections_[card] = value;
+    run_.linkedCoin->selectLinkedCoin(value);
+    bodySignature_.clear();
+    scheduleRender();
+  };
+  auto* selector = Gtk::make_managed<common::ui::CompactSelector>(std::move(options));
+  selector->chip().get_accessible()->set_name(tr(scope_, ht::kCoin) + " " + selected);
+  return selector;
+}
+
+Gtk::Widget* HomeDashboardScreen::cardHeader(const std::string& card, const std::string& title) {
+  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  auto* heading = Gtk::make_managed<Gtk::Label>();
+  heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
+  heading->set_xalign(0);
+  heading->set_name("card-title:" + card);
+  row->pack_start(*heading, Gtk::PACK_SHRINK);
+  row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
+  if (run_.linkedCoin &&
+      std::find(std::begin(kCoinCards), std::end(kCoinCards), card) != std::end(kCoinCards))
+    row->pack_start(*coinChip(card), Gtk::PACK_SHRINK);
+  if (auto key = layoutKeyOf(card); key && run_.layouts)
+    row->pack_start(*Gtk::make_managed<common::ui::CardLayoutToggle>(
+                        *run_.layouts, *key, common::ui::localizationsOf(scope_)),
+                    Gtk::PACK_SHRINK);
+  for (const auto& g : kCardGuides) {
+    if (g.card != card) continue;
+    row->pack_start(*Gtk::make_managed<WidgetGuideButton>(
+                        scope_, std::string(g.guide), title,
+                        g.tab.empty() ? std::nullopt : std::optional<std::string>(g.tab)),
+                    Gtk::PACK_SHRINK);
+  }
+  return row;
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string& card) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  page->set_border_width(12);
+  auto comingCard = [&](const std::string& id) {
+    auto* frame = Gtk::make_managed<Gtk::Frame>();
+    frame->set_name("card:" + id);
+    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+    inside->set_border_width(12);
+    inside->pack_start(*cardHeader(id, sectionTitle(id, language)), Gtk::PACK_SHRINK);
+    auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
+    coming->set_name("card-coming:" + id);
+    coming->set_xalign(0);
+    coming->set_line_wrap(true);
+    coming->get_style_context()->add_class("dim-label");
+    inside->pack_start(*coming, Gtk::PACK_SHRINK);
+    frame->add(*inside);
+    return frame;
+  };
+  if (card == kOverview) {
+    const auto shortcuts = pinnedShortcuts(state_.context(), state_.pinned());
+    if (!shortcuts.empty()) {
+      auto* row = Gtk::make_managed<Gtk::FlowBox>();
+      row->set_name("home-shortcuts");
+      row->set_selection_mode(Gtk::SELECTION_NONE);
+      for (const auto& id : shortcuts) {
+        auto* button = Gtk::make_managed<Gtk::Button>(sectionTitle(id, language));
+        button->set_name("shortcut:" + id);
+        button->set_image_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
+        button->set_always_show_image(true);
+        button->signal_clicked().connect([this, id] { state_.openDashboardSection(id); });
+        row->add(*button);
+      }
+      page->pack_start(*row, Gtk::PACK_SHRINK);
+    }
+    page->pack_start(*comingCard("overview"), Gtk::PACK_SHRINK);
+  } else if (card == kMe) {
+    const auto& fields = scope_.states.session.fields();
+    auto* who = Gtk::make_managed<Gtk::Label>();
+    who->set_name("me-member");
+    who->set_xalign(0);
+    who->set_markup("<b>" +
+                    Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) +
+                    "</b>");
+    page->pack_start(*who, Gtk::PACK_SHRINK);
+    auto* workspace = Gtk::make_managed<Gtk::Label>(workspaceChipText(fields, language));
+    workspace->set_name("me-workspace");
+    workspace->set_xalign(0);
+    workspace->get_style_context()->add_class("dim-label");
+    page->pack_start(*workspace, Gtk::PACK_SHRINK);
+    if (narrow_) {
+      // Narrow headers leave these to the member's page.
+      auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+      auto* contact = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kContactUs));
+      contact->set_name("me-contact-us");
+      contact->signal_clicked().connect([this] { openContact(); });
+      auto* settings = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kSettings));
+      settings->set_name("me-settings");
+      settings->signal_clicked().connect([this] { openSettings(); });
+      auto* logout = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kLogout));
+      logout->set_name("me-logout");
+      logout->signal_clicked().connect(
+          [this] { core::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+      actions->pack_start(*contact, Gtk::PACK_SHRINK);
+      actions->pack_start(*settings, Gtk::PACK_SHRINK);
+      actions->pack_start(*logout, Gtk::PACK_SHRINK);
+      page->pack_start(*actions, Gtk::PACK_SHRINK);
+    }
+    page->pack_start(*comingCard("daily_report"), Gtk::PACK_SHRINK);
+  } else if (card == "price_candlestick") {
+    page->pack_start(*cardHeader(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
+    if (run_.charts.card) {
+      auto chart = run_.charts.card(scope_);
+      page->pack_start(*Gtk::manage(chart.release()), Gtk::PACK_EXPAND_WIDGET);
+    } else {
+      page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
+    }
+  } else {
+    page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
+  }
+  return page;
+}
+
+void HomeDashboardScreen::openSearch() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  common::AppSearchState::Options options;
+  options.language = language;
+  const auto& context = state_.context();
+  for (const auto& group : homeNavigationGroups(context.adminRights)) {
+    for (const auto& id : group.members) {
+      if (!isSectionAvailable(context, id) && id != kOverview) continue;
+      options.entries.push_back(common::cardSearchEntry(
+          {id, sectionTitle(id, language), sectionTitle(id, texts::Language::English),
+           navigationLabel(group.group, language), sectionIcon(id),
+           [this, id, alive = lifetime_.watch()] {
+             if (!alive.expired()) state_.openDashboardSection(id);
+           }},
+          language));
+    }
+  }
+  common::SettingsSearchActions actions;
+  actions.openSettings = [this, alive = lifetime_.watch()] {
+    if (!alive.expired()) openSettings();
+  };
+  for (auto& entry : common::settingsSearchEntries(language, actions))
+    if (entry.action) options.entries.push_back(std::move(entry));
+  options.openInMyChart = [this, alive = lifetime_.watch()](const std::string& symbol) {
+    if (alive.expired()) return;
+    if (run_.linkedCoin) run_.linkedCoin->selectLinkedCoin(symbol);
+    state_.openDashboardSection("price_candlestick");
+  };
+  core::ui::openAppSearch(scope_, std::move(options));
+}
+
+void HomeDashboardScreen::openSettings() {
+  auto* navigator = &scope_.navigator;
+  navigator->push(std::make_unique<core::ui::SettingsHubScreen>(
+      scope_, run_.hub, [this, navigator, alive = lifetime_.watch()] {
+        navigator->pop();
+        if (alive.expired()) return;
+        // The hub may have changed the visible sections or the views.
+        state_.migrateDashboardLayout();
+        refreshDashboard();
+      }));
+}
+
+void HomeDashboardScreen::openContact() {
+  auto* navigator = &scope_.navigator;
+  auto back = [navigator] { navigator->pop(); };
+  auto page = run_.hub.pages.find(common::SettingsHubRow::ContactUs);
+  if (page != run_.hub.pages.end() && page->second) {
+    navigator->push(page->second(scope_, back));
+    return;
+  }
+  navigator->push(common::ui::notReadyPage("contact-us", tr(scope_, ht::kContactUs),
+                                           common::ui::localizationsOf(scope_), back));
+}
+
+void HomeDashboardScreen::openMyCharts() {
+  if (run_.charts.page) scope_.navigator.push(run_.charts.page(scope_));
+}
+
+void HomeDashboardScreen::chooseWorkspace(std::int64_t id) {
+  auto& session = scope_.states.session;
+  core::switchTenant(session, id, api_, [this, alive = lifetime_.watch()](auto result) {
+    if (alive.expired() || result) return;
+    if (result.error().kind == platform::Failure::Kind::Cancelled) return;
+    const auto& texts = common::ui::localizationsOf(scope_);
+    common::ui::MessageBarMessage message;
+    message.text =
+        tr(scope_, ht::kSwitchFailed) + ": " + texts::localizeErrorMessage(texts, result.error());
+    scope_.messageBar.show(std::move(message));
+  });
+}
+
+}  // namespace dashboard::ui

@@ -1,0 +1,91 @@
+#pragma once
+// The home dashboard: the header (greeting, workspace menu, search, the way to contact, the
+// settings hub, sign-out and My Charts), the announcements strip, the sections (a sidebar on
+// wide windows, a chooser and the bottom bar on narrow ones) and the current section's card.
+// A thin view over HomeDashboardState; it is rebuilt from scratch by the home host when the
+// workspace or the synced settings change.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "common/lifetime_token.h"
+#include "common/observable.h"
+#include "common/ui/app_scope.h"
+#include "core/rest/api_client.h"
+#include "dashboard/home_dashboard_state.h"
+#include "dashboard/ui/dashboard_run.h"
+
+namespace dashboard::ui {
+
+class HomeDashboardScreen : public Gtk::Box {
+ public:
+  HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run);
+  ~HomeDashboardScreen() override;
+
+  HomeDashboardState& state() { return state_; }
+  // The header title's press: the current section loads again.
+  void refreshDashboard();
+
+ private:
+  void render();
+  void scheduleRender();
+  void followWidth();
+  void buildHeader();
+  void buildStrip();
+  void buildSidebar();
+  void buildChooser();
+  void buildBottomBar();
+  void buildBody();
+  std::unique_ptr<Gtk::Widget> sectionCard(const std::string& card);
+  Gtk::Widget* cardHeader(const std::string& card, const std::string& title);
+  Gtk::Widget* pinButton(const std::string& id);
+  Gtk::Widget* coinChip(const std::string& card);
+  void openSearch();
+  void openSettings();
+  void openContact();
+  void chooseWorkspace(std::int64_t id);
+  void openMyCharts();
+
+  common::ui::AppScope& scope_;
+  DashboardRun& run_;
+  HomeDashboardState state_;
+  bool narrow_ = false;
+  bool quietChange_ = false;
+  std::string bodyCard_;                           // the card the body shows now
+  std::string bodySignature_;                      // what it was made from
+  std::map<std::string, std::string> selections_;  // per card, the coin on its chip
+
+  Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  Gtk::Box strip_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  Gtk::Box content_{Gtk::ORIENTATION_HORIZONTAL, 0};
+  Gtk::ScrolledWindow sidebarScroll_;
+  Gtk::Box sidebarHolder_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Separator divider_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Box chooser_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  Gtk::Overlay overlay_;
+  Gtk::ScrolledWindow bodyScroll_;
+  Gtk::Box bodyHolder_{Gtk::ORIENTATION_VERTICAL, 0};
+  Gtk::Button backToTop_;
+  Gtk::Box bottomBar_{Gtk::ORIENTATION_HORIZONTAL, 0};
+  std::unique_ptr<Gtk::Widget> headerContent_;
+  std::unique_ptr<Gtk::Widget> stripContent_;
+  std::unique_ptr<Gtk::Widget> sidebar_;
+  std::unique_ptr<Gtk::Widget> chooserContent_;
+  std::unique_ptr<Gtk::Widget> bottomContent_;
+  std::unique_ptr<Gtk::Widget> body_;
+  std::unique_ptr<Gtk::Menu> workspaceMenu_;
+
+  core::ApiClient api_;
+  sigc::connection pendingRender_;
+  sigc::connection sizeWatch_;
+  std::vector<common::Subscription> subscriptions_;
+  std::shared_ptr<void> coinPicker_;
+  common::LifetimeToken lifetime_;
+};
+
+}  // namespace dashboard::ui

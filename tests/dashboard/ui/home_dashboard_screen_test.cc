@@ -1,0 +1,239 @@
+// The home dashboard screen under Xvfb: the sidebar opens every section with a titled card, pins
+// make shortcuts, a narrow window gets the bottom bar by role and the chooser, the workspace menu
+// shows only with two workspaces and reports a failed switch, a coin chip opens the coin picker
+// whose choice becomes the linked coin, and a card's guide opens on its tab.
+
+#include "dashboard/ui/home_dashboard_screen.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include "dashboard/home_sections.h"
+#include "support/main_loop.h"
+#include "support/screen_test.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::FakeService;
+
+class HomeScreen : public support::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    run_.attach(*preferences_);
+    signIn(false);
+  }
+  void TearDown() override {
+    window_.reset();
+    ScreenTest::TearDown();
+  }
+  void signIn(bool admin, int workspaces = 1) {
+    session_->update([&](core::SessionState::Fields& f) {
+      f.token = "member-token";
+      // Each role its own member, so their stored flags stay apart.
+      f.email = admin ? "admin@vantyr.test" : "ann@vantyr.test";
+      f.name = "Ann  Lee";
+      f.isAdmin = admin;
+      f.tenantId = 5;
+      f.tenantName = "Acme Desk";
+      f.tenantType = "COMPANY";
+      f.tenants.clear();
+      f.tenants.push_back({5, "Acme Desk", "COMPANY", "MEMBER", "77", 0, std::nullopt});
+      if (workspaces > 1)
+        f.tenants.push_back(
+            {9, "Ann Personal", "PERSONAL", "OWNER", std::nullopt, 0, std::nullopt});
+    });
+  }
+  dashboard::ui::HomeDashboardScreen& show(int width = 1280, int height = 800) {
+    auto screen = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run_);
+    screen_ = screen.get();
+    navigator_->replaceAll(std::move(screen));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(width, height);
+    auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+    overlay->add(*navigator_);
+    overlay->add_overlay(*modals_);
+    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+    box->pack_start(*overlay, Gtk::PACK_EXPAND_WIDGET);
+    box->pack_start(*bar_, Gtk::PACK_SHRINK);
+    window_->add(*box);
+    box->show();
+    overlay->show();
+    navigator_->show();
+    modals_->show();
+    window_->show();
+    support::pumpFor(120ms);
+    return *screen_;
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  bool showing(const std::string& name) {
+    auto* widget = find(name);
+    return widget && gtk_widget_is_visible(widget);
+  }
+  void click(const std::string& name) {
+    auto* widget = find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    gtk_button_clicked(GTK_BUTTON(widget));
+    support::pumpFor(40ms);
+  }
+  std::string labelText(const std::string& name) {
+    auto* widget = find(name);
+    return widget && GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget))
+                                          : "<none: " + name + ">";
+  }
+  int countNamed(GtkWidget* root, const std::string& prefix) {
+    int n = 0;
+    if (std::string(gtk_widget_get_name(root)).rfind(prefix, 0) == 0) ++n;
+    if (GTK_IS_CONTAINER(root)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+      for (GList* c = children; c; c = c->next) n += countNamed(GTK_WIDGET(c->data), prefix);
+      g_list_free(children);
+    }
+    return n;
+  }
+
+  dashboard::ui::DashboardRun run_;
+  dashboard::ui::HomeDashboardScreen* screen_ = nullptr;
+};
+
+TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
+  signIn(true);
+  show();
+  EXPECT_TRUE(showing("home-sidebar"));
+  EXPECT_FALSE(showing("home-bottom-bar"));
+  EXPECT_TRUE(showing("open-settings-hub"));
+  EXPECT_TRUE(showing("home-contact-us"));
+  const std::string sections[] = {
+      "market_pulse",      "trend_tracker",   "strategy_signals",    "scanner_intelligence",
+      "price_oi_analysis", "market_forecast", "market_confirmation", "trends_info",
+      "macd_shadow_books", "leverage_flush",  "price_candlestick",   "me",
+      "overview"};
+  for (const auto& id : sections) {
+    SCOPED_TRACE(id);
+    click("section:" + id);
+    support::pumpFor(40ms);
+    EXPECT_EQ(screen_->state().currentSection(), id);
+    EXPECT_TRUE(showing("home-section:" + id));
+    const std::string card = id == "me" ? "daily_report" : id;
+    EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
+    if (id != "price_candlestick") EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
+  }
+  click("section:trend_tracker");
+  click("pin-widget:trend_tracker");
+  EXPECT_EQ(screen_->state().pinned(), (std::vector<std::string>{"trend_tracker"}));
+  click("section:overview");
+  support::pumpFor(40ms);
+  EXPECT_TRUE(showing("shortcut:trend_tracker"));
+  EXPECT_TRUE(showing("pinned-shortcut:trend_tracker"));
+  EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
+  EXPECT_FALSE(find("pin-widget:overview"));
+  click("shortcut:trend_tracker");
+  support::pumpFor(40ms);
+  EXPECT_EQ(screen_->state().currentSection(), "trend_tracker");
+  EXPECT_EQ(labelText("home-member"), "Ann  Lee");
+}
+
+TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
+  for (bool admin : {false, true}) {
+    SCOPED_TRACE(admin);
+    signIn(admin);
+    show(600, 800);
+    support::pumpFor(120ms);
+    EXPECT_FALSE(showing("home-sidebar"));
+    ASSERT_TRUE(showing("home-bottom-bar"));
+    EXPECT_EQ(countNamed(find("home-bottom-bar"), "nav:"), admin ? 5 : 4);
+    EXPECT_FALSE(showing("section-chooser")) << "nothing to choose on the overview";
+    EXPECT_FALSE(showing("announcements_toggle"));
+    EXPECT_TRUE(showing("mobile_announcements_toggle"));
+    EXPECT_FALSE(find("home-announcements-ticker")) << "narrow: hidden until asked for";
+    click("mobile_announcements_toggle");
+    support::pumpFor(40ms);
+    EXPECT_TRUE(showing("home-announcements-ticker"));
+    click("nav:2");
+    support::pumpFor(60ms);
+    EXPECT_EQ(screen_->state().currentSection(), "price_candlestick");
+    EXPECT_TRUE(showing("section-chooser"));
+    EXPECT_TRUE(showing("pin-widget:price_candlestick"));
+    click("nav:" + std::to_string(admin ? 4 : 3));
+    support::pumpFor(60ms);
+    EXPECT_EQ(screen_->state().currentSection(), "me");
+    EXPECT_TRUE(showing("me-settings")) << "the hub is reached from the member's page";
+    click("nav:0");
+    window_.reset();
+  }
+}
+
+TEST_F(HomeScreen, TheWorkspaceMenuShowsWithTwoWorkspacesAndReportsAFailedSwitch) {
+  show();
+  EXPECT_FALSE(find("workspace_selector")) << "one workspace: no switcher";
+  signIn(false, 2);
+  support::pumpFor(80ms);
+  ASSERT_TRUE(showing("workspace_selector"));
+  auto* menu = GTK_WIDGET(gtk_menu_button_get_popup(GTK_MENU_BUTTON(find("workspace_selector"))));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(countNamed(menu, "workspace:"), 2);
+  service_->route("POST", "/auth/select-company",
+                  FakeService::Response::json(500, R"({"detail":"boom"})"));
+  auto* personal = support::findWidget(menu, "workspace:9");
+  ASSERT_NE(personal, nullptr);
+  gtk_menu_item_activate(GTK_MENU_ITEM(personal));
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(bar_->currentText()->rfind("Unable to switch workspace: ", 0), 0u)
+      << *bar_->currentText();
+  EXPECT_EQ(session_->fields().tenantId, 5) << "the session stays where it was";
+}
+
+TEST_F(HomeScreen, ACoinChipOpensThePickerWhoseChoiceIsTheLinkedCoin) {
+  show();
+  click("section:market_pulse");
+  support::pumpFor(40ms);
+  click("quick-pick-symbol");
+  ASSERT_TRUE(showing("coin-picker"));
+  EXPECT_TRUE(showing("coin-picker-search"));
+  EXPECT_TRUE(showing("coin-picker-link"));
+  EXPECT_FALSE(find("coin-picker-recent-ETHUSDT")) << "no recent coins yet";
+  click("coin-picker-all-ETHUSDT");
+  support::pumpFor(60ms);
+  EXPECT_EQ(modals_->openCount(), 0u);
+  EXPECT_EQ(run_.linkedCoin->linkedCoin(), "ETH/USDT");
+  // Another card follows the linked coin; its picker offers it as recent.
+  click("section:trend_tracker");
+  support::pumpFor(40ms);
+  click("quick-pick-symbol");
+  EXPECT_TRUE(showing("coin-picker-recent-ETHUSDT"));
+  auto* entry = find("coin-picker-search");
+  ASSERT_NE(entry, nullptr);
+  gtk_entry_set_text(GTK_ENTRY(entry), "sol");
+  support::pumpFor(20ms);
+  EXPECT_FALSE(find("coin-picker-all-BTCUSDT"));
+  g_signal_emit_by_name(entry, "activate");
+  support::pumpFor(60ms);
+  EXPECT_EQ(run_.linkedCoin->linkedCoin(), "SOL/USDT");
+  EXPECT_EQ(run_.linkedCoin->recentCoins().front(), "SOL/USDT");
+}
+
+TEST_F(HomeScreen, AGuideOpensOnTheTabOnScreen) {
+  show();
+  click("section:market_pulse");
+  support::pumpFor(40ms);
+  click("widget-guide:market-pulse");
+  ASSERT_TRUE(showing("widget-guide-dialog"));
+  EXPECT_TRUE(showing("widget-guide-current-tab"));
+  click("widget-guide-close");
+  support::pumpFor(40ms);
+  EXPECT_EQ(modals_->openCount(), 0u);
+  click("section:trends_info");
+  support::pumpFor(40ms);
+  click("widget-guide:trends-info");
+  ASSERT_TRUE(showing("widget-guide-dialog"));
+  EXPECT_FALSE(find("widget-guide-current-tab"));
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("home_guide.png")));
+}
+
+}  // namespace
