@@ -27,14 +27,14 @@ const SectionInfo kSections[] = {
     {"leverage_flush", &ht::kLeverageFlush, "weather-showers-symbolic"},
     {"market_forecast", &ht::kMarketForecast, "weather-few-clouds-symbolic"},
     {"market_pulse", &ht::kMarketPulse, "network-workgroup-symbolic"},
-    {"trend_tracker", &ht::kTrendTracker, "utilities-system-monitor-symbolic"},
+    {"trend_tracker", &ht::kTrendTracker, "go-up-symbolic"},
     {"multi_source_confirmation", &ht::kSourceAgreement, "folder-documents-symbolic"},
     {"trends_info", &ht::kTrendsInfo, "x-office-spreadsheet-symbolic"},
     {"price_oi_analysis", &ht::kPriceOi, "edit-find-symbolic"},
     {"scanner_signal_analysis", &ht::kScannerSignalInsights, "view-list-symbolic"},
     {"scanner_intelligence", &ht::kScannerIntelligence, "emblem-shared-symbolic"},
     {"market_confirmation", &ht::kMarketConfirmation, "object-select-symbolic"},
-    {"price_candlestick", &ht::kMyChart, "org.gnome.PowerStats-symbolic"},
+    {"price_candlestick", &ht::kMyChart, "x-office-presentation-symbolic"},
     {"scanner_signals", &ht::kScannerSignals, "network-wireless-symbolic"},
     {"signal_history", &ht::kMacdSignalInsights, "media-playlist-repeat-symbolic"},
     {"strategy_signals", &ht::kStrategySignals, "find-location-symbolic"},
@@ -145,7 +145,7 @@ std::string navigationIcon(NavGroup group, bool selected) {
       icon = "network-wireless";
       break;
     case NavGroup::Analyze:
-      icon = "utilities-system-monitor";
+      icon = "x-office-presentation";
       break;
     case NavGroup::Internal:
       icon = "security-high";

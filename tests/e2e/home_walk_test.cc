@@ -59,12 +59,12 @@ class HomeWalk : public Walk {
                     FakeService::Response::json(
                         200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
     service_->route("GET", "/tenants",
-                    FakeService::Response::json(200, json::array({{{"id", "5"},
+                    FakeService::Response::json(200, json::array({{{"id", 5},
                                                                    {"name", "Acme Desk"},
                                                                    {"tenant_type", "COMPANY"},
                                                                    {"role", "ADMIN"},
                                                                    {"corp_id", "77"}},
-                                                                  {{"id", "9"},
+                                                                  {{"id", 9},
                                                                    {"name", "Ann Personal"},
                                                                    {"tenant_type", "PERSONAL"},
                                                                    {"role", "OWNER"}}})
@@ -78,12 +78,20 @@ class HomeWalk : public Walk {
             200,
             json{{"access_token", "tok-personal"},
                  {"public_key_expiry", now + 3600},
-                 {"tenant", {{"id", "9"}, {"name", "Ann Personal"}, {"tenant_type", "PERSONAL"}}}}
+                 {"tenant", {{"id", 9}, {"name", "Ann Personal"}, {"tenant_type", "PERSONAL"}}}}
                 .dump()));
     service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
                     FakeService::Response::json(200, R"({"value":{}})"));
     service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
                     FakeService::Response::json(200, "{}"));
+  }
+
+  int guides_ = 0;
+
+  std::string askedPaths() const {
+    std::string out;
+    for (const auto& r : service_->requests()) out += r.method + " " + r.path + ", ";
+    return out;
   }
 
   static FakeService::Response adminSignedIn() {
@@ -96,8 +104,19 @@ class HomeWalk : public Walk {
   // Opens a section from the sidebar and sees its titled card.
   void openSection(const Language& language, const std::string& title, bool coming) {
     SCOPED_TRACE(title);
-    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 5s);
-    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 5s)) << "no sidebar entry; showing:\n"
+                                                                   << user().describeShowing();
+    // Some languages give the header's My Charts the section's name: the sidebar is leftmost.
+    Element entry;
+    int left = 1 << 30;
+    for (auto& element : user().showing()) {
+      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
+      if (auto box = element.box(); box && box->x < left) {
+        left = box->x;
+        entry = element;
+      }
+    }
+    ASSERT_TRUE(entry);
     user().click(entry);
     if (coming) {
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.coming, 5s))
@@ -137,7 +156,8 @@ class HomeWalk : public Walk {
     seePage(std::string("home_coin_picker_") + language.tag + ".png", ATSPI_ROLE_TEXT,
             language.searchCoin);
     EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, language.searchCoin, 3s))
-        << "more than eight coins: the search has the focus";
+        << "more than eight coins: the search has the focus; focus on "
+        << user().focused().describe();
     user().type("sol");
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 3s)) << user().describeShowing();
     user().press("Return");
@@ -156,8 +176,8 @@ class HomeWalk : public Walk {
     auto close = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.close, 5s);
     ASSERT_TRUE(close) << "no guide; showing:\n" << user().describeShowing();
     EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, card, 3s)) << user().describeShowing();
-    seePage(std::string("home_guide_") + language.tag + ".png", ATSPI_ROLE_PUSH_BUTTON,
-            language.close);
+    seePage("home_guide_" + std::string(language.tag) + "_" + std::to_string(++guides_) + ".png",
+            ATSPI_ROLE_PUSH_BUTTON, language.close);
     user().click(close);
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.close, 3s));
   }
@@ -235,7 +255,8 @@ TEST_F(HomeWalk, TheKeyboardMovesBetweenSectionsAndTheWorkspaceMenuSwitches) {
   // The workspace menu lists both workspaces; choosing the personal one switches to it.
   auto menu = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Switch workspace", 10s);
   if (!menu) menu = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Switch workspace", 1s);
-  ASSERT_TRUE(menu) << "no workspace menu; showing:\n" << user().describeShowing();
+  ASSERT_TRUE(menu) << "no workspace menu; asked: " << askedPaths() << "; showing:\n"
+                    << user().describeShowing();
   user().click(menu);
   auto personal = user().waitFor(ATSPI_ROLE_MENU_ITEM, "Ann Personal, Personal workspace", 3s);
   ASSERT_TRUE(personal) << user().describeShowing();

@@ -71,11 +71,27 @@ class CoinPickerContent : public Gtk::Box {
     });
     renderList();
     show_all();
-    if (options_.size() > kCoinPickerFocusThreshold)
-      signal_map().connect([this] { search_.grab_focus(); });
+    // After the modal host has placed its own focus: a long list starts in the search field, a
+    // short one on its first coin.
+    signal_map().connect([this] {
+      Glib::signal_idle().connect_once(sigc::mem_fun(*this, &CoinPickerContent::placeFocus));
+    });
   }
 
  private:
+  void placeFocus() {
+    if (options_.size() > kCoinPickerFocusThreshold) {
+      search_.grab_focus();
+      return;
+    }
+    for (auto* child : list_ ? list_->get_children() : std::vector<Gtk::Widget*>{}) {
+      if (auto* row = dynamic_cast<Gtk::Button*>(child); row && row->get_sensitive()) {
+        row->grab_focus();
+        return;
+      }
+    }
+  }
+
   void renderList() {
     if (list_) holder_.remove(*list_);
     list_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);

@@ -36,14 +36,19 @@ HomeHost::HomeHost(common::ui::AppScope& scope, std::shared_ptr<DashboardRun> ru
   changes_ = state_->observe([this] { render(); });
   render();
   show_all();
-  // The workspace list is checked once the member sees the page; failures are the session's.
-  common::ui::runAfterFrame(*this, [this, alive = lifetime_.watch()] {
-    if (alive.expired() || !scope_.states.session.hasToken()) return;
-    core::revalidateTenants(scope_.states.session, api_, [](auto) {});
+  // The workspace list is checked once the member sees the page (the sign-in has settled by
+  // then); failures are the session's to report.
+  firstMap_ = signal_map().connect([this] {
+    firstMap_.disconnect();
+    common::ui::runAfterFrame(*this, [this, alive = lifetime_.watch()] {
+      if (alive.expired() || !scope_.states.session.hasToken()) return;
+      core::revalidateTenants(scope_.states.session, api_, [](auto) {});
+    });
   });
 }
 
 HomeHost::~HomeHost() {
+  firstMap_.disconnect();
   changes_.reset();
   dashboard_.reset();
   state_.reset();

@@ -40,6 +40,7 @@ class HomeHost : public Gtk::Box {
   Gtk::Spinner progress_;
   std::unique_ptr<HomeDashboardScreen> dashboard_;
   common::Subscription changes_;
+  sigc::connection firstMap_;
   core::ApiClient api_;
   common::LifetimeToken lifetime_;
 };
