@@ -1,14 +1,17 @@
-// The home dashboard screen under Xvfb: the sidebar opens every section with a titled card, pins
-// make shortcuts, a narrow window gets the bottom bar by role and the chooser, the workspace menu
-// shows only with two workspaces and reports a failed switch, a coin chip opens the coin picker
-// whose choice becomes the linked coin, and a card's guide opens on its tab.
+// The home dashboard screen and its host under Xvfb: the sidebar opens every section with a titled
+// card, pins make shortcuts, a narrow window gets the bottom bar by role and the chooser, the
+// workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
+// coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
+// syncs and re-checks the workspaces after its first frame.
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include "core/build_config.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/ui/home_host.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -234,6 +237,65 @@ TEST_F(HomeScreen, AGuideOpensOnTheTabOnScreen) {
   EXPECT_FALSE(find("widget-guide-current-tab"));
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                      support::screenshotPath("home_guide.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// The host as the sign-in opens it: the settings sync starts for the member, the dashboard
+// shows, and after its first frame the workspace check moves the member once into the build's
+// company, after which a fresh dashboard stands for the new workspace.
+TEST_F(HomeScreen, TheHostSyncsAndMovesIntoTheBuildsCompanyAfterItsFirstFrame) {
+  using nlohmann::json;
+  session_->update([](core::SessionState::Fields& f) {
+    f.tenantId = 9;
+    f.tenantName = "Ann Personal";
+    f.tenantType = "PERSONAL";
+    f.tenants.clear();
+  });
+  service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
+                  FakeService::Response::json(200, R"({"value":{}})"));
+  service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
+                  FakeService::Response::json(200, "{}"));
+  service_->route(
+      "GET", "/tenants",
+      FakeService::Response::json(
+          200, json::array({{{"id", 9}, {"name", "Ann Personal"}, {"tenant_type", "PERSONAL"}},
+                            {{"id", 7},
+                             {"name", "Build Co"},
+                             {"tenant_type", "COMPANY"},
+                             {"corp_id", std::string(core::buildCorporationId())}}})
+                   .dump()));
+  service_->route(
+      "POST", "/auth/select-company",
+      FakeService::Response::json(
+          200, json{{"access_token", "company-token"},
+                    {"tenant", {{"id", 7}, {"name", "Build Co"}, {"tenant_type", "COMPANY"}}}}
+                   .dump()));
+  auto run = std::make_shared<dashboard::ui::DashboardRun>();
+  auto host = std::make_unique<dashboard::ui::HomeHost>(*scope_, run, *preferences_);
+  auto* shown = host.get();
+  navigator_->replaceAll(std::move(host));
+  window_ = std::make_unique<Gtk::Window>();
+  window_->set_default_size(1280, 800);
+  window_->add(*navigator_);
+  navigator_->show();
+  window_->show();
+  ASSERT_TRUE(support::pumpUntil([&] { return shown->dashboard() != nullptr; }));
+  auto* first = shown->dashboard();
+  ASSERT_TRUE(support::pumpUntil([&] { return session_->fields().tenantId == 7; }))
+      << "no move into the build's company";
+  ASSERT_TRUE(support::pumpUntil([&] { return shown->dashboard() != first; }));
+  EXPECT_EQ(shown->state().rebuildKey(), "dashboard-1-settings-0");
+  auto pulls = [&] {
+    int n = 0;
+    for (const auto& r : service_->requests())
+      n += r.method == "GET" && r.path == "/users/me/ui-preferences/dashboard.widget_settings";
+    return n;
+  };
+  EXPECT_TRUE(support::pumpUntil([&] { return pulls() == 2; })) << "one sync start per workspace";
+  EXPECT_NE(run->linkedCoin, nullptr) << "the run's shared objects are made with the host";
 }
 
 }  // namespace
