@@ -73,8 +73,12 @@ void showWidgetGuide(common::ui::AppScope& scope, const std::string& guideId,
     body->pack_start(*box, Gtk::PACK_SHRINK);
   }
   body->pack_start(*paragraph(esc(view.summary)), Gtk::PACK_SHRINK);
-  if (!view.flow.empty())
-    body->pack_start(*paragraph("<small>" + esc(view.flow) + "</small>"), Gtk::PACK_SHRINK);
+  if (!view.flow.empty()) {
+    auto* flow = paragraph("<small>" + esc(view.flow) + "</small>");
+    flow->set_margin_top(8);
+    common::ui::setWidgetCss(*flow, "* { color: @vantyr_primary; }");
+    body->pack_start(*flow, Gtk::PACK_SHRINK);
+  }
   auto section = [&](const std::string& title,
                      const std::vector<std::pair<std::string, std::string>>& lines) {
     if (lines.empty()) return;
