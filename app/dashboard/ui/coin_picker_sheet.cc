@@ -26,6 +26,8 @@ class CoinPickerContent : public Gtk::Box {
     const auto& texts = common::ui::localizationsOf(scope_);
     search_.set_name("coin-picker-search");
     search_.set_placeholder_text(std::string(texts.text(ht::kSearchCoin)));
+    search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+    search_.set_input_purpose(Gtk::INPUT_PURPOSE_FREE_FORM);
     search_.get_accessible()->set_name(std::string(texts.text(ht::kSearchCoin)));
     search_.signal_changed().connect([this] { renderList(); });
     search_.signal_activate().connect([this] {
