@@ -147,7 +147,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   backToTop_.set_image_from_icon_name("go-top-symbolic", Gtk::ICON_SIZE_BUTTON);
   backToTop_.set_always_show_image(true);
   backToTop_.set_no_show_all(true);
-  backToTop_.signal_clicked().connect([this] { bodyScroll_.get_vadjustment()->set_value(0); });
+  backToTop_.signal_clicked().connect([this] { scrollToTop(); });
   overlay_.add_overlay(backToTop_);
   column_.pack_start(chooser_, Gtk::PACK_SHRINK);
   column_.pack_start(overlay_, Gtk::PACK_EXPAND_WIDGET);
@@ -155,7 +155,17 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   content_.pack_start(divider_, Gtk::PACK_SHRINK);
   content_.pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
-  pack_start(strip_, Gtk::PACK_SHRINK);
+  stripReveal_.set_transition_type(Gtk::REVEALER_TRANSITION_TYPE_SLIDE_DOWN);
+  stripReveal_.set_transition_duration(200);
+  stripReveal_.add(strip_);
+  // Once folded away, the row's controls go too: nothing hidden stays in the focus chain.
+  stripReveal_.property_child_revealed().signal_changed().connect([this] {
+    if (stripReveal_.get_child_revealed() || stripReveal_.get_reveal_child() || !stripContent_)
+      return;
+    strip_.remove(*stripContent_);
+    stripContent_.reset();
+  });
+  pack_start(stripReveal_, Gtk::PACK_SHRINK);
   pack_start(content_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(bottomBar_, Gtk::PACK_SHRINK);
 
@@ -216,6 +226,24 @@ void HomeDashboardScreen::render() {
     backToTop_.show();
   else
     backToTop_.hide();
+}
+
+void HomeDashboardScreen::scrollToTop() {
+  const double from = bodyScroll_.get_vadjustment()->get_value();
+  if (from <= 0) return;
+  if (scrollTick_) bodyScroll_.remove_tick_callback(scrollTick_);
+  // 380 ms, easing out like a cubic: fast at first, settling at the top.
+  scrollTick_ = bodyScroll_.add_tick_callback(
+      [this, from, start = std::int64_t{-1}](const Glib::RefPtr<Gdk::FrameClock>& clock) mutable {
+        const auto now = clock->get_frame_time();
+        if (start < 0) start = now;
+        const double t = std::min(1.0, static_cast<double>(now - start) / 380000.0);
+        const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
+        bodyScroll_.get_vadjustment()->set_value(from * (1.0 - eased));
+        if (t < 1.0) return true;
+        scrollTick_ = 0;
+        return false;
+      });
 }
 
 void HomeDashboardScreen::refreshDashboard() {
@@ -340,13 +368,14 @@ void HomeDashboardScreen::buildHeader() {
 }
 
 void HomeDashboardScreen::buildStrip() {
-  if (stripContent_) strip_.remove(*stripContent_);
-  stripContent_.reset();
   const bool shown = state_.announcementsVisible(narrow_);
   if (narrow_ && !shown) {
-    strip_.hide();
+    // The row folds away and takes no space.
+    stripReveal_.set_reveal_child(false);
     return;
   }
+  if (stripContent_) strip_.remove(*stripContent_);
+  stripContent_.reset();
   auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
   if (shown) {
     // The alerts ticker joins here with the alerts subsystem; until then it says there is none.
@@ -372,6 +401,7 @@ void HomeDashboardScreen::buildStrip() {
   row->show_all();
   strip_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
   strip_.show();
+  stripReveal_.set_reveal_child(true);
   stripContent_ = std::move(row);
 }
 

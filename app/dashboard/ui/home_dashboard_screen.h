@@ -33,6 +33,7 @@ class HomeDashboardScreen : public Gtk::Box {
  private:
   void render();
   void scheduleRender();
+  void scrollToTop();
   void followWidth();
   void buildHeader();
   void buildStrip();
@@ -60,6 +61,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  Gtk::Revealer stripReveal_;
   Gtk::Box strip_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Box content_{Gtk::ORIENTATION_HORIZONTAL, 0};
   Gtk::ScrolledWindow sidebarScroll_;
@@ -81,6 +83,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Menu> workspaceMenu_;
 
   core::ApiClient api_;
+  guint scrollTick_ = 0;
   sigc::connection pendingRender_;
   sigc::connection sizeWatch_;
   std::vector<common::Subscription> subscriptions_;

@@ -146,7 +146,7 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     SCOPED_TRACE(admin);
     signIn(admin);
     show(600, 800);
-    support::pumpFor(120ms);
+    support::pumpFor(350ms);  // the wide strip of the first frame folds away
     EXPECT_FALSE(showing("home-sidebar"));
     ASSERT_TRUE(showing("home-bottom-bar"));
     EXPECT_EQ(countNamed(find("home-bottom-bar"), "nav:"), admin ? 5 : 4);
