@@ -19,6 +19,7 @@
 #include "chart/indicator_presets.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
+#include "common/ui/app_style.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -94,6 +95,12 @@ class ChartHeaderScreen : public support::ScreenTest {
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, height);
     auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+    // The program's look, so the pictures show what a member sees.
+    overlay->get_style_context()->add_class("vantyr-root");
+    if (!style_) {
+      style_ = std::make_unique<common::ui::AppStyle>();
+      style_->apply(common::ThemeMode::Dark, 1.0);
+    }
     if (auto* parent = navigator_->get_parent()) parent->remove(*navigator_);
     if (auto* parent = modals_->get_parent()) parent->remove(*modals_);
     overlay->add(*navigator_);
@@ -132,6 +139,7 @@ class ChartHeaderScreen : public support::ScreenTest {
   }
 
   chart::ui::MyChartsScreen* screen_ = nullptr;
+  std::unique_ptr<common::ui::AppStyle> style_;
 };
 
 TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
