@@ -178,9 +178,9 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {
   row->pack_start(*symbolSelector(30), Gtk::PACK_SHRINK);
   auto* middle = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
   if (!compact) {
-    auto* chips = timeframeChips(true);
-    // At most 70 % of the middle part.
-    chips->set_size_request(-1, -1);
+    auto* chips = static_cast<Gtk::ScrolledWindow*>(timeframeChips(true));
+    // At most 70 % of the middle part: the width less the selector and the buttons around it.
+    chips->set_max_content_width(std::max(80, static_cast<int>(0.7 * (width_ - 300))));
     middle->pack_start(*chips, Gtk::PACK_SHRINK);
   } else if (!state_->offeredTimeframes().empty()) {
     middle->pack_start(*Gtk::make_managed<common::ui::CompactSelector>(
@@ -294,7 +294,7 @@ Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
   int natural = 0, minimum = 0;
   row->show_all();
   row->get_preferred_width(minimum, natural);
-  scroll->set_min_content_width(std::min(natural, 520));
+  scroll->set_min_content_width(std::min(natural, 160));
   scroll->set_propagate_natural_width(true);
   return scroll;
 }

@@ -142,6 +142,7 @@ void CoinTabBar::rebuild() {
     });
     line->pack_start(*close, Gtk::PACK_SHRINK);
     chip.button->add(*line);
+    if (auto accessible = chip.button->get_accessible()) accessible->set_name(name);
     chip.button->signal_clicked().connect([weak, key] {
       if (auto s = weak.lock(); s && s->mounted()) selectCoinTab(*s, key, true);
     });

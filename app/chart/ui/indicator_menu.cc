@@ -46,7 +46,10 @@ Gtk::Widget* buildIndicatorChip(const std::shared_ptr<MyChartState>& state, Char
   chip->set_name("price-indicator:" + key);
   // The on state for assistive technology and for the walks that read it.
   if (on) chip->get_style_context()->add_class("indicator-on");
-  if (auto accessible = chip->get_accessible()) accessible->set_description(on ? "on" : "off");
+  if (auto accessible = chip->get_accessible()) {
+    accessible->set_name(std::string(indicatorLabel(id, language)));
+    accessible->set_description(on ? "on" : "off");
+  }
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 3);
   if (locked) {
     auto* lock = Gtk::make_managed<Gtk::Image>();
@@ -104,6 +107,8 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
   moreRow->pack_start(*Gtk::make_managed<Gtk::Label>(std::string(ht::kIndicators.form(language))),
                       Gtk::PACK_SHRINK);
   more->add(*moreRow);
+  if (auto accessible = more->get_accessible())
+    accessible->set_name(std::string(ht::kIndicators.form(language)));
   common::ui::setWidgetCss(*more, std::string("* { padding: 1px 6px; min-height: 0; font-size: ") +
                                       (state->screen().width < 600 ? "10" : "11") + "pt; }");
   std::weak_ptr<MyChartState> weak = state;
