@@ -149,6 +149,16 @@ TEST_F(CoinTabBarTest, ChipsFollowTheStreamOncePerFrame) {
   EXPECT_EQ(hub_->currentSymbols(), std::vector<std::string>{"BTCUSDT"});
 }
 
+TEST_F(CoinTabBarTest, NamesFromAnotherDeviceShowAsPlainText) {
+  chart::ChartTabSetup setup;
+  setup.label = "<b>Main</b> & co";
+  state_->tabSetups.push_back({"BTC/USDT", setup});
+  show({"BTC/USDT", "ETH/USDT"});
+  EXPECT_EQ(text("my-chart-coin-tab:BTC/USDT", 0), "<b>Main</b> & co");
+  EXPECT_EQ(std::string(gtk_widget_get_tooltip_text(find("my-chart-coin-tab-close:BTC/USDT"))),
+            "Close <b>Main</b> & co");
+}
+
 TEST_F(CoinTabBarTest, TabMenuOffersCloseOnlyWithTwoTabs) {
   auto& bar = show({"BTC/USDT"});
   gtk_button_clicked(GTK_BUTTON(find("my-chart-coin-tab-menu:BTC/USDT")));
