@@ -232,6 +232,7 @@ static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   if (self->firstFrameSent) return;
   self->firstFrameSent = TRUE;
   if (g_getenv("VANTYR_STARTUP_REPORT")) {
+    std::fprintf(stderr, "root attached after %.1f ms\n", millisecondsSinceProcessStart());
     g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
                            G_CALLBACK(reportFirstPaint), nullptr);
   }
