@@ -363,8 +363,8 @@ void DesktopUser::settle(std::chrono::milliseconds duration) const {
   }
 }
 
-bool DesktopUser::screenshot(const std::string& path) const {
-  if (!display_) return false;
+GdkPixbuf* DesktopUser::capture() const {
+  if (!display_) return nullptr;
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, root, &attributes);
@@ -374,7 +374,7 @@ bool DesktopUser::screenshot(const std::string& path) const {
     area = *window;
   XImage* image =
       XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
-  if (!image) return false;
+  if (!image) return nullptr;
   GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, area.width, area.height);
   guchar* pixels = gdk_pixbuf_get_pixels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
@@ -387,9 +387,31 @@ bool DesktopUser::screenshot(const std::string& path) const {
       at[2] = pixel & image->blue_mask;
     }
   XDestroyImage(image);
+  return picture;
+}
+
+bool DesktopUser::screenshot(const std::string& path) const {
+  GdkPixbuf* picture = capture();
+  if (!picture) return false;
   const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
   g_object_unref(picture);
   return saved;
+}
+
+std::optional<double> DesktopUser::windowBrightness() const {
+  GdkPixbuf* picture = capture();
+  if (!picture) return std::nullopt;
+  const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+  const int stride = gdk_pixbuf_get_rowstride(picture);
+  const int width = gdk_pixbuf_get_width(picture), height = gdk_pixbuf_get_height(picture);
+  double sum = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const guchar* at = pixels + y * stride + x * 3;
+      sum += 0.2126 * at[0] + 0.7152 * at[1] + 0.0722 * at[2];
+    }
+  g_object_unref(picture);
+  return width * height > 0 ? std::optional(sum / (255.0 * width * height)) : std::nullopt;
 }
 
 }  // namespace e2e

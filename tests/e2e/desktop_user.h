@@ -14,6 +14,7 @@
 #include <atspi/atspi.h>
 
 struct _XDisplay;
+struct _GdkPixbuf;
 
 namespace e2e {
 
@@ -113,8 +114,12 @@ class DesktopUser {
 
   // A picture of the whole screen under `folder`/`fileName`.
   bool screenshot(const std::string& path) const;
+  // The mean luminance of the program's window, 0 (black) to 1 (white): which theme shows.
+  std::optional<double> windowBrightness() const;
 
  private:
+  // The program's window as it shows now (the caller unrefs).
+  _GdkPixbuf* capture() const;
   void key(unsigned long keysym, bool down);
 
   ::_XDisplay* display_ = nullptr;

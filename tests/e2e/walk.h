@@ -66,6 +66,7 @@ class Walk : public testing::Test {
         FakeService::Response::json(200, json{{"company_name", "Acme Trading"},
                                               {"terms_url", "https://acme.test/terms"},
                                               {"privacy_url", "https://acme.test/privacy"},
+                                              {"site_url", "https://acme.test"},
                                               {"support_email", "help@acme.test"}}
                                              .dump()));
     service->route(
@@ -119,6 +120,21 @@ class Walk : public testing::Test {
     for (const auto& control : user().unlabelledControls())
       ADD_FAILURE() << picture << ": a control without a name: " << control;
     EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
+  }
+
+  // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
+  // reaches a row below the fold; the focused control, or none after `tabs` presses.
+  Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {
+    for (int i = 0; i < tabs; ++i) {
+      auto focus = user().focused();
+      if (focus && focus.role() == role && focus.name().find(fragment) != std::string::npos) {
+        user().settle(200ms);  // the list scrolls it into view
+        return focus;
+      }
+      user().press("Tab");
+      user().settle(60ms);
+    }
+    return {};
   }
 
   // Signs in with the keyboard only: e-mail, Tab, password, Enter.

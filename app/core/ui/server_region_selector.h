@@ -23,6 +23,8 @@ class ServerRegionSelector : public Gtk::Box {
 
   // The choice labels in order ("Automatic" first), for the row as it stands.
   std::vector<std::string> labels() const;
+  // The globe's size, for a list whose icons follow the text size.
+  void setIconPixels(int pixels) { globe_.set_pixel_size(pixels); }
 
  private:
   void rebuild();

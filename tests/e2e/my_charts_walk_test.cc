@@ -1,0 +1,80 @@
+// My Charts as a member meets it from home: the entry opens a titled page that Escape and its
+// back button leave, and the watch list joins the page from a 1000-pixel-wide window on.
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class MyChartsWalk : public Walk {
+ protected:
+  Element openMyCharts() {
+    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts");
+    EXPECT_TRUE(entry) << "home has no My Charts entry; showing:\n" << user().describeShowing();
+    if (!entry) return {};
+    user().click(entry);
+    return user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
+  }
+  bool backHome(const std::string& how) {
+    const bool home = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s) &&
+                      user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Back", 2s);
+    EXPECT_TRUE(home) << how << " does not go home; showing:\n" << user().describeShowing();
+    return home;
+  }
+};
+
+TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  seePage("my_charts.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  user().press("Escape");
+  if (!backHome("Escape")) return;
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
+  if (!backHome("The back button")) return;
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  user().press("alt+Left");
+  backHome("Alt+Left");
+}
+
+TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  const struct {
+    int width;
+    bool watchList;
+    const char* picture;
+  } cases[] = {{1000, true, "my_charts_1000.png"},
+               {999, false, "my_charts_999.png"},
+               {1200, true, "my_charts_1200.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ASSERT_TRUE(run_->resizeWindow(c.width, 720)) << "the window did not take the size";
+    if (c.watchList) {
+      EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+      EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Hide Watch List"))
+          << user().describeShowing();
+    } else {
+      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+    }
+    seePage(c.picture, ATSPI_ROLE_PUSH_BUTTON, "Back");
+  }
+  // The panel hides and comes back with its buttons.
+  auto hide = user().find(ATSPI_ROLE_PUSH_BUTTON, "Hide Watch List");
+  ASSERT_TRUE(hide) << user().describeShowing();
+  user().click(hide);
+  auto show = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Show Watch List", 3s);
+  ASSERT_TRUE(show) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Watch List"));
+  user().click(show);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e
