@@ -61,18 +61,19 @@ class Walk : public testing::Test {
     if (!started) return nullptr;
     auto service = std::move(*started);
     service->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
-    service->route(
-        "GET", "/app-site-info",
-        FakeService::Response::json(200, json{{"company_name", "Acme Trading"},
-                                              {"terms_url", "https://acme.test/terms"},
-                                              {"privacy_url", "https://acme.test/privacy"},
-                                              {"site_url", "https://acme.test"},
-                                              {"support_email", "help@acme.test"}}
-                                             .dump()));
+    // The site's information before sign-in; in a company session the company's brand,
+    // which stands for all of it.
+    const auto site = json{{"company_name", "Acme Trading"},
+                           {"terms_url", "https://acme.test/terms"},
+                           {"privacy_url", "https://acme.test/privacy"},
+                           {"site_url", "https://acme.test"},
+                           {"support_email", "help@acme.test"}}
+                          .dump();
+    service->route("GET", "/app-site-info", FakeService::Response::json(200, site));
+    service->route("GET", "/company/brand", FakeService::Response::json(200, site));
     service->route(
         "GET", "/profile",
         FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
-    service->route("GET", "/company/brand", FakeService::Response::json(200, "{}"));
     service->route("GET", "/tenants",
                    FakeService::Response::json(200, json::array({{{"id", "5"},
                                                                   {"name", "Acme Desk"},

@@ -275,7 +275,7 @@ void SettingsHubScreen::rebuild() {
     }
     group = common::settingsHubGroup(row);
     auto* built = Gtk::manage(buildRow(row).release());
-    // One height for every row; the region row is empty when there is nothing to choose.
+    // One height for every row; the region selector sets its own, as it may show nothing.
     if (row != Row::Region) built->set_size_request(-1, scaled(kRowHeightAtBase, textPixels_));
     list->pack_start(*built, Gtk::PACK_SHRINK);
   }
@@ -330,7 +330,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
       auto& session = scope_.states.session;
       auto selector = std::make_unique<ServerRegionSelector>(scope_, session.token());
       selector->set_margin_start(6);  // the column of the other rows
-      selector->setIconPixels(scaled(kIconAtBase, textPixels_));
+      selector->setRowMetrics(scaled(kIconAtBase, textPixels_),
+                              scaled(kRowHeightAtBase, textPixels_));
       selector->set_margin_end(6);
       widget = std::move(selector);
       break;

@@ -368,6 +368,24 @@ TEST_F(SettingsHub, OneRowHeightAndIconsAndColumnFollowTheText) {
   }
 }
 
+// A row the keyboard reaches below the fold scrolls into view.
+TEST_F(SettingsHub, TheKeyboardFocusScrollsIntoView) {
+  show(800, 420);
+  auto* logout = find("settings-tap:logout");
+  ASSERT_NE(logout, nullptr);
+  auto* scroll = gtk_widget_get_ancestor(logout, GTK_TYPE_SCROLLED_WINDOW);
+  ASSERT_NE(scroll, nullptr);
+  auto* adjustment = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroll));
+  EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
+  gtk_widget_grab_focus(logout);
+  support::pumpFor(100ms);
+  int x = 0, y = 0;
+  ASSERT_TRUE(gtk_widget_translate_coordinates(logout, scroll, 0, 0, &x, &y));
+  EXPECT_GE(y, 0);
+  EXPECT_LE(y + gtk_widget_get_allocated_height(logout), gtk_widget_get_allocated_height(scroll))
+      << "the focused row is below the visible part";
+}
+
 TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {
   session_->update([](core::SessionState::Fields& f) {
     f.isAdmin = true;
