@@ -86,6 +86,10 @@ AtspiRole Element::role() const {
   return object_ ? atspi_accessible_get_role(object_, nullptr) : ATSPI_ROLE_INVALID;
 }
 
+std::string Element::description() const {
+  return object_ ? taken(atspi_accessible_get_description(object_, nullptr)) : "";
+}
+
 std::string Element::roleName() const {
   return object_ ? taken(atspi_accessible_get_role_name(object_, nullptr)) : "";
 }

@@ -41,6 +41,7 @@ class Element {
   AtspiAccessible* raw() const { return object_; }
 
   std::string name() const;
+  std::string description() const;
   AtspiRole role() const;
   std::string roleName() const;
   bool has(AtspiStateType state) const;

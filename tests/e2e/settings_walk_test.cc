@@ -272,8 +272,7 @@ TEST_F(SettingsWalk, LinkShareAndUpdateRowsAnswer) {
 
   auto updates = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Check for updates");
   ASSERT_TRUE(updates) << user().describeShowing();
-  EXPECT_TRUE(updates.name().find("Installed version: ") != std::string::npos ||
-              user().waitForContaining(ATSPI_ROLE_LABEL, "Installed version: ", 0ms))
+  EXPECT_NE(updates.description().find("Installed version: "), std::string::npos)
       << "the installed version is not shown; showing:\n"
       << user().describeShowing();
   user().press("Return");

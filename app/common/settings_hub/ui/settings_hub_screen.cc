@@ -437,6 +437,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   auto* labels = rowTexts(row, title, subtitle);
   inside->pack_start(*labels, Gtk::PACK_EXPAND_WIDGET);
   tap->add(*inside);
+  // Said after the title by a screen reader (the labels inside a button are not read).
+  if (subtitle) tap->get_accessible()->set_description(*subtitle);
   box->pack_start(*tap, Gtk::PACK_EXPAND_WIDGET);
 
   if (row == Row::ColourPreferences) {
