@@ -1,6 +1,6 @@
 // The account area as a member meets it from the settings hub: My Profile saves a new name,
 // Linked accounts lists what is connected, Delete Account and Leave company stop at Cancel and
-// Close with nothing sent, and the first sign-in shows its tips dialog, which the keyboard ends.
+// Close with nothing sent, and the first sign-in shows its tips dialog, which Next and Done end.
 
 #include "e2e/walk.h"
 
@@ -119,7 +119,7 @@ TEST_F(AccountWalk, LeaveCompanyStopsAtClose) {
   EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Companies")) << user().describeShowing();
 }
 
-TEST_F(AccountWalk, FirstSignInShowsTheTipsThatTheKeyboardEnds) {
+TEST_F(AccountWalk, FirstSignInShowsTheTipsDialogToItsEnd) {
   auto answer = json::parse(signedIn().body);
   answer["show_first_login_tips"] = true;
   answer["support_email"] = "help@acme.test";
@@ -128,12 +128,23 @@ TEST_F(AccountWalk, FirstSignInShowsTheTipsThatTheKeyboardEnds) {
   signInWithKeyboard();
   if (HasFatalFailure()) return;
   seePage("first_login_tips.png", ATSPI_ROLE_LABEL, "Tips of the Day");
+  // The dialog's own buttons: the page behind it may have a Next of its own (a chart's tour).
+  const auto inDialog = [&](const std::string& name) {
+    bool past = false;
+    for (auto& element : user().showing()) {
+      if (element.role() == ATSPI_ROLE_LABEL && element.name() == "Tips of the Day") past = true;
+      if (past && element.role() == ATSPI_ROLE_PUSH_BUTTON && element.name() == name)
+        return element;
+    }
+    return Element();
+  };
   for (int i = 0; i < 2; ++i) {
-    auto next = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Next", 3s);
+    auto next = inDialog("Next");
     ASSERT_TRUE(next) << user().describeShowing();
     user().click(next);
+    user().settle(200ms);
   }
-  auto done = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Done", 3s);
+  auto done = inDialog("Done");
   ASSERT_TRUE(done) << user().describeShowing();
   user().click(done);
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Tips of the Day", 3s)) << user().describeShowing();

@@ -13,7 +13,13 @@ class MyChartsWalk : public Walk {
     EXPECT_TRUE(entry) << "home has no My Charts entry; showing:\n" << user().describeShowing();
     if (!entry) return {};
     user().click(entry);
-    return user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
+    auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
+    // The one-time tour of a first visit is skipped, as a member who knows the page does.
+    if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) {
+      user().click(skip);
+      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
+    }
+    return back;
   }
   bool backHome(const std::string& how) {
     const bool home = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s) &&
