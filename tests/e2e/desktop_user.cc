@@ -348,6 +348,20 @@ bool DesktopUser::click(const Element& element) {
   return true;
 }
 
+bool DesktopUser::pointAt(const Element& element) {
+  const auto box = element.box();
+  if (!display_ || !box || box->width <= 0) return false;
+  // Two steps, so the program sees a motion inside the element and not only an entry.
+  for (int dx : {-10, 0}) {
+    XTestFakeMotionEvent(display_, -1, box->x + box->width / 2 + dx, box->y + box->height / 2,
+                         CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  settle();
+  return true;
+}
+
 bool DesktopUser::activate(const Element& element) {
   if (!element) return false;
   AtspiAction* action = atspi_accessible_get_action_iface(element.raw());

@@ -107,6 +107,8 @@ class DesktopUser {
   void type(std::string_view text);
   // Moves the pointer to the element's centre and clicks the first button.
   bool click(const Element& element);
+  // Moves the pointer over the element's centre without pressing, as a mouse does.
+  bool pointAt(const Element& element);
   // The element's own first action, through the accessibility bus (as a screen reader's user
   // does), for menu entries whose place on screen the toolkit reports before it moves them.
   bool activate(const Element& element);
