@@ -30,8 +30,10 @@ TEST(PasswordField, StartsHiddenAndTheButtonFlipsItWithTheTextKept) {
   account::ui::PasswordField::Options options;
   options.name = "login_password_field";
   options.onSubmit = [&](const std::string& text) { submitted = text; };
+  options.placeholder = "Password";
   account::ui::PasswordField field(english, options);
   EXPECT_EQ(field.get_name(), "login_password_field");
+  EXPECT_EQ(field.get_accessible()->get_name(), "Password") << "named from the start";
   field.set_text(" my pw ");
   const struct Step {
     bool obscured;

@@ -86,6 +86,10 @@ AtspiRole Element::role() const {
   return object_ ? atspi_accessible_get_role(object_, nullptr) : ATSPI_ROLE_INVALID;
 }
 
+std::string Element::description() const {
+  return object_ ? taken(atspi_accessible_get_description(object_, nullptr)) : "";
+}
+
 std::string Element::roleName() const {
   return object_ ? taken(atspi_accessible_get_role_name(object_, nullptr)) : "";
 }
@@ -344,6 +348,20 @@ bool DesktopUser::click(const Element& element) {
   return true;
 }
 
+bool DesktopUser::pointAt(const Element& element) {
+  const auto box = element.box();
+  if (!display_ || !box || box->width <= 0) return false;
+  // Two steps, so the program sees a motion inside the element and not only an entry.
+  for (int dx : {-10, 0}) {
+    XTestFakeMotionEvent(display_, -1, box->x + box->width / 2 + dx, box->y + box->height / 2,
+                         CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  settle();
+  return true;
+}
+
 bool DesktopUser::activate(const Element& element) {
   if (!element) return false;
   AtspiAction* action = atspi_accessible_get_action_iface(element.raw());
@@ -363,8 +381,8 @@ void DesktopUser::settle(std::chrono::milliseconds duration) const {
   }
 }
 
-bool DesktopUser::screenshot(const std::string& path) const {
-  if (!display_) return false;
+GdkPixbuf* DesktopUser::capture() const {
+  if (!display_) return nullptr;
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, root, &attributes);
@@ -374,7 +392,7 @@ bool DesktopUser::screenshot(const std::string& path) const {
     area = *window;
   XImage* image =
       XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
-  if (!image) return false;
+  if (!image) return nullptr;
   GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, area.width, area.height);
   guchar* pixels = gdk_pixbuf_get_pixels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
@@ -387,9 +405,31 @@ bool DesktopUser::screenshot(const std::string& path) const {
       at[2] = pixel & image->blue_mask;
     }
   XDestroyImage(image);
+  return picture;
+}
+
+bool DesktopUser::screenshot(const std::string& path) const {
+  GdkPixbuf* picture = capture();
+  if (!picture) return false;
   const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
   g_object_unref(picture);
   return saved;
+}
+
+std::optional<double> DesktopUser::windowBrightness() const {
+  GdkPixbuf* picture = capture();
+  if (!picture) return std::nullopt;
+  const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+  const int stride = gdk_pixbuf_get_rowstride(picture);
+  const int width = gdk_pixbuf_get_width(picture), height = gdk_pixbuf_get_height(picture);
+  double sum = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const guchar* at = pixels + y * stride + x * 3;
+      sum += 0.2126 * at[0] + 0.7152 * at[1] + 0.0722 * at[2];
+    }
+  g_object_unref(picture);
+  return width * height > 0 ? std::optional(sum / (255.0 * width * height)) : std::nullopt;
 }
 
 }  // namespace e2e

@@ -14,6 +14,7 @@
 #include <atspi/atspi.h>
 
 struct _XDisplay;
+struct _GdkPixbuf;
 
 namespace e2e {
 
@@ -40,6 +41,7 @@ class Element {
   AtspiAccessible* raw() const { return object_; }
 
   std::string name() const;
+  std::string description() const;
   AtspiRole role() const;
   std::string roleName() const;
   bool has(AtspiStateType state) const;
@@ -105,6 +107,8 @@ class DesktopUser {
   void type(std::string_view text);
   // Moves the pointer to the element's centre and clicks the first button.
   bool click(const Element& element);
+  // Moves the pointer over the element's centre without pressing, as a mouse does.
+  bool pointAt(const Element& element);
   // The element's own first action, through the accessibility bus (as a screen reader's user
   // does), for menu entries whose place on screen the toolkit reports before it moves them.
   bool activate(const Element& element);
@@ -113,8 +117,12 @@ class DesktopUser {
 
   // A picture of the whole screen under `folder`/`fileName`.
   bool screenshot(const std::string& path) const;
+  // The mean luminance of the program's window, 0 (black) to 1 (white): which theme shows.
+  std::optional<double> windowBrightness() const;
 
  private:
+  // The program's window as it shows now (the caller unrefs).
+  _GdkPixbuf* capture() const;
   void key(unsigned long keysym, bool down);
 
   ::_XDisplay* display_ = nullptr;

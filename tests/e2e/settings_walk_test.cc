@@ -20,26 +20,23 @@ class SettingsWalk : public Walk {
     listDevices();
   }
 
-  // Two devices: this one and a phone that can be signed out.
+  // Two devices in the list's own shape: this one and a phone that can be signed out.
   void listDevices() {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    service_->route("GET", "/sessions",
-                    FakeService::Response::json(200, json::array({{{"id", 41},
-                                                                   {"current", true},
-                                                                   {"device_type", "desktop"},
-                                                                   {"platform", "linux"},
-                                                                   {"device_model", "ThinkPad"},
-                                                                   {"last_active_at", now - 60}},
-                                                                  {{"id", 42},
-                                                                   {"current", false},
-                                                                   {"device_type", "phone"},
-                                                                   {"platform", "android"},
-                                                                   {"device_model", "Pixel 8"},
-                                                                   {"ip_address", "203.0.113.9"},
-                                                                   {"last_active_at", now - 7200}}})
-                                                         .dump()));
+    service_->route(
+        "GET", "/sessions",
+        FakeService::Response::json(200, json::array({{{"id", 41},
+                                                       {"current", true},
+                                                       {"device_model", "ThinkPad"},
+                                                       {"os_name", "Debian GNU/Linux"},
+                                                       {"last_seen_at", "2026-12-30T10:00:00Z"}},
+                                                      {{"id", 42},
+                                                       {"current", false},
+                                                       {"device_model", "Pixel 8"},
+                                                       {"os_name", "Android"},
+                                                       {"browser_name", "Chrome"},
+                                                       {"ip_address", "203.0.113.9"},
+                                                       {"last_seen_at", "2026-12-29T08:00:00Z"}}})
+                                             .dump()));
     service_->route("DELETE", "/sessions/42", FakeService::Response::json(204, ""));
   }
 
@@ -87,8 +84,8 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
                         {"Telegram Trend Info", "Escape"}, {"Contact Us", "alt+Left"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
-    auto row = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, c.row, 3s);
-    ASSERT_TRUE(row) << user().describeShowing();
+    auto row = tabTo(ATSPI_ROLE_PUSH_BUTTON, c.row);
+    ASSERT_TRUE(row) << "Tab never reaches the row; showing:\n" << user().describeShowing();
     user().click(row);
     std::string picture = std::string("page_") + c.row + ".png";
     for (char& ch : picture)
@@ -225,6 +222,11 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
   auto revoke = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Sign out device");
   ASSERT_TRUE(revoke) << user().describeShowing();
   EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Current device")) << user().describeShowing();
+  // The rows name the devices from the fields the list carries.
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Pixel 8", 2s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Debian GNU/Linux", 1s))
+      << user().describeShowing();
   seePage("active_devices.png", ATSPI_ROLE_PUSH_BUTTON, "Sign out device");
   service_->route("GET", "/sessions",
                   FakeService::Response::json(200, R"([{"id":41,"current":true}])"));
@@ -233,6 +235,50 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
       << user().describeShowing();
   user().press("Escape");
   backOnHub("Active Devices");
+}
+
+// The rows that act instead of opening a page: the legal pages open in the browser, Share
+// copies the site's address, and "Check for updates" names the installed version and says why
+// it cannot check.
+TEST_F(SettingsWalk, LinkShareAndUpdateRowsAnswer) {
+  run_->useNotingBrowser();
+  if (!reachHub()) return;
+  const struct {
+    const char* row;
+    const char* opens;
+  } links[] = {{"Terms of Service", "https://acme.test/terms"},
+               {"Privacy Policy", "https://acme.test/privacy"}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.row);
+    auto row = tabTo(ATSPI_ROLE_PUSH_BUTTON, link.row);
+    ASSERT_TRUE(row) << user().describeShowing();
+    user().press("Return");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (run_->openedAddresses().empty() && std::chrono::steady_clock::now() < deadline)
+      user().settle(100ms);
+    const auto opened = run_->openedAddresses();
+    ASSERT_FALSE(opened.empty()) << "nothing was opened; showing:\n" << user().describeShowing();
+    EXPECT_EQ(opened.back(), link.opens);
+    std::filesystem::remove(home_ / "opened.txt");
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Settings")) << "the hub was left";
+  }
+
+  auto share = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Share");
+  ASSERT_TRUE(share) << user().describeShowing();
+  user().press("Return");
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Website link copied.", 5s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().screenshot(screenshotPath("hub_share.png")));
+
+  auto updates = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Check for updates");
+  ASSERT_TRUE(updates) << user().describeShowing();
+  EXPECT_NE(updates.description().find("Installed version: "), std::string::npos)
+      << "the installed version is not shown; showing:\n"
+      << user().describeShowing();
+  user().press("Return");
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Unable to check for updates.", 5s))
+      << user().describeShowing();
+  seePage("hub_check_for_updates.png", ATSPI_ROLE_LABEL, "Settings");
 }
 
 TEST_F(SettingsWalk, TwoRegionsGiveTheSelectorAndLogoutLeavesNothingBehind) {
@@ -250,7 +296,7 @@ TEST_F(SettingsWalk, TwoRegionsGiveTheSelectorAndLogoutLeavesNothingBehind) {
     EXPECT_TRUE(user().screenshot(screenshotPath("region_menu.png")));
     user().press("Escape");
   }
-  auto logout = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Logout");
+  auto logout = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Logout");
   ASSERT_TRUE(logout) << user().describeShowing();
   user().click(logout);
   seePage("signed_out.png", ATSPI_ROLE_PUSH_BUTTON, "Login");

@@ -139,6 +139,53 @@ TEST_F(SignInWalk, ResetAndRegisterOpenTitledPagesThatEscapeLeaves) {
   EXPECT_TRUE(user().find(ATSPI_ROLE_LINK, "Privacy Policy")) << user().describeShowing();
 }
 
+// A member with an authenticator: the verify page follows the password, Escape leaves it for
+// the sign-in page, the recovery-code switch moves the focus, and six typed digits sign in.
+TEST_F(SignInWalk, TwoFactorCodeFromTheKeyboardSignsIn) {
+  service_->route(
+      "POST", "/login",
+      FakeService::Response::json(200, R"({"totp_required":true,"challenge_token":"ch-1"})"));
+  service_->route("POST", "/totp/verify", signedIn());
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  seePage("two_factor_verify.png", ATSPI_ROLE_LABEL, "Authenticator App");
+  const std::string firstBox = "Enter the six-digit authenticator code 1/6";
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, firstBox))
+      << "focus on " << user().focused().describe();
+  user().press("Escape");
+  auto login = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Login");
+  ASSERT_TRUE(login) << "Escape does not leave the verify page; showing:\n"
+                     << user().describeShowing();
+  user().click(login);
+
+  auto recovery = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Use a recovery code");
+  ASSERT_TRUE(recovery) << user().describeShowing();
+  user().click(recovery);
+  auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Use an authenticator code", 3s);
+  ASSERT_TRUE(back) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_TEXT, firstBox)) << "the code boxes stay beside the field";
+  auto focus = user().focused();
+  EXPECT_TRUE(focus && focus.role() == ATSPI_ROLE_TEXT) << "focus on " << focus.describe();
+  seePage("two_factor_recovery.png", ATSPI_ROLE_PUSH_BUTTON, "Use an authenticator code");
+  user().click(back);
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, firstBox, 3s))
+      << "focus on " << user().focused().describe();
+
+  user().type("12345");
+  user().settle(300ms);
+  int verifies = 0;
+  for (const auto& request : service_->requests())
+    if (request.path == "/totp/verify") ++verifies;
+  EXPECT_EQ(verifies, 0) << "five digits were sent";
+  user().type("6");
+  seePage("home_after_two_factor.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  std::string sent;
+  for (const auto& request : service_->requests())
+    if (request.path == "/totp/verify") sent = json::parse(request.body).value("code", "");
+  EXPECT_EQ(sent, "123456");
+}
+
 // The language menu of the page, in each language, shows the page in it; the menu opens
 // wholly on screen.
 TEST_F(SignInWalk, EveryLanguageFromThePageMenu) {

@@ -167,8 +167,32 @@ void ProgramRun::cacheRegions(const std::vector<CachedRegion>& regions) {
                     {"display_name", region.name},
                     {"base_url", region.baseUrl},
                     {"sort_order", order++}});
+  storePreference(std::string(core::kRegionRegistryKey), list.dump());
+}
+
+void ProgramRun::storePreference(const std::string& key, const nlohmann::json& value) {
   auto store = platform::PreferenceStore::open(home_ / "data" / "vantyr" / "preferences.sqlite3");
-  store->set(std::string(core::kRegionRegistryKey), list.dump());
+  store->set(key, value);
+}
+
+void ProgramRun::useNotingBrowser() {
+  fs::create_directories(home_ / "data" / "applications");
+  fs::create_directories(home_ / "config");
+  std::ofstream(home_ / "data" / "applications" / "noting-browser.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Noting Browser\n"
+      << "Exec=sh -c 'echo \"$1\" >> " << (home_ / "opened.txt").string()
+      << "' sh %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n";
+  std::ofstream(home_ / "config" / "mimeapps.list")
+      << "[Default Applications]\nx-scheme-handler/http=noting-browser.desktop\n"
+      << "x-scheme-handler/https=noting-browser.desktop\n";
+}
+
+std::vector<std::string> ProgramRun::openedAddresses() const {
+  std::vector<std::string> out;
+  std::ifstream in(home_ / "opened.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
 }
 
 bool ProgramRun::start(const std::vector<std::string>& extraEnv) {
@@ -216,6 +240,28 @@ std::optional<int> ProgramRun::close() {
   if (!status) support::stopProcess(pid_);
   pid_ = -1;
   return status;
+}
+
+bool ProgramRun::resizeWindow(int width, int height) {
+  if (!running()) return false;
+  Display* display = XOpenDisplay(desktop_.display().c_str());
+  if (!display) return false;
+  auto window = clientWindowOf(display, pid_);
+  bool taken = false;
+  if (window) {
+    XResizeWindow(display, *window, width, height);
+    XSync(display, False);
+    // The window's own width (the accessibility tree's box holds the frame too).
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+      XWindowAttributes attributes;
+      taken = XGetWindowAttributes(display, *window, &attributes) && attributes.width == width;
+      if (!taken) desktop_.user().settle(50ms);
+    } while (!taken && std::chrono::steady_clock::now() < deadline);
+  }
+  XCloseDisplay(display);
+  if (taken) desktop_.user().settle(300ms);  // the program lays out at its new size
+  return taken;
 }
 
 std::string ProgramRun::standardError() const {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class UserDesktop {
 
   const std::string& display() const { return display_.name(); }
   DesktopUser& user() { return *user_; }
+  // The session bus the programs started here use (for stand-in desktop services).
+  const std::string& busAddress() const { return bus_->address(); }
 
  private:
   UserDesktop() = default;
@@ -64,12 +67,21 @@ class ProgramRun {
 
   // Writes the region cache the program's server choice reads at start.
   void cacheRegions(const std::vector<CachedRegion>& regions);
+  // Stores a preference as the program stores it (a choice made in an earlier run).
+  void storePreference(const std::string& key, const nlohmann::json& value);
+  // A browser of the run's own that only notes the addresses it is given, made the default
+  // for web links (so no real browser starts).
+  void useNotingBrowser();
+  // What that browser was given so far, in order.
+  std::vector<std::string> openedAddresses() const;
   // Starts the program and waits until its window is in the accessibility tree.
   bool start(const std::vector<std::string>& extraEnv = {});
   // Closes the window as a window manager's close button does and waits for the exit; a
   // program that does not end is stopped.
   std::optional<int> close();
   bool running() const { return pid_ > 0; }
+  // Asks the window manager for this size of the program's window, as a user's drag does.
+  bool resizeWindow(int width, int height);
 
   std::string standardError() const;
   // GLib, GObject and GTK criticals and warnings the program wrote so far.

@@ -61,17 +61,19 @@ class Walk : public testing::Test {
     if (!started) return nullptr;
     auto service = std::move(*started);
     service->route("GET", "/health", FakeService::Response::json(200, R"({"status":"ok"})"));
-    service->route(
-        "GET", "/app-site-info",
-        FakeService::Response::json(200, json{{"company_name", "Acme Trading"},
-                                              {"terms_url", "https://acme.test/terms"},
-                                              {"privacy_url", "https://acme.test/privacy"},
-                                              {"support_email", "help@acme.test"}}
-                                             .dump()));
+    // The site's information before sign-in; in a company session the company's brand,
+    // which stands for all of it.
+    const auto site = json{{"company_name", "Acme Trading"},
+                           {"terms_url", "https://acme.test/terms"},
+                           {"privacy_url", "https://acme.test/privacy"},
+                           {"site_url", "https://acme.test"},
+                           {"support_email", "help@acme.test"}}
+                          .dump();
+    service->route("GET", "/app-site-info", FakeService::Response::json(200, site));
+    service->route("GET", "/company/brand", FakeService::Response::json(200, site));
     service->route(
         "GET", "/profile",
         FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
-    service->route("GET", "/company/brand", FakeService::Response::json(200, "{}"));
     service->route("GET", "/tenants",
                    FakeService::Response::json(200, json::array({{{"id", "5"},
                                                                   {"name", "Acme Desk"},
@@ -119,6 +121,21 @@ class Walk : public testing::Test {
     for (const auto& control : user().unlabelledControls())
       ADD_FAILURE() << picture << ": a control without a name: " << control;
     EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
+  }
+
+  // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
+  // reaches a row below the fold; the focused control, or none after `tabs` presses.
+  Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {
+    for (int i = 0; i < tabs; ++i) {
+      auto focus = user().focused();
+      if (focus && focus.role() == role && focus.name().find(fragment) != std::string::npos) {
+        user().settle(200ms);  // the list scrolls it into view
+        return focus;
+      }
+      user().press("Tab");
+      user().settle(60ms);
+    }
+    return {};
   }
 
   // Signs in with the keyboard only: e-mail, Tab, password, Enter.

@@ -30,6 +30,7 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
 
   name_.set_name("my_profile_name");
   name_.set_placeholder_text(std::string(texts.text(t::kName)));
+  name_.get_accessible()->set_name(std::string(texts.text(t::kName)));
   name_.set_icon_from_icon_name("contact-new-symbolic", Gtk::ENTRY_ICON_PRIMARY);
   name_.set_input_hints(Gtk::INPUT_HINT_UPPERCASE_WORDS);
   name_.signal_activate().connect([this] { controller_->save(name_.get_text()); });
@@ -66,6 +67,9 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
       .enabled = true,
       .label = std::nullopt,
       .key = "my_profile_timezone_picker"});
+  // Named after the row above it, which says what it holds.
+  if (auto* entry = zone_->field().get_entry())
+    entry->get_accessible()->set_name(std::string(texts.text(t::kTimezone)));
   rows_.pack_start(*zone_, Gtk::PACK_SHRINK);
 
   save_.button().set_image_from_icon_name("document-save-symbolic", Gtk::ICON_SIZE_BUTTON);

@@ -10,6 +10,8 @@ PasswordField::PasswordField(const texts::AppLocalizations& texts, Options optio
   set_invisible_char('*');
   set_input_purpose(Gtk::INPUT_PURPOSE_PASSWORD);
   set_placeholder_text(options_.placeholder);
+  // A screen reader says the placeholder, which hides once something is typed.
+  get_accessible()->set_name(options_.placeholder);
   if (!options_.iconName.empty())
     set_icon_from_icon_name(options_.iconName, Gtk::ENTRY_ICON_PRIMARY);
   set_icon_activatable(true, Gtk::ENTRY_ICON_SECONDARY);

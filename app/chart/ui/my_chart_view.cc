@@ -43,6 +43,8 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   hideWatchList_.set_image_from_icon_name("go-last-symbolic", Gtk::ICON_SIZE_BUTTON);
   hideWatchList_.set_relief(Gtk::RELIEF_NONE);
   hideWatchList_.set_tooltip_text(std::string(ct::kHideWatchList.form(language)));
+  // An icon alone says its icon's name aloud ("Last"), not what it does.
+  hideWatchList_.get_accessible()->set_name(std::string(ct::kHideWatchList.form(language)));
   hideWatchList_.signal_clicked().connect([this] { setWatchPanelShown(false); });
   listHeader->pack_end(hideWatchList_, Gtk::PACK_SHRINK);
   watchList_.pack_start(*listHeader, Gtk::PACK_SHRINK);
@@ -51,6 +53,7 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   showWatchList_.set_relief(Gtk::RELIEF_NONE);
   showWatchList_.set_valign(Gtk::ALIGN_START);
   showWatchList_.set_tooltip_text(std::string(ct::kShowWatchList.form(language)));
+  showWatchList_.get_accessible()->set_name(std::string(ct::kShowWatchList.form(language)));
   showWatchList_.signal_clicked().connect([this] { setWatchPanelShown(true); });
   watchLayout_.pack_start(watchRow_, Gtk::PACK_EXPAND_WIDGET);
 

@@ -54,8 +54,10 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
 void PricePanelWidget::updateToggle() {
   readoutToggle_.set_image_from_icon_name(showReadout_ ? "go-up-symbolic" : "go-down-symbolic",
                                           Gtk::ICON_SIZE_BUTTON);
-  readoutToggle_.set_tooltip_text(
-      std::string((showReadout_ ? ct::kHideValues : ct::kShowValues).form(language_)));
+  const std::string what((showReadout_ ? ct::kHideValues : ct::kShowValues).form(language_));
+  readoutToggle_.set_tooltip_text(what);
+  // An icon alone says its icon's name aloud, not what it does.
+  readoutToggle_.get_accessible()->set_name(what);
   legend_.set_visible(showReadout_);
   refreshLegend();
 }

@@ -96,6 +96,7 @@ AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
   auto settings = Gtk::Settings::get_default();
   systemPrefersDark_ =
       settings && settings->property_gtk_application_prefer_dark_theme().get_value();
+  system_ = std::make_unique<SystemColourScheme>(systemPrefersDark_);
   Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
@@ -107,7 +108,7 @@ AppStyle::~AppStyle() {
 }
 
 void AppStyle::apply(ThemeMode mode, double textScale) {
-  const bool dark = mode == ThemeMode::System ? systemPrefersDark_ : mode == ThemeMode::Dark;
+  const bool dark = mode == ThemeMode::System ? system_->prefersDark() : mode == ThemeMode::Dark;
   if (applied_ && dark == dark_ && textScale == textScale_) return;
   applied_ = true;
   dark_ = dark;

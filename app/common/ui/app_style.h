@@ -3,11 +3,13 @@
 // cyan swatch) and the one linear text scale, as one style sheet on the screen. Widgets under
 // the class "vantyr-root" follow it; screens size their texts in em so the scale reaches them.
 
+#include <memory>
 #include <string>
 
 #include <gtkmm.h>
 
 #include "common/states/theme_mode_state.h"
+#include "common/ui/system_colour_scheme.h"
 
 namespace common::ui {
 
@@ -26,6 +28,10 @@ class AppStyle {
   // Also tells GTK's own controls which brightness to draw.
   void apply(ThemeMode mode, double textScale);
   bool dark() const { return dark_; }
+  // Called when the desktop's colour scheme changes (what "System Theme" follows).
+  [[nodiscard]] Subscription observeSystemScheme(std::function<void()> listener) {
+    return system_->observe(std::move(listener));
+  }
   double textScale() const { return textScale_; }
 
   // The system's own text scaling: the size it gives a 14 px text, divided by 14.
@@ -33,7 +39,9 @@ class AppStyle {
 
  private:
   Glib::RefPtr<Gtk::CssProvider> provider_;
+  // The toolkit's setting as found, put back on the way out.
   bool systemPrefersDark_ = false;
+  std::unique_ptr<SystemColourScheme> system_;
   bool dark_ = true;
   double textScale_ = 0;
   bool applied_ = false;

@@ -17,6 +17,7 @@ DeviceSession DeviceSession::fromJson(const json& j) {
     auto part = common::trimmedTextOrNone(common::memberOrNull(j, member));
     if (part) session.titleParts.push_back(std::move(*part));
   }
+  session.system = common::trimmedTextOrNone(common::memberOrNull(j, "os_name")).value_or("");
   if (auto address = common::memberText(j, "ip_address")) session.ipAddress = std::move(*address);
   session.lastSeenAt = common::textOrNone(j, "last_seen_at").value_or("");
   return session;

@@ -24,6 +24,7 @@ struct DeviceSession {
   std::optional<std::int64_t> id;
   bool current = false;
   std::vector<std::string> titleParts;  // device model, system, browser: the non-empty ones
+  std::string system;                   // the operating system's name as sent, trimmed
   std::optional<std::string> ipAddress;
   std::string lastSeenAt;  // the server's text as sent
 

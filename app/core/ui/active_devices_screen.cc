@@ -1,5 +1,6 @@
 #include "core/ui/active_devices_screen.h"
 
+#include <cctype>
 #include <string>
 
 #include "common/texts/error_localizer.h"
@@ -19,6 +20,16 @@ std::string joined(const std::vector<std::string>& parts) {
     text += part;
   }
   return text;
+}
+
+// This device is the computer the program runs on; another is a phone when its system is one.
+const char* deviceIconName(const DeviceSession& device) {
+  if (device.current) return "computer-symbolic";
+  std::string system = device.system;
+  for (auto& c : system) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* phone : {"android", "ios", "ipados", "iphone"})
+    if (system.find(phone) != std::string::npos) return "phone-symbolic";
+  return "computer-symbolic";
 }
 
 Gtk::Button* iconButton(const char* name, const char* icon, std::string_view tooltip) {
@@ -144,8 +155,8 @@ std::unique_ptr<Gtk::Widget> ActiveDevicesScreen::row(const DeviceSession& devic
   row->set_name("active-device-" + std::to_string(index));
   row->set_border_width(12);
   auto* icon = Gtk::make_managed<Gtk::Image>();
-  icon->set_from_icon_name(device.current ? "phone-symbolic" : "computer-symbolic",
-                           Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  icon->set_name("active-device-icon");
+  icon->set_from_icon_name(deviceIconName(device), Gtk::ICON_SIZE_LARGE_TOOLBAR);
   row->pack_start(*icon, Gtk::PACK_SHRINK);
 
   auto* lines = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);

@@ -63,6 +63,7 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
   sessionSubscription_ = runtime_.session->observe([this] { rebuild(); });
   localeSubscription_ = runtime_.locale->observe([this] { rebuild(); });
   themeSubscription_ = runtime_.themeMode->observe([this] { rebuild(); });
+  systemSchemeSubscription_ = style_.observeSystemScheme([this] { applyStyle(); });
   textSizeSubscription_ = runtime_.textSize->observe([this] { rebuild(); });
   siteInfoSubscription_ = runtime_.siteInfo->observe([this] { rebuild(); });
   signal_size_allocate().connect([this](Gtk::Allocation& allocation) {

@@ -82,6 +82,7 @@ class RootApp : public Gtk::Overlay {
   common::Subscription sessionSubscription_;
   common::Subscription localeSubscription_;
   common::Subscription themeSubscription_;
+  common::Subscription systemSchemeSubscription_;
   common::Subscription textSizeSubscription_;
   common::Subscription siteInfoSubscription_;
 };

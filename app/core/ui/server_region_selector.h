@@ -23,6 +23,12 @@ class ServerRegionSelector : public Gtk::Box {
 
   // The choice labels in order ("Automatic" first), for the row as it stands.
   std::vector<std::string> labels() const;
+  // The globe's size and the row's height, for a list whose rows follow the text size (an
+  // empty selector stays without height).
+  void setRowMetrics(int iconPixels, int rowHeight) {
+    globe_.set_pixel_size(iconPixels);
+    row_.set_size_request(-1, rowHeight);
+  }
 
  private:
   void rebuild();

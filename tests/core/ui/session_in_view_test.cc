@@ -434,6 +434,16 @@ TEST_F(ActiveDevices, ListsRevokesOneAndAllOthers) {
                    support::findWidget(find("active-device-2"), "active-device-last-active"))),
                "Last active: yesterday");
   EXPECT_NE(support::findWidget(find("active-device-0"), "active-device-current"), nullptr);
+  // This computer, a phone, and a device that says nothing of its system.
+  const char* icons[] = {"computer-symbolic", "phone-symbolic", "computer-symbolic"};
+  for (int i = 0; i < 3; ++i) {
+    auto* icon = support::findWidget(find(("active-device-" + std::to_string(i)).c_str()),
+                                     "active-device-icon");
+    ASSERT_NE(icon, nullptr) << i;
+    const gchar* name = nullptr;
+    gtk_image_get_icon_name(GTK_IMAGE(icon), &name, nullptr);
+    EXPECT_STREQ(name, icons[i]) << i;
+  }
   EXPECT_EQ(countNamed("active-device-revoke"), 2) << "none for this device";
   EXPECT_TRUE(revokeOthersEnabled());
   screenshot("active_devices.png");

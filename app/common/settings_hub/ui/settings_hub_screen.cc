@@ -51,10 +51,22 @@ Gtk::Box* rowTexts(Row row, const std::string& title, const std::optional<std::s
   return texts;
 }
 
-Gtk::Image* rowIcon(const char* icon) {
-  auto* image = Gtk::make_managed<Gtk::Image>();
-  image->set_from_icon_name(icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
-  return image;
+// Sizes of the rows at 14 px text, scaled with the text.
+constexpr double kBaseText = 14;
+constexpr double kIconAtBase = 24;
+constexpr double kRowHeightAtBase = 48;
+constexpr double kColumnAtBase = 720;
+
+// The pixel size of the text the widget draws.
+double textPixelsOf(Gtk::Widget& widget) {
+  const auto font = widget.get_style_context()->get_font();
+  double size = static_cast<double>(font.get_size()) / PANGO_SCALE;
+  if (!font.get_size_is_absolute()) size = size * 96.0 / 72.0;  // points
+  return size > 0 ? size : kBaseText;
+}
+
+int scaled(double atBase, double textPixels) {
+  return static_cast<int>(atBase * textPixels / kBaseText + 0.5);
 }
 
 const char* rowIconName(Row row) {
@@ -184,7 +196,11 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
   set_name("settings-hub");
   pack_start(header_, Gtk::PACK_SHRINK);
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll_.add(holder_);
+  column_.set_name("settings-hub-column");
+  column_.add(holder_);
+  // The focus moved by the keyboard scrolls into view.
+  holder_.set_focus_vadjustment(scroll_.get_vadjustment());
+  scroll_.add(column_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
 
   auto& flag = common::MyChartFullScreenFlag::instance();
@@ -197,6 +213,7 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
   subscriptions_.push_back(scope_.states.textSize.observe(later));
   subscriptions_.push_back(flag.observe(later));
   signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  signal_style_updated().connect([this] { followTextSize(); });
   if (services_.readVersion) {
     services_.readVersion(
         [this, alive = lifetime_.watch()](std::optional<SettingsHubServices::VersionInfo> info) {
@@ -226,8 +243,21 @@ void SettingsHubScreen::followWidth() {
   if (common::settingsWidthClass(*width) != width_) scheduleRebuild();
 }
 
+void SettingsHubScreen::followTextSize() {
+  if (textPixelsOf(*this) != textPixels_) scheduleRebuild();
+}
+
+Gtk::Image* SettingsHubScreen::rowIcon(const char* icon) const {
+  auto* image = Gtk::make_managed<Gtk::Image>();
+  image->set_from_icon_name(icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  image->set_pixel_size(scaled(kIconAtBase, textPixels_));
+  return image;
+}
+
 void SettingsHubScreen::rebuild() {
   pendingRebuild_.disconnect();
+  textPixels_ = textPixelsOf(*this);
+  column_.setMaximumWidth(scaled(kColumnAtBase, textPixels_));
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(st::kTitle)), texts);
   if (const auto width = common::ui::windowWidthOf(*this))
@@ -244,7 +274,10 @@ void SettingsHubScreen::rebuild() {
       list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 6);
     }
     group = common::settingsHubGroup(row);
-    list->pack_start(*Gtk::manage(buildRow(row).release()), Gtk::PACK_SHRINK);
+    auto* built = Gtk::manage(buildRow(row).release());
+    // One height for every row; the region selector sets its own, as it may show nothing.
+    if (row != Row::Region) built->set_size_request(-1, scaled(kRowHeightAtBase, textPixels_));
+    list->pack_start(*built, Gtk::PACK_SHRINK);
   }
   if (list_) holder_.remove(*list_);
   list_ = std::move(list);
@@ -297,6 +330,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
       auto& session = scope_.states.session;
       auto selector = std::make_unique<ServerRegionSelector>(scope_, session.token());
       selector->set_margin_start(6);  // the column of the other rows
+      selector->setRowMetrics(scaled(kIconAtBase, textPixels_),
+                              scaled(kRowHeightAtBase, textPixels_));
       selector->set_margin_end(6);
       widget = std::move(selector);
       break;
@@ -402,12 +437,15 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   auto* labels = rowTexts(row, title, subtitle);
   inside->pack_start(*labels, Gtk::PACK_EXPAND_WIDGET);
   tap->add(*inside);
+  // Said after the title by a screen reader (the labels inside a button are not read).
+  if (subtitle) tap->get_accessible()->set_description(*subtitle);
   box->pack_start(*tap, Gtk::PACK_EXPAND_WIDGET);
 
   if (row == Row::ColourPreferences) {
     const auto colours = common::ui::colorSetOf(*this);
-    const auto up = common::upColor(colours, 0xFF26A69A, 0xFFEF5350);
-    const auto down = common::downColor(colours, 0xFF26A69A, 0xFFEF5350);
+    // The colours the colour preferences screen shows for the same choice.
+    const auto up = common::upColor(colours, common::kStandardGreen, common::kStandardRed);
+    const auto down = common::downColor(colours, common::kStandardGreen, common::kStandardRed);
     common::ui::setWidgetCss(*icon, "* { color: " + common::ui::cssColour(up) + "; }");
     labels->pack_start(
         *Gtk::make_managed<common::ui::ColourSample>("settings_colour", up, down, texts),
@@ -435,7 +473,7 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
     inside->pack_end(*progress, Gtk::PACK_SHRINK);
   } else if (row != Row::Logout) {
     auto* arrow = rowIcon("go-next-symbolic");
-    arrow->set_pixel_size(16);
+    arrow->set_pixel_size(scaled(16, textPixels_));
     inside->pack_end(*arrow, Gtk::PACK_SHRINK);
   }
 

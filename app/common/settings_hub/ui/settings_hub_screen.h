@@ -19,6 +19,7 @@
 #include "common/settings_hub/settings_hub_rows.h"
 #include "common/ui/app_scope.h"
 #include "common/ui/chart_color_scope.h"
+#include "common/ui/clamped_column.h"
 #include "common/ui/page_header.h"
 #include "common/ui/screen_factory.h"
 #include "core/rest/api_client.h"
@@ -88,6 +89,8 @@ class SettingsHubScreen : public Gtk::Box {
   void scheduleRebuild();
   void rebuild();
   void followWidth();
+  void followTextSize();
+  Gtk::Image* rowIcon(const char* icon) const;
   std::unique_ptr<Gtk::Widget> buildRow(common::SettingsHubRow row);
   Gtk::Widget* dropdownRow(common::SettingsHubRow row, const char* icon, const std::string& title,
                            const std::string& current,
@@ -106,10 +109,13 @@ class SettingsHubScreen : public Gtk::Box {
   ApiClient api_;
   common::ui::PageHeader header_;
   Gtk::ScrolledWindow scroll_;
+  common::ui::ClampedColumn column_{0};            // its width follows the text size
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the list inside is replaced
   std::unique_ptr<Gtk::Box> list_;
   std::vector<common::SettingsHubRow> rows_;
   common::SettingsWidthClass width_ = common::SettingsWidthClass::Wide;
+  // The text size the rows were built for: icons, row height and column follow it.
+  double textPixels_ = 0;
   std::string version_;
   bool updateCheckRunning_ = false;
   ApiCall localeCall_;

@@ -20,6 +20,8 @@
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
 #include "common/ui/anchored_menu.h"
+#include "common/ui/app_style.h"
+#include "common/ui/widget_colours.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"
@@ -292,6 +294,96 @@ TEST_F(SettingsHub, FollowsTheWindowWidth) {
   window_->resize(900, 900);
   ASSERT_TRUE(support::pumpUntil([&] { return has(SettingsHubRow::MyCoins); }, 3s));
   EXPECT_FALSE(has(SettingsHubRow::MyChartFullScreen));
+}
+
+// The hub's sample shows the colours the colour preferences screen shows for the same choice.
+TEST_F(SettingsHub, TheColourSampleMatchesTheColourScreen) {
+  show();
+  const struct {
+    const char* swatch;
+    common::Argb colour;
+  } cases[] = {{"settings_colour_up_sample_swatch", common::kStandardGreen},
+               {"settings_colour_down_sample_swatch", common::kStandardRed}};
+  for (const auto& c : cases) {
+    auto* widget = find(c.swatch);
+    ASSERT_NE(widget, nullptr) << c.swatch;
+    auto* square = dynamic_cast<common::ui::ColourSquare*>(Glib::wrap(widget));
+    ASSERT_NE(square, nullptr) << c.swatch;
+    EXPECT_EQ(square->fill(), c.colour) << c.swatch;
+  }
+}
+
+// The first image inside `root`, depth first.
+GtkImage* firstImage(GtkWidget* root) {
+  if (GTK_IS_IMAGE(root)) return GTK_IMAGE(root);
+  if (!GTK_IS_CONTAINER(root)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+  GtkImage* found = nullptr;
+  for (GList* l = children; l && !found; l = l->next) found = firstImage(GTK_WIDGET(l->data));
+  g_list_free(children);
+  return found;
+}
+
+// The height a row takes on screen: a container's allocation leaves out its border.
+int outerHeight(GtkWidget* widget) {
+  const int border =
+      GTK_IS_CONTAINER(widget) ? gtk_container_get_border_width(GTK_CONTAINER(widget)) : 0;
+  return gtk_widget_get_allocated_height(widget) + 2 * border;
+}
+
+// Drop-down rows and rows that open something stand equally high, their icons and the column
+// grow with the text, and on a wide window the list keeps a readable width in the middle.
+TEST_F(SettingsHub, OneRowHeightAndIconsAndColumnFollowTheText) {
+  common::ui::AppStyle style;
+  style.apply(common::ThemeMode::Dark, 1.0);
+  show(1600, 1400);
+  window_->get_style_context()->add_class("vantyr-root");
+  const char* keys[] = {"language", "themes", "text-size", "profiles", "active-devices", "logout"};
+  for (const double scale : {1.0, 1.5}) {
+    SCOPED_TRACE(scale);
+    style.apply(common::ThemeMode::Dark, scale);
+    support::pumpFor(200ms);
+    std::optional<int> height;
+    for (const char* key : keys) {
+      auto* row = find(std::string("settings-row:") + key);
+      ASSERT_NE(row, nullptr) << key;
+      const int drawn = outerHeight(row);
+      if (!height) height = drawn;
+      EXPECT_EQ(drawn, *height) << key;
+      auto* icon = firstImage(row);
+      ASSERT_NE(icon, nullptr) << key;
+      EXPECT_EQ(gtk_image_get_pixel_size(icon), static_cast<int>(24 * scale + 0.5)) << key;
+    }
+    EXPECT_GE(*height, static_cast<int>(48 * scale));
+    auto* list = find("settings-hub-list");
+    ASSERT_NE(list, nullptr);
+    GtkAllocation box;
+    gtk_widget_get_allocation(list, &box);
+    const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(list)));
+    EXPECT_EQ(box.width + 2 * border, static_cast<int>(720 * scale + 0.5));
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(list, GTK_WIDGET(window_->gobj()), 0, 0, &x, &y);
+    EXPECT_NEAR(x - border, (window_->get_allocated_width() - box.width - 2 * border) / 2, 12)
+        << "not centred";
+  }
+}
+
+// A row the keyboard reaches below the fold scrolls into view.
+TEST_F(SettingsHub, TheKeyboardFocusScrollsIntoView) {
+  show(800, 420);
+  auto* logout = find("settings-tap:logout");
+  ASSERT_NE(logout, nullptr);
+  auto* scroll = gtk_widget_get_ancestor(logout, GTK_TYPE_SCROLLED_WINDOW);
+  ASSERT_NE(scroll, nullptr);
+  auto* adjustment = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroll));
+  EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
+  gtk_widget_grab_focus(logout);
+  support::pumpFor(100ms);
+  int x = 0, y = 0;
+  ASSERT_TRUE(gtk_widget_translate_coordinates(logout, scroll, 0, 0, &x, &y));
+  EXPECT_GE(y, 0);
+  EXPECT_LE(y + gtk_widget_get_allocated_height(logout), gtk_widget_get_allocated_height(scroll))
+      << "the focused row is below the visible part";
 }
 
 TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {

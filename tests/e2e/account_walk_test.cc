@@ -1,0 +1,155 @@
+// The account area as a member meets it from the settings hub: My Profile saves a new name,
+// Linked accounts lists what is connected, Delete Account and Leave company stop at Cancel and
+// Close with nothing sent, and the first sign-in shows its tips dialog, which Next and Done end.
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class AccountWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    service_->route("GET", "/profile",
+                    FakeService::Response::json(200, json{{"name", "Ann Lee"},
+                                                          {"email", "ann@acme.test"},
+                                                          {"is_active", true},
+                                                          {"timezone", "UTC"}}
+                                                         .dump()));
+    service_->route("PUT", "/profile",
+                    FakeService::Response::json(200, json{{"name", "Ann Tan"},
+                                                          {"email", "ann@acme.test"},
+                                                          {"is_active", true},
+                                                          {"timezone", "UTC"}}
+                                                         .dump()));
+    service_->route("GET", "/users/me/identities",
+                    FakeService::Response::json(
+                        200, json{{"has_password", true},
+                                  {"available_providers", {"google"}},
+                                  {"identities",
+                                   {{{"id", 3}, {"provider", "google"}, {"email", "ann@g.test"}}}}}
+                                 .dump()));
+    service_->route("GET", "/company/premium-offer", FakeService::Response::json(200, "{}"));
+  }
+
+  bool reachHub() {
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
+    EXPECT_TRUE(settings) << user().describeShowing();
+    if (!settings) return false;
+    user().click(settings);
+    return static_cast<bool>(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices"));
+  }
+
+  // Clicks the button whose name holds `name` and sees the page or dialog `landmark` show.
+  bool open(const std::string& name, AtspiRole role, const std::string& landmark,
+            const std::string& picture) {
+    auto button = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, name, 3s);
+    EXPECT_TRUE(button) << "no " << name << "; showing:\n" << user().describeShowing();
+    if (!button) return false;
+    user().click(button);
+    seePage(picture, role, landmark);
+    return !HasFailure();
+  }
+
+  int sent(const std::string& method, const std::string& path) {
+    int count = 0;
+    for (const auto& request : service_->requests())
+      if (request.method == method && request.path == path) ++count;
+    return count;
+  }
+};
+
+TEST_F(AccountWalk, ProfileSaveLinkedAccountsAndDeleteCancel) {
+  if (!reachHub()) return;
+  ASSERT_TRUE(open("Profiles", ATSPI_ROLE_PUSH_BUTTON, "Back", "account_profiles.png"));
+
+  ASSERT_TRUE(open("My Profile", ATSPI_ROLE_PUSH_BUTTON, "Save", "account_my_profile.png"));
+  Element name;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_TEXT && element.text() == "Ann Lee") name = element;
+  ASSERT_TRUE(name) << "the name field does not hold the name; showing:\n"
+                    << user().describeShowing();
+  user().click(name);
+  user().press("ctrl+a");
+  user().type("Ann Tan");
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Save"));
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Profile updated", 5s))
+      << user().describeShowing();
+  std::string sentName;
+  for (const auto& request : service_->requests())
+    if (request.method == "PUT" && request.path == "/profile")
+      sentName = json::parse(request.body).value("name", "");
+  EXPECT_EQ(sentName, "Ann Tan");
+  user().press("Escape");
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Linked accounts", 3s))
+      << "Escape does not go back to Profiles; showing:\n"
+      << user().describeShowing();
+
+  ASSERT_TRUE(
+      open("Linked accounts", ATSPI_ROLE_PUSH_BUTTON, "Back", "account_linked_accounts.png"));
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "ann@g.test", 5s) ||
+              user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ann@g.test", 1s))
+      << user().describeShowing();
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Delete Account", 3s))
+      << user().describeShowing();
+
+  ASSERT_TRUE(open("Delete Account", ATSPI_ROLE_PUSH_BUTTON, "Cancel", "account_delete.png"));
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Cancel"));
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Cancel", 3s)) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Profiles")) << user().describeShowing();
+  EXPECT_EQ(sent("DELETE", "/account"), 0);
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices", 3s))
+      << user().describeShowing();
+}
+
+TEST_F(AccountWalk, LeaveCompanyStopsAtClose) {
+  if (!reachHub()) return;
+  ASSERT_TRUE(open("Companies", ATSPI_ROLE_PUSH_BUTTON, "Back", "account_companies.png"));
+  ASSERT_TRUE(open("Leave company", ATSPI_ROLE_PUSH_BUTTON, "Close", "account_leave_company.png"));
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Close"));
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Close", 3s)) << user().describeShowing();
+  EXPECT_EQ(sent("POST", "/company/me/leave"), 0);
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Companies")) << user().describeShowing();
+}
+
+TEST_F(AccountWalk, FirstSignInShowsTheTipsDialogToItsEnd) {
+  auto answer = json::parse(signedIn().body);
+  answer["show_first_login_tips"] = true;
+  answer["support_email"] = "help@acme.test";
+  service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  seePage("first_login_tips.png", ATSPI_ROLE_LABEL, "Tips of the Day");
+  // The dialog's own buttons: the page behind it may have a Next of its own (a chart's tour).
+  const auto inDialog = [&](const std::string& name) {
+    bool past = false;
+    for (auto& element : user().showing()) {
+      if (element.role() == ATSPI_ROLE_LABEL && element.name() == "Tips of the Day") past = true;
+      if (past && element.role() == ATSPI_ROLE_PUSH_BUTTON && element.name() == name)
+        return element;
+    }
+    return Element();
+  };
+  for (int i = 0; i < 2; ++i) {
+    auto next = inDialog("Next");
+    ASSERT_TRUE(next) << user().describeShowing();
+    user().click(next);
+    user().settle(200ms);
+  }
+  auto done = inDialog("Done");
+  ASSERT_TRUE(done) << user().describeShowing();
+  user().click(done);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Tips of the Day", 3s)) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e

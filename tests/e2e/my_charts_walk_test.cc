@@ -1,0 +1,144 @@
+// My Charts as a member meets it from home: the entry opens a titled page that Escape and its
+// back button leave, and the watch list joins the page from a 1000-pixel-wide window on.
+
+#include <cmath>
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class MyChartsWalk : public Walk {
+ protected:
+  Element openMyCharts() {
+    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts");
+    EXPECT_TRUE(entry) << "home has no My Charts entry; showing:\n" << user().describeShowing();
+    if (!entry) return {};
+    user().click(entry);
+    auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
+    // The one-time tour of a first visit is skipped, as a member who knows the page does.
+    if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) {
+      user().click(skip);
+      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
+    }
+    return back;
+  }
+  bool backHome(const std::string& how) {
+    const bool home = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s) &&
+                      user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Back", 2s);
+    EXPECT_TRUE(home) << how << " does not go home; showing:\n" << user().describeShowing();
+    return home;
+  }
+};
+
+TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  seePage("my_charts.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  user().press("Escape");
+  if (!backHome("Escape")) return;
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Back"));
+  if (!backHome("The back button")) return;
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  user().press("alt+Left");
+  backHome("Alt+Left");
+}
+
+// With candles to show: the pointer over the chart draws its read-out, and the values toggle
+// says what it does and flips.
+TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
+  json rows = json::array();
+  for (int i = 0; i < 80; ++i) {
+    const double close = 64000 + 500 * std::sin(i / 7.0);
+    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                    {"timestamp", ""},
+                    {"open", close - 40},
+                    {"high", close + 90},
+                    {"low", close - 120},
+                    {"close", close},
+                    {"volume", 10 + i}});
+  }
+  service_->route(
+      "GET", "/dashboard/price-candles",
+      FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
+                                            {"timeframe", "1h"},
+                                            {"data", rows},
+                                            {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                            {"available_timeframes", {"15m", "1h", "4h"}},
+                                            {"last_updated", "2024-03-05 10:00:00"},
+                                            {"has_more_history", false}}
+                                           .dump()));
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  auto hide = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
+  ASSERT_TRUE(hide) << "no values toggle; showing:\n" << user().describeShowing();
+
+  // The largest drawing on the page is the price chart.
+  Element chart;
+  int area = 0;
+  for (auto& element : user().showing()) {
+    if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
+    const auto box = element.box().value_or(ScreenBox{});
+    if (box.width * box.height > area) area = box.width * box.height, chart = element;
+  }
+  ASSERT_TRUE(chart) << user().describeShowing();
+  const auto before = user().windowBrightness();
+  user().pointAt(chart);
+  user().settle(300ms);
+  EXPECT_NE(user().windowBrightness(), before) << "the pointer over the chart draws nothing";
+  seePage("my_charts_pointer.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+
+  user().click(hide);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Show price and indicator values", 3s))
+      << user().describeShowing();
+  seePage("my_charts_values_hidden.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Show price and indicator values"));
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 3s))
+      << user().describeShowing();
+}
+
+TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  const struct {
+    int width;
+    bool watchList;
+    const char* picture;
+  } cases[] = {{1000, true, "my_charts_1000.png"},
+               {999, false, "my_charts_999.png"},
+               {1200, true, "my_charts_1200.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ASSERT_TRUE(run_->resizeWindow(c.width, 720)) << "the window did not take the size";
+    if (c.watchList) {
+      EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+      EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Hide Watch List"))
+          << user().describeShowing();
+    } else {
+      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+    }
+    seePage(c.picture, ATSPI_ROLE_PUSH_BUTTON, "Back");
+  }
+  // The panel hides and comes back with its buttons.
+  auto hide = user().find(ATSPI_ROLE_PUSH_BUTTON, "Hide Watch List");
+  ASSERT_TRUE(hide) << user().describeShowing();
+  user().click(hide);
+  auto show = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Show Watch List", 3s);
+  ASSERT_TRUE(show) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Watch List"));
+  user().click(show);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e
