@@ -1,6 +1,7 @@
 #include "chart/paint/price_panel_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/candle_focus.h"
 #include "chart/chart_metrics.h"
@@ -235,8 +236,14 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
   cairo_rectangle(cr, 0, 0, frame.geometry.width, frame.geometry.height);
   cairo_fill(cr);
   if (!frame.geometry.usable()) return;
-  paintCandleLayer(cr, frame.candles, style, text);
-  paintOverlayLines(cr, frame.overlays);
+  // Thin candles and the overlays over them share one scratch image and one composite.
+  std::optional<ColumnRaster> raster;
+  const auto& g = frame.geometry;
+  if (frame.candles.perColumn && frame.overlays.perColumn)
+    raster.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
+                   static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
+  paintCandleLayer(cr, frame.candles, style, text, raster ? &*raster : nullptr);
+  paintOverlayLines(cr, frame.overlays, raster ? &*raster : nullptr);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);
