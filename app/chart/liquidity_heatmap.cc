@@ -1,0 +1,348 @@
+#include "chart/liquidity_heatmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <glib.h>
+
+#include "market_data/order_book_depth_stream.h"
+
+namespace chart {
+namespace {
+
+constexpr std::int64_t kIsolationGapMs = 30000;
+constexpr int kNeighbourRows = 8;
+
+std::int64_t midBucket(const LiquidityGrid& g) {
+  return static_cast<std::int64_t>(std::floor(g.mid / g.bucketSize));
+}
+
+// The element at `index` of the values in ascending order.
+float orderStatistic(std::vector<float>& values, std::size_t index) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index),
+                   values.end());
+  return values[index];
+}
+
+double level(double v, double low, double span, bool flat) {
+  if (flat) return 0.5;
+  return std::clamp((std::log(v) - std::log(low)) / span, 0.0, 1.0);
+}
+
+}  // namespace
+
+bool isUsableLiquiditySample(const LiquidityGrid& g) {
+  if (!std::isfinite(g.mid) || !(g.mid > 0) || !std::isfinite(g.bucketSize) || !(g.bucketSize > 0))
+    return false;
+  const std::size_t n = g.bids.size();
+  if (n == 0 || n != g.asks.size() || n > kMaxSampleBuckets || g.base < 0) return false;
+  // The live grid starts at 95 % of the mid price; a base far from that is not a grid of it.
+  const double midIndex = g.mid / g.bucketSize;
+  if (!(midIndex < 1e9) || double(g.base) > midIndex + 1 || double(g.base) < 0.9 * midIndex - 1)
+    return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!(g.bids[i] >= 0) || !(g.asks[i] >= 0) || !std::isfinite(g.bids[i]) ||
+        !std::isfinite(g.asks[i]))
+      return false;
+  return true;
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const LiquidityGrid*>& all,
+                                                      const LiquiditySettings& settings) {
+  if (!settings.bids && !settings.asks) return std::nullopt;
+  std::vector<const LiquidityGrid*> usable;
+  usable.reserve(all.size());
+  for (const auto* g : all)
+    if (g && isUsableLiquiditySample(*g)) usable.push_back(g);
+  if (usable.empty()) return std::nullopt;
+  const double bucket = usable.back()->bucketSize;
+  std::vector<const LiquidityGrid*> s;
+  s.reserve(usable.size());
+  for (const auto* g : usable)
+    if (g->bucketSize == bucket) s.push_back(g);
+  const std::size_t n = s.size();
+
+  // Sparse recorded samples stand alone; their bucket range is cut to the reach of their sizes.
+  std::vector<char> isolated(n, 0);
+  if (n >= 2) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool before = i == 0 || s[i]->time - s[i - 1]->time >= kIsolationGapMs;
+      const bool after = i + 1 == n || s[i + 1]->time - s[i]->time >= kIsolationGapMs;
+      isolated[i] = before && after;
+    }
+  }
+  std::optional<std::int64_t> reach;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!isolated[i]) continue;
+    const auto m = midBucket(*s[i]);
+    for (std::size_t j = 0; j < s[i]->bucketCount(); ++j) {
+      if (!(s[i]->bids[j] > 0) && !(s[i]->asks[j] > 0)) continue;
+      const std::int64_t distance = std::llabs(s[i]->base + std::int64_t(j) - m);
+      reach = std::max(reach.value_or(0), distance);
+    }
+  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> ranges(n);
+  std::int64_t lo = std::numeric_limits<std::int64_t>::max();
+  std::int64_t hi = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto first = s[i]->base;
+    auto last = s[i]->base + std::int64_t(s[i]->bucketCount()) - 1;
+    if (reach) {
+      const auto m = midBucket(*s[i]);
+      first = std::max(first, m - *reach);
+      last = std::min(last, m + *reach);
+    }
+    ranges[i] = {first, last};
+    if (first > last) continue;
+    lo = std::min(lo, first);
+    hi = std::max(hi, last);
+  }
+  if (hi < lo) return std::nullopt;
+
+  std::int64_t band = std::max(1, settings.band);
+  std::int64_t top = hi / band, bottom = lo / band;
+  while (top - bottom + 1 > kHeatMaxRows) {
+    band *= 2;
+    top = hi / band, bottom = lo / band;
+  }
+  const int rows = static_cast<int>(top - bottom + 1);
+  const std::size_t perColumn = (n + kHeatMaxColumns - 1) / kHeatMaxColumns;
+  const int columns = static_cast<int>((n + perColumn - 1) / perColumn);
+
+  LiquidityHeatmap map;
+  map.columns = columns;
+  map.rows = rows;
+  map.topBand = top;
+  map.bandHeight = bucket * double(band);
+  map.endTime = s.back()->time + kHeatSamplePeriodMs;
+  map.columnTimes.resize(columns);
+
+  // Cells column-major, so a column's neighbours are close in memory.
+  const auto at = [rows](int c, int r) { return std::size_t(c) * rows + r; };
+  std::vector<float> cells(std::size_t(rows) * columns, 0.f);
+  std::vector<char> isolatedColumn(columns, 1);
+  for (int c = 0; c < columns; ++c) {
+    const std::size_t from = c * perColumn, to = std::min(n, from + perColumn);
+    map.columnTimes[c] = s[from]->time;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!isolated[i]) isolatedColumn[c] = 0;
+      const auto& g = *s[i];
+      const auto [first, last] = ranges[i];
+      for (auto k = first; k <= last; ++k) {
+        const std::size_t j = std::size_t(k - g.base);
+        const float q = (settings.bids ? g.bids[j] : 0.f) + (settings.asks ? g.asks[j] : 0.f);
+        if (!(q > 0)) continue;
+        float& cell = cells[at(c, static_cast<int>(top - k / band))];
+        cell = i == from ? cell + q : std::max(cell, q);
+      }
+    }
+  }
+
+  // The normalisation sample: inner cells with sizes above and below, unless that is nothing
+  // or one value.
+  std::vector<float> sample;
+  float minimum = std::numeric_limits<float>::max(), maximum = 0;
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 1; r + 1 < rows; ++r) {
+      const float v = cells[at(c, r)];
+      if (v > 0 && cells[at(c, r - 1)] > 0 && cells[at(c, r + 1)] > 0) {
+        sample.push_back(v);
+        minimum = std::min(minimum, v), maximum = std::max(maximum, v);
+      }
+    }
+  }
+  if (sample.empty() || minimum == maximum) {
+    sample.clear();
+    for (float v : cells)
+      if (v > 0) sample.push_back(v);
+  }
+  if (sample.empty()) return std::nullopt;
+  const std::size_t count = sample.size();
+  const double clip = settings.clip;
+  const double highValue = orderStatistic(
+      sample, std::min(count - 1, static_cast<std::size_t>(std::floor((1 - clip / 100) * count))));
+  const double typical = orderStatistic(sample, count / 2);
+  const double lowValue =
+      orderStatistic(sample, static_cast<std::size_t>(std::floor(0.05 * count)));
+  const double span = std::log(highValue) - std::log(lowValue);
+  const bool flat = span <= 1e-9;
+  const double typicalLevel =
+      flat ? 0.5 : std::clamp((std::log(typical) - std::log(lowValue)) / span, 0.0, 1.0);
+
+  // Lone recorded columns are smoothed with their lone neighbours.
+  std::vector<float> smoothed = cells;
+  for (int c = 0; c < columns; ++c) {
+    if (!isolatedColumn[c]) continue;
+    for (int r = 0; r < rows; ++r) {
+      const float v = cells[at(c, r)];
+      if (!(v > 0)) continue;
+      double sum = 2.0 * v;
+      int neighbours = 0;
+      for (int d : {-1, 1}) {
+        const int k = c + d;
+        if (k < 0 || k >= columns || !isolatedColumn[k] || !(cells[at(k, r)] > 0)) continue;
+        sum += cells[at(k, r)];
+        ++neighbours;
+      }
+      smoothed[at(c, r)] = static_cast<float>(sum / (2 + neighbours));
+    }
+  }
+
+  const auto stops = liquidityPalette(settings);
+  std::vector<float> alpha(cells.size(), 0.f), baseAlpha(cells.size(), 0.f);
+  std::vector<Argb> colour(cells.size(), 0);
+  std::vector<char> bright(cells.size(), 0);
+  std::vector<float> near;
+  near.reserve(2 * kNeighbourRows);
+  const double threshold = settings.minLevel * typical;
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = at(c, r);
+      const double v = cells[i];
+      if (!(v > 0) || v < threshold) continue;
+      const double raw = level(v, lowValue, span, flat);
+      if (flat) {
+        alpha[i] = baseAlpha[i] = 1;
+        colour[i] = paletteColorAt(stops, raw);
+        continue;
+      }
+      const double smooth = level(smoothed[i], lowValue, span, flat);
+      double wall = 0;
+      // The neighbour ratio only matters above the typical level.
+      if (raw > typicalLevel) {
+        near.clear();
+        for (int k = std::max(0, r - kNeighbourRows); k <= std::min(rows - 1, r + kNeighbourRows);
+             ++k)
+          if (k != r && cells[at(c, k)] > 0) near.push_back(cells[at(c, k)]);
+        const double ratio = near.empty() ? std::numeric_limits<double>::infinity()
+                                          : v / orderStatistic(near, near.size() / 2);
+        if (ratio > 2) wall = std::clamp(std::log(ratio / 2) / std::log(2.5), 0.0, 1.0);
+      }
+      const double peak = std::clamp((raw - 0.85) / 0.15, 0.0, 1.0);
+      const double emphasis = std::max(wall, peak);
+      const double base = 0.2 * smooth;
+      baseAlpha[i] = static_cast<float>(base);
+      alpha[i] = static_cast<float>(base + (1 - base) * emphasis);
+      colour[i] = paletteColorAt(stops, emphasis > 0 ? raw : smooth);
+      bright[i] = emphasis > 0;
+    }
+  }
+
+  // A wall that came and went within 30 s (or three columns) is not emphasised.
+  if (map.endTime - map.columnTimes[0] >= kIsolationGapMs && columns >= 3) {
+    for (int r = 0; r < rows; ++r) {
+      int c = 0;
+      while (c < columns) {
+        if (!bright[at(c, r)]) {
+          ++c;
+          continue;
+        }
+        const int a = c;
+        while (c < columns && bright[at(c, r)]) ++c;
+        const int b = c;
+        if (b >= columns) continue;
+        if (map.columnTimes[b] - map.columnTimes[a] < kIsolationGapMs || b - a < 3)
+          for (int k = a; k < b; ++k) alpha[at(k, r)] = baseAlpha[at(k, r)];
+      }
+    }
+  }
+
+  map.pixels.assign(std::size_t(rows) * columns * 4, 0);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const std::size_t i = at(c, r);
+      const double a = alpha[i];
+      if (!(a > 0)) continue;
+      auto* p = &map.pixels[(std::size_t(r) * columns + c) * 4];
+      const Argb k = colour[i];
+      p[0] = static_cast<std::uint8_t>(std::lround(((k >> 16) & 0xFF) * a));
+      p[1] = static_cast<std::uint8_t>(std::lround(((k >> 8) & 0xFF) * a));
+      p[2] = static_cast<std::uint8_t>(std::lround((k & 0xFF) * a));
+      p[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+    }
+  }
+  return map;
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings) {
+  std::vector<const LiquidityGrid*> pointers;
+  pointers.reserve(grids.size());
+  for (const auto& g : grids) pointers.push_back(&g);
+  return buildLiquidityHeatmap(pointers, settings);
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<LiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings) {
+  std::vector<const LiquidityGrid*> pointers;
+  pointers.reserve(grids.size());
+  for (const auto& g : grids) pointers.push_back(&g);
+  return buildLiquidityHeatmap(pointers, settings);
+}
+
+void mergeLiquidityHistory(market_data::OrderBookDepthStream& stream,
+                           const std::vector<LiquidityGrid>& grids) {
+  std::vector<LiquidityGrid> usable;
+  for (const auto& g : grids)
+    if (isUsableLiquiditySample(g)) usable.push_back(g);
+  if (usable.empty()) return;
+  stream.liquidity().prependGrids(usable);
+  stream.bumpVersion();
+}
+
+std::optional<std::vector<float>> decodeLiquidityBands(std::string_view base64) {
+  const std::string text(base64);
+  gsize length = 0;
+  guchar* bytes = g_base64_decode(text.c_str(), &length);
+  if (length % 4 != 0) {
+    g_free(bytes);
+    return std::nullopt;
+  }
+  std::vector<float> out(length / 4);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::uint32_t bits = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                               std::uint32_t(bytes[4 * i + 2]) << 16 |
+                               std::uint32_t(bytes[4 * i + 3]) << 24;
+    std::memcpy(&out[i], &bits, 4);
+  }
+  g_free(bytes);
+  return out;
+}
+
+std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
+  std::vector<LiquidityGrid> out;
+  if (body.size() > kMaxLiquidityHistoryBody) return out;
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  if (!json.is_object()) return out;
+  const auto samples = json.find("samples");
+  if (samples == json.end() || !samples->is_array()) return out;
+  const std::size_t first =
+      samples->size() > kHeatMaxSamples ? samples->size() - kHeatMaxSamples : 0;
+  for (std::size_t i = first; i < samples->size(); ++i) {
+    const auto& o = (*samples)[i];
+    if (!o.is_object()) continue;
+    const auto t = o.find("t"), mid = o.find("mid"), bucket = o.find("bucket"),
+               base = o.find("base"), bids = o.find("bids"), asks = o.find("asks");
+    if (t == o.end() || !t->is_number_integer() || mid == o.end() || !mid->is_number() ||
+        bucket == o.end() || !bucket->is_number() || base == o.end() ||
+        !base->is_number_integer() || bids == o.end() || !bids->is_string() || asks == o.end() ||
+        !asks->is_string())
+      continue;
+    auto bidSizes = decodeLiquidityBands(bids->get<std::string>());
+    auto askSizes = decodeLiquidityBands(asks->get<std::string>());
+    if (!bidSizes || !askSizes) continue;
+    LiquidityGrid g;
+    g.time = t->get<std::int64_t>();
+    g.mid = mid->get<double>();
+    g.bucketSize = bucket->get<double>();
+    g.base = base->get<std::int64_t>();
+    g.bids = std::move(*bidSizes);
+    g.asks = std::move(*askSizes);
+    if (isUsableLiquiditySample(g)) out.push_back(std::move(g));
+  }
+  return out;
+}
+
+}  // namespace chart
