@@ -1,6 +1,7 @@
 #include "chart/liquidity_heatmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,17 +20,58 @@ std::int64_t midBucket(const LiquidityGrid& g) {
   return static_cast<std::int64_t>(std::floor(g.mid / g.bucketSize));
 }
 
-// The element at `index` of the values in ascending order.
-float orderStatistic(std::vector<float>& values, std::size_t index) {
+// The element at `index` of values[0, end) in ascending order; what lies before it is then
+// no greater, so a smaller index can be asked for within [0, index).
+float orderStatistic(std::vector<float>& values, std::size_t index, std::size_t end) {
   std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index),
-                   values.end());
+                   values.begin() + static_cast<std::ptrdiff_t>(end));
   return values[index];
 }
 
-double level(double v, double low, double span, bool flat) {
+double level(double logV, double logLow, double span, bool flat) {
   if (flat) return 0.5;
-  return std::clamp((std::log(v) - std::log(low)) / span, 0.0, 1.0);
+  return std::clamp((logV - logLow) / span, 0.0, 1.0);
 }
+
+// The median of a few values (the element at count / 2 in ascending order).
+float smallMedian(float* values, int count) {
+  for (int i = 1; i < count; ++i) {
+    const float v = values[i];
+    int j = i;
+    for (; j > 0 && values[j - 1] > v; --j) values[j] = values[j - 1];
+    values[j] = v;
+  }
+  return values[count / 2];
+}
+
+std::uint8_t byteOf(double v) { return static_cast<std::uint8_t>(v + 0.5); }
+
+// paletteColorAt with the stops' channels read once: the same arithmetic, per cell cheaper.
+class Palette {
+ public:
+  explicit Palette(const std::vector<Argb>& stops) : stops_(stops) {
+    for (Argb s : stops)
+      channels_.push_back({double((s >> 24) & 0xFF), double((s >> 16) & 0xFF),
+                           double((s >> 8) & 0xFF), double(s & 0xFF)});
+  }
+  Argb at(double t) const {
+    const std::size_t n = channels_.size();
+    if (n < 2) return paletteColorAt(stops_, t);
+    const double e = std::clamp(t, 0.0, 1.0) * double(n - 1);
+    const std::size_t i = std::min(static_cast<std::size_t>(e), n - 2);
+    const double w = e - double(i);
+    const auto& a = channels_[i];
+    const auto& b = channels_[i + 1];
+    Argb out = 0;
+    for (int k = 0; k < 4; ++k)
+      out |= static_cast<Argb>(a[k] + (b[k] - a[k]) * w + 0.5) << (24 - 8 * k);
+    return out;
+  }
+
+ private:
+  std::vector<Argb> stops_;
+  std::vector<std::array<double, 4>> channels_;
+};
 
 }  // namespace
 
@@ -130,12 +172,19 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       if (!isolated[i]) isolatedColumn[c] = 0;
       const auto& g = *s[i];
       const auto [first, last] = ranges[i];
-      for (auto k = first; k <= last; ++k) {
-        const std::size_t j = std::size_t(k - g.base);
-        const float q = (settings.bids ? g.bids[j] : 0.f) + (settings.asks ? g.asks[j] : 0.f);
-        if (!(q > 0)) continue;
-        float& cell = cells[at(c, static_cast<int>(top - k / band))];
-        cell = i == from ? cell + q : std::max(cell, q);
+      if (first > last) continue;
+      // The band of k counted along, not divided for every bucket.
+      std::int64_t bandOf = first / band, within = first % band;
+      float* column = &cells[at(c, 0)];
+      const float* bids = g.bids.data() + (first - g.base);
+      const float* asks = g.asks.data() + (first - g.base);
+      for (auto k = first; k <= last; ++k, ++bids, ++asks) {
+        const float q = (settings.bids ? *bids : 0.f) + (settings.asks ? *asks : 0.f);
+        if (q > 0) {
+          float& cell = column[top - bandOf];
+          cell = i == from ? cell + q : std::max(cell, q);
+        }
+        if (++within == band) within = 0, ++bandOf;
       }
     }
   }
@@ -161,11 +210,13 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   if (sample.empty()) return std::nullopt;
   const std::size_t count = sample.size();
   const double clip = settings.clip;
-  const double highValue = orderStatistic(
-      sample, std::min(count - 1, static_cast<std::size_t>(std::floor((1 - clip / 100) * count))));
-  const double typical = orderStatistic(sample, count / 2);
-  const double lowValue =
-      orderStatistic(sample, static_cast<std::size_t>(std::floor(0.05 * count)));
+  const auto highAt =
+      std::min(count - 1, static_cast<std::size_t>(std::floor((1 - clip / 100) * count)));
+  const auto typicalAt = std::min(highAt, count / 2);
+  const auto lowAt = std::min(typicalAt, static_cast<std::size_t>(std::floor(0.05 * count)));
+  const double highValue = orderStatistic(sample, highAt, count);
+  const double typical = orderStatistic(sample, typicalAt, highAt + 1);
+  const double lowValue = orderStatistic(sample, lowAt, typicalAt + 1);
   const double span = std::log(highValue) - std::log(lowValue);
   const bool flat = span <= 1e-9;
   const double typicalLevel =
@@ -190,42 +241,58 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
     }
   }
 
-  const auto stops = liquidityPalette(settings);
+  const Palette palette(liquidityPalette(settings));
   std::vector<float> alpha(cells.size(), 0.f), baseAlpha(cells.size(), 0.f);
   std::vector<Argb> colour(cells.size(), 0);
   std::vector<char> bright(cells.size(), 0);
-  std::vector<float> near;
-  near.reserve(2 * kNeighbourRows);
+  float near[2 * kNeighbourRows];
   const double threshold = settings.minLevel * typical;
+  const double logLow = std::log(lowValue);
   for (int c = 0; c < columns; ++c) {
     for (int r = 0; r < rows; ++r) {
       const std::size_t i = at(c, r);
       const double v = cells[i];
       if (!(v > 0) || v < threshold) continue;
-      const double raw = level(v, lowValue, span, flat);
       if (flat) {
         alpha[i] = baseAlpha[i] = 1;
-        colour[i] = paletteColorAt(stops, raw);
+        colour[i] = palette.at(0.5);
         continue;
       }
-      const double smooth = level(smoothed[i], lowValue, span, flat);
-      double wall = 0;
-      // The neighbour ratio only matters above the typical level.
-      if (raw > typicalLevel) {
-        near.clear();
-        for (int k = std::max(0, r - kNeighbourRows); k <= std::min(rows - 1, r + kNeighbourRows);
-             ++k)
-          if (k != r && cells[at(c, k)] > 0) near.push_back(cells[at(c, k)]);
-        const double ratio = near.empty() ? std::numeric_limits<double>::infinity()
-                                          : v / orderStatistic(near, near.size() / 2);
-        if (ratio > 2) wall = std::clamp(std::log(ratio / 2) / std::log(2.5), 0.0, 1.0);
-      }
+      const double logV = std::log(v);
+      const double raw = level(logV, logLow, span, flat);
+      const double smooth =
+          isolatedColumn[c] ? level(std::log(double(smoothed[i])), logLow, span, flat) : raw;
       const double peak = std::clamp((raw - 0.85) / 0.15, 0.0, 1.0);
+      double wall = 0;
+      // The neighbour ratio only matters above the typical level and below full peak.
+      if (raw > typicalLevel && peak < 1) {
+        // The ratio exceeds 2 only when the median lies below half the size: when more than
+        // half of the neighbours do. Counted without branches; the median only then.
+        const int from = std::max(0, r - kNeighbourRows);
+        const int to = std::min(rows - 1, r + kNeighbourRows);
+        const float* column = &cells[at(c, 0)];
+        const float half = static_cast<float>(v / 2);
+        int count = 0, belowHalf = 0;
+        for (int k = from; k <= to; ++k) {
+          const float x = column[k];
+          count += x > 0;
+          belowHalf += (x > 0) & (x < half);
+        }
+        count -= 1, belowHalf -= column[r] < half;  // the cell itself
+        if (count == 0 || belowHalf > count / 2) {
+          int n = 0;
+          for (int k = from; k <= to; ++k)
+            if (k != r && column[k] > 0) near[n++] = column[k];
+          const double ratio =
+              n == 0 ? std::numeric_limits<double>::infinity() : v / smallMedian(near, n);
+          if (ratio > 2) wall = std::clamp(std::log(ratio / 2) / std::log(2.5), 0.0, 1.0);
+        }
+      }
       const double emphasis = std::max(wall, peak);
       const double base = 0.2 * smooth;
       baseAlpha[i] = static_cast<float>(base);
       alpha[i] = static_cast<float>(base + (1 - base) * emphasis);
-      colour[i] = paletteColorAt(stops, emphasis > 0 ? raw : smooth);
+      colour[i] = palette.at(emphasis > 0 ? raw : smooth);
       bright[i] = emphasis > 0;
     }
   }
@@ -257,10 +324,10 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       if (!(a > 0)) continue;
       auto* p = &map.pixels[(std::size_t(r) * columns + c) * 4];
       const Argb k = colour[i];
-      p[0] = static_cast<std::uint8_t>(std::lround(((k >> 16) & 0xFF) * a));
-      p[1] = static_cast<std::uint8_t>(std::lround(((k >> 8) & 0xFF) * a));
-      p[2] = static_cast<std::uint8_t>(std::lround((k & 0xFF) * a));
-      p[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+      p[0] = byteOf(((k >> 16) & 0xFF) * a);
+      p[1] = byteOf(((k >> 8) & 0xFF) * a);
+      p[2] = byteOf((k & 0xFF) * a);
+      p[3] = byteOf(a * 255);
     }
   }
   return map;

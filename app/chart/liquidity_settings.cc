@@ -128,7 +128,7 @@ Argb paletteColorAt(const std::vector<Argb>& stops, double t) {
   for (int shift : {24, 16, 8, 0}) {
     const double a = (stops[i] >> shift) & 0xFF;
     const double b = (stops[i + 1] >> shift) & 0xFF;
-    out |= static_cast<Argb>(std::lround(a + (b - a) * w)) << shift;
+    out |= static_cast<Argb>(a + (b - a) * w + 0.5) << shift;  // never negative
   }
   return out;
 }
