@@ -20,12 +20,35 @@ std::int64_t midBucket(const LiquidityGrid& g) {
   return static_cast<std::int64_t>(std::floor(g.mid / g.bucketSize));
 }
 
-// The element at `index` of values[0, end) in ascending order; what lies before it is then
-// no greater, so a smaller index can be asked for within [0, index).
-float orderStatistic(std::vector<float>& values, std::size_t index, std::size_t end) {
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index),
-                   values.begin() + static_cast<std::ptrdiff_t>(end));
-  return values[index];
+// The elements at the given ranks of positive floats in ascending order, exactly: positive
+// floats order as their bits do, so two counting passes over 16-bit halves find them.
+std::vector<float> ranksOf(const std::vector<float>& values,
+                           const std::vector<std::size_t>& ranks) {
+  std::vector<std::uint32_t> high(1 << 16, 0);
+  for (float v : values) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    ++high[bits >> 16];
+  }
+  std::vector<float> out;
+  for (std::size_t rank : ranks) {
+    std::size_t before = 0;
+    std::uint32_t bin = 0;
+    while (before + high[bin] <= rank) before += high[bin++];
+    std::vector<std::uint32_t> low(1 << 16, 0);
+    for (float v : values) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &v, 4);
+      if (bits >> 16 == bin) ++low[bits & 0xFFFF];
+    }
+    std::uint32_t at = 0;
+    while (before + low[at] <= rank) before += low[at++];
+    const std::uint32_t bits = bin << 16 | at;
+    float v;
+    std::memcpy(&v, &bits, 4);
+    out.push_back(v);
+  }
+  return out;
 }
 
 double level(double logV, double logLow, double span, bool flat) {
@@ -214,9 +237,8 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       std::min(count - 1, static_cast<std::size_t>(std::floor((1 - clip / 100) * count)));
   const auto typicalAt = std::min(highAt, count / 2);
   const auto lowAt = std::min(typicalAt, static_cast<std::size_t>(std::floor(0.05 * count)));
-  const double highValue = orderStatistic(sample, highAt, count);
-  const double typical = orderStatistic(sample, typicalAt, highAt + 1);
-  const double lowValue = orderStatistic(sample, lowAt, typicalAt + 1);
+  const auto picked = ranksOf(sample, {highAt, typicalAt, lowAt});
+  const double highValue = picked[0], typical = picked[1], lowValue = picked[2];
   const double span = std::log(highValue) - std::log(lowValue);
   const bool flat = span <= 1e-9;
   const double typicalLevel =
@@ -333,20 +355,26 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   return map;
 }
 
-std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
-                                                      const LiquiditySettings& settings) {
+namespace {
+
+template <typename Grids>
+std::optional<LiquidityHeatmap> buildFrom(const Grids& grids, const LiquiditySettings& settings) {
   std::vector<const LiquidityGrid*> pointers;
   pointers.reserve(grids.size());
   for (const auto& g : grids) pointers.push_back(&g);
   return buildLiquidityHeatmap(pointers, settings);
 }
 
+}  // namespace
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings) {
+  return buildFrom(grids, settings);
+}
+
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<LiquidityGrid>& grids,
                                                       const LiquiditySettings& settings) {
-  std::vector<const LiquidityGrid*> pointers;
-  pointers.reserve(grids.size());
-  for (const auto& g : grids) pointers.push_back(&g);
-  return buildLiquidityHeatmap(pointers, settings);
+  return buildFrom(grids, settings);
 }
 
 void mergeLiquidityHistory(market_data::OrderBookDepthStream& stream,

@@ -145,6 +145,7 @@ std::string liquiditySettingsKey(const MyChartState& state) {
 void applyLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) {
   if (!settings) return;
   state.liquiditySettings = std::move(settings);
+  state.liquidityLadderShown = state.liquiditySettings->ladder;
   if (state.depthStream)
     state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
   state.notifyChanged();
@@ -159,6 +160,20 @@ void loadLiquiditySettings(MyChartState& state) {
   if (object.is_discarded() || !object.is_object()) return;
   applyLiquiditySettings(
       state, std::make_shared<const LiquiditySettings>(decodeLiquiditySettings(object)));
+}
+
+void attachLiquidityStream(MyChartState& state,
+                           std::shared_ptr<market_data::OrderBookDepthStream> stream) {
+  const bool first = !state.liquiditySettingsRead && stream;
+  state.depthStream = std::move(stream);
+  state.orderBookFeedAttached = state.depthStream != nullptr;
+  if (state.depthStream)
+    state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
+  if (first) {
+    state.liquiditySettingsRead = true;
+    loadLiquiditySettings(state);
+  }
+  state.notifyChanged();
 }
 
 void storeLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) {

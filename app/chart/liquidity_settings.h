@@ -14,6 +14,10 @@
 
 #include "common/colors/chart_colors.h"
 
+namespace market_data {
+class OrderBookDepthStream;
+}
+
 namespace chart {
 
 class MyChartState;
@@ -68,6 +72,10 @@ std::string liquiditySettingsKey(const MyChartState& state);
 void applyLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings);
 // The stored value, when there is one that reads as a JSON object; else nothing changes.
 void loadLiquiditySettings(MyChartState& state);
+// Attaches the overlay's depth stream (none detaches): it takes the current pulled-wall
+// multiple, and the first attachment reads the stored settings.
+void attachLiquidityStream(MyChartState& state,
+                           std::shared_ptr<market_data::OrderBookDepthStream> stream);
 // Installs the value and writes it under the chart's key.
 void storeLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings);
 

@@ -197,6 +197,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   // The liquidity overlay's settings (replaced whole) and the depth stream it reads.
   LiquiditySettingsPtr liquiditySettings = defaultLiquiditySettings();
   std::shared_ptr<market_data::OrderBookDepthStream> depthStream;
+  bool liquiditySettingsRead = false;
 
   // Transform and visible window.
   common::Matrix4 chartTransform = common::kIdentity4;

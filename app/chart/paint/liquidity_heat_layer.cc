@@ -161,8 +161,11 @@ void HeatBlitCache::paint(cairo_t* cr, const LiquidityHeatFrame& f, double w, do
   const Key key{f.image, f.opacity, f.viewLeft, f.viewRight, f.priceLow, f.priceHigh,
                 f.scale, f.anchor,  w,          h,           deviceScale};
   // The cache holds one layer width on either side of the view it was painted for.
-  if (!key_ || !(*key_ == key) || std::fabs(f.translationX - translationX_) > w || !cache_) {
-    const int pw = static_cast<int>(std::ceil(3 * w * deviceScale));
+  if (!key_ || !(*key_ == key) || std::fabs(f.translationX - translationX_) > margin_ || !cache_) {
+    // A margin of one width on either side only once the picture stays put between frames (a
+    // pan); a frame whose prices also moved paints just the view.
+    margin_ = key_ && *key_ == key ? w : 0;
+    const int pw = static_cast<int>(std::ceil((w + 2 * margin_) * deviceScale));
     const int ph = static_cast<int>(std::ceil(h * deviceScale));
     if (!cache_ || cairo_image_surface_get_width(cache_->surface) != pw ||
         cairo_image_surface_get_height(cache_->surface) != ph) {
@@ -174,8 +177,8 @@ void HeatBlitCache::paint(cairo_t* cr, const LiquidityHeatFrame& f, double w, do
     cairo_set_operator(c, CAIRO_OPERATOR_CLEAR);
     cairo_paint(c);
     cairo_set_operator(c, CAIRO_OPERATOR_OVER);
-    cairo_translate(c, w, 0);
-    paintImageRuns(c, f, w, h, -w, 2 * w);
+    cairo_translate(c, margin_, 0);
+    paintImageRuns(c, f, w, h, -margin_, w + margin_);
     cairo_destroy(c);
     key_ = key;
     translationX_ = f.translationX;
@@ -185,7 +188,8 @@ void HeatBlitCache::paint(cairo_t* cr, const LiquidityHeatFrame& f, double w, do
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
   // Whole device pixels, so the copy stays a plain shifted blit.
-  const double dx = std::round((f.translationX - translationX_ - w) * deviceScale) / deviceScale;
+  const double dx =
+      std::round((f.translationX - translationX_ - margin_) * deviceScale) / deviceScale;
   cairo_set_source_surface(cr, cache_->surface, dx, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);

@@ -68,8 +68,9 @@ void paintLiquidityHeat(cairo_t* cr, const LiquidityHeatFrame& frame, double wid
 // The outlines of the pulled walls (merged) for a layer of `width` x `height`.
 std::vector<Rect> pulledWallRects(const LiquidityHeatFrame& frame, double width, double height);
 
-// The heat image scaled to the current zoom on a surface three layers wide; panning (a new
-// shift alone) blits it shifted, anything else paints it again.
+// The heat image scaled to the current zoom, with a layer's width to spare on either side once
+// a frame repeats the last one's zoom and prices; panning (a new shift alone) then blits it
+// shifted, anything else paints it again.
 class HeatBlitCache {
  public:
   void paint(cairo_t* cr, const LiquidityHeatFrame& frame, double width, double height,
@@ -86,6 +87,7 @@ class HeatBlitCache {
   };
   std::optional<Key> key_;
   double translationX_ = 0;  // of the cached picture
+  double margin_ = 0;        // painted beyond the view on either side
   std::unique_ptr<HeatSurface> cache_;
   int repaints_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "chart/candle_focus.h"
 #include "chart/chart_metrics.h"
 #include "chart/chart_paint_texts.h"
+#include "chart/liquidity_status.h"
 #include "chart/my_chart_state.h"
 #include "chart/price_panel_range.h"
 #include "chart/time_axis_labels.h"
@@ -227,15 +228,23 @@ std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& 
   legend.td = series.td;
   if (series.zones) legend.zones = *series.zones;
   if (series.swing) legend.swing = *series.swing;
+  if (state.liquidityOverlayEnabled() && state.depthStream)
+    legend.liquidityStatus =
+        liquidityStatusLines(language, state.depthStream.get(), *state.liquiditySettings);
   return buildLegendLines(legend, style, language);
 }
 
 void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
-                         TextPainter& text) {
+                         TextPainter& text, const std::function<void(cairo_t*)>& behind) {
   setColour(cr, style.background);
   cairo_rectangle(cr, 0, 0, frame.geometry.width, frame.geometry.height);
   cairo_fill(cr);
   if (!frame.geometry.usable()) return;
+  if (behind) {
+    cairo_save(cr);
+    behind(cr);
+    cairo_restore(cr);
+  }
   // Thin candles and the overlays over them share one scratch image and one composite.
   std::optional<ColumnRaster> raster;
   const auto& g = frame.geometry;

@@ -128,17 +128,18 @@ TEST(LiquidityHeatCache, PanningShiftsTheCachedPicture) {
   paintAt(0);
   EXPECT_EQ(pixel(target, 5, 5), 0xFFFF0000u);
   paintAt(50);
-  EXPECT_EQ(cache.repaints(), 1) << "a pan within a width only shifts";
+  EXPECT_EQ(cache.repaints(), 2) << "the second frame of a pan paints the margins";
   EXPECT_EQ(pixel(target, 55, 5), 0xFFFF0000u);
   EXPECT_EQ(pixel(target, 185, 5), 0xFF0000FFu);
-  paintAt(-150);  // the third column from the margin left of the view
-  EXPECT_EQ(cache.repaints(), 1);
-  EXPECT_EQ(pixel(target, 0, 5), 0u);
+  paintAt(-100);
+  EXPECT_EQ(cache.repaints(), 2) << "a pan within a width only shifts";
+  EXPECT_EQ(pixel(target, 5, 5), 0xFF00FF00u) << "the second column, shifted";
+  EXPECT_EQ(pixel(target, 35, 5), 0xFF0000FFu) << "the third, from the margin";
   paintAt(-400);
-  EXPECT_EQ(cache.repaints(), 2) << "past the margin it paints again";
+  EXPECT_EQ(cache.repaints(), 3) << "past the margin it paints again";
   f.priceHigh = 103;
   paintAt(-400);
-  EXPECT_EQ(cache.repaints(), 3) << "a new price range paints again";
+  EXPECT_EQ(cache.repaints(), 4) << "a new price range paints again";
   cairo_destroy(cr);
   cairo_surface_destroy(target);
 }
