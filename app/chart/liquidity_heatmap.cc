@@ -8,6 +8,7 @@
 
 #include <glib.h>
 
+#include "chart/my_chart_state.h"
 #include "market_data/order_book_depth_stream.h"
 
 namespace chart {
@@ -407,9 +408,12 @@ std::optional<std::vector<float>> decodeLiquidityBands(std::string_view base64) 
 }
 
 std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
+  if (body.size() > kMaxLiquidityHistoryBody) return {};
+  return readLiquidityHistory(nlohmann::json::parse(body, nullptr, false));
+}
+
+std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
   std::vector<LiquidityGrid> out;
-  if (body.size() > kMaxLiquidityHistoryBody) return out;
-  const auto json = nlohmann::json::parse(body, nullptr, false);
   if (!json.is_object()) return out;
   const auto samples = json.find("samples");
   if (samples == json.end() || !samples->is_array()) return out;
@@ -438,6 +442,28 @@ std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
     if (isUsableLiquiditySample(g)) out.push_back(std::move(g));
   }
   return out;
+}
+
+void fetchLiquidityHistory(MyChartState& state) {
+  const auto& stream = state.depthStream;
+  const auto* session = state.services().session;
+  if (!stream || stream->historyPrefilled || !session || !session->token() ||
+      session->token()->empty())
+    return;
+  stream->historyPrefilled = true;
+  core::ApiRequest request;
+  request.path = "/dashboard/liquidity-history";
+  request.query = {{"symbol", stream->symbol()}, {"hours", "3.0"}};
+  request.token = *session->token();
+  request.decodeOffMainThread = true;
+  request.maxBodyBytes = kMaxLiquidityHistoryBody;
+  state.liquidityHistoryCall = state.services().api.call(
+      std::move(request),
+      [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
+        const auto target = weak.lock();
+        if (!target || !answer) return;
+        mergeLiquidityHistory(*target, readLiquidityHistory(*answer));
+      });
 }
 
 }  // namespace chart

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "chart/liquidity_settings.h"
 #include "market_data/liquidity_grid.h"
 
@@ -20,6 +22,7 @@ class OrderBookDepthStream;
 
 namespace chart {
 
+class MyChartState;
 using market_data::LiquidityGrid;
 
 inline constexpr int kHeatMaxColumns = 2048;
@@ -63,5 +66,10 @@ inline constexpr std::string_view kBandsFormatError = "bands";
 // The samples of a recorded-history answer, at most the newest 2,160; a body above the size
 // limit is not parsed. Samples that break a rule are skipped.
 std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body);
+std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& answer);
+
+// Asks the service once per attached stream for its recorded three hours and merges what
+// reads well; failures are ignored. Needs a signed-in session.
+void fetchLiquidityHistory(MyChartState& state);
 
 }  // namespace chart

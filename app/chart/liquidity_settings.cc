@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "chart/liquidity_heatmap.h"
 #include "chart/my_chart_state.h"
 
 namespace chart {
@@ -173,6 +174,7 @@ void attachLiquidityStream(MyChartState& state,
     state.liquiditySettingsRead = true;
     loadLiquiditySettings(state);
   }
+  fetchLiquidityHistory(state);
   state.notifyChanged();
 }
 

@@ -198,6 +198,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   LiquiditySettingsPtr liquiditySettings = defaultLiquiditySettings();
   std::shared_ptr<market_data::OrderBookDepthStream> depthStream;
   bool liquiditySettingsRead = false;
+  core::ApiCall liquidityHistoryCall;
 
   // Transform and visible window.
   common::Matrix4 chartTransform = common::kIdentity4;

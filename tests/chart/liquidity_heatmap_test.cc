@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "chart/my_chart_state.h"
 #include "market_data/order_book_depth_stream.h"
+#include "support/main_loop.h"
+#include "support/service_test.h"
 
 namespace {
 
@@ -304,6 +307,51 @@ TEST(LiquidityHistoryMerge, OlderGridsGoInFrontOfTheLiveOnes) {
   chart::mergeLiquidityHistory(*stream, older);
   EXPECT_EQ(grids.size(), 2160u);
   EXPECT_EQ(grids.back().time, kT0 + 10000);
+}
+
+class LiquidityHistoryRequest : public support::ServiceTest {
+ protected:
+  std::shared_ptr<chart::MyChartState> chartWith(
+      std::shared_ptr<market_data::OrderBookDepthStream> stream) {
+    session_.update([](auto& f) { f.token = "tok-1"; });
+    chart::MyChartState::Services services;
+    services.session = &session_;
+    services.api = core::ApiClient(platform::HttpClient::create(platform::glibClock()));
+    auto state = chart::MyChartState::create(std::move(services));
+    chart::attachLiquidityStream(*state, std::move(stream));
+    return state;
+  }
+  core::SessionState session_;
+};
+
+TEST_F(LiquidityHistoryRequest, AskedOncePerStreamAndMerged) {
+  nlohmann::json samples = nlohmann::json::array();
+  for (int i = 0; i < 3; ++i)
+    samples.push_back({{"t", kT0 + i * 60000LL},
+                       {"mid", 100.0},
+                       {"bucket", 1.0},
+                       {"base", 95},
+                       {"bids", floats({1, 2, 3})},
+                       {"asks", floats({3, 2, 1})}});
+  samples.push_back({{"t", kT0},
+                     {"mid", 0},
+                     {"bucket", 1.0},
+                     {"base", 95},
+                     {"bids", floats({1})},
+                     {"asks", floats({1})}});
+  service_->route(
+      "GET", "/dashboard/liquidity-history",
+      support::FakeService::Response::json(200, nlohmann::json{{"samples", samples}}.dump()));
+  auto stream = market_data::OrderBookDepthStream::create("btcusdt");
+  auto state = chartWith(stream);
+  ASSERT_TRUE(support::pumpUntil([&] { return stream->liquidity().grids().size() == 3; }));
+  EXPECT_EQ(stream->version(), 1u);
+  ASSERT_EQ(service_->requests().size(), 1u);
+  EXPECT_EQ(service_->requests()[0].query,
+            (std::map<std::string, std::string>{{"hours", "3.0"}, {"symbol", "btcusdt"}}));
+  chart::attachLiquidityStream(*state, stream);
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(service_->requests().size(), 1u) << "once per stream";
 }
 
 }  // namespace
