@@ -301,8 +301,12 @@ void LiquiditySettingsSheet::rebuild() {
   auto* done = Gtk::make_managed<Gtk::Button>(t(lt::kDone));
   done->set_name("liquidity-done");
   done->get_style_context()->add_class("suggested-action");
+  // After the changes still queued, so a quick Done carries them.
   done->signal_clicked().connect([this] {
-    if (done_) done_();
+    Glib::signal_idle().connect_once([this, open = std::weak_ptr<bool>(open_)] {
+      const auto alive = open.lock();
+      if (alive && *alive && done_) done_();
+    });
   });
   buttons->pack_start(*reset, Gtk::PACK_EXPAND_WIDGET);
   buttons->pack_start(*done, Gtk::PACK_EXPAND_WIDGET);
