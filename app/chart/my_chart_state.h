@@ -20,6 +20,7 @@
 #include "chart/chart_model.h"
 #include "chart/chart_tab_setup.h"
 #include "chart/chart_viewport.h"
+#include "chart/liquidity_settings.h"
 #include "chart/local_time_zone.h"
 #include "chart/price_candles_answer.h"
 #include "chart/price_candles_client.h"
@@ -32,6 +33,7 @@
 #include "indicators/indicator_catalogue.h"
 #include "market_data/exchange_kline_client.h"
 #include "market_data/fetch_handle.h"
+#include "market_data/order_book_depth_stream.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
 
@@ -193,6 +195,11 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   // The depth stream and the ladder setting of the liquidity overlay.
   bool orderBookFeedAttached = false;
   bool liquidityLadderShown = true;
+  // The liquidity overlay's settings (replaced whole) and the depth stream it reads.
+  LiquiditySettingsPtr liquiditySettings = defaultLiquiditySettings();
+  std::shared_ptr<market_data::OrderBookDepthStream> depthStream;
+  bool liquiditySettingsRead = false;
+  core::ApiCall liquidityHistoryCall;
 
   // Transform and visible window.
   common::Matrix4 chartTransform = common::kIdentity4;

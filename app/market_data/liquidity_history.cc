@@ -1,5 +1,9 @@
 #include "market_data/liquidity_history.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace market_data {
 
 bool LiquidityHistory::sampleLiquidity(const OrderBook& book, int64_t time) {
@@ -30,16 +34,27 @@ bool LiquidityHistory::sampleLiquidity(const OrderBook& book, int64_t time) {
 }
 
 size_t LiquidityHistory::prependGrids(const std::vector<LiquidityGrid>& older) {
-  size_t taken = 0;
-  for (auto it = older.rbegin(); it != older.rend(); ++it) {
-    if (!(it->bucketSize > 0) || it->asks.size() != it->bids.size()) continue;
-    if (!bucketSize_) bucketSize_ = it->bucketSize;
-    if (it->bucketSize != *bucketSize_) continue;
-    if (grids_.size() >= kMaxGrids) break;
-    grids_.push_front(*it);
-    ++taken;
+  if (older.empty()) return 0;
+  if (!bucketSize_) {
+    const double last = older.back().bucketSize;
+    if (!(last > 0) || !std::isfinite(last)) return 0;
+    bucketSize_ = last;
   }
-  return taken;
+  const double reference = *bucketSize_;
+  std::vector<LiquidityGrid> kept;
+  for (const auto& grid : older) {
+    if (!(std::fabs(grid.bucketSize - reference) <= 1e-9 * reference)) continue;
+    if (grid.asks.size() != grid.bids.size()) continue;
+    if (!grids_.empty() && grid.time >= grids_.front().time) continue;
+    kept.push_back(grid);
+    kept.back().bucketSize = reference;
+  }
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const LiquidityGrid& a, const LiquidityGrid& b) { return a.time < b.time; });
+  grids_.insert(grids_.begin(), std::make_move_iterator(kept.begin()),
+                std::make_move_iterator(kept.end()));
+  while (grids_.size() > kMaxGrids) grids_.pop_front();
+  return kept.size();
 }
 
 }  // namespace market_data

@@ -30,8 +30,10 @@ class LiquidityHistory {
   double pulledMultiple() const { return pulledMultiple_; }
   void setPulledMultiple(double multiple) { pulledMultiple_ = multiple; }
 
-  // Older grids (the service's stored history) put in front; only grids of the stream's bucket
-  // size are taken, and they fix it when none is set yet. How many were taken.
+  // Older grids (the service's stored history) put in front in time order: only those older
+  // than every held grid and of the stream's bucket size (within 1e-9 of it, then taken as
+  // it); the last one fixes the size when none is set yet. The oldest are dropped past the
+  // limit. How many were put in.
   size_t prependGrids(const std::vector<LiquidityGrid>& older);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chart/price_axis_labels.h"
 
@@ -82,7 +83,8 @@ CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeo
   const int first = std::clamp(in.first, 0, n - 1);
   const int last = std::clamp(in.last, first, n - 1);
   const double step = g.time->candleStep();
-  if (step * g.deviceScale >= 1) {
+  view.perColumn = step * g.deviceScale < 1;
+  if (!view.perColumn) {
     for (int i = first; i <= last; ++i) {
       const double x = g.xOf(i);
       if (x < -in.bodyWidth || x > g.plotWidth() + in.bodyWidth) continue;
@@ -137,7 +139,7 @@ CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeo
 }
 
 void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle& style,
-                      TextPainter& text) {
+                      TextPainter& text, ColumnRaster* shared) {
   const auto& g = view.geometry;
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -150,12 +152,31 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, 0, g.plotWidth(), g.plotHeight());
   cairo_clip(cr);
-  setColour(cr, style.rising);
-  fillRects(cr, view.risingWicks);
-  fillRects(cr, view.risingBodies);
-  setColour(cr, style.falling);
-  fillRects(cr, view.fallingWicks);
-  fillRects(cr, view.fallingBodies);
+  if (view.perColumn) {
+    std::optional<ColumnRaster> own;
+    ColumnRaster* raster = shared;
+    if (!raster)
+      raster =
+          &own.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
+                       static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
+    const auto spans = [raster](const std::vector<Rect>& rects, std::uint32_t colour) {
+      for (const auto& r : rects) raster->rect(r, colour);
+    };
+    const auto rising = ColumnRaster::premultiplied(style.rising);
+    const auto falling = ColumnRaster::premultiplied(style.falling);
+    // A merged candle's wick is as wide as its body and runs from at or above the body's top to
+    // at or below its bottom, so the wicks alone cover every candle pixel.
+    spans(view.risingWicks, rising);
+    spans(view.fallingWicks, falling);
+    if (own) own->flush(cr);
+  } else {
+    setColour(cr, style.rising);
+    fillRects(cr, view.risingWicks);
+    fillRects(cr, view.risingBodies);
+    setColour(cr, style.falling);
+    fillRects(cr, view.fallingWicks);
+    fillRects(cr, view.fallingBodies);
+  }
   cairo_restore(cr);
 
   setColour(cr, style.secondaryText);

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include "chart/paint/chart_style.h"
+#include "chart/paint/column_raster.h"
 #include "chart/paint/panel_geometry.h"
 #include "chart/paint/text_painter.h"
 #include "chart/time_axis_labels.h"
@@ -48,6 +49,8 @@ struct CandleLayerView {
   std::vector<AxisLabel> priceLabels;
   std::vector<AxisLabel> timeLabels;
   PanelGeometry geometry;
+  // Thinner than a device pixel a candle: one merged candle per column, written as spans.
+  bool perColumn = false;
 };
 
 struct CandleLayerInputs {
@@ -64,7 +67,9 @@ struct CandleLayerInputs {
 
 CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeometry& geometry,
                                      TextPainter& text);
+// Per column, the candles go into `raster` when given and are left there for the caller to
+// flush (so the overlays composite with them once); else into a scratch of their own.
 void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle& style,
-                      TextPainter& text);
+                      TextPainter& text, ColumnRaster* raster = nullptr);
 
 }  // namespace chart::paint

@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
+#include "chart/paint/column_raster.h"
 #include "indicators/derived_series.h"
 
 namespace chart::paint {
@@ -63,7 +64,8 @@ struct OverlayLinesView {
 
 OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, int last,
                                        const PanelGeometry& geometry, const ChartStyle& style);
-void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view);
+// Per column, into `raster` when given (it may hold the candles already), flushed at the end.
+void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view, ColumnRaster* raster = nullptr);
 
 struct TdCountLabel {
   std::string text;

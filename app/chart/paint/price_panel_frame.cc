@@ -1,10 +1,12 @@
 #include "chart/paint/price_panel_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/candle_focus.h"
 #include "chart/chart_metrics.h"
 #include "chart/chart_paint_texts.h"
+#include "chart/liquidity_status.h"
 #include "chart/my_chart_state.h"
 #include "chart/price_panel_range.h"
 #include "chart/time_axis_labels.h"
@@ -226,17 +228,31 @@ std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& 
   legend.td = series.td;
   if (series.zones) legend.zones = *series.zones;
   if (series.swing) legend.swing = *series.swing;
+  if (state.liquidityOverlayEnabled() && state.depthStream)
+    legend.liquidityStatus =
+        liquidityStatusLines(language, state.depthStream.get(), *state.liquiditySettings);
   return buildLegendLines(legend, style, language);
 }
 
 void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
-                         TextPainter& text) {
+                         TextPainter& text, const std::function<void(cairo_t*)>& behind) {
   setColour(cr, style.background);
   cairo_rectangle(cr, 0, 0, frame.geometry.width, frame.geometry.height);
   cairo_fill(cr);
   if (!frame.geometry.usable()) return;
-  paintCandleLayer(cr, frame.candles, style, text);
-  paintOverlayLines(cr, frame.overlays);
+  if (behind) {
+    cairo_save(cr);
+    behind(cr);
+    cairo_restore(cr);
+  }
+  // Thin candles and the overlays over them share one scratch image and one composite.
+  std::optional<ColumnRaster> raster;
+  const auto& g = frame.geometry;
+  if (frame.candles.perColumn && frame.overlays.perColumn)
+    raster.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
+                   static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
+  paintCandleLayer(cr, frame.candles, style, text, raster ? &*raster : nullptr);
+  paintOverlayLines(cr, frame.overlays, raster ? &*raster : nullptr);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);

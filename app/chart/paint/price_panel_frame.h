@@ -4,6 +4,7 @@
 // as plain views. The cached band (everything but the cursor) is painted from it; the cursor
 // band is built apart, from the frame's geometry and the pointer alone.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,8 +50,9 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
 std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& style,
                                          texts::Language language);
 // The background, grid, candles, overlays and labels.
+// `behind` paints between the background and the candles (the liquidity heat image).
 void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartStyle& style,
-                         TextPainter& text);
+                         TextPainter& text, const std::function<void(cairo_t*)>& behind = nullptr);
 // The cursor band for the pointer of this moment.
 PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& state,
                              const ChartPointer& pointer, const ChartStyle& style);

@@ -11,7 +11,10 @@ namespace chart::ui {
 namespace ct = chart::chart_texts;
 
 PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(std::move(state)), language_(language) {
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      state_(std::move(state)),
+      language_(language),
+      liquidity_(state_, [this] { dataChanged(); }) {
   set_name("price-panel");
   readoutToggle_.set_name("price-chart-readout-toggle");
   readoutToggle_.set_relief(Gtk::RELIEF_NONE);
@@ -106,7 +109,10 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
         *state_, {double(width), double(height), panelHeight, double(scale)}, style_, text_,
         language_);
     auto main = Cairo::Context::create(mainSurface_);
-    paint::paintPricePanelMain(main->cobj(), frame_, style_, text_);
+    liquidity_.follow();
+    paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,
+                               [this](cairo_t* c) { liquidity_.paintHeat(c, frame_); });
+    liquidity_.paintLadder(main->cobj(), frame_, style_, text_, language_);
     dataDirty_ = false;
     refreshLegend();
   }

@@ -13,6 +13,7 @@
 #include "chart/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
+#include "chart/ui/liquidity_overlay.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 
@@ -25,6 +26,7 @@ class PricePanelWidget : public Gtk::Box {
   // The chart changed (a load, a tick, a pan): the cached band is painted again next frame.
   void dataChanged();
   const paint::PricePanelFrame& frame() const { return frame_; }
+  const LiquidityOverlay& liquidity() const { return liquidity_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
@@ -48,6 +50,7 @@ class PricePanelWidget : public Gtk::Box {
   Gtk::Button readoutToggle_;
   Gtk::DrawingArea legend_;
   Gtk::DrawingArea stack_;
+  LiquidityOverlay liquidity_;
   common::Subscription stateChanges_;
 };
 

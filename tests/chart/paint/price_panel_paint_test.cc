@@ -69,7 +69,8 @@ struct Image {
 };
 
 // The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
-// `strokeAll` strokes every overlay line with Cairo, even where candles are thinner than a pixel.
+// `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
+// are thinner than a pixel.
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
                   double height, int scale, bool strokeAll = false) {
   ChartStyle style = chart::paint::chartStyleOf({}, state.screen());
@@ -85,7 +86,7 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
   auto frame = chart::paint::buildPricePanelFrame(
       state, {width, stackHeight, height, static_cast<double>(scale)}, style, text,
       texts::Language::English);
-  if (strokeAll) frame.overlays.perColumn = false;
+  if (strokeAll) frame.overlays.perColumn = frame.candles.perColumn = false;
   chart::paint::setColour(cr, style.background);
   cairo_paint(cr);
   chart::paint::paintLegend(cr, lines, width, style, text);

@@ -14,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/liquidity_heatmap.h"
 #include "common/time_zone_names.h"
+#include "market_data/order_book_depth_stream.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -25,7 +27,7 @@ using namespace std::chrono_literals;
 using indicators::ChartIndicatorId;
 using nlohmann::json;
 
-std::string candlesAnswer(int count) {
+std::string candlesAnswer(int count, bool liquidity = false) {
   json rows = json::array();
   double close = 64000;
   for (int i = 0; i < count; ++i) {
@@ -44,7 +46,8 @@ std::string candlesAnswer(int count) {
               {"data", rows},
               {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
               {"available_timeframes", {"15m", "1h", "4h"}},
-              {"has_more_history", false}}
+              {"has_more_history", false},
+              {"liquidity_heatmap", liquidity}}
       .dump();
 }
 
@@ -116,6 +119,56 @@ TEST_F(MyChartsPage, DrawsCandlesAndOverlays) {
   support::pumpFor(50ms);
   EXPECT_FALSE(mapped("price-chart-readout"));
   EXPECT_TRUE(mapped("price-area"));
+}
+
+// Three hours of an order book around the candles' prices, the last hour live (5 s apart).
+std::vector<market_data::LiquidityGrid> bookHistory(std::int64_t lastOpenTime) {
+  std::vector<market_data::LiquidityGrid> out;
+  for (int i = 0; i < 720; ++i) {
+    market_data::LiquidityGrid g;
+    g.time = lastOpenTime - 3'600'000 + i * 5000LL;
+    g.mid = 64000 + 300 * std::sin(i / 90.0);
+    g.bucketSize = 50;
+    g.base = static_cast<std::int64_t>(std::floor(0.95 * g.mid / g.bucketSize));
+    const int n = static_cast<int>(std::floor(1.05 * g.mid / g.bucketSize)) - int(g.base) + 1;
+    g.bids.assign(n, 0), g.asks.assign(n, 0);
+    const int mid = static_cast<int>(g.mid / g.bucketSize) - int(g.base);
+    for (int k = 0; k < n; ++k) {
+      const float size = 2 + float((k * 13 + i) % 17) + (k % 19 == 0 ? 200.f : 0.f);
+      (k < mid ? g.bids : g.asks)[k] = size;
+    }
+    out.push_back(std::move(g));
+  }
+  return out;
+}
+
+TEST_F(MyChartsPage, DrawsTheHeatImageAndTheLadderFromADepthStream) {
+  service_->route("GET", "/dashboard/price-candles",
+                  support::FakeService::Response::json(200, candlesAnswer(160, true)));
+  auto& screen = show(1280, 720);
+  auto& state = screen.view().state();
+  ASSERT_TRUE(drawn());
+  state.enabledIndicators.insert(ChartIndicatorId::Liquidity);
+  // A stream fed with recorded history, as the service's answer reaches it.
+  auto stream = market_data::OrderBookDepthStream::create("btcusdt");
+  chart::attachLiquidityStream(state, stream);
+  const auto openTimes = state.model().store().openTimes();
+  chart::mergeLiquidityHistory(*stream, bookHistory(openTimes.back()));
+  auto* panel = screen.view().pricePanel();
+  ASSERT_TRUE(support::pumpUntil([&] { return panel->liquidity().layer().image() != nullptr; }));
+  support::pumpFor(150ms);
+  EXPECT_TRUE(panel->liquidity().heatShown());
+  EXPECT_TRUE(panel->liquidity().ladderShown());
+  EXPECT_EQ(panel->liquidity().layer().computations(), 1) << "repaints do not recompute";
+  EXPECT_GE(panel->frame().legendLines.size(), 2u);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("my_charts_liquidity.png")));
+  // Heat off: the layer lets its image go; the ladder stays.
+  chart::applyLiquiditySettings(
+      state,
+      chart::copyLiquiditySettings(*state.liquiditySettings, [](auto& s) { s.heatmap = false; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return panel->liquidity().layer().image() == nullptr; }));
+  EXPECT_TRUE(panel->liquidity().ladderShown());
 }
 
 TEST_F(MyChartsPage, TheWatchListHostAppearsFrom1000Pixels) {

@@ -1,0 +1,100 @@
+// The liquidity overlay's costs: the heat image from a full 3-hour history (2,160 samples) at
+// 220 buckets and at 2,100 (the band doubling to at most 600 rows), the upload of a 2,048 x 600
+// image, and the per-frame blit into 1,500 x 800 while the chart pans.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "chart/liquidity_heatmap.h"
+#include "chart/paint/liquidity_heat_layer.h"
+
+namespace {
+
+constexpr std::int64_t kT0 = 1'709'251'200'000;
+
+// A drifting book: sizes that vary by bucket and time, with a few walls.
+std::vector<market_data::LiquidityGrid> history(int buckets) {
+  std::vector<market_data::LiquidityGrid> out;
+  const double mid = buckets * 10.0;
+  for (int i = 0; i < 2160; ++i) {
+    market_data::LiquidityGrid g;
+    g.time = kT0 + i * 5000LL;
+    g.mid = mid * (1 + 0.002 * std::sin(i / 200.0));
+    g.bucketSize = 1;
+    g.base = static_cast<std::int64_t>(std::floor(0.95 * g.mid));
+    g.bids.resize(buckets), g.asks.resize(buckets);
+    const int midAt = static_cast<int>(g.mid - double(g.base));
+    for (int k = 0; k < buckets; ++k) {
+      const float size = 1 + float((k * 37 + i * 11) % 97) / 9.f + (k % 53 == 0 ? 400.f : 0.f);
+      (k < midAt ? g.bids : g.asks)[k] = size;
+    }
+    out.push_back(std::move(g));
+  }
+  return out;
+}
+
+void BM_HeatImage(benchmark::State& bench) {
+  const auto grids = history(static_cast<int>(bench.range(0)));
+  const chart::LiquiditySettings settings;
+  for (auto _ : bench) {
+    auto map = chart::buildLiquidityHeatmap(grids, settings);
+    benchmark::DoNotOptimize(map);
+  }
+}
+BENCHMARK(BM_HeatImage)->Arg(220)->Arg(2100)->Unit(benchmark::kMillisecond);
+
+chart::LiquidityHeatmap fullImage() {
+  chart::LiquidityHeatmap m;
+  m.columns = 2048, m.rows = 600;
+  m.pixels.resize(std::size_t(m.columns) * m.rows * 4);
+  for (std::size_t i = 0; i < m.pixels.size(); ++i) m.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  m.topBand = 1000;
+  m.bandHeight = 1;
+  for (int c = 0; c < m.columns; ++c) m.columnTimes.push_back(kT0 + c * 5000LL);
+  m.endTime = m.columnTimes.back() + 5000;
+  return m;
+}
+
+void BM_HeatUpload(benchmark::State& bench) {
+  const auto m = fullImage();
+  for (auto _ : bench) {
+    auto image = chart::paint::uploadHeatImage(m);
+    benchmark::DoNotOptimize(image);
+  }
+}
+BENCHMARK(BM_HeatUpload)->Unit(benchmark::kMillisecond);
+
+void BM_HeatBlit(benchmark::State& bench) {
+  const auto m = fullImage();
+  const auto image = chart::paint::uploadHeatImage(m);
+  constexpr double kW = 1500, kH = 800;
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+  cairo_t* cr = cairo_create(target);
+  chart::paint::LiquidityHeatFrame frame;
+  frame.image = image.get();
+  frame.heatmap = &m;
+  // 2,048 five-second columns (under three hours) behind one-minute candles.
+  frame.anchor = {1999, kT0 + 2048 * 5000LL, 60'000};
+  frame.viewLeft = 1400, frame.viewRight = 2000;
+  frame.priceLow = 350, frame.priceHigh = 1050;
+  chart::paint::HeatBlitCache cache;
+  double tx = 0;
+  for (auto _ : bench) {
+    tx = tx > 600 ? 0 : tx + 1;
+    frame.translationX = tx;
+    cache.paint(cr, frame, kW, kH, 1);
+    cairo_surface_flush(target);
+  }
+  bench.counters["repaints"] = cache.repaints();
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_HeatBlit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

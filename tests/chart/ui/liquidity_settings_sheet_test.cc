@@ -1,0 +1,135 @@
+// The liquidity settings sheet under Xvfb: Done installs and stores the working copy under the
+// chart's key, dismissing writes nothing; the custom stops with a scripted colour picker.
+
+#include "chart/ui/liquidity_settings_sheet.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "support/main_loop.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+class LiquiditySheetScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    Gtk::Main::init_gtkmm_internals();
+    char pattern[] = "/tmp/liquidity-sheet-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    chart::MyChartState::Services services;
+    services.preferences = store_.get();
+    state_ = chart::MyChartState::create(std::move(services));
+    state_->keyScope = "_ana@example.com";
+    modals_ = std::make_unique<common::ui::ModalHost>();
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(600, 900);
+    window_->add(*modals_);
+    window_->show_all();
+  }
+  void TearDown() override {
+    window_.reset();
+    modals_.reset();
+    state_.reset();
+    store_.reset();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  void open() {
+    chart::ui::openChartLiquiditySheet(*modals_, state_, texts::Language::English, picker_);
+    ASSERT_TRUE(support::pumpUntil([&] { return find("liquidity-done") != nullptr; }));
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  void click(const std::string& name) {
+    auto* widget = find(name);
+    ASSERT_TRUE(widget) << name;
+    gtk_button_clicked(GTK_BUTTON(widget));
+    support::pumpFor(30ms);
+  }
+  std::optional<json> stored() {
+    const auto value = store_->get("price_liquidity_settings_ana@example.com");
+    if (!value) return std::nullopt;
+    return json::parse(value->get<std::string>());
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::PreferenceStore> store_;
+  std::shared_ptr<chart::MyChartState> state_;
+  std::unique_ptr<common::ui::ModalHost> modals_;
+  std::unique_ptr<Gtk::Window> window_;
+  common::ui::ColourPicker picker_;
+};
+
+TEST_F(LiquiditySheetScreen, DoneStoresTheWorkingCopy) {
+  open();
+  click("liquidity-range-2");    // ±5%
+  click("liquidity-opacity-3");  // 100%
+  click("liquidity-band-1");     // ×2
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("liquidity_settings_sheet.png"));
+  EXPECT_EQ(state_->liquiditySettings->range, 2.0) << "nothing applied before Done";
+  click("liquidity-done");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
+  EXPECT_EQ(state_->liquiditySettings->range, 5.0);
+  EXPECT_EQ(state_->liquiditySettings->band, 2);
+  const auto object = stored();
+  ASSERT_TRUE(object);
+  EXPECT_EQ((*object)["range"], 5.0);
+  EXPECT_EQ((*object)["opacity"], 1.0);
+  EXPECT_EQ((*object)["v"], 2);
+}
+
+TEST_F(LiquiditySheetScreen, DismissingWritesNothingAndResetStoresTheDefaults) {
+  const auto before = state_->liquiditySettings;
+  open();
+  click("liquidity-range-0");
+  modals_->close();
+  support::pumpFor(30ms);
+  EXPECT_EQ(state_->liquiditySettings, before);
+  EXPECT_FALSE(stored());
+
+  state_->liquiditySettings =
+      chart::copyLiquiditySettings(*before, [](auto& s) { s.opacity = 0.4; });
+  open();
+  click("liquidity-reset");
+  click("liquidity-done");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
+  EXPECT_EQ(*state_->liquiditySettings, chart::LiquiditySettings{});
+  ASSERT_TRUE(stored());
+  EXPECT_EQ((*stored())["opacity"], 0.6);
+}
+
+TEST_F(LiquiditySheetScreen, CustomStopsWithThePicker) {
+  picker_ = [](Gtk::Widget&, const std::string& title, common::Argb,
+               common::ui::ColourChosen done) {
+    EXPECT_EQ(title, "Edit colour 1");
+    done(0x20FF0000);  // a translucent choice
+  };
+  open();
+  EXPECT_FALSE(find("liquidity-custom-0"));
+  click("liquidity-scale-custom");
+  ASSERT_TRUE(find("liquidity-custom-2"));
+  EXPECT_FALSE(find("liquidity-custom-3"));
+  EXPECT_TRUE(find("liquidity-add-colour"));
+  EXPECT_TRUE(find("liquidity-remove-colour"));
+  click("liquidity-custom-0");
+  click("liquidity-pulled");  // off: the multiple's choice goes
+  EXPECT_FALSE(find("liquidity-pulled-multiple"));
+  click("liquidity-done");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
+  ASSERT_EQ(state_->liquiditySettings->custom.size(), 3u);
+  EXPECT_EQ(state_->liquiditySettings->custom[0], 0xFFFF0000u) << "stored opaque";
+  EXPECT_FALSE(state_->liquiditySettings->pulled);
+}
+
+}  // namespace
