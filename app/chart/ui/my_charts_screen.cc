@@ -1,6 +1,8 @@
 #include "chart/ui/my_charts_screen.h"
 
+#include "chart/candle_history.h"
 #include "chart/chart_paint_texts.h"
+#include "common/ui/message_bar.h"
 
 namespace chart::ui {
 
@@ -9,6 +11,17 @@ namespace ct = chart::chart_texts;
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
   MyChartState::Services services;
   services.session = &scope.states.session;
+  // The root's clock and message bar outlive every screen.
+  services.clock = std::shared_ptr<platform::Clock>(&scope.clock, [](platform::Clock*) {});
+  services.loadOlderPage = loadPriceCandles;
+  services.showNotice = [bar = &scope.messageBar](const std::string& text) {
+    common::ui::MessageBarMessage message;
+    message.text = text;
+    bar->hideCurrent();
+    bar->show(std::move(message));
+  };
+  // The live update rests while the window has been out of use for a minute.
+  services.chartActive = [foreground = &scope.foreground] { return !foreground->away(); };
   return services;
 }
 
