@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/live_candle_merge.h"
+#include "chart/market_history_request.h"
 #include "chart/my_chart_state.h"
 #include "common/time_zone_names.h"
 #include "core/rest/server_base_url.h"
@@ -337,6 +338,18 @@ class CandleHistoryTest : public testing::Test {
     return found;
   }
 
+  // 600 candles of 15 min applied as an answer with more history, zoomed to 300 in view.
+  std::shared_ptr<chart::MyChartState> stateWith600Candles() {
+    auto state = makeState();
+    chart::PriceCandlesAnswer answer;
+    answer.symbol = "BTC/USDT";
+    answer.timeframe = "15m";
+    for (int i = 0; i < 600; ++i) answer.data.push_back(candle(kTen + i * k15m, 100));
+    answer.hasMoreHistory = true;
+    state->applyCandleResponse(answer, std::nullopt);
+    return state;
+  }
+
   // One 3 s tick and the exchange's answer to it.
   void tick(const std::shared_ptr<chart::MyChartState>& state) {
     const auto before = klineRequests().size();
@@ -451,15 +464,7 @@ TEST_F(CandleHistoryTest, OnlyOneRowMeansNoLiveUpdate) {
 }
 
 TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
-  auto state = makeState();
-  std::vector<Candle> rows;
-  for (int i = 0; i < 600; ++i) rows.push_back(candle(kTen + i * k15m, 100));
-  chart::PriceCandlesAnswer answer;
-  answer.symbol = "BTC/USDT";
-  answer.timeframe = "15m";
-  answer.data = rows;
-  answer.hasMoreHistory = true;
-  state->applyCandleResponse(answer, std::nullopt);
+  auto state = stateWith600Candles();
   ASSERT_TRUE(state->viewportReady);
   ASSERT_EQ(olderLoads_, std::vector<bool>{true}) << "the fill after a load";
   olderLoads_.clear();
@@ -543,15 +548,7 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
 }
 
 TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
-  auto state = makeState();
-  std::vector<Candle> rows;
-  for (int i = 0; i < 600; ++i) rows.push_back(candle(kTen + i * k15m, 100));
-  chart::PriceCandlesAnswer answer;
-  answer.symbol = "BTC/USDT";
-  answer.timeframe = "15m";
-  answer.data = rows;
-  answer.hasMoreHistory = true;
-  state->applyCandleResponse(answer, std::nullopt);
+  auto state = stateWith600Candles();
   const double scale = state->currentScale;
   ASSERT_GT(scale, 1);
   state->pointedCandleIndex = 10;
@@ -569,6 +566,35 @@ TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
 
   state->applyOlderRows({}, true, false, std::nullopt);
   EXPECT_FALSE(state->hasMoreHistory) << "an empty page ends the history";
+}
+
+TEST_F(CandleHistoryTest, MarketHistoryForTheLoadedRange) {
+  const auto store = rowsEndingAt(kTen, k15m, 4);
+  EXPECT_EQ(chart::marketHistoryRange(store), std::pair(kTen - 3 * k15m, kTen + k15m));
+  EXPECT_FALSE(chart::marketHistoryRange(chart::CandleStore{}));
+
+  const core::ApiClient api(platform::HttpClient::create(clock_));
+  const struct {
+    int status;
+    bool ok;
+  } answers[] = {{200, true}, {201, false}, {500, false}};
+  for (const auto& a : answers) {
+    service_->route("GET", "/dashboard/market-history",
+                    support::FakeService::Response::json(a.status, R"({"rows":[]})"));
+    std::optional<bool> ok;
+    auto call =
+        chart::fetchMarketHistory(api, "token-1", "BTCUSDT", "15m", 1, 2,
+                                  [&](platform::Result<json> body) { ok = body.has_value(); });
+    ASSERT_TRUE(support::pumpUntil([&] { return ok.has_value(); }));
+    EXPECT_EQ(*ok, a.ok) << a.status;
+  }
+  const auto request = service_->requests().back();
+  EXPECT_EQ(request.path, "/dashboard/market-history");
+  EXPECT_EQ(request.query.at("symbol"), "BTCUSDT");
+  EXPECT_EQ(request.query.at("timeframe"), "15m");
+  EXPECT_EQ(request.query.at("from_ms"), "1");
+  EXPECT_EQ(request.query.at("to_ms"), "2");
+  EXPECT_EQ(request.header("Authorization"), "Bearer token-1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -92,15 +93,22 @@ class ChartWheel : public support::ScreenTest {
   }
 
   // Real wheel notches over the price area, optionally with Control held.
-  void wheel(int notches, bool up, bool control) {
+  // The price area on the screen: its left, top, width and height.
+  std::array<int, 4> priceArea() {
     auto* area = support::findWidget(GTK_WIDGET(window_->gobj()), "price-area");
-    ASSERT_TRUE(area);
+    if (!area) return {};
     int x = 0, y = 0;
     gdk_window_get_origin(gtk_widget_get_window(area), &x, &y);
     GtkAllocation a;
     gtk_widget_get_allocation(area, &a);
     if (!gtk_widget_get_has_window(area)) x += a.x, y += a.y;
-    XTestFakeMotionEvent(display_, -1, x + a.width / 2, y + a.height / 2, CurrentTime);
+    return {x, y, a.width, a.height};
+  }
+
+  void wheel(int notches, bool up, bool control) {
+    const auto [x, y, width, height] = priceArea();
+    ASSERT_GT(width, 0);
+    XTestFakeMotionEvent(display_, -1, x + width / 2, y + height / 2, CurrentTime);
     const auto control_l = XKeysymToKeycode(display_, XK_Control_L);
     if (control) XTestFakeKeyEvent(display_, control_l, True, CurrentTime);
     for (int i = 0; i < notches; ++i) {
@@ -114,14 +122,9 @@ class ChartWheel : public support::ScreenTest {
 
   // A real drag over the price area, `dx` pixels in steps of 10.
   void drag(int dx) {
-    auto* area = support::findWidget(GTK_WIDGET(window_->gobj()), "price-area");
-    ASSERT_TRUE(area);
-    int x = 0, y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(area), &x, &y);
-    GtkAllocation a;
-    gtk_widget_get_allocation(area, &a);
-    if (!gtk_widget_get_has_window(area)) x += a.x, y += a.y;
-    const int startX = x + a.width / 3, startY = y + a.height / 2;
+    const auto [x, y, width, height] = priceArea();
+    ASSERT_GT(width, 0);
+    const int startX = x + width / 3, startY = y + height / 2;
     XTestFakeMotionEvent(display_, -1, startX, startY, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XFlush(display_);
