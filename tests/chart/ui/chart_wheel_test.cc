@@ -1,10 +1,12 @@
 // The panel column under Xvfb with real wheel input (XTest): a plain wheel zooms while the page
 // can hardly scroll and scrolls the page when it can; with Control held it zooms either way.
 // The sub-panels stand in the column, only those near the view are built, and the editing and
-// full-screen views switch from their controls.
+// full-screen views switch from their controls. The test runs on an X server of its own.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
+
+#include <stdlib.h>
 
 #include <array>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
 #include "support/main_loop.h"
+#include "support/private_display.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
 
@@ -55,6 +58,12 @@ std::string candlesAnswer(int count, bool more = false) {
 class ChartWheel : public support::ScreenTest {
  protected:
   ChartWheel() : ScreenTest({"en"}) {}
+  // Real input goes to whatever window lies under the pointer: an X server of this test's own,
+  // before the toolkit opens its display.
+  static void SetUpTestSuite() {
+    static support::PrivateDisplay display;  // stopped at exit
+    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
+  }
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
