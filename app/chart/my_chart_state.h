@@ -179,7 +179,11 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   std::optional<std::string> lastGapKey;
   std::optional<std::chrono::system_clock::time_point> lastGapReloadAt;
   market_data::ReconnectBackoff& liveBackoff() { return liveBackoff_; }
-  bool chartActive() const { return !services_.chartActive || services_.chartActive(); }
+  bool chartActive() const {
+    return chartShown && (!services_.chartActive || services_.chartActive());
+  }
+  // Whether the chart is on screen (its view clears it while unmapped).
+  bool chartShown = true;
   // Holds the live request or the gap fill in flight, or the older page; dropped at teardown.
   void holdLiveFetch(market_data::FetchHandle fetch) { liveFetch_ = std::move(fetch); }
   void holdOlderStep(market_data::FetchHandle fetch) { olderFetch_ = std::move(fetch); }

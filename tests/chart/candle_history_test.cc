@@ -392,6 +392,12 @@ TEST_F(CandleHistoryTest, LiveTickUpdatesTheNewestRowAndAppendsTheNext) {
   clock_->advance(chart::kLiveTickPeriod);
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(klineRequests().size(), asked) << "paused";
+  state->exchangePauseUntil.reset();
+  state->chartShown = false;
+  clock_->advance(chart::kLiveTickPeriod);
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(klineRequests().size(), asked) << "not shown";
+  state->chartShown = true;
 
   state->dispose();
   clock_->advance(std::chrono::seconds(30));

@@ -119,6 +119,9 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   overlay_.set_overlay_pass_through(backRevealer_, true);
   pack_start(overlay_, Gtk::PACK_EXPAND_WIDGET);
 
+  // The live update rests while the chart is off screen.
+  signal_map().connect([this] { state_->chartShown = true; });
+  signal_unmap().connect([this] { state_->chartShown = false; });
   changes_ = state_->observe([this] { stateChanged(); });
   show_all();
   backRevealer_.set_reveal_child(false);
