@@ -68,6 +68,7 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   editBar_.set_no_show_all(true);
   column_.pack_start(editBar_, Gtk::PACK_SHRINK);
 
+  column_.signal_size_allocate().connect([this](Gtk::Allocation&) { columnAllocated(); });
   list_.set_name("price-reorderable-panels");
   column_.pack_start(list_, Gtk::PACK_SHRINK);
   bottomRoom_.set_name("price-panels-bottom-room");
@@ -117,6 +118,8 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   backRevealer_.set_margin_bottom(12);
   overlay_.add_overlay(backRevealer_);
   overlay_.set_overlay_pass_through(backRevealer_, true);
+  headerSlot_.set_name("price-chart-header-slot");
+  pack_start(headerSlot_, Gtk::PACK_SHRINK);
   pack_start(overlay_, Gtk::PACK_EXPAND_WIDGET);
 
   // The live update rests while the chart is off screen.
@@ -131,6 +134,9 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
 
 PanelColumn::~PanelColumn() {
   relayoutIdle_.disconnect();
+  toggleIdle_.disconnect();
+  restoreIdle_.disconnect();
+  pinchIdle_.disconnect();
   if (zoomTick_) zoomView_.remove_tick_callback(zoomTick_);
   if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
 }
@@ -155,9 +161,13 @@ void PanelColumn::relayout() {
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
   const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s));
-  const double m = scroll_.get_allocated_height();
-  const bool tall = usesTallLayout(m > 1 ? std::optional(m) : std::nullopt,
+  const double total = get_allocated_height();
+  const bool tall = usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
                                    panelAreaMinHeight(windowWidth, activeIndicators(s)));
+  int headerMin = 0, headerHeight = 0;
+  headerSlot_.get_preferred_height(headerMin, headerHeight);
+  const double m = std::max(0.0, total - headerHeight);
+  placeHeader(!tall);
   const auto heights =
       tall ? tallPanelHeights(m, shown, compact, minPrice) : shortPanelHeights(minPrice);
   const bool full = s.fullScreenPanelId.has_value();
@@ -175,6 +185,27 @@ void PanelColumn::relayout() {
   s.subPanelExtents = subPanelExtents(shown, heights, s.fullScreenPanelId, !compact);
   fillSlots();
   scrolled();
+}
+
+void PanelColumn::setHeader(Gtk::Widget& header) {
+  for (auto* child : headerSlot_.get_children()) headerSlot_.remove(*child);
+  headerSlot_.pack_start(header, Gtk::PACK_SHRINK);
+  headerSlot_.show_all();
+  relayout();
+}
+
+void PanelColumn::placeHeader(bool inColumn) {
+  if (inColumn == headerInColumn_) return;
+  headerInColumn_ = inColumn;
+  // A member, not managed: taking it out of its box keeps it alive.
+  headerSlot_.get_parent()->remove(headerSlot_);
+  if (inColumn) {
+    column_.pack_start(headerSlot_, Gtk::PACK_SHRINK);
+    column_.reorder_child(headerSlot_, 0);
+  } else {
+    pack_start(headerSlot_, Gtk::PACK_SHRINK);
+    reorder_child(headerSlot_, 0);
+  }
 }
 
 void PanelColumn::rebuildSlots(const std::vector<ChartIndicatorId>& shown) {
@@ -198,8 +229,8 @@ void PanelColumn::rebuildSlots(const std::vector<ChartIndicatorId>& shown) {
       const auto ids = visibleSubPanelIds(*state_);
       const auto from = std::ranges::find(ids, *dragged) - ids.begin();
       const auto to = std::ranges::find(ids, id) - ids.begin();
-      Glib::signal_idle().connect_once([this, from, to] {
-        moveSubPanel(*state_, static_cast<int>(from), static_cast<int>(to));
+      Glib::signal_idle().connect_once([state = state_, from, to] {
+        moveSubPanel(*state, static_cast<int>(from), static_cast<int>(to));
       });
     });
     list_.pack_start(*box, Gtk::PACK_SHRINK);
@@ -246,22 +277,33 @@ void PanelColumn::scrolled() {
 }
 
 void PanelColumn::toggleFullScreen(ChartIndicatorId id) {
-  const auto adjustment = scroll_.get_vadjustment();
   const bool entering = state_->fullScreenPanelId != id;
-  if (entering && !state_->fullScreenPanelId) savedScrollOffset_ = adjustment->get_value();
-  Glib::signal_idle().connect_once([this, id] {
-    const bool entered = toggleFullScreenPanel(*state_, id);
-    // After the new layout: the panel's box is there, or the page has its length back.
-    Glib::signal_idle().connect_once([this, entered] {
-      const auto adjustment = scroll_.get_vadjustment();
-      if (entered) {
-        adjustment->set_value(0);
-      } else if (savedScrollOffset_) {
-        const double most = adjustment->get_upper() - adjustment->get_page_size();
-        adjustment->set_value(std::clamp(*savedScrollOffset_, 0.0, std::max(0.0, most)));
-        savedScrollOffset_.reset();
-      }
-    });
+  if (entering && !state_->fullScreenPanelId)
+    savedScrollOffset_ = scroll_.get_vadjustment()->get_value();
+  toggleIdle_.disconnect();
+  toggleIdle_ = Glib::signal_idle().connect([this, id] {
+    // The scroll step waits for the new layout: the panel's box, or the page's length back.
+    scrollAfterLayout_ =
+        toggleFullScreenPanel(*state_, id) ? ScrollAfterLayout::Top : ScrollAfterLayout::Saved;
+    column_.queue_resize();
+    return false;
+  });
+}
+
+void PanelColumn::columnAllocated() {
+  if (scrollAfterLayout_ == ScrollAfterLayout::None) return;
+  const auto kind = std::exchange(scrollAfterLayout_, ScrollAfterLayout::None);
+  restoreIdle_.disconnect();
+  restoreIdle_ = Glib::signal_idle().connect([this, kind] {
+    const auto adjustment = scroll_.get_vadjustment();
+    if (kind == ScrollAfterLayout::Top) {
+      adjustment->set_value(0);
+    } else if (savedScrollOffset_) {
+      const double most = adjustment->get_upper() - adjustment->get_page_size();
+      adjustment->set_value(std::clamp(*savedScrollOffset_, 0.0, std::max(0.0, most)));
+      savedScrollOffset_.reset();
+    }
+    return false;
   });
 }
 
@@ -344,10 +386,12 @@ bool PanelColumn::onEvent(GdkEvent* event) {
       } else if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_UPDATE) {
         const double scale = pinch.scale;
         // After the current dispatch, on the transform current then.
-        Glib::signal_idle().connect_once([this, scale] {
-          if (!state_->mounted()) return;
+        pinchIdle_.disconnect();
+        pinchIdle_ = Glib::signal_idle().connect([this, scale] {
+          if (!state_->mounted()) return false;
           if (auto m = trackpadPinch_.update(scale, state_->chartTransform, zoomFrame()))
             state_->setChartTransform(*m, true);
+          return false;
         });
       } else {
         trackpadPinch_.end();

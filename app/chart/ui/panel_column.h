@@ -36,6 +36,10 @@ class PanelColumn : public Gtk::Box {
   SubPanelWidget* subPanel(indicators::ChartIndicatorId id);
   // Scrolls to the top in 380 ms.
   void backToTop();
+  // The chart's header: fixed above the column when the height holds the tall layout, else at
+  // the column's top, scrolling away with the panels.
+  void setHeader(Gtk::Widget& header);
+  bool headerScrolls() const { return headerInColumn_; }
 
  private:
   struct Slot {
@@ -45,9 +49,11 @@ class PanelColumn : public Gtk::Box {
   void stateChanged();
   void relayout();
   void rebuildSlots(const std::vector<indicators::ChartIndicatorId>& shown);
+  void placeHeader(bool inColumn);
   void fillSlots();
   void scrolled();
   void toggleFullScreen(indicators::ChartIndicatorId id);
+  void columnAllocated();
   ZoomFrame zoomFrame();
   bool onScroll(GdkEventScroll* event);
   bool onEvent(GdkEvent* event);
@@ -60,6 +66,8 @@ class PanelColumn : public Gtk::Box {
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
   std::unique_ptr<PricePanelWidget> pricePanel_;
+  Gtk::Box headerSlot_{Gtk::ORIENTATION_VERTICAL};
+  bool headerInColumn_ = false;
   Gtk::Overlay overlay_;
   Gtk::ScrolledWindow scroll_;
   Gtk::EventBox zoomView_;
@@ -73,6 +81,9 @@ class PanelColumn : public Gtk::Box {
   std::vector<indicators::ChartIndicatorId> slotIds_;
   std::map<indicators::ChartIndicatorId, Slot> slots_;
   std::optional<double> savedScrollOffset_;
+  enum class ScrollAfterLayout { None, Top, Saved };
+  ScrollAfterLayout scrollAfterLayout_ = ScrollAfterLayout::None;
+  sigc::connection toggleIdle_, restoreIdle_, pinchIdle_;
   bool relayoutQueued_ = false;
   sigc::connection relayoutIdle_;
 

@@ -144,11 +144,11 @@ void SubPanelWidget::rebuildControls() {
       std::function<void()> tap;
     } moves[] = {
         {"up", "go-up-symbolic", st::kMoveUp, p > 0,
-         [this, p] { moveSubPanel(*state_, p, p - 1); }},
+         [state = state_, p] { moveSubPanel(*state, p, p - 1); }},
         {"down", "go-down-symbolic", st::kMoveDown, p + 1 < count,
-         [this, p] { moveSubPanel(*state_, p, p + 1); }},
+         [state = state_, p] { moveSubPanel(*state, p, p + 1); }},
         {"remove", "window-close-symbolic", st::kRemovePanel, true,
-         [this] { toggleIndicator(*state_, id_, false); }},
+         [state = state_, id = id_] { toggleIndicator(*state, id, false); }},
     };
     for (const auto& m : moves) {
       auto* b = iconButton(m.icon, "price-panel-" + std::string(m.action) + ":" + idKey,

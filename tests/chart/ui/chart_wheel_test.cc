@@ -294,4 +294,25 @@ TEST_F(ChartWheel, SubPanelsNearTheViewAndTheirViews) {
   EXPECT_FALSE(state.panelEditMode);
 }
 
+TEST_F(ChartWheel, TheHeaderScrollsAwayOnlyInTheShortLayout) {
+  const struct {
+    int height;
+    bool scrolls;
+  } windows[] = {{900, false}, {480, true}};
+  for (const auto& w : windows) {
+    show({Id::StochRsi});
+    window_->resize(1280, w.height);
+    auto& column = *screen_->view().panelColumn();
+    auto* header = Gtk::make_managed<Gtk::Label>("header");
+    header->set_size_request(-1, 40);
+    column.setHeader(*header);
+    support::pumpFor(200ms);
+    EXPECT_EQ(column.headerScrolls(), w.scrolls) << w.height;
+    EXPECT_EQ(
+        gtk_widget_is_ancestor(GTK_WIDGET(header->gobj()), GTK_WIDGET(column.scrollView().gobj())),
+        w.scrolls)
+        << w.height;
+  }
+}
+
 }  // namespace
