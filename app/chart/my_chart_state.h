@@ -154,6 +154,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   void start();
   // A new host configuration: a changed reload counter loads candles once preferences are in.
   void updateHostConfig(HostConfig host);
+  const HostConfig& hostConfig() const { return host_; }
   // Teardown: timers and requests are dropped; nothing runs afterwards.
   void dispose();
   bool mounted() const { return mounted_; }

@@ -1,6 +1,7 @@
 #include "chart/ui/my_chart_view.h"
 
 #include "chart/chart_paint_texts.h"
+#include "chart/coin_tabs.h"
 #include "common/ui/widget_colours.h"
 
 namespace chart::ui {
@@ -8,7 +9,7 @@ namespace chart::ui {
 namespace ct = chart::chart_texts;
 
 MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language language,
-                         ChartForm form, std::optional<double> cardHeight)
+                         ChartForm form, std::optional<double> cardHeight, ChartHeaderSeams seams)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       state_(std::move(state)),
       language_(language),
@@ -28,6 +29,9 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   body_.add(noData_, "no-data");
   body_.set_hexpand(true);
   body_.set_vexpand(true);
+  header_ = std::make_unique<ChartHeader>(state_, language, std::move(seams));
+  column_.pack_start(*header_, Gtk::PACK_SHRINK);
+  column_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 
   watchLayout_.set_name("my-chart-watch-layout");
   watchList_.set_name("my-chart-watch-list");
@@ -79,6 +83,7 @@ void MyChartView::stateChanged() {
                                     panelAreaMinHeight(windowWidth, state_->enabledIndicators));
     body_.set_size_request(-1, static_cast<int>(h));
   }
+  placeTabBar();
 }
 
 void MyChartView::measure() {
@@ -91,6 +96,9 @@ void MyChartView::measure() {
       state_->setScreen({windowWidth, windowHeight, screen.textScale});
   }
   const auto form = watchListHostForm(windowWidth, get_allocated_width());
+  header_->setWidth(column_.get_allocated_width() > 1 ? column_.get_allocated_width()
+                                                      : get_allocated_width());
+  placeTabBar();
   if (form == hostForm_ && placed_) return;
   // Not inside the allocation: the widget tree changes on the next turn.
   relayout_.disconnect();
@@ -100,20 +108,41 @@ void MyChartView::measure() {
   });
 }
 
+void MyChartView::placeTabBar() {
+  const double width = column_.get_allocated_width();
+  const bool wanted = width >= kWatchListHostWidth && !visibleTabKeys(*state_).empty();
+  if (wanted == static_cast<bool>(tabBar_)) return;
+  // Not inside the allocation: the widget tree changes on the next turn.
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [this, wanted] {
+        if (wanted == static_cast<bool>(tabBar_)) return;
+        if (wanted) {
+          tabBar_ = std::make_unique<CoinTabBar>(state_, language_);
+          column_.pack_start(*tabBar_, Gtk::PACK_SHRINK);
+          column_.reorder_child(*tabBar_, 1);
+          tabBar_->show_all();
+        } else {
+          column_.remove(*tabBar_);
+          tabBar_.reset();
+        }
+      },
+      *this));
+}
+
 void MyChartView::placeBody(WatchListHostForm form) {
-  if (auto* parent = body_.get_parent()) parent->remove(body_);
+  if (auto* parent = column_.get_parent()) parent->remove(column_);
   for (auto* child : get_children()) remove(*child);
   for (auto* child : watchRow_.get_children()) watchRow_.remove(*child);
   hostForm_ = form;
   placed_ = true;
   if (form == WatchListHostForm::WatchLayout) {
-    watchRow_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+    watchRow_.pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
     watchRow_.pack_start(watchPanelShown_ ? static_cast<Gtk::Widget&>(watchList_)
                                           : static_cast<Gtk::Widget&>(showWatchList_),
                          Gtk::PACK_SHRINK);
     pack_start(watchLayout_, Gtk::PACK_EXPAND_WIDGET);
   } else {
-    pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+    pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
   }
   show_all();
   stateChanged();

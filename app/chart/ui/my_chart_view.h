@@ -11,6 +11,8 @@
 
 #include "chart/chart_screen_layout.h"
 #include "chart/my_chart_state.h"
+#include "chart/ui/chart_header.h"
+#include "chart/ui/coin_tab_bar.h"
 #include "chart/ui/panel_column.h"
 #include "chart/ui/price_panel_widget.h"
 #include "common/observable.h"
@@ -23,19 +25,22 @@ enum class ChartForm { Section, Card };
 class MyChartView : public Gtk::Box {
  public:
   MyChartView(std::shared_ptr<MyChartState> state, texts::Language language, ChartForm form,
-              std::optional<double> cardHeight = std::nullopt);
+              std::optional<double> cardHeight = std::nullopt, ChartHeaderSeams seams = {});
   ~MyChartView() override;
 
   MyChartState& state() { return *state_; }
   WatchListHostForm hostForm() const { return hostForm_; }
   PricePanelWidget* pricePanel() { return panel_ ? &panel_->pricePanel() : nullptr; }
   PanelColumn* panelColumn() { return panel_.get(); }
+  ChartHeader& header() { return *header_; }
+  CoinTabBar* tabBar() { return tabBar_.get(); }
 
  private:
   void stateChanged();
   void placeBody(WatchListHostForm form);
   void setWatchPanelShown(bool shown);
   void measure();
+  void placeTabBar();
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -44,6 +49,10 @@ class MyChartView : public Gtk::Box {
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
   bool watchPanelShown_ = true;
+  // The header, the tabs bar (on a chart 1000 px wide with tabs) and the body, top to bottom.
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
+  std::unique_ptr<ChartHeader> header_;
+  std::unique_ptr<CoinTabBar> tabBar_;
   Gtk::Stack body_;
   Gtk::Spinner progress_;
   Gtk::Label noData_;

@@ -2,6 +2,9 @@
 
 #include "chart/candle_history.h"
 #include "chart/chart_paint_texts.h"
+#include "chart/chart_preferences.h"
+#include "chart/header_texts.h"
+#include "chart/ui/text_input_dialog.h"
 #include "common/ui/message_bar.h"
 
 namespace chart::ui {
@@ -11,18 +14,65 @@ namespace ct = chart::chart_texts;
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
   MyChartState::Services services;
   services.session = &scope.states.session;
-  // The root's clock and message bar outlive every screen.
-  services.clock = std::shared_ptr<platform::Clock>(&scope.clock, [](platform::Clock*) {});
-  services.loadOlderPage = loadPriceCandles;
-  services.showNotice = [bar = &scope.messageBar](const std::string& text) {
+  services.preferences = &scope.states.locale.preferences();
+  services.loadPreferences = chartPreferenceLoader();
+  auto* locale = &scope.states.locale;
+  services.language = [locale] { return locale->localizations().language(); };
+  auto* messages = &scope.messageBar;
+  services.showNotice = [messages](const std::string& text) {
+    messages->hideCurrent();
     common::ui::MessageBarMessage message;
     message.text = text;
-    bar->hideCurrent();
-    bar->show(std::move(message));
+    messages->show(std::move(message));
   };
+  auto* modals = &scope.modals;
+  services.askText = [modals, locale](TextInputRequest request, auto done) {
+    showTextInputDialog(
+        *modals, locale->localizations().language(),
+        {.title = request.title,
+         .fieldLabel = request.fieldLabel,
+         .initialText = request.initialText,
+         .maxLength = request.maxLength,
+         .hint = request.hint,
+         .extraActionLabel = std::nullopt,
+         .fieldKey = request.fieldKey,
+         .saveKey = request.saveKey,
+         .extraActionKey = {}},
+        [done = std::move(done)](std::optional<TextInputResult> result) {
+          done(result ? std::optional<std::string>(std::move(result->text)) : std::nullopt);
+        });
+  };
+  services.confirm = [modals](ConfirmRequest request, auto done) {
+    showConfirmDialog(*modals,
+                      {.title = request.title,
+                       .text = request.text,
+                       .cancelLabel = request.cancelLabel,
+                       .confirmLabel = request.confirmLabel,
+                       .confirmKey = request.confirmKey},
+                      std::move(done));
+  };
+  // The root's clock outlives every screen.
+  services.clock = std::shared_ptr<platform::Clock>(&scope.clock, [](platform::Clock*) {});
+  services.loadOlderPage = loadPriceCandles;
   // The live update rests while the window has been out of use for a minute.
   services.chartActive = [foreground = &scope.foreground] { return !foreground->away(); };
   return services;
+}
+
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope) {
+  ChartHeaderSeams seams;
+  seams.modals = &scope.modals;
+  // The coin's alerts screen lands with the alerts; until then its page says so. The
+  // reference price goes to that screen.
+  seams.openPriceAlerts = [&scope](const std::string& symbol, std::optional<double>) {
+    const auto& texts = localizationsOf(scope);
+    auto* navigator = &scope.navigator;
+    navigator->push(common::ui::notReadyPage(
+        "coin-price-alerts:" + symbol,
+        std::string(texts.text(header_texts::kPriceAlerts)) + " · " + symbol, texts,
+        [navigator] { navigator->pop(); }));
+  };
+  return seams;
 }
 
 namespace {
@@ -49,7 +99,8 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
   const auto language = texts.language();
   header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
-  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section);
+  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
+                                        chartHeaderSeamsOf(scope));
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
   set_can_focus(true);
   add_events(Gdk::KEY_PRESS_MASK);
@@ -71,7 +122,7 @@ MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
   set_name("my-chart-card-frame");
   set_shadow_type(Gtk::SHADOW_ETCHED_IN);
   view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(), ChartForm::Card,
-                                        height);
+                                        height, chartHeaderSeamsOf(scope));
   add(*view_);
   show_all();
 }

@@ -16,6 +16,8 @@ namespace chart::ui {
 
 // The services a chart of this run uses: the session, the REST client and the shared answers.
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope);
+// What the header of a chart of this run opens: the modal dialogs and the coin's alerts page.
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope);
 
 class MyChartsScreen : public Gtk::Box {
  public:

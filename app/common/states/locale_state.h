@@ -55,6 +55,8 @@ class LocaleState {
   [[nodiscard]] Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
   }
+  // The device's preferences this state keeps its choice in; screens store theirs there too.
+  platform::PreferenceStore& preferences() const { return preferences_; }
 
  private:
   platform::PreferenceStore& preferences_;

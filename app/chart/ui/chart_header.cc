@@ -1,0 +1,386 @@
+#include "chart/ui/chart_header.h"
+
+#include <algorithm>
+
+#include "chart/chart_screen_layout.h"
+#include "chart/chart_tour.h"
+#include "chart/coin_tabs.h"
+#include "chart/header_texts.h"
+#include "chart/indicator_presets.h"
+#include "chart/ui/guided_tour_card.h"
+#include "chart/ui/indicator_menu.h"
+#include "common/ui/anchored_menu.h"
+#include "common/ui/collapsible_controls_panel.h"
+#include "common/ui/compact_selector.h"
+#include "common/ui/widget_colours.h"
+
+namespace chart::ui {
+
+namespace ht = chart::header_texts;
+
+namespace {
+
+Gtk::Widget* verticalDivider() {
+  auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::ORIENTATION_VERTICAL);
+  line->set_size_request(1, 20);
+  line->set_valign(Gtk::ALIGN_CENTER);
+  return line;
+}
+
+// An icon button says aloud what its tooltip says.
+void nameIconButton(Gtk::Widget& button, const std::string& name) {
+  button.set_tooltip_text(name);
+  if (auto accessible = button.get_accessible()) accessible->set_name(name);
+}
+
+void compactButtonStyle(Gtk::Widget& button) {
+  button.set_size_request(32, 30);
+  common::ui::setWidgetCss(button, "* { padding: 0; min-width: 32px; min-height: 30px; }");
+}
+
+bool landscapeFull(const MyChartState& state) {
+  return isLandscapeFullWindow(state.hostConfig().section, state.screen().width,
+                               state.screen().height);
+}
+
+common::SelectorOptions symbolOptions(const std::shared_ptr<MyChartState>& state,
+                                      texts::Language language) {
+  common::SelectorOptions options;
+  options.id = "symbol";
+  options.tooltip = std::string(ht::kSymbol.form(language));
+  options.coinSelector = true;
+  std::vector<std::string> symbols;
+  if (state->loadedAnswer)
+    for (const auto& s : state->loadedAnswer->availableSymbols)
+      if (!s.empty()) symbols.push_back(s);
+  options.choices = common::symbolFilterItems(symbols);
+  if (state->chartSymbol &&
+      std::find(symbols.begin(), symbols.end(), *state->chartSymbol) != symbols.end())
+    options.selected = state->chartSymbol;
+  std::weak_ptr<MyChartState> weak = state;
+  options.onChange = [weak](const std::string& value) {
+    if (auto s = weak.lock(); s && s->mounted()) pickWatchListCoin(*s, value);
+  };
+  return options;
+}
+
+common::SelectorOptions timeframeOptions(const std::shared_ptr<MyChartState>& state,
+                                         texts::Language language, bool rawLabels) {
+  common::SelectorOptions options;
+  options.id = "timeframe";
+  options.tooltip = std::string(ht::kSelectTimeframe.form(language));
+  for (const auto& tf : state->offeredTimeframes())
+    options.choices.push_back({tf, rawLabels ? tf : timeframeLabel(tf), true});
+  options.selected = state->chartTimeframe;
+  std::weak_ptr<MyChartState> weak = state;
+  options.onChange = [weak](const std::string& value) {
+    if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, value);
+  };
+  return options;
+}
+
+}  // namespace
+
+ChartHeader::ChartHeader(std::shared_ptr<MyChartState> state, texts::Language language,
+                         ChartHeaderSeams seams)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      state_(std::move(state)),
+      language_(language),
+      seams_(std::move(seams)) {
+  set_name("price-chart-header");
+  set_hexpand(true);
+  changes_ = state_->observe([this] { scheduleRebuild(); });
+  if (seams_.observePriceAlerts)
+    alertChanges_ = seams_.observePriceAlerts([this] {
+      shown_.clear();
+      scheduleRebuild();
+    });
+  rebuild();
+}
+
+ChartHeader::~ChartHeader() { pending_.disconnect(); }
+
+void ChartHeader::setWidth(double width) {
+  if (width == width_) return;
+  width_ = width;
+  scheduleRebuild();
+}
+
+std::string ChartHeader::signature() const {
+  const auto& s = *state_;
+  std::string sig;
+  sig += std::to_string(static_cast<int>(chartHeaderForm(width_, landscapeFull(s))));
+  sig += width_ >= kWideStackedHeaderWidth ? "w" : "n";
+  sig += s.screen().width >= 600 ? "W" : "N";
+  sig += "|" + s.chartSymbol.value_or("") + "|" + s.chartTimeframe.value_or("");
+  if (s.loadedAnswer) {
+    for (const auto& x : s.loadedAnswer->availableSymbols) sig += x + ",";
+    sig += "|";
+    sig += s.loadedAnswer->lastUpdated.value_or("") + "|" + s.loadedAnswer->symbol.value_or("");
+    sig += s.loadedAnswer->liquidityHeatmap ? "L" : "l";
+  }
+  for (const auto& x : s.offeredTimeframes()) sig += x + ",";
+  sig += "|";
+  for (auto id : indicatorsInUse(s)) sig += std::to_string(static_cast<int>(id)) + ",";
+  sig += "|";
+  for (auto id : indicatorShortcuts(s)) sig += std::to_string(static_cast<int>(id)) + ",";
+  sig += "|";
+  for (auto id : visibleSubPanelIds(s)) sig += std::to_string(static_cast<int>(id)) + ",";
+  sig += s.tourRequested ? "T" : "t";
+  sig += s.hasSessionToken() ? "S" : "s";
+  sig += s.smcOverlayAvailable() ? "M" : "m";
+  return sig;
+}
+
+void ChartHeader::scheduleRebuild() {
+  // Never inside a control's own handler: the rebuild replaces that control.
+  if (pending_.connected()) return;
+  pending_ = Glib::signal_idle().connect([this] {
+    rebuild();
+    return false;
+  });
+}
+
+void ChartHeader::rebuild() {
+  pending_.disconnect();
+  const auto sig = signature();
+  if (sig == shown_ && body_) return;
+  shown_ = sig;
+  for (auto* child : get_children()) remove(*child);
+  form_ = chartHeaderForm(width_, landscapeFull(*state_));
+  if (form_ == HeaderForm::Stacked)
+    body_ = buildStacked(width_ >= kWideStackedHeaderWidth);
+  else
+    body_ = buildOneRow(form_ == HeaderForm::OneRowCompact);
+  pack_start(*body_, Gtk::PACK_SHRINK);
+  // The card keeps its step while shown: a rebuild of the header keeps the card.
+  if (!state_->tourRequested) tour_.reset();
+  if (state_->tourRequested && !tour_) {
+    std::weak_ptr<MyChartState> weak = state_;
+    tour_ = std::make_unique<GuidedTourCard>(chartTourSteps(language_), language_, [weak] {
+      if (auto s = weak.lock(); s && s->mounted()) closeChartTour(*s);
+    });
+  }
+  if (tour_) pack_start(*tour_, Gtk::PACK_SHRINK);
+  pack_start(divider_, Gtk::PACK_SHRINK);
+  show_all();
+}
+
+std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  row->set_name("price-header-one-row");
+  row->set_border_width(4);
+  const bool landscape = landscapeFull(*state_);
+  if (landscape) {
+    row->set_margin_start(72);
+    row->set_margin_end(40);
+  }
+  row->pack_start(*symbolSelector(30), Gtk::PACK_SHRINK);
+  auto* middle = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  if (!compact) {
+    auto* chips = static_cast<Gtk::ScrolledWindow*>(timeframeChips(true));
+    // At most 70 % of the middle part: the width less the selector and the buttons around it.
+    chips->set_max_content_width(std::max(80, static_cast<int>(0.7 * (width_ - 300))));
+    middle->pack_start(*chips, Gtk::PACK_SHRINK);
+  } else if (!state_->offeredTimeframes().empty()) {
+    middle->pack_start(*Gtk::make_managed<common::ui::CompactSelector>(
+                           timeframeOptions(state_, language_, true), 36),
+                       Gtk::PACK_SHRINK);
+  }
+  middle->pack_start(*verticalDivider(), Gtk::PACK_SHRINK);
+  auto shortcuts = buildIndicatorShortcutRow(state_, language_, {true, true}, seams_.modals);
+  middle->pack_start(*Gtk::manage(shortcuts.release()), Gtk::PACK_EXPAND_WIDGET);
+  row->pack_start(*middle, Gtk::PACK_EXPAND_WIDGET);
+  if (state_->loadedAnswer && state_->loadedAnswer->lastUpdated)
+    row->pack_start(*refreshedChip(true), Gtk::PACK_SHRINK);
+  if (auto* bell = priceAlertButton(true)) row->pack_start(*bell, Gtk::PACK_SHRINK);
+  row->pack_start(*moreMenu(true), Gtk::PACK_SHRINK);
+  return row;
+}
+
+std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
+  column->set_name("price-header-stacked");
+  column->set_border_width(4);
+  auto shortcuts = buildIndicatorShortcutRow(state_, language_, {false, false}, seams_.modals);
+  if (landscapeFull(*state_)) {
+    shortcuts->set_margin_start(72);
+    shortcuts->set_margin_end(40);
+  }
+  column->pack_start(*Gtk::manage(shortcuts.release()), Gtk::PACK_SHRINK);
+
+  common::ui::CollapsibleControlsPanel::Config config;
+  config.title = std::string(ht::kFilterAndSort.form(language_));
+  config.summary = headerSummary(*state_);
+  config.collapseWidth = 600;
+  config.modals = seams_.modals;
+  config.toggleKey = "price-header-controls-toggle";
+  const bool hasSymbols = state_->loadedAnswer && !state_->loadedAnswer->availableSymbols.empty();
+  const bool hasTimeframes = !state_->offeredTimeframes().empty();
+  if (hasSymbols) config.selectors.push_back(symbolOptions(state_, language_));
+  if (hasTimeframes) config.selectors.push_back(timeframeOptions(state_, language_, false));
+  auto controls = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  controls->set_name("price-header-controls");
+  if (wide) {
+    controls->pack_start(*symbolSelector(36), Gtk::PACK_SHRINK);
+    controls->pack_start(*timeframeChips(false), Gtk::PACK_EXPAND_WIDGET);
+    if (state_->loadedAnswer && state_->loadedAnswer->lastUpdated)
+      controls->pack_start(*refreshedChip(false), Gtk::PACK_SHRINK);
+    if (auto* bell = priceAlertButton(false)) controls->pack_start(*bell, Gtk::PACK_SHRINK);
+    controls->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
+  } else {
+    // Inside the sheet a compact selector takes no space: the chips stand alone there.
+    auto* flow = Gtk::make_managed<Gtk::FlowBox>();
+    flow->set_row_spacing(8);
+    flow->set_column_spacing(8);
+    flow->set_selection_mode(Gtk::SELECTION_NONE);
+    flow->add(*symbolSelector(36));
+    flow->add(*timeframeChips(false));
+    controls->pack_start(*flow, Gtk::PACK_EXPAND_WIDGET);
+    auto trailing = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+    if (auto* bell = priceAlertButton(false)) trailing->pack_start(*bell, Gtk::PACK_SHRINK);
+    trailing->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
+    config.trailing = std::move(trailing);
+  }
+  config.controls = std::move(controls);
+  column->pack_start(*Gtk::make_managed<common::ui::CollapsibleControlsPanel>(std::move(config)),
+                     Gtk::PACK_SHRINK);
+  if (!wide && state_->screen().width >= 600 && state_->loadedAnswer &&
+      state_->loadedAnswer->lastUpdated) {
+    auto* chip = refreshedChip(false);
+    chip->set_halign(Gtk::ALIGN_END);
+    column->pack_start(*chip, Gtk::PACK_SHRINK);
+  }
+  return column;
+}
+
+Gtk::Widget* ChartHeader::symbolSelector(int height) {
+  auto* selector =
+      Gtk::make_managed<common::ui::CompactSelector>(symbolOptions(state_, language_), height);
+  selector->set_name("candlestick-symbol-selector");
+  return selector;
+}
+
+Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
+  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroll->set_name("candlestick-timeframes");
+  scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
+  if (auto accessible = scroll->get_accessible())
+    accessible->set_name(std::string(ht::kSelectTimeframe.form(language_)));
+  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
+  const std::string pad = compact ? "1px 8px" : "4px 8px";
+  for (const auto& tf : state_->offeredTimeframes()) {
+    const bool selected = state_->chartTimeframe && *state_->chartTimeframe == tf;
+    auto* chip = Gtk::make_managed<Gtk::Button>(timeframeLabel(tf));
+    chip->set_name("candlestick-timeframe-option:" + tf);
+    chip->set_relief(Gtk::RELIEF_NONE);
+    if (selected) {
+      chip->get_style_context()->add_class("selected");
+      if (auto accessible = chip->get_accessible()) accessible->set_description("selected");
+    }
+    common::ui::setWidgetCss(
+        *chip, "* { font-size: 12pt; min-height: 0; padding: " + pad + "; font-weight: " +
+                   (selected ? std::string("700; color: rgba(80,140,255,1); background: "
+                                           "rgba(80,140,255,0.16);")
+                             : std::string("500; color: rgba(154,163,173,1);")) +
+                   " }");
+    std::weak_ptr<MyChartState> weak = state_;
+    chip->signal_clicked().connect([weak, tf] {
+      if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, tf);
+    });
+    row->pack_start(*chip, Gtk::PACK_SHRINK);
+  }
+  scroll->add(*row);
+  int natural = 0, minimum = 0;
+  row->show_all();
+  row->get_preferred_width(minimum, natural);
+  scroll->set_min_content_width(std::min(natural, 160));
+  scroll->set_propagate_natural_width(true);
+  return scroll;
+}
+
+Gtk::Widget* ChartHeader::priceAlertButton(bool compact) {
+  if (!state_->hasSessionToken()) return nullptr;
+  const int count = seams_.priceAlerts ? enabledPriceAlertCount(*state_, seams_.priceAlerts()) : 0;
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name("price-chart-alerts");
+  button->set_relief(Gtk::RELIEF_NONE);
+  nameIconButton(*button, std::string(ht::kPriceAlerts.form(language_)));
+  auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+  auto* bell = Gtk::make_managed<Gtk::Image>();
+  // The theme has one bell: ringing is the bell in the primary colour.
+  bell->set_from_icon_name("preferences-system-notifications-symbolic",
+                           Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  if (count > 0) common::ui::setWidgetCss(*bell, "* { color: rgba(80,140,255,1); }");
+  overlay->add(*bell);
+  auto* badge = Gtk::make_managed<Gtk::Label>(std::to_string(count));
+  badge->set_name("price-chart-alerts-badge");
+  badge->set_halign(Gtk::ALIGN_END);
+  badge->set_valign(Gtk::ALIGN_START);
+  badge->set_no_show_all(true);
+  badge->set_visible(count > 0);
+  common::ui::setWidgetCss(*badge,
+                           "* { font-size: 8pt; background: rgba(244,67,54,1); color: white;"
+                           " border-radius: 6px; padding: 0 3px; }");
+  overlay->add_overlay(*badge);
+  button->add(*overlay);
+  if (compact) compactButtonStyle(*button);
+  std::weak_ptr<MyChartState> weak = state_;
+  button->signal_clicked().connect([weak, open = seams_.openPriceAlerts] {
+    auto s = weak.lock();
+    if (!s || !s->mounted() || !open) return;
+    const auto coin = priceAlertCoin(*s);
+    if (!coin) return;
+    open(*coin, priceAlertReferencePrice(*s));
+  });
+  return button;
+}
+
+Gtk::Widget* ChartHeader::moreMenu(bool compact) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name("price-chart-more");
+  button->set_relief(Gtk::RELIEF_NONE);
+  button->set_image_from_icon_name("view-more-horizontal-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  nameIconButton(*button, std::string(ht::kMore.form(language_)));
+  if (compact) compactButtonStyle(*button);
+  std::weak_ptr<MyChartState> weak = state_;
+  button->signal_clicked().connect([this, button, weak] {
+    auto s = weak.lock();
+    if (!s || !s->mounted()) return;
+    std::vector<common::ui::AnchoredMenuEntry> entries;
+    for (const auto& entry : chartMoreMenuEntries(*s)) {
+      const auto& label = entry.value == "share" ? ht::kShare : ht::kEditPanels;
+      entries.push_back({entry.value, std::string(label.form(language_)), true, entry.key});
+    }
+    common::ui::showAnchoredMenu(
+        *button, std::nullopt, entries,
+        [share = seams_.share, editPanels = seams_.editPanels](std::optional<std::string> value) {
+          // The menu may outlive this header: copies, not members.
+          if (!value) return;
+          if (*value == "share" && share) share();
+          if (*value == "edit-panels" && editPanels) editPanels();
+        });
+  });
+  return button;
+}
+
+Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
+  const std::string label(ht::kLastRefreshed.form(language_));
+  const std::string value = state_->loadedAnswer->lastUpdated.value_or("");
+  auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  chip->set_name("price-last-refreshed");
+  auto* clock = Gtk::make_managed<Gtk::Image>();
+  clock->set_from_icon_name("document-open-recent-symbolic", Gtk::ICON_SIZE_MENU);
+  chip->pack_start(*clock, Gtk::PACK_SHRINK);
+  if (iconOnly) {
+    chip->set_tooltip_text(label + ": " + value);
+  } else {
+    auto* text = Gtk::make_managed<Gtk::Label>(label + ": " + value);
+    common::ui::setWidgetCss(*text, "* { color: rgba(154,163,173,1); font-size: 10pt; }");
+    chip->pack_start(*text, Gtk::PACK_SHRINK);
+  }
+  chip->set_valign(Gtk::ALIGN_CENTER);
+  return chip;
+}
+
+}  // namespace chart::ui

@@ -1,0 +1,72 @@
+#pragma once
+// The chart's header above its panels: the symbol and timeframe pickers, the indicator shortcut
+// row, the last refresh, the price-alert bell and the More menu, as one row on wide charts and
+// stacked (its pickers in a collapsible "Filter and sort" panel) otherwise, with the tour card
+// under it while the tour is on. It holds no chart data: it reads the state and rebuilds when
+// what it shows changes.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "chart/chart_header_rules.h"
+#include "chart/my_chart_state.h"
+#include "common/observable.h"
+#include "common/texts/language.h"
+#include "common/ui/modal_host.h"
+
+namespace chart::ui {
+
+// What the header hands to the rest of the program.
+struct ChartHeaderSeams {
+  common::ui::ModalHost* modals = nullptr;
+  // The coin's price alerts screen, for a symbol and a reference price.
+  std::function<void(const std::string&, std::optional<double>)> openPriceAlerts;
+  // The member's price alerts and their changes; none: no alerts yet.
+  std::function<std::vector<PriceAlertRecord>()> priceAlerts;
+  std::function<common::Subscription(std::function<void()>)> observePriceAlerts;
+  std::function<void()> editPanels;
+  std::function<void()> share;
+};
+
+class ChartHeader : public Gtk::Box {
+ public:
+  ChartHeader(std::shared_ptr<MyChartState> state, texts::Language language,
+              ChartHeaderSeams seams);
+  ~ChartHeader() override;
+
+  HeaderForm form() const { return form_; }
+  // Lays the header out for a width now (the chart column's).
+  void setWidth(double width);
+
+ private:
+  std::string signature() const;
+  void scheduleRebuild();
+  void rebuild();
+  std::unique_ptr<Gtk::Widget> buildOneRow(bool compact);
+  std::unique_ptr<Gtk::Widget> buildStacked(bool wide);
+  Gtk::Widget* symbolSelector(int height);
+  Gtk::Widget* timeframeChips(bool compact);
+  Gtk::Widget* priceAlertButton(bool compact);
+  Gtk::Widget* moreMenu(bool compact);
+  Gtk::Widget* refreshedChip(bool iconOnly);
+
+  std::shared_ptr<MyChartState> state_;
+  texts::Language language_;
+  ChartHeaderSeams seams_;
+  double width_ = 0;
+  HeaderForm form_ = HeaderForm::Stacked;
+  std::string shown_;
+  std::unique_ptr<Gtk::Widget> body_;
+  std::unique_ptr<Gtk::Widget> tour_;
+  Gtk::Separator divider_{Gtk::ORIENTATION_HORIZONTAL};
+  common::Subscription changes_;
+  common::Subscription alertChanges_;
+  sigc::connection pending_;
+};
+
+}  // namespace chart::ui

@@ -1,0 +1,308 @@
+// The chart header, the Indicators dialog, the tour and the tab dialogs on the My Charts page
+// under Xvfb against the loopback service: the header's forms at its width thresholds (pictures
+// saved), the tour only on the first signed-in start, the dialog in Simplified Chinese (a
+// picture saved) with its presets and pins, and the tab rename through the text dialog.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "chart/chart_header_rules.h"
+#include "chart/chart_preferences.h"
+#include "chart/coin_tabs.h"
+#include "chart/indicator_presets.h"
+#include "chart/ui/my_charts_screen.h"
+#include "common/time_zone_names.h"
+#include "common/ui/app_style.h"
+#include "support/main_loop.h"
+#include "support/screen_test.h"
+#include "support/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using chart::HeaderForm;
+using I = indicators::ChartIndicatorId;
+using nlohmann::json;
+
+std::string candlesAnswer() {
+  json rows = json::array();
+  double close = 64000;
+  for (int i = 0; i < 120; ++i) {
+    const double open = close;
+    close = 64000 + 700 * std::sin(i / 8.0);
+    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                    {"timestamp", ""},
+                    {"open", open},
+                    {"high", std::max(open, close) + 90},
+                    {"low", std::min(open, close) - 90},
+                    {"close", close},
+                    {"volume", 10 + i}});
+  }
+  return json{{"symbol", "BTC/USDT"},
+              {"timeframe", "1h"},
+              {"data", rows},
+              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+              {"available_timeframes", {"15m", "1h", "4h", "1w", "3M"}},
+              {"last_updated", "2024-03-05 10:00:00"},
+              {"has_more_history", false}}
+      .dump();
+}
+
+class ChartHeaderScreen : public support::ScreenTest {
+ protected:
+  ChartHeaderScreen() : ScreenTest({"en", "zh"}) {}
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(common::loadTimeZoneDatabase());
+    // The member's zone, signed in or not: the candle times are shown in it.
+    session_->update([](core::SessionState::Fields& f) { f.timeZone = "UTC"; });
+    service_->route("GET", "/dashboard/price-candles",
+                    support::FakeService::Response::json(200, candlesAnswer()));
+    service_->route("GET", "/users/me/ui-preferences/price_action.chart_tabs",
+                    support::FakeService::Response::json(404, R"({"detail":"none"})"));
+    service_->route("GET", "/users/me/ui-preferences/price_action.indicator_shortcuts",
+                    support::FakeService::Response::json(404, R"({"detail":"none"})"));
+    service_->route("PUT", "/users/me/ui-preferences/price_action.indicator_shortcuts",
+                    support::FakeService::Response::json(200, "{}"));
+    service_->route("PUT", "/users/me/ui-preferences/price_action.chart_tabs",
+                    support::FakeService::Response::json(200, "{}"));
+  }
+  // The tour is seen on this device, for the tests that are not about it.
+  void tourSeen() { preferences_->set(std::string(chart::pref_keys::kTourSeen), true); }
+  void signIn() {
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "member-token";
+      f.timeZone = "UTC";
+    });
+  }
+
+  chart::ui::MyChartsScreen& show(int width, int height) {
+    window_.reset();
+    auto home = std::make_unique<Gtk::Label>("home");
+    home->set_name("home-dashboard");
+    navigator_->replaceAll(std::move(home));
+    auto page = chart::ui::myChartsScreenFactory()(*scope_);
+    screen_ = dynamic_cast<chart::ui::MyChartsScreen*>(page.get());
+    navigator_->push(std::move(page));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(width, height);
+    auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+    // The program's look, so the pictures show what a member sees.
+    overlay->get_style_context()->add_class("vantyr-root");
+    if (!style_) {
+      style_ = std::make_unique<common::ui::AppStyle>();
+      style_->apply(common::ThemeMode::Dark, 1.0);
+    }
+    if (auto* parent = navigator_->get_parent()) parent->remove(*navigator_);
+    if (auto* parent = modals_->get_parent()) parent->remove(*modals_);
+    overlay->add(*navigator_);
+    overlay->add_overlay(*modals_);
+    window_->add(*overlay);
+    window_->show_all();
+    return *screen_;
+  }
+  GtkWidget* find(const std::string& name) {
+    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
+  }
+  bool mapped(const std::string& name) {
+    auto* widget = find(name);
+    return widget && gtk_widget_get_mapped(widget);
+  }
+  bool loaded() {
+    const bool done = support::pumpUntil([&] {
+      auto& s = screen_->view().state();
+      return s.loadedAnswer && mapped("price-chart-header") &&
+             mapped("candlestick-symbol-selector");
+    });
+    if (!done) {
+      auto& s = screen_->view().state();
+      ADD_FAILURE() << "answer " << s.loadedAnswer.has_value() << " header "
+                    << mapped("price-chart-header") << " selector "
+                    << mapped("candlestick-symbol-selector") << " requests "
+                    << service_->requests().size();
+    }
+    return done;
+  }
+  void click(const std::string& name) {
+    auto* widget = find(name);
+    ASSERT_TRUE(widget) << name;
+    gtk_button_clicked(GTK_BUTTON(widget));
+    support::pumpFor(60ms);
+  }
+
+  chart::ui::MyChartsScreen* screen_ = nullptr;
+  std::unique_ptr<common::ui::AppStyle> style_;
+};
+
+TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
+  struct Case {
+    int width, height;
+    HeaderForm form;
+    const char* picture;
+  };
+  // On a window from 1000 px the watch list takes 280 px of the chart column.
+  const Case cases[] = {
+      {1700, 900, HeaderForm::OneRowFull, "chart_header_one_row_full.png"},
+      {1280, 720, HeaderForm::OneRowCompact, "chart_header_one_row_compact.png"},
+      {800, 1000, HeaderForm::Stacked, "chart_header_stacked_wide.png"},
+      {560, 1000, HeaderForm::Stacked, "chart_header_stacked_narrow.png"},
+  };
+  signIn();
+  tourSeen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    auto& screen = show(c.width, c.height);
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(support::pumpUntil([&] { return screen.view().header().form() == c.form; }));
+    support::pumpFor(150ms);
+    const bool oneRow = c.form != HeaderForm::Stacked;
+    EXPECT_EQ(mapped("price-header-one-row"), oneRow);
+    EXPECT_TRUE(mapped("price-indicator-shortcuts"));
+    EXPECT_TRUE(mapped("price-chart-more"));
+    EXPECT_TRUE(mapped("price-chart-alerts"));
+    if (c.form == HeaderForm::OneRowFull || c.width == 800) {
+      EXPECT_TRUE(mapped("candlestick-timeframe-option:3M"));
+      EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(find("candlestick-timeframe-option:3M"))),
+                std::string("1Q"));
+    }
+    if (c.width == 560) {
+      EXPECT_TRUE(mapped("price-header-controls-toggle"));
+    }
+    EXPECT_TRUE(
+        support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(c.picture)));
+  }
+}
+
+TEST_F(ChartHeaderScreen, TimeframeChipsAndTheBell) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("candlestick-timeframe-option:4h"); }));
+  click("candlestick-timeframe-option:4h");
+  ASSERT_TRUE(support::pumpUntil([&] {
+    for (const auto& r : service_->requests())
+      if (r.path == "/dashboard/price-candles" && r.rawQuery.find("4h") != std::string::npos)
+        return true;
+    return false;
+  })) << "the candles of the new timeframe are asked for";
+
+  // The bell opens the coin's alerts page; its back button returns to the chart.
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-alerts"); }));
+  EXPECT_FALSE(mapped("price-chart-alerts-badge"));
+  click("price-chart-alerts");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("coin-price-alerts:BTC/USDT"); }));
+  navigator_->pop();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-header"); }));
+}
+
+TEST_F(ChartHeaderScreen, TourOnlyOnTheFirstSignedInStart) {
+  // Signed out the chart loads nothing and shows neither the tour nor the bell.
+  show(1280, 720);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-header"); }));
+  support::pumpFor(150ms);
+  EXPECT_FALSE(mapped("chart-tour")) << "never while signed out";
+  EXPECT_FALSE(find("price-chart-alerts"));
+
+  signIn();
+  show(1280, 720);
+  ASSERT_TRUE(loaded());
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("chart-tour"); }));
+  support::pumpFor(150ms);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("chart_tour.png")));
+  click("chart-tour-next");
+  click("chart-tour-next");
+  EXPECT_FALSE(mapped("chart-tour-skip")) << "the last step has no Skip";
+  EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(find("chart-tour-next"))), std::string("Got it"));
+  click("chart-tour-next");
+  ASSERT_TRUE(support::pumpUntil([&] { return !mapped("chart-tour"); }));
+  EXPECT_EQ(preferences_->get(std::string(chart::pref_keys::kTourSeen)), json(true));
+
+  show(1280, 720);
+  ASSERT_TRUE(loaded());
+  support::pumpFor(150ms);
+  EXPECT_FALSE(mapped("chart-tour")) << "seen on this device";
+}
+
+TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
+  signIn();
+  tourSeen();
+  locale_->selectLanguageTag("zh");
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  auto& state = screen.view().state();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicators-more"); }));
+  click("price-indicators-more");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicators-dialog"); }));
+  support::pumpFor(100ms);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("chart_indicators_dialog_zh.png")));
+
+  // Trader, then one more indicator: no preset fits any more.
+  click("price-chart-preset:Trader");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return chart::detectChartPreset(state) == chart::ChartPreset::Trader; }));
+  auto* hint = find("price-chart-preset-hint");
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("加入 MACD、RSI 和布林带。"));
+  support::pumpFor(60ms);
+  click("price-indicator-check:kdj");
+  ASSERT_TRUE(support::pumpUntil([&] { return !chart::detectChartPreset(state); }));
+  support::pumpFor(60ms);
+  hint = find("price-chart-preset-hint");
+  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("自定义：在下方自行选择"));
+
+  // A pin puts the chip into the row above the chart.
+  click("price-indicator-pin:wvf");
+  EXPECT_TRUE(state.shortcutSet && std::ranges::count(*state.shortcutSet, I::Wvf) == 1);
+  click("price-indicators-done");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicator:wvf"); }));
+  EXPECT_FALSE(mapped("price-indicators-dialog"));
+}
+
+TEST_F(ChartHeaderScreen, LockedChipShowsItsNotice) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  auto& state = screen.view().state();
+  // Liquidity stays locked while the answer grants no heat map.
+  state.shortcutSet = std::vector<I>{I::Liquidity, I::Ma};
+  state.notifyChanged();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicator-locked:liquidity"); }));
+  EXPECT_EQ(gtk_widget_get_tooltip_text(find("price-indicator:liquidity")),
+            std::string("Liquidity is a Premium/VIP feature."));
+  click("price-indicator:liquidity");
+  EXPECT_FALSE(state.enabledIndicators.contains(I::Liquidity));
+  EXPECT_NE(bar_->get_child(), nullptr);
+  EXPECT_TRUE(support::pumpUntil([&] { return bar_->get_reveal_child(); }));
+}
+
+TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  auto& state = screen.view().state();
+  ASSERT_TRUE(support::pumpUntil([&] { return !chart::visibleTabKeys(state).empty(); }));
+  const auto key = chart::visibleTabKeys(state).front();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-coin-tab:" + key); }));
+  chart::renameCoinTab(state, key);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("chart-tab-name"); }));
+  auto* field = find("chart-tab-name");
+  gtk_entry_set_text(GTK_ENTRY(field), "  Main  ");
+  g_signal_emit_by_name(field, "activate");
+  ASSERT_TRUE(support::pumpUntil([&] { return chart::tabDisplayName(state, key) == "Main"; }));
+  EXPECT_FALSE(mapped("chart-tab-name"));
+}
+
+}  // namespace

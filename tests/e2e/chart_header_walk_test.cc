@@ -1,0 +1,100 @@
+// The chart's header as a signed-in member meets it: home's My Charts opens the page with the
+// one-time tour under the header; Skip closes it; the Indicators button opens the dialog that
+// Escape closes; the timeframe picker loads the chosen candles; Escape leaves the page for home,
+// and the tour does not come back on the next visit.
+
+#include <cmath>
+#include <string>
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class ChartHeaderWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    json rows = json::array();
+    for (int i = 0; i < 80; ++i) {
+      const double close = 64000 + 500 * std::sin(i / 7.0);
+      rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                      {"timestamp", ""},
+                      {"open", close - 40},
+                      {"high", close + 90},
+                      {"low", close - 120},
+                      {"close", close},
+                      {"volume", 10 + i}});
+    }
+    service_->route(
+        "GET", "/dashboard/price-candles",
+        FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
+                                              {"timeframe", "1h"},
+                                              {"data", rows},
+                                              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                              {"available_timeframes", {"15m", "1h", "4h"}},
+                                              {"last_updated", "2024-03-05 10:00:00"},
+                                              {"has_more_history", false}}
+                                             .dump()));
+    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
+      const std::string path = std::string("/users/me/ui-preferences/") + key;
+      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
+      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
+    }
+  }
+
+  bool openCharts() {
+    auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+    EXPECT_TRUE(charts) << "home has no My Charts entry; showing:\n" << user().describeShowing();
+    if (!charts) return false;
+    user().click(charts);
+    return true;
+  }
+};
+
+TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(openCharts());
+  seePage("chart_header_walk_tour.png", ATSPI_ROLE_PUSH_BUTTON, "Skip");
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Skip"));
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+
+  auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
+  ASSERT_TRUE(indicators) << user().describeShowing();
+  user().click(indicators);
+  seePage("chart_header_walk_indicators.png", ATSPI_ROLE_PUSH_BUTTON, "Done");
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
+
+  // The window's chart column is below 1280 px: the compact row picks the timeframe from a list.
+  auto picker = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "1h");
+  ASSERT_TRUE(picker) << user().describeShowing();
+  user().click(picker);
+  auto choice = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "4h");
+  ASSERT_TRUE(choice) << user().describeShowing();
+  user().activate(choice);
+  bool asked = false;
+  for (int i = 0; i < 50 && !asked; ++i) {
+    for (const auto& r : service_->requests())
+      asked = asked ||
+              (r.path == "/dashboard/price-candles" && r.rawQuery.find("4h") != std::string::npos);
+    if (!asked) user().settle(100ms);
+  }
+  EXPECT_TRUE(asked) << "the 4h choice loads its candles";
+
+  // Escape leaves the page for home; the tour stays closed on the next visit.
+  user().press("Escape");
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+  ASSERT_TRUE(openCharts());
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators")) << user().describeShowing();
+  user().settle(300ms);
+  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << "the tour was seen";
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts"));
+}
+
+}  // namespace
+}  // namespace e2e
