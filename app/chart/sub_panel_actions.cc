@@ -1,75 +1,26 @@
 #include "chart/sub_panel_actions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "chart/chart_preferences.h"
 #include "chart/indicator_orders.h"
+#include "chart/indicator_presets.h"
 #include "chart/my_chart_state.h"
-#include "chart/sub_panel_texts.h"
-#include "common/values/column_labels.h"
 
 namespace chart {
-
-namespace st = sub_panel_texts;
 
 std::set<ChartIndicatorId>& activeIndicators(MyChartState& state) {
   return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
 }
 const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state) {
-  return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
+  return indicatorsInUse(state);
 }
 std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state) {
   return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
 }
 const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state) {
   return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
-}
-
-std::vector<ChartIndicatorId> visibleSubPanelIds(const MyChartState& state) {
-  std::vector<ChartIndicatorId> shown;
-  const auto& enabled = activeIndicators(state);
-  for (const auto id : activePanelOrder(state)) {
-    if (enabled.contains(id) && !state.isIndicatorLocked(id)) shown.push_back(id);
-  }
-  return shown;
-}
-
-std::string indicatorLabel(ChartIndicatorId id, texts::Language language) {
-  switch (id) {
-    case ChartIndicatorId::Ichimoku:
-      return "Ichimoku";
-    case ChartIndicatorId::StochRsi:
-      return "StochRSI";
-    case ChartIndicatorId::Lsr:
-      return "L/S";
-    case ChartIndicatorId::Basis:
-      return "Basis";
-    case ChartIndicatorId::Volume:
-      return values::columnLabel(texts::languageTag(language), "volume");
-    case ChartIndicatorId::TakerFlow:
-      return "Taker Flow";
-    case ChartIndicatorId::TradeCount:
-      return "Trade Count";
-    case ChartIndicatorId::Liquidations:
-      return "Liquidations";
-    case ChartIndicatorId::LargeTrades:
-      return "L.Trades";
-    case ChartIndicatorId::Liquidity:
-      return "Liquidity";
-    case ChartIndicatorId::Sr:
-      return "S/R";
-    case ChartIndicatorId::Swing:
-      return "Swing";
-    case ChartIndicatorId::RsiDiv:
-      return "RSI Div";
-    default: {
-      std::string label(indicators::indicatorKey(id));
-      for (auto& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      return label;
-    }
-  }
 }
 
 namespace {
@@ -178,13 +129,8 @@ bool moveSubPanel(MyChartState& state, int from, int to) {
 
 bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
   if (state.isIndicatorLocked(id)) {
-    if (state.services().showNotice) {
-      const auto language = languageOf(state);
-      const bool premium = id == ChartIndicatorId::Liquidity && state.hasSessionToken();
-      state.services().showNotice(premium ? std::string(st::kLiquidityPremium.form(language))
-                                          : std::string(st::kSignInToUse.form(language)) +
-                                                indicatorLabel(id, language));
-    }
+    if (state.services().showNotice)
+      state.services().showNotice(indicatorLockText(state, id, languageOf(state)));
     return false;
   }
   auto& enabled = activeIndicators(state);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "chart/candle_history.h"
+#include "chart/chart_header_rules.h"  // visibleSubPanelIds
+#include "chart/indicator_texts.h"     // indicatorLabel
 #include "common/texts/language.h"
 #include "indicators/indicator_catalogue.h"
 
@@ -25,12 +27,6 @@ std::set<ChartIndicatorId>& activeIndicators(MyChartState& state);
 const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state);
 std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state);
 const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state);
-
-// The panel order's entries that are on and not locked, in order.
-std::vector<ChartIndicatorId> visibleSubPanelIds(const MyChartState& state);
-
-// The short label of an id ("L/S", "Taker Flow", the volume column's label, else upper case).
-std::string indicatorLabel(ChartIndicatorId id, texts::Language language);
 
 // The pinch hooks: the pan and the held range are dropped and the pointed candle cleared; at
 // the end (no touch left) the left edge is disarmed and the range released 180 ms later.
@@ -60,8 +56,8 @@ void recordSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase ph
 
 // Moves shown panel `from` to position `to` (clamped); false when nothing changed.
 bool moveSubPanel(MyChartState& state, int from, int to);
-// Turns an indicator on or off; a locked one stays as it was and its notice is shown. False
-// when nothing changed.
+// Turns an indicator on or off; a locked one stays as it was and its notice is shown
+// (indicatorLockText). False when nothing changed.
 bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on);
 // Full screen of `id`, or back to all panels; true when entering.
 bool toggleFullScreenPanel(MyChartState& state, ChartIndicatorId id);

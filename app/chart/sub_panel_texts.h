@@ -18,8 +18,6 @@ inline constexpr TextRow kDragToReorder{"chart_drag_to_reorder", "Drag to reorde
 inline constexpr TextRow kMoveUp{"chart_panel_move_up", "Move up", "Alih ke atas", "上移", "上移"};
 inline constexpr TextRow kMoveDown{"chart_panel_move_down", "Move down", "Alih ke bawah", "下移", "下移"};
 inline constexpr TextRow kRemovePanel{"chart_panel_remove", "Remove panel", "Buang panel", "移除面板", "移除面板"};
-inline constexpr TextRow kLiquidityPremium{"chart_liquidity_premium", "Liquidity is a Premium/VIP feature.", "Kecairan ialah ciri Premium/VIP.", "流动性是 Premium/VIP 功能。", "流動性是 Premium/VIP 功能。"};
-inline constexpr TextRow kSignInToUse{"chart_sign_in_to_use", "Sign in to use ", "Log masuk untuk menggunakan ", "登录以使用 ", "登入以使用 "};
 // clang-format on
 
 }  // namespace chart::sub_panel_texts

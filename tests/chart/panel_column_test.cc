@@ -65,7 +65,9 @@ TEST(PanelColumn, TallAndShortHeights) {
     const auto h = chart::tallPanelHeights(c.m, c.shown, c.compact, c.minPrice);
     EXPECT_DOUBLE_EQ(h.price, c.price);
     ASSERT_EQ(h.uniformSubPanel.has_value(), c.uniform.has_value());
-    if (c.uniform) EXPECT_NEAR(*h.uniformSubPanel, *c.uniform, 1e-9);
+    if (c.uniform) {
+      EXPECT_NEAR(*h.uniformSubPanel, *c.uniform, 1e-9);
+    }
     EXPECT_EQ(h.total, c.m);
   }
   const struct {
