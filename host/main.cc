@@ -1,8 +1,12 @@
 #include <pango/pangocairo.h>
 
+#include "engine/engine.h"
 #include "my_application.h"
 
 int main(int argc, char** argv) {
+  // The application library (and the toolkit bindings it pulls in) loads while the toolkit sets
+  // itself up.
+  engine_preload_application();
   // Creating the font map starts fontconfig's set-up on a thread of its own: begun here, it runs
   // while the toolkit and the application load instead of holding up the first frame.
   pango_cairo_font_map_get_default();

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/failure.h"
+#include "platform/http_body_text.h"
 
 namespace platform {
 
@@ -42,17 +43,33 @@ Failure converterThrew(const char* what);
 // than a frame lasts. Small values are freed at once.
 void releaseOffMainThread(nlohmann::json value);
 
-// `convert` is handed the parsed tree to take apart (it may move out of it); what is left of the
-// tree is freed on the worker.
+namespace detail {
+
+// The worker's half of a decode: the text made from `body` by `read` (the body itself when there
+// is none), parsed and converted; `done` gets the outcome on the main loop.
 template <typename T>
-void decodeJsonAsync(std::string text, std::function<Result<T>(nlohmann::json&&)> convert,
-                     std::function<void(Result<T>)> done) {
+void decodeOnWorker(std::string body, std::function<Result<std::string>(std::string&&)> read,
+                    std::function<Result<T>(nlohmann::json&&)> convert,
+                    std::function<void(Result<T>)> done) {
   // Written by the worker before the hand-off, read by the main thread after it.
   auto slot = std::make_shared<std::optional<Result<T>>>();
-  detail::runOnWorker(
-      [slot, text = std::move(text), convert = std::move(convert)]() mutable {
+  runOnWorker(
+      [slot, body = std::move(body), read = std::move(read),
+       convert = std::move(convert)]() mutable {
         // Worker thread. Nothing may escape it, not even an allocation failure.
         try {
+          std::string text;
+          if (read) {
+            auto decoded = read(std::move(body));
+            std::string().swap(body);
+            if (!decoded) {
+              slot->emplace(std::unexpected(std::move(decoded.error())));
+              return;
+            }
+            text = std::move(*decoded);
+          } else {
+            text = std::move(body);
+          }
           auto parsed = parseJson(text);
           std::string().swap(text);  // no longer needed: free it before converting
           if (parsed)
@@ -60,15 +77,39 @@ void decodeJsonAsync(std::string text, std::function<Result<T>(nlohmann::json&&)
           else
             slot->emplace(std::unexpected(std::move(parsed.error())));
         } catch (const std::exception& e) {
-          slot->emplace(std::unexpected(detail::converterThrew(e.what())));
+          slot->emplace(std::unexpected(converterThrew(e.what())));
         } catch (...) {
-          slot->emplace(std::unexpected(detail::converterThrew(nullptr)));
+          slot->emplace(std::unexpected(converterThrew(nullptr)));
         }
       },
       [slot, done = std::move(done)] {
         // Main thread.
         if (done) done(std::move(**slot));
       });
+}
+
+}  // namespace detail
+
+// `convert` is handed the parsed tree to take apart (it may move out of it); what is left of the
+// tree is freed on the worker.
+template <typename T>
+void decodeJsonAsync(std::string text, std::function<Result<T>(nlohmann::json&&)> convert,
+                     std::function<void(Result<T>)> done) {
+  detail::decodeOnWorker<T>(std::move(text), nullptr, std::move(convert), std::move(done));
+}
+
+// As decodeJsonAsync for an HTTP answer's raw body: its text is read by the charset of
+// `contentType` (decodeBodyText) on the worker too, so the main loop never walks or copies it.
+template <typename T>
+void decodeJsonBodyAsync(std::optional<std::string> contentType, std::string body,
+                         std::function<Result<T>(nlohmann::json&&)> convert,
+                         std::function<void(Result<T>)> done) {
+  detail::decodeOnWorker<T>(
+      std::move(body),
+      [contentType = std::move(contentType)](std::string&& raw) {
+        return decodeBodyText(contentType, raw);
+      },
+      std::move(convert), std::move(done));
 }
 
 }  // namespace platform

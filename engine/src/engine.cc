@@ -8,6 +8,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/app_entry.h"
@@ -21,6 +23,22 @@ std::string programDirectory() {
   std::string path(buffer.data(), static_cast<size_t>(n));
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string defaultLibraryPath() { return programDirectory() + "/lib/libapp_library.so"; }
+
+// The one preload of the run. Joined before a view loads and at exit, so the program never ends
+// with a load half done.
+struct Preload {
+  std::thread thread;
+  ~Preload() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+Preload& preload() {
+  static Preload instance;
+  return instance;
 }
 
 // Milliseconds since the process started (the kernel counts in clock ticks).
@@ -86,11 +104,19 @@ static void engine_project_class_init(EngineProjectClass* klass) {
 
 static void engine_project_init(EngineProject* self) {
   self->arguments = new std::vector<std::string>();
-  self->libraryPath = new std::string(programDirectory() + "/lib/libapp_library.so");
+  self->libraryPath = new std::string(defaultLibraryPath());
 }
 
 EngineProject* engine_project_new(void) {
   return ENGINE_PROJECT(g_object_new(engine_project_get_type(), nullptr));
+}
+
+void engine_preload_application(void) {
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  // The handle is never closed: the view's own dlopen of the same path returns it again.
+  preload().thread =
+      std::thread([path = defaultLibraryPath()] { dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL); });
 }
 
 void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments) {
@@ -174,6 +200,7 @@ static void loadApplication(EngineView* self) {
   if (report)
     std::fprintf(stderr, "loading the application after %.1f ms\n",
                  millisecondsSinceProcessStart());
+  if (preload().thread.joinable()) preload().thread.join();
   self->library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (report)
     std::fprintf(stderr, "application loaded after %.1f ms\n", millisecondsSinceProcessStart());
@@ -205,6 +232,7 @@ static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   if (self->firstFrameSent) return;
   self->firstFrameSent = TRUE;
   if (g_getenv("VANTYR_STARTUP_REPORT")) {
+    std::fprintf(stderr, "root attached after %.1f ms\n", millisecondsSinceProcessStart());
     g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
                            G_CALLBACK(reportFirstPaint), nullptr);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -31,6 +32,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/test_browser.h"
+#include "support/test_network.h"
 #include "support/widgets.h"
 
 namespace {
@@ -337,6 +339,43 @@ TEST_F(SignInInView, APageOfARunThatEndedTouchesNothingOfThatRun) {
   support::pumpFor(100ms);
   EXPECT_NE(find("sign-in-page"), nullptr);
   for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
+}
+
+}  // namespace
+
+namespace {
+
+// Everything the start and the sign-in page ask goes out on the run's connection to the
+// service: the name is looked up for the health probe of the server choice only, and signing in
+// looks nothing up.
+TEST_F(SignInInView, TheSignInLooksUpNoNameOfItsOwn) {
+  siteInfoIs({{"company_name", "Acme Trading"}});
+  service_->route(
+      "POST", "/login",
+      FakeService::Response::json(
+          200, json{{"access_token", "tok-1"}, {"public_key_expiry", now() + 3600}}.dump()));
+  // A session's lookups are over before its first request arrives; any later one is another's.
+  std::atomic<int> atFirstProbe{-1};
+  service_->route("GET", "/health", [&](const FakeService::Request&) {
+    int none = -1;
+    atFirstProbe.compare_exchange_strong(none, support::lookupsOf("api.vantyr.test"));
+    return FakeService::Response::json(200, R"({"status":"ok"})");
+  });
+  const auto sent = [&](const char* path) {
+    for (const auto& request : service_->requests())
+      if (request.path == path) return true;
+    return false;
+  };
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return sent("/app-site-info"); }));
+  const int before = support::lookupsOf("api.vantyr.test");
+  type("login_email_field", "ann@example.test");
+  type("login_password_field", "pw");
+  click("login_submit_button");
+  ASSERT_TRUE(support::pumpUntil([&] { return sent("/login"); }));
+  EXPECT_EQ(support::lookupsOf("api.vantyr.test"), before);
+  EXPECT_EQ(support::lookupsOf("api.vantyr.test"), atFirstProbe.load());
+  EXPECT_TRUE(support::pumpUntil([&] { return find("home-dashboard") != nullptr; }));
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST(DesktopHost, HandsTheArgumentsAfterTheProgramNameAndShowsTheWindowOnTheFirs
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_EQ(entry[0]["arguments"].get<std::vector<std::string>>(), arguments);
     EXPECT_FALSE(entry[0]["mappedAtEntry"].get<bool>());
+    EXPECT_TRUE(entry[0]["loadedOffMainThread"].get<bool>())
+        << "the application library loads beside the toolkit's set-up";
     const auto beforeRoot = run.lines("before-root");
     ASSERT_EQ(beforeRoot.size(), 1u);
     EXPECT_FALSE(beforeRoot[0]["mapped"].get<bool>()) << "window shown before the first frame";

@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,10 @@
 #include "engine/app_entry.h"
 
 namespace {
+
+// Whether the library was loaded on a thread besides the main one, as the host's preload does.
+bool loadedOffMainThread = false;
+__attribute__((constructor)) void onLoad() { loadedOffMainThread = gettid() != getpid(); }
 
 void report(const nlohmann::json& line) {
   const char* path = std::getenv("HOST_PROBE_OUT");
@@ -52,7 +58,8 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   GtkWidget* window = gtk_widget_get_toplevel(view);
   report({{"event", "entry"},
           {"arguments", host->entrypointArguments()},
-          {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE}});
+          {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE},
+          {"loadedOffMainThread", loadedOffMainThread}});
   g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
   // Attach the root a little later, so a window shown before the first frame would be seen.
   g_timeout_add(

@@ -151,3 +151,40 @@ TEST(DecodeJsonAsync, AConverterThatThrowsGivesAFailureAndOneThatFailsKeepsItsFa
 }
 
 }  // namespace
+
+namespace {
+
+// An answer's raw body is read by its content type's charset on the worker, as strictly as on the
+// main thread.
+TEST(DecodeJsonBodyAsync, ReadsTheBodyByItsCharsetBeforeParsing) {
+  const struct {
+    std::optional<std::string> contentType;
+    std::string body;
+    std::optional<std::string> name;  // none: a failure
+  } cases[] = {
+      {"application/json", "{\"name\": \"caf\xc3\xa9\"}", "caf\xc3\xa9"},
+      {"application/json; charset=ISO-8859-1", "{\"name\": \"caf\xe9\"}", "caf\xc3\xa9"},
+      {std::nullopt, "{\"name\": \"caf\xe9\"}", "caf\xc3\xa9"},       // no type: Latin-1
+      {"application/json", "{\"name\": \"caf\xe9\"}", std::nullopt},  // not UTF-8
+      {"application/json; charset=us-ascii", "{\"name\": \"caf\xc3\xa9\"}", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::optional<Result<std::string>> answer;
+    std::thread::id convertedOn;
+    platform::decodeJsonBodyAsync<std::string>(
+        c.contentType, c.body,
+        [&convertedOn](json&& j) -> Result<std::string> {
+          convertedOn = std::this_thread::get_id();
+          return j.at("name").get<std::string>();
+        },
+        [&](Result<std::string> r) { answer = std::move(r); });
+    ASSERT_TRUE(support::pumpUntil([&] { return answer.has_value(); }));
+    ASSERT_EQ(answer->has_value(), c.name.has_value()) << c.contentType.value_or("none");
+    if (c.name) {
+      EXPECT_EQ(**answer, *c.name);
+      EXPECT_NE(convertedOn, std::this_thread::get_id());
+    }
+  }
+}
+
+}  // namespace

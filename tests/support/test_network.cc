@@ -3,6 +3,8 @@
 #include <gio/gio.h>
 #include <libsoup/soup.h>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -36,7 +38,16 @@ bool inTestDomain(std::string_view host) {
   return name == "vantyr.test" || (name.size() > 12 && name.ends_with(".vantyr.test"));
 }
 
+std::mutex lookupsMutex;
+std::map<std::string, int> lookups;
+
 GList* resolve(const char* host, GResolverNameLookupFlags flags, GError** error) {
+  // A connection's lookup asks for both families at once or for each on its own: counting the
+  // asks that may return IPv4 counts each lookup once either way.
+  if (!(flags & G_RESOLVER_NAME_LOOKUP_FLAGS_IPV6_ONLY)) {
+    std::lock_guard lock(lookupsMutex);
+    ++lookups[host];
+  }
   if (inTestDomain(host) && !(flags & G_RESOLVER_NAME_LOOKUP_FLAGS_IPV6_ONLY))
     return g_list_append(nullptr, g_inet_address_new_loopback(G_SOCKET_FAMILY_IPV4));
   g_set_error(error, G_RESOLVER_ERROR, G_RESOLVER_ERROR_NOT_FOUND,
@@ -119,6 +130,12 @@ platform::Result<void> installTestNetwork() {
   }
   platform::setSessionSetupHook(trustTestAuthority);
   return {};
+}
+
+int lookupsOf(const std::string& host) {
+  std::lock_guard lock(lookupsMutex);
+  const auto found = lookups.find(host);
+  return found == lookups.end() ? 0 : found->second;
 }
 
 void distrustTestAuthority() { platform::setSessionSetupHook(noProxy); }

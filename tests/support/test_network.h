@@ -5,6 +5,7 @@
 // certificate authority and uses no proxy.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/failure.h"
 
@@ -17,6 +18,9 @@ platform::Result<void> installTestNetwork();
 // Sessions made after this trust only the system's authorities, to see the test certificate
 // refused; installTestNetwork() gives the trust back.
 void distrustTestAuthority();
+
+// How often the name `host` was looked up since the program started.
+int lookupsOf(const std::string& host);
 
 // A loopback port nobody listens on (bound, read and released), for refused connections.
 uint16_t unusedLoopbackPort();

@@ -94,7 +94,7 @@ ProviderBlockFactory providerBlockFactory(ProviderBlockSources sources) {
   return [sources](common::ui::AppScope& scope,
                    ProviderAnswerHandler onAnswer) -> std::unique_ptr<Gtk::Widget> {
     OidcSignInState::Services services{
-        .browser = {.client = sources.client.value_or(core::ApiClient()),
+        .browser = {.client = sources.client.value_or(scope.states.session.restClientOrShared()),
                     .clock = scope.clock,
                     .openBrowser = sources.openBrowser},
         .locale = scope.states.locale,

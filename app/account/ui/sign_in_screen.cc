@@ -115,7 +115,10 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   };
   controller_ = std::make_unique<SignInController>(
       SignInController::Services{
-          scope_.states.session, scope_.states.locale, services_.client.value_or(core::ApiClient()),
+          scope_.states.session, scope_.states.locale,
+          // The run's client: the connection and name lookup of the site information's refresh
+          // serve the sign-in too.
+          services_.client.value_or(scope_.states.session.restClientOrShared()),
           services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);

@@ -16,7 +16,8 @@ void showOn(common::ui::AppScope& scope, std::string text) {
 
 TwoFactorServices twoFactorServices(common::ui::AppScope& scope,
                                     const AccountPageServices& services) {
-  return {scope.states.session, scope.states.locale, services.client.value_or(core::ApiClient()),
+  return {scope.states.session, scope.states.locale,
+          services.client.value_or(scope.states.session.restClientOrShared()),
           services.deviceContext};
 }
 

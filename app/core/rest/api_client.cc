@@ -247,13 +247,10 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
       finish(readAnswer(*response, rule, shape));
       return;
     }
-    auto text = response->text();
-    if (!text) {
-      finish(std::unexpected(std::move(text.error())));
-      return;
-    }
-    platform::decodeJsonAsync<nlohmann::json>(
-        std::move(*text),
+    // The body leaves as it came: reading its text, like parsing it, would hold up the main loop
+    // (and so would freeing it).
+    platform::decodeJsonBodyAsync<nlohmann::json>(
+        response->header("content-type"), std::move(response->body),
         [shape](nlohmann::json&& value) -> platform::Result<nlohmann::json> {
           // Worker thread: only the parsed value and the plain shape are touched.
           if (!hasShape(value, shape)) return std::unexpected(shapeFailure(shape));

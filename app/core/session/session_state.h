@@ -99,6 +99,8 @@ class SessionState {
   std::uint64_t beginWorkspaceChange() { return ++generation_; }
   // The REST client of the session's calls; none in a session without services.
   const std::optional<ApiClient>& restClient() const { return services_.api; }
+  // The session's REST client, else the process-wide one.
+  ApiClient restClientOrShared() const { return services_.api ? *services_.api : ApiClient(); }
   platform::Clock* clock() const { return services_.clock.get(); }
 
   // Applies a change and notifies the listeners.

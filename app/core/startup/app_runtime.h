@@ -16,6 +16,7 @@
 #include "core/startup/app_states.h"
 #include "core/startup/env_configuration.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/preference_store.h"
 #include "platform/window_manager.h"
 
@@ -23,6 +24,9 @@ namespace core {
 
 struct AppRuntime : std::enable_shared_from_this<AppRuntime> {
   std::shared_ptr<platform::Clock> clock;
+  // The run's one HTTP session to the service: its requests share connections and the name
+  // lookup, so a sign-in never waits on a lookup of its own.
+  std::shared_ptr<platform::HttpClient> http;
   std::unique_ptr<platform::PreferenceStore> preferences;
   EnvEntries env;
   std::unique_ptr<ServerConfig> serverConfig;

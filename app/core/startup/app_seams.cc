@@ -51,7 +51,7 @@ AppSeams defaultAppSeams() {
   seams.confirmRestoredSessionServer = completeAtOnce();
   seams.loadCachedSiteInfo = completeAtOnce();
   seams.loadSiteInfoAtStart = [](AppRuntime&) {};
-  seams.fetchCompanyBrand = [](const std::string&, auto done) {
+  seams.fetchCompanyBrand = [](AppRuntime&, const std::string&, auto done) {
     done(std::unexpected(platform::Failure::plain("the company brand is not available")));
   };
   seams.onCompanyAccessLost = [](AppRuntime&) {};

@@ -32,7 +32,10 @@ struct AppSeams {
   AwaitedStep confirmRestoredSessionServer;  // the restored token against the server
   AwaitedStep loadCachedSiteInfo;
   StartedStep loadSiteInfoAtStart;  // refresh from the server, hands on the site's languages
-  CompanyContext::FetchBrand fetchCompanyBrand;
+  // The company brand of a signed-in member's company.
+  std::function<void(AppRuntime&, const std::string& token,
+                     std::function<void(platform::Result<nlohmann::json>)> done)>
+      fetchCompanyBrand;
   // A request was refused with 403 "tenant_access_denied".
   std::function<void(AppRuntime&)> onCompanyAccessLost;
 

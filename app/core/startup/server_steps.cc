@@ -14,8 +14,7 @@ void plugServerSteps(AppSeams& seams) {
   auto slot = std::make_shared<std::shared_ptr<ServerChoice>>();
   seams.serverOperations = ServerChoice::operationsOf(slot);
   seams.chooseServerAtStart = [slot](AppRuntime& runtime, AppSeams::Done done) {
-    *slot = ServerChoice::create(*runtime.serverConfig, *runtime.preferences,
-                                 platform::HttpClient::create(runtime.clock));
+    *slot = ServerChoice::create(*runtime.serverConfig, *runtime.preferences, runtime.http);
     (*slot)->chooseServerAtStart([done = std::move(done)] { done({}); });
   };
   seams.loadCachedSiteInfo = [](AppRuntime& runtime, AppSeams::Done done) {
@@ -23,12 +22,12 @@ void plugServerSteps(AppSeams& seams) {
     done({});
   };
   seams.loadSiteInfoAtStart = [](AppRuntime& runtime) {
-    loadSiteInfoAtStart(ApiClient(platform::HttpClient::create(runtime.clock)), *runtime.siteInfo,
-                        *runtime.preferences, *runtime.locale);
+    loadSiteInfoAtStart(ApiClient(runtime.http), *runtime.siteInfo, *runtime.preferences,
+                        *runtime.locale);
   };
-  seams.fetchCompanyBrand = [](const std::string& token, auto done) {
+  seams.fetchCompanyBrand = [](AppRuntime& runtime, const std::string& token, auto done) {
     // CompanyContext drops an answer that comes too late.
-    ApiClient().get("/company/brand", token, {}, std::move(done)).detach();
+    ApiClient(runtime.http).get("/company/brand", token, {}, std::move(done)).detach();
   };
 }
 

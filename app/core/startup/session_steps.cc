@@ -9,7 +9,7 @@
 namespace core {
 
 void confirmRestoredSessionServer(ServerConfig& config, platform::PreferenceStore& preferences,
-                                  std::shared_ptr<platform::Clock> clock,
+                                  std::shared_ptr<platform::HttpClient> http,
                                   const std::optional<std::string>& token,
                                   std::function<void()> done) {
   if (!hasRegions(config) || !token || token->empty()) {
@@ -25,8 +25,8 @@ void confirmRestoredSessionServer(ServerConfig& config, platform::PreferenceStor
     switchRegion();
     return;
   }
-  // A chooser of its own for the one check; it lives until the answer.
-  auto checker = ServerChoice::create(config, preferences, platform::HttpClient::create(clock));
+  // A chooser of its own for the one check, on the run's connection; it lives until the answer.
+  auto checker = ServerChoice::create(config, preferences, std::move(http));
   checker->checkSessionOnServer(*region, *token, [checker, switchRegion, done](bool accepted) {
     if (accepted)
       done();
@@ -40,7 +40,7 @@ void plugSessionSteps(AppSeams& seams) {
     runtime.session->restoreSession([done = std::move(done)] { done({}); });
   };
   seams.confirmRestoredSessionServer = [](AppRuntime& runtime, AppSeams::Done done) {
-    confirmRestoredSessionServer(*runtime.serverConfig, *runtime.preferences, runtime.clock,
+    confirmRestoredSessionServer(*runtime.serverConfig, *runtime.preferences, runtime.http,
                                  runtime.session->token(), [done = std::move(done)] { done({}); });
   };
   seams.closeServerSession = [](SessionState& session, std::function<void()> done) {

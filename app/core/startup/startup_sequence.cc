@@ -174,6 +174,7 @@ void StartupSequence::checkBuildServerAddress() {
 }
 
 void StartupSequence::createServerConfig() {
+  runtime_->http = platform::HttpClient::create(runtime_->clock);
   runtime_->serverConfig = std::make_unique<ServerConfig>(seams_.serverOperations);
   next();
 }
@@ -199,7 +200,7 @@ void StartupSequence::createSession() {
   runtime_->session = std::make_unique<SessionState>(SessionState::Services{
       runtime_->clock,
       std::make_shared<RememberedSession>(environment_.messenger, *runtime_->preferences),
-      ApiClient(platform::HttpClient::create(runtime_->clock))});
+      ApiClient(runtime_->http)});
   next();
 }
 
@@ -238,11 +239,13 @@ void StartupSequence::loadSiteInfoAtStart() {
 }
 
 void StartupSequence::createCompanyContext() {
-  auto fetch = seams_.fetchCompanyBrand;
-  if (!fetch) {
-    fetch = [](const std::string&, auto done) {
-      done(std::unexpected(platform::Failure::plain("the company brand is not available")));
-    };
+  CompanyContext::FetchBrand fetch = [](const std::string&, auto done) {
+    done(std::unexpected(platform::Failure::plain("the company brand is not available")));
+  };
+  if (seams_.fetchCompanyBrand) {
+    // The context lives in the runtime, so the runtime outlives every call it makes.
+    fetch = [runtime = runtime_.get(), step = seams_.fetchCompanyBrand](
+                const std::string& token, auto done) { step(*runtime, token, std::move(done)); };
   }
   runtime_->companyContext = std::make_unique<CompanyContext>(
       *runtime_->session, *runtime_->locale, *runtime_->siteInfo, std::move(fetch));

@@ -22,6 +22,11 @@ EngineProject* engine_project_new(void);
 void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments);
 void engine_project_set_library_path(EngineProject* project, const char* path);
 
+// Starts loading the default application library on a thread of its own, so that the loading
+// overlaps the toolkit's set-up; a view's load then finds it loaded (or waits for the rest).
+// For main, before the toolkit starts; later calls do nothing.
+void engine_preload_application(void);
+
 EngineView* engine_view_new(EngineProject* project);
 void engine_view_set_background_color(EngineView* view, const GdkRGBA* color);
 EnginePluginRegistry* engine_view_get_registry(EngineView* view);

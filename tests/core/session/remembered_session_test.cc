@@ -18,6 +18,7 @@
 #include "core/session/session_state.h"
 #include "core/session/session_values.h"
 #include "core/startup/session_steps.h"
+#include "platform/http_client.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -192,7 +193,8 @@ TEST(RestoredSessionServer, ARefusedTokenSwitchesToTheAutomaticChoice) {
   });
   auto confirm = [&](std::optional<std::string> token) {
     bool done = false;
-    core::confirmRestoredSessionServer(config, *preferences, clock, token, [&] { done = true; });
+    core::confirmRestoredSessionServer(config, *preferences, platform::HttpClient::create(clock),
+                                       token, [&] { done = true; });
     EXPECT_TRUE(support::pumpUntil([&] { return done; }));
   };
 

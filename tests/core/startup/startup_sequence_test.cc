@@ -119,7 +119,7 @@ TEST_F(StartupSequenceTest, RunsTheStepsInTheDocumentedOrderAwaitingEachAwaitedO
     });
     done({});
   };
-  seams.fetchCompanyBrand = [&](const std::string& token, auto) {
+  seams.fetchCompanyBrand = [&](core::AppRuntime&, const std::string& token, auto) {
     log_.push_back("seam:fetchCompanyBrand:" + token);
   };
   std::vector<std::string> monitorCalls;

@@ -70,7 +70,7 @@ TEST_F(AppInView, ARestoredCompanySessionShowsTheDashboardAndItsExpiryReturnsToS
     });
     done({});
   };
-  options_.seams.fetchCompanyBrand = [](const std::string&, auto done) {
+  options_.seams.fetchCompanyBrand = [](core::AppRuntime&, const std::string&, auto done) {
     done(nlohmann::json{{"company_name", "Acme Trading"}});
   };
   int releaseChecks = 0;

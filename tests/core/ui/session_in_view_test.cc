@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/secret_service.h"
+#include "support/test_network.h"
 #include "support/widgets.h"
 
 namespace {
@@ -255,6 +258,31 @@ TEST_F(SessionInView, ASessionEndedWithoutNavigationReturnsToSignIn) {
   ASSERT_TRUE(support::pumpUntil([&] { return find("sign-in-page") != nullptr; }));
   EXPECT_EQ(find("home-dashboard"), nullptr);
   EXPECT_NE(label("message-bar-text"), kExpired) << "a sign-out is no expiry";
+}
+
+// A restored company session looks the service up once, for the health probe of the server
+// choice: the /profile check, the site information and the company brand go out on the run's
+// connection and look nothing up.
+TEST_F(SessionInView, ARestoredStartLooksTheServiceUpOnlyForTheServerChoice) {
+  useFakeKeyStore();
+  remember(secure_, now() + 3600, "COMPANY");
+  // A session's lookups are over before its first request arrives; any later one is another's.
+  std::atomic<int> atFirstProbe{-1};
+  service_->route("GET", "/health", [&](const FakeService::Request&) {
+    int none = -1;
+    atFirstProbe.compare_exchange_strong(none, support::lookupsOf("api.vantyr.test"));
+    return FakeService::Response::json(200, R"({"status":"ok"})");
+  });
+  start();
+  ASSERT_NE(find("home-dashboard"), nullptr);
+  ASSERT_TRUE(support::pumpUntil([&] {
+    std::set<std::string> paths;
+    for (const auto& request : service_->requests()) paths.insert(request.path);
+    for (const char* path : {"/health", "/profile", "/app-site-info", "/company/brand"})
+      if (!paths.contains(path)) return false;
+    return true;
+  }));
+  EXPECT_EQ(support::lookupsOf("api.vantyr.test"), atFirstProbe.load());
 }
 
 TEST_F(SessionInView, ALostCompanyMovesToAnotherWorkspaceWithAFourSecondMessage) {
