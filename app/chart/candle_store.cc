@@ -94,14 +94,25 @@ CandleStore::MergeOutcome CandleStore::mergeTail(std::span<const market_data::Ca
 }
 
 void CandleStore::prependPage(std::span<const market_data::Candle> older) {
-  std::vector<market_data::Candle> merged;
-  merged.reserve(older.size() + size());
+  // A page may come unordered or overlap the stored rows: only rows strictly older than the
+  // first stored one go in, ascending, one per open time (the later row winning).
+  std::vector<market_data::Candle> page;
+  page.reserve(older.size());
   for (const auto& c : older) {
-    if (!empty() && c.openTimeMs >= openTimeMs_.front()) break;
-    if (!merged.empty() && c.openTimeMs <= merged.back().openTimeMs) continue;
-    merged.push_back(c);
+    if (empty() || c.openTimeMs < openTimeMs_.front()) page.push_back(c);
   }
-  if (merged.empty()) return;
+  if (page.empty()) return;
+  std::stable_sort(page.begin(), page.end(),
+                   [](const auto& a, const auto& b) { return a.openTimeMs < b.openTimeMs; });
+  std::vector<market_data::Candle> merged;
+  merged.reserve(page.size() + size());
+  for (const auto& c : page) {
+    if (!merged.empty() && merged.back().openTimeMs == c.openTimeMs) {
+      merged.back() = c;
+    } else {
+      merged.push_back(c);
+    }
+  }
   for (std::size_t i = 0; i < size(); ++i) merged.push_back(candle(i));
   setCandles(merged);
 }

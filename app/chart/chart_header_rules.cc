@@ -1,5 +1,7 @@
 #include "chart/chart_header_rules.h"
 
+#include "chart/sub_panel_actions.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -113,26 +115,7 @@ std::string indicatorLockText(const MyChartState& state, ChartIndicatorId id,
 }
 
 void setIndicatorShown(MyChartState& state, ChartIndicatorId id, bool on) {
-  if (state.isIndicatorLocked(id)) {
-    if (state.services().showNotice) {
-      const auto language =
-          state.services().language ? state.services().language() : texts::Language::English;
-      state.services().showNotice(indicatorLockText(state, id, language));
-    }
-    return;
-  }
-  auto& enabled = state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
-  auto& order = state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
-  if (on) {
-    enabled.insert(id);
-    if (isSubPanelIndicator(id) && std::find(order.begin(), order.end(), id) == order.end())
-      order.push_back(id);
-  } else {
-    enabled.erase(id);
-    std::erase(order, id);
-  }
-  state.notifyChanged();
-  saveMyChartPreferences(state);
+  toggleIndicator(state, id, on);
 }
 
 bool wheelHintVisible(const MyChartState& state) {

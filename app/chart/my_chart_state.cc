@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "chart/candle_history.h"
 #include "chart/chart_tab_store.h"
 #include "chart/coin_tabs.h"
 #include "chart/price_candles_load.h"
@@ -21,10 +22,20 @@ std::shared_ptr<MyChartState> MyChartState::create(Services services) {
   return create(std::move(services), HostConfig{});
 }
 
+namespace {
+
+MyChartState::Services withClock(MyChartState::Services services) {
+  if (!services.clock) services.clock = platform::glibClock();
+  return services;
+}
+
+}  // namespace
+
 MyChartState::MyChartState(Services services, HostConfig host)
-    : services_(std::move(services)), host_(std::move(host)) {
+    : services_(withClock(std::move(services))),
+      host_(std::move(host)),
+      liveBackoff_({kLiveBackoffInitial, kLiveBackoffMaximum, services_.clock, {}}) {
   if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
-  if (!services_.clock) services_.clock = platform::glibClock();
 }
 
 MyChartState::~MyChartState() { dispose(); }
@@ -46,6 +57,7 @@ void MyChartState::start() {
   afterFrame([weak = weak_from_this()] {
     if (auto self = weak.lock(); self && self->mounted_) self->checkSmcAccess();
   });
+  startLiveCandleUpdates(shared_from_this());
 }
 
 void MyChartState::updateHostConfig(HostConfig host) {
@@ -64,6 +76,10 @@ void MyChartState::dispose() {
   loadCall_ = {};
   loadFetch_.cancel();
   smcCall_ = {};
+  liveTickTimer.cancel();
+  liveFetch_.cancel();
+  olderFetch_.cancel();
+  olderCall_ = {};
 }
 
 void MyChartState::loadCandles() {
@@ -211,6 +227,12 @@ void MyChartState::holdPriceRange() {
   }
 }
 
+void MyChartState::releaseHeldPriceRange() {
+  rangeHoldTimer_.cancel();
+  heldPriceMin.reset();
+  heldPriceMax.reset();
+}
+
 void MyChartState::updateVisibleWindow() {
   if (candleCount() == 0) {
     firstVisibleIndex = 0;
@@ -228,6 +250,7 @@ void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMembe
   model_.setTransform(currentScale, matrixTranslationX(matrix));
   if (!byMember || programmaticTransform) return;
 
+  if (!isPinching) leftEdgeCheck(oldScale);
   updateVisibleWindow();
   const bool scaleChanged = std::fabs(currentScale - oldScale) > 0.0001;
   if (!scaleChanged && oldWindow == std::pair{firstVisibleIndex, lastVisibleIndex}) return;
@@ -238,6 +261,112 @@ void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMembe
   } else {
     holdPriceRange();
   }
+  notifyChanged();
+}
+
+void MyChartState::leftEdgeCheck(double oldScale) {
+  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(currentScale) &&
+                            std::fabs(currentScale - oldScale) > 0.0001;
+  if (scaleChanged) {
+    leftEdgeArmed = false;
+  } else if (std::fabs(matrixTranslationX(chartTransform)) <= 1) {
+    // Reaching the left end pages once; the view has to leave it before it pages again.
+    if (!leftEdgeArmed) return;
+    leftEdgeArmed = false;
+    if (panPointer) olderCheckDone = true;
+    loadOlderCandlesAtLeftEdge(*this);
+  } else {
+    leftEdgeArmed = true;
+  }
+}
+
+void MyChartState::applyLiveRows(std::span<const market_data::Candle> rows,
+                                 std::optional<std::string> live) {
+  if (!mounted_ || !loadedAnswer) return;
+  if (model_.mergeTail(rows) != CandleStore::MergeOutcome::Merged) return;
+  if (live) loadedAnswer->lastUpdated = std::move(live);
+  updateVisibleWindow();
+  notifyChanged();
+}
+
+void MyChartState::replaceRows(std::span<const market_data::Candle> rows,
+                               std::optional<std::string> live, bool newAnswer) {
+  if (!mounted_ || !loadedAnswer) return;
+  model_.setCandles(rows);
+  if (newAnswer) {
+    loadedAnswer->id = ++answerCounter_;
+    // The rows now come from the exchange, so older pages continue them from there.
+    loadedAnswer->source = "binance";
+    hasMoreHistory = true;
+    loadedAnswer->hasMoreHistory = true;
+    pointedCandleIndex.reset();
+  }
+  if (live) loadedAnswer->lastUpdated = std::move(live);
+  // Same transform on the new axis.
+  model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+  updateVisibleWindow();
+  notifyChanged();
+}
+
+void MyChartState::setOlderCandlesLoading(bool loading) {
+  if (!mounted_) return;
+  olderCandlesLoading = loading;
+  notifyChanged();
+}
+
+void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, bool pageHasMore,
+                                  bool fill, std::optional<double> shownAtStart) {
+  if (!mounted_ || !loadedAnswer) return;
+  const int before = candleCount();
+  model_.prependPage(page);
+  const int added = candleCount() - before;
+  if (added <= 0) {
+    // Nothing older than the rows came (an empty page, or only rows already held).
+    hasMoreHistory = false;
+    loadedAnswer->hasMoreHistory = false;
+    notifyChanged();
+    return;
+  }
+  const int merged = candleCount();
+  const double scale = currentScale > 0 ? currentScale : 1.0;
+  const double newScale = common::zoomForBarCount(before, merged, scale, 1.2);
+  hasMoreHistory = pageHasMore;
+  loadedAnswer->hasMoreHistory = pageHasMore;
+  maxScale = std::max(maxZoomForCount(merged), newScale);
+  baseScale = std::clamp(baseScale * newScale / scale, 1.0, 256.0);
+  if (pointedCandleIndex) *pointedCandleIndex += added;
+
+  programmaticTransform = true;
+  if (!fill) {
+    if (std::fabs(newScale - scale) > 0.0001) {
+      // The candles keep their width; the left edge shows the oldest new rows.
+      auto m = chartTransform;
+      for (int axis = 0; axis < 3; ++axis) {
+        for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(axis * 4 + r)] *= newScale / scale;
+      }
+      m[12] = 0;
+      setChartTransform(m, false);
+    } else {
+      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+    }
+    updateVisibleWindow();
+  } else {
+    const auto shown = viewportReady && scale > 1.0001 ? shownAtStart : std::nullopt;
+    const auto viewport = initialViewport(model_.viewportInputs(), merged, shown);
+    if (viewport.ready) {
+      setChartTransform(viewport.matrix, false);
+      leftEdgeArmed = false;
+      maxScale = std::max(viewport.maxScale, maxScale);
+      firstVisibleIndex = viewport.firstIndex;
+      lastVisibleIndex = viewport.lastIndex;
+    } else {
+      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+      afterFrame([weak = weak_from_this(), id = loadedAnswer->id, shown] {
+        if (auto self = weak.lock()) self->viewportAfterLayout(id, shown);
+      });
+    }
+  }
+  programmaticTransform = false;
   notifyChanged();
 }
 

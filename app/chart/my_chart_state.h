@@ -22,6 +22,7 @@
 #include "chart/chart_viewport.h"
 #include "chart/liquidity_settings.h"
 #include "chart/local_time_zone.h"
+#include "chart/panel_column_layout.h"
 #include "chart/price_candles_answer.h"
 #include "chart/price_candles_client.h"
 #include "chart/smc_access.h"
@@ -34,12 +35,22 @@
 #include "market_data/exchange_kline_client.h"
 #include "market_data/fetch_handle.h"
 #include "market_data/order_book_depth_stream.h"
+#include "market_data/reconnect_backoff.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
 
 namespace chart {
 
 class ChartTabStore;
+
+// The pointer over a sub-panel: the panel, the value of its scale at the pointer's height and
+// the pointer's y in that panel's chart.
+struct SubPanelPointer {
+  indicators::ChartIndicatorId id{};
+  double value = 0;
+  double y = 0;
+  friend bool operator==(const SubPanelPointer&, const SubPanelPointer&) = default;
+};
 
 // What the dashboard's linked coin says when a chart starts.
 struct LinkedCoinView {
@@ -123,6 +134,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<void(TextInputRequest, std::function<void(std::optional<std::string>)>)> askText;
     // The member's language for the chart's own texts; none: English.
     std::function<texts::Language()> language;
+    // False while the application is idle or the chart is not shown; none: always active.
+    std::function<bool()> chartActive;
   };
 
   // Given by the host; replaced when it rebuilds.
@@ -163,6 +176,22 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   LinkedCoinSwitch linkedCoinSwitch;
   std::string keyScope;
 
+  // The live update every 3 s and the gap repair (candle_history.h).
+  platform::Timer liveTickTimer;
+  bool liveUpdateBusy = false;
+  std::optional<std::string> lastGapKey;
+  std::optional<std::chrono::system_clock::time_point> lastGapReloadAt;
+  market_data::ReconnectBackoff& liveBackoff() { return liveBackoff_; }
+  bool chartActive() const {
+    return chartShown && (!services_.chartActive || services_.chartActive());
+  }
+  // Whether the chart is on screen (its view clears it while unmapped).
+  bool chartShown = true;
+  // Holds the live request or the gap fill in flight, or the older page; dropped at teardown.
+  void holdLiveFetch(market_data::FetchHandle fetch) { liveFetch_ = std::move(fetch); }
+  void holdOlderStep(market_data::FetchHandle fetch) { olderFetch_ = std::move(fetch); }
+  void holdOlderStep(PriceCandlesCall call) { olderCall_ = std::move(call); }
+
   // Indicators.
   std::set<indicators::ChartIndicatorId> enabledIndicators;
   std::vector<indicators::ChartIndicatorId> panelOrder;
@@ -174,6 +203,17 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   bool sketchMode = false;
   std::set<indicators::ChartIndicatorId> sketchIndicators;
   std::vector<indicators::ChartIndicatorId> sketchPanelOrder;
+  // Set when a sketch's indicators or panels change (the sketch banner reads it as changed).
+  bool sketchChanged = false;
+
+  // The panel column (panel_column_layout.h) and its sub-panels (sub_panel_actions.h).
+  std::optional<indicators::ChartIndicatorId> fullScreenPanelId;
+  bool panelEditMode = false;
+  std::vector<SubPanelExtent> subPanelExtents;
+  std::vector<indicators::ChartIndicatorId> panelsNearView;
+  std::set<int> touchPointers;  // touch pointers down on the panel column
+  std::optional<indicators::ChartIndicatorId> pointerPanelId;
+  common::Observable<std::optional<SubPanelPointer>> subPanelPointer;
 
   // Display switches kept with the preferences.
   bool showReadout = true;
@@ -243,12 +283,24 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   void restartRangeHoldTimer();
   // Keeps the drawn price range while a pointer is down.
   void holdPriceRange();
+  // The held range goes at once (a pinch starts: the range follows the zoom).
+  void releaseHeldPriceRange();
   // A new transform; `byMember` for gestures (not for the chart's own changes).
   void setChartTransform(const common::Matrix4& matrix, bool byMember);
   // Recomputes the viewport once the chart is laid out (after the first frame, after a fill).
   void viewportAfterLayout(std::uint64_t answerId, std::optional<double> shown);
   // Pages older candles when the answer is still the applied one and more can be had.
   void loadOlderPriceCandles(std::uint64_t answerId);
+  // Rows merged at the tail by a live update: the newest time and the visible window follow.
+  void applyLiveRows(std::span<const market_data::Candle> rows, std::optional<std::string> live);
+  // A new row list that replaces the applied one (a gap fill); `newAnswer` when the rows no
+  // longer continue the old ones, so loads in flight for the old rows are dropped.
+  void replaceRows(std::span<const market_data::Candle> rows, std::optional<std::string> live,
+                   bool newAnswer);
+  // An older page placed before the rows, with the zoom that keeps the candles' width.
+  void applyOlderRows(std::span<const market_data::Candle> page, bool pageHasMore, bool fill,
+                      std::optional<double> shownAtStart);
+  void setOlderCandlesLoading(bool loading);
 
   bool isIndicatorLocked(indicators::ChartIndicatorId id) const;
   bool liquidityHeatmapAllowed() const;
@@ -296,6 +348,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   MyChartState(Services services, HostConfig host);
   void applyViewport(const InitialViewport& viewport);
   void updateVisibleWindow();
+  void leftEdgeCheck(double oldScale);
 
   Services services_;
   HostConfig host_;
@@ -310,6 +363,10 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   PriceCandlesCall loadCall_;
   market_data::FetchHandle loadFetch_;
   SmcAccessCall smcCall_;
+  market_data::ReconnectBackoff liveBackoff_;
+  market_data::FetchHandle liveFetch_;
+  market_data::FetchHandle olderFetch_;
+  PriceCandlesCall olderCall_;
   mutable std::string zoneName_;
   common::ChangeNotifier changed_;
 };

@@ -74,7 +74,7 @@ void MyChartView::stateChanged() {
     body_.set_visible_child("no-data");
   } else {
     if (!panel_) {
-      panel_ = std::make_unique<PricePanelWidget>(state_, language_);
+      panel_ = std::make_unique<PanelColumn>(state_, language_);
       body_.add(*panel_, "content");
       panel_->show();
     }

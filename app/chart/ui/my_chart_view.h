@@ -1,7 +1,7 @@
 #pragma once
 // One price chart on screen, in its section form (the My Charts page, filling it) or its card
 // form (a dashboard card of a given height): a progress mark until the first answer or the
-// preferences are in, "No data available" without an answer, else the price panel; on wide
+// preferences are in, "No data available" without an answer, else the panel column; on wide
 // windows the watch-list host around it, its parts chosen by the window's and the chart's width.
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "chart/my_chart_state.h"
 #include "chart/ui/chart_header.h"
 #include "chart/ui/coin_tab_bar.h"
+#include "chart/ui/panel_column.h"
 #include "chart/ui/price_panel_widget.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -29,7 +30,8 @@ class MyChartView : public Gtk::Box {
 
   MyChartState& state() { return *state_; }
   WatchListHostForm hostForm() const { return hostForm_; }
-  PricePanelWidget* pricePanel() { return panel_.get(); }
+  PricePanelWidget* pricePanel() { return panel_ ? &panel_->pricePanel() : nullptr; }
+  PanelColumn* panelColumn() { return panel_.get(); }
   ChartHeader& header() { return *header_; }
   CoinTabBar* tabBar() { return tabBar_.get(); }
 
@@ -54,7 +56,7 @@ class MyChartView : public Gtk::Box {
   Gtk::Stack body_;
   Gtk::Spinner progress_;
   Gtk::Label noData_;
-  std::unique_ptr<PricePanelWidget> panel_;
+  std::unique_ptr<PanelColumn> panel_;
   Gtk::Box watchLayout_{Gtk::ORIENTATION_VERTICAL};
   Gtk::Box watchRow_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Box watchList_{Gtk::ORIENTATION_VERTICAL};

@@ -1,9 +1,11 @@
 #include "chart/ui/my_charts_screen.h"
 
+#include "chart/candle_history.h"
 #include "chart/chart_paint_texts.h"
 #include "chart/chart_preferences.h"
 #include "chart/header_texts.h"
 #include "chart/ui/text_input_dialog.h"
+#include "common/ui/message_bar.h"
 
 namespace chart::ui {
 
@@ -49,6 +51,11 @@ MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
                        .confirmKey = request.confirmKey},
                       std::move(done));
   };
+  // The root's clock outlives every screen.
+  services.clock = std::shared_ptr<platform::Clock>(&scope.clock, [](platform::Clock*) {});
+  services.loadOlderPage = loadPriceCandles;
+  // The live update rests while the window has been out of use for a minute.
+  services.chartActive = [foreground = &scope.foreground] { return !foreground->away(); };
   return services;
 }
 

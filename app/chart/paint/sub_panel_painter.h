@@ -1,0 +1,52 @@
+#pragma once
+// Paints one sub-panel's chart (the area under its header) from the generic sub-panel: grid,
+// time bands, histogram bars and lines over the visible candles only, zero fills, dots on
+// isolated values, dashed levels with their labels, the right-hand value labels, and the
+// pointed candle's line; and, apart, the value tag at the pointer height. The chart follows the
+// price panel's zoom and pan: candle i sits at s * (its place on the panel's own axis) + tx.
+
+#include <optional>
+#include <string>
+
+#include <cairo.h>
+
+#include "chart/paint/chart_style.h"
+#include "chart/paint/text_painter.h"
+#include "chart/sub_panel_model.h"
+
+namespace chart::paint {
+
+struct SubPanelFrame {
+  double width = 0;  // the chart area
+  double height = 0;
+  // The price panel's right reserve, so every plot ends at the same x.
+  double labelWidth = 46;
+  double rightPadding = 24;
+  // The candle axis and the chart transform.
+  double xMin = 0;
+  double xMax = 1;
+  double scale = 1;
+  double translationX = 0;
+  int firstVisible = 0;
+  int lastVisible = -1;
+  std::optional<int> pointedIndex;
+  double lineWidth = 1.2;
+  double barWidth = 1.2;
+
+  double reservedRight() const { return labelWidth + rightPadding; }
+  double plotWidth() const { return width > reservedRight() ? width - reservedRight() : 0; }
+  double xOf(double index) const;
+  double yOf(double value, double top, double bottom) const;
+  // The value of the scale at pixel y.
+  double valueAt(double y, double top, double bottom) const;
+  double indexAt(double x) const;
+};
+
+void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame& frame,
+                        const ChartStyle& style, TextPainter& text);
+
+// The guide line and the tag with `label` at pointer y; nothing for an empty label.
+void paintSubPanelValueTag(cairo_t* cr, const std::string& label, double y,
+                           const SubPanelFrame& frame, const ChartStyle& style, TextPainter& text);
+
+}  // namespace chart::paint

@@ -1,0 +1,100 @@
+// The sub-panel painter on a Cairo image surface: histogram bars and lines where the candles
+// are (following the chart transform), the dot on an isolated value, nothing outside the
+// visible candles, and the value tag kept inside the chart.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "chart/paint/sub_panel_painter.h"
+
+namespace {
+
+using namespace chart::paint;
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr common::Argb kBar = 0xFF00C000;
+constexpr common::Argb kLine = 0xFF0000F0;
+
+struct Image {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 170, 100);
+  cairo_t* cr = cairo_create(surface);
+  ~Image() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  std::uint32_t at(int x, int y) {
+    cairo_surface_flush(surface);
+    const auto* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+  }
+};
+
+// 10 candles over a 100 px plot (10 px each, candle i at 10 i), a 0..10 scale over 100 px.
+SubPanelFrame frame() {
+  SubPanelFrame f;
+  f.width = 170;
+  f.height = 100;
+  f.labelWidth = 46;
+  f.rightPadding = 24;
+  f.xMin = 0;
+  f.xMax = 10;
+  f.firstVisible = 0;
+  f.lastVisible = 9;
+  f.barWidth = 4;
+  f.lineWidth = 1.2;
+  return f;
+}
+
+TEST(SubPanelPainter, BarsLinesAndDots) {
+  const std::vector<double> bars = {kNan, 5, 5, 5, 5, kNan, 5, 5, 5, 5};
+  const std::vector<double> line = {kNan, kNan, kNan, 8, kNan, kNan, kNan, kNan, kNan, kNan};
+  chart::SubPanel panel;
+  panel.top = 10;
+  panel.bottom = 0;
+  panel.colours = {kBar, kLine};
+  panel.series = {bars, line};
+  panel.options.histogramCount = 1;
+  ChartStyle style;
+  TextPainter text;
+  Image image;
+  paintSubPanelChart(image.cr, panel, frame(), style, text);
+  EXPECT_EQ(image.at(20, 80), kBar) << "the bar of candle 2, from 0 up to 5";
+  EXPECT_NE(image.at(20, 30), kBar) << "not above its value";
+  EXPECT_NE(image.at(50, 80), kBar) << "no bar without a value";
+  EXPECT_EQ(image.at(30, 20), kLine) << "the dot of the isolated value 8 at candle 3";
+  EXPECT_EQ(image.at(31, 20), kLine) << "radius 2.5";
+  EXPECT_NE(image.at(34, 20), kLine);
+
+  // Zoomed in twice and shifted: candle 2 moves to 2 * 20 - 30 = 10.
+  auto zoomed = frame();
+  zoomed.scale = 2;
+  zoomed.translationX = -30;
+  zoomed.firstVisible = 1;
+  zoomed.lastVisible = 5;
+  Image moved;
+  paintSubPanelChart(moved.cr, panel, zoomed, style, text);
+  EXPECT_EQ(moved.at(10, 80), kBar);
+  EXPECT_EQ(moved.at(50, 80), kBar) << "candle 4";
+  EXPECT_NE(moved.at(90, 80), kBar) << "candle 6 lies outside the visible window";
+}
+
+TEST(SubPanelPainter, ValueTagStaysInside) {
+  ChartStyle style;
+  style.tag = 0xFFAA0000;
+  TextPainter text;
+  Image image;
+  paintSubPanelValueTag(image.cr, "12.5", 2, frame(), style, text);
+  EXPECT_EQ(image.at(165, 1), style.tag) << "the tag starts at the chart's top";
+  Image none;
+  paintSubPanelValueTag(none.cr, "", 50, frame(), style, text);
+  EXPECT_EQ(none.at(165, 50), 0u) << "an empty text shows no tag and no line";
+  EXPECT_EQ(none.at(10, 50), 0u);
+}
+
+}  // namespace
