@@ -29,7 +29,6 @@ struct ChartHeaderSeams {
   // The member's price alerts and their changes; none: no alerts yet.
   std::function<std::vector<PriceAlertRecord>()> priceAlerts;
   std::function<common::Subscription(std::function<void()>)> observePriceAlerts;
-  std::function<void()> editPanels;
   std::function<void()> share;
 };
 

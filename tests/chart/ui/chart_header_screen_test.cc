@@ -19,6 +19,7 @@
 #include "chart/indicator_presets.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
+#include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
@@ -162,6 +163,11 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
     auto& screen = show(c.width, c.height);
     ASSERT_TRUE(loaded());
     ASSERT_TRUE(support::pumpUntil([&] { return screen.view().header().form() == c.form; }));
+    // The previous window may have had the same form: wait for this one's own rebuild.
+    ASSERT_TRUE(support::pumpUntil([&] {
+      return mapped("price-chart-more") &&
+             (c.width != 560 || mapped("price-header-controls-toggle"));
+    }));
     support::pumpFor(150ms);
     const bool oneRow = c.form != HeaderForm::Stacked;
     EXPECT_EQ(mapped("price-header-one-row"), oneRow);
@@ -285,6 +291,31 @@ TEST_F(ChartHeaderScreen, LockedChipShowsItsNotice) {
   EXPECT_FALSE(state.enabledIndicators.contains(I::Liquidity));
   EXPECT_NE(bar_->get_child(), nullptr);
   EXPECT_TRUE(support::pumpUntil([&] { return bar_->get_reveal_child(); }));
+}
+
+TEST_F(ChartHeaderScreen, EditPanelsFromTheMoreMenu) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  auto& state = screen.view().state();
+  state.enabledIndicators.insert(I::Rsi);
+  state.panelOrder = {I::Rsi};
+  state.fullScreenPanelId = I::Rsi;
+  state.notifyChanged();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-more"); }));
+  click("price-chart-more");
+  support::pumpFor(50ms);
+  auto* menu = common::ui::openAnchoredMenu();
+  ASSERT_TRUE(menu);
+  auto* entry = support::findWidget(GTK_WIDGET(menu->gobj()), "price-chart-more:edit-panels");
+  ASSERT_TRUE(entry) << "offered while a sub-panel is shown";
+  gtk_menu_item_activate(GTK_MENU_ITEM(entry));
+  menu->popdown();
+  // One choice leaves full screen and turns the editing bar on.
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-edit-panels-bar"); }));
+  EXPECT_TRUE(state.panelEditMode);
+  EXPECT_FALSE(state.fullScreenPanelId);
 }
 
 TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
