@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_candles.h"
 #include "chart/chart_pointer.h"
 #include "chart/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
@@ -21,14 +22,7 @@ constexpr double kWidth = 1280;
 constexpr double kHeight = 720;
 
 std::shared_ptr<chart::MyChartState> benchState(int n) {
-  std::vector<market_data::Candle> candles;
-  double close = 100;
-  for (int i = 0; i < n; ++i) {
-    const double open = close;
-    close = 100 + 10 * std::sin(i / 30.0) + std::sin(i * 1.7);
-    candles.push_back({1'709'251'200'000 + i * 60'000LL, open, std::max(open, close) + 0.8,
-                       std::min(open, close) - 0.7, close, 5});
-  }
+  auto candles = bench::wavyMinuteCandles(n);
   auto state = chart::MyChartState::create({});
   state->setScreen({kWidth, kHeight, 1.0});
   state->setChartWidth(kWidth);

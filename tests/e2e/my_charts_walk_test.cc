@@ -51,27 +51,7 @@ TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
 // With candles to show: the pointer over the chart draws its read-out, and the values toggle
 // says what it does and flips.
 TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
-  json rows = json::array();
-  for (int i = 0; i < 80; ++i) {
-    const double close = 64000 + 500 * std::sin(i / 7.0);
-    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                    {"timestamp", ""},
-                    {"open", close - 40},
-                    {"high", close + 90},
-                    {"low", close - 120},
-                    {"close", close},
-                    {"volume", 10 + i}});
-  }
-  service_->route(
-      "GET", "/dashboard/price-candles",
-      FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
-                                            {"timeframe", "1h"},
-                                            {"data", rows},
-                                            {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-                                            {"available_timeframes", {"15m", "1h", "4h"}},
-                                            {"last_updated", "2024-03-05 10:00:00"},
-                                            {"has_more_history", false}}
-                                           .dump()));
+  serveChartCandles();
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
