@@ -76,5 +76,37 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts"));
 }
 
+// A sub-panel switched on from the shortcut row shows under the chart, and the More menu's
+// "Edit panels" brings the editing bar, which Done takes away again.
+TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(openCharts());
+  auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+  ASSERT_TRUE(skip) << user().describeShowing();
+  user().click(skip);
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
+  ASSERT_TRUE(chip) << user().describeShowing();
+  user().click(chip);
+
+  auto more = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "More");
+  ASSERT_TRUE(more) << user().describeShowing();
+  user().click(more);
+  auto edit = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Edit panels");
+  ASSERT_TRUE(edit) << "offered once a sub-panel shows\n" << user().describeShowing();
+  user().activate(edit);
+  seePage("chart_header_walk_edit_panels.png", ATSPI_ROLE_LABEL, "Move or remove panels");
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Remove panel")) << user().describeShowing();
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Done"));
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Move or remove panels"))
+      << user().describeShowing();
+
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -65,6 +65,9 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   editBar_.pack_start(*arrows, Gtk::PACK_SHRINK, 4);
   editBar_.pack_start(*editText, Gtk::PACK_EXPAND_WIDGET, 8);
   editBar_.pack_start(*done, Gtk::PACK_SHRINK);
+  // The bar shows and hides by the state; a whole-page show must not reveal it, but its own
+  // contents must come along when it shows.
+  editBar_.show_all_children();
   editBar_.set_no_show_all(true);
   column_.pack_start(editBar_, Gtk::PACK_SHRINK);
 

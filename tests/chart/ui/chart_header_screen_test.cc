@@ -314,6 +314,7 @@ TEST_F(ChartHeaderScreen, EditPanelsFromTheMoreMenu) {
   menu->popdown();
   // One choice leaves full screen and turns the editing bar on.
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-edit-panels-bar"); }));
+  EXPECT_TRUE(mapped("price-edit-panels-done")) << "the bar shows with its contents";
   EXPECT_TRUE(state.panelEditMode);
   EXPECT_FALSE(state.fullScreenPanelId);
 }
