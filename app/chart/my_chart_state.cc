@@ -34,6 +34,7 @@ MyChartState::Services withClock(MyChartState::Services services) {
 MyChartState::MyChartState(Services services, HostConfig host)
     : services_(withClock(std::move(services))),
       host_(std::move(host)),
+      market_(services_.clock),
       liveBackoff_({kLiveBackoffInitial, kLiveBackoffMaximum, services_.clock, {}}) {
   if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
 }
@@ -80,6 +81,7 @@ void MyChartState::dispose() {
   liveFetch_.cancel();
   olderFetch_.cancel();
   olderCall_ = {};
+  market_.dispose();
 }
 
 void MyChartState::loadCandles() {
@@ -480,6 +482,14 @@ market_data::ExchangeKlineClient& MyChartState::klineClient() {
                        : std::make_unique<market_data::ExchangeKlineClient>();
   }
   return *klineClient_;
+}
+
+market_data::FuturesStatisticsClient& MyChartState::statisticsClient() {
+  if (!market_.statistics) {
+    market_.statistics = std::make_unique<market_data::FuturesStatisticsClient>(
+        services_.marketData ? services_.marketData() : market_data::MarketDataContext::shared());
+  }
+  return *market_.statistics;
 }
 
 PriceCandlesRequests& MyChartState::priceCandles() { return *services_.priceCandles; }

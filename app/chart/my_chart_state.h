@@ -22,6 +22,7 @@
 #include "chart/chart_viewport.h"
 #include "chart/liquidity_settings.h"
 #include "chart/local_time_zone.h"
+#include "chart/market/market_panel_state.h"
 #include "chart/panel_column_layout.h"
 #include "chart/price_candles_answer.h"
 #include "chart/price_candles_client.h"
@@ -136,6 +137,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<texts::Language()> language;
     // False while the application is idle or the chart is not shown; none: always active.
     std::function<bool()> chartActive;
+    // Opens the help on reaching the exchange; none: the panels offer no help.
+    std::function<void()> showExchangeHelp;
   };
 
   // Given by the host; replaced when it rebuilds.
@@ -331,6 +334,9 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   // The services the loaders use.
   const Services& services() const { return services_; }
   market_data::ExchangeKlineClient& klineClient();
+  // The market-data sub-panels' answers, keys and retry; its exchange client at first use.
+  market::MarketPanelState& marketPanels() { return market_; }
+  market_data::FuturesStatisticsClient& statisticsClient();
   PriceCandlesRequests& priceCandles();
   // Holds the step in flight of the candle load; a newer load's step replaces it, so an older
   // load is also called off.
@@ -357,6 +363,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   ScreenMetrics screen_{};
   std::optional<double> chartWidth_;
   std::unique_ptr<market_data::ExchangeKlineClient> klineClient_;
+  market::MarketPanelState market_;
   std::uint64_t answerCounter_ = 0;
   platform::Timer rangeHoldTimer_;
   mutable std::optional<LocalTimeZone> zone_;

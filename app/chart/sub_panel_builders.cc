@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "chart/market/market_panels.h"
 #include "chart/my_chart_state.h"
 
 namespace chart {
@@ -9,7 +10,11 @@ namespace {
 
 std::map<indicators::ChartIndicatorId, SubPanelBuilder>& builders() {
   static auto* table = new std::map<indicators::ChartIndicatorId, SubPanelBuilder>{
-      {indicators::ChartIndicatorId::StochRsi, buildStochRsiPanel}};
+      {indicators::ChartIndicatorId::StochRsi, buildStochRsiPanel},
+      {indicators::ChartIndicatorId::Lsr, market::longShortRatioPanel},
+      {indicators::ChartIndicatorId::Fr, market::fundingRatePanel},
+      {indicators::ChartIndicatorId::Oi, market::openInterestPanel},
+      {indicators::ChartIndicatorId::TradeCount, market::tradeCountPanel}};
   return *table;
 }
 

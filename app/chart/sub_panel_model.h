@@ -8,6 +8,7 @@
 // it, and `sub_panel_builders.h` holds the table from id to builder.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +61,8 @@ struct SubPanelOptions {
   std::optional<double> labelStep;
   ValueFormatter valueFormatter;
   std::vector<SubPanelPath> extraSeries;
+  // The header offers the help on reaching the exchange ("price-<id>-binance-help").
+  bool exchangeHelp = false;
 };
 
 // One sub-panel as its builder describes it.
@@ -71,6 +74,8 @@ struct SubPanel {
   std::string title;
   std::vector<std::span<const double>> series;  // n values each; NaN where there is none
   SubPanelOptions options;
+  // Series a builder made for this panel alone; `series` may point into them.
+  std::shared_ptr<const std::vector<std::vector<double>>> ownedSeries;
 };
 
 // Bars from `baseline` to each finite value, one path per colour in the order the colours

@@ -4,6 +4,7 @@
 #include "chart/chart_paint_texts.h"
 #include "chart/chart_preferences.h"
 #include "chart/header_texts.h"
+#include "chart/ui/exchange_help_dialog.h"
 #include "chart/ui/text_input_dialog.h"
 #include "common/ui/message_bar.h"
 
@@ -50,6 +51,9 @@ MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
                        .confirmLabel = request.confirmLabel,
                        .confirmKey = request.confirmKey},
                       std::move(done));
+  };
+  services.showExchangeHelp = [modals, locale] {
+    showExchangeHelpDialog(*modals, locale->localizations().language());
   };
   // The root's clock outlives every screen.
   services.clock = std::shared_ptr<platform::Clock>(&scope.clock, [](platform::Clock*) {});

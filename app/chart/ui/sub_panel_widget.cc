@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "chart/candle_focus.h"
+#include "chart/market/market_panel_texts.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/sub_panel_actions.h"
 #include "chart/sub_panel_builders.h"
@@ -64,6 +65,16 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
   condition_.set_no_show_all(true);
   header_.pack_start(controls_, Gtk::PACK_SHRINK);
   header_.pack_start(reading_, Gtk::PACK_EXPAND_WIDGET);
+  help_.set_name("price-" + key + "-binance-help");
+  help_.set_relief(Gtk::RELIEF_NONE);
+  help_.set_image_from_icon_name("network-wireless-offline-symbolic", Gtk::ICON_SIZE_MENU);
+  help_.set_always_show_image(true);
+  help_.set_label(std::string(market::market_texts::kFixConnection.form(language_)));
+  help_.set_no_show_all(true);
+  help_.signal_clicked().connect([this] {
+    if (state_->services().showExchangeHelp) state_->services().showExchangeHelp();
+  });
+  header_.pack_end(help_, Gtk::PACK_SHRINK);
   pack_start(header_, Gtk::PACK_SHRINK);
   pack_start(condition_, Gtk::PACK_SHRINK);
   chart_.set_name("price-" + key + "-chart");
@@ -110,6 +121,11 @@ void SubPanelWidget::refresh() {
   }
   const int font = static_cast<int>(common::scaledFontSize(state_->screen().narrow(), 10));
   reading_.set_markup("<span size=\"" + std::to_string(font * 1024) + "\">" + markup + "</span>");
+  if (panel_ && panel_->options.exchangeHelp && state_->services().showExchangeHelp) {
+    help_.show_all();
+  } else {
+    help_.hide();
+  }
   if (panel_ && panel_->options.conditionText) {
     const auto colour = panel_->options.conditionColour.value_or(style_.secondaryText);
     condition_.set_markup("<span weight=\"600\" foreground=\"" + hexOf(colour) + "\">" +

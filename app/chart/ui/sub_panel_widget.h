@@ -56,6 +56,7 @@ class SubPanelWidget : public Gtk::Box {
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Box controls_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Label reading_;
+  Gtk::Button help_;
   Gtk::Label condition_;
   Gtk::DrawingArea chart_;
   common::Subscription pointerChanges_;

@@ -1,0 +1,282 @@
+// The chart's market-data triggers against the loopback service and exchange: one market
+// history request per 5-minute bucket and window, the statistics load of the enabled panels
+// only, the shared retry with its back-off, the pause after a 429, the premium index once a
+// minute, and the panels built from what the answers leave in the chart.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/market/market_panels.h"
+#include "chart/market/market_requests.h"
+#include "chart/my_chart_state.h"
+#include "chart/sub_panel_builders.h"
+#include "common/time_zone_names.h"
+#include "core/rest/server_base_url.h"
+#include "support/fake_exchange.h"
+#include "support/fake_service.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/test_network.h"
+
+namespace {
+
+using chart::MyChartState;
+using indicators::ChartIndicatorId;
+using nlohmann::json;
+using support::FakeService;
+namespace cm = chart::market;
+
+constexpr std::int64_t kHour = 3'600'000;
+
+class MarketRequestsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(support::installTestNetwork());
+    auto service = FakeService::start();
+    ASSERT_TRUE(service) << service.error().message;
+    service_ = std::move(*service);
+    auto exchange = support::FakeExchange::start();
+    ASSERT_TRUE(exchange) << exchange.error().message;
+    exchange_ = std::move(*exchange);
+    core::setTrustedServerAddresses({service_->baseUrl()});
+    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
+    ASSERT_TRUE(common::loadTimeZoneDatabase());
+    session_.update([](auto& f) {
+      f.token = "token-1";
+      f.timeZone = "UTC";
+    });
+    context_ = market_data::MarketDataContext::make(
+        clock_, {.binanceFutures = exchange_->urlFor("fapi.binance.com"),
+                 .okx = exchange_->urlFor("www.okx.com"),
+                 .bybit = exchange_->urlFor("api.bybit.com"),
+                 .binanceSpot = exchange_->urlFor("fapi.binance.com")});
+  }
+
+  std::int64_t nowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now().time_since_epoch())
+        .count();
+  }
+
+  // A 1h BTCUSDT chart whose last candle is the current hour.
+  std::shared_ptr<MyChartState> makeState(std::set<ChartIndicatorId> shown, int candles = 10) {
+    MyChartState::Services services;
+    services.session = &session_;
+    services.clock = clock_;
+    services.api = core::ApiClient(platform::HttpClient::create(clock_));
+    services.priceCandles = std::make_shared<chart::PriceCandlesRequests>(clock_);
+    services.marketData = [this] { return context_; };
+    auto state = MyChartState::create(std::move(services));
+    state->setScreen({1280, 800, 1.0});
+    state->setChartWidth(1280);
+    state->enabledIndicators = std::move(shown);
+    chart::PriceCandlesAnswer answer;
+    answer.symbol = "BTCUSDT";
+    answer.timeframe = "1h";
+    const auto last = nowMs() / kHour * kHour;
+    for (int i = 0; i < candles; ++i) {
+      const auto open = last - (candles - 1 - i) * kHour;
+      answer.data.push_back({open, 100, 101, 99, 100.0 + i, 1});
+    }
+    state->applyCandleResponse(std::move(answer), std::nullopt);
+    return state;
+  }
+
+  size_t serviceRequests(std::string_view path) const {
+    size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.path == path;
+    return n;
+  }
+  size_t exchangeRequests(std::string_view path) const {
+    size_t n = 0;
+    for (const auto& r : exchange_->requestsTo("fapi.binance.com")) n += r.path == path;
+    return n;
+  }
+
+  core::SessionState session_;
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::unique_ptr<FakeService> service_;
+  std::unique_ptr<support::FakeExchange> exchange_;
+  market_data::MarketDataContext context_;
+};
+
+TEST_F(MarketRequestsTest, OneMarketHistoryRequestPerFiveMinuteBucket) {
+  service_->route("GET", "/dashboard/market-history", FakeService::Response::json(200, "{}"));
+  auto state = makeState({ChartIndicatorId::Lsr});
+  cm::requestMarketHistory(*state);
+  cm::requestMarketHistory(*state);  // in flight
+  ASSERT_TRUE(support::pumpUntil([&] { return !state->marketPanels().marketHistoryLoading; }));
+  cm::requestMarketHistory(*state);  // same window, same bucket
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(serviceRequests("/dashboard/market-history"), 1u);
+  const auto first = service_->requests().front();
+  EXPECT_EQ(first.query.at("symbol"), "BTCUSDT");
+  EXPECT_EQ(first.query.at("timeframe"), "1h");
+  const auto times = state->model().store().openTimes();
+  EXPECT_EQ(first.query.at("from_ms"), std::to_string(times.front()));
+  EXPECT_EQ(first.query.at("to_ms"), std::to_string(times.back() + kHour));
+  EXPECT_EQ(first.header("Authorization"), "Bearer token-1");
+  ASSERT_TRUE(state->marketPanels().marketHistory);
+  EXPECT_EQ((*state->marketPanels().marketHistory)["_for"], "BTCUSDT|1h");
+
+  clock_->advance(std::chrono::minutes(5));
+  cm::requestMarketHistory(*state);
+  ASSERT_TRUE(service_->waitForRequests(2));
+}
+
+TEST_F(MarketRequestsTest, OnlyTheEnabledStatisticsAreAskedFor) {
+  exchange_->rest().route("GET", "/futures/data/basis", FakeService::Response::json(200, "[]"));
+  auto state = makeState({ChartIndicatorId::Basis});
+  cm::requestChartDerivatives(*state);
+  ASSERT_TRUE(support::pumpUntil([&] { return !state->marketPanels().derivativesLoading; }));
+  EXPECT_EQ(exchangeRequests("/futures/data/basis"), 1u);
+  EXPECT_EQ(exchangeRequests("/futures/data/globalLongShortAccountRatio"), 0u);
+  EXPECT_TRUE(state->marketPanels().derivativesKey->ends_with("|false|true"));
+  EXPECT_FALSE(state->marketPanels().basisMissing);
+  EXPECT_FALSE(state->marketPanels().ratiosMissing);
+  EXPECT_FALSE(state->marketPanels().retryTimer);
+}
+
+TEST_F(MarketRequestsTest, FailuresShareOneRetryTimerThatBacksOff) {
+  exchange_->rest().route("GET", "/futures/data/basis", FakeService::Response::json(500, "{}"));
+  auto state = makeState({ChartIndicatorId::Basis});
+  auto& m = state->marketPanels();
+  cm::requestChartDerivatives(*state);
+  ASSERT_TRUE(support::pumpUntil([&] { return !m.derivativesLoading; }));
+  EXPECT_TRUE(m.basisMissing);
+  ASSERT_TRUE(m.retryTimer);
+  const auto timers = clock_->pendingTimers();
+  cm::scheduleMarketDataRetry(*state, false);  // the taker's failure waits for the same timer
+  EXPECT_EQ(clock_->pendingTimers(), timers);
+  m.takerRequestKey = "some|key";
+
+  clock_->advance(std::chrono::milliseconds(11'999));  // 15 s less 20 %
+  EXPECT_TRUE(m.derivativesKey);
+  clock_->advance(std::chrono::milliseconds(6'002));
+  EXPECT_FALSE(m.derivativesKey);
+  EXPECT_FALSE(m.takerRequestKey);  // both marks are served by one firing
+
+  cm::requestChartDerivatives(*state);
+  ASSERT_TRUE(support::pumpUntil([&] { return !m.derivativesLoading && m.retryTimer; }));
+  clock_->advance(std::chrono::milliseconds(23'999));  // the second wait is about 30 s
+  EXPECT_TRUE(m.derivativesKey);
+  clock_->advance(std::chrono::milliseconds(12'002));
+  EXPECT_FALSE(m.derivativesKey);
+}
+
+TEST_F(MarketRequestsTest, ATooManyRequestsAnswerPausesWithoutARetry) {
+  exchange_->rest().route("GET", "/futures/data/basis",
+                          {.status = 429, .headers = {{"Retry-After", "60"}}, .body = "{}"});
+  auto state = makeState({ChartIndicatorId::Basis});
+  auto& m = state->marketPanels();
+  cm::requestChartDerivatives(*state);
+  ASSERT_TRUE(support::pumpUntil([&] { return !m.derivativesLoading; }));
+  ASSERT_TRUE(state->exchangePauseUntil);
+  EXPECT_FALSE(m.retryTimer);
+  // The key was forgotten meanwhile: the paused trigger keeps a retry running.
+  m.derivativesKey.reset();
+  cm::requestChartDerivatives(*state);
+  EXPECT_FALSE(m.derivativesLoading);
+  EXPECT_TRUE(m.retryTimer);
+  EXPECT_EQ(exchangeRequests("/futures/data/basis"), 1u);
+}
+
+TEST_F(MarketRequestsTest, TakerVolumesComeBackWhenTheirPauseEnds) {
+  exchange_->rest().route("GET", "/fapi/v1/klines",
+                          {.status = 429, .headers = {{"Retry-After", "60"}}, .body = "[]"});
+  auto state = makeState({ChartIndicatorId::TradeCount}, 1500);
+  auto& m = state->marketPanels();
+  cm::takerFlowSeries(*state);
+  ASSERT_TRUE(m.takerRequestKey);
+  const auto times = state->model().store().openTimes();
+  EXPECT_EQ(*m.takerRequestKey,
+            fmt::format("BTCUSDT|1h|{}|{}|1000", times[500], times.back() + kHour - 1));
+  ASSERT_TRUE(support::pumpUntil([&] { return !m.takerLoading; }));
+  ASSERT_TRUE(state->exchangePauseUntil);
+  EXPECT_FALSE(m.takerMissing);
+
+  // Nothing loads during the pause, whatever the builds.
+  m.takerRequestKey = "older";
+  cm::takerFlowSeries(*state);
+  EXPECT_FALSE(m.takerLoading);
+  clock_->advance(std::chrono::seconds(59));
+  EXPECT_TRUE(m.takerRequestKey);
+  // When it ends the key is forgotten, so an unchanged daily or weekly chart loads again.
+  clock_->advance(std::chrono::seconds(2));
+  EXPECT_FALSE(m.takerRequestKey);
+  exchange_->rest().route(
+      "GET", "/fapi/v1/klines",
+      FakeService::Response::json(
+          200, json::array({{times.back(), "1", "1", "1", "1", "1", 0, "100", 7, "0", "70", "0"}})
+                   .dump()));
+  cm::takerFlowSeries(*state);
+  ASSERT_TRUE(support::pumpUntil([&] { return !m.takerLoading; }));
+  EXPECT_EQ(m.takerKey, "BTCUSDT|1h");
+  const auto& counts = cm::tradeCountSeriesOf(*state);
+  EXPECT_EQ(counts.buySideCount.back(), 7);
+}
+
+TEST_F(MarketRequestsTest, TheFundingPanelReadsTheServiceAndThePremiumIndex) {
+  const auto last = nowMs() / kHour * kHour;
+  json funding = json::array();
+  for (int i = 0; i < 4; ++i) {
+    funding.push_back({{"time_ms", last - (3 - i) * 8 * kHour}, {"rate", 0.0001}});
+  }
+  service_->route("GET", "/dashboard/price-derivatives",
+                  FakeService::Response::json(
+                      200, json{{"open_interest", json::array()}, {"funding", funding}}.dump()));
+  exchange_->rest().route(
+      "GET", "/fapi/v1/premiumIndex",
+      FakeService::Response::json(
+          200, json{{"lastFundingRate", "0.0001"},
+                    {"nextFundingTime", nowMs() + 3 * kHour + 5 * 60'000 + 30'000}}
+                   .dump()));
+  auto state = makeState({ChartIndicatorId::Fr});
+  common::ColorSet colours;
+  chart::SubPanelContext context{*state, colours, texts::Language::English, true};
+  const auto* builder = chart::subPanelBuilderFor(ChartIndicatorId::Fr);
+  ASSERT_TRUE(builder);
+  (*builder)(context);
+  ASSERT_TRUE(support::pumpUntil([&] {
+    auto& m = state->marketPanels();
+    return m.priceDerivatives && m.premiumIndex && !m.premiumIndexLoading;
+  }));
+  const auto panel = (*builder)(context);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->title, "FR: +0.0100% · ≈ +10.95%/yr");
+  EXPECT_EQ(panel->options.conditionText, "━ Positive · Longs pay shorts · Next +0.0100% in 3h 5m");
+  // Once a minute: a second build asks for nothing more.
+  (*builder)(context);
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(exchangeRequests("/fapi/v1/premiumIndex"), 1u);
+  EXPECT_EQ(serviceRequests("/dashboard/price-derivatives"), 1u);
+}
+
+TEST_F(MarketRequestsTest, TheOpenInterestAndRatioPanelsWithoutData) {
+  service_->route("GET", "/dashboard/price-derivatives", FakeService::Response::json(500, "{}"));
+  service_->route("GET", "/dashboard/market-history", FakeService::Response::json(500, "{}"));
+  exchange_->rest().route("GET", "/futures/data/globalLongShortAccountRatio",
+                          FakeService::Response::json(500, "{}"));
+  auto state = makeState({ChartIndicatorId::Oi, ChartIndicatorId::Lsr});
+  common::ColorSet colours;
+  chart::SubPanelContext context{*state, colours, texts::Language::English, true};
+  auto oi = cm::openInterestPanel(context);
+  auto lsr = cm::longShortRatioPanel(context);
+  ASSERT_TRUE(support::pumpUntil([&] { return state->marketPanels().ratiosMissing; }));
+  oi = cm::openInterestPanel(context);
+  lsr = cm::longShortRatioPanel(context);
+  ASSERT_TRUE(oi && lsr);
+  EXPECT_EQ(oi->title, "OI: No data");
+  EXPECT_EQ(oi->series.size(), 7u);
+  EXPECT_EQ(lsr->title, "L/S: No data");
+  EXPECT_TRUE(lsr->options.exchangeHelp);
+  EXPECT_EQ(lsr->bottom, 0);  // no value: the empty range
+  EXPECT_EQ(lsr->top, 100);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The market-data sub-panels as a signed-in member meets them: the Indicators dialog switches the
+// funding and trade count panels on; the funding panel reads the service's settlements; the
+// trade count panel, without the exchange, offers "Fix connection", whose dialog Escape closes;
+// Escape then leaves the page for home.
+
+#include <string>
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+class MarketPanelsWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    serveChartCandles();
+    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
+      const std::string path = std::string("/users/me/ui-preferences/") + key;
+      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
+      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
+    }
+    // Settlements every 8 hours across the eighty hourly candles.
+    json funding = json::array();
+    for (int i = 0; i <= 80; i += 8) {
+      funding.push_back({{"time_ms", 1'709'251'200'000LL + i * 3'600'000LL}, {"rate", 0.0001}});
+    }
+    service_->route("GET", "/dashboard/price-derivatives",
+                    FakeService::Response::json(
+                        200, json{{"open_interest", json::array()}, {"funding", funding}}.dump()));
+    service_->route("GET", "/dashboard/market-history", FakeService::Response::json(200, "{}"));
+  }
+};
+
+TEST_F(MarketPanelsWalk, FundingAndTradeCountFromTheIndicatorsDialog) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+  ASSERT_TRUE(charts) << user().describeShowing();
+  user().click(charts);
+  auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+  ASSERT_TRUE(skip) << user().describeShowing();
+  user().click(skip);
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+
+  auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
+  ASSERT_TRUE(indicators) << user().describeShowing();
+  user().click(indicators);
+  for (const char* name : {"FR", "Trade Count"}) {
+    auto check = user().waitFor(ATSPI_ROLE_CHECK_BOX, name);
+    ASSERT_TRUE(check) << name << "\n" << user().describeShowing();
+    user().activate(check);
+    user().settle();
+  }
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Done"));
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
+
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "FR: +0.0100%", 20s))
+      << user().describeShowing();
+  auto help = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Fix connection", 30s);
+  ASSERT_TRUE(help) << user().describeShowing();
+  seePage("market_panels_walk.png", ATSPI_ROLE_PUSH_BUTTON, "Fix connection");
+  user().click(help);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Binance data unavailable"))
+      << user().describeShowing();
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Binance data unavailable"))
+      << user().describeShowing();
+
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e
