@@ -139,6 +139,9 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<bool()> chartActive;
     // Opens the help on reaching the exchange; none: the panels offer no help.
     std::function<void()> showExchangeHelp;
+    // The live order flow's sources; none: the exchange's stream and the shared feed manager.
+    std::function<std::shared_ptr<market_data::LiquidationStream>()> liquidationStream;
+    market_data::AggTradeStreamManager* aggTrades = nullptr;
   };
 
   // Given by the host; replaced when it rebuilds.

@@ -14,7 +14,9 @@ std::map<indicators::ChartIndicatorId, SubPanelBuilder>& builders() {
       {indicators::ChartIndicatorId::Lsr, market::longShortRatioPanel},
       {indicators::ChartIndicatorId::Fr, market::fundingRatePanel},
       {indicators::ChartIndicatorId::Oi, market::openInterestPanel},
-      {indicators::ChartIndicatorId::TradeCount, market::tradeCountPanel}};
+      {indicators::ChartIndicatorId::TradeCount, market::tradeCountPanel},
+      {indicators::ChartIndicatorId::LargeTrades, market::largeTradesPanel},
+      {indicators::ChartIndicatorId::Liquidations, market::liquidationsPanel}};
   return *table;
 }
 

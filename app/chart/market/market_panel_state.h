@@ -15,9 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/market/market_series.h"
+#include "chart/market/order_flow.h"
+#include "common/observable.h"
 #include "core/rest/api_client.h"
+#include "market_data/agg_trade_feed.h"
+#include "market_data/agg_trade_stream_manager.h"
 #include "market_data/fetch_handle.h"
 #include "market_data/futures_statistics.h"
+#include "market_data/liquidation_stream.h"
 #include "market_data/reconnect_backoff.h"
 #include "platform/clock.h"
 
@@ -80,6 +85,21 @@ struct MarketPanelState {
 
   std::unique_ptr<market_data::FuturesStatisticsClient> statistics;
 
+  // Live liquidations of the chart's symbol (stream form) and their store.
+  std::shared_ptr<market_data::LiquidationStream> liquidationStream;
+  common::Subscription liquidationEvents;
+  std::optional<std::string> liquidationSymbol;
+  bool liquidationError = false;
+  platform::Timer liquidationRepaint;  // 500 ms: a burst repaints at most twice a second
+  LiquidationStore liquidations;
+
+  // The attached large-trade feed, shared with other charts through its manager.
+  std::shared_ptr<market_data::AggTradeFeed> largeTradeFeed;
+  market_data::AggTradeStreamManager* largeTradeManager = nullptr;
+  common::Subscription largeTradeFeedChanges;
+  platform::Timer largeTradeTick;  // 1 s
+  std::int64_t lastSeenStatsVersion = -1;
+
   void dispose() {
     retryTimer.cancel();
     takerPauseTimer.cancel();
@@ -90,6 +110,15 @@ struct MarketPanelState {
     ratiosFetch.cancel();
     basisFetch.cancel();
     premiumIndexFetch.cancel();
+    liquidationRepaint.cancel();
+    largeTradeTick.cancel();
+    largeTradeFeedChanges = {};
+    if (largeTradeFeed && largeTradeManager)
+      largeTradeManager->releaseAggTradeStream(largeTradeFeed);
+    largeTradeFeed.reset();
+    liquidationEvents = {};
+    if (liquidationStream) liquidationStream->disposeLiquidationStream();
+    liquidationStream.reset();
   }
 };
 

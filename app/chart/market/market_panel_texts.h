@@ -41,6 +41,27 @@ inline constexpr TextRow kClose{"market_help_close", "Close", "Tutup", "关闭",
 inline constexpr TextRow kTradeCount{"market_trade_count", "Trade Count", "Bilangan Dagangan", "成交笔数", "成交筆數"};
 inline constexpr TextRow kTrades{"market_trades", "Trades ", "Dagangan ", "成交 ", "成交 "};
 inline constexpr TextRow kTakerBuy{"market_taker_buy", " · Taker buy ", " · Belian taker ", " · 主动买入 ", " · 主動買入 "};
+inline constexpr TextRow kLargeTrades{"market_large_trades", "Large Trades", "Dagangan Besar", "大额成交", "大額成交"};
+inline constexpr TextRow kStreamUnavailable{"market_stream_unavailable", "Binance stream unavailable", "Strim Binance tidak tersedia", "Binance 数据流不可用", "Binance 資料流無法使用"};
+inline constexpr TextRow kLoadingTrades{"market_loading_trades", "Loading recent trades…", "Memuatkan dagangan terkini…", "正在加载最近成交…", "正在載入最近成交…"};
+inline constexpr TextRow kNotRecorded{"market_not_recorded", "Not recorded for this candle", "Tidak direkodkan untuk lilin ini", "此K线未记录", "此K線未記錄"};
+inline constexpr TextRow kBuy{"market_buy", "Buy ", "Beli ", "买入 ", "買入 "};
+inline constexpr TextRow kSell{"market_sell", " · Sell ", " · Jual ", " · 卖出 ", " · 賣出 "};
+inline constexpr TextRow kNet{"market_net", " · Net ", " · Bersih ", " · 净额 ", " · 淨額 "};
+inline constexpr TextRow kTradesSuffix{"market_trades_suffix", " trades", " dagangan", " 笔", " 筆"};
+inline constexpr TextRow kLargeAtLeast{"market_large_at_least", "Large ≥ ", "Besar ≥ ", "大额 ≥ ", "大額 ≥ "};
+inline constexpr TextRow kSince{"market_since", "since ", "sejak ", "始于 ", "始於 "};
+inline constexpr TextRow kLiquidations{"market_liquidations", "Liquidations", "Pencairan", "爆仓", "爆倉"};
+inline constexpr TextRow kAvailableOn{"market_available_on", ": available on ", ": tersedia pada ", "：仅适用于 ", "：僅適用於 "};
+inline constexpr TextRow kAndShorter{"market_and_shorter", " and shorter", " dan lebih pendek", " 及更短周期", " 及更短週期"};
+inline constexpr TextRow kLongLiquidations{"market_long_liquidations", "Long liquidations ", "Pencairan long ", "多头爆仓 ", "多頭爆倉 "};
+inline constexpr TextRow kShortLiquidations{"market_short_liquidations", " · Short liquidations ", " · Pencairan short ", " · 空头爆仓 ", " · 空頭爆倉 "};
+inline constexpr TextRow kEvents{"market_events", " events", " peristiwa", " 笔", " 筆"};
+inline constexpr TextRow kBackupLead{"market_backup_lead", "Binance is unavailable: prices and charts are from ", "Binance tidak tersedia: harga dan carta daripada ", "Binance 不可用：价格和图表来自 ", "Binance 無法使用：價格和圖表來自 "};
+inline constexpr TextRow kBackupTail{"market_backup_tail", " (backup). Volumes may differ; order book and trades are paused.", " (sandaran). Volum mungkin berbeza; buku pesanan dan dagangan dijeda.", "（备用）。成交量可能不同；订单簿和成交已暂停。", "（備用）。成交量可能不同；訂單簿和成交已暫停。"};
+inline constexpr TextRow kCoinUnavailable{"market_coin_unavailable", " is unavailable until Binance is back (no backup exchange lists it).", " tidak tersedia sehingga Binance kembali (tiada bursa sandaran menyenaraikannya).", " 在 Binance 恢复前不可用（备用交易所均未上架）。", " 在 Binance 恢復前無法使用（備用交易所均未上架）。"};
+inline constexpr TextRow kBothBackups{"market_both_backups", "OKX / Bybit", "OKX / Bybit", "OKX / Bybit", "OKX / Bybit"};
+inline constexpr TextRow kSourcesSeparator{"market_sources_separator", " / ", " / ", " / ", " / "};
 // clang-format on
 
 }  // namespace chart::market::market_texts

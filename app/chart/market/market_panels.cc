@@ -9,6 +9,7 @@
 #include "chart/chart_metrics.h"
 #include "chart/market/market_panel_texts.h"
 #include "chart/market/market_requests.h"
+#include "chart/market/order_flow_feeds.h"
 #include "chart/my_chart_state.h"
 #include "chart/time_axis_labels.h"
 
@@ -378,6 +379,125 @@ std::optional<SubPanel> tradeCountPanel(SubPanelContext& context) {
   panel.options.grid = true;
   panel.options.valueFormatter = formatCompactNumber;
   panel.options.exchangeHelp = state.marketPanels().takerMissing;
+  return panel;
+}
+
+std::string largeTradesReading(double buy, double sellAmount, long long count,
+                               ::texts::Language language) {
+  const double net = buy - sellAmount;
+  return t(tx::kBuy, language) + "$" + formatCompactNumber(buy) + t(tx::kSell, language) + "$" +
+         formatCompactNumber(sellAmount) + t(tx::kNet, language) + (net >= 0 ? "+" : "-") + "$" +
+         formatCompactNumber(std::fabs(net)) + " · " + std::to_string(count) +
+         t(tx::kTradesSuffix, language);
+}
+
+std::string liquidationsReading(double longAmount, double shortAmount, long long count,
+                                ::texts::Language language) {
+  return t(tx::kLongLiquidations, language) + "$" + formatCompactNumber(longAmount) +
+         t(tx::kShortLiquidations, language) + "$" + formatCompactNumber(shortAmount) + " · " +
+         std::to_string(count) + t(tx::kEvents, language);
+}
+
+namespace {
+
+// The signed pair of bars around zero shared by the two order-flow panels.
+SubPanel orderFlowPanel(SubPanelContext& context, ChartIndicatorId id, std::span<const double> up,
+                        std::span<const double> down) {
+  auto& state = context.state;
+  const int n = state.candleCount();
+  const auto [first, last] = visibleIndexRange(state, n);
+  const double m = std::max(visibleAbsMax(up, first, last), visibleAbsMax(down, first, last));
+  const double a = m > 0 ? 1.1 * m : 1;
+  SubPanel panel;
+  panel.id = id;
+  panel.colours = {rising(context.colors), falling(context.colors)};
+  panel.top = a;
+  panel.bottom = -a;
+  panel.series = {up, down};
+  panel.options.histogramCount = 2;
+  panel.options.labelStep = a / 2;
+  panel.options.grid = true;
+  panel.options.valueFormatter = formatCompactNumber;
+  panel.options.levels = {0};
+  panel.options.levelLabel = [](double) { return std::string("0"); };
+  return panel;
+}
+
+}  // namespace
+
+std::optional<SubPanel> largeTradesPanel(SubPanelContext& context) {
+  auto& state = context.state;
+  requestMarketHistory(state);
+  const int n = state.candleCount();
+  if (n == 0) return std::nullopt;
+  const auto& s = largeTradesSeriesOf(state);
+  const int f = focusedCandleIndex(state, n);
+  auto panel = orderFlowPanel(context, ChartIndicatorId::LargeTrades, s.buy, s.sell);
+  const auto language = context.language;
+  const auto& feed = state.marketPanels().largeTradeFeed;
+  const auto title = t(tx::kLargeTrades, language) + ": ";
+  if (feed && feed->streamError()) {
+    panel.title = title + t(tx::kStreamUnavailable, language);
+  } else if (!s.thresholdClass) {
+    panel.title = title + t(tx::kLoadingTrades, language);
+  } else if (!at(s.count, f)) {
+    panel.title = title + t(tx::kNotRecorded, language);
+  } else {
+    panel.title = largeTradesReading(at(s.buy, f).value_or(0), -at(s.sell, f).value_or(0),
+                                     static_cast<long long>(*at(s.count, f)), language);
+  }
+  if (s.thresholdClass) {
+    std::string suffix = " · " + t(tx::kLargeAtLeast, language) + "$" +
+                         formatCompactNumber(std::pow(10.0, *s.thresholdClass / 16.0));
+    if (feed && feed->statistics().coverageStart()) {
+      for (int i = 0; i < static_cast<int>(s.count.size()); ++i) {
+        if (!at(s.count, i)) continue;
+        suffix += " · " + t(tx::kSince, language) +
+                  formatTimeAxisLabel(state.candleTimestamp(i), state.activeTimeframe());
+        break;
+      }
+    }
+    panel.options.readingSuffix = suffix;
+  }
+  panel.options.exchangeHelp = feed && (feed->streamError() || feed->historyFailed());
+  return panel;
+}
+
+std::optional<SubPanel> liquidationsPanel(SubPanelContext& context) {
+  auto& state = context.state;
+  const int n = state.candleCount();
+  if (n == 0) return std::nullopt;
+  const auto language = context.language;
+  const auto title = t(tx::kLiquidations, language);
+  if (candleStepOf(state) > 14'400'000) {
+    auto panel = orderFlowPanel(context, ChartIndicatorId::Liquidations, {}, {});
+    panel.series.clear();
+    panel.top = 1;
+    panel.bottom = -1;
+    panel.options.labelStep = 0.5;
+    panel.title = title + t(tx::kAvailableOn, language) + "4h" + t(tx::kAndShorter, language);
+    const auto size = static_cast<std::size_t>(n);
+    return withSeries(std::move(panel), {Series(size, kNone), Series(size, kNone)});
+  }
+  requestMarketHistory(state);
+  const auto& s = liquidationsSeriesOf(state);
+  const int f = focusedCandleIndex(state, n);
+  auto panel = orderFlowPanel(context, ChartIndicatorId::Liquidations, s.shorts, s.longs);
+  const bool error = state.marketPanels().liquidationError;
+  if (error) {
+    panel.title = title + ": " + t(tx::kStreamUnavailable, language);
+  } else if (!at(s.count, f)) {
+    panel.title = title + ": " + t(tx::kNotRecorded, language);
+  } else {
+    panel.title = liquidationsReading(-at(s.longs, f).value_or(0), at(s.shorts, f).value_or(0),
+                                      static_cast<long long>(*at(s.count, f)), language);
+  }
+  if (s.sinceIndex) {
+    panel.options.readingSuffix =
+        " · " + t(tx::kSince, language) +
+        formatTimeAxisLabel(state.candleTimestamp(*s.sinceIndex), state.activeTimeframe());
+  }
+  panel.options.exchangeHelp = error;
   return panel;
 }
 

@@ -21,6 +21,15 @@ std::optional<SubPanel> longShortRatioPanel(SubPanelContext& context);
 std::optional<SubPanel> fundingRatePanel(SubPanelContext& context);
 std::optional<SubPanel> openInterestPanel(SubPanelContext& context);
 std::optional<SubPanel> tradeCountPanel(SubPanelContext& context);
+std::optional<SubPanel> largeTradesPanel(SubPanelContext& context);
+std::optional<SubPanel> liquidationsPanel(SubPanelContext& context);
+
+// "Buy $2.50M · Sell $3.00M · Net -$500.00K · 12 trades".
+std::string largeTradesReading(double buy, double sellAmount, long long count,
+                               texts::Language language);
+// "Long liquidations $60.00K · Short liquidations $0 · 1 events".
+std::string liquidationsReading(double longAmount, double shortAmount, long long count,
+                                texts::Language language);
 
 // "Trades 12.50K · Taker buy 55%", "Trades 5 · Taker buy -", or "Trade Count: No data".
 std::string tradeCountReading(std::optional<double> count, std::optional<double> buyShare,

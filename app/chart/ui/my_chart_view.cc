@@ -31,6 +31,13 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   body_.set_vexpand(true);
   header_ = std::make_unique<ChartHeader>(state_, language, std::move(seams));
   column_.pack_start(*header_, Gtk::PACK_SHRINK);
+  notice_ =
+      std::make_unique<MarketSourceNotice>(state_, state_->klineClient().context().limiter,
+                                           market_data::LivePriceStreamHub::shared(), language);
+  common::ui::setWidgetCss(*notice_,
+                           "* { background-color: rgba(255,193,7,0.16); color: #FFC107; "
+                           "border-radius: 8px; }");
+  column_.pack_start(*notice_, Gtk::PACK_SHRINK);
   column_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 
   watchLayout_.set_name("my-chart-watch-layout");
@@ -67,6 +74,7 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
 MyChartView::~MyChartView() { relayout_.disconnect(); }
 
 void MyChartView::stateChanged() {
+  if (notice_) notice_->refresh();
   const auto& s = *state_;
   if (s.candlesLoading && !s.loadedAnswer && !s.preferencesLoaded) {
     body_.set_visible_child("progress");

@@ -13,6 +13,7 @@
 #include "chart/my_chart_state.h"
 #include "chart/ui/chart_header.h"
 #include "chart/ui/coin_tab_bar.h"
+#include "chart/ui/market_source_notice.h"
 #include "chart/ui/panel_column.h"
 #include "chart/ui/price_panel_widget.h"
 #include "common/observable.h"
@@ -52,6 +53,7 @@ class MyChartView : public Gtk::Box {
   // The header, the tabs bar (on a chart 1000 px wide with tabs) and the body, top to bottom.
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
   std::unique_ptr<ChartHeader> header_;
+  std::unique_ptr<MarketSourceNotice> notice_;
   std::unique_ptr<CoinTabBar> tabBar_;
   Gtk::Stack body_;
   Gtk::Spinner progress_;

@@ -6,6 +6,7 @@
 #include "chart/chart_screen_layout.h"
 #include "chart/chart_viewport.h"
 #include "chart/indicator_orders.h"
+#include "chart/market/order_flow_feeds.h"
 #include "chart/sub_panel_actions.h"
 #include "chart/sub_panel_texts.h"
 #include "common/ui/widget_colours.h"
@@ -150,6 +151,9 @@ SubPanelWidget* PanelColumn::subPanel(ChartIndicatorId id) {
 }
 
 void PanelColumn::stateChanged() {
+  // The live order-flow feeds follow the chart's symbol, panels and activity.
+  market::fetchLargeTrades(*state_);
+  market::startLiquidationFeed(*state_);
   relayout();
   for (auto& [id, slot] : slots_)
     if (slot.panel) slot.panel->refresh();

@@ -14,6 +14,7 @@
 
 #include "chart/market/market_panels.h"
 #include "chart/market/market_requests.h"
+#include "chart/market/order_flow_feeds.h"
 #include "chart/my_chart_state.h"
 #include "chart/sub_panel_builders.h"
 #include "common/time_zone_names.h"
@@ -277,6 +278,49 @@ TEST_F(MarketRequestsTest, TheOpenInterestAndRatioPanelsWithoutData) {
   EXPECT_TRUE(lsr->options.exchangeHelp);
   EXPECT_EQ(lsr->bottom, 0);  // no value: the empty range
   EXPECT_EQ(lsr->top, 100);
+}
+
+TEST_F(MarketRequestsTest, ABurstOfLiquidationsRepaintsOnceAfterHalfASecond) {
+  const std::string path = "/market/ws/btcusdt@forceOrder";
+  exchange_->addStream(path);
+  auto state = makeState({ChartIndicatorId::Liquidations});
+  auto stream = market_data::LiquidationStream::create(
+      {.webSocketBase = exchange_->streamUrl(), .clock = clock_});
+  auto& m = state->marketPanels();
+  m.liquidationStream = stream;
+  cm::startLiquidationFeed(*state);
+  ASSERT_EQ(m.liquidationSymbol, "btcusdt");
+  ASSERT_TRUE(exchange_->waitForConnections(path, 1));
+  int rebuilds = 0;
+  auto counting = state->observe([&] { ++rebuilds; });
+  const auto now = nowMs();
+  std::vector<std::string> frames;
+  for (int i = 0; i < 30; ++i) {
+    frames.push_back(json{{"e", "forceOrder"},
+                          {"E", now},
+                          {"o", {{"S", "SELL"}, {"ap", "30000"}, {"z", "2"}, {"T", now}}}}
+                         .dump());
+  }
+  exchange_->sendFrames(path, frames);
+  ASSERT_TRUE(support::pumpUntil([&] {
+    const auto* h = m.liquidations.find("btcusdt");
+    return h && h->events.size() == 30;
+  }));
+  EXPECT_EQ(rebuilds, 0);
+  clock_->advance(std::chrono::milliseconds(499));
+  EXPECT_EQ(rebuilds, 0);
+  clock_->advance(std::chrono::milliseconds(2));
+  EXPECT_EQ(rebuilds, 1);
+  const auto& series = cm::liquidationsSeriesOf(*state);
+  EXPECT_EQ(series.count.back(), 30);
+  EXPECT_EQ(series.longs.back(), -30 * 60'000.0);
+
+  // Turning the panel off stops the stream and records the stop.
+  state->enabledIndicators.clear();
+  cm::startLiquidationFeed(*state);
+  EXPECT_FALSE(m.liquidationSymbol);
+  EXPECT_TRUE(m.liquidations.find("btcusdt")->stoppedAt);
+  EXPECT_FALSE(stream->connected());
 }
 
 }  // namespace
