@@ -102,6 +102,16 @@ struct Paging {
   FetchHandle current;
 };
 
+// None, on a later turn (a symbol or interval that may not be sent).
+template <typename T>
+FetchHandle deliverNone(std::function<void(StatFetch<T>)> done) {
+  auto token = std::make_shared<int>();
+  platform::runLater([weak = std::weak_ptr(token), done = std::move(done)] {
+    if (weak.lock()) done(StatFetch<T>(std::nullopt));
+  });
+  return FetchHandle(token);
+}
+
 StatSeries sortedStatisticPoints(const std::map<std::int64_t, double>& points) {
   StatSeries out;
   out.reserve(points.size());
@@ -280,11 +290,7 @@ FetchHandle FuturesStatisticsClient::fetchTakerVolume(
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
       });
   if (!exchangeSymbol || !intervalOk) {
-    auto token = std::make_shared<int>();
-    platform::runLater([weak = std::weak_ptr(token), done] {
-      if (weak.lock()) done(StatFetch<TakerRows>(std::nullopt));
-    });
-    return FetchHandle(token);
+    return deliverNone<TakerRows>(std::move(done));
   }
   const auto& endpoints = state_->context.endpoints;
   auto url = fmt::format("{}{}?symbol={}&interval={}&limit={}&startTime={}&endTime={}",
@@ -378,11 +384,7 @@ FetchHandle FuturesStatisticsClient::fetchBasisSeries(
     std::function<void(StatFetch<StatSeries>)> done) {
   const auto exchangeSymbol = requestSymbolOf(symbol);
   if (!exchangeSymbol) {
-    auto token = std::make_shared<int>();
-    platform::runLater([weak = std::weak_ptr(token), done] {
-      if (weak.lock()) done(StatFetch<StatSeries>(std::nullopt));
-    });
-    return FetchHandle(token);
+    return deliverNone<StatSeries>(std::move(done));
   }
   return fetchSeries("basis", {{"pair", *exchangeSymbol}, {"contractType", "PERPETUAL"}},
                      std::move(period), endMs, startMs, basisReader, std::move(done));
@@ -392,11 +394,7 @@ FetchHandle FuturesStatisticsClient::fetchPremiumIndex(
     std::string_view symbol, std::function<void(StatFetch<PremiumIndex>)> done) {
   const auto exchangeSymbol = requestSymbolOf(symbol);
   if (!exchangeSymbol) {
-    auto token = std::make_shared<int>();
-    platform::runLater([weak = std::weak_ptr(token), done] {
-      if (weak.lock()) done(StatFetch<PremiumIndex>(std::nullopt));
-    });
-    return FetchHandle(token);
+    return deliverNone<PremiumIndex>(std::move(done));
   }
   auto url = fmt::format("{}/fapi/v1/premiumIndex?symbol={}",
                          state_->context.endpoints.binanceFutures, *exchangeSymbol);

@@ -69,22 +69,6 @@ void loadMarketHistory(const std::shared_ptr<MyChartState>& state, std::string s
       });
 }
 
-core::ApiCall fetchPriceDerivatives(const core::ApiClient& api, std::string_view token,
-                                    std::string_view symbol, std::string_view timeframe,
-                                    std::int64_t fromMs, std::int64_t toMs,
-                                    std::function<void(platform::Result<nlohmann::json>)> done) {
-  core::ApiRequest request;
-  request.path = "/dashboard/price-derivatives";
-  request.query = {{"symbol", std::string(symbol)},
-                   {"timeframe", std::string(timeframe)},
-                   {"from_ms", std::to_string(fromMs)},
-                   {"to_ms", std::to_string(toMs)}};
-  request.token = std::string(token);
-  request.statusRule = core::StatusRule::Only200;
-  request.decodeOffMainThread = true;
-  return api.call(std::move(request), std::move(done));
-}
-
 struct DerivativesJoin {
   bool ratiosDone = false, basisDone = false;
   std::optional<market_data::LongShortRatios> ratios;
