@@ -122,7 +122,7 @@ void SubPanelWidget::refresh() {
   const int font = static_cast<int>(common::scaledFontSize(state_->screen().narrow(), 10));
   reading_.set_markup("<span size=\"" + std::to_string(font * 1024) + "\">" + markup + "</span>");
   if (panel_ && panel_->options.exchangeHelp && state_->services().showExchangeHelp) {
-    help_.show_all();
+    help_.show();
   } else {
     help_.hide();
   }

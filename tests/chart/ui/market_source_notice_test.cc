@@ -39,6 +39,7 @@ TEST(MarketSourceNoticeText, SourcesAndTheCoinWithoutABackup) {
 
 TEST(MarketSourceNoticeView, ShowsWhileBlockedInEveryLanguage) {
   if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
   auto clock = std::make_shared<support::ManualClock>();
   chart::MyChartState::Services services;
   services.clock = clock;

@@ -53,6 +53,7 @@ TEST(CardControls, FilterWidthAndDropdownDisplay) {
 
 TEST(CardControls, WidgetsUnderADisplay) {
   if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
   TimestampChip chip("Last refreshed", "10:05", false, 599);
   EXPECT_EQ(chip.get_tooltip_text(), "Last refreshed: 10:05");
   CompactDropdown disabled({.entries = {{"a", "A"}}, .value = "a", .key = "dd"}, 1200);
