@@ -155,14 +155,29 @@ MarketHistorySeries marketHistorySeries(const nlohmann::json* answer, std::strin
       }
     }
   }
-  const auto& ratios = memberOr(*answer, kRatioRowsKey);
+  // One pass over the ratio rows for all four series.
+  static constexpr const char* kRatioKeys[] = {"ls_accounts", "ls_top_accounts", "ls_top_positions",
+                                               "basis_rate"};
+  std::vector<StatPoint> points[4];
+  if (const auto& ratios = memberOr(*answer, kRatioRowsKey); ratios.is_array()) {
+    for (auto& p : points) p.reserve(ratios.size());
+    for (const auto& row : ratios) {
+      if (!row.is_object()) continue;
+      const auto t = wholeOf(memberOr(row, "time_ms"));
+      for (int k = 0; k < 4; ++k) {
+        const auto at = row.find(kRatioKeys[k]);
+        if (at != row.end() && at->is_number()) points[k].push_back({t, at->get<double>()});
+      }
+    }
+  }
   const auto tolerance = std::max<std::int64_t>(step, 3'600'000) + 1;
-  h.accountsRatio = alignToCandles(openTimes, step, pointsOf(ratios, "ls_accounts"), tolerance);
-  h.topAccountsRatio =
-      alignToCandles(openTimes, step, pointsOf(ratios, "ls_top_accounts"), tolerance);
-  h.topPositionsRatio =
-      alignToCandles(openTimes, step, pointsOf(ratios, "ls_top_positions"), tolerance);
-  h.basisRate = alignToCandles(openTimes, step, pointsOf(ratios, "basis_rate"), tolerance);
+  Series* fields[] = {&h.accountsRatio, &h.topAccountsRatio, &h.topPositionsRatio, &h.basisRate};
+  for (int k = 0; k < 4; ++k) {
+    if (!std::ranges::is_sorted(points[k], {}, &StatPoint::timeMs)) {
+      std::ranges::stable_sort(points[k], {}, &StatPoint::timeMs);
+    }
+    *fields[k] = alignToCandles(openTimes, step, points[k], tolerance);
+  }
   return h;
 }
 
