@@ -218,7 +218,10 @@ class LiquidityStreamSync : public support::ExchangeTest {
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   void answer(const char* symbol, bool liquidity = true) {
-    state_->loadedAnswer = chart::LoadedAnswer{.symbol = symbol, .liquidityHeatmap = liquidity};
+    chart::LoadedAnswer loaded;
+    loaded.symbol = symbol;
+    loaded.liquidityHeatmap = liquidity;
+    state_->loadedAnswer = loaded;
     chart::syncLiquidityDepthStream(*state_);
   }
 

@@ -1,7 +1,7 @@
-// The order-book liquidity overlay as a member meets it: switched on in the Indicators dialog,
+// The order-book liquidity overlay as a member meets it: switched on from its shortcut chip,
 // the chart draws the heat behind the candles from the book the loopback exchange streams and
 // the service's recorded history; its settings sheet opens from the legend's and the panel's
-// buttons by mouse and with Tab and Space, Escape leaves it keeping nothing, Done keeps the change.
+// buttons by mouse and from the keyboard, Escape leaves it keeping nothing, Done keeps the change.
 
 #include <glib.h>
 
@@ -54,11 +54,15 @@ class LiquidityWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles(true);
-    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
-      const std::string path = std::string("/users/me/ui-preferences/") + key;
-      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
+    // The member keeps the overlay among the shortcuts.
+    const std::string tabs = "/users/me/ui-preferences/price_action.chart_tabs";
+    const std::string shortcuts = "/users/me/ui-preferences/price_action.indicator_shortcuts";
+    service_->route("GET", tabs, FakeService::Response::json(404, R"({"detail":"none"})"));
+    service_->route(
+        "GET", shortcuts,
+        FakeService::Response::json(200, json{{"value", {"ma", "rsi", "liquidity"}}}.dump()));
+    for (const auto& path : {tabs, shortcuts})
       service_->route("PUT", path, FakeService::Response::json(200, "{}"));
-    }
     service_->route("GET", "/dashboard/liquidity-history",
                     FakeService::Response::json(200, recordedHistory()));
     auto started = support::FakeExchange::start();
@@ -95,22 +99,15 @@ class LiquidityWalk : public Walk {
       user().click(skip);
       EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
     }
-    return user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
+    return static_cast<bool>(
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s));
   }
 
-  // The Indicators dialog's Liquidity box, reached with Tab and ticked with Space.
+  // The shortcut row's Liquidity chip.
   void switchTheOverlayOn() {
-    auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
-    ASSERT_TRUE(indicators) << user().describeShowing();
-    user().click(indicators);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
-    auto box = tabTo(ATSPI_ROLE_CHECK_BOX, "Liquidity", 150);
-    ASSERT_TRUE(box) << "Tab does not reach the Liquidity box; showing:\n"
-                     << user().describeShowing();
-    user().press("space");
-    user().settle(200ms);
-    user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
+    auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Liquidity");
+    ASSERT_TRUE(chip) << "no Liquidity shortcut; showing:\n" << user().describeShowing();
+    user().click(chip);
   }
 
   std::vector<Element> settingsButtons() {
@@ -121,10 +118,24 @@ class LiquidityWalk : public Walk {
     return out;
   }
 
-  bool pulledMarked() {
-    auto box = user().waitFor(ATSPI_ROLE_CHECK_BOX, "Mark pulled walls", 5s);
-    EXPECT_TRUE(box) << user().describeShowing();
-    return box && box.has(ATSPI_STATE_CHECKED);
+  // The sheet's "Mark pulled walls" box, below the fold: Tab brings it into view.
+  Element pulledBox() {
+    auto box = tabTo(ATSPI_ROLE_CHECK_BOX, "Mark pulled walls", 80);
+    EXPECT_TRUE(box) << "Tab does not reach the box; showing:\n" << user().describeShowing();
+    return box;
+  }
+
+  bool sheetOpens() {
+    const bool open = static_cast<bool>(user().waitFor(ATSPI_ROLE_LABEL, "Liquidity heatmap"));
+    EXPECT_TRUE(open) << user().describeShowing();
+    return open;
+  }
+
+  bool sheetCloses() {
+    const bool closed = user().waitGone(ATSPI_ROLE_CHECK_BOX, "Mark pulled walls", 3s) &&
+                        user().waitGone(ATSPI_ROLE_LABEL, "Liquidity heatmap", 3s);
+    EXPECT_TRUE(closed) << user().describeShowing();
+    return closed;
   }
 
   std::unique_ptr<support::FakeExchange> exchange_;
@@ -149,34 +160,47 @@ TEST_F(LiquidityWalk, HeatFromTheStreamAndTheSettingsSheet) {
   EXPECT_NE(user().windowBrightness(), before) << "the heat layer draws nothing";
   seePage("liquidity_walk_heat.png", ATSPI_ROLE_PUSH_BUTTON, "Liquidity settings");
 
-  // By mouse from the legend; Escape leaves it and keeps nothing.
+  // From the legend's button by mouse; a change by keyboard keeps the focus in its place;
+  // Escape leaves and keeps nothing.
   user().click(settingsButtons().front());
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
-  seePage("liquidity_walk_sheet.png", ATSPI_ROLE_PUSH_BUTTON, "Reset");
-  EXPECT_TRUE(pulledMarked());
-  user().click(user().find(ATSPI_ROLE_CHECK_BOX, "Mark pulled walls"));
-  user().settle(200ms);
+  ASSERT_TRUE(sheetOpens());
+  seePage("liquidity_walk_sheet.png", ATSPI_ROLE_LABEL, "Liquidity heatmap");
+  auto box = pulledBox();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box.has(ATSPI_STATE_CHECKED)) << "marked by default";
+  user().press("space");
+  user().settle(300ms);
+  auto focus = user().focused();
+  EXPECT_TRUE(focus && focus.name() == "Mark pulled walls" && !focus.has(ATSPI_STATE_CHECKED))
+      << "the focus stays on the changed box; showing:\n"
+      << user().describeShowing();
   user().press("Escape");
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
+  ASSERT_TRUE(sheetCloses());
 
-  // From the panel's button; the change is made again and Done keeps it.
+  // From the panel's button; the change made by mouse and Done keeps it.
   user().click(settingsButtons().back());
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
-  EXPECT_TRUE(pulledMarked()) << "Escape kept nothing";
-  user().click(user().find(ATSPI_ROLE_CHECK_BOX, "Mark pulled walls"));
-  user().settle(200ms);
-  auto done = user().find(ATSPI_ROLE_PUSH_BUTTON, "Done");
+  ASSERT_TRUE(sheetOpens());
+  box = pulledBox();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box.has(ATSPI_STATE_CHECKED)) << "Escape kept nothing";
+  user().click(box);
+  user().settle(300ms);
+  auto done = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Done", 40);
   ASSERT_TRUE(done) << user().describeShowing();
   user().click(done);
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
+  ASSERT_TRUE(sheetCloses());
 
-  // Reached with Tab and opened with Space, the sheet shows the kept change.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "Liquidity settings", 150)) << user().describeShowing();
+  // The keyboard is back on the button that opened the sheet: Space opens it again, with the
+  // kept change.
+  focus = user().focused();
+  ASSERT_TRUE(focus && focus.name() == "Liquidity settings") << user().describeShowing();
   user().press("space");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
-  EXPECT_FALSE(pulledMarked()) << "Done kept the change";
+  ASSERT_TRUE(sheetOpens());
+  box = pulledBox();
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box.has(ATSPI_STATE_CHECKED)) << "Done kept the change";
   user().press("Escape");
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Liquidity heatmap")) << user().describeShowing();
+  ASSERT_TRUE(sheetCloses());
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
 }

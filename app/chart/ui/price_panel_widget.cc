@@ -62,7 +62,7 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   legendOverlay_.add(legend_);
   makeSettingsButton(legendSettings_, "price-liquidity-settings", settingsLabel,
                      static_cast<int>(paint::legendControlGap(style_) - 4));
-  legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(); });
+  legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(legendSettings_); });
   legendOverlay_.add_overlay(legendSettings_);
   header_.pack_start(legendOverlay_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
@@ -88,7 +88,7 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   makeSettingsButton(chartSettings_, "price-liquidity-settings-chart", settingsLabel, 16);
   chartSettings_.set_halign(Gtk::ALIGN_END);
   chartSettings_.set_margin_top(2);
-  chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(); });
+  chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(chartSettings_); });
   stackOverlay_.add_overlay(chartSettings_);
   pack_start(stackOverlay_, Gtk::PACK_EXPAND_WIDGET);
   stateChanges_ = state_->observe([this] { dataChanged(); });
@@ -153,9 +153,12 @@ void PricePanelWidget::placeLiquidityButtons() {
   });
 }
 
-void PricePanelWidget::openLiquiditySettings() {
+void PricePanelWidget::openLiquiditySettings(Gtk::Button& from) {
   if (!modals_ || !state_->mounted()) return;
-  openChartLiquiditySheet(*modals_, state_, language_, common::ui::pickColour);
+  // The keyboard comes back to the button that opened the sheet.
+  sigc::slot<void()> back = sigc::track_obj([&from] { from.grab_focus(); }, from);
+  openChartLiquiditySheet(*modals_, state_, language_, common::ui::pickColour,
+                          [back]() mutable { back(); });
 }
 
 bool PricePanelWidget::drawLegend(const Cairo::RefPtr<Cairo::Context>& cr) {

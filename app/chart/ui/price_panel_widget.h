@@ -41,7 +41,7 @@ class PricePanelWidget : public Gtk::Box {
   // The liquidity settings buttons follow the overlay and the legend, on the next turn (their
   // place is known while drawing, when widgets must not change).
   void placeLiquidityButtons();
-  void openLiquiditySettings();
+  void openLiquiditySettings(Gtk::Button& from);
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
