@@ -1,6 +1,7 @@
 // The price panel's frame costs on a 1280 x 720 image surface: a full repaint (2,000 visible
 // candles, three overlays, the legend and the tags) and a pointer move inside one candle (the
-// cached band blitted, the cursor band painted).
+// cached band blitted, the cursor band painted); and six sub-panels rebuilt and repainted when
+// the pointer crosses a candle (their series served by the memo).
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -13,6 +14,8 @@
 #include "chart/chart_pointer.h"
 #include "chart/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/paint/sub_panel_painter.h"
+#include "chart/sub_panel_builders.h"
 
 namespace {
 
@@ -99,6 +102,50 @@ void BM_PointerMove(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
+  auto state = benchState(2000);
+  state->firstVisibleIndex = 1800;
+  state->lastVisibleIndex = 1999;
+  const auto style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text;
+  const common::ColorSet colors{};
+  const ChartIndicatorId ids[] = {ChartIndicatorId::Volume, ChartIndicatorId::Macd,
+                                  ChartIndicatorId::Rsi,    ChartIndicatorId::Kdj,
+                                  ChartIndicatorId::Dmi,    ChartIndicatorId::Obv};
+  chart::paint::SubPanelFrame frame;
+  frame.width = kWidth;
+  frame.height = 148;
+  frame.xMin = 1800 - 0.5;
+  frame.xMax = 1999 + 0.5;
+  frame.firstVisible = 1800;
+  frame.lastVisible = 1999;
+  frame.barWidth = 4;
+  struct Band {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
+    cairo_t* cr = cairo_create(surface);
+    ~Band() {
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+    }
+  } bands[6];
+  chart::SubPanelContext context{*state, colors};
+  for (auto id : ids) (*chart::subPanelBuilderFor(id))(context);  // the memo warmed
+  int pointed = 1900;
+  for (auto _ : bench) {
+    pointed = pointed == 1900 ? 1901 : 1900;
+    state->pointedCandleIndex = pointed;
+    frame.pointedIndex = pointed;
+    for (int k = 0; k < 6; ++k) {
+      const auto panel = (*chart::subPanelBuilderFor(ids[k]))(context);
+      const auto reading = chart::readingLine(*panel, pointed);
+      benchmark::DoNotOptimize(reading.data());
+      chart::paint::paintSubPanelChart(bands[k].cr, *panel, frame, style, text);
+      cairo_surface_flush(bands[k].surface);
+    }
+  }
+}
+BENCHMARK(BM_SubPanelsOnPointerMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

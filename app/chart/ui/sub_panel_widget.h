@@ -57,6 +57,9 @@ class SubPanelWidget : public Gtk::Box {
   Gtk::Box controls_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Label reading_;
   Gtk::Label condition_;
+  Gtk::ToggleButton chip_;
+  std::function<void()> chipToggle_;
+  bool chipUpdating_ = false;
   Gtk::DrawingArea chart_;
   common::Subscription pointerChanges_;
 };
