@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <fmt/format.h>
@@ -66,6 +67,15 @@ double niceLabelStep(double span) {
     if (m * power >= raw) return m * power;
   }
   return 10 * power;
+}
+
+// One bar a candle, coloured by candle and value.
+void asBars(SubPanel& p, std::span<const double> values, Argb colour,
+            std::function<Argb(int, double)> colourOf) {
+  p.series = {values};
+  p.colours = {colour};
+  p.options.histogramCount = 1;
+  p.options.barColour = std::move(colourOf);
 }
 
 SubPanel panelOf(ChartIndicatorId id, PanelRange range, std::string title) {
@@ -217,6 +227,7 @@ std::optional<SubPanel> buildMacdPanel(SubPanelContext& context) {
     return v >= 0 ? up : down;
   };
   p.options.lineWidth = chartLabelScale(context.wideWindow);
+  p.options.labelStep = niceLabelStep(range.high - range.low);
   p.options.reading = macdLegend(at(macd->column(0), r.focused), at(macd->column(1), r.focused),
                                  at(macd->column(2), r.focused), r.focused, c);
   return p;
@@ -229,9 +240,9 @@ std::optional<SubPanel> buildVolumePanel(SubPanelContext& context) {
   if (!ma5 || !ma10 || r.n < 1) return std::nullopt;
   const auto& store = r.state.model().store();
   const auto columns = store.columns();
-  auto p = panelOf(ChartIndicatorId::Volume,
-                   volumeRange(columns.volume, ma5->column(0), ma10->column(0), r.first, r.last),
-                   "VOLUME");
+  const auto range = volumeRange(columns.volume, ma5->column(0), ma10->column(0), r.first, r.last);
+  auto p = panelOf(ChartIndicatorId::Volume, range, "VOLUME");
+  p.options.labelStep = niceLabelStep(range.high - range.low);
   const auto& c = context.colors;
   p.series = {columns.volume, ma5->column(0), ma10->column(0)};
   p.colours = {rising(c), token(c, common::ChartColor::MacdLine),
@@ -273,7 +284,7 @@ std::optional<SubPanel> buildKdjPanel(SubPanelContext& context) {
   const std::span<const double> lines[] = {kdj->column(0), kdj->column(1), kdj->column(2)};
   const auto needs = needsCandlesText(r.n, 9, context.language);
   auto p = panelOf(ChartIndicatorId::Kdj,
-                   visibleValueRange(lines, r.first, r.last, {.zeroToHundred = true}),
+                   visibleValueRange(lines, r.first, r.last, ValueRangeOptions::hundred()),
                    needs ? "KDJ(9,3,3): " + *needs : "KDJ(9,3,3)");
   const auto& c = context.colors;
   p.series = {lines[0], lines[1], lines[2]};
@@ -324,16 +335,14 @@ std::optional<SubPanel> buildWvfPanel(SubPanelContext& context) {
   if (!wvf) return std::nullopt;
   const std::span<const double> values[] = {wvf->column(0)};
   const auto fear = wvf->column(1);
-  auto p = panelOf(
-      ChartIndicatorId::Wvf, visibleValueRange(values, r.first, r.last, {.includeZero = true}),
-      wvfTitle(at(values[0], r.focused), at(fear, r.focused) == 1, r.n, context.language));
+  auto p =
+      panelOf(ChartIndicatorId::Wvf,
+              visibleValueRange(values, r.first, r.last, ValueRangeOptions::withZero()),
+              wvfTitle(at(values[0], r.focused), at(fear, r.focused) == 1, r.n, context.language));
   const auto& c = context.colors;
-  p.series = {values[0]};
-  p.colours = {token(c, common::ChartColor::WilliamsVixFix)};
-  p.options.histogramCount = 1;
-  p.options.barColour = [fear, calm = p.colours[0], high = falling(c)](int i, double) {
-    return at(fear, i) == 1 ? high : calm;
-  };
+  const Argb calm = token(c, common::ChartColor::WilliamsVixFix);
+  asBars(p, values[0], calm,
+         [fear, calm, high = falling(c)](int i, double) { return at(fear, i) == 1 ? high : calm; });
   return p;
 }
 
@@ -343,7 +352,7 @@ std::optional<SubPanel> buildBrarPanel(SubPanelContext& context) {
   if (!brar) return std::nullopt;
   // Columns are AR then BR; the legend reads BR first.
   const std::span<const double> lines[] = {brar->column(1), brar->column(0)};
-  const auto range = visibleValueRange(lines, r.first, r.last, {.extra = {100}});
+  const auto range = visibleValueRange(lines, r.first, r.last, ValueRangeOptions::with({100}));
   auto p = panelOf(ChartIndicatorId::Brar, range, "BRAR(26)");
   const auto& c = context.colors;
   p.series = {lines[0], lines[1]};
@@ -362,15 +371,11 @@ std::optional<SubPanel> buildAoPanel(SubPanelContext& context) {
   if (!ao) return std::nullopt;
   const std::span<const double> values[] = {ao->column(0)};
   auto p = panelOf(ChartIndicatorId::Ao,
-                   visibleValueRange(values, r.first, r.last, {.includeZero = true}),
+                   visibleValueRange(values, r.first, r.last, ValueRangeOptions::withZero()),
                    aoTitle(at(values[0], r.focused), context.language));
   const auto& c = context.colors;
-  p.series = {values[0]};
-  p.colours = {rising(c)};
-  p.options.histogramCount = 1;
-  p.options.barColour = [up = rising(c), down = falling(c)](int, double v) {
-    return v >= 0 ? up : down;
-  };
+  asBars(p, values[0], rising(c),
+         [up = rising(c), down = falling(c)](int, double v) { return v >= 0 ? up : down; });
   p.options.levels = {0};
   return p;
 }

@@ -20,6 +20,10 @@ struct ValueRangeOptions {
   bool zeroToHundred = false;
   bool includeZero = false;
   std::vector<double> extra;
+
+  static ValueRangeOptions hundred() { return {true, false, {}}; }
+  static ValueRangeOptions withZero() { return {false, true, {}}; }
+  static ValueRangeOptions with(std::vector<double> values) { return {false, false, values}; }
 };
 struct PanelRange {
   double low = 0;

@@ -135,11 +135,17 @@ TEST(StudyPanelRanges, Table) {
     PanelRange range;
   } cases[] = {
       {"no values: 0 to 100", {empty}, {}, {0, 100}},
-      {"KDJ bounds when J stays inside", {Spans{dmi}}, {.zeroToHundred = true}, {-8, 108}},
-      {"KDJ grows when J leaves", {Spans{kdj}}, {.zeroToHundred = true}, {-31.2, 131.2}},
+      {"KDJ bounds when J stays inside",
+       {Spans{dmi}},
+       chart::ValueRangeOptions::hundred(),
+       {-8, 108}},
+      {"KDJ grows when J leaves",
+       {Spans{kdj}},
+       chart::ValueRangeOptions::hundred(),
+       {-31.2, 131.2}},
       {"flat at zero: padded by 1", {zeros}, {}, {-1, 1}},
-      {"include zero", {Spans{dmi}}, {.includeZero = true}, {-2.4, 32.4}},
-      {"an extra value", {Spans{dmi}}, {.extra = {100}}, {12 - 7.04, 107.04}},
+      {"include zero", {Spans{dmi}}, chart::ValueRangeOptions::withZero(), {-2.4, 32.4}},
+      {"an extra value", {Spans{dmi}}, chart::ValueRangeOptions::with({100}), {12 - 7.04, 107.04}},
   };
   for (const auto& c : cases) {
     const auto r = chart::visibleValueRange(c.series, 0, 3, c.options);

@@ -129,6 +129,32 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));
 
+// The zones, swing boxes and divergence lines are placed as the candles are.
+TEST(PricePanelStructure, PlacedAsTheCandles) {
+  auto state = stateOf(waveCandles(50), 360);
+  state->enabledIndicators = {ChartIndicatorId::Sr, ChartIndicatorId::Swing,
+                              ChartIndicatorId::RsiDiv};
+  ChartStyle style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text("DejaVu Sans");
+  const auto frame = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
+                                                        texts::Language::English);
+  const auto& so = frame.structure;
+  ASSERT_TRUE(so.window.usable());
+  for (double i : {0.0, 17.0, 49.0}) EXPECT_NEAR(so.window.xOf(i), frame.geometry.xOf(i), 1e-9);
+  EXPECT_NEAR(so.window.yOf(101), frame.geometry.yOf(101), 1e-9);
+  ASSERT_EQ(so.swings.size(), 2u) << "the latest swing high and low";
+  EXPECT_TRUE(so.swings[0].high);
+  EXPECT_EQ(so.swings[0].colour, style.falling);
+  EXPECT_EQ(so.up, style.rising);
+
+  state->enabledIndicators = {ChartIndicatorId::Ma};
+  const auto off = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
+                                                      texts::Language::English);
+  EXPECT_TRUE(off.structure.zones.empty() && off.structure.swings.empty() &&
+              off.structure.divergences.empty())
+      << "computed only while enabled";
+}
+
 TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
   auto candles = waveCandles(30);
   auto& last = candles.back();
