@@ -1,7 +1,7 @@
 // The price panel's frame costs on a 1280 x 720 image surface: a full repaint (2,000 visible
 // candles, three overlays, the legend and the tags) and a pointer move inside one candle (the
-// cached band blitted, the cursor band painted); and six sub-panels rebuilt and repainted when
-// the pointer crosses a candle (their series served by the memo).
+// cached band blitted, the cursor band painted); and six sub-panels rebuilt when the pointer
+// crosses a candle (series from the memo, legends new, chart bands kept, pointer lines drawn).
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -121,29 +121,48 @@ void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
   frame.firstVisible = 1800;
   frame.lastVisible = 1999;
   frame.barWidth = 4;
+  // As each panel shows it: its cached band, the key it was painted from, and its window.
   struct Band {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
-    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* cached = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
+    cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
+    cairo_t* cr = cairo_create(shown);
+    std::size_t key = 0;
     ~Band() {
       cairo_destroy(cr);
-      cairo_surface_destroy(surface);
+      cairo_surface_destroy(shown);
+      cairo_surface_destroy(cached);
     }
   } bands[6];
   chart::SubPanelContext context{*state, colors};
-  for (auto id : ids) (*chart::subPanelBuilderFor(id))(context);  // the memo warmed
+  const auto version = state->model().store().revision();
+  int repaints = 0;
   int pointed = 1900;
   for (auto _ : bench) {
     pointed = pointed == 1900 ? 1901 : 1900;
     state->pointedCandleIndex = pointed;
     frame.pointedIndex = pointed;
     for (int k = 0; k < 6; ++k) {
+      auto& band = bands[k];
       const auto panel = (*chart::subPanelBuilderFor(ids[k]))(context);
       const auto reading = chart::readingLine(*panel, pointed);
       benchmark::DoNotOptimize(reading.data());
-      chart::paint::paintSubPanelChart(bands[k].cr, *panel, frame, style, text);
-      cairo_surface_flush(bands[k].surface);
+      const auto key = chart::paint::subPanelBandKey(*panel, frame, version);
+      if (key != band.key) {
+        cairo_t* cached = cairo_create(band.cached);
+        chart::paint::paintSubPanelChart(cached, *panel, frame, style, text);
+        cairo_destroy(cached);
+        band.key = key;
+        ++repaints;
+      }
+      cairo_set_operator(band.cr, CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_surface(band.cr, band.cached, 0, 0);
+      cairo_paint(band.cr);
+      cairo_set_operator(band.cr, CAIRO_OPERATOR_OVER);
+      chart::paint::paintSubPanelPointer(band.cr, frame, style);
+      cairo_surface_flush(band.shown);
     }
   }
+  bench.counters["repaints"] = repaints;
 }
 BENCHMARK(BM_SubPanelsOnPointerMove)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chart/price_axis_labels.h"
@@ -222,17 +224,6 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
     text.draw(cr, label.text, label.fontSize, 400, f.xOf(label.x) - size.width / 2,
               f.yOf(label.y, panel.top, panel.bottom) - size.height / 2);
   }
-  if (f.pointedIndex) {
-    setColour(cr, style.secondaryText, 0.7);
-    cairo_set_line_width(cr, 1);
-    const double x = std::round(f.xOf(*f.pointedIndex)) + 0.5;
-    const double dash[] = {2, 3};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, f.height);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-  }
   cairo_restore(cr);
 
   const double levelFont = style.narrow ? 10 : 12;
@@ -263,6 +254,47 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
     text.drawIn(cr, label, font, 400, plot + f.rightPadding, y - 8, f.labelWidth, 16,
                 TextAlign::Start);
   }
+}
+
+void paintSubPanelPointer(cairo_t* cr, const SubPanelFrame& f, const ChartStyle& style) {
+  if (!f.pointedIndex || !(f.plotWidth() > 0)) return;
+  const double x = std::round(f.xOf(*f.pointedIndex)) + 0.5;
+  if (x < 0 || x > f.plotWidth()) return;
+  setColour(cr, style.secondaryText, 0.7);
+  cairo_set_line_width(cr, 1);
+  const double dash[] = {2, 3};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_move_to(cr, x, 0);
+  cairo_line_to(cr, x, f.height);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+std::size_t subPanelBandKey(const SubPanel& p, const SubPanelFrame& f, std::size_t dataVersion) {
+  std::size_t key = dataVersion;
+  const auto mix = [&key](auto v) {
+    key ^= std::hash<decltype(v)>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+  };
+  for (double v : {f.width, f.height, f.labelWidth, f.rightPadding, f.xMin, f.xMax, f.scale,
+                   f.translationX, f.lineWidth, f.barWidth, p.top, p.bottom})
+    mix(v);
+  mix(f.firstVisible);
+  mix(f.lastVisible);
+  for (const auto s : p.series) {
+    mix(reinterpret_cast<std::uintptr_t>(s.data()));
+    mix(s.size());
+  }
+  for (Argb c : p.colours) mix(c);
+  const auto& o = p.options;
+  for (double level : o.levels) mix(level);
+  mix(o.timeBands.size());
+  mix(o.labels.size());
+  for (const auto& path : o.extraSeries) {
+    mix(path.points.size());
+    if (!path.points.empty()) mix(path.points.front().y), mix(path.points.back().y);
+  }
+  mix(o.labelStep.value_or(0));
+  return key;
 }
 
 void paintSubPanelValueTag(cairo_t* cr, const std::string& label, double y, const SubPanelFrame& f,

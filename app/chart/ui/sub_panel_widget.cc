@@ -3,6 +3,8 @@
 #include <glibmm/markup.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -146,8 +148,19 @@ void SubPanelWidget::refresh() {
   } else {
     condition_.hide();
   }
-  dataDirty_ = true;
   chart_.queue_draw();
+}
+
+std::size_t SubPanelWidget::dataVersion() const {
+  const auto& store = state_->model().store();
+  const auto& stats = state_->alignedStats;
+  std::size_t v = std::hash<std::uint64_t>{}(store.generation() * 1'000'003 + store.revision());
+  for (std::size_t part :
+       {stats.basisPercent.size(), stats.takerBuy.size(),
+        static_cast<std::size_t>(state_->showTakerDivergences),
+        static_cast<std::size_t>(state_->sketchMode), static_cast<std::size_t>(style_.background)})
+    v = v * 31 + part;
+  return v;
 }
 
 void SubPanelWidget::rebuildControls() {
@@ -256,17 +269,21 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     dataDirty_ = true;
   }
   const auto frame = frameOf(width, height);
-  if (dataDirty_) {
-    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+  style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+  // A pointer crossing a candle leaves the band as it is: only the cursor band is painted.
+  const auto key = paint::subPanelBandKey(*panel_, frame, dataVersion());
+  if (dataDirty_ || key != bandKey_) {
     auto band = Cairo::Context::create(surface_);
     paint::paintSubPanelChart(band->cobj(), *panel_, frame, style_, text_);
     dataDirty_ = false;
+    bandKey_ = key;
   }
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
   cr->set_source(surface_, 0, 0);
   cr->paint();
   cr->restore();
+  paint::paintSubPanelPointer(cr->cobj(), frame, style_);
   const auto& pointer = state_->subPanelPointer.value();
   if (pointer && pointer->id == id_) {
     const auto& format = panel_->options.pointerFormatter ? panel_->options.pointerFormatter
