@@ -133,8 +133,7 @@ TEST_F(ChartHeaderWalk, MacdRsiAndVolumePanels) {
       << user().describeShowing();
 
   auto rsi = tabTo(ATSPI_ROLE_PUSH_BUTTON, "RSI");
-  ASSERT_TRUE(rsi) << "Tab does not reach the RSI shortcut; showing:\n"
-                   << user().describeShowing();
+  ASSERT_TRUE(rsi) << "Tab does not reach the RSI shortcut; showing:\n" << user().describeShowing();
   user().press("Return");
   auto legend = user().waitForContaining(ATSPI_ROLE_LABEL, "RSI(6,12,24)  RSI1: ");
   ASSERT_TRUE(legend) << user().describeShowing();
