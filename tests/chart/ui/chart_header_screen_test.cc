@@ -139,6 +139,27 @@ class ChartHeaderScreen : public support::ScreenTest {
     support::pumpFor(60ms);
   }
 
+  // Mapped at its natural width and inside the visible part of any scrolled row around it.
+  bool wholeInView(const std::string& name) {
+    auto* widget = find(name);
+    if (!widget || !gtk_widget_get_mapped(widget)) return false;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_width(widget, &minimum, &natural);
+    if (gtk_widget_get_allocated_width(widget) < natural) return false;
+    for (auto* scroll = gtk_widget_get_ancestor(widget, GTK_TYPE_SCROLLED_WINDOW); scroll;
+         scroll =
+             gtk_widget_get_parent(scroll)
+                 ? gtk_widget_get_ancestor(gtk_widget_get_parent(scroll), GTK_TYPE_SCROLLED_WINDOW)
+                 : nullptr) {
+      int x = 0, y = 0;
+      if (!gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y)) return false;
+      if (x < 0 ||
+          x + gtk_widget_get_allocated_width(widget) > gtk_widget_get_allocated_width(scroll))
+        return false;
+    }
+    return true;
+  }
+
   chart::ui::MyChartsScreen* screen_ = nullptr;
   std::unique_ptr<common::ui::AppStyle> style_;
 };
@@ -153,6 +174,7 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
   const Case cases[] = {
       {1700, 900, HeaderForm::OneRowFull, "chart_header_one_row_full.png"},
       {1280, 720, HeaderForm::OneRowCompact, "chart_header_one_row_compact.png"},
+      {1000, 720, HeaderForm::Stacked, "chart_header_stacked_1000.png"},
       {800, 1000, HeaderForm::Stacked, "chart_header_stacked_wide.png"},
       {560, 1000, HeaderForm::Stacked, "chart_header_stacked_narrow.png"},
   };
@@ -172,6 +194,7 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
     const bool oneRow = c.form != HeaderForm::Stacked;
     EXPECT_EQ(mapped("price-header-one-row"), oneRow);
     EXPECT_TRUE(mapped("price-indicator-shortcuts"));
+    EXPECT_TRUE(wholeInView("price-indicators-more")) << "the Indicators button is cut";
     EXPECT_TRUE(mapped("price-chart-more"));
     EXPECT_TRUE(mapped("price-chart-alerts"));
     if (c.form == HeaderForm::OneRowFull || c.width == 800) {
@@ -237,6 +260,30 @@ TEST_F(ChartHeaderScreen, TourOnlyOnTheFirstSignedInStart) {
   ASSERT_TRUE(loaded());
   support::pumpFor(150ms);
   EXPECT_FALSE(mapped("chart-tour")) << "seen on this device";
+}
+
+// A dialog over the page on the first start (the tips of a first sign-in) comes first: the
+// tour waits for it to close, and keeps its step when another dialog opens later.
+TEST_F(ChartHeaderScreen, TheTourWaitsForADialogOverThePage) {
+  signIn();
+  modals_->present(common::ui::ModalKind::Dialog, std::make_unique<Gtk::Label>("Tips of the Day"),
+                   {}, false);
+  show(1280, 720);
+  ASSERT_TRUE(loaded());
+  support::pumpFor(200ms);
+  EXPECT_FALSE(mapped("chart-tour")) << "the tour opened under the dialog";
+  modals_->close();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("chart-tour"); }))
+      << "the tour never came after the dialog";
+  click("chart-tour-next");
+  modals_->present(common::ui::ModalKind::Dialog, std::make_unique<Gtk::Label>("later"));
+  support::pumpFor(150ms);
+  modals_->close();
+  support::pumpFor(150ms);
+  ASSERT_TRUE(mapped("chart-tour"));
+  EXPECT_TRUE(mapped("chart-tour-skip")) << "the second step has Skip";
+  click("chart-tour-next");
+  EXPECT_FALSE(mapped("chart-tour-skip")) << "the card lost its step";
 }
 
 TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
