@@ -86,7 +86,7 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
   auto& scopeRef = scope_;
   controller_ = std::make_unique<MyProfileController>(
       AccountAreaServices{scope.states.session, scope.states.locale,
-                          client.value_or(core::ApiClient())},
+                          client.value_or(scope.states.session.restClientOrShared())},
       MyProfileController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); }});
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });

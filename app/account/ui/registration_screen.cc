@@ -104,9 +104,10 @@ RegisterScreen::RegisterScreen(common::ui::AppScope& scope, AccountPageServices 
   form_.show_all();
 
   controller_ = std::make_unique<RegistrationController>(
-      RegistrationController::Services{scope_.states.locale,
-                                       services_.client.value_or(core::ApiClient()),
-                                       services_.deviceContext},
+      RegistrationController::Services{
+          scope_.states.locale,
+          services_.client.value_or(scope_.states.session.restClientOrShared()),
+          services_.deviceContext},
       RegistrationController::Window{
           .showMessage = [this](std::string text, bool replace) { showMessage(text, replace); },
           .clearCode = [this] { code_.set_text(""); },
