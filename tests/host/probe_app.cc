@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app_entry.h"
+#include "engine/engine.h"
 
 namespace {
 
@@ -56,10 +57,17 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
 extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
   GtkWidget* view = GTK_WIDGET(host->rootContainer());
   GtkWidget* window = gtk_widget_get_toplevel(view);
+  gboolean preferDark = FALSE;
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &preferDark,
+               nullptr);
   report({{"event", "entry"},
           {"arguments", host->entrypointArguments()},
           {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE},
-          {"loadedOffMainThread", loadedOffMainThread}});
+          {"loadedOffMainThread", loadedOffMainThread},
+          {"preferDarkAtEntry", preferDark != FALSE}});
+  // HOST_PROBE_KEEP_LOOK: the variant to keep for the next start (1 dark, 0 light, -1 none).
+  if (const char* look = std::getenv("HOST_PROBE_KEEP_LOOK"))
+    report({{"event", "kept"}, {"ok", engine_save_toolkit_look(std::atoi(look)) != FALSE}});
   g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
   // Attach the root a little later, so a window shown before the first frame would be seen.
   g_timeout_add(
