@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <glib/gstdio.h>
+#include <gmodule.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -116,8 +117,13 @@ void engine_preload_application(void) {
   static bool started = false;
   if (std::exchange(started, true)) return;
   // The handle is never closed: the view's own dlopen of the same path returns it again.
-  preload().thread =
-      std::thread([path = defaultLibraryPath()] { dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL); });
+  // Through GModule, whose lock the toolkit takes before the loader's when it opens a module on
+  // the main thread meanwhile: a raw dlopen here takes them the other way round, and a library
+  // initialiser that opens a module (as libsoup's does) then deadlocks with the toolkit.
+  preload().thread = std::thread([path = defaultLibraryPath()] {
+    g_module_open(path.c_str(),
+                  static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
+  });
 }
 
 namespace {

@@ -131,6 +131,22 @@ TEST(DesktopHost, TheNextStartsToolkitBeginsInTheKeptThemeVariant) {
   }
 }
 
+// The application library loads beside the toolkit's set-up even when its initialisers open
+// modules while the toolkit opens its own: the program starts instead of locking up.
+TEST(DesktopHost, ASlowLibraryLoadBesideTheToolkitsSetUpEnds) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  for (int i = 0; i < 3; ++i) {
+    ProbeRun run;
+    const pid_t pid = run.start(display, {}, false, {"HOST_PROBE_SLOW_LOAD=1"});
+    const auto status = waitExit(pid, 20s);
+    if (!status) stopProcess(pid);
+    ASSERT_TRUE(status.has_value()) << "the program locked up while loading (start " << i << ")";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(run.lines("entry").size(), 1u);
+  }
+}
+
 TEST(DesktopHost, ChoosesTheTitleBarByWindowManager) {
   struct Case {
     const char* name;

@@ -3,6 +3,7 @@
 // entry, then, once the window is shown, its size and title bar. HOST_PROBE_HOLD keeps the window
 // open; otherwise the probe destroys it so the program ends.
 
+#include <gmodule.h>
 #include <gtk/gtk.h>
 
 #include <unistd.h>
@@ -18,7 +19,15 @@ namespace {
 
 // Whether the library was loaded on a thread besides the main one, as the host's preload does.
 bool loadedOffMainThread = false;
-__attribute__((constructor)) void onLoad() { loadedOffMainThread = gettid() != getpid(); }
+__attribute__((constructor)) void onLoad() {
+  loadedOffMainThread = gettid() != getpid();
+  // HOST_PROBE_SLOW_LOAD: a load that takes a while and opens a module while it runs, as a
+  // library's own initialiser does, while the toolkit opens its modules on the main thread.
+  if (std::getenv("HOST_PROBE_SLOW_LOAD")) {
+    usleep(300'000);
+    if (GModule* self = g_module_open(nullptr, G_MODULE_BIND_LAZY)) g_module_close(self);
+  }
+}
 
 void report(const nlohmann::json& line) {
   const char* path = std::getenv("HOST_PROBE_OUT");
