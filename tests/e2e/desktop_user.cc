@@ -244,20 +244,30 @@ std::vector<std::string> DesktopUser::unlabelledControls() const {
   return out;
 }
 
-std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
-  std::vector<std::string> out;
-  for (auto& window : application_.children()) {
+namespace {
+
+// Every showing element of each showing window of `application`, with that window's box.
+template <class Visit>
+void eachShowingInItsWindow(const Element& application, Visit&& visit) {
+  for (auto& window : application.children()) {
     if (!window.showing()) continue;
     const auto outer = window.box();
     if (!outer) continue;
     std::vector<Element> inside;
     collectShowing(window, inside, 0);
-    for (auto& element : inside) {
-      if (element.role() != role) continue;
-      const auto box = element.box();
-      if (box && box->width > 0 && !outer->contains(*box)) out.push_back(element.describe());
-    }
+    for (auto& element : inside) visit(element, *outer);
   }
+}
+
+}  // namespace
+
+std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
+  std::vector<std::string> out;
+  eachShowingInItsWindow(application_, [&](const Element& element, const ScreenBox& outer) {
+    if (element.role() != role) return;
+    const auto box = element.box();
+    if (box && box->width > 0 && !outer.contains(*box)) out.push_back(element.describe());
+  });
   return out;
 }
 
@@ -284,27 +294,20 @@ std::optional<int> lastCharacterEnd(const Element& element) {
 
 std::vector<std::string> DesktopUser::cutTexts() const {
   std::vector<std::string> out;
-  for (auto& window : application_.children()) {
-    if (!window.showing()) continue;
-    const auto outer = window.box();
-    if (!outer) continue;
-    std::vector<Element> inside;
-    collectShowing(window, inside, 0);
-    for (auto& element : inside) {
-      const auto role = element.role();
-      if (role != ATSPI_ROLE_LABEL && role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_LINK)
-        continue;
-      const auto box = element.box();
-      if (!box || box->width <= 0 || element.name().empty()) continue;
-      if (box->x < outer->x || box->x + box->width > outer->x + outer->width) {
-        out.push_back(element.describe() + " past the window's edge");
-        continue;
-      }
-      if (role != ATSPI_ROLE_LABEL) continue;
-      if (const auto end = lastCharacterEnd(element); end && *end > box->x + box->width + 1)
-        out.push_back(element.describe() + " runs past its box");
+  eachShowingInItsWindow(application_, [&](const Element& element, const ScreenBox& outer) {
+    const auto role = element.role();
+    if (role != ATSPI_ROLE_LABEL && role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_LINK)
+      return;
+    const auto box = element.box();
+    if (!box || box->width <= 0 || element.name().empty()) return;
+    if (box->x < outer.x || box->x + box->width > outer.x + outer.width) {
+      out.push_back(element.describe() + " past the window's edge");
+      return;
     }
-  }
+    if (role != ATSPI_ROLE_LABEL) return;
+    if (const auto end = lastCharacterEnd(element); end && *end > box->x + box->width + 1)
+      out.push_back(element.describe() + " runs past its box");
+  });
   return out;
 }
 

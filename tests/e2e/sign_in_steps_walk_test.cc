@@ -42,12 +42,16 @@ class SignInStepsWalk : public Walk {
     user().press("ctrl+a");
     user().type(text);
   }
-  // The `index`-th showing password field (they share the page's one name style).
-  Element passwordField(size_t index) {
-    size_t seen = 0;
+  // Types `text` into the page's two password fields (the password and its confirmation).
+  void typeBothPasswords(const std::string& text) {
+    std::vector<Element> fields;
     for (auto& element : user().showing())
-      if (element.role() == ATSPI_ROLE_PASSWORD_TEXT && seen++ == index) return element;
-    return {};
+      if (element.role() == ATSPI_ROLE_PASSWORD_TEXT) fields.push_back(element);
+    ASSERT_EQ(fields.size(), 2u) << user().describeShowing();
+    for (auto& field : fields) {
+      user().click(field);
+      user().type(text);
+    }
   }
 };
 
@@ -124,12 +128,8 @@ TEST_F(SignInStepsWalk, RegistrationThroughItsCodeAndDetails) {
   EXPECT_FALSE(user().find(ATSPI_ROLE_TEXT, "6-digit code")) << "the code step stays";
   typeInto(ATSPI_ROLE_TEXT, "Name", "Nia Tan");
   if (HasFatalFailure()) return;
-  for (size_t i = 0; i < 2; ++i) {
-    auto field = passwordField(i);
-    ASSERT_TRUE(field) << user().describeShowing();
-    user().click(field);
-    user().type("8 chars!");
-  }
+  typeBothPasswords("8 chars!");
+  if (HasFatalFailure()) return;
   seePage("register_details.png", ATSPI_ROLE_PUSH_BUTTON, "Register");
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Register"));
   EXPECT_TRUE(
@@ -163,12 +163,8 @@ TEST_F(SignInStepsWalk, AccessResetThroughItsCodeToANewPassword) {
   ASSERT_TRUE(firstBox) << "no code boxes; showing:\n" << user().describeShowing();
   user().click(firstBox);
   user().type("654321");
-  for (size_t i = 0; i < 2; ++i) {
-    auto field = passwordField(i);
-    ASSERT_TRUE(field) << user().describeShowing();
-    user().click(field);
-    user().type("new pass 1");
-  }
+  typeBothPasswords("new pass 1");
+  if (HasFatalFailure()) return;
   seePage("reset_code.png", ATSPI_ROLE_PUSH_BUTTON, "Reset Access");
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Reset Access"));
   seePage("reset_done.png", ATSPI_ROLE_PUSH_BUTTON, "Login");
