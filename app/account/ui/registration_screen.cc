@@ -152,7 +152,7 @@ void RegisterScreen::applyTexts() {
   password_.setTexts(x, std::string(x.text(sign_in_texts::kPasswordLabel)));
   confirmation_.setTexts(x, std::string(x.text(t::kConfirmPassword)));
   timeZone_.field().set_tooltip_text(std::string(x.text(t::kTimezone)));
-  timeZone_.field().get_accessible()->set_name(std::string(x.text(t::kTimezone)));
+  timeZone_.setAccessibleName(std::string(x.text(t::kTimezone)));
   register_.button.set_label(std::string(x.text(t::kRegisterButton)));
 }
 
