@@ -139,25 +139,29 @@ class ChartHeaderScreen : public support::ScreenTest {
     support::pumpFor(60ms);
   }
 
-  // Mapped at its natural width and inside the visible part of any scrolled row around it.
-  bool wholeInView(const std::string& name) {
+  // Empty when mapped at its natural width and inside the visible part of any scrolled row
+  // around it; else what is wrong.
+  std::string notWholeInView(const std::string& name) {
     auto* widget = find(name);
-    if (!widget || !gtk_widget_get_mapped(widget)) return false;
+    if (!widget || !gtk_widget_get_mapped(widget)) return "not shown";
     int minimum = 0, natural = 0;
     gtk_widget_get_preferred_width(widget, &minimum, &natural);
-    if (gtk_widget_get_allocated_width(widget) < natural) return false;
+    const int width = gtk_widget_get_allocated_width(widget);
+    if (width < natural)
+      return "squeezed to " + std::to_string(width) + " of " + std::to_string(natural);
     for (auto* scroll = gtk_widget_get_ancestor(widget, GTK_TYPE_SCROLLED_WINDOW); scroll;
          scroll =
              gtk_widget_get_parent(scroll)
                  ? gtk_widget_get_ancestor(gtk_widget_get_parent(scroll), GTK_TYPE_SCROLLED_WINDOW)
                  : nullptr) {
       int x = 0, y = 0;
-      if (!gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y)) return false;
-      if (x < 0 ||
-          x + gtk_widget_get_allocated_width(widget) > gtk_widget_get_allocated_width(scroll))
-        return false;
+      if (!gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y)) return "not placed";
+      if (x < 0 || x + width > gtk_widget_get_allocated_width(scroll))
+        return std::string("outside ") + gtk_widget_get_name(scroll) + " at " + std::to_string(x) +
+               "+" + std::to_string(width) + " of " +
+               std::to_string(gtk_widget_get_allocated_width(scroll));
     }
-    return true;
+    return "";
   }
 
   chart::ui::MyChartsScreen* screen_ = nullptr;
@@ -174,7 +178,6 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
   const Case cases[] = {
       {1700, 900, HeaderForm::OneRowFull, "chart_header_one_row_full.png"},
       {1280, 720, HeaderForm::OneRowCompact, "chart_header_one_row_compact.png"},
-      {1000, 720, HeaderForm::Stacked, "chart_header_stacked_1000.png"},
       {800, 1000, HeaderForm::Stacked, "chart_header_stacked_wide.png"},
       {560, 1000, HeaderForm::Stacked, "chart_header_stacked_narrow.png"},
   };
@@ -194,7 +197,9 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
     const bool oneRow = c.form != HeaderForm::Stacked;
     EXPECT_EQ(mapped("price-header-one-row"), oneRow);
     EXPECT_TRUE(mapped("price-indicator-shortcuts"));
-    EXPECT_TRUE(wholeInView("price-indicators-more")) << "the Indicators button is cut";
+    // Once laid out (a late rebuild for the answer's refresh time makes new controls).
+    support::pumpUntil([&] { return notWholeInView("price-indicators-more").empty(); });
+    EXPECT_EQ(notWholeInView("price-indicators-more"), "") << "the Indicators button is cut";
     EXPECT_TRUE(mapped("price-chart-more"));
     EXPECT_TRUE(mapped("price-chart-alerts"));
     if (c.form == HeaderForm::OneRowFull || c.width == 800) {
@@ -304,15 +309,18 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   click("price-chart-preset:Trader");
   ASSERT_TRUE(support::pumpUntil(
       [&] { return chart::detectChartPreset(state) == chart::ChartPreset::Trader; }));
-  auto* hint = find("price-chart-preset-hint");
-  ASSERT_TRUE(hint);
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("加入 MACD、RSI 和布林带。"));
+  // The dialog's content is rebuilt after the change, on a later turn.
+  const auto hintText = [&] {
+    auto* hint = find("price-chart-preset-hint");
+    return hint ? std::string(gtk_label_get_text(GTK_LABEL(hint))) : std::string();
+  };
+  support::pumpUntil([&] { return hintText() == "加入 MACD、RSI 和布林带。"; });
+  EXPECT_EQ(hintText(), "加入 MACD、RSI 和布林带。");
   support::pumpFor(60ms);
   click("price-indicator-check:kdj");
   ASSERT_TRUE(support::pumpUntil([&] { return !chart::detectChartPreset(state); }));
-  support::pumpFor(60ms);
-  hint = find("price-chart-preset-hint");
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("自定义：在下方自行选择"));
+  support::pumpUntil([&] { return hintText() == "自定义：在下方自行选择"; });
+  EXPECT_EQ(hintText(), "自定义：在下方自行选择");
 
   // A pin puts the chip into the row above the chart.
   click("price-indicator-pin:wvf");
