@@ -4,6 +4,8 @@
 
 #include "chart/market/market_panels.h"
 #include "chart/my_chart_state.h"
+#include "chart/study_panels.h"
+#include "chart/taker_flow.h"
 
 namespace chart {
 namespace {
@@ -16,7 +18,18 @@ std::map<indicators::ChartIndicatorId, SubPanelBuilder>& builders() {
       {indicators::ChartIndicatorId::Oi, market::openInterestPanel},
       {indicators::ChartIndicatorId::TradeCount, market::tradeCountPanel},
       {indicators::ChartIndicatorId::LargeTrades, market::largeTradesPanel},
-      {indicators::ChartIndicatorId::Liquidations, market::liquidationsPanel}};
+      {indicators::ChartIndicatorId::Liquidations, market::liquidationsPanel},
+      {indicators::ChartIndicatorId::Macd, buildMacdPanel},
+      {indicators::ChartIndicatorId::Volume, buildVolumePanel},
+      {indicators::ChartIndicatorId::Rsi, buildRsiPanel},
+      {indicators::ChartIndicatorId::Kdj, buildKdjPanel},
+      {indicators::ChartIndicatorId::Dmi, buildDmiPanel},
+      {indicators::ChartIndicatorId::Obv, buildObvPanel},
+      {indicators::ChartIndicatorId::Wvf, buildWvfPanel},
+      {indicators::ChartIndicatorId::Brar, buildBrarPanel},
+      {indicators::ChartIndicatorId::Ao, buildAoPanel},
+      {indicators::ChartIndicatorId::Basis, buildBasisPanel},
+      {indicators::ChartIndicatorId::TakerFlow, buildTakerFlowPanel}};
   return *table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The table from a sub-panel id to its panel builder, with the chart's own builders (StochRSI
-// and the market-data panels of market/market_panels.h).
+// The table from a sub-panel id to its panel builder; the chart's own (StochRSI), the
+// indicator panels (`study_panels.h`, `taker_flow.h`) and the market-data panels
+// (`market/market_panels.h`) stand in it from the start.
 // A subsystem whose panels stand under the price panel (the indicators, the market-data
 // statistics) registers one builder per id at start; the panel column asks the table for every
 // shown id near the view and draws what comes back with the generic sub-panel. An id without a
