@@ -148,10 +148,10 @@ TEST(SubPanelBuilders, StochRsiFromTheMemoAndIdsWithoutABuilder) {
   EXPECT_EQ(panel->colours.size(), 2u);
 
   EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Ichimoku));
-  EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Oi));
-  chart::registerSubPanelBuilder(indicators::ChartIndicatorId::Oi,
+  EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Sr));
+  chart::registerSubPanelBuilder(indicators::ChartIndicatorId::Sr,
                                  [](chart::SubPanelContext&) { return std::optional<SubPanel>(); });
-  EXPECT_TRUE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Oi))
+  EXPECT_TRUE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Sr))
       << "another subsystem's builder plugs in";
 }
 
