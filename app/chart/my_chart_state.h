@@ -347,6 +347,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   market_data::ExchangeKlineClient& klineClient();
   // The market-data sub-panels' answers, keys and retry; its exchange client at first use.
   market::MarketPanelState& marketPanels() { return market_; }
+  const market::MarketPanelState& marketPanels() const { return market_; }
   market_data::FuturesStatisticsClient& statisticsClient();
   PriceCandlesRequests& priceCandles();
   // Holds the step in flight of the candle load; a newer load's step replaces it, so an older

@@ -10,6 +10,7 @@
 #include "chart/candle_focus.h"
 #include "chart/chart_metrics.h"
 #include "chart/liquidity_status.h"
+#include "chart/market/market_requests.h"
 #include "chart/my_chart_state.h"
 #include "chart/study_panel_texts.h"
 #include "common/values/number_formats.h"
@@ -382,8 +383,14 @@ std::optional<SubPanel> buildAoPanel(SubPanelContext& context) {
 
 std::optional<SubPanel> buildBasisPanel(SubPanelContext& context) {
   Reading r(context);
+  market::requestChartDerivatives(r.state);
   std::span<const double> basis = r.state.alignedStats.basisPercent;
-  if (static_cast<int>(basis.size()) != r.n) basis = {};
+  if (static_cast<int>(basis.size()) != r.n)
+    basis = market::marketStatsSeriesOf(r.state).basisPercent;
+  if (static_cast<int>(basis.size()) != r.n ||
+      std::ranges::none_of(basis, [](double x) { return std::isfinite(x); })) {
+    basis = {};
+  }
   const double v = at(basis, r.focused);
   const auto range = symmetricVisibleRange(basis, r.first, r.last);
   auto p = panelOf(ChartIndicatorId::Basis, range, basisTitle(v, context.language));

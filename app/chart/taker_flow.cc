@@ -8,6 +8,7 @@
 #include "chart/chart_metrics.h"
 #include "chart/chart_preferences.h"
 #include "chart/liquidity_status.h"
+#include "chart/market/market_requests.h"
 #include "chart/my_chart_state.h"
 #include "chart/study_panel_texts.h"
 #include "chart/study_panels.h"
@@ -163,8 +164,14 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   const int n = state.candleCount();
   const int focused = focusedCandleIndex(state, n);
   const auto [first, last] = visibleIndexRange(state, n);
+  market::takerFlowSeries(state);
   const auto& flow = model.memo().memoized<TakerFlowSeries>(kFlowKey, store, [&] {
-    return takerFlowData(state.alignedStats.takerBuy, state.alignedStats.takerSell, store.size());
+    const auto& fed = state.alignedStats;
+    if (fed.takerBuy.size() == store.size() && fed.takerSell.size() == store.size()) {
+      return takerFlowData(fed.takerBuy, fed.takerSell, store.size());
+    }
+    const auto rows = market::takerVolumesOf(state);
+    return takerFlowData(rows.buy, rows.sell, store.size());
   });
   const double maxY = takerFlowMaxY(flow.buy, flow.sell, first, last);
   const auto scale = cvdScale(flow.cvd, first, last, maxY);

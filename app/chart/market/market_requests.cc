@@ -451,4 +451,11 @@ const TradeCountSeries& tradeCountSeriesOf(MyChartState& state) {
   });
 }
 
+TakerVolumeSeries takerVolumesOf(const MyChartState& state) {
+  const auto& m = state.marketPanels();
+  const bool pair = m.takerKey && m.takerKey == pairKeyOf(state);
+  return takerVolumeSeries(m.takerRows ? &*m.takerRows : nullptr, pair,
+                           state.model().store().openTimes());
+}
+
 }  // namespace chart::market

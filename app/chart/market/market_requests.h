@@ -55,5 +55,7 @@ const MarketHistorySeries& marketHistorySeriesOf(MyChartState& state);
 const MarketStatsSeries& marketStatsSeriesOf(MyChartState& state);
 const PriceDerivativesSeries& priceDerivativesSeriesOf(MyChartState& state);
 const TradeCountSeries& tradeCountSeriesOf(MyChartState& state);
+// Not memoised: the taker-flow panel keeps what it derives from it.
+TakerVolumeSeries takerVolumesOf(const MyChartState& state);
 
 }  // namespace chart::market

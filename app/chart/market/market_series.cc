@@ -228,21 +228,45 @@ MarketStatsSeries marketStatsSeries(const DerivativesData* derivatives, std::str
   return s;
 }
 
+namespace {
+
+// Calls f(candle index, row) for each candle whose open time has a row; both are ascending.
+template <typename F>
+void forEachCandleRow(const market_data::TakerRows& rows, std::span<const std::int64_t> openTimes,
+                      F&& f) {
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < openTimes.size(); ++i) {
+    while (j < rows.size() && rows[j].openTimeMs < openTimes[i]) ++j;
+    if (j >= rows.size() || rows[j].openTimeMs != openTimes[i]) continue;
+    f(i, rows[j]);
+  }
+}
+
+}  // namespace
+
 TradeCountSeries tradeCountSeries(const market_data::TakerRows* rows, bool rowsArePair,
                                   std::span<const std::int64_t> openTimes) {
   const auto n = openTimes.size();
   TradeCountSeries s{Series(n, kNone), Series(n, kNone), Series(n, kNone), Series(n, kNone)};
   if (!rows || !rowsArePair) return s;
-  std::size_t j = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    while (j < rows->size() && (*rows)[j].openTimeMs < openTimes[i]) ++j;
-    if (j >= rows->size() || (*rows)[j].openTimeMs != openTimes[i]) continue;
-    const auto& r = (*rows)[j];
-    if (r.tradeCount <= 0) continue;
+  forEachCandleRow(*rows, openTimes, [&s](std::size_t i, const market_data::TakerVolumeRow& r) {
+    if (r.tradeCount <= 0) return;
     s.count[i] = static_cast<double>(r.tradeCount);
     if (r.takerBuy + r.takerSell > 0) s.buyShare[i] = r.takerBuy / (r.takerBuy + r.takerSell);
     (r.takerBuy >= r.takerSell ? s.buySideCount : s.sellSideCount)[i] = s.count[i];
-  }
+  });
+  return s;
+}
+
+TakerVolumeSeries takerVolumeSeries(const market_data::TakerRows* rows, bool rowsArePair,
+                                    std::span<const std::int64_t> openTimes) {
+  const auto n = openTimes.size();
+  TakerVolumeSeries s{Series(n, kNone), Series(n, kNone)};
+  if (!rows || !rowsArePair) return s;
+  forEachCandleRow(*rows, openTimes, [&s](std::size_t i, const market_data::TakerVolumeRow& r) {
+    s.buy[i] = r.takerBuy;
+    s.sell[i] = r.takerSell;
+  });
   return s;
 }
 

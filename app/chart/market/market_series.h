@@ -89,6 +89,13 @@ struct TradeCountSeries {
 };
 TradeCountSeries tradeCountSeries(const market_data::TakerRows* rows, bool rowsArePair,
                                   std::span<const std::int64_t> openTimes);
+// Taker buy and sell volume (sell not negated) per candle from the chart's pair's rows, matched
+// by open time; candles without a row have none.
+struct TakerVolumeSeries {
+  Series buy, sell;
+};
+TakerVolumeSeries takerVolumeSeries(const market_data::TakerRows* rows, bool rowsArePair,
+                                    std::span<const std::int64_t> openTimes);
 // Spot and futures rows summed per open time; the trade counts come from the futures.
 market_data::TakerRows mergeTakerRows(const market_data::TakerRows& spot,
                                       const market_data::TakerRows& futures);

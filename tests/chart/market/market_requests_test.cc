@@ -222,6 +222,37 @@ TEST_F(MarketRequestsTest, TakerVolumesComeBackWhenTheirPauseEnds) {
   EXPECT_EQ(counts.buySideCount.back(), 7);
 }
 
+// The basis and taker-flow panels are drawn from what the exchange's answers leave in the chart.
+TEST_F(MarketRequestsTest, TheBasisAndTakerFlowPanelsReadTheExchangesAnswers) {
+  const auto last = nowMs() / kHour * kHour;
+  json basis = json::array();
+  for (int i = 0; i <= 10; ++i) {
+    basis.push_back(
+        {{"basis", "10"}, {"indexPrice", "10000"}, {"timestamp", last - (9 - i) * kHour}});
+  }
+  exchange_->rest().route("GET", "/futures/data/basis",
+                          FakeService::Response::json(200, basis.dump()));
+  json klines = json::array();
+  for (int i = 0; i < 10; ++i) {
+    klines.push_back(
+        {last - (9 - i) * kHour, "1", "1", "1", "1", "1", 0, "100", 7, "0", "70", "0"});
+  }
+  exchange_->rest().route("GET", "/fapi/v1/klines",
+                          FakeService::Response::json(200, klines.dump()));
+  auto state = makeState({ChartIndicatorId::Basis, ChartIndicatorId::TakerFlow});
+  common::ColorSet colours;
+  chart::SubPanelContext context{*state, colours, texts::Language::English, true};
+  const auto* basisBuilder = chart::subPanelBuilderFor(ChartIndicatorId::Basis);
+  const auto* flowBuilder = chart::subPanelBuilderFor(ChartIndicatorId::TakerFlow);
+  ASSERT_TRUE(basisBuilder && flowBuilder);
+  EXPECT_EQ((*basisBuilder)(context)->title, "BASIS: No data");
+  EXPECT_EQ((*flowBuilder)(context)->title, "Taker Flow: No data");
+  auto& m = state->marketPanels();
+  ASSERT_TRUE(support::pumpUntil([&] { return m.derivatives && !m.takerLoading; }));
+  EXPECT_EQ((*basisBuilder)(context)->title, "BASIS: +0.1000%");
+  EXPECT_EQ((*flowBuilder)(context)->title, "Taker Flow  Buy 70.0 · Sell 30.0 · Net +40.0");
+}
+
 TEST_F(MarketRequestsTest, TheFundingPanelReadsTheServiceAndThePremiumIndex) {
   const auto last = nowMs() / kHour * kHour;
   json funding = json::array();
