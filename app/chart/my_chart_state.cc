@@ -36,6 +36,9 @@ MyChartState::MyChartState(Services services, HostConfig host)
       host_(std::move(host)),
       liveBackoff_({kLiveBackoffInitial, kLiveBackoffMaximum, services_.clock, {}}) {
   if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
+  // Main thread only, like every chart state.
+  static std::uint64_t charts = 0;
+  chartCaptureKey = "my-chart-capture-" + std::to_string(++charts);
 }
 
 MyChartState::~MyChartState() { dispose(); }
