@@ -38,17 +38,22 @@ struct ShownChart {
     state->preferencesLoaded = true;
     view = std::make_unique<chart::ui::MyChartView>(state, texts::Language::English,
                                                     chart::ui::ChartForm::Section);
-    window.set_default_size(kWidth, kHeight);
+    // The watch list stands beside the chart from 1,000 px: the window leaves the chart itself
+    // 1,920 px.
+    window.set_size_request(kWidth + static_cast<int>(chart::kWatchListPanelWidth), kHeight);
     window.add(*view);
     window.show_all();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
+    auto* boundary = chart::ui::captureBoundaryOf(state->chartCaptureKey);
+    int settled = 0;
+    while (std::chrono::steady_clock::now() < until && settled < 50) {
       while (Glib::MainContext::get_default()->iteration(false)) {
       }
       auto* panel = view->pricePanel();
-      if (panel && panel->frame().geometry.usable()) break;
-    }
-    while (Glib::MainContext::get_default()->iteration(false)) {
+      const bool ready = panel && panel->frame().geometry.usable() && boundary &&
+                         boundary->get_allocated_width() >= kWidth;
+      settled = ready ? settled + 1 : 0;
+      g_usleep(10'000);
     }
   }
   ~ShownChart() { state->dispose(); }
@@ -70,12 +75,16 @@ bool haveDisplay() {
 void BM_ExportCapture(benchmark::State& bench) {
   if (!haveDisplay()) return bench.SkipWithError("no display");
   ShownChart chart;
+  int width = 0, height = 0;
   for (auto _ : bench) {
     auto surface =
         chart::ui::renderCaptureBoundary(chart.state->chartCaptureKey, kRatio, kBackground);
     if (!surface) return bench.SkipWithError("the chart is not laid out");
-    benchmark::DoNotOptimize(surface->get());
+    width = cairo_image_surface_get_width(surface->get());
+    height = cairo_image_surface_get_height(surface->get());
   }
+  bench.counters["image_width"] = width;
+  bench.counters["image_height"] = height;
 }
 BENCHMARK(BM_ExportCapture)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -252,6 +253,11 @@ TEST_F(MyChartsPage, TheExportRendersTheChartAtThePixelRatio) {
     ASSERT_TRUE(support::pumpUntil([&] { return png.has_value(); }));
     ASSERT_TRUE(*png && **png) << ratio;
     EXPECT_EQ(pngSize(***png), std::make_pair(int(width * ratio), int(height * ratio))) << ratio;
+    if (ratio == 2) {
+      std::ofstream(support::screenshotPath("my_chart_export_2x.png"), std::ios::binary)
+          .write(reinterpret_cast<const char*>((**png)->data()),
+                 static_cast<std::streamsize>((**png)->size()));
+    }
   }
   // A key that marks nothing answers none.
   std::optional<platform::Result<std::optional<std::vector<std::uint8_t>>>> none;
