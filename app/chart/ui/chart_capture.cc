@@ -109,7 +109,7 @@ void shareChartImage(const std::shared_ptr<MyChartState>& state, ChartShareServi
                     if (!captured) return fail(captured.error().message);
                     if (!*captured) return fail("chart not laid out");
                     if (!self || !self->mounted()) return;  // the chart went away meanwhile
-                    const auto stamp = shared->now ? shared->now() : localStampNow();
+                    const auto stamp = localStampNow();
                     platform::SaveFileRequest request;
                     request.bytes = std::move(**captured);
                     request.mimeType = "image/png";

@@ -64,7 +64,6 @@ struct ChartShareServices {
   std::string siteUrl;
   double deviceRatio = 1;
   std::optional<common::Argb> background;
-  std::function<LocalStamp()> now;  // none: the device's local time
   // The 4-second notice; none: the screen has no message area.
   std::function<void(const std::string&)> showNotice;
   // The file-saving service: the dialog and the write.
