@@ -103,8 +103,9 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
-  // Eighty hourly BTC/USDT candles in waves for the chart pages.
-  void serveChartCandles() {
+  // Eighty hourly BTC/USDT candles in waves for the chart pages; `liquidity` grants the
+  // order-book overlay.
+  void serveChartCandles(bool liquidity = false) {
     using nlohmann::json;
     json rows = json::array();
     for (int i = 0; i < 80; ++i) {
@@ -125,7 +126,8 @@ class Walk : public testing::Test {
                                               {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
                                               {"available_timeframes", {"15m", "1h", "4h"}},
                                               {"last_updated", "2024-03-05 10:00:00"},
-                                              {"has_more_history", false}}
+                                              {"has_more_history", false},
+                                              {"liquidity_heatmap", liquidity}}
                                              .dump()));
   }
 

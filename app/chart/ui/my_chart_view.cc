@@ -17,6 +17,7 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
       form_(form),
       cardHeight_(cardHeight),
       slotHeight_(slotHeight),
+      modals_(seams.modals),
       capture_(state_->chartCaptureKey, column_) {
   set_name(form == ChartForm::Section ? "price-fullscreen-workspace" : "my-chart-card");
   set_hexpand(true);
@@ -76,8 +77,9 @@ void MyChartView::stateChanged() {
   } else if (!s.loadedAnswer) {
     body_.set_visible_child("no-data");
   } else {
+    syncLiquidityDepthStream(*state_);
     if (!panel_) {
-      panel_ = std::make_unique<PanelColumn>(state_, language_);
+      panel_ = std::make_unique<PanelColumn>(state_, language_, modals_);
       body_.add(*panel_, "content");
       panel_->show();
     }

@@ -49,6 +49,7 @@ class MyChartView : public Gtk::Box {
   ChartForm form_;
   std::optional<double> cardHeight_;
   std::optional<double> slotHeight_;  // the dashboard slot around the card frame; none: unbounded
+  common::ui::ModalHost* modals_ = nullptr;
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
   bool watchPanelShown_ = true;
