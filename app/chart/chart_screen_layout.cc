@@ -28,6 +28,11 @@ double cardBodyHeight(std::optional<double> cardHeight, bool compact, double pan
   return h;
 }
 
+double cardFrameBodyHeight(double desired, std::optional<double> slotHeight) {
+  if (!slotHeight) return desired;
+  return std::max(0.0, std::min(desired, *slotHeight - 64));
+}
+
 WatchListHostForm watchListHostForm(double windowWidth, double chartWidth) {
   if (windowWidth < kWatchListHostWidth) return WatchListHostForm::BodyOnly;
   if (chartWidth < kWatchListHostWidth) return WatchListHostForm::BannerAndBody;

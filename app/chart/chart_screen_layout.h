@@ -24,6 +24,9 @@ double panelAreaMinHeight(double windowWidth,
 // The card's body: (card height, 0 for none) - 58, raised to the panel area's least height
 // unless a compact window leaves it at least 360.
 double cardBodyHeight(std::optional<double> cardHeight, bool compact, double panelAreaMin);
+// The body inside the card frame: the desired height in an unbounded slot (none), else the
+// smaller of it and the slot less 64 for the frame's header row and gap, never below 0.
+double cardFrameBodyHeight(double desired, std::optional<double> slotHeight);
 
 enum class WatchListHostForm {
   BodyOnly,       // a window below 1000 px

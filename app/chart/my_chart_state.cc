@@ -38,6 +38,9 @@ MyChartState::MyChartState(Services services, HostConfig host)
       market_(services_.clock),
       liveBackoff_({kLiveBackoffInitial, kLiveBackoffMaximum, services_.clock, {}}) {
   if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
+  // Main thread only, like every chart state.
+  static std::uint64_t charts = 0;
+  chartCaptureKey = "my-chart-capture-" + std::to_string(++charts);
 }
 
 MyChartState::~MyChartState() { dispose(); }

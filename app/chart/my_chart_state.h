@@ -186,6 +186,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   std::optional<std::chrono::system_clock::time_point> exchangePauseUntil;
   LinkedCoinSwitch linkedCoinSwitch;
   std::string keyScope;
+  // The key of the capture boundary around the chart's header and panels (the image export).
+  std::string chartCaptureKey;
 
   // The live update every 3 s and the gap repair (candle_history.h).
   platform::Timer liveTickTimer;

@@ -3,13 +3,18 @@
 
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_saving.h"
 #include "plugins/file_selector/file_pattern.h"
 #include "plugins/file_selector/file_selector_plugin.h"
 #include "support/main_loop.h"
@@ -44,10 +49,7 @@ class FileDialogsTest : public testing::Test {
     ASSERT_NE(dir_, nullptr);
   }
   void TearDown() override {
-    if (dir_) {
-      g_unlink((std::string(dir_) + "/alarm.MP3").c_str());
-      g_rmdir(dir_);
-    }
+    if (dir_) std::filesystem::remove_all(dir_);
     g_free(dir_);
   }
 
@@ -119,6 +121,101 @@ TEST_F(FileDialogsTest, SaveProposesTheSuggestedName) {
   });
   ASSERT_TRUE(path) << path.error().message;
   EXPECT_EQ(*path, std::string(dir_) + "/scanner_signals.csv");
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(FileDialogsTest, SaveWritesTheBytesWhereTheMemberChoseAndNothingWhenCancelled) {
+  // A new file: the dialog's own question before replacing one runs a loop of its own that
+  // only a person (the end-to-end walk) answers.
+  const std::string path = std::string(dir_) + "/Vantyr-BTCUSDT-1h.png";
+  auto save = [&](std::function<void(GtkWidget*)> answer) {
+    std::optional<Result<bool>> done;
+    platform::saveFileWithDialog(dialogs_,
+                                 {.bytes = {'P', 'N', 'G', 0, 1},
+                                  .mimeType = "image/png",
+                                  .suggestedName = "Vantyr-BTCUSDT-1h.png",
+                                  .title = "Save chart image",
+                                  .filterName = "PNG image",
+                                  .caption = "BTC/USDT 1h on Vantyr"},
+                                 [&](Result<bool> r) { done = std::move(r); });
+    GtkWidget* dialog = nullptr;
+    EXPECT_TRUE(support::pumpUntil([&] { return (dialog = openChooser()) != nullptr; }));
+    if (dialog) answer(dialog);
+    EXPECT_TRUE(support::pumpUntil([&] { return done.has_value(); }));
+    return done.value_or(std::unexpected(platform::Failure::plain("no answer")));
+  };
+
+  auto cancelled =
+      save([](GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); });
+  ASSERT_TRUE(cancelled) << cancelled.error().message;
+  EXPECT_FALSE(*cancelled);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  auto saved = save([&](GtkWidget* dialog) {
+    auto* chooser = GTK_FILE_CHOOSER(dialog);
+    EXPECT_TRUE(gtk_file_chooser_get_do_overwrite_confirmation(chooser)) << "asks before replacing";
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(dialog)), "Save chart image");
+    gtk_file_chooser_set_current_folder(chooser, dir_);
+    ASSERT_TRUE(support::pumpUntil([&] {
+      g_autofree gchar* folder = gtk_file_chooser_get_current_folder(chooser);
+      return folder && std::string(dir_) == folder;
+    }));
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+  });
+  ASSERT_TRUE(saved) << saved.error().message;
+  EXPECT_TRUE(*saved);
+  EXPECT_EQ(contents(path), std::string("PNG\0\1", 5));
+}
+
+TEST(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  gchar* dir = g_dir_make_tmp("atomic-write-XXXXXX", nullptr);
+  ASSERT_NE(dir, nullptr);
+  const std::string path = std::string(dir) + "/chart.png";
+  std::optional<Result<void>> missing;
+  platform::writeFileAtomically(std::string(dir) + "/no-such-folder/chart.png", {1, 2, 3},
+                                [&](Result<void> r) { missing = std::move(r); });
+  EXPECT_FALSE(missing) << "never inside the call";
+  ASSERT_TRUE(support::pumpUntil([&] { return missing.has_value(); }));
+  EXPECT_FALSE(*missing);
+
+  std::optional<Result<void>> written;
+  platform::writeFileAtomically(path, {'a', 'b'}, [&](Result<void> r) { written = std::move(r); });
+  ASSERT_TRUE(support::pumpUntil([&] { return written.has_value(); }));
+  EXPECT_TRUE(*written) << written->error().message;
+  EXPECT_EQ(contents(path), "ab");
+  // Replacing puts a new file in the old one's place, whole.
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  std::optional<Result<void>> replaced;
+  platform::writeFileAtomically(path, {'x'}, [&](Result<void> r) { replaced = std::move(r); });
+  ASSERT_TRUE(support::pumpUntil([&] { return replaced.has_value(); }));
+  EXPECT_TRUE(*replaced);
+  EXPECT_EQ(contents(path), "x");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "renamed over, not written into";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1) << "no temporary file left beside it";
+  // A folder the member cannot write to: the old file stays as it was.
+  g_chmod(dir, 0500);
+  std::optional<Result<void>> refused;
+  platform::writeFileAtomically(path, {'c'}, [&](Result<void> r) { refused = std::move(r); });
+  ASSERT_TRUE(support::pumpUntil([&] { return refused.has_value(); }));
+  g_chmod(dir, 0700);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(*refused);
+    EXPECT_EQ(contents(path), "x");
+  }
+  std::filesystem::remove_all(dir);
+  g_free(dir);
 }
 
 TEST(FilePattern, LettersMatchEitherCase) {

@@ -9,13 +9,16 @@ namespace chart::ui {
 namespace ct = chart::chart_texts;
 
 MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language language,
-                         ChartForm form, std::optional<double> cardHeight, ChartHeaderSeams seams)
+                         ChartForm form, std::optional<double> cardHeight, ChartHeaderSeams seams,
+                         std::optional<double> slotHeight)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       state_(std::move(state)),
       language_(language),
       form_(form),
       cardHeight_(cardHeight),
-      modals_(seams.modals) {
+      slotHeight_(slotHeight),
+      modals_(seams.modals),
+      capture_(state_->chartCaptureKey, column_) {
   set_name(form == ChartForm::Section ? "price-fullscreen-workspace" : "my-chart-card");
   set_hexpand(true);
   set_vexpand(form == ChartForm::Section);
@@ -92,8 +95,10 @@ void MyChartView::stateChanged() {
   }
   if (form_ == ChartForm::Card) {
     const double windowWidth = state_->screen().width;
-    const double h = cardBodyHeight(cardHeight_, windowWidth < 600,
-                                    panelAreaMinHeight(windowWidth, state_->enabledIndicators));
+    const double h = cardFrameBodyHeight(
+        cardBodyHeight(cardHeight_, windowWidth < 600,
+                       panelAreaMinHeight(windowWidth, state_->enabledIndicators)),
+        slotHeight_);
     body_.set_size_request(-1, static_cast<int>(h));
   }
   placeTabBar();

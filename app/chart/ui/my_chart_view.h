@@ -11,6 +11,7 @@
 
 #include "chart/chart_screen_layout.h"
 #include "chart/my_chart_state.h"
+#include "chart/ui/chart_capture.h"
 #include "chart/ui/chart_header.h"
 #include "chart/ui/coin_tab_bar.h"
 #include "chart/ui/market_source_notice.h"
@@ -26,7 +27,8 @@ enum class ChartForm { Section, Card };
 class MyChartView : public Gtk::Box {
  public:
   MyChartView(std::shared_ptr<MyChartState> state, texts::Language language, ChartForm form,
-              std::optional<double> cardHeight = std::nullopt, ChartHeaderSeams seams = {});
+              std::optional<double> cardHeight = std::nullopt, ChartHeaderSeams seams = {},
+              std::optional<double> slotHeight = std::nullopt);
   ~MyChartView() override;
 
   MyChartState& state() { return *state_; }
@@ -47,12 +49,15 @@ class MyChartView : public Gtk::Box {
   texts::Language language_;
   ChartForm form_;
   std::optional<double> cardHeight_;
+  std::optional<double> slotHeight_;  // the dashboard slot around the card frame; none: unbounded
   common::ui::ModalHost* modals_ = nullptr;
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
   bool watchPanelShown_ = true;
   // The header, the tabs bar (on a chart 1000 px wide with tabs) and the body, top to bottom.
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
+  // The exported image shows the column: header, tabs bar and panels.
+  CaptureBoundary capture_;
   std::unique_ptr<ChartHeader> header_;
   std::unique_ptr<MarketSourceNotice> notice_;
   std::unique_ptr<CoinTabBar> tabBar_;

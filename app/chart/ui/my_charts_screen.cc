@@ -7,6 +7,7 @@
 #include "chart/ui/exchange_help_dialog.h"
 #include "chart/ui/text_input_dialog.h"
 #include "common/ui/message_bar.h"
+#include "common/ui/widget_colours.h"
 
 namespace chart::ui {
 
@@ -63,8 +64,47 @@ MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
   return services;
 }
 
-ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope) {
+namespace {
+
+// The theme's background colour for the transparent parts of an exported image.
+common::Argb exportBackground(Gtk::Widget* widget) {
+  Gdk::RGBA colour;
+  if (widget) {
+    auto style = widget->get_style_context();
+    if (style->lookup_color("vantyr_background", colour) ||
+        style->lookup_color("theme_bg_color", colour))
+      return common::ui::argbOf(colour) | 0xFF000000u;
+  }
+  return 0xFF000000u;
+}
+
+}  // namespace
+
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
+                                    const std::shared_ptr<MyChartState>& state, SaveFile saveFile) {
   ChartHeaderSeams seams;
+  if (state && saveFile) {
+    seams.share = [&scope, weak = std::weak_ptr<MyChartState>(state), saveFile] {
+      auto s = weak.lock();
+      if (!s || !s->mounted()) return;
+      auto* boundary = captureBoundaryOf(s->chartCaptureKey);
+      ChartShareServices services;
+      services.language = localizationsOf(scope).language();
+      services.displayName = core::appDisplayName(scope.siteInfo);
+      services.companyName = scope.siteInfo.siteInfoValue("company_name").value_or("");
+      services.siteUrl = scope.siteInfo.siteInfoValue("site_url").value_or("");
+      services.deviceRatio = boundary ? boundary->get_scale_factor() : 1;
+      services.background = exportBackground(boundary);
+      auto* messages = &scope.messageBar;
+      services.showNotice = [messages](const std::string& text) {
+        common::ui::MessageBarMessage message;
+        message.text = text;
+        messages->show(std::move(message));
+      };
+      services.saveFile = saveFile;
+      shareChartImage(s, std::move(services));
+    };
+  }
   seams.modals = &scope.modals;
   // The coin's alerts screen lands with the alerts; until then its page says so. The
   // reference price goes to that screen.
@@ -94,7 +134,8 @@ std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool sec
 
 }  // namespace
 
-MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack)
+MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                               SaveFile saveFile)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       state_(startedState(scope, true)),
       header_("my-charts", onBack, 6) {
@@ -104,7 +145,7 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
   header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
   view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
-                                        chartHeaderSeamsOf(scope));
+                                        chartHeaderSeamsOf(scope, state_, std::move(saveFile)));
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
   // Keys reach the page from the focused control inside it: a focusable page would keep Tab
   // from ever entering its controls.
@@ -122,28 +163,41 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
 
 MyChartsScreen::~MyChartsScreen() { state_->dispose(); }
 
-MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
-    : state_(startedState(scope, false)) {
-  set_name("my-chart-card-frame");
-  set_shadow_type(Gtk::SHADOW_ETCHED_IN);
-  view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(), ChartForm::Card,
-                                        height, chartHeaderSeamsOf(scope));
-  add(*view_);
+MyChartCard::MyChartCard(common::ui::AppScope& scope, double height, MyChartCardActions actions,
+                         SaveFile saveFile)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(startedState(scope, false)) {
+  const auto language = localizationsOf(scope).language();
+  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Card, height,
+                                        chartHeaderSeamsOf(scope, state_, std::move(saveFile)));
+  std::weak_ptr<MyChartState> weak = state_;
+  frame_ = std::make_unique<MyChartCardFrame>(language, *view_, std::move(actions), [weak] {
+    auto s = weak.lock();
+    if (s && s->mounted() && !s->candlesLoading) s->loadCandles();
+  });
+  // The dashboard's loading callback: the frame's header shows the chart's loads.
+  auto host = state_->hostConfig();
+  host.onLoadingChanged = [frame = frame_.get()](bool loading) { frame->setLoading(loading); };
+  state_->updateHostConfig(std::move(host));
+  frame_->setLoading(state_->candlesLoading);
+  pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 }
 
 MyChartCard::~MyChartCard() { state_->dispose(); }
 
-common::ui::ScreenFactory myChartsScreenFactory() {
-  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+common::ui::ScreenFactory myChartsScreenFactory(SaveFile saveFile) {
+  return [saveFile](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     auto* navigator = &scope.navigator;
-    return std::make_unique<MyChartsScreen>(scope, [navigator] { navigator->pop(); });
+    return std::make_unique<MyChartsScreen>(
+        scope, [navigator] { navigator->pop(); }, saveFile);
   };
 }
 
-common::ui::ScreenFactory myChartCardFactory() {
-  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<MyChartCard>(scope, 500);
+common::ui::ScreenFactory myChartCardFactory(
+    SaveFile saveFile, std::function<MyChartCardActions(common::ui::AppScope&)> actions) {
+  return [saveFile, actions](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<MyChartCard>(scope, 500,
+                                         actions ? actions(scope) : MyChartCardActions{}, saveFile);
   };
 }
 

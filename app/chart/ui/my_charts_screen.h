@@ -8,6 +8,8 @@
 #include <gtkmm.h>
 
 #include "chart/my_chart_state.h"
+#include "chart/ui/chart_capture.h"
+#include "chart/ui/my_chart_card_frame.h"
 #include "chart/ui/my_chart_view.h"
 #include "common/ui/page_header.h"
 #include "common/ui/screen_factory.h"
@@ -16,12 +18,18 @@ namespace chart::ui {
 
 // The services a chart of this run uses: the session, the REST client and the shared answers.
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope);
-// What the header of a chart of this run opens: the modal dialogs and the coin's alerts page.
-ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope);
+// The file-saving service of the run (the save dialog and the write).
+using SaveFile = std::function<void(platform::SaveFileRequest, platform::Callback<bool>)>;
+
+// What the header of a chart of this run opens: the modal dialogs, the coin's alerts page and,
+// with a file-saving service, the image export of `state`.
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
+                                    const std::shared_ptr<MyChartState>& state = nullptr,
+                                    SaveFile saveFile = {});
 
 class MyChartsScreen : public Gtk::Box {
  public:
-  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack);
+  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack, SaveFile saveFile = {});
   ~MyChartsScreen() override;
 
   MyChartView& view() { return *view_; }
@@ -32,20 +40,26 @@ class MyChartsScreen : public Gtk::Box {
   std::unique_ptr<MyChartView> view_;
 };
 
-// A card of the chart, `height` pixels tall, owning its state.
-class MyChartCard : public Gtk::Frame {
+// The My Chart card: the chart, `height` pixels tall, in its card frame, owning its state.
+class MyChartCard : public Gtk::Box {
  public:
-  MyChartCard(common::ui::AppScope& scope, double height);
+  MyChartCard(common::ui::AppScope& scope, double height, MyChartCardActions actions = {},
+              SaveFile saveFile = {});
   ~MyChartCard() override;
+
+  MyChartView& view() { return *view_; }
+  MyChartCardFrame& frame() { return *frame_; }
 
  private:
   std::shared_ptr<MyChartState> state_;
   std::unique_ptr<MyChartView> view_;
+  std::unique_ptr<MyChartCardFrame> frame_;
 };
 
 // The page pushed over the current one; it pops itself.
-common::ui::ScreenFactory myChartsScreenFactory();
-// The card the home screen shows, 500 px tall.
-common::ui::ScreenFactory myChartCardFactory();
+common::ui::ScreenFactory myChartsScreenFactory(SaveFile saveFile = {});
+// The card the home screen shows, 500 px tall, with the actions the dashboard gives it.
+common::ui::ScreenFactory myChartCardFactory(
+    SaveFile saveFile = {}, std::function<MyChartCardActions(common::ui::AppScope&)> actions = {});
 
 }  // namespace chart::ui

@@ -6,6 +6,7 @@
 #include "chart/chart_paint_texts.h"
 #include "chart/chart_viewport.h"
 #include "chart/liquidity_texts.h"
+#include "chart/ui/chart_capture.h"
 #include "chart/ui/liquidity_settings_sheet.h"
 #include "common/ui/chart_color_scope.h"
 #include "common/ui/colour_picker.h"
@@ -171,6 +172,18 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int height = stack_.get_allocated_height();
   const int scale = stack_.get_scale_factor();
   if (width <= 0 || height <= 0) return true;
+  if (const double target = drawTargetScale(cr->cobj()); target != scale) {
+    // An image export at another pixel ratio: painted afresh at its scale, the cache untouched.
+    paint::PricePanelFrame frame = paint::buildPricePanelFrame(
+        *state_, {double(width), double(height), double(get_allocated_height()), target}, style_,
+        text_, language_);
+    paint::paintPricePanelMain(cr->cobj(), frame, style_, text_,
+                               [this, &frame](cairo_t* c) { liquidity_.paintHeat(c, frame); });
+    liquidity_.paintLadder(cr->cobj(), frame, style_, text_, language_);
+    paint::paintPriceTags(cr->cobj(), paint::pricePanelTags(frame, *state_, pointer_, style_),
+                          style_, text_);
+    return true;
+  }
   if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
       scale != surfaceScale_) {
     auto window = stack_.get_window();

@@ -14,6 +14,7 @@
 #include "chart/sub_panel_actions.h"
 #include "chart/sub_panel_builders.h"
 #include "chart/sub_panel_texts.h"
+#include "chart/ui/chart_capture.h"
 #include "common/layout_rules.h"
 #include "common/ui/chart_color_scope.h"
 #include "common/values/number_formats.h"
@@ -278,7 +279,8 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int width = chart_.get_allocated_width();
   const int height = chart_.get_allocated_height();
   if (width <= 0 || height <= 0 || !panel_) return true;
-  if (!surface_ || width != surfaceWidth_ || height != surfaceHeight_) {
+  const bool exporting = drawTargetScale(cr->cobj()) != chart_.get_scale_factor();
+  if (!exporting && (!surface_ || width != surfaceWidth_ || height != surfaceHeight_)) {
     surface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(gdk_window_create_similar_surface(
         chart_.get_window()->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width, height)));
     surfaceWidth_ = width, surfaceHeight_ = height;
@@ -286,19 +288,24 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
   }
   const auto frame = frameOf(width, height);
   style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
-  // A pointer crossing a candle leaves the band as it is: only the cursor band is painted.
-  const auto key = paint::subPanelBandKey(*panel_, frame, dataVersion());
-  if (dataDirty_ || key != bandKey_) {
-    auto band = Cairo::Context::create(surface_);
-    paint::paintSubPanelChart(band->cobj(), *panel_, frame, style_, text_);
-    dataDirty_ = false;
-    bandKey_ = key;
+  if (exporting) {
+    // An image export at another pixel ratio: painted afresh at its scale, the cache untouched.
+    paint::paintSubPanelChart(cr->cobj(), *panel_, frame, style_, text_);
+  } else {
+    // A pointer crossing a candle leaves the band as it is: only the cursor band is painted.
+    const auto key = paint::subPanelBandKey(*panel_, frame, dataVersion());
+    if (dataDirty_ || key != bandKey_) {
+      auto band = Cairo::Context::create(surface_);
+      paint::paintSubPanelChart(band->cobj(), *panel_, frame, style_, text_);
+      dataDirty_ = false;
+      bandKey_ = key;
+    }
+    cr->save();
+    cr->set_operator(Cairo::OPERATOR_SOURCE);
+    cr->set_source(surface_, 0, 0);
+    cr->paint();
+    cr->restore();
   }
-  cr->save();
-  cr->set_operator(Cairo::OPERATOR_SOURCE);
-  cr->set_source(surface_, 0, 0);
-  cr->paint();
-  cr->restore();
   paint::paintSubPanelPointer(cr->cobj(), frame, style_);
   const auto& pointer = state_->subPanelPointer.value();
   if (pointer && pointer->id == id_) {

@@ -55,6 +55,12 @@ std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) co
   return company_ ? (*company_)[*index] : site_[*index];
 }
 
+std::string appDisplayName(const SiteInfoState& site) {
+  auto name = site.siteInfoValue("company_name");
+  if (name && !common::trimText(*name).empty()) return *name;
+  return std::string(kProductName);
+}
+
 void SiteInfoState::replaceSiteInfo(SiteInfoMap info) {
   site_ = std::move(info);
   notifier_.notify();

@@ -39,6 +39,8 @@ std::string boundSiteText(std::size_t index, std::string text);
 // null or blank value none. Texts are bounded (boundSiteText).
 SiteInfoMap parseSiteInfo(const nlohmann::json& map);
 
+inline constexpr std::string_view kProductName = "Vantyr";
+
 class SiteInfoState {
  public:
   // The newest state names the site's company in every localised error (error_localizer.h).
@@ -73,5 +75,9 @@ class SiteInfoState {
   common::ChangeNotifier notifier_;
   common::LifetimeToken lifetime_;
 };
+
+// The name shown for the application: the site's company name when it has one, else the
+// product's; never empty.
+std::string appDisplayName(const SiteInfoState& site);
 
 }  // namespace core

@@ -103,7 +103,7 @@ void RootApp::rebuild() {
   }
   hadToken_ = hasToken;
   applyStyle();
-  auto title = runtime_.siteInfo->siteInfoValue("company_name").value_or(kDefaultTitle);
+  auto title = core::appDisplayName(*runtime_.siteInfo);
   if (title != title_) {
     title_ = title;
     runtime_.windowManager->setTitle(title, {});

@@ -31,8 +31,6 @@ namespace core::ui {
 
 class RootApp : public Gtk::Overlay {
  public:
-  static constexpr char kDefaultTitle[] = "Vantyr";
-
   RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens);
   ~RootApp() override;
 

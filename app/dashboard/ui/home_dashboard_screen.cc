@@ -733,11 +733,12 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
     }
     page->pack_start(*comingCard("daily_report"), Gtk::PACK_SHRINK);
   } else if (card == "price_candlestick") {
-    page->pack_start(*cardHeader(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
+    // The chart's card frame carries its own title, guide and actions.
     if (run_.charts.card) {
       auto chart = run_.charts.card(scope_);
       page->pack_start(*Gtk::manage(chart.release()), Gtk::PACK_EXPAND_WIDGET);
     } else {
+      page->pack_start(*cardHeader(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
       page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
     }
   } else {

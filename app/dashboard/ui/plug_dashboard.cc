@@ -1,10 +1,13 @@
 #include "dashboard/ui/plug_dashboard.h"
 
 #include "account/ui/plug_account_area.h"
+#include "chart/export_texts.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_runtime.h"
 #include "dashboard/ui/home_host.h"
+#include "dashboard/ui/widget_guide_button.h"
+#include "platform/file_saving.h"
 
 namespace dashboard::ui {
 
@@ -12,7 +15,24 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
   auto run = std::make_shared<DashboardRun>();
   run->hub = core::ui::pluggedSettingsHub(plugs);
   account::ui::plugAccountAreaPages(plugs, run->hub);
-  run->charts = {chart::ui::myChartsScreenFactory(), chart::ui::myChartCardFactory()};
+  // Chart images go through the run's save dialog.
+  chart::ui::SaveFile saveFile = [platform = plugs.platform()](platform::SaveFileRequest request,
+                                                               platform::Callback<bool> done) {
+    platform::saveFileWithDialog(platform->fileDialogs(), std::move(request), std::move(done));
+  };
+  auto page = chart::ui::myChartsScreenFactory(saveFile);
+  // The dashboard's full-screen host for the card is the My Charts page over it.
+  run->charts = {page, chart::ui::myChartCardFactory(saveFile, [page](common::ui::AppScope& scope) {
+                   chart::ui::MyChartCardActions actions;
+                   actions.guideButton = [&scope]() -> Gtk::Widget* {
+                     const auto language = common::ui::localizationsOf(scope).language();
+                     return Gtk::make_managed<WidgetGuideButton>(
+                         scope, "my-chart",
+                         std::string(chart::export_texts::kMyChart.form(language)));
+                   };
+                   actions.openFullScreen = [&scope, page] { scope.navigator.push(page(scope)); };
+                   return actions;
+                 })};
   // The run's preference store, known once the start-up has made it (before any screen). A weak
   // hold: the factory may outlive the run.
   auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();

@@ -1,6 +1,7 @@
 // The My Charts page under Xvfb against the loopback service: the candles and overlays drawn
 // (a picture saved), the watch-list host from a 1000 px window and not below, the card form's
-// height, and the ways back (the back button, Escape).
+// height, and the ways back (the back button, Escape); the image export at each pixel ratio and
+// its hand-over to the save service; the card's refresh spinner.
 
 #include "chart/ui/my_charts_screen.h"
 
@@ -9,12 +10,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "chart/liquidity_heatmap.h"
+#include "chart/paint/chart_image.h"
 #include "common/time_zone_names.h"
 #include "market_data/order_book_depth_stream.h"
 #include "support/main_loop.h"
@@ -221,6 +225,160 @@ TEST_F(MyChartsPage, TheCardFormTakesItsHeight) {
   // 500 - 58 = 442, raised to the panel area's least height in a wide window.
   EXPECT_GE(gtk_widget_get_allocated_height(find("my-chart-card")), 492);
   support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath("my_chart_card.png"));
+}
+
+// The size of a PNG from its header: width and height.
+std::pair<int, int> pngSize(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), "\x89PNG", 4) != 0) return {0, 0};
+  auto word = [&](std::size_t at) {
+    return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 |
+           int(bytes[at + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(MyChartsPage, TheExportRendersTheChartAtThePixelRatio) {
+  auto& screen = show(1280, 720);
+  ASSERT_TRUE(drawn());
+  support::pumpFor(100ms);
+  const auto key = screen.view().state().chartCaptureKey;
+  auto* boundary = chart::ui::captureBoundaryOf(key);
+  ASSERT_NE(boundary, nullptr);
+  const int width = boundary->get_allocated_width();
+  const int height = boundary->get_allocated_height();
+  ASSERT_GT(width, 600);
+  for (double ratio : {1.0, 2.0, 3.0}) {
+    std::optional<platform::Result<std::optional<std::vector<std::uint8_t>>>> png;
+    chart::ui::captureChartPng(key, ratio, 0xFF0B0E11, [&](auto r) { png = std::move(r); });
+    ASSERT_TRUE(support::pumpUntil([&] { return png.has_value(); }));
+    ASSERT_TRUE(*png && **png) << ratio;
+    EXPECT_EQ(pngSize(***png), std::make_pair(int(width * ratio), int(height * ratio))) << ratio;
+    if (ratio == 2) {
+      std::ofstream(support::screenshotPath("my_chart_export_2x.png"), std::ios::binary)
+          .write(reinterpret_cast<const char*>((**png)->data()),
+                 static_cast<std::streamsize>((**png)->size()));
+    }
+  }
+  // A key that marks nothing answers none.
+  std::optional<platform::Result<std::optional<std::vector<std::uint8_t>>>> none;
+  chart::ui::captureChartPng("no-such-chart", [&](auto r) { none = std::move(r); });
+  ASSERT_TRUE(support::pumpUntil([&] { return none.has_value(); }));
+  ASSERT_TRUE(*none);
+  EXPECT_FALSE(**none);
+}
+
+TEST_F(MyChartsPage, ShareNamesTheFileAndHandsThePictureToTheSaveService) {
+  siteInfo_.replaceSiteInfo(core::parseSiteInfo(json{{"company_name", "萬泰爾"}}));
+  auto& screen = show(1280, 720);
+  ASSERT_TRUE(drawn());
+  auto state = screen.view().state().shared_from_this();
+  std::vector<platform::SaveFileRequest> asked;
+  std::optional<platform::Result<bool>> answer = true;
+  auto save = [&](platform::SaveFileRequest request, platform::Callback<bool> done) {
+    asked.push_back(std::move(request));
+    done(*answer);
+  };
+  auto share = chart::ui::chartHeaderSeamsOf(*scope_, state, save).share;
+  ASSERT_TRUE(share);
+  share();
+  ASSERT_TRUE(support::pumpUntil([&] { return !asked.empty(); }));
+  const auto& request = asked.back();
+  EXPECT_EQ(request.mimeType, "image/png");
+  // The Chinese brand leaves nothing of itself in the name.
+  EXPECT_TRUE(request.suggestedName.starts_with("Chart-BTCUSDT-1h-")) << request.suggestedName;
+  EXPECT_TRUE(request.suggestedName.ends_with(".png") &&
+              !request.suggestedName.ends_with(".png.png"))
+      << request.suggestedName;
+  EXPECT_EQ(request.suggestedName.size(), std::string("Chart-BTCUSDT-1h-20240305-0907.png").size());
+  EXPECT_EQ(request.caption, "BTC/USDT 1h on 萬泰爾");
+  const auto* boundary = chart::ui::captureBoundaryOf(state->chartCaptureKey);
+  EXPECT_EQ(pngSize(request.bytes),
+            std::make_pair(boundary->get_allocated_width(), boundary->get_allocated_height()))
+      << "the screen's own scale";
+  EXPECT_FALSE(bar_->currentText()) << "a saved picture says nothing";
+
+  // A device ratio of 4 renders at 3.
+  chart::ui::ChartShareServices services;
+  services.deviceRatio = 4;
+  services.saveFile = save;
+  chart::ui::shareChartImage(state, services);
+  ASSERT_TRUE(support::pumpUntil([&] { return asked.size() == 2; }));
+  EXPECT_EQ(pngSize(asked.back().bytes).first, 3 * boundary->get_allocated_width());
+
+  // A failed write is told; a cancelled dialog is not.
+  answer = false;
+  share();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked.size() == 3; }));
+  support::pumpFor(50ms);
+  EXPECT_FALSE(bar_->currentText());
+  answer = std::unexpected(platform::Failure::plain("disk full"));
+  share();
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(*bar_->currentText(), "Could not share the chart.");
+
+  // A chart that is gone asks nothing.
+  auto stale = chart::ui::chartHeaderSeamsOf(*scope_, state, save).share;
+  navigator_->pop();
+  screen_ = nullptr;
+  stale();
+  support::pumpFor(100ms);
+  EXPECT_EQ(asked.size(), 4u);
+}
+
+TEST_F(MyChartsPage, TheCardsSpinnerStandsInForRefreshUntilItsLoadEnds) {
+  auto slow = support::FakeService::Response::json(200, candlesAnswer(120));
+  slow.delay = 700ms;
+  service_->route("GET", "/dashboard/price-candles", slow);
+  int opened = 0;
+  chart::ui::MyChartCardActions actions;
+  actions.openFullScreen = [&] { ++opened; };
+  window_ = std::make_unique<Gtk::Window>();
+  window_->set_default_size(1280, 900);
+  auto made = chart::ui::myChartCardFactory({}, [&](auto&) { return actions; })(*scope_);
+  auto* card = dynamic_cast<chart::ui::MyChartCard*>(made.get());
+  ASSERT_NE(card, nullptr);
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+  box->pack_start(*Gtk::manage(made.release()), Gtk::PACK_SHRINK);
+  window_->add(*box);
+  window_->show_all();
+  auto requests = [&] {
+    int n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/dashboard/price-candles";
+    return n;
+  };
+  // The first load: the spinner in the place of Refresh, and Refresh starts nothing meanwhile.
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-spinner"); }));
+  EXPECT_FALSE(mapped("my-chart-card-refresh"));
+  EXPECT_TRUE(mapped("my-chart-card-title"));
+  gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-refresh"); }, 5s));
+  EXPECT_FALSE(mapped("my-chart-card-spinner"));
+  EXPECT_EQ(requests(), 1);
+  EXPECT_TRUE(mapped("price-area"));
+
+  // Refresh loads afresh (another token: the shared answer of the last 10 s does not serve).
+  session_->update([](core::SessionState::Fields& f) { f.token = "member-token-2"; });
+  gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-spinner"); }));
+  EXPECT_FALSE(mapped("my-chart-card-refresh"));
+  gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-refresh"); }, 5s));
+  EXPECT_EQ(requests(), 2) << "one load at a time";
+
+  gtk_button_clicked(GTK_BUTTON(find("my-chart-card-full-screen")));
+  EXPECT_EQ(opened, 1);
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("my_chart_card_frame.png"));
+}
+
+TEST_F(MyChartsPage, WithoutAFullScreenActionTheCardShowsNoSuchButton) {
+  window_ = std::make_unique<Gtk::Window>();
+  auto made = chart::ui::myChartCardFactory()(*scope_);
+  window_->add(*Gtk::manage(made.release()));
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-title"); }));
+  EXPECT_EQ(find("my-chart-card-full-screen"), nullptr);
+  EXPECT_NE(find("my-chart-card-refresh"), nullptr);
 }
 
 }  // namespace
