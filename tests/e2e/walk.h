@@ -103,7 +103,7 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
-  // Eighty hourly BTC/USDT candles in waves for the chart pages.
+  // Eighty hourly candles in waves for the chart pages.
   void serveChartCandles() {
     using nlohmann::json;
     json rows = json::array();
@@ -117,16 +117,19 @@ class Walk : public testing::Test {
                       {"close", close},
                       {"volume", 10 + i}});
     }
-    service_->route(
-        "GET", "/dashboard/price-candles",
-        FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
-                                              {"timeframe", "1h"},
-                                              {"data", rows},
-                                              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-                                              {"available_timeframes", {"15m", "1h", "4h"}},
-                                              {"last_updated", "2024-03-05 10:00:00"},
-                                              {"has_more_history", false}}
-                                             .dump()));
+    // The asked coin when it is offered, else BTC/USDT, as the server does.
+    service_->route("GET", "/dashboard/price-candles", [rows](const FakeService::Request& r) {
+      const auto asked = r.query.find("symbol");
+      const bool eth = asked != r.query.end() && asked->second.starts_with("ETH");
+      return FakeService::Response::json(200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
+                                                   {"timeframe", "1h"},
+                                                   {"data", rows},
+                                                   {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                                   {"available_timeframes", {"15m", "1h", "4h"}},
+                                                   {"last_updated", "2024-03-05 10:00:00"},
+                                                   {"has_more_history", false}}
+                                                  .dump());
+    });
   }
 
   DesktopUser& user() { return desktop_->user(); }

@@ -11,8 +11,12 @@ namespace chart::ui {
 
 namespace ct = chart::chart_texts;
 
-MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
+MyChartState::Services chartServicesOf(common::ui::AppScope& scope,
+                                       const ChartDashboardLinks& links) {
   MyChartState::Services services;
+  if (links.linkedCoin)
+    services.linkedCoin = [linked = links.linkedCoin](auto done) { done(linked()); };
+  services.selectLinkedCoin = links.selectLinkedCoin;
   services.session = &scope.states.session;
   services.preferences = &scope.states.locale.preferences();
   services.loadPreferences = chartPreferenceLoader();
@@ -59,9 +63,11 @@ MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
   return services;
 }
 
-ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope) {
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope, const ChartDashboardLinks& links) {
   ChartHeaderSeams seams;
   seams.modals = &scope.modals;
+  seams.linkedCoin = links.linkedCoin;
+  seams.observeLinkedCoin = links.observeLinkedCoin;
   // The coin's alerts screen lands with the alerts; until then its page says so. The
   // reference price goes to that screen.
   seams.openPriceAlerts = [&scope](const std::string& symbol, std::optional<double>) {
@@ -77,10 +83,11 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope) {
 
 namespace {
 
-std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool section) {
+std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool section,
+                                           const ChartDashboardLinks& links) {
   MyChartState::HostConfig host;
   host.section = section;
-  auto state = MyChartState::create(chartServicesOf(scope), std::move(host));
+  auto state = MyChartState::create(chartServicesOf(scope, links), std::move(host));
   // What a chart without stored indicators shows, until the chart preferences are read.
   state->enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
                               std::end(indicators::kDefaultIndicatorIds)};
@@ -90,9 +97,10 @@ std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool sec
 
 }  // namespace
 
-MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack)
+MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                               const ChartDashboardLinks& links)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
-      state_(startedState(scope, true)),
+      state_(startedState(scope, true, links)),
       header_("my-charts", onBack, 6) {
   set_name("my-charts-page");
   const auto& texts = localizationsOf(scope);
@@ -100,7 +108,7 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
   header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
   view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
-                                        chartHeaderSeamsOf(scope));
+                                        chartHeaderSeamsOf(scope, links));
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
   set_can_focus(true);
   add_events(Gdk::KEY_PRESS_MASK);
@@ -117,28 +125,30 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
 
 MyChartsScreen::~MyChartsScreen() { state_->dispose(); }
 
-MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
-    : state_(startedState(scope, false)) {
+MyChartCard::MyChartCard(common::ui::AppScope& scope, double height,
+                         const ChartDashboardLinks& links)
+    : state_(startedState(scope, false, links)) {
   set_name("my-chart-card-frame");
   set_shadow_type(Gtk::SHADOW_ETCHED_IN);
   view_ = std::make_unique<MyChartView>(state_, localizationsOf(scope).language(), ChartForm::Card,
-                                        height, chartHeaderSeamsOf(scope));
+                                        height, chartHeaderSeamsOf(scope, links));
   add(*view_);
   show_all();
 }
 
 MyChartCard::~MyChartCard() { state_->dispose(); }
 
-common::ui::ScreenFactory myChartsScreenFactory() {
-  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+common::ui::ScreenFactory myChartsScreenFactory(ChartDashboardLinks links) {
+  return [links = std::move(links)](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     auto* navigator = &scope.navigator;
-    return std::make_unique<MyChartsScreen>(scope, [navigator] { navigator->pop(); });
+    return std::make_unique<MyChartsScreen>(
+        scope, [navigator] { navigator->pop(); }, links);
   };
 }
 
-common::ui::ScreenFactory myChartCardFactory() {
-  return [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<MyChartCard>(scope, 500);
+common::ui::ScreenFactory myChartCardFactory(ChartDashboardLinks links) {
+  return [links = std::move(links)](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<MyChartCard>(scope, 500, links);
   };
 }
 

@@ -14,14 +14,26 @@
 
 namespace chart::ui {
 
+// What the dashboard lends the charts it opens: its linked coin, its changes and the way to make
+// a coin the linked one. Empty: no dashboard, nothing linked.
+struct ChartDashboardLinks {
+  std::function<LinkedCoinView()> linkedCoin;
+  std::function<common::Subscription(std::function<void()>)> observeLinkedCoin;
+  std::function<void(const std::string&)> selectLinkedCoin;
+};
+
 // The services a chart of this run uses: the session, the REST client and the shared answers.
-MyChartState::Services chartServicesOf(common::ui::AppScope& scope);
-// What the header of a chart of this run opens: the modal dialogs and the coin's alerts page.
-ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope);
+MyChartState::Services chartServicesOf(common::ui::AppScope& scope,
+                                       const ChartDashboardLinks& links = {});
+// What the header of a chart of this run opens: the modal dialogs and the coin's alerts page;
+// and the linked coin it follows.
+ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
+                                    const ChartDashboardLinks& links = {});
 
 class MyChartsScreen : public Gtk::Box {
  public:
-  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack);
+  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                 const ChartDashboardLinks& links = {});
   ~MyChartsScreen() override;
 
   MyChartView& view() { return *view_; }
@@ -35,7 +47,7 @@ class MyChartsScreen : public Gtk::Box {
 // A card of the chart, `height` pixels tall, owning its state.
 class MyChartCard : public Gtk::Frame {
  public:
-  MyChartCard(common::ui::AppScope& scope, double height);
+  MyChartCard(common::ui::AppScope& scope, double height, const ChartDashboardLinks& links = {});
   ~MyChartCard() override;
 
  private:
@@ -44,8 +56,8 @@ class MyChartCard : public Gtk::Frame {
 };
 
 // The page pushed over the current one; it pops itself.
-common::ui::ScreenFactory myChartsScreenFactory();
+common::ui::ScreenFactory myChartsScreenFactory(ChartDashboardLinks links = {});
 // The card the home screen shows, 500 px tall.
-common::ui::ScreenFactory myChartCardFactory();
+common::ui::ScreenFactory myChartCardFactory(ChartDashboardLinks links = {});
 
 }  // namespace chart::ui

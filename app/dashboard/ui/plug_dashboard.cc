@@ -12,7 +12,28 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
   auto run = std::make_shared<DashboardRun>();
   run->hub = core::ui::pluggedSettingsHub(plugs);
   account::ui::plugAccountAreaPages(plugs, run->hub);
-  run->charts = {chart::ui::myChartsScreenFactory(), chart::ui::myChartCardFactory()};
+  // The charts follow the run's linked coin. A weak hold: the run owns these factories.
+  chart::ui::ChartDashboardLinks links;
+  std::weak_ptr<DashboardRun> weak = run;
+  links.linkedCoin = [weak] {
+    chart::LinkedCoinView view;
+    auto held = weak.lock();
+    if (!held || !held->linkedCoin) return view;
+    held->linkedCoin->ensureLinkedCoinLoaded();
+    view.following = held->linkedCoin->linkingOn();
+    view.linkedCoin = held->linkedCoin->linkedCoin();
+    return view;
+  };
+  links.observeLinkedCoin = [weak](std::function<void()> listener) {
+    auto held = weak.lock();
+    return held && held->linkedCoin ? held->linkedCoin->observe(std::move(listener))
+                                    : common::Subscription{};
+  };
+  links.selectLinkedCoin = [weak](const std::string& symbol) {
+    if (auto held = weak.lock(); held && held->linkedCoin)
+      held->linkedCoin->selectLinkedCoin(symbol);
+  };
+  run->charts = {chart::ui::myChartsScreenFactory(links), chart::ui::myChartCardFactory(links)};
   // The run's preference store, known once the start-up has made it (before any screen). A weak
   // hold: the factory may outlive the run.
   auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();

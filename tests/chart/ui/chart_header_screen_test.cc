@@ -85,12 +85,13 @@ class ChartHeaderScreen : public support::ScreenTest {
     });
   }
 
-  chart::ui::MyChartsScreen& show(int width, int height) {
+  chart::ui::MyChartsScreen& show(int width, int height,
+                                  const chart::ui::ChartDashboardLinks& links = {}) {
     window_.reset();
     auto home = std::make_unique<Gtk::Label>("home");
     home->set_name("home-dashboard");
     navigator_->replaceAll(std::move(home));
-    auto page = chart::ui::myChartsScreenFactory()(*scope_);
+    auto page = chart::ui::myChartsScreenFactory(links)(*scope_);
     screen_ = dynamic_cast<chart::ui::MyChartsScreen*>(page.get());
     navigator_->push(std::move(page));
     window_ = std::make_unique<Gtk::Window>();
@@ -257,15 +258,18 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   click("price-chart-preset:Trader");
   ASSERT_TRUE(support::pumpUntil(
       [&] { return chart::detectChartPreset(state) == chart::ChartPreset::Trader; }));
-  auto* hint = find("price-chart-preset-hint");
-  ASSERT_TRUE(hint);
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("加入 MACD、RSI 和布林带。"));
+  // The dialog lays itself out again on the next idle turn.
+  const auto hintText = [&] {
+    auto* hint = find("price-chart-preset-hint");
+    return hint ? std::string(gtk_label_get_text(GTK_LABEL(hint))) : std::string();
+  };
+  EXPECT_TRUE(support::pumpUntil([&] { return hintText() == "加入 MACD、RSI 和布林带。"; }))
+      << hintText();
   support::pumpFor(60ms);
   click("price-indicator-check:kdj");
   ASSERT_TRUE(support::pumpUntil([&] { return !chart::detectChartPreset(state); }));
-  support::pumpFor(60ms);
-  hint = find("price-chart-preset-hint");
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("自定义：在下方自行选择"));
+  EXPECT_TRUE(support::pumpUntil([&] { return hintText() == "自定义：在下方自行选择"; }))
+      << hintText();
 
   // A pin puts the chip into the row above the chart.
   click("price-indicator-pin:wvf");
@@ -335,6 +339,52 @@ TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
   g_signal_emit_by_name(field, "activate");
   ASSERT_TRUE(support::pumpUntil([&] { return chart::tabDisplayName(state, key) == "Main"; }));
   EXPECT_FALSE(mapped("chart-tab-name"));
+}
+
+// The compact row follows the dashboard's linked coin, as it changes; the full row does not.
+TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
+  signIn();
+  tourSeen();
+  chart::LinkedCoinView linked{true, false, std::nullopt};
+  common::ChangeNotifier changes;
+  std::vector<std::string> madeLinked;
+  chart::ui::ChartDashboardLinks links{
+      [&] { return linked; }, [&](std::function<void()> f) { return changes.observe(f); },
+      [&](const std::string& coin) { madeLinked.push_back(coin); }};
+  const auto askedFor = [&](const std::string& coin) {
+    for (const auto& r : service_->requests())
+      if (r.path == "/dashboard/price-candles" && r.query.count("symbol") &&
+          r.query.at("symbol").find(coin) != std::string::npos)
+        return true;
+    return false;
+  };
+  const struct {
+    int width;
+    HeaderForm form;
+    bool follows;
+  } windows[] = {{1700, HeaderForm::OneRowFull, false}, {1280, HeaderForm::OneRowCompact, true}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.width);
+    linked.linkedCoin.reset();
+    auto& screen = show(w.width, 720, links);
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(support::pumpUntil([&] { return screen.view().header().form() == w.form; }));
+    support::pumpFor(100ms);
+    auto& state = screen.view().state();
+    ASSERT_EQ(state.chartSymbol, "BTC/USDT");
+    const auto asked = service_->requests().size();
+    linked.linkedCoin = "ETH/USDT";
+    changes.notify();
+    if (w.follows) {
+      ASSERT_TRUE(support::pumpUntil([&] { return state.chartSymbol == "ETH/USDT"; }));
+      EXPECT_TRUE(support::pumpUntil([&] { return askedFor("ETH"); }));
+      EXPECT_GT(service_->requests().size(), asked);
+    } else {
+      support::pumpFor(200ms);
+      EXPECT_EQ(state.chartSymbol, "BTC/USDT") << "only the compact row follows";
+    }
+  }
+  EXPECT_FALSE(madeLinked.empty()) << "the chosen coin goes back to the dashboard";
 }
 
 }  // namespace
