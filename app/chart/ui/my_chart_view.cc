@@ -30,8 +30,8 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   body_.set_hexpand(true);
   body_.set_vexpand(true);
   header_ = std::make_unique<ChartHeader>(state_, language, std::move(seams));
-  column_.pack_start(*header_, Gtk::PACK_SHRINK);
   column_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+  placeHeader(false);
 
   watchLayout_.set_name("my-chart-watch-layout");
   watchList_.set_name("my-chart-watch-list");
@@ -64,7 +64,24 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   show_all();
 }
 
-MyChartView::~MyChartView() { relayout_.disconnect(); }
+MyChartView::~MyChartView() {
+  relayout_.disconnect();
+  // Not the panel column's to destroy: taken out before the column goes.
+  if (auto* parent = header_->get_parent()) parent->remove(*header_);
+}
+
+void MyChartView::placeHeader(bool inPanel) {
+  if (inPanel == headerInPanel_ && header_->get_parent()) return;
+  headerInPanel_ = inPanel;
+  if (auto* parent = header_->get_parent()) parent->remove(*header_);
+  if (inPanel) {
+    // The column keeps it fixed in the tall layout and scrolls it away in the short one.
+    panel_->setHeader(*header_);
+  } else {
+    column_.pack_start(*header_, Gtk::PACK_SHRINK);
+    column_.reorder_child(*header_, tabBar_ ? 1 : 0);
+  }
+}
 
 void MyChartView::stateChanged() {
   const auto& s = *state_;
@@ -80,6 +97,7 @@ void MyChartView::stateChanged() {
     }
     body_.set_visible_child("content");
   }
+  placeHeader(body_.get_visible_child_name() == "content");
   if (form_ == ChartForm::Card) {
     const double windowWidth = state_->screen().width;
     const double h = cardBodyHeight(cardHeight_, windowWidth < 600,
@@ -122,7 +140,7 @@ void MyChartView::placeTabBar() {
         if (wanted) {
           tabBar_ = std::make_unique<CoinTabBar>(state_, language_);
           column_.pack_start(*tabBar_, Gtk::PACK_SHRINK);
-          column_.reorder_child(*tabBar_, 1);
+          column_.reorder_child(*tabBar_, 0);
           tabBar_->show_all();
         } else {
           column_.remove(*tabBar_);
