@@ -1,10 +1,15 @@
 // The chart's header as a signed-in member meets it: home's My Charts opens the page with the
 // one-time tour under the header; Skip closes it; the Indicators button opens the dialog that
 // Escape closes; the timeframe picker loads the chosen candles; Escape leaves the page for home,
-// and the tour does not come back on the next visit.
+// and the tour does not come back on the next visit. A coin linked on home is the one the page
+// opens on. A sub-panel dragged by its handle moves.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/walk.h"
 
@@ -24,6 +29,29 @@ class ChartHeaderWalk : public Walk {
     }
   }
 
+  // The header's symbol picker showing `coin` (a coin tab's chip may carry the same name).
+  Element symbolPicker(const std::string& coin) {
+    for (int i = 0; i < 50; ++i) {
+      for (const auto& e : user().showing())
+        if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == coin && e.description() == "Symbol")
+          return e;
+      user().settle(100ms);
+    }
+    return {};
+  }
+
+  // Skip closes the one-time tour; a second press when the first met the header while the
+  // page was still settling.
+  void skipTour() {
+    for (int i = 0; i < 3; ++i) {
+      auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+      ASSERT_TRUE(skip) << user().describeShowing();
+      user().click(skip);
+      if (user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) return;
+    }
+    FAIL() << "Skip does not close the tour; showing:\n" << user().describeShowing();
+  }
+
   bool openCharts() {
     auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
     EXPECT_TRUE(charts) << "home has no My Charts entry; showing:\n" << user().describeShowing();
@@ -39,8 +67,8 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(openCharts());
   seePage("chart_header_walk_tour.png", ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Skip"));
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
 
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();
@@ -83,10 +111,8 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   signInWithKeyboard();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(openCharts());
-  auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  ASSERT_TRUE(skip) << user().describeShowing();
-  user().click(skip);
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
 
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
   ASSERT_TRUE(chip) << user().describeShowing();
@@ -106,6 +132,112 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
 
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+// The drag handles of the shown sub-panels, top to bottom, each with the first word of the
+// reading on its row (which names the panel's study).
+std::vector<std::pair<Element, std::string>> subPanelHandles(const DesktopUser& user) {
+  std::vector<std::pair<Element, std::string>> out;
+  const auto everything = user.showing();
+  for (const auto& handle : everything) {
+    if (handle.name() != "Drag to reorder") continue;
+    const auto box = handle.box();
+    if (!box) continue;
+    std::string title;
+    int nearest = 1 << 30;
+    for (const auto& label : everything) {
+      const auto at = label.box();
+      if (label.role() != ATSPI_ROLE_LABEL || !at || at->x <= box->x) continue;
+      const int dy = std::abs((at->y + at->height / 2) - (box->y + box->height / 2));
+      if (dy > box->height || at->x - box->x >= nearest) continue;
+      nearest = at->x - box->x;
+      const auto name = label.name();
+      title = name.substr(0, name.find_first_of(" (:"));
+    }
+    out.emplace_back(handle, title);
+  }
+  std::ranges::sort(out, {}, [](const auto& h) { return h.first.box()->y; });
+  return out;
+}
+
+// Dragging a sub-panel by its handle onto the one below puts it under that one.
+TEST_F(ChartHeaderWalk, DraggingASubPanelMovesIt) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(openCharts());
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
+  ASSERT_TRUE(chip) << user().describeShowing();
+  user().click(chip);
+
+  std::vector<std::pair<Element, std::string>> handles;
+  for (int i = 0; i < 50 && handles.size() < 2; ++i) {
+    user().settle(100ms);
+    handles = subPanelHandles(user());
+  }
+  ASSERT_EQ(handles.size(), 2u) << "the volume and RSI panels; showing:\n"
+                                << user().describeShowing();
+  const std::string top = handles[0].second, bottom = handles[1].second;
+  ASSERT_FALSE(top.empty() || bottom.empty() || top == bottom) << top << " / " << bottom;
+  ASSERT_TRUE(user().drag(handles[0].first, handles[1].first));
+  bool moved = false;
+  for (int i = 0; i < 30 && !moved; ++i) {
+    user().settle(100ms);
+    handles = subPanelHandles(user());
+    moved = handles.size() == 2 && handles[0].second == bottom && handles[1].second == top;
+  }
+  EXPECT_TRUE(moved) << "still " << (handles.empty() ? "" : handles[0].second) << " on top";
+  EXPECT_TRUE(user().screenshot(screenshotPath("chart_header_walk_panel_dragged.png")));
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+// A coin picked on a home card is the linked coin: My Charts opens on it, its compact header
+// showing it, and the page's own pick goes back to home's cards.
+TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  auto pulse = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Pulse", 20s);
+  ASSERT_TRUE(pulse) << user().describeShowing();
+  user().click(pulse);
+  auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);
+  ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
+  user().click(chip);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+  user().type("eth");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 3s)) << user().describeShowing();
+  user().press("Return");
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 3s))
+      << user().describeShowing();
+
+  ASSERT_TRUE(openCharts());
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto picker = symbolPicker("ETH/USDT");
+  ASSERT_TRUE(picker) << "the header shows the linked coin; showing:\n" << user().describeShowing();
+  seePage("chart_header_walk_linked_coin.png", ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT");
+  bool asked = false;
+  for (const auto& r : service_->requests())
+    asked = asked ||
+            (r.path == "/dashboard/price-candles" && r.rawQuery.find("ETH") != std::string::npos);
+  EXPECT_TRUE(asked) << "the chart asks for the linked coin's candles";
+
+  // Picking BTC/USDT on the page (in the dashboard's coin picker) makes it the linked coin
+  // home's cards show.
+  user().click(picker);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+  user().type("btc");
+  user().settle(200ms);
+  user().press("Return");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 3s)) << user().describeShowing();
+  ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
+  user().press("Escape");
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 5s))
+      << "home's card follows the chart's coin; showing:\n"
+      << user().describeShowing();
 }
 
 }  // namespace
