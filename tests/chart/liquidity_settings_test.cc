@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "chart/my_chart_state.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -125,21 +125,13 @@ TEST(LiquidityPalette, StopsAndColours) {
 class LiquiditySettingsStore : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/liquidity-settings-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     chart::MyChartState::Services services;
     services.preferences = store_.get();
     state_ = chart::MyChartState::create(std::move(services));
     state_->keyScope = "_ana@example.com";
   }
-  void TearDown() override {
-    state_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  void TearDown() override { state_.reset(); }
+  support::TempPreferences store_{"liquidity-settings"};
   std::shared_ptr<chart::MyChartState> state_;
 };
 
