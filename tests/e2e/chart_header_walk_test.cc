@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,28 +133,13 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
 }
 
-// The drag handles of the shown sub-panels, top to bottom, each with the first word of the
-// reading on its row (which names the panel's study).
+// The drag handles of the shown sub-panels, top to bottom, each with the panel it moves (its
+// description).
 std::vector<std::pair<Element, std::string>> subPanelHandles(const DesktopUser& user) {
   std::vector<std::pair<Element, std::string>> out;
-  const auto everything = user.showing();
-  for (const auto& handle : everything) {
-    if (handle.name() != "Drag to reorder") continue;
-    const auto box = handle.box();
-    if (!box) continue;
-    std::string title;
-    int nearest = 1 << 30;
-    for (const auto& label : everything) {
-      const auto at = label.box();
-      if (label.role() != ATSPI_ROLE_LABEL || !at || at->x <= box->x) continue;
-      const int dy = std::abs((at->y + at->height / 2) - (box->y + box->height / 2));
-      if (dy > box->height || at->x - box->x >= nearest) continue;
-      nearest = at->x - box->x;
-      const auto name = label.name();
-      title = name.substr(0, name.find_first_of(" (:"));
-    }
-    out.emplace_back(handle, title);
-  }
+  for (const auto& handle : user.showing())
+    if (handle.name() == "Drag to reorder" && handle.box())
+      out.emplace_back(handle, handle.description());
   std::ranges::sort(out, {}, [](const auto& h) { return h.first.box()->y; });
   return out;
 }
@@ -229,9 +213,11 @@ TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
   // home's cards show.
   user().click(picker);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
-  user().type("btc");
-  user().settle(200ms);
-  user().press("Return");
+  Element btc;  // the sheet's row: it stands after the page in the tree
+  for (const auto& e : user().showing())
+    if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == "BTC/USDT") btc = e;
+  ASSERT_TRUE(btc) << user().describeShowing();
+  user().click(btc);
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 3s)) << user().describeShowing();
   ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
   user().press("Escape");
