@@ -51,6 +51,15 @@ class ChartHeaderWalk : public Walk {
     FAIL() << "Skip does not close the tour; showing:\n" << user().describeShowing();
   }
 
+  // Signs in, opens My Charts and skips its tour.
+  void openChartsPastTheTour() {
+    ASSERT_TRUE(start());
+    signInWithKeyboard();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(openCharts());
+    skipTour();
+  }
+
   bool openCharts() {
     auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
     EXPECT_TRUE(charts) << "home has no My Charts entry; showing:\n" << user().describeShowing();
@@ -106,11 +115,7 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
 // A sub-panel switched on from the shortcut row shows under the chart, and the More menu's
 // "Edit panels" brings the editing bar, which Done takes away again.
 TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
-  ASSERT_TRUE(start());
-  signInWithKeyboard();
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(openCharts());
-  skipTour();
+  openChartsPastTheTour();
   ASSERT_FALSE(HasFatalFailure());
 
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
@@ -146,11 +151,7 @@ std::vector<std::pair<Element, std::string>> subPanelHandles(const DesktopUser& 
 
 // Dragging a sub-panel by its handle onto the one below puts it under that one.
 TEST_F(ChartHeaderWalk, DraggingASubPanelMovesIt) {
-  ASSERT_TRUE(start());
-  signInWithKeyboard();
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(openCharts());
-  skipTour();
+  openChartsPastTheTour();
   ASSERT_FALSE(HasFatalFailure());
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
   ASSERT_TRUE(chip) << user().describeShowing();
