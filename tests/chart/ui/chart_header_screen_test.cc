@@ -21,6 +21,7 @@
 #include "common/time_zone_names.h"
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
+#include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -33,27 +34,8 @@ using I = indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer() {
-  json rows = json::array();
-  double close = 64000;
-  for (int i = 0; i < 120; ++i) {
-    const double open = close;
-    close = 64000 + 700 * std::sin(i / 8.0);
-    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                    {"timestamp", ""},
-                    {"open", open},
-                    {"high", std::max(open, close) + 90},
-                    {"low", std::min(open, close) - 90},
-                    {"close", close},
-                    {"volume", 10 + i}});
-  }
-  return json{{"symbol", "BTC/USDT"},
-              {"timeframe", "1h"},
-              {"data", rows},
-              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-              {"available_timeframes", {"15m", "1h", "4h", "1w", "3M"}},
-              {"last_updated", "2024-03-05 10:00:00"},
-              {"has_more_history", false}}
-      .dump();
+  return support::priceCandlesAnswer(
+      {}, {.timeframes = {"15m", "1h", "4h", "1w", "3M"}, .lastUpdated = "2024-03-05 10:00:00"});
 }
 
 class ChartHeaderScreen : public support::ScreenTest {

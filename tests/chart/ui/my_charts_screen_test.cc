@@ -17,6 +17,7 @@
 #include "chart/liquidity_heatmap.h"
 #include "common/time_zone_names.h"
 #include "market_data/order_book_depth_stream.h"
+#include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -28,27 +29,9 @@ using indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer(int count, bool liquidity = false) {
-  json rows = json::array();
-  double close = 64000;
-  for (int i = 0; i < count; ++i) {
-    const double open = close;
-    close = 64000 + 900 * std::sin(i / 9.0) + (i % 4 == 0 ? 160 : -60);
-    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                    {"timestamp", ""},
-                    {"open", open},
-                    {"high", std::max(open, close) + 120},
-                    {"low", std::min(open, close) - 110},
-                    {"close", close},
-                    {"volume", 10 + i}});
-  }
-  return json{{"symbol", "BTC/USDT"},
-              {"timeframe", "1h"},
-              {"data", rows},
-              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-              {"available_timeframes", {"15m", "1h", "4h"}},
-              {"has_more_history", false},
-              {"liquidity_heatmap", liquidity}}
-      .dump();
+  return support::priceCandlesAnswer(
+      {.count = count, .swing = 900, .period = 9, .kick = 160, .wickUp = 120, .wickDown = 110},
+      {.liquidityHeatmap = liquidity});
 }
 
 class MyChartsPage : public support::ScreenTest {
