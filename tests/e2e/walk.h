@@ -103,8 +103,9 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
-  // Eighty hourly candles in waves for the chart pages.
-  void serveChartCandles() {
+  // Eighty hourly candles in waves for the chart pages; `liquidity` grants the order-book
+  // overlay.
+  void serveChartCandles(bool liquidity = false) {
     using nlohmann::json;
     json rows = json::array();
     for (int i = 0; i < 80; ++i) {
@@ -118,18 +119,21 @@ class Walk : public testing::Test {
                       {"volume", 10 + i}});
     }
     // The asked coin when it is offered, else BTC/USDT, as the server does.
-    service_->route("GET", "/dashboard/price-candles", [rows](const FakeService::Request& r) {
-      const auto asked = r.query.find("symbol");
-      const bool eth = asked != r.query.end() && asked->second.starts_with("ETH");
-      return FakeService::Response::json(200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
-                                                   {"timeframe", "1h"},
-                                                   {"data", rows},
-                                                   {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-                                                   {"available_timeframes", {"15m", "1h", "4h"}},
-                                                   {"last_updated", "2024-03-05 10:00:00"},
-                                                   {"has_more_history", false}}
-                                                  .dump());
-    });
+    service_->route("GET", "/dashboard/price-candles",
+                    [rows, liquidity](const FakeService::Request& r) {
+                      const auto asked = r.query.find("symbol");
+                      const bool eth = asked != r.query.end() && asked->second.starts_with("ETH");
+                      return FakeService::Response::json(
+                          200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
+                                    {"timeframe", "1h"},
+                                    {"data", rows},
+                                    {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                    {"available_timeframes", {"15m", "1h", "4h"}},
+                                    {"last_updated", "2024-03-05 10:00:00"},
+                                    {"has_more_history", false},
+                                    {"liquidity_heatmap", liquidity}}
+                                   .dump());
+                    });
   }
 
   DesktopUser& user() { return desktop_->user(); }
