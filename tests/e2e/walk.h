@@ -75,8 +75,9 @@ class Walk : public testing::Test {
     service->route(
         "GET", "/profile",
         FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
+    // Workspace ids are numbers, as the server sends them (a text id fails the whole list).
     service->route("GET", "/tenants",
-                   FakeService::Response::json(200, json::array({{{"id", "5"},
+                   FakeService::Response::json(200, json::array({{{"id", 5},
                                                                   {"name", "Acme Desk"},
                                                                   {"tenant_type", "COMPANY"},
                                                                   {"role", "MEMBER"},
@@ -95,10 +96,10 @@ class Walk : public testing::Test {
                          .count();
     return FakeService::Response::json(200, json{{"access_token", "tok-1"},
                                                  {"public_key_expiry", now + 3600},
-                                                 {"tenant_id", "5"},
+                                                 {"tenant_id", 5},
                                                  {"tenant_name", "Acme Desk"},
                                                  {"tenant_type", "COMPANY"},
-                                                 {"role", "MEMBER"},
+                                                 {"tenant_role", "MEMBER"},
                                                  {"name", "Ann Lee"}}
                                                 .dump());
   }
