@@ -22,6 +22,39 @@ std::string verificationFailedText(const texts::AppLocalizations& texts,
 
 }  // namespace
 
+// The start of a submit on either code page: busy until it ends; a failure is said as
+// "Verification failed: ..." and frees the form; an answer goes on to `next` with that failure
+// step. Nothing runs once the page is gone.
+struct TotpSubmit {
+  using Failed = std::function<void(const platform::Failure&)>;
+  using Answered = std::function<void(platform::Result<nlohmann::json>)>;
+  struct Ends {
+    Failed failed;
+    Answered answered;
+  };
+
+  template <typename Page, typename Next>
+  static Ends begin(Page& page, Next next) {
+    page.setBusy(true);
+    auto alive = page.lifetime_.watch();
+    Failed failed = [&page, alive](const platform::Failure& failure) {
+      if (alive.expired()) return;
+      page.show(verificationFailedText(page.texts(), failure));
+      page.setBusy(false);
+    };
+    Answered answered = [alive, failed,
+                         next = std::move(next)](platform::Result<nlohmann::json> answer) {
+      if (alive.expired()) return;
+      if (!answer) {
+        failed(answer.error());
+        return;
+      }
+      next(*answer, failed);
+    };
+    return {std::move(failed), std::move(answered)};
+  }
+};
+
 void completeTotpSignIn(core::SessionState& session, const nlohmann::json& answer,
                         const std::string& email, bool rememberMe,
                         std::function<void(platform::Result<FirstLoginTipsArgs>)> done) {
@@ -76,28 +109,17 @@ void TotpVerifyController::submit(const std::string& recoveryText) {
   const std::string code =
       view_.value().recoveryMode ? common::upperCaseText(common::trimText(recoveryText)) : code_;
   if (view_.value().busy || code.empty()) return;
-  setBusy(true);
   auto alive = lifetime_.watch();
-  auto failed = [this, alive](const platform::Failure& failure) {
-    if (alive.expired()) return;
-    show(verificationFailedText(texts(), failure));
-    setBusy(false);
-  };
-  auto answered = [this, alive, failed](platform::Result<nlohmann::json> answer) {
-    if (alive.expired()) return;
-    if (!answer) {
-      failed(answer.error());
-      return;
-    }
-    if (!answer->is_object() || !answer->contains("access_token")) {
+  auto ends = TotpSubmit::begin(*this, [this, alive](const nlohmann::json& answer,
+                                                     const TotpSubmit::Failed& failed) {
+    if (!answer.is_object() || !answer.contains("access_token")) {
       show(detailMessageText(
-          texts(),
-          answer->is_object() ? answer->value("detail", nlohmann::json()) : nlohmann::json(),
+          texts(), answer.is_object() ? answer.value("detail", nlohmann::json()) : nlohmann::json(),
           texts().text(t::kVerificationFailed)));
       setBusy(false);
       return;
     }
-    completeTotpSignIn(services_.session, *answer, challenge_.email, challenge_.rememberMe,
+    completeTotpSignIn(services_.session, answer, challenge_.email, challenge_.rememberMe,
                        [this, alive, failed](platform::Result<FirstLoginTipsArgs> tips) {
                          if (alive.expired()) return;
                          if (!tips) {
@@ -107,14 +129,14 @@ void TotpVerifyController::submit(const std::string& recoveryText) {
                          setBusy(false);
                          if (window_.openHome) window_.openHome(*tips);
                        });
-  };
+  });
   withDeviceContext(
       services_.deviceContext, alive,
-      [this, code, answered](const nlohmann::ordered_json& context) {
+      [this, code, answered = ends.answered](const nlohmann::ordered_json& context) {
         call_ = verifyTotp(services_.client, challenge_.email, code, challenge_.challengeToken,
                            context, answered);
       },
-      failed);
+      ends.failed);
 }
 
 // ---- set-up confirmation ----
@@ -131,31 +153,20 @@ void TotpSetupController::submit() {
     return;
   }
   if (view_.value().busy) return;
-  setBusy(true);
   auto alive = lifetime_.watch();
-  auto failed = [this, alive](const platform::Failure& failure) {
-    if (alive.expired()) return;
-    show(verificationFailedText(texts(), failure));
-    setBusy(false);
-  };
-  auto done = [this, alive, failed](platform::Result<nlohmann::json> answer) {
-    if (alive.expired()) return;
-    if (!answer) {
-      failed(answer.error());
-      return;
-    }
-    answered(answer->is_object() ? *answer : nlohmann::json::object());
-  };
+  auto ends = TotpSubmit::begin(*this, [this](const nlohmann::json& answer, const auto&) {
+    answered(answer.is_object() ? answer : nlohmann::json::object());
+  });
   if (args_.bearerToken) {
-    call_ = confirmProfileTotp(services_.client, *args_.bearerToken, code_, done);
+    call_ = confirmProfileTotp(services_.client, *args_.bearerToken, code_, ends.answered);
     return;
   }
   withDeviceContext(
       services_.deviceContext, alive,
-      [this, done, code = code_](const nlohmann::ordered_json& context) {
+      [this, done = ends.answered, code = code_](const nlohmann::ordered_json& context) {
         call_ = confirmTotpSetup(services_.client, code, args_.setupToken, context, done);
       },
-      failed);
+      ends.failed);
 }
 
 void TotpSetupController::afterRecoveryCodes(const nlohmann::json& answer,

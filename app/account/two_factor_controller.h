@@ -21,6 +21,8 @@
 
 namespace account {
 
+struct TotpSubmit;
+
 struct TwoFactorServices {
   core::SessionState& session;
   common::LocaleState& locale;
@@ -64,6 +66,7 @@ class TotpVerifyController {
   void submit(const std::string& recoveryText);
 
  private:
+  friend struct TotpSubmit;
   void setBusy(bool busy);
   const texts::AppLocalizations& texts() const { return services_.locale.localizations(); }
   void show(std::string text) const {
@@ -105,6 +108,7 @@ class TotpSetupController {
   void submit();
 
  private:
+  friend struct TotpSubmit;
   void answered(const nlohmann::json& answer);
   void afterRecoveryCodes(const nlohmann::json& answer, std::function<void()> then);
   void setBusy(bool busy);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "chart/coin_tab_chip.h"
 #include "chart/indicator_presets.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -100,16 +100,9 @@ TEST(ChartTour, StepCounterInEveryLanguage) {
 
 class ChartHeaderState : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/chart-header-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-  }
   void TearDown() override {
     if (state_) state_->dispose();
     state_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
   }
   MyChartState& chart(bool signedIn) {
     if (signedIn) session_.update([](auto& f) { f.token = "tok-1"; });
@@ -126,8 +119,7 @@ class ChartHeaderState : public ::testing::Test {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"chart-header"};
   core::SessionState session_;
   std::shared_ptr<MyChartState> state_;
   std::vector<std::string> notices_;

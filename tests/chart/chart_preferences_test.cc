@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -44,16 +44,11 @@ class ChartPreferencesTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/chart-preferences-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     service_->route("PUT", kTabsPath, FakeService::Response::json(200, "{}"));
     service_->route("PUT", kShortcutsPath, FakeService::Response::json(200, "{}"));
   }
   void TearDown() override {
     states_.clear();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
 
@@ -109,8 +104,7 @@ class ChartPreferencesTest : public support::ServiceTest {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"chart-preferences"};
   core::SessionState session_;
   std::vector<std::shared_ptr<MyChartState>> states_;
 };

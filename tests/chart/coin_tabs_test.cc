@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -38,9 +38,6 @@ class CoinTabsTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/coin-tabs-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     service_->route("PUT", kTabsPath, FakeService::Response::json(200, "{}"));
     session_.update([](auto& f) {
       f.token = "tok-1";
@@ -76,8 +73,6 @@ class CoinTabsTest : public support::ServiceTest {
   }
   void TearDown() override {
     state_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
 
@@ -87,8 +82,7 @@ class CoinTabsTest : public support::ServiceTest {
   std::vector<std::string> row() const { return chart::visibleTabKeys(*state_); }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"coin-tabs"};
   core::SessionState session_;
   std::shared_ptr<MyChartState> state_;
   std::vector<std::string> notices_;

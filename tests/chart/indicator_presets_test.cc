@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -32,15 +32,10 @@ class IndicatorPresetsTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/indicator-presets-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     service_->route("PUT", kShortcutsPath, FakeService::Response::json(200, "{}"));
   }
   void TearDown() override {
     state_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
 
@@ -66,8 +61,7 @@ class IndicatorPresetsTest : public support::ServiceTest {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"indicator-presets"};
   core::SessionState session_;
   std::shared_ptr<MyChartState> state_;
 };

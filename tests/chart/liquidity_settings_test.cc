@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "chart/my_chart_state.h"
 #include "market_data/depth_stream_manager.h"
 #include "support/exchange_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -128,21 +128,13 @@ TEST(LiquidityPalette, StopsAndColours) {
 class LiquiditySettingsStore : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/liquidity-settings-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     chart::MyChartState::Services services;
     services.preferences = store_.get();
     state_ = chart::MyChartState::create(std::move(services));
     state_->keyScope = "_ana@example.com";
   }
-  void TearDown() override {
-    state_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  void TearDown() override { state_.reset(); }
+  support::TempPreferences store_{"liquidity-settings"};
   std::shared_ptr<chart::MyChartState> state_;
 };
 
@@ -198,9 +190,6 @@ class LiquidityStreamSync : public support::ExchangeTest {
                   return market_data::OrderBookDepthStream::create(symbol, std::move(o));
                 },
             .lifecycle = &lifecycle_});
-    char pattern[] = "/tmp/liquidity-sync-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     chart::MyChartState::Services services;
     services.preferences = store_.get();
     services.depthStreams = manager_.get();
@@ -214,8 +203,6 @@ class LiquidityStreamSync : public support::ExchangeTest {
     resync_.reset();
     state_.reset();
     manager_.reset();
-    store_.reset();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   void answer(const char* symbol, bool liquidity = true) {
     chart::LoadedAnswer loaded;
@@ -227,8 +214,7 @@ class LiquidityStreamSync : public support::ExchangeTest {
 
   market_data::AppLifecycleEvents lifecycle_;
   std::unique_ptr<market_data::DepthStreamManager> manager_;
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"liquidity-sync"};
   std::shared_ptr<chart::MyChartState> state_;
   common::Subscription resync_;
 };

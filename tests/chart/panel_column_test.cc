@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "chart/sub_panel_actions.h"
 #include "platform/preference_store.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -151,9 +151,6 @@ TEST(PanelColumn, ExtentsAndPanelsNearTheView) {
 class SubPanelActions : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sub-panels-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     session_.update([](auto& f) { f.token = "t"; });
     chart::MyChartState::Services services;
     services.session = &session_;
@@ -167,16 +164,11 @@ class SubPanelActions : public testing::Test {
     answer.data = rows;
     state_->applyCandleResponse(answer, std::nullopt);
   }
-  void TearDown() override {
-    state_->dispose();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { state_->dispose(); }
   bool saved() const { return !store_->keys().empty(); }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"sub-panels"};
   core::SessionState session_;
   std::shared_ptr<chart::MyChartState> state_;
   std::vector<std::string> notices_;

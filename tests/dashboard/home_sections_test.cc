@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/home_sections.h"
 #include "dashboard/home_texts.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -23,17 +23,7 @@ using texts::Language;
 
 class StoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/home-sections-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
-  }
-  void TearDown() override {
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"home-sections"};
 };
 
 TEST(HomeSections, DestinationsFollowTheAdminRights) {

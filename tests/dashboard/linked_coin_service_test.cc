@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -18,9 +18,6 @@ using nlohmann::json;
 class LinkedCoin : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/linked-coin-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     service_ = std::make_unique<dashboard::LinkedCoinService>(store_.get());
     service_->useScope("ann@x.test");
     service_->ensureLinkedCoinLoaded();
@@ -29,11 +26,8 @@ class LinkedCoin : public testing::Test {
   void TearDown() override {
     subscription_.reset();
     service_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"linked-coin"};
   std::unique_ptr<dashboard::LinkedCoinService> service_;
   common::Subscription subscription_;
   int notices_ = 0;

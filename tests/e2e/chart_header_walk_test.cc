@@ -1,10 +1,14 @@
 // The chart's header as a signed-in member meets it: home's My Charts opens the page with the
 // one-time tour under the header; Skip closes it; the Indicators button opens the dialog that
 // Escape closes; the timeframe picker loads the chosen candles; Escape leaves the page for home,
-// and the tour does not come back on the next visit.
+// and the tour does not come back on the next visit. A coin linked on home is the one the page
+// opens on. A sub-panel dragged by its handle moves.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/walk.h"
 
@@ -24,16 +28,36 @@ class ChartHeaderWalk : public Walk {
     }
   }
 
-  // My Charts open, with the one-time tour skipped.
+  // The header's symbol picker showing `coin` (a coin tab's chip may carry the same name).
+  Element symbolPicker(const std::string& coin) {
+    for (int i = 0; i < 50; ++i) {
+      for (const auto& e : user().showing())
+        if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == coin && e.description() == "Symbol")
+          return e;
+      user().settle(100ms);
+    }
+    return {};
+  }
+
+  // Skip closes the one-time tour; a second press when the first met the header while the
+  // page was still settling.
+  void skipTour() {
+    for (int i = 0; i < 3; ++i) {
+      auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+      ASSERT_TRUE(skip) << user().describeShowing();
+      user().click(skip);
+      if (user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) return;
+    }
+    FAIL() << "Skip does not close the tour; showing:\n" << user().describeShowing();
+  }
+
+  // Signs in, opens My Charts and skips its tour.
   void openChartsPastTheTour() {
     ASSERT_TRUE(start());
     signInWithKeyboard();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(openCharts());
-    auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
-    ASSERT_TRUE(skip) << user().describeShowing();
-    user().click(skip);
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+    skipTour();
   }
 
   bool openCharts() {
@@ -51,8 +75,8 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(openCharts());
   seePage("chart_header_walk_tour.png", ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Skip"));
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
 
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();
@@ -92,7 +116,7 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
 // "Edit panels" brings the editing bar, which Done takes away again.
 TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   openChartsPastTheTour();
-  if (HasFatalFailure()) return;
+  ASSERT_FALSE(HasFatalFailure());
 
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
   ASSERT_TRUE(chip) << user().describeShowing();
@@ -110,6 +134,47 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Move or remove panels"))
       << user().describeShowing();
 
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+// The drag handles of the shown sub-panels, top to bottom, each with the panel it moves (its
+// description).
+std::vector<std::pair<Element, std::string>> subPanelHandles(const DesktopUser& user) {
+  std::vector<std::pair<Element, std::string>> out;
+  for (const auto& handle : user.showing())
+    if (handle.name() == "Drag to reorder" && handle.box())
+      out.emplace_back(handle, handle.description());
+  std::ranges::sort(out, {}, [](const auto& h) { return h.first.box()->y; });
+  return out;
+}
+
+// Dragging a sub-panel by its handle onto the one below puts it under that one.
+TEST_F(ChartHeaderWalk, DraggingASubPanelMovesIt) {
+  openChartsPastTheTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
+  ASSERT_TRUE(chip) << user().describeShowing();
+  user().click(chip);
+
+  std::vector<std::pair<Element, std::string>> handles;
+  for (int i = 0; i < 50 && handles.size() < 2; ++i) {
+    user().settle(100ms);
+    handles = subPanelHandles(user());
+  }
+  ASSERT_EQ(handles.size(), 2u) << "the volume and RSI panels; showing:\n"
+                                << user().describeShowing();
+  const std::string top = handles[0].second, bottom = handles[1].second;
+  ASSERT_FALSE(top.empty() || bottom.empty() || top == bottom) << top << " / " << bottom;
+  ASSERT_TRUE(user().drag(handles[0].first, handles[1].first));
+  bool moved = false;
+  for (int i = 0; i < 30 && !moved; ++i) {
+    user().settle(100ms);
+    handles = subPanelHandles(user());
+    moved = handles.size() == 2 && handles[0].second == bottom && handles[1].second == top;
+  }
+  EXPECT_TRUE(moved) << "still " << (handles.empty() ? "" : handles[0].second) << " on top";
+  EXPECT_TRUE(user().screenshot(screenshotPath("chart_header_walk_panel_dragged.png")));
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
 }
@@ -150,6 +215,54 @@ TEST_F(ChartHeaderWalk, MacdRsiAndVolumePanels) {
 
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+// A coin picked on a home card is the linked coin: My Charts opens on it, its compact header
+// showing it, and the page's own pick goes back to home's cards.
+TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  auto pulse = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Pulse", 20s);
+  ASSERT_TRUE(pulse) << user().describeShowing();
+  user().click(pulse);
+  auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);
+  ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
+  user().click(chip);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+  user().type("eth");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 3s)) << user().describeShowing();
+  user().press("Return");
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 3s))
+      << user().describeShowing();
+
+  ASSERT_TRUE(openCharts());
+  skipTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto picker = symbolPicker("ETH/USDT");
+  ASSERT_TRUE(picker) << "the header shows the linked coin; showing:\n" << user().describeShowing();
+  seePage("chart_header_walk_linked_coin.png", ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT");
+  bool asked = false;
+  for (const auto& r : service_->requests())
+    asked = asked ||
+            (r.path == "/dashboard/price-candles" && r.rawQuery.find("ETH") != std::string::npos);
+  EXPECT_TRUE(asked) << "the chart asks for the linked coin's candles";
+
+  // Picking BTC/USDT on the page (in the dashboard's coin picker) makes it the linked coin
+  // home's cards show.
+  user().click(picker);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+  Element btc;  // the sheet's row: it stands after the page in the tree
+  for (const auto& e : user().showing())
+    if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == "BTC/USDT") btc = e;
+  ASSERT_TRUE(btc) << user().describeShowing();
+  user().click(btc);
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 3s)) << user().describeShowing();
+  ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
+  user().press("Escape");
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 5s))
+      << "home's card follows the chart's coin; showing:\n"
+      << user().describeShowing();
 }
 
 }  // namespace

@@ -412,6 +412,32 @@ bool DesktopUser::pointAt(const Element& element) {
   return true;
 }
 
+bool DesktopUser::drag(const Element& from, const Element& to) {
+  const auto a = from.box();
+  const auto b = to.box();
+  if (!display_ || !a || !b || a->width <= 0 || b->width <= 0) return false;
+  const int x0 = a->x + a->width / 2, y0 = a->y + a->height / 2;
+  const int x1 = b->x + b->width / 2, y1 = b->y + b->height / 2;
+  const auto moveTo = [this](int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  };
+  moveTo(x0, y0);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // Steps of a few pixels: past the toolkit's drag threshold, then over the target.
+  constexpr int kSteps = 20;
+  for (int i = 1; i <= kSteps; ++i)
+    moveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+  settle();
+  return true;
+}
+
 bool DesktopUser::activate(const Element& element) {
   if (!element) return false;
   AtspiAction* action = atspi_accessible_get_action_iface(element.raw());

@@ -112,6 +112,9 @@ class DesktopUser {
   bool click(const Element& element);
   // Moves the pointer over the element's centre without pressing, as a mouse does.
   bool pointAt(const Element& element);
+  // Presses the first button on `from`'s centre, moves in small steps to `to`'s centre and lets
+  // go there, as a person drags with a mouse.
+  bool drag(const Element& from, const Element& to);
   // The element's own first action, through the accessibility bus (as a screen reader's user
   // does), for menu entries whose place on screen the toolkit reports before it moves them.
   bool activate(const Element& element);

@@ -104,8 +104,8 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
-  // Eighty hourly BTC/USDT candles in waves for the chart pages; `liquidity` grants the
-  // order-book overlay.
+  // Eighty hourly candles in waves for the chart pages; `liquidity` grants the order-book
+  // overlay.
   void serveChartCandles(bool liquidity = false) {
     using nlohmann::json;
     json rows = json::array();
@@ -119,17 +119,22 @@ class Walk : public testing::Test {
                       {"close", close},
                       {"volume", 10 + i}});
     }
-    service_->route(
-        "GET", "/dashboard/price-candles",
-        FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
-                                              {"timeframe", "1h"},
-                                              {"data", rows},
-                                              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-                                              {"available_timeframes", {"15m", "1h", "4h"}},
-                                              {"last_updated", "2024-03-05 10:00:00"},
-                                              {"has_more_history", false},
-                                              {"liquidity_heatmap", liquidity}}
-                                             .dump()));
+    // The asked coin when it is offered, else BTC/USDT, as the server does.
+    service_->route("GET", "/dashboard/price-candles",
+                    [rows, liquidity](const FakeService::Request& r) {
+                      const auto asked = r.query.find("symbol");
+                      const bool eth = asked != r.query.end() && asked->second.starts_with("ETH");
+                      return FakeService::Response::json(
+                          200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
+                                    {"timeframe", "1h"},
+                                    {"data", rows},
+                                    {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                    {"available_timeframes", {"15m", "1h", "4h"}},
+                                    {"last_updated", "2024-03-05 10:00:00"},
+                                    {"has_more_history", false},
+                                    {"liquidity_heatmap", liquidity}}
+                                   .dump());
+                    });
   }
 
   DesktopUser& user() { return desktop_->user(); }

@@ -11,35 +11,54 @@ TextPainter::TextPainter(std::string family) : family_(std::move(family)) {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context_, options);
   cairo_font_options_destroy(options);
-  layout_ = pango_layout_new(context_);
-  pango_layout_set_single_paragraph_mode(layout_, TRUE);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum=1"));
-  pango_layout_set_attributes(layout_, attributes);
-  pango_attr_list_unref(attributes);
+  layout_ = newLayout();
 }
 
 TextPainter::~TextPainter() {
+  drawn_.clear();
   g_object_unref(layout_);
   g_object_unref(context_);
 }
 
-void TextPainter::prepare(std::string_view text, double fontSize, int weight, double maxWidth) {
+PangoLayout* TextPainter::newLayout() {
+  PangoLayout* layout = pango_layout_new(context_);
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum=1"));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  return layout;
+}
+
+void TextPainter::prepare(PangoLayout* layout, std::string_view text, double fontSize, int weight,
+                          double maxWidth) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, family_.c_str());
   pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
-  pango_layout_set_font_description(layout_, font);
+  pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
-  pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
-  pango_layout_set_width(layout_, maxWidth > 0 ? static_cast<int>(maxWidth * PANGO_SCALE) : -1);
-  pango_layout_set_ellipsize(layout_, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  pango_layout_set_width(layout, maxWidth > 0 ? static_cast<int>(maxWidth * PANGO_SCALE) : -1);
+  pango_layout_set_ellipsize(layout, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+}
+
+PangoLayout* TextPainter::drawnLayout(std::string_view text, double fontSize, int weight,
+                                      double maxWidth) {
+  LayoutKey key{std::string(text), fontSize, weight, maxWidth};
+  if (auto at = drawn_.find(key); at != drawn_.end()) return at->second.get();
+  // A frame draws a few dozen texts; the prices move on, so the set stays bounded.
+  if (drawn_.size() >= 512) drawn_.clear();
+  PangoLayout* layout = newLayout();
+  prepare(layout, text, fontSize, weight, maxWidth);
+  drawn_.emplace(std::move(key), std::unique_ptr<PangoLayout, LayoutUnref>(layout));
+  return layout;
 }
 
 TextSize TextPainter::measure(std::string_view text, double fontSize, int weight) {
   const auto key = std::tuple{std::string(text), fontSize, weight};
   if (auto at = sizes_.find(key); at != sizes_.end()) return at->second;
-  prepare(text, fontSize, weight, 0);
+  prepare(layout_, text, fontSize, weight, 0);
   PangoRectangle logical;
   pango_layout_get_extents(layout_, nullptr, &logical);
   const TextSize size{static_cast<double>(logical.width) / PANGO_SCALE,
@@ -51,11 +70,12 @@ TextSize TextPainter::measure(std::string_view text, double fontSize, int weight
 
 void TextPainter::draw(cairo_t* cr, std::string_view text, double fontSize, int weight, double x,
                        double y, double maxWidth) {
-  prepare(text, fontSize, weight, maxWidth);
+  // The context follows the target's transform and options; a layout laid out for another
+  // state of the context lays itself out again (its serial changed).
   pango_cairo_update_context(cr, context_);
-  pango_layout_context_changed(layout_);
+  PangoLayout* layout = drawnLayout(text, fontSize, weight, maxWidth);
   cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout_);
+  pango_cairo_show_layout(cr, layout);
 }
 
 void TextPainter::drawIn(cairo_t* cr, std::string_view text, double fontSize, int weight,

@@ -1,8 +1,10 @@
 #pragma once
-// Text on a chart: one Pango layout per painter, the pinned font family, tabular digits, and
-// the measured size of every (text, size, weight) kept, so a frame lays out each text once.
+// Text on a chart: the pinned font family, tabular digits, the measured size of every (text,
+// size, weight) kept, and the laid-out lines of the texts drawn lately kept too, so a repaint of
+// the same axis labels shapes nothing again.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -40,12 +42,22 @@ class TextPainter {
   TextWidth widthFunction();
 
  private:
-  void prepare(std::string_view text, double fontSize, int weight, double maxWidth);
+  void prepare(PangoLayout* layout, std::string_view text, double fontSize, int weight,
+               double maxWidth);
+  PangoLayout* newLayout();
+  // A laid-out text for drawing; the layout follows the context's changes by itself.
+  PangoLayout* drawnLayout(std::string_view text, double fontSize, int weight, double maxWidth);
+
+  struct LayoutUnref {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+  };
+  using LayoutKey = std::tuple<std::string, double, int, double>;
 
   std::string family_;
   PangoContext* context_ = nullptr;
   PangoLayout* layout_ = nullptr;
   std::map<std::tuple<std::string, double, int>, TextSize, std::less<>> sizes_;
+  std::map<LayoutKey, std::unique_ptr<PangoLayout, LayoutUnref>> drawn_;
 };
 
 }  // namespace chart::paint

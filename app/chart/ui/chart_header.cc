@@ -100,7 +100,10 @@ ChartHeader::ChartHeader(std::shared_ptr<MyChartState> state, texts::Language la
   rebuild();
 }
 
-ChartHeader::~ChartHeader() { pending_.disconnect(); }
+ChartHeader::~ChartHeader() {
+  pending_.disconnect();
+  followPending_.disconnect();
+}
 
 void ChartHeader::setWidth(double width) {
   if (width == width_) return;
@@ -172,6 +175,34 @@ void ChartHeader::rebuild() {
   if (tour_) pack_start(*tour_, Gtk::PACK_SHRINK);
   pack_start(divider_, Gtk::PACK_SHRINK);
   show_all();
+  placeFollower(form_ == HeaderForm::OneRowCompact);
+}
+
+void ChartHeader::placeFollower(bool compact) {
+  if (!compact || !seams_.linkedCoin) {
+    followPending_.disconnect();
+    linkedChanges_.reset();
+    follower_.reset();
+    return;
+  }
+  if (!follower_) {
+    follower_.emplace();
+    if (seams_.observeLinkedCoin)
+      linkedChanges_ = seams_.observeLinkedCoin([this] { scheduleFollow(); });
+  }
+  scheduleFollow();
+}
+
+void ChartHeader::scheduleFollow() {
+  if (followPending_.connected()) return;
+  // After the frame, and never inside the handler that changed the coin.
+  followPending_ = Glib::signal_idle().connect([this] {
+    if (follower_ && seams_.linkedCoin) {
+      const auto options = symbolOptions(state_, language_);
+      follower_->follow(seams_.linkedCoin(), &options, state_->mounted());
+    }
+    return false;
+  });
 }
 
 std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {

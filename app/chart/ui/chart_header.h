@@ -14,6 +14,7 @@
 #include <gtkmm.h>
 
 #include "chart/chart_header_rules.h"
+#include "chart/linked_coin_follower.h"
 #include "chart/my_chart_state.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -30,6 +31,10 @@ struct ChartHeaderSeams {
   std::function<std::vector<PriceAlertRecord>()> priceAlerts;
   std::function<common::Subscription(std::function<void()>)> observePriceAlerts;
   std::function<void()> share;
+  // The dashboard's linked coin, which the compact one-row header follows, and its changes;
+  // none: nothing to follow.
+  std::function<LinkedCoinView()> linkedCoin;
+  std::function<common::Subscription(std::function<void()>)> observeLinkedCoin;
 };
 
 class ChartHeader : public Gtk::Box {
@@ -54,6 +59,8 @@ class ChartHeader : public Gtk::Box {
   Gtk::Widget* priceAlertButton(bool compact);
   Gtk::Widget* moreMenu(bool compact);
   Gtk::Widget* refreshedChip(bool iconOnly);
+  void placeFollower(bool compact);
+  void scheduleFollow();
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -67,6 +74,10 @@ class ChartHeader : public Gtk::Box {
   common::Subscription changes_;
   common::Subscription alertChanges_;
   sigc::connection pending_;
+  // Present while the compact one-row form is shown.
+  std::optional<LinkedCoinFollower> follower_;
+  common::Subscription linkedChanges_;
+  sigc::connection followPending_;
 };
 
 }  // namespace chart::ui

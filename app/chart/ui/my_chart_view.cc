@@ -34,15 +34,17 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   body_.set_hexpand(true);
   body_.set_vexpand(true);
   header_ = std::make_unique<ChartHeader>(state_, language, std::move(seams));
-  column_.pack_start(*header_, Gtk::PACK_SHRINK);
+  headerBlock_.pack_start(*header_, Gtk::PACK_SHRINK);
   notice_ =
       std::make_unique<MarketSourceNotice>(state_, state_->klineClient().context().limiter,
                                            market_data::LivePriceStreamHub::shared(), language);
   common::ui::setWidgetCss(*notice_,
                            "* { background-color: rgba(255,193,7,0.16); color: #FFC107; "
                            "border-radius: 8px; }");
-  column_.pack_start(*notice_, Gtk::PACK_SHRINK);
+  // The source notice stays under the header wherever the header stands.
+  headerBlock_.pack_start(*notice_, Gtk::PACK_SHRINK);
   column_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+  placeHeader(false);
 
   watchLayout_.set_name("my-chart-watch-layout");
   watchList_.set_name("my-chart-watch-list");
@@ -75,7 +77,24 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   show_all();
 }
 
-MyChartView::~MyChartView() { relayout_.disconnect(); }
+MyChartView::~MyChartView() {
+  relayout_.disconnect();
+  // Not the panel column's to destroy: taken out before the column goes.
+  if (auto* parent = headerBlock_.get_parent()) parent->remove(headerBlock_);
+}
+
+void MyChartView::placeHeader(bool inPanel) {
+  if (inPanel == headerInPanel_ && headerBlock_.get_parent()) return;
+  headerInPanel_ = inPanel;
+  if (auto* parent = headerBlock_.get_parent()) parent->remove(headerBlock_);
+  if (inPanel) {
+    // The column keeps it fixed in the tall layout and scrolls it away in the short one.
+    panel_->setHeader(headerBlock_);
+  } else {
+    column_.pack_start(headerBlock_, Gtk::PACK_SHRINK);
+    column_.reorder_child(headerBlock_, tabBar_ ? 1 : 0);
+  }
+}
 
 void MyChartView::stateChanged() {
   if (notice_) notice_->refresh();
@@ -93,6 +112,7 @@ void MyChartView::stateChanged() {
     }
     body_.set_visible_child("content");
   }
+  placeHeader(body_.get_visible_child_name() == "content");
   if (form_ == ChartForm::Card) {
     const double windowWidth = state_->screen().width;
     const double h = cardFrameBodyHeight(
@@ -137,7 +157,7 @@ void MyChartView::placeTabBar() {
         if (wanted) {
           tabBar_ = std::make_unique<CoinTabBar>(state_, language_);
           column_.pack_start(*tabBar_, Gtk::PACK_SHRINK);
-          column_.reorder_child(*tabBar_, 1);
+          column_.reorder_child(*tabBar_, 0);
           tabBar_->show_all();
         } else {
           column_.remove(*tabBar_);

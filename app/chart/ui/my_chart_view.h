@@ -44,6 +44,8 @@ class MyChartView : public Gtk::Box {
   void setWatchPanelShown(bool shown);
   void measure();
   void placeTabBar();
+  // In the panel column's header slot while the panels show, else above the placeholder.
+  void placeHeader(bool inPanel);
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -54,10 +56,14 @@ class MyChartView : public Gtk::Box {
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
   bool watchPanelShown_ = true;
-  // The header, the tabs bar (on a chart 1000 px wide with tabs) and the body, top to bottom.
+  bool headerInPanel_ = false;
+  // The tabs bar (on a chart 1000 px wide with tabs) over the body, which holds the header in
+  // its panel column; the header stands over the body only while no panels show.
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
   // The exported image shows the column: header, tabs bar and panels.
   CaptureBoundary capture_;
+  // The header and the source notice under it; destroyed after both.
+  Gtk::Box headerBlock_{Gtk::ORIENTATION_VERTICAL};
   std::unique_ptr<ChartHeader> header_;
   std::unique_ptr<MarketSourceNotice> notice_;
   std::unique_ptr<CoinTabBar> tabBar_;

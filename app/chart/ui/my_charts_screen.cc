@@ -13,8 +13,12 @@ namespace chart::ui {
 
 namespace ct = chart::chart_texts;
 
-MyChartState::Services chartServicesOf(common::ui::AppScope& scope) {
+MyChartState::Services chartServicesOf(common::ui::AppScope& scope,
+                                       const ChartDashboardLinks& links) {
   MyChartState::Services services;
+  if (links.linkedCoin)
+    services.linkedCoin = [linked = links.linkedCoin](auto done) { done(linked()); };
+  services.selectLinkedCoin = links.selectLinkedCoin;
   services.session = &scope.states.session;
   services.preferences = &scope.states.locale.preferences();
   services.loadPreferences = chartPreferenceLoader();
@@ -81,7 +85,8 @@ common::Argb exportBackground(Gtk::Widget* widget) {
 }  // namespace
 
 ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
-                                    const std::shared_ptr<MyChartState>& state, SaveFile saveFile) {
+                                    const std::shared_ptr<MyChartState>& state, SaveFile saveFile,
+                                    const ChartDashboardLinks& links) {
   ChartHeaderSeams seams;
   if (state && saveFile) {
     seams.share = [&scope, weak = std::weak_ptr<MyChartState>(state), saveFile] {
@@ -106,6 +111,8 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
     };
   }
   seams.modals = &scope.modals;
+  seams.linkedCoin = links.linkedCoin;
+  seams.observeLinkedCoin = links.observeLinkedCoin;
   // The coin's alerts screen lands with the alerts; until then its page says so. The
   // reference price goes to that screen.
   seams.openPriceAlerts = [&scope](const std::string& symbol, std::optional<double>) {
@@ -121,10 +128,11 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
 
 namespace {
 
-std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool section) {
+std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool section,
+                                           const ChartDashboardLinks& links) {
   MyChartState::HostConfig host;
   host.section = section;
-  auto state = MyChartState::create(chartServicesOf(scope), std::move(host));
+  auto state = MyChartState::create(chartServicesOf(scope, links), std::move(host));
   // What a chart without stored indicators shows, until the chart preferences are read.
   state->enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
                               std::end(indicators::kDefaultIndicatorIds)};
@@ -135,17 +143,18 @@ std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool sec
 }  // namespace
 
 MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack,
-                               SaveFile saveFile)
+                               const ChartDashboardLinks& links, SaveFile saveFile)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
-      state_(startedState(scope, true)),
+      state_(startedState(scope, true, links)),
       header_("my-charts", onBack, 6) {
   set_name("my-charts-page");
   const auto& texts = localizationsOf(scope);
   const auto language = texts.language();
   header_.setTitle(std::string(texts.text(ct::kMyCharts)), texts);
   pack_start(header_, Gtk::PACK_SHRINK);
-  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
-                                        chartHeaderSeamsOf(scope, state_, std::move(saveFile)));
+  view_ =
+      std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
+                                    chartHeaderSeamsOf(scope, state_, std::move(saveFile), links));
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
   // Keys reach the page from the focused control inside it: a focusable page would keep Tab
   // from ever entering its controls.
@@ -163,12 +172,14 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
 
 MyChartsScreen::~MyChartsScreen() { state_->dispose(); }
 
-MyChartCard::MyChartCard(common::ui::AppScope& scope, double height, MyChartCardActions actions,
+MyChartCard::MyChartCard(common::ui::AppScope& scope, double height,
+                         const ChartDashboardLinks& links, MyChartCardActions actions,
                          SaveFile saveFile)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(startedState(scope, false)) {
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(startedState(scope, false, links)) {
   const auto language = localizationsOf(scope).language();
-  view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Card, height,
-                                        chartHeaderSeamsOf(scope, state_, std::move(saveFile)));
+  view_ =
+      std::make_unique<MyChartView>(state_, language, ChartForm::Card, height,
+                                    chartHeaderSeamsOf(scope, state_, std::move(saveFile), links));
   std::weak_ptr<MyChartState> weak = state_;
   frame_ = std::make_unique<MyChartCardFrame>(language, *view_, std::move(actions), [weak] {
     auto s = weak.lock();
@@ -185,18 +196,21 @@ MyChartCard::MyChartCard(common::ui::AppScope& scope, double height, MyChartCard
 
 MyChartCard::~MyChartCard() { state_->dispose(); }
 
-common::ui::ScreenFactory myChartsScreenFactory(SaveFile saveFile) {
-  return [saveFile](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+common::ui::ScreenFactory myChartsScreenFactory(ChartDashboardLinks links, SaveFile saveFile) {
+  return [links = std::move(links),
+          saveFile](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     auto* navigator = &scope.navigator;
     return std::make_unique<MyChartsScreen>(
-        scope, [navigator] { navigator->pop(); }, saveFile);
+        scope, [navigator] { navigator->pop(); }, links, saveFile);
   };
 }
 
 common::ui::ScreenFactory myChartCardFactory(
-    SaveFile saveFile, std::function<MyChartCardActions(common::ui::AppScope&)> actions) {
-  return [saveFile, actions](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<MyChartCard>(scope, 500,
+    ChartDashboardLinks links, SaveFile saveFile,
+    std::function<MyChartCardActions(common::ui::AppScope&)> actions) {
+  return [links = std::move(links), saveFile,
+          actions](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<MyChartCard>(scope, 500, links,
                                          actions ? actions(scope) : MyChartCardActions{}, saveFile);
   };
 }

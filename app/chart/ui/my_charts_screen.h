@@ -16,20 +16,30 @@
 
 namespace chart::ui {
 
+// What the dashboard lends the charts it opens: its linked coin, its changes and the way to make
+// a coin the linked one. Empty: no dashboard, nothing linked.
+struct ChartDashboardLinks {
+  std::function<LinkedCoinView()> linkedCoin;
+  std::function<common::Subscription(std::function<void()>)> observeLinkedCoin;
+  std::function<void(const std::string&)> selectLinkedCoin;
+};
+
 // The services a chart of this run uses: the session, the REST client and the shared answers.
-MyChartState::Services chartServicesOf(common::ui::AppScope& scope);
+MyChartState::Services chartServicesOf(common::ui::AppScope& scope,
+                                       const ChartDashboardLinks& links = {});
 // The file-saving service of the run (the save dialog and the write).
 using SaveFile = std::function<void(platform::SaveFileRequest, platform::Callback<bool>)>;
 
 // What the header of a chart of this run opens: the modal dialogs, the coin's alerts page and,
-// with a file-saving service, the image export of `state`.
+// with a file-saving service, the image export of `state`; and the linked coin it follows.
 ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
                                     const std::shared_ptr<MyChartState>& state = nullptr,
-                                    SaveFile saveFile = {});
+                                    SaveFile saveFile = {}, const ChartDashboardLinks& links = {});
 
 class MyChartsScreen : public Gtk::Box {
  public:
-  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack, SaveFile saveFile = {});
+  MyChartsScreen(common::ui::AppScope& scope, std::function<void()> onBack,
+                 const ChartDashboardLinks& links = {}, SaveFile saveFile = {});
   ~MyChartsScreen() override;
 
   MyChartView& view() { return *view_; }
@@ -43,8 +53,8 @@ class MyChartsScreen : public Gtk::Box {
 // The My Chart card: the chart, `height` pixels tall, in its card frame, owning its state.
 class MyChartCard : public Gtk::Box {
  public:
-  MyChartCard(common::ui::AppScope& scope, double height, MyChartCardActions actions = {},
-              SaveFile saveFile = {});
+  MyChartCard(common::ui::AppScope& scope, double height, const ChartDashboardLinks& links = {},
+              MyChartCardActions actions = {}, SaveFile saveFile = {});
   ~MyChartCard() override;
 
   MyChartView& view() { return *view_; }
@@ -57,9 +67,11 @@ class MyChartCard : public Gtk::Box {
 };
 
 // The page pushed over the current one; it pops itself.
-common::ui::ScreenFactory myChartsScreenFactory(SaveFile saveFile = {});
+common::ui::ScreenFactory myChartsScreenFactory(ChartDashboardLinks links = {},
+                                                SaveFile saveFile = {});
 // The card the home screen shows, 500 px tall, with the actions the dashboard gives it.
 common::ui::ScreenFactory myChartCardFactory(
-    SaveFile saveFile = {}, std::function<MyChartCardActions(common::ui::AppScope&)> actions = {});
+    ChartDashboardLinks links = {}, SaveFile saveFile = {},
+    std::function<MyChartCardActions(common::ui::AppScope&)> actions = {});
 
 }  // namespace chart::ui

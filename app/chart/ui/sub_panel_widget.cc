@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "chart/candle_focus.h"
+#include "chart/indicator_texts.h"
 #include "chart/market/market_panel_texts.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/sub_panel_actions.h"
@@ -223,6 +224,8 @@ void SubPanelWidget::rebuildControls() {
       const auto tip = std::string(st::kDragToReorder.form(language_));
       handle->set_tooltip_text(tip);
       handle->get_accessible()->set_name(tip);
+      // Every handle reads the same: its description says which panel it moves.
+      handle->get_accessible()->set_description(std::string(indicatorLabel(id_, language_)));
       handle->set_size_request(size, size);
       auto* icon = Gtk::make_managed<Gtk::Image>();
       icon->set_from_icon_name("view-more-symbolic", Gtk::ICON_SIZE_MENU);

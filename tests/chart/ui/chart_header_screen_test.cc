@@ -21,6 +21,7 @@
 #include "common/time_zone_names.h"
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
+#include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -33,27 +34,8 @@ using I = indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer() {
-  json rows = json::array();
-  double close = 64000;
-  for (int i = 0; i < 120; ++i) {
-    const double open = close;
-    close = 64000 + 700 * std::sin(i / 8.0);
-    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                    {"timestamp", ""},
-                    {"open", open},
-                    {"high", std::max(open, close) + 90},
-                    {"low", std::min(open, close) - 90},
-                    {"close", close},
-                    {"volume", 10 + i}});
-  }
-  return json{{"symbol", "BTC/USDT"},
-              {"timeframe", "1h"},
-              {"data", rows},
-              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-              {"available_timeframes", {"15m", "1h", "4h", "1w", "3M"}},
-              {"last_updated", "2024-03-05 10:00:00"},
-              {"has_more_history", false}}
-      .dump();
+  return support::priceCandlesAnswer(
+      {}, {.timeframes = {"15m", "1h", "4h", "1w", "3M"}, .lastUpdated = "2024-03-05 10:00:00"});
 }
 
 class ChartHeaderScreen : public support::ScreenTest {
@@ -85,12 +67,13 @@ class ChartHeaderScreen : public support::ScreenTest {
     });
   }
 
-  chart::ui::MyChartsScreen& show(int width, int height) {
+  chart::ui::MyChartsScreen& show(int width, int height,
+                                  const chart::ui::ChartDashboardLinks& links = {}) {
     window_.reset();
     auto home = std::make_unique<Gtk::Label>("home");
     home->set_name("home-dashboard");
     navigator_->replaceAll(std::move(home));
-    auto page = chart::ui::myChartsScreenFactory()(*scope_);
+    auto page = chart::ui::myChartsScreenFactory(links)(*scope_);
     screen_ = dynamic_cast<chart::ui::MyChartsScreen*>(page.get());
     navigator_->push(std::move(page));
     window_ = std::make_unique<Gtk::Window>();
@@ -390,6 +373,52 @@ TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
   g_signal_emit_by_name(field, "activate");
   ASSERT_TRUE(support::pumpUntil([&] { return chart::tabDisplayName(state, key) == "Main"; }));
   EXPECT_FALSE(mapped("chart-tab-name"));
+}
+
+// The compact row follows the dashboard's linked coin, as it changes; the full row does not.
+TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
+  signIn();
+  tourSeen();
+  chart::LinkedCoinView linked{true, false, std::nullopt};
+  common::ChangeNotifier changes;
+  std::vector<std::string> madeLinked;
+  chart::ui::ChartDashboardLinks links{
+      [&] { return linked; }, [&](std::function<void()> f) { return changes.observe(f); },
+      [&](const std::string& coin) { madeLinked.push_back(coin); }};
+  const auto askedFor = [&](const std::string& coin) {
+    for (const auto& r : service_->requests())
+      if (r.path == "/dashboard/price-candles" && r.query.count("symbol") &&
+          r.query.at("symbol").find(coin) != std::string::npos)
+        return true;
+    return false;
+  };
+  const struct {
+    int width;
+    HeaderForm form;
+    bool follows;
+  } windows[] = {{1700, HeaderForm::OneRowFull, false}, {1280, HeaderForm::OneRowCompact, true}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.width);
+    linked.linkedCoin.reset();
+    auto& screen = show(w.width, 720, links);
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(support::pumpUntil([&] { return screen.view().header().form() == w.form; }));
+    support::pumpFor(100ms);
+    auto& state = screen.view().state();
+    ASSERT_EQ(state.chartSymbol, "BTC/USDT");
+    const auto asked = service_->requests().size();
+    linked.linkedCoin = "ETH/USDT";
+    changes.notify();
+    if (w.follows) {
+      ASSERT_TRUE(support::pumpUntil([&] { return state.chartSymbol == "ETH/USDT"; }));
+      EXPECT_TRUE(support::pumpUntil([&] { return askedFor("ETH"); }));
+      EXPECT_GT(service_->requests().size(), asked);
+    } else {
+      support::pumpFor(200ms);
+      EXPECT_EQ(state.chartSymbol, "BTC/USDT") << "only the compact row follows";
+    }
+  }
+  EXPECT_FALSE(madeLinked.empty()) << "the chosen coin goes back to the dashboard";
 }
 
 }  // namespace

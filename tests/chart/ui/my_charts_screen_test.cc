@@ -21,6 +21,7 @@
 #include "chart/paint/chart_image.h"
 #include "common/time_zone_names.h"
 #include "market_data/order_book_depth_stream.h"
+#include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"
@@ -32,27 +33,9 @@ using indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer(int count, bool liquidity = false) {
-  json rows = json::array();
-  double close = 64000;
-  for (int i = 0; i < count; ++i) {
-    const double open = close;
-    close = 64000 + 900 * std::sin(i / 9.0) + (i % 4 == 0 ? 160 : -60);
-    rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                    {"timestamp", ""},
-                    {"open", open},
-                    {"high", std::max(open, close) + 120},
-                    {"low", std::min(open, close) - 110},
-                    {"close", close},
-                    {"volume", 10 + i}});
-  }
-  return json{{"symbol", "BTC/USDT"},
-              {"timeframe", "1h"},
-              {"data", rows},
-              {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-              {"available_timeframes", {"15m", "1h", "4h"}},
-              {"has_more_history", false},
-              {"liquidity_heatmap", liquidity}}
-      .dump();
+  return support::priceCandlesAnswer(
+      {.count = count, .swing = 900, .period = 9, .kick = 160, .wickUp = 120, .wickDown = 110},
+      {.liquidityHeatmap = liquidity});
 }
 
 class MyChartsPage : public support::ScreenTest {
@@ -334,7 +317,7 @@ TEST_F(MyChartsPage, TheCardsSpinnerStandsInForRefreshUntilItsLoadEnds) {
   actions.openFullScreen = [&] { ++opened; };
   window_ = std::make_unique<Gtk::Window>();
   window_->set_default_size(1280, 900);
-  auto made = chart::ui::myChartCardFactory({}, [&](auto&) { return actions; })(*scope_);
+  auto made = chart::ui::myChartCardFactory({}, {}, [&](auto&) { return actions; })(*scope_);
   auto* card = dynamic_cast<chart::ui::MyChartCard*>(made.get());
   ASSERT_NE(card, nullptr);
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
@@ -379,6 +362,35 @@ TEST_F(MyChartsPage, WithoutAFullScreenActionTheCardShowsNoSuchButton) {
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-title"); }));
   EXPECT_EQ(find("my-chart-card-full-screen"), nullptr);
   EXPECT_NE(find("my-chart-card-refresh"), nullptr);
-}
+  // The chart's header stands in the panel column: fixed over the panels in a tall window,
+  // scrolled away with them in a short one.
+  TEST_F(MyChartsPage, TheHeaderScrollsAwayOnlyInAShortWindow) {
+    const struct {
+      int height;
+      bool scrolls;
+    } windows[] = {{1000, false}, {420, true}};
+    for (const auto& w : windows) {
+      SCOPED_TRACE(w.height);
+      auto& screen = show(1280, w.height);
+      screen.view().state().enabledIndicators.insert(ChartIndicatorId::Rsi);
+      screen.view().state().panelOrder = {ChartIndicatorId::Rsi};
+      screen.view().state().notifyChanged();
+      ASSERT_TRUE(drawn());
+      auto& column = *screen.view().panelColumn();
+      ASSERT_TRUE(support::pumpUntil([&] { return column.headerScrolls() == w.scrolls; }));
+      auto* header = GTK_WIDGET(screen.view().header().gobj());
+      EXPECT_TRUE(gtk_widget_is_ancestor(header, GTK_WIDGET(column.gobj())));
+      EXPECT_EQ(gtk_widget_is_ancestor(header, GTK_WIDGET(column.scrollView().gobj())), w.scrolls);
+      if (!w.scrolls) continue;
+      auto adjustment = column.scrollView().get_vadjustment();
+      ASSERT_TRUE(support::pumpUntil(
+          [&] { return adjustment->get_upper() > adjustment->get_page_size() + 100; }));
+      adjustment->set_value(adjustment->get_upper());
+      support::pumpFor(100ms);
+      int x = 0, y = 0;
+      gtk_widget_translate_coordinates(header, GTK_WIDGET(column.gobj()), 0, 0, &x, &y);
+      EXPECT_LT(y, 0) << "the header scrolled out of the view";
+    }
+  }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -72,15 +72,6 @@ TEST(ColorClash, HueSaturationAndValueThresholds) {
 
 class ChartColorStore : public testing::Test {
  protected:
-  ChartColorStore() {
-    char pattern[] = "/tmp/chart-colors-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-  }
-  ~ChartColorStore() override {
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
   platform::PreferenceStore& store() { return *store_; }
   json stored(const std::string& key) {
     auto text = store_->get(key);
@@ -89,8 +80,7 @@ class ChartColorStore : public testing::Test {
   }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"chart-colors-test"};
 };
 
 // The clash rule applies only to tokens with a default in the status, lines, events and trades

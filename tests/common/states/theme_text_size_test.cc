@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -19,25 +19,12 @@ using nlohmann::json;
 
 class ThemeAndTextSize : public testing::Test {
  protected:
-  ThemeAndTextSize() {
-    char pattern[] = "/tmp/theme-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    reopen();
-  }
-  ~ThemeAndTextSize() override {
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
   // A new store on the same file: what the next start of the program reads.
-  void reopen() {
-    store_.reset();
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-  }
+  void reopen() { store_.reopen(); }
   platform::PreferenceStore& store() { return *store_; }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"theme-test"};
 };
 
 TEST_F(ThemeAndTextSize, DarkAndMediumUntilSomethingElseIsStored) {
