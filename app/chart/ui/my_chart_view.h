@@ -15,6 +15,7 @@
 #include "chart/ui/coin_tab_bar.h"
 #include "chart/ui/panel_column.h"
 #include "chart/ui/price_panel_widget.h"
+#include "chart/ui/watch_list_panel.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 
@@ -34,6 +35,8 @@ class MyChartView : public Gtk::Box {
   PanelColumn* panelColumn() { return panel_.get(); }
   ChartHeader& header() { return *header_; }
   CoinTabBar* tabBar() { return tabBar_.get(); }
+  // The watch panel while it stands beside the chart; it holds its streams until it goes.
+  WatchListPanel* watchPanel() { return watchPanel_.get(); }
 
  private:
   void stateChanged();
@@ -41,6 +44,7 @@ class MyChartView : public Gtk::Box {
   void setWatchPanelShown(bool shown);
   void measure();
   void placeTabBar();
+  WatchListSettings watchListSettings();
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -48,7 +52,7 @@ class MyChartView : public Gtk::Box {
   std::optional<double> cardHeight_;
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
-  bool watchPanelShown_ = true;
+  bool placedWatchPanelShown_ = true;
   // The header, the tabs bar (on a chart 1000 px wide with tabs) and the body, top to bottom.
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
   std::unique_ptr<ChartHeader> header_;
@@ -59,7 +63,7 @@ class MyChartView : public Gtk::Box {
   std::unique_ptr<PanelColumn> panel_;
   Gtk::Box watchLayout_{Gtk::ORIENTATION_VERTICAL};
   Gtk::Box watchRow_{Gtk::ORIENTATION_HORIZONTAL};
-  Gtk::Box watchList_{Gtk::ORIENTATION_VERTICAL};
+  std::unique_ptr<WatchListPanel> watchPanel_;
   Gtk::Button showWatchList_;
   Gtk::Button hideWatchList_;
   common::Subscription changes_;
