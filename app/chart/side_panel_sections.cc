@@ -61,8 +61,8 @@ SelectedCoinView selectedCoinView(const std::optional<std::string>& symbol,
   }
   view.price = priceText(quote->last);
   const double diff = quote->last - quote->open;
-  view.changeLine = fmt::format("{}{}  {}", diff >= 0 ? "+" : "", priceText(diff),
-                                formatSignedPercent(change));
+  view.changeLine =
+      fmt::format("{}{}  {}", diff >= 0 ? "+" : "", priceText(diff), formatSignedPercent(change));
   view.high = priceText(quote->high);
   view.low = priceText(quote->low);
   view.volume = formatCompactNumber(quote->quoteVolume) + " USDT";

@@ -29,8 +29,8 @@ std::string formatCompactNumber(std::optional<double> value);
 std::string formatTradeTime(std::int64_t epochMs, const LocalTimeZone& zone);
 
 struct SelectedCoinView {
-  std::string symbol;  // as the chart holds it, "—" without one
-  std::string price;   // "—" without a quote
+  std::string symbol;                     // as the chart holds it, "—" without one
+  std::string price;                      // "—" without a quote
   std::optional<std::string> changeLine;  // "+12.50  +1.25%", only with a quote
   ChangeTone tone = ChangeTone::Neutral;
   std::string high = "—";
@@ -50,8 +50,8 @@ struct BookLevelRow {
 };
 
 struct OrderBookView {
-  bool waiting = true;  // no book, or not in step with the stream yet: "…"
-  int levels = 0;       // per side
+  bool waiting = true;             // no book, or not in step with the stream yet: "…"
+  int levels = 0;                  // per side
   std::vector<BookLevelRow> asks;  // highest shown first, so the best ask sits above the middle
   std::string middlePrice;         // the last price, empty without a quote
   ChangeTone middleTone = ChangeTone::Neutral;

@@ -103,7 +103,8 @@ std::optional<std::string> watchListSortText(const WatchListSort& sort) {
 WatchListSort readWatchListSort(std::string_view text) {
   const auto colon = text.find(':');
   const auto name = text.substr(0, colon);
-  const auto direction = colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
+  const auto direction =
+      colon == std::string_view::npos ? std::string_view{} : text.substr(colon + 1);
   WatchListSort sort;
   for (auto column : {WatchListSortKey::symbol, WatchListSortKey::price, WatchListSortKey::change})
     if (name == watchListSortName(column)) sort.column = column;

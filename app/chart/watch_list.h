@@ -65,13 +65,12 @@ struct WatchQuotes {
 // A copy of the coins in the sort's order; coins without a value (no quote, or an open of 0 for
 // the change) come last in either direction, in their given order; ties keep the given order.
 std::vector<std::string> sortedWatchListCoins(const std::vector<std::string>& coins,
-                                              const WatchListSort& sort,
-                                              const WatchQuotes& quotes);
+                                              const WatchListSort& sort, const WatchQuotes& quotes);
 
 struct WatchRowView {
-  std::string coin;   // as given ("BTC/USDT")
-  std::string label;  // "BTC"
-  std::string price;  // "Unavailable" (in the member's language), the last price, or "—"
+  std::string coin;    // as given ("BTC/USDT")
+  std::string label;   // "BTC"
+  std::string price;   // "Unavailable" (in the member's language), the last price, or "—"
   std::string change;  // "+1.25%", "-0.40%", or "—"
   ChangeTone tone = ChangeTone::Neutral;
   bool selected = false;

@@ -29,8 +29,8 @@ inline constexpr TextRow kLatestTrades{"watch_list_latest_trades", "Latest trade
 // clang-format on
 
 inline constexpr std::array<const TextRow*, 15> kAll = {
-    &kShowWhole, &kShowLess, &kNoCoins,  &kSymbol,    &kLastPrice,
-    &kChange,    &kSortBy,   &kUnavailable, &kHigh24h, &kLow24h,
-    &kVolume24h, &kOrderBook, &kPrice,   &kAmount,    &kLatestTrades};
+    &kShowWhole, &kShowLess,  &kNoCoins,     &kSymbol,  &kLastPrice,
+    &kChange,    &kSortBy,    &kUnavailable, &kHigh24h, &kLow24h,
+    &kVolume24h, &kOrderBook, &kPrice,       &kAmount,  &kLatestTrades};
 
 }  // namespace chart::watch_list_texts

@@ -80,9 +80,9 @@ common::Argb styleColour(Gtk::Widget& widget, const char* named, common::Argb fa
 }
 
 // One line of text in a box: left, right or centred, cut with an ellipsis.
-void drawText(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget,
-              const std::string& text, double x, double y, double width, double height,
-              double size, common::Argb colour, Pango::Alignment align, bool bold = false) {
+void drawText(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget, const std::string& text,
+              double x, double y, double width, double height, double size, common::Argb colour,
+              Pango::Alignment align, bool bold = false) {
   if (text.empty() || width <= 0) return;
   auto layout = widget.create_pango_layout(text);
   Pango::FontDescription font = widget.get_style_context()->get_font();
@@ -417,11 +417,15 @@ void WatchListPanel::buildFrame() {
   const std::string price(wt::kPrice.form(language_));
   const std::string amount(wt::kAmount.form(language_));
   bookSection_.set_name("my-chart-order-book");
-  bookSection_.pack_start(*sectionHeader(std::string(wt::kOrderBook.form(language_)), price, amount),
-                          Gtk::PACK_SHRINK);
+  bookSection_.pack_start(
+      *sectionHeader(std::string(wt::kOrderBook.form(language_)), price, amount), Gtk::PACK_SHRINK);
   book_ = std::make_unique<OrderBookCanvas>();
   book_->get_accessible()->set_name(std::string(wt::kOrderBook.form(language_)));
-  bookSection_.pack_start(*book_, Gtk::PACK_SHRINK);
+  bookWaiting_.set_text("…");
+  bookWaiting_.get_style_context()->add_class("vantyr-watch-secondary");
+  bookStack_.add(bookWaiting_, "waiting");
+  bookStack_.add(*book_, "book");
+  bookSection_.pack_start(bookStack_, Gtk::PACK_EXPAND_WIDGET);
 
   // The latest trades.
   tradesSection_.set_name("my-chart-latest-trades");
@@ -458,6 +462,7 @@ void WatchListPanel::buildHeader() {
     const std::string label(cell.label->form(language_));
     const texts::TextParam params[] = {{"label", label}};
     button->set_tooltip_text(texts::fillPlaceholders(wt::kSortBy.form(language_), params));
+    button->get_accessible()->set_name(label);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
     auto* text = Gtk::make_managed<Gtk::Label>(label);
     text->set_ellipsize(Pango::ELLIPSIZE_END);
@@ -579,8 +584,8 @@ void WatchListPanel::measureBody() {
   const int rowHeight = watchListRowHeight(kFont11);
   const int rows = collapsedWatchRows(static_cast<int>(settings_.coins.size()), h, rowHeight);
   const double r = sideRowHeight(kFont10);
-  const double listHeight = listSection_.get_allocated_height() -
-                            listScroll_.get_allocated_height() + rows * rowHeight;
+  const double listHeight =
+      listSection_.get_allocated_height() - listScroll_.get_allocated_height() + rows * rowHeight;
   const double h2 = h - listHeight - selectedSection_.get_allocated_height() - 2 * kGap;
   const int levels = collapsedBookLevels(h2, r);
   if (rows == rowLimit_ && bookLevels_ == levels) return;
@@ -685,6 +690,7 @@ void WatchListPanel::refreshStreams() {
   auto view = orderBookView(depth ? &depth->book() : nullptr,
                             depth && depth->status() == market_data::OrderBookStatus::live,
                             expanded_ ? std::nullopt : bookLevels_, boxHeight, r, quote);
+  bookStack_.set_visible_child(view.waiting ? "waiting" : "book");
   book_->setView(std::move(view), r);
   const auto* feed = streams_->heldTradeFeed().get();
   auto rows = latestTradeRows(feed ? &feed->trades() : nullptr, zone_);

@@ -133,6 +133,8 @@ class WatchListPanel : public Gtk::Box {
   Gtk::Label statValues_[3];
   // The order book and the latest trades.
   Gtk::Box bookSection_{Gtk::ORIENTATION_VERTICAL};
+  Gtk::Stack bookStack_;
+  Gtk::Label bookWaiting_;
   std::unique_ptr<OrderBookCanvas> book_;
   Gtk::Box tradesSection_{Gtk::ORIENTATION_VERTICAL};
   Gtk::Stack tradesStack_;
