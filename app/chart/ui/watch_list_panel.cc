@@ -271,7 +271,9 @@ WatchListPanel::WatchListPanel(WatchListSettings settings, texts::Language langu
       sources_(std::move(sources)),
       depth_(sources_.depth ? *sources_.depth : market_data::DepthStreamManager::shared()),
       trades_(sources_.trades ? *sources_.trades : market_data::AggTradeStreamManager::shared()),
-      zone_(LocalTimeZone::forSession(sources_.timeZone)) {
+      zone_(LocalTimeZone::forSession(sources_.timeZone)),
+      panelViewport_(panelScroll_.get_hadjustment(), panelScroll_.get_vadjustment()),
+      listViewport_(listScroll_.get_hadjustment(), listScroll_.get_vadjustment()) {
   if (!sources_.hub) sources_.hub = market_data::LivePriceStreamHub::shared();
   if (!sources_.clock) sources_.clock = platform::glibClock();
   installPanelStyle();
@@ -360,6 +362,9 @@ void WatchListPanel::buildFrame() {
   body_.signal_size_allocate().connect([this](Gtk::Allocation&) { measureBody(); });
   panelScroll_.set_name("my-chart-watch-panel-scroll");
   panelScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  // The scrolled parts keep their own viewports, so moving the contents never destroys one.
+  panelViewport_.set_shadow_type(Gtk::SHADOW_NONE);
+  panelScroll_.add(panelViewport_);
 
   // The watch list.
   listSection_.set_name("my-chart-watch-list");
@@ -376,6 +381,8 @@ void WatchListPanel::buildFrame() {
   // The thumb stays visible: the platform's fading overlay bar is off inside the list.
   listScroll_.set_overlay_scrolling(false);
   listScroll_.set_no_show_all(true);
+  listViewport_.set_shadow_type(Gtk::SHADOW_NONE);
+  listScroll_.add(listViewport_);
   buildHeader();
   rebuildRowWidgets();
 
@@ -539,11 +546,14 @@ void WatchListPanel::rebuildRowWidgets() {
 }
 
 void WatchListPanel::placeBody() {
-  for (auto* child : body_.get_children()) body_.remove(*child);
+  const auto detach = [](Gtk::Widget& widget) {
+    if (auto* parent = widget.get_parent()) parent->remove(widget);
+  };
+  detach(rowsBox_);
+  detach(column_);
+  detach(listScroll_);
+  detach(panelScroll_);
   for (auto* child : column_.get_children()) column_.remove(*child);
-  if (auto* parent = rowsBox_.get_parent()) parent->remove(rowsBox_);
-  if (auto* parent = listScroll_.get_parent()) parent->remove(listScroll_);
-  if (panelScroll_.get_child()) panelScroll_.remove();
   const bool none = settings_.coins.empty();
   if (expanded_) {
     listSection_.pack_start(rowsBox_, Gtk::PACK_SHRINK);
@@ -553,11 +563,11 @@ void WatchListPanel::placeBody() {
     column_.pack_start(selectedSection_, Gtk::PACK_SHRINK);
     column_.pack_start(bookSection_, Gtk::PACK_SHRINK);
     column_.pack_start(tradesSection_, Gtk::PACK_SHRINK);
-    panelScroll_.add(column_);
+    panelViewport_.add(column_);
     body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
     bookLevels_ = std::nullopt;
   } else {
-    listScroll_.add(rowsBox_);
+    listViewport_.add(rowsBox_);
     listSection_.pack_start(listScroll_, Gtk::PACK_SHRINK);
     listScroll_.set_visible(!none);
     listScroll_.set_size_request(-1, rowLimit_ * watchListRowHeight(kFont11));
