@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/captured_hub.h"
 #include "chart/ui/watch_list_panel.h"
 #include "chart/watch_list.h"
 #include "market_data/live_price_stream_hub.h"
-#include "support/manual_clock.h"
+#include "support/market_frames.h"
 #include "support/widgets.h"
 
 namespace {
@@ -30,13 +31,6 @@ std::vector<std::string> coins() {
   std::vector<std::string> out;
   for (int i = 0; i < kCoins; ++i) out.push_back(fmt::format("C{}/USDT", i));
   return out;
-}
-
-std::string ticker(int coin, double last) {
-  return fmt::format(
-      R"({{"stream":"x@miniTicker","data":{{"e":"24hrMiniTicker","E":1,"s":"C{}USDT","c":"{}",)"
-      R"("o":"100","h":"200","l":"50","v":"1","q":"123456"}}}})",
-      coin, last);
 }
 
 void BM_WatchListRefresh(benchmark::State& state) {
@@ -81,25 +75,17 @@ void BM_WatchListBusyShare(benchmark::State& state) {
     return;
   }
   Gtk::Main::init_gtkmm_internals();
-  auto clock = std::make_shared<support::ManualClock>();
-  market_data::LivePriceStreamHub::Options options;
-  options.context = market_data::MarketDataContext::make(clock, {"https://fapi.vantyr.invalid"});
-  std::function<void(std::string)> deliver;
-  // The hub's own message path, with the socket stood in for by the captured handler.
-  options.channels = [&](std::string, platform::WebSocketHandlers handlers) {
-    deliver = handlers.onText;
-    return std::unique_ptr<platform::WebSocketClient>();
-  };
-  market_data::AppLifecycleEvents lifecycle;
-  options.lifecycle = &lifecycle;
-  auto hub = market_data::LivePriceStreamHub::create(std::move(options));
+  bench::CapturedHub captured;
+  auto& hub = captured.hub;
+  auto& deliver = captured.deliver;
+  auto& lifecycle = captured.lifecycle;
   market_data::DepthStreamManager depth({.makeStream = {}, .lifecycle = &lifecycle});
   market_data::AggTradeStreamManager trades({.makeFeed = {}, .lifecycle = &lifecycle});
   chart::ui::WatchListSources sources;
   sources.hub = hub;
   sources.depth = &depth;
   sources.trades = &trades;
-  sources.clock = clock;
+  sources.clock = captured.clock;
   Gtk::Window window;
   window.set_default_size(280, 1000);
   // No chart coin: no depth or trade stream, only the prices.
@@ -126,7 +112,8 @@ void BM_WatchListBusyShare(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     auto feed = Glib::signal_timeout().connect(
         [&] {
-          deliver(ticker(sent % kCoins, 100 + (sent % 37) * 0.5));
+          deliver(support::miniTickerFrame(fmt::format("C{}USDT", sent % kCoins),
+                                           100 + (sent % 37) * 0.5, 100));
           return ++sent < 400;
         },
         5);

@@ -11,16 +11,10 @@
 
 #include "e2e/walk.h"
 #include "support/fake_exchange.h"
+#include "support/market_frames.h"
 
 namespace e2e {
 namespace {
-
-std::string miniTicker(const std::string& symbol, double last, double open) {
-  return fmt::format(
-      R"({{"stream":"x@miniTicker","data":{{"e":"24hrMiniTicker","E":1,"s":"{}","c":"{}",)"
-      R"("o":"{}","h":"{}","l":"{}","v":"1","q":"1234567890"}}}})",
-      symbol, last, open, std::max(last, open) + 10, std::min(last, open) - 10);
-}
 
 class WatchListWalk : public Walk {
  protected:
@@ -65,7 +59,8 @@ class WatchListWalk : public Walk {
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     exchange_->addStream("/market/stream",
-                         {miniTicker("BTCUSDT", 64010, 63000), miniTicker("ETHUSDT", 3050, 3100)});
+                         {support::miniTickerFrame("BTCUSDT", 64010, 63000, 1234567890),
+                          support::miniTickerFrame("ETHUSDT", 3050, 3100, 1234567890)});
     exchange_->rest().route(
         "GET", "/fapi/v1/ticker/24hr",
         FakeService::Response::json(
@@ -134,8 +129,16 @@ TEST_F(WatchListWalk, CoinsBookAndTradesFromTheStreamsByMouseAndKeyboard) {
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "3050.00", 10s)) << user().describeShowing();
 
   // The symbol header taken twice with the keyboard: descending, so ETH stands above BTC.
-  auto symbolSort = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Symbol");
-  ASSERT_TRUE(symbolSort) << "Tab does not reach the sort header; showing:\n"
+  // From the row just taken, the header is a few steps back.
+  Element symbolSort;
+  for (int i = 0; i < 12 && !symbolSort; ++i) {
+    user().press("shift+Tab");
+    user().settle(80ms);
+    if (auto focus = user().focused();
+        focus && focus.role() == ATSPI_ROLE_PUSH_BUTTON && focus.name() == "Symbol")
+      symbolSort = focus;
+  }
+  ASSERT_TRUE(symbolSort) << "the keyboard does not reach the sort header; showing:\n"
                           << user().describeShowing();
   user().press("space");
   user().settle(300ms);

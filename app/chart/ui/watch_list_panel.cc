@@ -304,7 +304,6 @@ WatchListPanel::WatchListPanel(WatchListSettings settings, texts::Language langu
 
 WatchListPanel::~WatchListPanel() {
   relayout_.disconnect();
-  if (tickId_) gtk_widget_remove_tick_callback(GTK_WIDGET(gobj()), tickId_);
   repaintTimer_.cancel();
   hubChanges_ = {};
   // The held streams and the hub subscription go with the panel.
@@ -634,17 +633,8 @@ std::optional<market_data::TickerQuote> WatchListPanel::quoteOf(const std::strin
 
 void WatchListPanel::hubChanged() {
   watchDirty_ = true;
-  if (tickId_) return;
   // One refresh per frame-clock tick, however many price messages arrived in between.
-  tickId_ = gtk_widget_add_tick_callback(
-      GTK_WIDGET(gobj()),
-      [](GtkWidget*, GdkFrameClock*, gpointer self) -> gboolean {
-        auto* panel = static_cast<WatchListPanel*>(self);
-        panel->tickId_ = 0;
-        if (panel->watchDirty_) panel->refreshWatch();
-        return G_SOURCE_REMOVE;
-      },
-      this, nullptr);
+  watchFrame_.request();
 }
 
 void WatchListPanel::refreshWatch() {

@@ -14,6 +14,7 @@
 
 #include "chart/local_time_zone.h"
 #include "chart/side_panel_sections.h"
+#include "chart/ui/once_per_frame.h"
 #include "chart/watch_list.h"
 #include "common/texts/language.h"
 #include "market_data/watch_panel_streams.h"
@@ -105,7 +106,9 @@ class WatchListPanel : public Gtk::Box {
   SelectedCoinView selected_;
   int watchRefreshes_ = 0;
   bool watchDirty_ = false;
-  guint tickId_ = 0;
+  OncePerFrame watchFrame_{*this, [this] {
+                             if (watchDirty_) refreshWatch();
+                           }};
   platform::Timer repaintTimer_;
   common::Subscription hubChanges_;
   sigc::connection relayout_;

@@ -19,6 +19,7 @@
 #include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/market_frames.h"
 #include "support/widgets.h"
 
 namespace {
@@ -29,13 +30,6 @@ using market_data::LivePriceStreamHub;
 using support::FakeService;
 
 constexpr const char* kTickers = "/market/stream";
-
-std::string ticker(const std::string& symbol, double last, double open) {
-  return fmt::format(
-      R"({{"stream":"x@miniTicker","data":{{"e":"24hrMiniTicker","E":1,"s":"{}","c":"{}",)"
-      R"("o":"{}","h":"{}","l":"{}","v":"1","q":"2"}}}})",
-      symbol, last, open, std::max(last, open), std::min(last, open));
-}
 
 class WatchListPanelTest : public support::ExchangeTest {
  protected:
@@ -185,7 +179,8 @@ TEST_F(WatchListPanelTest, ABurstOfQuotesIsDrawnOncePerFrame) {
   ASSERT_TRUE(delivered_);
   const int refreshes = panel.watchRefreshes();
   const int frames = frameCounter();
-  for (int i = 0; i < 200; ++i) delivered_(ticker(fmt::format("C{}USDT", i), 10 + i, 10));
+  for (int i = 0; i < 200; ++i)
+    delivered_(support::miniTickerFrame(fmt::format("C{}USDT", i), 10 + i, 10));
   ASSERT_TRUE(support::pumpUntil([&] { return panel.shownRows().front().price != "—"; }));
   support::pumpFor(50ms);
   const int drawn = panel.watchRefreshes() - refreshes;
