@@ -129,15 +129,7 @@ TEST_F(WatchListWalk, CoinsBookAndTradesFromTheStreamsByMouseAndKeyboard) {
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "3050.00", 10s)) << user().describeShowing();
 
   // The symbol header taken twice with the keyboard: descending, so ETH stands above BTC.
-  // From the row just taken, the header is a few steps back.
-  Element symbolSort;
-  for (int i = 0; i < 12 && !symbolSort; ++i) {
-    user().press("shift+Tab");
-    user().settle(80ms);
-    if (auto focus = user().focused();
-        focus && focus.role() == ATSPI_ROLE_PUSH_BUTTON && focus.name() == "Symbol")
-      symbolSort = focus;
-  }
+  auto symbolSort = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Symbol", 100);
   ASSERT_TRUE(symbolSort) << "the keyboard does not reach the sort header; showing:\n"
                           << user().describeShowing();
   user().press("space");

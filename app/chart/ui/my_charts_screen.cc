@@ -117,6 +117,14 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
 
 MyChartsScreen::~MyChartsScreen() { state_->dispose(); }
 
+bool MyChartsScreen::on_focus(Gtk::DirectionType direction) {
+  // A container that takes the focus itself never hands it on to its children.
+  set_can_focus(false);
+  const bool moved = Gtk::Box::on_focus(direction);
+  set_can_focus(true);
+  return moved;
+}
+
 MyChartCard::MyChartCard(common::ui::AppScope& scope, double height)
     : state_(startedState(scope, false)) {
   set_name("my-chart-card-frame");

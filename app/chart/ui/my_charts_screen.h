@@ -26,6 +26,10 @@ class MyChartsScreen : public Gtk::Box {
 
   MyChartView& view() { return *view_; }
 
+ protected:
+  // The page holds the focus for Escape, yet Tab goes on into its controls.
+  bool on_focus(Gtk::DirectionType direction) override;
+
  private:
   std::shared_ptr<MyChartState> state_;
   common::ui::PageHeader header_;

@@ -324,7 +324,10 @@ void WatchListPanel::update(WatchListSettings settings) {
   const bool tabsChanged = settings.tabCoins != settings_.tabCoins;
   settings_ = std::move(settings);
   if (coinsChanged || symbolChanged || tabsChanged) streams_->syncWatchPanelStreams(streamConfig());
-  if (coinsChanged) rebuildRowWidgets();
+  if (coinsChanged) {
+    rebuildRowWidgets();
+    measureBody();
+  }
   if (coinsChanged || symbolChanged) {
     refreshWatch();
     refreshStreams();
@@ -374,12 +377,10 @@ void WatchListPanel::buildFrame() {
   common::ui::setWidgetCss(noCoins_, pxFont(kFont11));
   noCoins_.set_no_show_all(true);
   listSection_.pack_start(noCoins_, Gtk::PACK_SHRINK);
-  listHeader_.set_no_show_all(true);
   listSection_.pack_start(listHeader_, Gtk::PACK_SHRINK);
   listScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_ALWAYS);
   // The thumb stays visible: the platform's fading overlay bar is off inside the list.
   listScroll_.set_overlay_scrolling(false);
-  listScroll_.set_no_show_all(true);
   listViewport_.set_shadow_type(Gtk::SHADOW_NONE);
   listScroll_.add(listViewport_);
   buildHeader();
@@ -450,47 +451,35 @@ void WatchListPanel::buildFrame() {
 }
 
 void WatchListPanel::buildHeader() {
-  for (auto* child : listHeader_.get_children()) listHeader_.remove(*child);
   const struct {
     WatchListSortKey column;
     const texts::TextRow* label;
   } cells[] = {{WatchListSortKey::symbol, &wt::kSymbol},
                {WatchListSortKey::price, &wt::kLastPrice},
                {WatchListSortKey::change, &wt::kChange}};
-  for (const auto& cell : cells) {
-    auto* button = Gtk::make_managed<Gtk::Button>();
+  for (size_t i = 0; i < 3; ++i) {
+    const auto& cell = cells[i];
+    auto& sortCell = sortCells_[i];
+    sortCell.column = cell.column;
+    auto* button = sortCell.button = Gtk::make_managed<Gtk::Button>();
     button->set_name("my-chart-watch-sort:" + std::string(watchListSortName(cell.column)));
     button->set_relief(Gtk::RELIEF_NONE);
     button->get_style_context()->add_class("vantyr-watch-flat");
     button->get_style_context()->add_class("vantyr-watch-sort");
-    const bool active = sort_.column == cell.column;
-    if (active) button->get_style_context()->add_class("active");
     const std::string label(cell.label->form(language_));
     const texts::TextParam params[] = {{"label", label}};
     button->set_tooltip_text(texts::fillPlaceholders(wt::kSortBy.form(language_), params));
     button->get_accessible()->set_name(label);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
-    auto* text = Gtk::make_managed<Gtk::Label>(label);
-    text->set_ellipsize(Pango::ELLIPSIZE_END);
-    common::ui::setWidgetCss(*text, pxFont(kFont10, active ? 700 : 400));
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_pixel_size(14);
-    if (active) {
-      icon->set_from_icon_name(sort_.descending ? "go-down-symbolic" : "go-up-symbolic",
-                               Gtk::ICON_SIZE_MENU);
-      icon->set_name(std::string("my-chart-watch-sort-") + (sort_.descending ? "desc" : "asc"));
-    } else {
-      icon->set_from_icon_name("view-sort-ascending-symbolic", Gtk::ICON_SIZE_MENU);
-    }
-    line->pack_start(*text, Gtk::PACK_SHRINK);
-    line->pack_start(*icon, Gtk::PACK_SHRINK);
+    sortCell.text = Gtk::make_managed<Gtk::Label>(label);
+    sortCell.text->set_ellipsize(Pango::ELLIPSIZE_END);
+    sortCell.icon = Gtk::make_managed<Gtk::Image>();
+    sortCell.icon->set_pixel_size(14);
+    line->pack_start(*sortCell.text, Gtk::PACK_SHRINK);
+    line->pack_start(*sortCell.icon, Gtk::PACK_SHRINK);
     button->add(*line);
     const auto column = cell.column;
-    button->signal_clicked().connect([this, column] {
-      // Not inside the header's own handler: the header is built again.
-      Glib::signal_idle().connect_once(
-          sigc::track_obj([this, column] { toggleWatchListSort(column); }, *this));
-    });
+    button->signal_clicked().connect([this, column] { toggleWatchListSort(column); });
     if (cell.column == WatchListSortKey::symbol) {
       line->set_halign(Gtk::ALIGN_START);
       listHeader_.pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
@@ -503,6 +492,30 @@ void WatchListPanel::buildHeader() {
     }
   }
   listHeader_.show_all();
+  paintHeader();
+}
+
+// The cells stay (a keyboard user's focus with them); only their looks follow the sort.
+void WatchListPanel::paintHeader() {
+  for (auto& cell : sortCells_) {
+    const bool active = sort_.column == cell.column;
+    auto style = cell.button->get_style_context();
+    if (active)
+      style->add_class("active");
+    else
+      style->remove_class("active");
+    common::ui::setWidgetCss(*cell.text, pxFont(kFont10, active ? 700 : 400));
+    if (active) {
+      cell.icon->set_from_icon_name(sort_.descending ? "go-down-symbolic" : "go-up-symbolic",
+                                    Gtk::ICON_SIZE_MENU);
+      cell.icon->set_name(std::string("my-chart-watch-sort-") +
+                          (sort_.descending ? "desc" : "asc"));
+    } else {
+      cell.icon->set_from_icon_name("view-sort-ascending-symbolic", Gtk::ICON_SIZE_MENU);
+      cell.icon->set_name("");
+    }
+    cell.icon->set_pixel_size(14);
+  }
   // The expand button's look follows the form.
   const std::string tip(expanded_ ? wt::kShowLess.form(language_) : wt::kShowWhole.form(language_));
   expand_.set_image_from_icon_name(expanded_ ? "go-top-symbolic" : "go-bottom-symbolic",
@@ -584,6 +597,7 @@ void WatchListPanel::placeBody() {
   body_.show_all();
   noCoins_.set_visible(none);
   listHeader_.set_visible(!none);
+  listScroll_.set_visible(!none && !expanded_);
   refreshStreams();
 }
 
@@ -612,14 +626,14 @@ void WatchListPanel::measureBody() {
 void WatchListPanel::toggleWatchListSort(WatchListSortKey column) {
   sort_ = chart::toggleWatchListSort(sort_, column);
   if (sources_.preferences) storeWatchListSort(*sources_.preferences, sort_);
-  buildHeader();
+  paintHeader();
   refreshWatch();
 }
 
 void WatchListPanel::toggleWatchListExpanded() {
   expanded_ = !expanded_;
   if (sources_.preferences) storeWatchListExpanded(*sources_.preferences, expanded_);
-  buildHeader();
+  paintHeader();
   // Not inside the button's own handler: the button's row stays, the body is placed again.
   Glib::signal_idle().connect_once(sigc::track_obj([this] { placeBody(); }, *this));
 }

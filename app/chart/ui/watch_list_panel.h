@@ -79,9 +79,16 @@ class WatchListPanel : public Gtk::Box {
     Gtk::Button* button = nullptr;
     RowFace* face = nullptr;
   };
+  struct SortCell {
+    WatchListSortKey column = WatchListSortKey::symbol;
+    Gtk::Button* button = nullptr;
+    Gtk::Label* text = nullptr;
+    Gtk::Image* icon = nullptr;
+  };
 
   void buildFrame();
   void buildHeader();
+  void paintHeader();
   void placeBody();
   void rebuildRowWidgets();
   void hubChanged();
@@ -125,6 +132,7 @@ class WatchListPanel : public Gtk::Box {
   Gtk::Box listSection_{Gtk::ORIENTATION_VERTICAL};
   Gtk::Label noCoins_;
   Gtk::Box listHeader_{Gtk::ORIENTATION_HORIZONTAL};
+  SortCell sortCells_[3];
   Gtk::ScrolledWindow listScroll_;  // the collapsed list's own scrolling
   Gtk::Viewport listViewport_;
   Gtk::Box rowsBox_{Gtk::ORIENTATION_VERTICAL};
