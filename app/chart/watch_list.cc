@@ -176,23 +176,35 @@ std::vector<std::string> sortedWatchListCoins(const std::vector<std::string>& co
 std::vector<WatchRowView> watchListRows(const std::vector<std::string>& coins,
                                         const WatchListSort& sort, const WatchQuotes& quotes,
                                         const std::optional<std::string>& selectedSymbol,
-                                        std::string_view unavailableText) {
+                                        std::string_view unavailableText, WatchRowCache* cache) {
   const auto selectedKey = selectedSymbol ? normalizeSymbolKey(*selectedSymbol) : std::string();
   std::vector<WatchRowView> rows;
   rows.reserve(coins.size());
   for (auto& coin : sortedWatchListCoins(coins, sort, quotes)) {
-    WatchRowView row;
     const auto quote = quotes.quote ? quotes.quote(coin) : std::nullopt;
+    const bool unavailable = quotes.unavailable && quotes.unavailable(coin);
+    const bool selected = selectedSymbol && normalizeSymbolKey(coin) == selectedKey;
+    if (cache) {
+      const auto kept = cache->entries.find(coin);
+      if (kept != cache->entries.end() && kept->second.quote == quote &&
+          kept->second.unavailable == unavailable) {
+        rows.push_back(kept->second.row);
+        rows.back().selected = selected;
+        continue;
+      }
+    }
+    WatchRowView row;
     const auto change = quoteChangePercent(quote);
     row.label = watchListCoinLabel(coin);
     row.tone = changeTone(change);
-    if (quotes.unavailable && quotes.unavailable(coin))
+    if (unavailable)
       row.price = std::string(unavailableText);
     else
       row.price = quote ? values::formatPrice(nlohmann::json(quote->last)) : "—";
     row.change = formatSignedPercent(change);
-    row.selected = selectedSymbol && normalizeSymbolKey(coin) == selectedKey;
-    row.coin = std::move(coin);
+    row.selected = selected;
+    row.coin = coin;
+    if (cache) cache->entries[coin] = {quote, unavailable, row};
     rows.push_back(std::move(row));
   }
   return rows;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "chart/coin_tab_chip.h"
@@ -77,12 +78,24 @@ struct WatchRowView {
   friend bool operator==(const WatchRowView&, const WatchRowView&) = default;
 };
 
+// The texts of each coin's last refresh with the quote they were made from, so a refresh formats
+// only the coins whose quote moved.
+struct WatchRowCache {
+  struct Entry {
+    std::optional<market_data::TickerQuote> quote;
+    bool unavailable = false;
+    WatchRowView row;
+  };
+  std::unordered_map<std::string, Entry> entries;
+};
+
 // The rows in the sort's order; `unavailableText` is the member's word for a coin the backups
 // do not list.
 std::vector<WatchRowView> watchListRows(const std::vector<std::string>& coins,
                                         const WatchListSort& sort, const WatchQuotes& quotes,
                                         const std::optional<std::string>& selectedSymbol,
-                                        std::string_view unavailableText);
+                                        std::string_view unavailableText,
+                                        WatchRowCache* cache = nullptr);
 
 // A row's height for the panel's 11-unit font size, to the nearest whole pixel.
 int watchListRowHeight(double scaledFont11);

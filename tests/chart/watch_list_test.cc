@@ -129,6 +129,24 @@ TEST(WatchListRows, LabelsPricesChangesAndTheSelectedRow) {
   EXPECT_FALSE(rows[2].selected);
 }
 
+TEST(WatchListRows, TheKeptTextsGiveWhatAFreshRefreshGives) {
+  std::map<std::string, TickerQuote> table = {{"BTC/USDT", {.last = 64000, .open = 63000}},
+                                              {"ETH/USDT", {.last = 3000, .open = 3100}}};
+  const std::vector<std::string> coins = {"BTC/USDT", "ETH/USDT", "XRP/USDT"};
+  const auto quotes = quotesFrom(table);
+  chart::WatchRowCache cache;
+  const WatchListSort sort{kChange, true};
+  for (int step = 0; step < 4; ++step) {
+    if (step == 2) table["ETH/USDT"].last = 3300;  // ETH moves above BTC
+    if (step == 3) table.erase("BTC/USDT");        // and BTC loses its quote
+    const auto kept = chart::watchListRows(coins, sort, quotes, "ETH/USDT", "Unavailable", &cache);
+    EXPECT_EQ(kept, chart::watchListRows(coins, sort, quotes, "ETH/USDT", "Unavailable"))
+        << "step " << step;
+  }
+  EXPECT_EQ(chart::watchListRows(coins, sort, quotes, "ETH/USDT", "Unavailable", &cache)[0].price,
+            "3300.00");
+}
+
 TEST(WatchListLayout, RowsAndBookLevelsByHeight) {
   const int row = chart::watchListRowHeight(14);
   EXPECT_EQ(row, 28);

@@ -79,31 +79,65 @@ common::Argb styleColour(Gtk::Widget& widget, const char* named, common::Argb fa
   return fallback;
 }
 
-// One line of text in a box: left, right or centred, cut with an ellipsis.
-void drawText(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget, const std::string& text,
-              double x, double y, double width, double height, double size, common::Argb colour,
-              Pango::Alignment align, bool bold = false) {
-  if (text.empty() || width <= 0) return;
-  auto layout = widget.create_pango_layout(text);
-  Pango::FontDescription font = widget.get_style_context()->get_font();
-  font.set_absolute_size(size * PANGO_SCALE);
-  font.set_weight(bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
-  layout->set_font_description(font);
-  // Tabular figures, so prices in a column line up digit under digit.
-  PangoAttrList* features = pango_attr_list_new();
-  pango_attr_list_insert(features, pango_attr_font_features_new("tnum"));
-  pango_layout_set_attributes(layout->gobj(), features);
-  pango_attr_list_unref(features);
-  layout->set_width(static_cast<int>(width * PANGO_SCALE));
-  layout->set_ellipsize(Pango::ELLIPSIZE_END);
-  layout->set_alignment(align);
-  int w = 0;
-  int h = 0;
-  layout->get_pixel_size(w, h);
-  setSource(cr, colour);
-  cr->move_to(x, y + (height - h) / 2);
-  layout->show_in_cairo_context(cr);
-}
+// One line of text in a box (left, right or centred, cut with an ellipsis), kept laid out between
+// frames: only a new text, width or weight lays it out again, so a repaint costs no shaping.
+class TextLine {
+ public:
+  void draw(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget, const std::string& text,
+            double x, double y, double width, double height, double size, common::Argb colour,
+            Pango::Alignment align, bool bold = false) {
+    if (text.empty() || width <= 0) return;
+    if (!layout_) {
+      layout_ = widget.create_pango_layout("");
+      layout_->set_ellipsize(Pango::ELLIPSIZE_END);
+      // Tabular figures, so prices in a column line up digit under digit.
+      PangoAttrList* features = pango_attr_list_new();
+      pango_attr_list_insert(features, pango_attr_font_features_new("tnum"));
+      pango_layout_set_attributes(layout_->gobj(), features);
+      pango_attr_list_unref(features);
+    }
+    if (size != size_ || bold != bold_) {
+      Pango::FontDescription font = widget.get_style_context()->get_font();
+      font.set_absolute_size(size * PANGO_SCALE);
+      font.set_weight(bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
+      layout_->set_font_description(font);
+      size_ = size;
+      bold_ = bold;
+    }
+    const int pangoWidth = static_cast<int>(width * PANGO_SCALE);
+    if (pangoWidth != width_) layout_->set_width(width_ = pangoWidth);
+    if (align != align_) layout_->set_alignment(align_ = align);
+    if (text != text_) layout_->set_text(text_ = text);
+    int w = 0;
+    int h = 0;
+    layout_->get_pixel_size(w, h);
+    setSource(cr, colour);
+    cr->move_to(x, y + (height - h) / 2);
+    layout_->show_in_cairo_context(cr);
+  }
+
+ private:
+  Glib::RefPtr<Pango::Layout> layout_;
+  std::string text_;
+  int width_ = -1;
+  double size_ = 0;
+  bool bold_ = false;
+  Pango::Alignment align_ = Pango::ALIGN_LEFT;
+};
+
+// The text lines of a painted area, handed out in drawing order, one per place.
+class TextLines {
+ public:
+  void begin() { next_ = 0; }
+  TextLine& next() {
+    if (next_ == lines_.size()) lines_.emplace_back();
+    return lines_[next_++];
+  }
+
+ private:
+  std::vector<TextLine> lines_;
+  size_t next_ = 0;
+};
 
 Gtk::Box* sectionHeader(const std::string& title, const std::string& first,
                         const std::string& second) {
@@ -153,17 +187,20 @@ class WatchListPanel::RowFace : public Gtk::DrawingArea {
     const auto tone = toneColour(view_.tone, text);
     const double inner = w - 8;
     const double priceRight = 4 + inner - kChangeColumn;
-    drawText(cr, *this, view_.change, priceRight, 0, kChangeColumn, h, kFont11, tone,
-             Pango::ALIGN_RIGHT);
-    drawText(cr, *this, view_.price, 4 + inner * 0.4, 0, priceRight - 4 - inner * 0.4 - 4, h,
-             kFont11, tone, Pango::ALIGN_RIGHT);
-    drawText(cr, *this, view_.label, 4, 0, inner * 0.4, h, kFont11, text, Pango::ALIGN_LEFT,
-             view_.selected);
+    change_.draw(cr, *this, view_.change, priceRight, 0, kChangeColumn, h, kFont11, tone,
+                 Pango::ALIGN_RIGHT);
+    price_.draw(cr, *this, view_.price, 4 + inner * 0.4, 0, priceRight - 4 - inner * 0.4 - 4, h,
+                kFont11, tone, Pango::ALIGN_RIGHT);
+    label_.draw(cr, *this, view_.label, 4, 0, inner * 0.4, h, kFont11, text, Pango::ALIGN_LEFT,
+                view_.selected);
     return true;
   }
 
  private:
   WatchRowView view_;
+  TextLine label_;
+  TextLine price_;
+  TextLine change_;
 };
 
 class OrderBookCanvas : public Gtk::DrawingArea {
@@ -185,9 +222,10 @@ class OrderBookCanvas : public Gtk::DrawingArea {
     const auto muted = styleColour(*this, "vantyr_text_muted", 0xFF9AA3AD);
     cr->rectangle(0, 0, w, get_allocated_height());
     cr->clip();
+    lines_.begin();
     if (view_.waiting) {
-      drawText(cr, *this, "…", 0, 0, w, get_allocated_height(), kFont10, muted,
-               Pango::ALIGN_CENTER);
+      lines_.next().draw(cr, *this, "…", 0, 0, w, get_allocated_height(), kFont10, muted,
+                         Pango::ALIGN_CENTER);
       return true;
     }
     const auto rising = toneColour(ChangeTone::Rising, text);
@@ -200,14 +238,15 @@ class OrderBookCanvas : public Gtk::DrawingArea {
         cr->rectangle(w - w * row.barShare, y, w * row.barShare, r);
         cr->fill();
       }
-      drawText(cr, *this, row.quantity, w * 0.5, y, w * 0.5 - 2, r, kFont10, text,
-               Pango::ALIGN_RIGHT);
-      drawText(cr, *this, row.price, 2, y, w * 0.5, r, kFont10, colour, Pango::ALIGN_LEFT);
+      lines_.next().draw(cr, *this, row.quantity, w * 0.5, y, w * 0.5 - 2, r, kFont10, text,
+                         Pango::ALIGN_RIGHT);
+      lines_.next().draw(cr, *this, row.price, 2, y, w * 0.5, r, kFont10, colour,
+                         Pango::ALIGN_LEFT);
       y += r;
     };
     for (const auto& row : view_.asks) level(row);
-    drawText(cr, *this, view_.middlePrice, 2, y, w - 4, r, kFont10,
-             toneColour(view_.middleTone, text), Pango::ALIGN_LEFT, true);
+    lines_.next().draw(cr, *this, view_.middlePrice, 2, y, w - 4, r, kFont10,
+                       toneColour(view_.middleTone, text), Pango::ALIGN_LEFT, true);
     y += r;
     for (const auto& row : view_.bids) level(row);
     return true;
@@ -216,6 +255,7 @@ class OrderBookCanvas : public Gtk::DrawingArea {
  private:
   OrderBookView view_;
   double rowHeight_ = 0;
+  TextLines lines_;
 };
 
 class TradesCanvas : public Gtk::DrawingArea {
@@ -244,14 +284,16 @@ class TradesCanvas : public Gtk::DrawingArea {
     const auto first = static_cast<size_t>(std::max(0.0, std::floor(y1 / r)));
     const auto last = std::min(rows_.size(), static_cast<size_t>(std::ceil(y2 / r)) + 1);
     const double half = (w - kChangeColumn) / 2;
+    lines_.begin();
     for (size_t i = first; i < last; ++i) {
       const auto& row = rows_[i];
       const double y = r * static_cast<double>(i);
-      drawText(cr, *this, row.price, 2, y, half - 2, r, kFont10, row.buy ? rising : falling,
-               Pango::ALIGN_LEFT);
-      drawText(cr, *this, row.quantity, half, y, half, r, kFont10, text, Pango::ALIGN_RIGHT);
-      drawText(cr, *this, row.time, w - kChangeColumn, y, kChangeColumn - 2, r, kFont10, muted,
-               Pango::ALIGN_RIGHT);
+      lines_.next().draw(cr, *this, row.price, 2, y, half - 2, r, kFont10,
+                         row.buy ? rising : falling, Pango::ALIGN_LEFT);
+      lines_.next().draw(cr, *this, row.quantity, half, y, half, r, kFont10, text,
+                         Pango::ALIGN_RIGHT);
+      lines_.next().draw(cr, *this, row.time, w - kChangeColumn, y, kChangeColumn - 2, r, kFont10,
+                         muted, Pango::ALIGN_RIGHT);
     }
     return true;
   }
@@ -259,6 +301,7 @@ class TradesCanvas : public Gtk::DrawingArea {
  private:
   std::vector<TradeRowView> rows_;
   double rowHeight_ = 0;
+  TextLines lines_;
 };
 
 // --- The panel.
@@ -528,6 +571,10 @@ void WatchListPanel::rebuildRowWidgets() {
   for (auto* child : rowsBox_.get_children()) rowsBox_.remove(*child);
   rowWidgets_.clear();
   rows_.clear();
+  rowCache_.entries.clear();
+  hubKeys_.clear();
+  for (const auto& coin : settings_.coins)
+    hubKeys_.emplace(coin, market_data::LivePriceStreamHub::hubSymbol(coin));
   const int height = watchListRowHeight(kFont11);
   for (size_t i = 0; i < settings_.coins.size(); ++i) {
     Row row;
@@ -640,7 +687,9 @@ void WatchListPanel::toggleWatchListExpanded() {
 
 std::optional<market_data::TickerQuote> WatchListPanel::quoteOf(const std::string& symbol) const {
   const auto& quotes = sources_.hub->quotes();
-  const auto it = quotes.find(market_data::LivePriceStreamHub::hubSymbol(symbol));
+  const auto key = hubKeys_.find(symbol);
+  const auto it = quotes.find(
+      key != hubKeys_.end() ? key->second : market_data::LivePriceStreamHub::hubSymbol(symbol));
   if (it == quotes.end()) return std::nullopt;
   return it->second;
 }
@@ -654,19 +703,20 @@ void WatchListPanel::hubChanged() {
 void WatchListPanel::refreshWatch() {
   watchDirty_ = false;
   ++watchRefreshes_;
-  const auto hub = sources_.hub;
   const WatchQuotes quotes{
       [this](const std::string& s) { return quoteOf(s); },
-      [hub](const std::string& s) {
-        return hub->isSymbolUnavailable(market_data::LivePriceStreamHub::hubSymbol(s));
+      [this](const std::string& s) {
+        const auto key = hubKeys_.find(s);
+        return sources_.hub->isSymbolUnavailable(
+            key != hubKeys_.end() ? key->second : market_data::LivePriceStreamHub::hubSymbol(s));
       }};
   rows_ = watchListRows(settings_.coins, sort_, quotes, settings_.symbol,
-                        wt::kUnavailable.form(language_));
+                        wt::kUnavailable.form(language_), &rowCache_);
   for (size_t i = 0; i < rows_.size() && i < rowWidgets_.size(); ++i) {
     auto& widget = rowWidgets_[i];
-    const auto name = "my-chart-watch:" + rows_[i].coin;
-    if (widget.button->get_name() != name) {
-      widget.button->set_name(name);
+    if (widget.coin != rows_[i].coin) {
+      widget.coin = rows_[i].coin;
+      widget.button->set_name("my-chart-watch:" + widget.coin);
       widget.button->get_accessible()->set_name(rows_[i].label);
     }
     widget.face->setView(rows_[i]);

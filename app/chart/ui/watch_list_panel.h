@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtkmm.h>
@@ -78,6 +79,7 @@ class WatchListPanel : public Gtk::Box {
   struct Row {
     Gtk::Button* button = nullptr;
     RowFace* face = nullptr;
+    std::string coin;  // the coin the slot shows now
   };
   struct SortCell {
     WatchListSortKey column = WatchListSortKey::symbol;
@@ -110,6 +112,8 @@ class WatchListPanel : public Gtk::Box {
   int rowLimit_ = 10;
   std::optional<int> bookLevels_;  // collapsed: from the height left; expanded: from its box
   std::vector<WatchRowView> rows_;
+  WatchRowCache rowCache_;                                // emptied with the coin list
+  std::unordered_map<std::string, std::string> hubKeys_;  // coin -> the hub's form, likewise
   SelectedCoinView selected_;
   int watchRefreshes_ = 0;
   bool watchDirty_ = false;
