@@ -636,7 +636,10 @@ void WatchListPanel::placeBody() {
     column_.pack_start(selectedSection_, Gtk::PACK_SHRINK);
     column_.pack_start(bookSection_, Gtk::PACK_SHRINK);
     column_.pack_start(tradesSection_, Gtk::PACK_EXPAND_WIDGET);
-    body_.pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
+    // In a scroll view too, so the panel never asks the window for more height than it has;
+    // the rows and levels are fitted to the height it gets.
+    panelViewport_.add(column_);
+    body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
     if (!bookLevels_) bookLevels_ = 5;
   }
   rowsBox_.show_all();
