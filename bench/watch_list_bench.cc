@@ -20,6 +20,7 @@
 #include "chart/ui/watch_list_panel.h"
 #include "chart/watch_list.h"
 #include "market_data/live_price_stream_hub.h"
+#include "platform/clock.h"
 #include "support/market_frames.h"
 #include "support/widgets.h"
 
@@ -85,7 +86,7 @@ void BM_WatchListBusyShare(benchmark::State& state) {
   sources.hub = hub;
   sources.depth = &depth;
   sources.trades = &trades;
-  sources.clock = captured.clock;
+  sources.clock = platform::glibClock();  // the panel on real time, the hub on the manual one
   Gtk::Window window;
   window.set_default_size(280, 1000);
   // No chart coin: no depth or trade stream, only the prices.

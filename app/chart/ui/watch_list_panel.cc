@@ -348,6 +348,7 @@ WatchListPanel::WatchListPanel(WatchListSettings settings, texts::Language langu
 WatchListPanel::~WatchListPanel() {
   relayout_.disconnect();
   repaintTimer_.cancel();
+  reorderTimer_.cancel();
   hubChanges_ = {};
   // The held streams and the hub subscription go with the panel.
   streams_.reset();
@@ -572,6 +573,7 @@ void WatchListPanel::rebuildRowWidgets() {
   rowWidgets_.clear();
   rows_.clear();
   rowCache_.entries.clear();
+  orderNow_ = true;
   hubKeys_.clear();
   for (const auto& coin : settings_.coins)
     hubKeys_.emplace(coin, market_data::LivePriceStreamHub::hubSymbol(coin));
@@ -677,6 +679,7 @@ void WatchListPanel::toggleWatchListSort(WatchListSortKey column) {
   sort_ = chart::toggleWatchListSort(sort_, column);
   if (sources_.preferences) storeWatchListSort(*sources_.preferences, sort_);
   paintHeader();
+  orderNow_ = true;
   refreshWatch();
 }
 
@@ -713,8 +716,35 @@ void WatchListPanel::refreshWatch() {
         return sources_.hub->isSymbolUnavailable(
             key != hubKeys_.end() ? key->second : market_data::LivePriceStreamHub::hubSymbol(s));
       }};
-  rows_ = watchListRows(settings_.coins, sort_, quotes, settings_.symbol,
-                        wt::kUnavailable.form(language_), &rowCache_);
+  auto rows = watchListRows(settings_.coins, sort_, quotes, settings_.symbol,
+                            wt::kUnavailable.form(language_), &rowCache_);
+  // Prices follow every frame; a new order at most every kReorderPeriod, since moving a row
+  // restyles every row it passes (a tap on a sort cell or new coins take effect at once).
+  const auto now = sources_.clock->now();
+  const bool reordered =
+      rows.size() != rows_.size() ||
+      !std::equal(rows.begin(), rows.end(), rows_.begin(),
+                  [](const WatchRowView& a, const WatchRowView& b) { return a.coin == b.coin; });
+  if (reordered && !orderNow_ && now - lastReorder_ < kReorderPeriod) {
+    std::unordered_map<std::string, const WatchRowView*> byCoin;
+    for (const auto& row : rows) byCoin.emplace(row.coin, &row);
+    std::vector<WatchRowView> kept;
+    kept.reserve(rows_.size());
+    for (const auto& shown : rows_) kept.push_back(*byCoin.at(shown.coin));
+    rows = std::move(kept);
+    if (!reorderTimer_) {
+      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kReorderPeriod -
+                                                                              (now - lastReorder_));
+      reorderTimer_ = sources_.clock->after(wait, [this] {
+        reorderTimer_ = {};
+        hubChanged();
+      });
+    }
+  } else if (reordered) {
+    lastReorder_ = now;
+  }
+  orderNow_ = false;
+  rows_ = std::move(rows);
   for (size_t i = 0; i < rows_.size() && i < rowWidgets_.size(); ++i) {
     auto& widget = rowWidgets_[i];
     if (widget.coin != rows_[i].coin) {

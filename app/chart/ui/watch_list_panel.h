@@ -52,6 +52,7 @@ class TradesCanvas;
 class WatchListPanel : public Gtk::Box {
  public:
   static constexpr std::chrono::milliseconds kRepaintPeriod{500};
+  static constexpr std::chrono::milliseconds kReorderPeriod{250};
 
   WatchListPanel(WatchListSettings settings, texts::Language language, WatchListSources sources);
   ~WatchListPanel() override;
@@ -121,6 +122,9 @@ class WatchListPanel : public Gtk::Box {
                              if (watchDirty_) refreshWatch();
                            }};
   platform::Timer repaintTimer_;
+  platform::Timer reorderTimer_;
+  std::chrono::system_clock::time_point lastReorder_{};
+  bool orderNow_ = true;
   common::Subscription hubChanges_;
   sigc::connection relayout_;
 

@@ -191,6 +191,21 @@ TEST_F(WatchListPanelTest, ABurstOfQuotesIsDrawnOncePerFrame) {
   EXPECT_EQ(panel.shownSelectedCoin().price, "10.00");
 }
 
+TEST_F(WatchListPanelTest, PricesFollowEveryFrameAndTheOrderAtMostEveryQuarterSecond) {
+  auto& panel = show({"AAA/USDT", "BBB/USDT"}, std::nullopt);
+  ASSERT_TRUE(exchange_->waitForConnections(kTickers, 1));
+  delivered_(support::miniTickerFrame("AAAUSDT", 20, 10));
+  delivered_(support::miniTickerFrame("BBBUSDT", 10, 10));
+  panel.toggleWatchListSort(chart::WatchListSortKey::price);  // a tap sorts at once
+  ASSERT_EQ(panel.shownRows()[0].label, "AAA");
+  delivered_(support::miniTickerFrame("BBBUSDT", 30, 10));
+  ASSERT_TRUE(support::pumpUntil([&] { return panel.shownRows()[1].price == "30.00"; }));
+  EXPECT_EQ(panel.shownRows()[0].label, "AAA") << "the new order waits for its turn";
+  clock_->advance(WatchListPanel::kReorderPeriod);
+  ASSERT_TRUE(support::pumpUntil([&] { return panel.shownRows()[0].label == "BBB"; }));
+  EXPECT_EQ(panel.shownRows()[0].price, "30.00");
+}
+
 TEST_F(WatchListPanelTest, ACoinTheBackupsLeaveOutReadsUnavailableWhileTheyServe) {
   auto& panel = show({"BTC/USDT", "ETH/USDT", "XRP/USDT"}, std::nullopt);
   ASSERT_TRUE(exchange_->waitForConnections(kTickers, 1));
