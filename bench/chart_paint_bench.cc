@@ -1,6 +1,7 @@
 // The price panel's frame costs on a 1280 x 720 image surface: a full repaint (2,000 visible
 // candles, three overlays, the legend and the tags) and a pointer move inside one candle (the
-// cached band blitted, the cursor band painted).
+// cached band blitted, the cursor band painted); and six sub-panels rebuilt when the pointer
+// crosses a candle (series from the memo, legends new, chart bands kept, pointer lines drawn).
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -13,6 +14,8 @@
 #include "chart/chart_pointer.h"
 #include "chart/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/paint/sub_panel_painter.h"
+#include "chart/sub_panel_builders.h"
 
 namespace {
 
@@ -99,6 +102,69 @@ void BM_PointerMove(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
+  auto state = benchState(2000);
+  state->firstVisibleIndex = 1800;
+  state->lastVisibleIndex = 1999;
+  const auto style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text;
+  const common::ColorSet colors{};
+  const ChartIndicatorId ids[] = {ChartIndicatorId::Volume, ChartIndicatorId::Macd,
+                                  ChartIndicatorId::Rsi,    ChartIndicatorId::Kdj,
+                                  ChartIndicatorId::Dmi,    ChartIndicatorId::Obv};
+  chart::paint::SubPanelFrame frame;
+  frame.width = kWidth;
+  frame.height = 148;
+  frame.xMin = 1800 - 0.5;
+  frame.xMax = 1999 + 0.5;
+  frame.firstVisible = 1800;
+  frame.lastVisible = 1999;
+  frame.barWidth = 4;
+  // As each panel shows it: its cached band, the key it was painted from, and its window.
+  struct Band {
+    cairo_surface_t* cached = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
+    cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, 148);
+    cairo_t* cr = cairo_create(shown);
+    std::size_t key = 0;
+    ~Band() {
+      cairo_destroy(cr);
+      cairo_surface_destroy(shown);
+      cairo_surface_destroy(cached);
+    }
+  } bands[6];
+  chart::SubPanelContext context{*state, colors};
+  const auto version = state->model().store().revision();
+  int repaints = 0;
+  int pointed = 1900;
+  for (auto _ : bench) {
+    pointed = pointed == 1900 ? 1901 : 1900;
+    state->pointedCandleIndex = pointed;
+    frame.pointedIndex = pointed;
+    for (int k = 0; k < 6; ++k) {
+      auto& band = bands[k];
+      const auto panel = (*chart::subPanelBuilderFor(ids[k]))(context);
+      const auto reading = chart::readingLine(*panel, pointed);
+      benchmark::DoNotOptimize(reading.data());
+      const auto key = chart::paint::subPanelBandKey(*panel, frame, version);
+      if (key != band.key) {
+        cairo_t* cached = cairo_create(band.cached);
+        chart::paint::paintSubPanelChart(cached, *panel, frame, style, text);
+        cairo_destroy(cached);
+        band.key = key;
+        ++repaints;
+      }
+      cairo_set_operator(band.cr, CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_surface(band.cr, band.cached, 0, 0);
+      cairo_paint(band.cr);
+      cairo_set_operator(band.cr, CAIRO_OPERATOR_OVER);
+      chart::paint::paintSubPanelPointer(band.cr, frame, style);
+      cairo_surface_flush(band.shown);
+    }
+  }
+  bench.counters["repaints"] = repaints;
+}
+BENCHMARK(BM_SubPanelsOnPointerMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

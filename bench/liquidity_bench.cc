@@ -1,6 +1,7 @@
 // The liquidity overlay's costs: the heat image from a full 3-hour history (2,160 samples) at
 // 220 buckets and at 2,100 (the band doubling to at most 600 rows), the upload of a 2,048 x 600
-// image, and the per-frame blit into 1,500 x 800 while the chart pans.
+// image, the per-frame blit into 1,500 x 800 while the chart pans, and a frame of the ladder
+// (2,000 buckets) and the heatmap (600 columns, pulled walls) painted directly.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "chart/liquidity_heatmap.h"
+#include "chart/paint/depth_ladder.h"
 #include "chart/paint/liquidity_heat_layer.h"
 
 namespace {
@@ -17,10 +19,10 @@ namespace {
 constexpr std::int64_t kT0 = 1'709'251'200'000;
 
 // A drifting book: sizes that vary by bucket and time, with a few walls.
-std::vector<market_data::LiquidityGrid> history(int buckets) {
+std::vector<market_data::LiquidityGrid> history(int buckets, int samples = 2160) {
   std::vector<market_data::LiquidityGrid> out;
   const double mid = buckets * 10.0;
-  for (int i = 0; i < 2160; ++i) {
+  for (int i = 0; i < samples; ++i) {
     market_data::LiquidityGrid g;
     g.time = kT0 + i * 5000LL;
     g.mid = mid * (1 + 0.002 * std::sin(i / 200.0));
@@ -94,6 +96,49 @@ void BM_HeatBlit(benchmark::State& bench) {
   cairo_surface_destroy(target);
 }
 BENCHMARK(BM_HeatBlit)->Unit(benchmark::kMillisecond);
+
+void BM_LadderAndHeatmap(benchmark::State& bench) {
+  auto grid = history(2000, 1).back();
+  chart::LiquidityHeatmap m;
+  m.columns = 600, m.rows = 400;
+  m.pixels.resize(std::size_t(m.columns) * m.rows * 4);
+  for (std::size_t i = 0; i < m.pixels.size(); ++i) m.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  m.topBand = static_cast<std::int64_t>(grid.mid) + 200;
+  m.bandHeight = 1;
+  // One-minute columns with a gap every 100, so the painter draws several runs.
+  for (int c = 0; c < m.columns; ++c)
+    m.columnTimes.push_back(kT0 + c * 60'000LL + c / 100 * 300'000LL);
+  m.endTime = m.columnTimes.back() + 60'000;
+  const auto image = chart::paint::uploadHeatImage(m);
+  constexpr double kW = 1500, kH = 800, kLadder = 120;
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+  cairo_t* cr = cairo_create(target);
+  chart::paint::LiquidityHeatFrame frame;
+  frame.image = image.get();
+  frame.heatmap = &m;
+  frame.anchor = {599, m.columnTimes.back(), 60'000};
+  frame.viewLeft = 0, frame.viewRight = 620;
+  frame.priceLow = grid.mid - 300, frame.priceHigh = grid.mid + 300;
+  for (int k = 0; k < 40; ++k) frame.pulledWalls.push_back({m.columnTimes[k * 15], grid.mid + k});
+  const chart::LiquiditySettings settings;
+  chart::paint::TextPainter text;
+  const auto measure = [&text](std::string_view t, double size, int weight) {
+    return text.measure(t, size, weight);
+  };
+  for (auto _ : bench) {
+    chart::paint::paintLiquidityHeat(cr, frame, kW, kH);
+    const auto ladder = chart::paint::buildDepthLadderView(&grid, settings, frame.priceLow,
+                                                           frame.priceHigh, kLadder, kH, measure);
+    cairo_save(cr);
+    cairo_translate(cr, kW - kLadder, 0);
+    chart::paint::paintDepthLadder(cr, ladder, 0xFFE0E0E0, text);
+    cairo_restore(cr);
+    cairo_surface_flush(target);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_LadderAndHeatmap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include "my_application.h"
 
 int main(int argc, char** argv) {
+  // Before any thread: the toolkit's theme is parsed once, in the variant chosen last.
+  engine_use_saved_toolkit_look();
   // The application library (and the toolkit bindings it pulls in) loads while the toolkit sets
   // itself up.
   engine_preload_application();

@@ -8,6 +8,20 @@
 
 namespace chart {
 
+int nearestCandleByTime(std::span<const std::int64_t> openTimes, double timeMs) {
+  if (openTimes.empty() || std::isnan(timeMs)) return openTimes.empty() ? -1 : 0;
+  const auto at =
+      std::lower_bound(openTimes.begin(), openTimes.end(), timeMs,
+                       [](std::int64_t t, double p) { return static_cast<double>(t) < p; });
+  auto i = at == openTimes.end() ? openTimes.size() - 1
+                                 : static_cast<std::size_t>(at - openTimes.begin());
+  if (i > 0 &&
+      timeMs - static_cast<double>(openTimes[i - 1]) < static_cast<double>(openTimes[i]) - timeMs) {
+    --i;
+  }
+  return static_cast<int>(i);
+}
+
 InvalidationLevel ChartPointer::track(MyChartState& state, const PointerEvent& event,
                                       bool chartOwnsPointer) {
   if (state.isPinching || !chartOwnsPointer) return InvalidationLevel::None;

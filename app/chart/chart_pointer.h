@@ -3,7 +3,9 @@
 // state, so the legend and the sub-panels follow it), and the price and time under the pointer,
 // which only the tags read. A move inside one candle asks for the cursor layer alone.
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "chart/invalidation.h"
@@ -34,6 +36,11 @@ struct PointerEvent {
   double localX = 0;
   double localY = 0;
 };
+
+// The candle whose open time is nearest a pointer time (ascending times): halfway between two
+// picks the later; before the first is 0, after the last the last; -1 without candles. The
+// drawing layer's hover reports a time, not a candle position.
+int nearestCandleByTime(std::span<const std::int64_t> openTimes, double timeMs);
 
 class ChartPointer {
  public:

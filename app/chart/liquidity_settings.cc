@@ -5,9 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "chart/liquidity_heatmap.h"
 #include "chart/my_chart_state.h"
+#include "common/text_utilities.h"
+#include "market_data/stream_endpoints.h"
 
 namespace chart {
 namespace {
@@ -147,6 +150,7 @@ void applyLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) 
   if (!settings) return;
   state.liquiditySettings = std::move(settings);
   state.liquidityLadderShown = state.liquiditySettings->ladder;
+  state.model().setLiquidityBandShown(state.liquidityBandShown());
   if (state.depthStream)
     state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
   state.notifyChanged();
@@ -168,6 +172,7 @@ void attachLiquidityStream(MyChartState& state,
   const bool first = !state.liquiditySettingsRead && stream;
   state.depthStream = std::move(stream);
   state.orderBookFeedAttached = state.depthStream != nullptr;
+  state.model().setLiquidityBandShown(state.liquidityBandShown());
   if (state.depthStream)
     state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
   if (first) {
@@ -176,6 +181,27 @@ void attachLiquidityStream(MyChartState& state,
   }
   fetchLiquidityHistory(state);
   state.notifyChanged();
+}
+
+void syncLiquidityDepthStream(MyChartState& state) {
+  auto& manager = state.depthStreamManager();
+  std::optional<std::string> symbol;
+  if (state.mounted() && state.loadedAnswer && state.loadedAnswer->symbol &&
+      !common::trimAscii(*state.loadedAnswer->symbol).empty() && state.liquidityOverlayEnabled())
+    symbol = market_data::streamSymbol(*state.loadedAnswer->symbol);
+  if (symbol && state.depthStream &&
+      market_data::streamSymbol(state.depthStream->symbol()) == *symbol)
+    return;
+  // Detached without a notification: a listener that syncs again must not see a half-way state.
+  if (auto held = std::exchange(state.depthStream, nullptr)) {
+    state.orderBookFeedAttached = false;
+    state.model().setLiquidityBandShown(false);
+    manager.releaseDepthStream(held);
+    if (!symbol) state.notifyChanged();
+  }
+  if (!symbol) return;
+  const bool wide = state.screen().width >= 600;
+  attachLiquidityStream(state, manager.acquireDepthStream(*state.loadedAnswer->symbol, wide));
 }
 
 void storeLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) {

@@ -76,6 +76,10 @@ void loadLiquiditySettings(MyChartState& state);
 // multiple, and the first attachment reads the stored settings.
 void attachLiquidityStream(MyChartState& state,
                            std::shared_ptr<market_data::OrderBookDepthStream> stream);
+// Keeps the overlay's depth stream in line with the chart: the applied answer's coin while the
+// overlay is on, taken from the depth-stream manager, released when the overlay goes off, the
+// coin changes or the chart goes. Returns at once when nothing changed.
+void syncLiquidityDepthStream(MyChartState& state);
 // Installs the value and writes it under the chart's key.
 void storeLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "chart/candle_history.h"
 #include "chart/chart_tab_store.h"
@@ -80,6 +81,17 @@ void MyChartState::dispose() {
   liveFetch_.cancel();
   olderFetch_.cancel();
   olderCall_ = {};
+  liquidityHistoryCall = {};
+  // The shared book goes back quietly: nothing is shown any more.
+  if (auto held = std::exchange(depthStream, nullptr)) {
+    orderBookFeedAttached = false;
+    depthStreamManager().releaseDepthStream(held);
+  }
+}
+
+market_data::DepthStreamManager& MyChartState::depthStreamManager() const {
+  return services_.depthStreams ? *services_.depthStreams
+                                : market_data::DepthStreamManager::shared();
 }
 
 void MyChartState::loadCandles() {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/candle_aligned_stats.h"
 #include "chart/chart_model.h"
 #include "chart/chart_tab_setup.h"
 #include "chart/chart_viewport.h"
@@ -32,6 +33,7 @@
 #include "core/rest/api_client.h"
 #include "core/session/session_state.h"
 #include "indicators/indicator_catalogue.h"
+#include "market_data/depth_stream_manager.h"
 #include "market_data/exchange_kline_client.h"
 #include "market_data/fetch_handle.h"
 #include "market_data/order_book_depth_stream.h"
@@ -136,6 +138,9 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
     std::function<texts::Language()> language;
     // False while the application is idle or the chart is not shown; none: always active.
     std::function<bool()> chartActive;
+    // The process's depth streams the liquidity overlay takes its book from; none: the shared
+    // manager.
+    market_data::DepthStreamManager* depthStreams = nullptr;
   };
 
   // Given by the host; replaced when it rebuilds.
@@ -237,6 +242,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   bool liquidityLadderShown = true;
   // The liquidity overlay's settings (replaced whole) and the depth stream it reads.
   LiquiditySettingsPtr liquiditySettings = defaultLiquiditySettings();
+  // The process's depth streams (the services' manager, else the shared one).
+  market_data::DepthStreamManager& depthStreamManager() const;
   std::shared_ptr<market_data::OrderBookDepthStream> depthStream;
   bool liquiditySettingsRead = false;
   core::ApiCall liquidityHistoryCall;
@@ -253,6 +260,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   int firstVisibleIndex = 0;
   int lastVisibleIndex = -1;
   bool allTdCountsShown = false;
+  CandleAlignedStats alignedStats;
 
   // Pointer, gestures and the held price range.
   std::optional<int> panPointer;

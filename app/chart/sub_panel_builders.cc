@@ -3,13 +3,26 @@
 #include <map>
 
 #include "chart/my_chart_state.h"
+#include "chart/study_panels.h"
+#include "chart/taker_flow.h"
 
 namespace chart {
 namespace {
 
 std::map<indicators::ChartIndicatorId, SubPanelBuilder>& builders() {
   static auto* table = new std::map<indicators::ChartIndicatorId, SubPanelBuilder>{
-      {indicators::ChartIndicatorId::StochRsi, buildStochRsiPanel}};
+      {indicators::ChartIndicatorId::StochRsi, buildStochRsiPanel},
+      {indicators::ChartIndicatorId::Macd, buildMacdPanel},
+      {indicators::ChartIndicatorId::Volume, buildVolumePanel},
+      {indicators::ChartIndicatorId::Rsi, buildRsiPanel},
+      {indicators::ChartIndicatorId::Kdj, buildKdjPanel},
+      {indicators::ChartIndicatorId::Dmi, buildDmiPanel},
+      {indicators::ChartIndicatorId::Obv, buildObvPanel},
+      {indicators::ChartIndicatorId::Wvf, buildWvfPanel},
+      {indicators::ChartIndicatorId::Brar, buildBrarPanel},
+      {indicators::ChartIndicatorId::Ao, buildAoPanel},
+      {indicators::ChartIndicatorId::Basis, buildBasisPanel},
+      {indicators::ChartIndicatorId::TakerFlow, buildTakerFlowPanel}};
   return *table;
 }
 

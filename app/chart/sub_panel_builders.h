@@ -1,5 +1,6 @@
 #pragma once
-// The table from a sub-panel id to its panel builder, and the chart's own builder (StochRSI).
+// The table from a sub-panel id to its panel builder; the chart's own (StochRSI) and the
+// indicator panels (`study_panels.h`, `taker_flow.h`) stand in it from the start.
 // A subsystem whose panels stand under the price panel (the indicators, the market-data
 // statistics) registers one builder per id at start; the panel column asks the table for every
 // shown id near the view and draws what comes back with the generic sub-panel. An id without a

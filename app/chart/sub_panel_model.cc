@@ -13,8 +13,10 @@ namespace chart {
 SubPanelPath* pathOfColour(std::vector<SubPanelPath>& paths, Argb colour, double width) {
   for (auto& p : paths)
     if (p.colour == colour) return &p;
-  paths.push_back({colour, width, {}, false});
-  return &paths.back();
+  auto& path = paths.emplace_back();
+  path.colour = colour;
+  path.width = width;
+  return &path;
 }
 
 std::vector<SubPanelPath> histogramBarsByColor(int count, const std::function<Argb(int)>& colour,
@@ -43,6 +45,7 @@ bool isIsolatedValue(std::span<const double> series, std::size_t i) {
 double dotRadius(double lineWidth) { return std::max(2.5, 1.6 * lineWidth); }
 
 std::vector<ReadingSpan> readingLine(const SubPanel& panel, int focused) {
+  if (panel.options.reading) return *panel.options.reading;
   std::vector<ReadingSpan> spans{{panel.title, std::nullopt}};
   const auto& names = panel.options.seriesNames;
   for (std::size_t j = 0; j < names.size(); ++j) {

@@ -31,7 +31,27 @@ struct SubPanelPath {
   Argb colour = 0;
   double width = 1;
   std::vector<PathPoint> points;
-  bool dots = false;  // isolated values get a dot
+  bool dots = false;         // isolated values get a dot
+  std::vector<double> dash;  // empty: solid
+  double endDotRadius = 0;   // a dot at both ends of the path
+};
+
+// A text centred on a point of the chart (candle position, scale value).
+struct SubPanelLabel {
+  double x = 0;
+  double y = 0;
+  std::string text;
+  Argb colour = 0;
+  double fontSize = 10;
+};
+
+// A switch in the panel's header after the legend.
+struct SubPanelChip {
+  std::string key;  // the widget's name
+  std::string label;
+  std::string tooltip;
+  bool on = false;
+  std::function<void()> toggle;
 };
 
 struct SubPanelTimeBand {
@@ -41,6 +61,12 @@ struct SubPanelTimeBand {
 };
 
 using ValueFormatter = std::function<std::string(double)>;
+
+struct ReadingSpan {
+  std::string text;
+  std::optional<Argb> colour;  // none: the reading's own colour
+  friend bool operator==(const ReadingSpan&, const ReadingSpan&) = default;
+};
 
 struct SubPanelOptions {
   double baseline = 0;
@@ -59,7 +85,14 @@ struct SubPanelOptions {
   bool grid = false;
   std::optional<double> labelStep;
   ValueFormatter valueFormatter;
+  ValueFormatter pointerFormatter;  // the value tag's; none: valueFormatter's
   std::vector<SubPanelPath> extraSeries;
+  std::vector<SubPanelLabel> labels;
+  std::optional<SubPanelChip> chip;
+  // A bar's colour by candle and value (direction, sign, a flag); none: the series' colour.
+  std::function<Argb(int, double)> barColour;
+  // A legend of its own in place of the title and series readings.
+  std::optional<std::vector<ReadingSpan>> reading;
 };
 
 // One sub-panel as its builder describes it.
@@ -86,11 +119,7 @@ double dotRadius(double lineWidth);  // max(2.5, 1.6 * width)
 
 // The reading line at candle `focused`: the title, then "  name: value" per series name (two
 // decimals, or formatQuantity with compact values; "—" without a value) in the series' colour,
-// then the suffix.
-struct ReadingSpan {
-  std::string text;
-  std::optional<Argb> colour;  // none: the reading's own colour
-};
+// then the suffix; a panel's own legend when it has one.
 std::vector<ReadingSpan> readingLine(const SubPanel& panel, int focused);
 
 // A level's label goes under its line in the top fifth of the scale.

@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include <dlfcn.h>
+#include <glib/gstdio.h>
+#include <gmodule.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -115,8 +117,59 @@ void engine_preload_application(void) {
   static bool started = false;
   if (std::exchange(started, true)) return;
   // The handle is never closed: the view's own dlopen of the same path returns it again.
-  preload().thread =
-      std::thread([path = defaultLibraryPath()] { dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL); });
+  // Through GModule, whose lock the toolkit takes before the loader's when it opens a module on
+  // the main thread meanwhile: a raw dlopen here takes them the other way round, and a library
+  // initialiser that opens a module (as libsoup's does) then deadlocks with the toolkit.
+  preload().thread = std::thread([path = defaultLibraryPath()] {
+    g_module_open(path.c_str(),
+                  static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
+  });
+}
+
+namespace {
+
+// A system configuration folder of the program's own, read by the toolkit before the user's.
+std::string toolkitLookDir() {
+  g_autofree gchar* dir = g_build_filename(g_get_user_data_dir(), "vantyr", "toolkit", nullptr);
+  return dir;
+}
+
+std::string toolkitLookFile() {
+  g_autofree gchar* file =
+      g_build_filename(toolkitLookDir().c_str(), "gtk-3.0", "settings.ini", nullptr);
+  return file;
+}
+
+std::string toolkitLookText(bool preferDark) {
+  return std::string("[Settings]\ngtk-application-prefer-dark-theme=") +
+         (preferDark ? "true" : "false") + "\n";
+}
+
+}  // namespace
+
+void engine_use_saved_toolkit_look(void) {
+  if (!g_file_test(toolkitLookFile().c_str(), G_FILE_TEST_IS_REGULAR)) return;
+  const gchar* old = g_getenv("XDG_CONFIG_DIRS");
+  // The folders read otherwise stay (the default when unset); ours comes last, so the toolkit
+  // reads it after them and it wins over a system-wide default.
+  const std::string dirs =
+      std::string(old && *old ? old : "/etc/xdg") + G_SEARCHPATH_SEPARATOR_S + toolkitLookDir();
+  g_setenv("XDG_CONFIG_DIRS", dirs.c_str(), TRUE);
+}
+
+gboolean engine_save_toolkit_look(int prefer_dark) {
+  const auto file = toolkitLookFile();
+  gchar* kept = nullptr;
+  const bool exists = g_file_get_contents(file.c_str(), &kept, nullptr, nullptr);
+  const std::string current = exists ? kept : "";
+  g_free(kept);
+  if (prefer_dark < 0) return !exists || g_unlink(file.c_str()) == 0;
+  const auto wanted = toolkitLookText(prefer_dark != 0);
+  if (exists && current == wanted) return TRUE;
+  g_autofree gchar* folder = g_path_get_dirname(file.c_str());
+  if (g_mkdir_with_parents(folder, 0700) != 0) return FALSE;
+  return g_file_set_contents(file.c_str(), wanted.c_str(), static_cast<gssize>(wanted.size()),
+                             nullptr);
 }
 
 void engine_project_set_entrypoint_arguments(EngineProject* project, char** arguments) {

@@ -23,6 +23,7 @@
 #include "account/ui/profiles_screen.h"
 #include "common/time_zone_names.h"
 #include "support/test_browser.h"
+#include "support/test_network.h"
 
 namespace {
 
@@ -504,6 +505,24 @@ TEST_F(AccountArea, MyProfileShowsTheRecordAndSavesTheName) {
   EXPECT_EQ(text("my_profile_name"), "Ann Lee");
   EXPECT_EQ(session_->fields().name, "Ann Lee");
   EXPECT_EQ(made.controller().view().value().timeZone, "Asia/Tokyo");
+}
+
+// A signed-in screen asks through the session's client, as the other screens do: its
+// request finds the connection and the name the session already has, so no new lookup.
+TEST_F(AccountArea, MyProfileAsksThroughTheSessionsClient) {
+  service_->route("GET", "/profile",
+                  FakeService::Response::json(200, R"({"email":"ann@example.test","name":"Ann"})"));
+  ASSERT_TRUE(common::loadTimeZoneDatabase().has_value());
+  ASSERT_TRUE(session_->restClient());
+  std::optional<platform::Result<nlohmann::json>> warm;
+  auto call = session_->restClient()->get("/profile", "tok-1", {},
+                                          [&](auto result) { warm = std::move(result); });
+  ASSERT_TRUE(support::pumpUntil([&] { return warm.has_value(); }));
+  const int before = support::lookupsOf("api.vantyr.test");
+  open(std::make_unique<account::ui::MyProfileScreen>(*scope_));
+  ASSERT_TRUE(support::pumpUntil([&] { return visible("my_profile_save"); }));
+  EXPECT_EQ(text("my_profile_name"), "Ann");
+  EXPECT_EQ(support::lookupsOf("api.vantyr.test"), before) << "the screen made a client of its own";
 }
 
 // ---- linked accounts ----

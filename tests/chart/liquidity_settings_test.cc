@@ -1,5 +1,6 @@
 // The liquidity overlay's settings: the tolerant decoding table (missing version, accepted
-// values, palette lengths), the stored round trip, the palettes and the key and store steps.
+// values, palette lengths), the stored round trip, the palettes and the key and store steps,
+// and the depth stream the chart holds while the overlay is on.
 
 #include "chart/liquidity_settings.h"
 
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "chart/my_chart_state.h"
+#include "market_data/depth_stream_manager.h"
+#include "support/exchange_test.h"
 
 namespace {
 
@@ -169,6 +172,108 @@ TEST_F(LiquiditySettingsStore, StoredTextIsReadAndWrittenUnderTheScopedKey) {
   EXPECT_EQ(object["opacity"], 0.8);
   EXPECT_EQ(object["band"], 2);
   EXPECT_EQ(object["v"], 2);
+}
+
+// The chart holds the shown coin's book from the depth-stream manager while the overlay is on.
+class LiquidityStreamSync : public support::ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (const char* coin : {"btc", "eth"})
+      for (const char* speed : {"100ms", "500ms"})
+        exchange_->addStream(std::string("/public/ws/") + coin + "usdt@depth@" + speed);
+    exchange_->rest().route(
+        "GET", "/fapi/v1/depth",
+        support::FakeService::Response::json(
+            200, R"({"lastUpdateId":1,"bids":[["1","1"]],"asks":[["2","1"]]})"));
+    manager_ =
+        std::make_unique<market_data::DepthStreamManager>(market_data::DepthStreamManager::Options{
+            .makeStream =
+                [this](const std::string& symbol) {
+                  market_data::OrderBookDepthStream::Options o;
+                  o.client.restBase = exchange_->urlFor("fapi.binance.com");
+                  o.client.webSocketBase = exchange_->streamUrl();
+                  o.backoff.random = [] { return 0.5; };
+                  return market_data::OrderBookDepthStream::create(symbol, std::move(o));
+                },
+            .lifecycle = &lifecycle_});
+    char pattern[] = "/tmp/liquidity-sync-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    chart::MyChartState::Services services;
+    services.preferences = store_.get();
+    services.depthStreams = manager_.get();
+    state_ = chart::MyChartState::create(std::move(services));
+    state_->setScreen({1280, 800, 1});
+    state_->enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
+    // As the chart's view does on every change: a sync inside a sync must hold one reference.
+    resync_ = state_->observe([this] { chart::syncLiquidityDepthStream(*state_); });
+  }
+  void TearDown() override {
+    resync_.reset();
+    state_.reset();
+    manager_.reset();
+    store_.reset();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  void answer(const char* symbol, bool liquidity = true) {
+    chart::LoadedAnswer loaded;
+    loaded.symbol = symbol;
+    loaded.liquidityHeatmap = liquidity;
+    state_->loadedAnswer = loaded;
+    chart::syncLiquidityDepthStream(*state_);
+  }
+
+  market_data::AppLifecycleEvents lifecycle_;
+  std::unique_ptr<market_data::DepthStreamManager> manager_;
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::PreferenceStore> store_;
+  std::shared_ptr<chart::MyChartState> state_;
+  common::Subscription resync_;
+};
+
+TEST_F(LiquidityStreamSync, HeldWhileTheOverlayIsOnAndReleasedOnEveryWayOut) {
+  store_->set("price_liquidity_settings", R"({"band": 5, "pulled_multiple": 3, "v": 2})");
+  answer("BTC/USDT", false);
+  EXPECT_FALSE(state_->depthStream) << "the overlay is locked without the answer's right";
+
+  answer("BTC/USDT");
+  auto btc = state_->depthStream;
+  ASSERT_TRUE(btc);
+  EXPECT_EQ(btc->referenceCount, 1);
+  EXPECT_TRUE(btc->fastUpdates()) << "a wide window takes the faster updates";
+  EXPECT_EQ(state_->liquiditySettings->band, 5) << "the first attachment reads the stored value";
+  EXPECT_EQ(btc->liquidity().pulledMultiple(), 3.0);
+  answer("btcusdt");
+  EXPECT_EQ(state_->depthStream, btc) << "the same coin in another form keeps its stream";
+  EXPECT_EQ(btc->referenceCount, 1);
+
+  answer("ETH/USDT");
+  auto eth = state_->depthStream;
+  ASSERT_TRUE(eth && eth != btc);
+  EXPECT_EQ(btc->referenceCount, 0) << "a new coin lets the old book go";
+  EXPECT_EQ(eth->referenceCount, 1);
+
+  state_->enabledIndicators.clear();
+  chart::syncLiquidityDepthStream(*state_);
+  EXPECT_FALSE(state_->depthStream);
+  EXPECT_FALSE(state_->orderBookFeedAttached);
+  EXPECT_EQ(eth->referenceCount, 0) << "the overlay off lets it go";
+
+  store_->set("price_liquidity_settings", R"({"band": 2, "v": 2})");
+  state_->enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
+  chart::syncLiquidityDepthStream(*state_);
+  ASSERT_EQ(state_->depthStream, eth) << "on again: the manager's cached book";
+  EXPECT_EQ(state_->liquiditySettings->band, 5) << "the stored value is read once per chart";
+
+  answer("  ");
+  EXPECT_FALSE(state_->depthStream) << "an answer without a usable coin holds none";
+  answer("ETH/USDT");
+  ASSERT_TRUE(state_->depthStream);
+  state_->dispose();
+  EXPECT_FALSE(state_->depthStream);
+  EXPECT_EQ(eth->referenceCount, 0) << "the chart's teardown lets it go";
 }
 
 }  // namespace

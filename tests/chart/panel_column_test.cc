@@ -122,6 +122,19 @@ TEST(PanelColumn, ExtentsAndPanelsNearTheView) {
     EXPECT_EQ(near.front(), static_cast<Id>(v.first));
   }
 
+  // A viewport of 600 at offset 1000 builds what meets 700 … 1900.
+  const struct {
+    double top, height;
+    bool built;
+  } window[] = {
+      {350, 100, false}, {650, 100, true}, {600, 100, true}, {1900, 50, true}, {1950, 100, false}};
+  for (const auto& w : window) {
+    const chart::SubPanelExtent one[] = {{w.height, Id::Rsi, w.top}};
+    EXPECT_EQ(chart::subPanelsInView(one, chart::PanelViewport{1000, 600}).size(),
+              w.built ? 1u : 0u)
+        << w.top;
+  }
+
   const struct {
     bool attached;
     double offset;

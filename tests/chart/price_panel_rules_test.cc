@@ -131,6 +131,28 @@ std::vector<market_data::Candle> candles(int n) {
   return out;
 }
 
+TEST(ChartPointer, NearestCandle) {
+  const std::int64_t times[] = {1000, 2000, 3000};
+  const struct {
+    double time;
+    int index;
+  } cases[] = {
+      {1500, 1},                                    // halfway: the later candle
+      {1499, 0},   {2500, 2}, {2000, 1}, {-50, 0},  // before the first
+      {9000, 2},                                    // after the last
+      {2999.9, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(chart::nearestCandleByTime(times, c.time), c.index) << c.time;
+  EXPECT_EQ(chart::nearestCandleByTime({}, 5), -1);
+
+  auto state = chart::MyChartState::create({});
+  state->model().setCandles(candles(10));
+  chart::ChartPointer pointer;
+  pointer.track(*state, {chart::PointerEventKind::Move, 3.5, 100.0, 0, 0}, true);
+  EXPECT_EQ(state->pointedCandleIndex, 4) << "the halfway pointer picks the later candle";
+}
+
 TEST(ChartPointer, PointsAndClears) {
   auto state = chart::MyChartState::create({});
   chart::ChartPointer pointer;

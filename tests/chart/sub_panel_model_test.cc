@@ -148,9 +148,10 @@ TEST(SubPanelBuilders, StochRsiFromTheMemoAndIdsWithoutABuilder) {
   EXPECT_EQ(panel->colours.size(), 2u);
 
   EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Ichimoku));
-  chart::registerSubPanelBuilder(indicators::ChartIndicatorId::Wvf,
+  EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Oi));
+  chart::registerSubPanelBuilder(indicators::ChartIndicatorId::Oi,
                                  [](chart::SubPanelContext&) { return std::optional<SubPanel>(); });
-  EXPECT_TRUE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Wvf))
+  EXPECT_TRUE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Oi))
       << "another subsystem's builder plugs in";
 }
 

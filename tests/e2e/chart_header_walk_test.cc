@@ -24,6 +24,18 @@ class ChartHeaderWalk : public Walk {
     }
   }
 
+  // My Charts open, with the one-time tour skipped.
+  void openChartsPastTheTour() {
+    ASSERT_TRUE(start());
+    signInWithKeyboard();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(openCharts());
+    auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+    ASSERT_TRUE(skip) << user().describeShowing();
+    user().click(skip);
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  }
+
   bool openCharts() {
     auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
     EXPECT_TRUE(charts) << "home has no My Charts entry; showing:\n" << user().describeShowing();
@@ -79,14 +91,8 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
 // A sub-panel switched on from the shortcut row shows under the chart, and the More menu's
 // "Edit panels" brings the editing bar, which Done takes away again.
 TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
-  ASSERT_TRUE(start());
-  signInWithKeyboard();
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(openCharts());
-  auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  ASSERT_TRUE(skip) << user().describeShowing();
-  user().click(skip);
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  openChartsPastTheTour();
+  if (HasFatalFailure()) return;
 
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "RSI");
   ASSERT_TRUE(chip) << user().describeShowing();
@@ -103,6 +109,44 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Done"));
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Move or remove panels"))
       << user().describeShowing();
+
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();
+}
+
+// The study panels as a member switches them on: MACD by a click on its shortcut and RSI from
+// the keyboard join the volume panel under the chart, each with its legend; a second click
+// takes MACD away again.
+TEST_F(ChartHeaderWalk, MacdRsiAndVolumePanels) {
+  openChartsPastTheTour();
+  if (HasFatalFailure()) return;
+  // Tall enough for the three panels under the price panel.
+  ASSERT_TRUE(run_->resizeWindow(1280, 1060)) << "the window did not take the size";
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "VOLUME  Vol: "))
+      << "the volume panel shows by default\n"
+      << user().describeShowing();
+
+  auto macd = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "MACD");
+  ASSERT_TRUE(macd) << user().describeShowing();
+  user().click(macd);
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "MACD(10,22,8)  DIF: "))
+      << user().describeShowing();
+
+  auto rsi = tabTo(ATSPI_ROLE_PUSH_BUTTON, "RSI");
+  ASSERT_TRUE(rsi) << "Tab does not reach the RSI shortcut; showing:\n" << user().describeShowing();
+  user().press("Return");
+  auto legend = user().waitForContaining(ATSPI_ROLE_LABEL, "RSI(6,12,24)  RSI1: ");
+  ASSERT_TRUE(legend) << user().describeShowing();
+  EXPECT_NE(legend.name().find(" · RSI "), std::string::npos) << legend.name();
+  seePage("chart_study_panels.png", ATSPI_ROLE_PUSH_BUTTON, "Indicators");
+
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "MACD"));
+  bool macdGone = false;
+  for (int i = 0; i < 30 && !macdGone; ++i) {
+    macdGone = !user().waitForContaining(ATSPI_ROLE_LABEL, "MACD(10,22,8)", 100ms);
+  }
+  EXPECT_TRUE(macdGone) << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "RSI(6,12,24)"));
 
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();

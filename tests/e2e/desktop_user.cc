@@ -244,20 +244,70 @@ std::vector<std::string> DesktopUser::unlabelledControls() const {
   return out;
 }
 
-std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
-  std::vector<std::string> out;
-  for (auto& window : application_.children()) {
+namespace {
+
+// Every showing element of each showing window of `application`, with that window's box.
+template <class Visit>
+void eachShowingInItsWindow(const Element& application, Visit&& visit) {
+  for (auto& window : application.children()) {
     if (!window.showing()) continue;
     const auto outer = window.box();
     if (!outer) continue;
     std::vector<Element> inside;
     collectShowing(window, inside, 0);
-    for (auto& element : inside) {
-      if (element.role() != role) continue;
-      const auto box = element.box();
-      if (box && box->width > 0 && !outer->contains(*box)) out.push_back(element.describe());
+    for (auto& element : inside) visit(element, *outer);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> DesktopUser::offScreen(AtspiRole role) const {
+  std::vector<std::string> out;
+  eachShowingInItsWindow(application_, [&](const Element& element, const ScreenBox& outer) {
+    if (element.role() != role) return;
+    const auto box = element.box();
+    if (box && box->width > 0 && !outer.contains(*box)) out.push_back(element.describe());
+  });
+  return out;
+}
+
+namespace {
+
+// The right edge of the last character of an element's text, in screen pixels.
+std::optional<int> lastCharacterEnd(const Element& element) {
+  AtspiText* text = atspi_accessible_get_text_iface(element.raw());
+  if (!text) return std::nullopt;
+  std::optional<int> end;
+  const gint count = atspi_text_get_character_count(text, nullptr);
+  if (count > 0) {
+    if (AtspiRect* rect =
+            atspi_text_get_character_extents(text, count - 1, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+      if (rect->width > 0) end = rect->x + rect->width;
+      g_free(rect);
     }
   }
+  g_object_unref(text);
+  return end;
+}
+
+}  // namespace
+
+std::vector<std::string> DesktopUser::cutTexts() const {
+  std::vector<std::string> out;
+  eachShowingInItsWindow(application_, [&](const Element& element, const ScreenBox& outer) {
+    const auto role = element.role();
+    if (role != ATSPI_ROLE_LABEL && role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_LINK)
+      return;
+    const auto box = element.box();
+    if (!box || box->width <= 0 || element.name().empty()) return;
+    if (box->x < outer.x || box->x + box->width > outer.x + outer.width) {
+      out.push_back(element.describe() + " past the window's edge");
+      return;
+    }
+    if (role != ATSPI_ROLE_LABEL) return;
+    if (const auto end = lastCharacterEnd(element); end && *end > box->x + box->width + 1)
+      out.push_back(element.describe() + " runs past its box");
+  });
   return out;
 }
 

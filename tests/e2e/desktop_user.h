@@ -98,6 +98,9 @@ class DesktopUser {
   std::vector<std::string> unlabelledControls() const;
   // Showing elements whose box reaches outside the window that holds them.
   std::vector<std::string> offScreen(AtspiRole role) const;
+  // Showing texts a person cannot read whole: a label, button or link past the left or right
+  // edge of its window, or a label whose text runs past its own box (an ellipsis is fine).
+  std::vector<std::string> cutTexts() const;
   // One line per showing element, for failure messages.
   std::string describeShowing() const;
 

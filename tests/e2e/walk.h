@@ -75,8 +75,9 @@ class Walk : public testing::Test {
     service->route(
         "GET", "/profile",
         FakeService::Response::json(200, R"({"name":"Ann Lee","email":"ann@acme.test"})"));
+    // Workspace ids are numbers, as the server sends them (a text id fails the whole list).
     service->route("GET", "/tenants",
-                   FakeService::Response::json(200, json::array({{{"id", "5"},
+                   FakeService::Response::json(200, json::array({{{"id", 5},
                                                                   {"name", "Acme Desk"},
                                                                   {"tenant_type", "COMPANY"},
                                                                   {"role", "MEMBER"},
@@ -95,16 +96,17 @@ class Walk : public testing::Test {
                          .count();
     return FakeService::Response::json(200, json{{"access_token", "tok-1"},
                                                  {"public_key_expiry", now + 3600},
-                                                 {"tenant_id", "5"},
+                                                 {"tenant_id", 5},
                                                  {"tenant_name", "Acme Desk"},
                                                  {"tenant_type", "COMPANY"},
-                                                 {"role", "MEMBER"},
+                                                 {"tenant_role", "MEMBER"},
                                                  {"name", "Ann Lee"}}
                                                 .dump());
   }
 
-  // Eighty hourly BTC/USDT candles in waves for the chart pages.
-  void serveChartCandles() {
+  // Eighty hourly BTC/USDT candles in waves for the chart pages; `liquidity` grants the
+  // order-book overlay.
+  void serveChartCandles(bool liquidity = false) {
     using nlohmann::json;
     json rows = json::array();
     for (int i = 0; i < 80; ++i) {
@@ -125,7 +127,8 @@ class Walk : public testing::Test {
                                               {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
                                               {"available_timeframes", {"15m", "1h", "4h"}},
                                               {"last_updated", "2024-03-05 10:00:00"},
-                                              {"has_more_history", false}}
+                                              {"has_more_history", false},
+                                              {"liquidity_heatmap", liquidity}}
                                              .dump()));
   }
 

@@ -91,8 +91,7 @@ class WatchListWalk : public Walk {
 
   // The program reaches the exchange's real names, on this walk's exchange.
   bool startWithExchange() {
-    const auto base = exchange_->baseUrl();
-    return start({"VANTYR_TEST_EXCHANGE_PORT=" + base.substr(base.rfind(':') + 1)});
+    return start({"VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(exchange_->rest().port())});
   }
 
   std::unique_ptr<support::FakeExchange> exchange_;

@@ -41,13 +41,15 @@ class ProbeRun {
   ~ProbeRun() { std::filesystem::remove_all(dir_); }
 
   pid_t start(const PrivateDisplay& display, const std::vector<std::string>& arguments,
-              bool hold = false) {
+              bool hold = false, const std::vector<std::string>& extraEnv = {}) {
     std::vector<std::string> argv{std::string(PROBE_BUNDLE) + "/desktop_host"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env{display.env(), "HOST_PROBE_OUT=" + out_};
     if (hold) env.push_back("HOST_PROBE_HOLD=1");
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     return support::spawnProcess(argv, env);
   }
+  const std::string& dir() const { return dir_; }
 
   std::vector<json> lines(std::string_view event) const {
     std::vector<json> found;
@@ -98,6 +100,50 @@ TEST(DesktopHost, HandsTheArgumentsAfterTheProgramNameAndShowsTheWindowOnTheFirs
     ASSERT_EQ(mapped.size(), 1u);
     EXPECT_EQ(mapped[0]["width"], 1280);
     EXPECT_EQ(mapped[0]["height"], 720);
+  }
+}
+
+// The theme variant kept by one start is what the toolkit reads at its own start the next time
+// (before the application runs), so its theme is parsed once; keeping none leaves the default.
+TEST(DesktopHost, TheNextStartsToolkitBeginsInTheKeptThemeVariant) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  ProbeRun run;
+  const std::string data = "XDG_DATA_HOME=" + run.dir() + "/data";
+  const struct {
+    const char* keep;  // what this start keeps for the next
+    bool darkAtEntry;  // what this start's toolkit began with
+  } starts[] = {{"1", false}, {"0", true}, {"-1", false}, {"1", false}, {"1", true}};
+  size_t index = 0;
+  for (const auto& start : starts) {
+    SCOPED_TRACE(index);
+    const pid_t pid =
+        run.start(display, {}, false,
+                  {data, "XDG_CONFIG_DIRS=", std::string("HOST_PROBE_KEEP_LOOK=") + start.keep});
+    ASSERT_TRUE(waitExit(pid, 30s).has_value()) << "the program did not end";
+    const auto entry = run.lines("entry");
+    const auto kept = run.lines("kept");
+    ASSERT_EQ(entry.size(), index + 1);
+    ASSERT_EQ(kept.size(), index + 1);
+    EXPECT_EQ(entry[index]["preferDarkAtEntry"].get<bool>(), start.darkAtEntry);
+    EXPECT_TRUE(kept[index]["ok"].get<bool>());
+    ++index;
+  }
+}
+
+// The application library loads beside the toolkit's set-up even when its initialisers open
+// modules while the toolkit opens its own: the program starts instead of locking up.
+TEST(DesktopHost, ASlowLibraryLoadBesideTheToolkitsSetUpEnds) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  for (int i = 0; i < 3; ++i) {
+    ProbeRun run;
+    const pid_t pid = run.start(display, {}, false, {"HOST_PROBE_SLOW_LOAD=1"});
+    const auto status = waitExit(pid, 20s);
+    if (!status) stopProcess(pid);
+    ASSERT_TRUE(status.has_value()) << "the program locked up while loading (start " << i << ")";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(run.lines("entry").size(), 1u);
   }
 }
 

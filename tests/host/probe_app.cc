@@ -3,6 +3,7 @@
 // entry, then, once the window is shown, its size and title bar. HOST_PROBE_HOLD keeps the window
 // open; otherwise the probe destroys it so the program ends.
 
+#include <gmodule.h>
 #include <gtk/gtk.h>
 
 #include <unistd.h>
@@ -12,12 +13,21 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app_entry.h"
+#include "engine/engine.h"
 
 namespace {
 
 // Whether the library was loaded on a thread besides the main one, as the host's preload does.
 bool loadedOffMainThread = false;
-__attribute__((constructor)) void onLoad() { loadedOffMainThread = gettid() != getpid(); }
+__attribute__((constructor)) void onLoad() {
+  loadedOffMainThread = gettid() != getpid();
+  // HOST_PROBE_SLOW_LOAD: a load that takes a while and opens a module while it runs, as a
+  // library's own initialiser does, while the toolkit opens its modules on the main thread.
+  if (std::getenv("HOST_PROBE_SLOW_LOAD")) {
+    usleep(300'000);
+    if (GModule* self = g_module_open(nullptr, G_MODULE_BIND_LAZY)) g_module_close(self);
+  }
+}
 
 void report(const nlohmann::json& line) {
   const char* path = std::getenv("HOST_PROBE_OUT");
@@ -56,10 +66,17 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
 extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
   GtkWidget* view = GTK_WIDGET(host->rootContainer());
   GtkWidget* window = gtk_widget_get_toplevel(view);
+  gboolean preferDark = FALSE;
+  g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &preferDark,
+               nullptr);
   report({{"event", "entry"},
           {"arguments", host->entrypointArguments()},
           {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE},
-          {"loadedOffMainThread", loadedOffMainThread}});
+          {"loadedOffMainThread", loadedOffMainThread},
+          {"preferDarkAtEntry", preferDark != FALSE}});
+  // HOST_PROBE_KEEP_LOOK: the variant to keep for the next start (1 dark, 0 light, -1 none).
+  if (const char* look = std::getenv("HOST_PROBE_KEEP_LOOK"))
+    report({{"event", "kept"}, {"ok", engine_save_toolkit_look(std::atoi(look)) != FALSE}});
   g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
   // Attach the root a little later, so a window shown before the first frame would be seen.
   g_timeout_add(

@@ -33,7 +33,7 @@ struct AccountPageServices {
   std::function<Page(common::ui::AppScope&, FirstLoginTipsArgs)> home;
   LinkOpener openLink;
   DeviceContextSource deviceContext;
-  std::optional<core::ApiClient> client;  // none: the process client
+  std::optional<core::ApiClient> client;  // none: the session's client
   // The device's time-zone name; none: "UTC".
   std::function<void(std::function<void(std::string)>)> deviceTimeZone;
   // The provider block of a page, given what to do with its sign-in answer; none: no block.

@@ -46,8 +46,9 @@ AccountResetScreen::AccountResetScreen(common::ui::AppScope& scope, AccountPageS
   form_.show_all();
 
   controller_ = std::make_unique<AccountResetController>(
-      AccountResetController::Services{scope_.states.locale,
-                                       services_.client.value_or(core::ApiClient()), scope_.clock},
+      AccountResetController::Services{
+          scope_.states.locale,
+          services_.client.value_or(scope_.states.session.restClientOrShared()), scope_.clock},
       AccountResetController::Window{
           .showMessage = [this](std::string text) { showMessage(std::move(text)); },
           .close = [this] { scope_.navigator.pop(); }});

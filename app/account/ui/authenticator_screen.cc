@@ -71,7 +71,7 @@ AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPag
   auto& scopeRef = scope_;
   controller_ = std::make_unique<AuthenticatorController>(
       AccountAreaServices{scope.states.session, scope.states.locale,
-                          pages_.client.value_or(core::ApiClient())},
+                          pages_.client.value_or(scope.states.session.restClientOrShared())},
       AuthenticatorController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); },
           .askPassword = [&scopeRef](auto done) { askEnrolmentPassword(scopeRef, done); },

@@ -276,7 +276,7 @@ struct FirstLoginCheck {
       : scope(scope),
         services(std::move(services)),
         check({scope.states.session, scope.states.locale,
-               this->services.client.value_or(core::ApiClient())}) {}
+               this->services.client.value_or(scope.states.session.restClientOrShared())}) {}
 
   common::ui::AppScope& scope;
   FirstLoginServices services;

@@ -25,7 +25,7 @@ struct FirstLoginServices {
   common::ui::ScreenFactory myCoins;
   common::ui::ScreenFactory contactUs;
   common::ui::ScreenFactory signInPage;
-  std::optional<core::ApiClient> client;  // none: the process client
+  std::optional<core::ApiClient> client;  // none: the session's client
 };
 
 struct FirstLoginDialogArgs {

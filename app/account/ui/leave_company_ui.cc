@@ -66,7 +66,7 @@ void showLeaveCompanyDialog(common::ui::AppScope& scope, const LeaveDialogArgs& 
 std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& scope,
                                                        Gtk::Widget& page,
                                                        const LeaveCompanyServices& services) {
-  const auto client = services.client.value_or(core::ApiClient());
+  const auto client = services.client.value_or(scope.states.session.restClientOrShared());
   std::string localeTag(scope.states.locale.localizations().localeName());
   return std::make_unique<LeaveCompanyFlow>(
       AccountAreaServices{scope.states.session, scope.states.locale, client},

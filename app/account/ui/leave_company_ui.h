@@ -20,7 +20,7 @@ namespace account::ui {
 struct LeaveCompanyServices {
   std::function<void(const std::string& url, std::function<void(bool)> done)> openBrowser;
   common::ui::ScreenFactory signInPage;
-  std::optional<core::ApiClient> client;  // none: the process client
+  std::optional<core::ApiClient> client;  // none: the session's client
 };
 
 // Shows the dialog; `done(password)` on "Leave company" (empty with a provider), none otherwise.

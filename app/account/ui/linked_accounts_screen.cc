@@ -43,7 +43,7 @@ LinkedAccountsScreen::LinkedAccountsScreen(common::ui::AppScope& scope,
   list_.pack_start(line_, Gtk::PACK_SHRINK);
   list_.pack_start(content_, Gtk::PACK_SHRINK);
   show_all();
-  const auto client = services_.client.value_or(core::ApiClient());
+  const auto client = services_.client.value_or(scope_.states.session.restClientOrShared());
   auto& scopeRef = scope_;
   controller_ = std::make_unique<LinkedAccountsController>(
       AccountAreaServices{scope.states.session, scope.states.locale, client},

@@ -18,7 +18,7 @@ namespace account::ui {
 
 struct LinkedAccountsServices {
   std::function<void(const std::string& url, std::function<void(bool)> done)> openBrowser;
-  std::optional<core::ApiClient> client;  // none: the process client
+  std::optional<core::ApiClient> client;  // none: the session's client
 };
 
 class LinkedAccountsScreen : public AccountAreaPage {

@@ -68,8 +68,7 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
       .label = std::nullopt,
       .key = "my_profile_timezone_picker"});
   // Named after the row above it, which says what it holds.
-  if (auto* entry = zone_->field().get_entry())
-    entry->get_accessible()->set_name(std::string(texts.text(t::kTimezone)));
+  zone_->setAccessibleName(std::string(texts.text(t::kTimezone)));
   rows_.pack_start(*zone_, Gtk::PACK_SHRINK);
 
   save_.button().set_image_from_icon_name("document-save-symbolic", Gtk::ICON_SIZE_BUTTON);
@@ -86,7 +85,7 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
   auto& scopeRef = scope_;
   controller_ = std::make_unique<MyProfileController>(
       AccountAreaServices{scope.states.session, scope.states.locale,
-                          client.value_or(core::ApiClient())},
+                          client.value_or(scope.states.session.restClientOrShared())},
       MyProfileController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); }});
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });

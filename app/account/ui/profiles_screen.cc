@@ -160,7 +160,7 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
 
 AccountAreaServices ProfilesScreen::areaServices() const {
   return {scope_.states.session, scope_.states.locale,
-          services_.client.value_or(core::ApiClient())};
+          services_.client.value_or(scope_.states.session.restClientOrShared())};
 }
 
 void ProfilesScreen::push(const common::ui::ScreenFactory& screen) {
@@ -174,7 +174,7 @@ void ProfilesScreen::push(const common::ui::ScreenFactory& screen) {
 void ProfilesScreen::startAccountDeletion() {
   const auto token = scope_.states.session.token();
   fetchLinkedIdentitiesOrNone(
-      services_.client.value_or(core::ApiClient()), token, lookup_,
+      services_.client.value_or(scope_.states.session.restClientOrShared()), token, lookup_,
       [this, alive = lifetime_.watch(), token](std::optional<nlohmann::json> identities) {
         if (alive.expired()) return;
         // Only a named provider is ever asked; none left means the password.
@@ -185,7 +185,7 @@ void ProfilesScreen::startAccountDeletion() {
 void ProfilesScreen::showDeleteDialog(std::optional<std::string> token,
                                       std::optional<std::string> provider) {
   auto& scope = scope_;
-  const auto client = services_.client.value_or(core::ApiClient());
+  const auto client = services_.client.value_or(scope_.states.session.restClientOrShared());
   auto deletion = std::make_shared<AccountDeletion>(
       areaServices(),
       BrowserServices{.client = client, .clock = scope.clock, .openBrowser = services_.openBrowser},
@@ -207,7 +207,7 @@ void ProfilesScreen::showDeleteDialog(std::optional<std::string> token,
 void ProfilesScreen::startPasswordChange() {
   const auto token = scope_.states.session.token();
   fetchLinkedIdentitiesOrNone(
-      services_.client.value_or(core::ApiClient()), token, lookup_,
+      services_.client.value_or(scope_.states.session.restClientOrShared()), token, lookup_,
       [this, alive = lifetime_.watch(), token](std::optional<nlohmann::json> identities) {
         if (alive.expired()) return;
         if (!lacksPassword(identities)) {

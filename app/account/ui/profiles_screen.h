@@ -24,7 +24,7 @@ struct ProfilesServices {
   common::ui::ScreenFactory macdProfileSettings;
   common::ui::ScreenFactory signInPage;
   std::function<void(const std::string& url, std::function<void(bool)> done)> openBrowser;
-  std::optional<core::ApiClient> client;  // none: the process client
+  std::optional<core::ApiClient> client;  // none: the session's client
 };
 
 class ProfilesScreen : public AccountAreaPage {

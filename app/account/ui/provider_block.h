@@ -44,7 +44,7 @@ struct ProviderBlockSources {
   std::function<void(const std::string& url, std::function<void(bool)> done)> openBrowser;
   DeviceContextSource deviceContext;
   std::function<void(std::function<void(std::string)>)> timeZone;  // none: "UTC"
-  std::optional<core::ApiClient> client;                           // none: the process client
+  std::optional<core::ApiClient> client;                           // none: the session's client
 };
 ProviderBlockFactory providerBlockFactory(ProviderBlockSources sources);
 

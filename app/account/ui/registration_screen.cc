@@ -104,9 +104,10 @@ RegisterScreen::RegisterScreen(common::ui::AppScope& scope, AccountPageServices 
   form_.show_all();
 
   controller_ = std::make_unique<RegistrationController>(
-      RegistrationController::Services{scope_.states.locale,
-                                       services_.client.value_or(core::ApiClient()),
-                                       services_.deviceContext},
+      RegistrationController::Services{
+          scope_.states.locale,
+          services_.client.value_or(scope_.states.session.restClientOrShared()),
+          services_.deviceContext},
       RegistrationController::Window{
           .showMessage = [this](std::string text, bool replace) { showMessage(text, replace); },
           .clearCode = [this] { code_.set_text(""); },
@@ -151,7 +152,7 @@ void RegisterScreen::applyTexts() {
   password_.setTexts(x, std::string(x.text(sign_in_texts::kPasswordLabel)));
   confirmation_.setTexts(x, std::string(x.text(t::kConfirmPassword)));
   timeZone_.field().set_tooltip_text(std::string(x.text(t::kTimezone)));
-  timeZone_.field().get_accessible()->set_name(std::string(x.text(t::kTimezone)));
+  timeZone_.setAccessibleName(std::string(x.text(t::kTimezone)));
   register_.button.set_label(std::string(x.text(t::kRegisterButton)));
 }
 

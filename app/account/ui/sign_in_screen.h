@@ -34,7 +34,7 @@ struct SignInServices {
   LinkOpener openLink;
   DeviceContextSource deviceContext;
   std::function<platform::PreferenceStore*()> preferences;  // for the remembered e-mail
-  std::optional<core::ApiClient> client;                    // none: the process client
+  std::optional<core::ApiClient> client;                    // none: the session's client
   std::function<Page(common::ui::AppScope&, TotpSetupArgs)> totpSetup;
   std::function<Page(common::ui::AppScope&, TotpChallenge)> totpVerify;
   std::function<Page(common::ui::AppScope&, std::string email)> accountReset;

@@ -60,8 +60,10 @@ DepthLadderView buildDepthLadderView(const market_data::LiquidityGrid* grid,
   std::map<long, double> bidBands, askBands;
   for (std::size_t i = 0; i < grid->bucketCount(); ++i) {
     const long band = static_cast<long>((grid->base + static_cast<long>(i)) / c);
-    if (grid->bids[i] > 0) bidBands[band] += grid->bids[i];
-    if (i < grid->asks.size() && grid->asks[i] > 0) askBands[band] += grid->asks[i];
+    // Only positive, finite quantities count: the widest bar is the scale of every other.
+    if (grid->bids[i] > 0 && std::isfinite(grid->bids[i])) bidBands[band] += grid->bids[i];
+    if (i < grid->asks.size() && grid->asks[i] > 0 && std::isfinite(grid->asks[i]))
+      askBands[band] += grid->asks[i];
   }
   std::vector<Entry> entries;
   const auto take = [&](const std::map<long, double>& bands, bool ask) {
@@ -73,6 +75,7 @@ DepthLadderView buildDepthLadderView(const market_data::LiquidityGrid* grid,
   if (entries.empty()) return view;
   double maxSize = 0;
   for (const auto& e : entries) maxSize = std::max(maxSize, e.size);
+  if (!(maxSize > 0) || !std::isfinite(maxSize)) return view;
   // Per side by size: the first is the biggest wall, the first three the top three.
   std::vector<const Entry*> bySize[2];
   for (const auto& e : entries) bySize[e.ask].push_back(&e);

@@ -166,8 +166,12 @@ std::vector<LegendLine> buildLegendLines(const LegendInputs& in, const ChartStyl
     lines.push_back(std::move(line));
   }
   for (std::size_t i = 0; i < in.liquidityStatus.size(); ++i) {
-    lines.push_back(
-        {{b.title(i == 0 ? b.t(ct::kLiquidity) : ""), {in.liquidityStatus[i], style.text, 400}}});
+    const auto& status = in.liquidityStatus[i];
+    // The connection lines name the overlay themselves; the title would say it twice.
+    const auto name = b.t(ct::kLiquidity);
+    auto title = b.title(i == 0 && !status.starts_with(name) ? name : "");
+    if (i == 0) title.gap = legendControlGap(style);
+    lines.push_back({{std::move(title), {status, style.text, 400}}});
   }
   return lines;
 }
@@ -189,6 +193,26 @@ double legendHeight(const std::vector<LegendLine>& shown, const ChartStyle& styl
   return 2 * kLegendPaddingY + lineHeight * static_cast<double>(shown.size());
 }
 
+double legendControlGap(const ChartStyle& style) { return style.tagFontSize() + 2 + 4; }
+
+std::optional<LegendControlSlot> legendControlSlot(const std::vector<LegendLine>& shown,
+                                                   const ChartStyle& style, TextPainter& text) {
+  if (shown.empty()) return std::nullopt;
+  const double fontSize = style.tagFontSize();
+  const double lineHeight =
+      (legendHeight(shown, style, text) - 2 * kLegendPaddingY) / static_cast<double>(shown.size());
+  double y = kLegendPaddingY;
+  for (const auto& line : shown) {
+    double x = kLegendPaddingX;
+    for (const auto& span : line.spans) {
+      if (span.gap > 0) return LegendControlSlot{x, y, span.gap, lineHeight};
+      x += text.measure(span.text, fontSize, span.weight).width;
+    }
+    y += lineHeight;
+  }
+  return std::nullopt;
+}
+
 void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width,
                  const ChartStyle& style, TextPainter& text) {
   if (shown.empty()) return;
@@ -205,6 +229,7 @@ void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width
     double x = kLegendPaddingX;
     for (const auto& span : line.spans) {
       if (x > width) break;  // the rest of a long line is out of the box
+      x += span.gap;
       setColour(cr, span.colour);
       text.draw(cr, span.text, fontSize, span.weight, x, y);
       x += text.measure(span.text, fontSize, span.weight).width;

@@ -23,6 +23,7 @@ struct LegendSpan {
   std::string text;  // ends with its two blanks
   Argb colour = 0;
   int weight = 400;
+  double gap = 0;  // room before the text, for a control laid over the legend
   friend bool operator==(const LegendSpan&, const LegendSpan&) = default;
 };
 
@@ -64,6 +65,16 @@ inline constexpr double kLegendPaddingY = 4;
 // The height the laid-out lines take, with the padding.
 double legendHeight(const std::vector<LegendLine>& shown, const ChartStyle& style,
                     TextPainter& text);
+// Where the first span with room for a control begins (the liquidity settings button), in the
+// legend's own coordinates; none when no shown line has one.
+struct LegendControlSlot {
+  double x = 0, y = 0, width = 0, lineHeight = 0;
+};
+std::optional<LegendControlSlot> legendControlSlot(const std::vector<LegendLine>& shown,
+                                                   const ChartStyle& style, TextPainter& text);
+// The room the liquidity settings button takes: its icon and 4 px.
+double legendControlGap(const ChartStyle& style);
+
 void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width,
                  const ChartStyle& style, TextPainter& text);
 

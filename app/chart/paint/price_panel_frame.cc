@@ -206,6 +206,20 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
     return text.measure(t, size, w);
   });
 
+  auto& so = frame.structure;
+  so.window = {g.time->xMin(),  g.time->xMax(),         g.range.min,   g.range.max,
+               g.time->scale(), g.time->translationX(), g.plotWidth(), g.plotHeight()};
+  so.zoneStyle = {style.rising, style.falling, style.tagFontSize()};
+  so.up = style.rising, so.down = style.falling;
+  if (series.zones) so.zones = *series.zones;
+  if (series.swing) {
+    if (const auto& h = series.swing->high)
+      so.swings.push_back({static_cast<double>(h->index), h->price, style.falling, true});
+    if (const auto& l = series.swing->low)
+      so.swings.push_back({static_cast<double>(l->index), l->price, style.rising, false});
+  }
+  if (series.divergences) so.divergences = *series.divergences;
+
   frame.legendLines = pricePanelLegend(state, style, language);
   return frame;
 }
@@ -253,6 +267,10 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
                    static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
   paintCandleLayer(cr, frame.candles, style, text, raster ? &*raster : nullptr);
   paintOverlayLines(cr, frame.overlays, raster ? &*raster : nullptr);
+  const auto& so = frame.structure;
+  paintSupportResistanceZones(cr, so.zones, so.window, so.zoneStyle, text);
+  paintRsiDivergenceLines(cr, so.divergences, so.window, so.up, so.down);
+  paintSwingMarkers(cr, so.swings, so.window);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);

@@ -16,6 +16,7 @@
 #include "chart/paint/overlay_lines.h"
 #include "chart/paint/price_legend.h"
 #include "chart/paint/price_tags.h"
+#include "chart/paint/structure_overlays.h"
 
 namespace chart {
 class MyChartState;
@@ -30,6 +31,16 @@ struct PricePanelBox {
   double deviceScale = 1;
 };
 
+// The zones, swing boxes and divergence lines over the candles, and where they are placed.
+struct StructureOverlays {
+  OverlayWindow window;
+  std::vector<indicators::SupportResistanceZone> zones;
+  std::vector<SwingMarker> swings;
+  std::vector<indicators::RsiDivergenceSignal> divergences;
+  ZoneStyle zoneStyle;
+  Argb up = 0, down = 0;
+};
+
 struct PricePanelFrame {
   PanelGeometry geometry;
   int first = 0, last = -1;
@@ -37,6 +48,7 @@ struct PricePanelFrame {
   OverlayLinesView overlays;
   std::vector<TdCountLabel> tdLabels;
   std::vector<PlacedLabel> labels;
+  StructureOverlays structure;
   std::vector<LegendLine> legendLines;  // before the layout by width
   std::optional<LastCandleTag> lastCandle;
   bool allTdCounts = false;

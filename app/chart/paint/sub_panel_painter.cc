@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "chart/price_axis_labels.h"
 #include "common/values/number_formats.h"
@@ -138,14 +141,35 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
       cairo_set_line_width(cr, f.barWidth);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       const double baseY = f.yOf(o.baseline, panel.top, panel.bottom);
-      for (int i = first; i <= last; ++i) {
-        const double v = values[static_cast<std::size_t>(i)];
-        if (!std::isfinite(v)) continue;
-        const double x = f.xOf(i);
-        cairo_move_to(cr, x, baseY);
-        cairo_line_to(cr, x, f.yOf(v, panel.top, panel.bottom));
+      if (!o.barColour) {
+        for (int i = first; i <= last; ++i) {
+          const double v = values[static_cast<std::size_t>(i)];
+          if (!std::isfinite(v)) continue;
+          const double x = f.xOf(i);
+          cairo_move_to(cr, x, baseY);
+          cairo_line_to(cr, x, f.yOf(v, panel.top, panel.bottom));
+        }
+        cairo_stroke(cr);
+        continue;
       }
-      cairo_stroke(cr);
+      // One path per colour: a pass over the visible bars for each colour they use.
+      std::vector<Argb> done;
+      for (int start = first; start <= last; ++start) {
+        const double v0 = values[static_cast<std::size_t>(start)];
+        if (!std::isfinite(v0)) continue;
+        const Argb c = o.barColour(start, v0);
+        if (std::ranges::find(done, c) != done.end()) continue;
+        done.push_back(c);
+        setColour(cr, c);
+        for (int i = start; i <= last; ++i) {
+          const double v = values[static_cast<std::size_t>(i)];
+          if (!std::isfinite(v) || o.barColour(i, v) != c) continue;
+          const double x = f.xOf(i);
+          cairo_move_to(cr, x, baseY);
+          cairo_line_to(cr, x, f.yOf(v, panel.top, panel.bottom));
+        }
+        cairo_stroke(cr);
+      }
       continue;
     }
     if (o.zeroFills) {
@@ -166,6 +190,8 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
   for (const auto& path : o.extraSeries) {
     setColour(cr, path.colour);
     cairo_set_line_width(cr, path.width);
+    if (!path.dash.empty())
+      cairo_set_dash(cr, path.dash.data(), static_cast<int>(path.dash.size()), 0);
     bool open = false;
     for (const auto& p : path.points) {
       if (std::isnan(p.x)) {
@@ -181,17 +207,22 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
       open = true;
     }
     cairo_stroke(cr);
-  }
-  if (f.pointedIndex) {
-    setColour(cr, style.secondaryText, 0.7);
-    cairo_set_line_width(cr, 1);
-    const double x = std::round(f.xOf(*f.pointedIndex)) + 0.5;
-    const double dash[] = {2, 3};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, f.height);
-    cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    if (path.endDotRadius > 0 && !path.points.empty()) {
+      for (const auto* p : {&path.points.front(), &path.points.back()}) {
+        if (std::isnan(p->x)) continue;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, f.xOf(p->x), f.yOf(p->y, panel.top, panel.bottom), path.endDotRadius, 0,
+                  2 * M_PI);
+      }
+      cairo_fill(cr);
+    }
+  }
+  for (const auto& label : o.labels) {
+    const auto size = text.measure(label.text, label.fontSize);
+    setColour(cr, label.colour);
+    text.draw(cr, label.text, label.fontSize, 400, f.xOf(label.x) - size.width / 2,
+              f.yOf(label.y, panel.top, panel.bottom) - size.height / 2);
   }
   cairo_restore(cr);
 
@@ -223,6 +254,47 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
     text.drawIn(cr, label, font, 400, plot + f.rightPadding, y - 8, f.labelWidth, 16,
                 TextAlign::Start);
   }
+}
+
+void paintSubPanelPointer(cairo_t* cr, const SubPanelFrame& f, const ChartStyle& style) {
+  if (!f.pointedIndex || !(f.plotWidth() > 0)) return;
+  const double x = std::round(f.xOf(*f.pointedIndex)) + 0.5;
+  if (x < 0 || x > f.plotWidth()) return;
+  setColour(cr, style.secondaryText, 0.7);
+  cairo_set_line_width(cr, 1);
+  const double dash[] = {2, 3};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_move_to(cr, x, 0);
+  cairo_line_to(cr, x, f.height);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+std::size_t subPanelBandKey(const SubPanel& p, const SubPanelFrame& f, std::size_t dataVersion) {
+  std::size_t key = dataVersion;
+  const auto mix = [&key](auto v) {
+    key ^= std::hash<decltype(v)>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+  };
+  for (double v : {f.width, f.height, f.labelWidth, f.rightPadding, f.xMin, f.xMax, f.scale,
+                   f.translationX, f.lineWidth, f.barWidth, p.top, p.bottom})
+    mix(v);
+  mix(f.firstVisible);
+  mix(f.lastVisible);
+  for (const auto s : p.series) {
+    mix(reinterpret_cast<std::uintptr_t>(s.data()));
+    mix(s.size());
+  }
+  for (Argb c : p.colours) mix(c);
+  const auto& o = p.options;
+  for (double level : o.levels) mix(level);
+  mix(o.timeBands.size());
+  mix(o.labels.size());
+  for (const auto& path : o.extraSeries) {
+    mix(path.points.size());
+    if (!path.points.empty()) mix(path.points.front().y), mix(path.points.back().y);
+  }
+  mix(o.labelStep.value_or(0));
+  return key;
 }
 
 void paintSubPanelValueTag(cairo_t* cr, const std::string& label, double y, const SubPanelFrame& f,

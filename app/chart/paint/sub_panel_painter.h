@@ -1,10 +1,12 @@
 #pragma once
 // Paints one sub-panel's chart (the area under its header) from the generic sub-panel: grid,
 // time bands, histogram bars and lines over the visible candles only, zero fills, dots on
-// isolated values, dashed levels with their labels, the right-hand value labels, and the
-// pointed candle's line; and, apart, the value tag at the pointer height. The chart follows the
-// price panel's zoom and pan: candle i sits at s * (its place on the panel's own axis) + tx.
+// isolated values, dashed levels with their labels and the right-hand value labels; and, apart
+// (the cursor band), the pointed candle's line and the value tag at the pointer height. The
+// chart follows the price panel's zoom and pan: candle i sits at s * (its place on the panel's
+// own axis) + tx.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,6 +46,15 @@ struct SubPanelFrame {
 
 void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame& frame,
                         const ChartStyle& style, TextPainter& text);
+
+// The pointed candle's dashed line: the cursor band, painted over the cached chart band.
+void paintSubPanelPointer(cairo_t* cr, const SubPanelFrame& frame, const ChartStyle& style);
+
+// What the chart band was painted from (the frame, the scale, the series' storage, the options'
+// shapes) mixed with the caller's version of the data: an unchanged key keeps the cached band,
+// so a pointer crossing a candle repaints only the cursor band.
+std::size_t subPanelBandKey(const SubPanel& panel, const SubPanelFrame& frame,
+                            std::size_t dataVersion);
 
 // The guide line and the tag with `label` at pointer y; nothing for an empty label.
 void paintSubPanelValueTag(cairo_t* cr, const std::string& label, double y,

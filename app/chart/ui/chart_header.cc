@@ -90,6 +90,8 @@ ChartHeader::ChartHeader(std::shared_ptr<MyChartState> state, texts::Language la
   set_name("price-chart-header");
   set_hexpand(true);
   changes_ = state_->observe([this] { scheduleRebuild(); });
+  if (seams_.modals)
+    seams_.modals->signalOpenChanged().connect(sigc::mem_fun(*this, &ChartHeader::scheduleRebuild));
   if (seams_.observePriceAlerts)
     alertChanges_ = seams_.observePriceAlerts([this] {
       shown_.clear();
@@ -126,10 +128,16 @@ std::string ChartHeader::signature() const {
   for (auto id : indicatorShortcuts(s)) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";
   for (auto id : visibleSubPanelIds(s)) sig += std::to_string(static_cast<int>(id)) + ",";
-  sig += s.tourRequested ? "T" : "t";
+  sig += !s.tourRequested ? "t" : tourWaits() ? "W" : "T";
   sig += s.hasSessionToken() ? "S" : "s";
   sig += s.smcOverlayAvailable() ? "M" : "m";
   return sig;
+}
+
+// A dialog over the page (the first sign-in's tips, an agreement to accept) comes first: the
+// tour starts once it has closed, so only one asks for the member's attention at a time.
+bool ChartHeader::tourWaits() const {
+  return !tour_ && seams_.modals && seams_.modals->openCount() > 0;
 }
 
 void ChartHeader::scheduleRebuild() {
@@ -155,7 +163,7 @@ void ChartHeader::rebuild() {
   pack_start(*body_, Gtk::PACK_SHRINK);
   // The card keeps its step while shown: a rebuild of the header keeps the card.
   if (!state_->tourRequested) tour_.reset();
-  if (state_->tourRequested && !tour_) {
+  if (state_->tourRequested && !tour_ && !tourWaits()) {
     std::weak_ptr<MyChartState> weak = state_;
     tour_ = std::make_unique<GuidedTourCard>(chartTourSteps(language_), language_, [weak] {
       if (auto s = weak.lock(); s && s->mounted()) closeChartTour(*s);

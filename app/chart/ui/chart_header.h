@@ -2,8 +2,8 @@
 // The chart's header above its panels: the symbol and timeframe pickers, the indicator shortcut
 // row, the last refresh, the price-alert bell and the More menu, as one row on wide charts and
 // stacked (its pickers in a collapsible "Filter and sort" panel) otherwise, with the tour card
-// under it while the tour is on. It holds no chart data: it reads the state and rebuilds when
-// what it shows changes.
+// under it while the tour is on (it waits for a dialog over the page to close). It holds no chart
+// data: it reads the state and rebuilds when what it shows changes.
 
 #include <functional>
 #include <memory>
@@ -44,6 +44,7 @@ class ChartHeader : public Gtk::Box {
 
  private:
   std::string signature() const;
+  bool tourWaits() const;
   void scheduleRebuild();
   void rebuild();
   std::unique_ptr<Gtk::Widget> buildOneRow(bool compact);

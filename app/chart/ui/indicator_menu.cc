@@ -82,11 +82,16 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
                                                        texts::Language language,
                                                        ShortcutRowForm form,
                                                        common::ui::ModalHost* modals) {
-  auto scroll = std::make_unique<Gtk::ScrolledWindow>();
+  // The chips scroll; the button and the hint after them stay whole at any width.
+  auto line = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  line->set_name("price-indicator-row");
+  line->set_hexpand(true);
+  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_name("price-indicator-shortcuts");
   scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-  scroll->set_hexpand(true);
+  scroll->set_propagate_natural_width(true);
   scroll->set_overlay_scrolling(true);
+  line->pack_start(*scroll, Gtk::PACK_SHRINK);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   row->set_border_width(2);
   const auto items = shortcutRowItems(*state);
@@ -95,7 +100,8 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
   if (items.dividerBetween()) row->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
   for (auto id : items.subPanels)
     row->pack_start(*buildIndicatorChip(state, id, language, form.compact), Gtk::PACK_SHRINK);
-  if (items.dividerBeforeButton()) row->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
+  scroll->add(*row);
+  if (items.dividerBeforeButton()) line->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
 
   auto* more = Gtk::make_managed<Gtk::Button>();
   more->set_name("price-indicators-more");
@@ -116,7 +122,7 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
     auto s = weak.lock();
     if (s && s->mounted() && modals) showIndicatorsDialog(s, language, *modals);
   });
-  row->pack_start(*more, Gtk::PACK_SHRINK);
+  line->pack_start(*more, Gtk::PACK_SHRINK);
 
   if (wheelHintVisible(*state)) {
     auto* hint = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 3);
@@ -130,13 +136,16 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
     } else {
       auto* label = Gtk::make_managed<Gtk::Label>(text);
       common::ui::setWidgetCss(*label, "* { color: rgba(154,163,173,1); font-size: 10pt; }");
-      hint->pack_start(*label, Gtk::PACK_SHRINK);
+      // Outside the scrolling chips it gives way on a narrow row, and says itself whole.
+      label->set_ellipsize(Pango::ELLIPSIZE_END);
+      label->set_xalign(0);
+      hint->set_tooltip_text(text);
+      hint->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
     }
-    row->pack_start(*hint, Gtk::PACK_SHRINK, 4);
+    line->pack_start(*hint, Gtk::PACK_EXPAND_WIDGET, 4);
   }
-  scroll->add(*row);
-  scroll->show_all();
-  return scroll;
+  line->show_all();
+  return line;
 }
 
 IndicatorsDialog::IndicatorsDialog(std::shared_ptr<MyChartState> state, texts::Language language,

@@ -18,7 +18,8 @@ struct ShortcutRowForm {
   bool oneRow = false;
 };
 
-// The row, key "price-indicator-shortcuts"; the button opens the dialog on `modals`.
+// The row: the chips scroll (key "price-indicator-shortcuts"), the "Indicators" button after
+// them is always whole and opens the dialog on `modals`.
 std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyChartState>& state,
                                                        texts::Language language,
                                                        ShortcutRowForm form,

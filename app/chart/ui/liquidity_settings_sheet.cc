@@ -47,10 +47,21 @@ Gtk::Widget* swatch(Argb colour, const std::string& key, const std::string& tool
   auto* button = Gtk::make_managed<Gtk::Button>();
   button->set_name(key);
   button->set_tooltip_text(tooltip);
+  // A colour square says nothing aloud: the button is named by what it edits.
+  button->get_accessible()->set_name(tooltip);
   button->set_relief(Gtk::RELIEF_NONE);
   button->add(*Gtk::make_managed<common::ui::ColourSquare>(40, 4, colour, 0xFF5A636E));
   button->signal_clicked().connect(std::move(tapped));
   return button;
+}
+
+// The named control `key` inside `widget`, for the focus to come back to after a rebuild.
+Gtk::Widget* findNamed(Gtk::Widget& widget, const std::string& key) {
+  if (widget.get_name() == key) return &widget;
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+    for (auto* child : container->get_children())
+      if (auto* found = findNamed(*child, key)) return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -94,7 +105,17 @@ void LiquiditySettingsSheet::later(std::function<void()> step) {
 }
 
 void LiquiditySettingsSheet::rebuild() {
-  if (content_) remove();
+  // The control that had the focus keeps it in the new controls, so the keyboard does not
+  // lose its place with every change.
+  std::string focused;
+  const double scrolled = get_vadjustment()->get_value();
+  if (content_) {
+    auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+    auto* focus = window ? window->get_focus() : nullptr;
+    if (focus && focus->is_ancestor(*content_) && focus->get_name().find("liquidity-") == 0)
+      focused = focus->get_name();
+    remove();
+  }
   content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   auto& box = *content_;
   box.set_margin_start(20), box.set_margin_end(20), box.set_margin_bottom(20);
@@ -118,6 +139,7 @@ void LiquiditySettingsSheet::rebuild() {
     label->set_halign(Gtk::ALIGN_START);
     auto* sw = Gtk::make_managed<Gtk::Switch>();
     sw->set_name(key);
+    sw->get_accessible()->set_name(t(text));
     sw->set_active(on);
     sw->property_active().signal_changed().connect([sw, set] { set(sw->get_active()); });
     row->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
@@ -158,6 +180,7 @@ void LiquiditySettingsSheet::rebuild() {
   slider->set_digits(0);
   slider->set_round_digits(0);
   slider->set_draw_value(false);
+  slider->get_accessible()->set_name(t(lt::kClip));
   for (int v = 1; v <= 5; ++v) slider->add_mark(v, Gtk::POS_BOTTOM, "");
   slider->set_value(s.clip);
   slider->signal_value_changed().connect([slider, change, clip = s.clip] {
@@ -237,6 +260,7 @@ void LiquiditySettingsSheet::rebuild() {
       b->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
       b->set_name(key);
       b->set_tooltip_text(t(tip));
+      b->get_accessible()->set_name(t(tip));
       b->signal_clicked().connect([this, act] { later(act); });
       row->pack_start(*b, Gtk::PACK_SHRINK);
     };
@@ -312,8 +336,18 @@ void LiquiditySettingsSheet::rebuild() {
   buttons->pack_start(*done, Gtk::PACK_EXPAND_WIDGET);
   box.pack_start(*buttons, Gtk::PACK_SHRINK);
 
+  // Tab moves the view along with the focus.
+  box.set_focus_vadjustment(get_vadjustment());
   add(box);
   show_all();
+  if (auto* control = focused.empty() ? nullptr : findNamed(box, focused)) {
+    control->grab_focus();
+    // Back to where the view was once the new controls have their places.
+    Glib::signal_idle().connect_once([this, open = std::weak_ptr<bool>(open_), scrolled] {
+      const auto alive = open.lock();
+      if (alive && *alive) get_vadjustment()->set_value(scrolled);
+    });
+  }
 }
 
 void openLiquiditySettingsSheet(common::ui::ModalHost& modals, LiquiditySettingsPtr current,
@@ -338,14 +372,16 @@ void openLiquiditySettingsSheet(common::ui::ModalHost& modals, LiquiditySettings
 
 void openChartLiquiditySheet(common::ui::ModalHost& modals,
                              const std::shared_ptr<MyChartState>& state, texts::Language language,
-                             common::ui::ColourPicker pick) {
+                             common::ui::ColourPicker pick, std::function<void()> closed) {
   std::optional<double> bucket;
   if (state->depthStream) bucket = state->depthStream->liquidity().bucketSize();
   openLiquiditySettingsSheet(modals, state->liquiditySettings, bucket, language, std::move(pick),
-                             [weak = std::weak_ptr<MyChartState>(state)](LiquiditySettingsPtr s) {
+                             [weak = std::weak_ptr<MyChartState>(state),
+                              closed = std::move(closed)](LiquiditySettingsPtr s) {
                                const auto chart = weak.lock();
                                if (chart && chart->mounted() && s)
                                  storeLiquiditySettings(*chart, s);
+                               if (closed) closed();
                              });
 }
 

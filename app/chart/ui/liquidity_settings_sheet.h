@@ -48,9 +48,9 @@ void openLiquiditySettingsSheet(common::ui::ModalHost& modals, LiquiditySettings
                                 std::function<void(LiquiditySettingsPtr)> finished);
 
 // The chart's sheet: its settings and its stream's bucket; Done installs and stores the copy
-// while the chart is still shown.
+// while the chart is still shown. `closed` runs after the sheet went, whichever way.
 void openChartLiquiditySheet(common::ui::ModalHost& modals,
                              const std::shared_ptr<MyChartState>& state, texts::Language language,
-                             common::ui::ColourPicker pick);
+                             common::ui::ColourPicker pick, std::function<void()> closed = {});
 
 }  // namespace chart::ui

@@ -16,7 +16,8 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
       state_(std::move(state)),
       language_(language),
       form_(form),
-      cardHeight_(cardHeight) {
+      cardHeight_(cardHeight),
+      modals_(seams.modals) {
   set_name(form == ChartForm::Section ? "price-fullscreen-workspace" : "my-chart-card");
   set_hexpand(true);
   set_vexpand(form == ChartForm::Section);
@@ -65,8 +66,9 @@ void MyChartView::stateChanged() {
   } else if (!s.loadedAnswer) {
     body_.set_visible_child("no-data");
   } else {
+    syncLiquidityDepthStream(*state_);
     if (!panel_) {
-      panel_ = std::make_unique<PanelColumn>(state_, language_);
+      panel_ = std::make_unique<PanelColumn>(state_, language_, modals_);
       body_.add(*panel_, "content");
       panel_->show();
     }

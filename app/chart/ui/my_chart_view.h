@@ -50,6 +50,7 @@ class MyChartView : public Gtk::Box {
   texts::Language language_;
   ChartForm form_;
   std::optional<double> cardHeight_;
+  common::ui::ModalHost* modals_ = nullptr;
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
   bool placedWatchPanelShown_ = true;

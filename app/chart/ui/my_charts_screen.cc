@@ -102,7 +102,8 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
   view_ = std::make_unique<MyChartView>(state_, language, ChartForm::Section, std::nullopt,
                                         chartHeaderSeamsOf(scope));
   pack_start(*view_, Gtk::PACK_EXPAND_WIDGET);
-  set_can_focus(true);
+  // Keys reach the page from the focused control inside it: a focusable page would keep Tab
+  // from ever entering its controls.
   add_events(Gdk::KEY_PRESS_MASK);
   signal_key_press_event().connect(
       [onBack](GdkEventKey* event) {
@@ -111,7 +112,7 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
         return true;
       },
       false);
-  signal_map().connect([this] { grab_focus(); });
+  signal_map().connect([this] { child_focus(Gtk::DIR_TAB_FORWARD); });
   show_all();
 }
 

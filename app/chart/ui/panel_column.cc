@@ -39,11 +39,12 @@ int touchId(GdkEventSequence* sequence) {
 
 }  // namespace
 
-PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language language)
+PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language language,
+                         common::ui::ModalHost* modals)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(std::move(state)), language_(language) {
   set_name("price-chart-panels-background");
   common::ui::setWidgetCss(*this, "* { background-color: rgba(16,20,24,1); }");
-  pricePanel_ = std::make_unique<PricePanelWidget>(state_, language_);
+  pricePanel_ = std::make_unique<PricePanelWidget>(state_, language_, modals);
   priceBox_.set_name("price-panel-box");
   priceBox_.pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
   column_.pack_start(priceBox_, Gtk::PACK_SHRINK);

@@ -27,7 +27,9 @@ inline constexpr double kWheelNotchDelta = 100;
 
 class PanelColumn : public Gtk::Box {
  public:
-  PanelColumn(std::shared_ptr<MyChartState> state, texts::Language language);
+  // `modals` shows the sheets the panels open (the liquidity settings); none: they open nothing.
+  PanelColumn(std::shared_ptr<MyChartState> state, texts::Language language,
+              common::ui::ModalHost* modals = nullptr);
   ~PanelColumn() override;
 
   PricePanelWidget& pricePanel() { return *pricePanel_; }

@@ -4,16 +4,46 @@
 
 #include "chart/chart_metrics.h"
 #include "chart/chart_paint_texts.h"
+#include "chart/chart_viewport.h"
+#include "chart/liquidity_texts.h"
+#include "chart/ui/liquidity_settings_sheet.h"
 #include "common/ui/chart_color_scope.h"
+#include "common/ui/colour_picker.h"
+#include "common/ui/widget_colours.h"
 
 namespace chart::ui {
 
 namespace ct = chart::chart_texts;
 
-PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language)
+namespace {
+
+// A small icon button over the chart, named for what it does (an icon alone says its name).
+void makeSettingsButton(Gtk::Button& button, const char* key, const std::string& label, int px) {
+  button.set_name(key);
+  button.set_relief(Gtk::RELIEF_NONE);
+  button.set_tooltip_text(label);
+  button.get_accessible()->set_name(label);
+  auto* icon = Gtk::make_managed<Gtk::Image>();
+  icon->set_from_icon_name("preferences-system-symbolic", Gtk::ICON_SIZE_MENU);
+  icon->set_pixel_size(px);
+  button.set_image(*icon);
+  button.set_halign(Gtk::ALIGN_START);
+  button.set_valign(Gtk::ALIGN_START);
+  button.set_no_show_all(true);
+  common::ui::setWidgetCss(button,
+                           "* { padding: 0; min-width: 0; min-height: 0; border-radius: 4px; }");
+}
+
+}  // namespace
+
+PricePanelWidget::~PricePanelWidget() { placeButtons_.disconnect(); }
+
+PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language,
+                                   common::ui::ModalHost* modals)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       state_(std::move(state)),
       language_(language),
+      modals_(modals),
       liquidity_(state_, [this] { dataChanged(); }) {
   set_name("price-panel");
   readoutToggle_.set_name("price-chart-readout-toggle");
@@ -28,7 +58,13 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   legend_.set_no_show_all(true);
   legend_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawLegend));
   header_.pack_start(readoutToggle_, Gtk::PACK_SHRINK);
-  header_.pack_start(legend_, Gtk::PACK_EXPAND_WIDGET);
+  const std::string settingsLabel(liquidity_texts::kSettingsButton.form(language_));
+  legendOverlay_.add(legend_);
+  makeSettingsButton(legendSettings_, "price-liquidity-settings", settingsLabel,
+                     static_cast<int>(paint::legendControlGap(style_) - 4));
+  legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(legendSettings_); });
+  legendOverlay_.add_overlay(legendSettings_);
+  header_.pack_start(legendOverlay_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
   stack_.set_name("price-area");
   stack_.set_margin_top(4);
@@ -48,7 +84,13 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
     if (state_->chartWidth() != a.get_width()) state_->setChartWidth(a.get_width());
     dataChanged();
   });
-  pack_start(stack_, Gtk::PACK_EXPAND_WIDGET);
+  stackOverlay_.add(stack_);
+  makeSettingsButton(chartSettings_, "price-liquidity-settings-chart", settingsLabel, 16);
+  chartSettings_.set_halign(Gtk::ALIGN_END);
+  chartSettings_.set_margin_top(2);
+  chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(chartSettings_); });
+  stackOverlay_.add_overlay(chartSettings_);
+  pack_start(stackOverlay_, Gtk::PACK_EXPAND_WIDGET);
   stateChanges_ = state_->observe([this] { dataChanged(); });
   updateToggle();
   show_all();
@@ -81,6 +123,42 @@ void PricePanelWidget::refreshLegend() {
   const int height = static_cast<int>(std::ceil(paint::legendHeight(legendLines_, style_, text_)));
   if (legend_.get_height() != height) legend_.set_size_request(-1, std::max(height, 1));
   legend_.queue_draw();
+  placeLiquidityButtons();
+}
+
+void PricePanelWidget::placeLiquidityButtons() {
+  if (placeButtons_.connected()) return;
+  placeButtons_ = Glib::signal_idle().connect([this] {
+    const bool attached = state_->liquidityOverlayEnabled() && state_->depthStream;
+    const auto& g = frame_.geometry;
+    const bool chartButton = attached && g.usable();
+    if (chartButton) {
+      const double ladder = liquidity_.ladderShown() ? liquidityBandWidth(state_->screen()) : 0;
+      chartSettings_.set_margin_end(static_cast<int>(g.width - g.plotWidth() + ladder + 2));
+    }
+    if (chartSettings_.get_visible() != chartButton) chartSettings_.set_visible(chartButton);
+    const auto slot = attached && showReadout_
+                          ? paint::legendControlSlot(legendLines_, style_, text_)
+                          : std::nullopt;
+    if (slot) {
+      legendSettings_.set_margin_start(static_cast<int>(slot->x));
+      int minimum = 0, natural = 0;
+      legendSettings_.get_preferred_height(minimum, natural);
+      legendSettings_.set_margin_top(
+          static_cast<int>(std::max(0.0, slot->y + (slot->lineHeight - natural) / 2)));
+    }
+    if (legendSettings_.get_visible() != slot.has_value())
+      legendSettings_.set_visible(slot.has_value());
+    return false;
+  });
+}
+
+void PricePanelWidget::openLiquiditySettings(Gtk::Button& from) {
+  if (!modals_ || !state_->mounted()) return;
+  // The keyboard comes back to the button that opened the sheet.
+  sigc::slot<void()> back = sigc::track_obj([&from] { from.grab_focus(); }, from);
+  openChartLiquiditySheet(*modals_, state_, language_, common::ui::pickColour,
+                          [back]() mutable { back(); });
 }
 
 bool PricePanelWidget::drawLegend(const Cairo::RefPtr<Cairo::Context>& cr) {

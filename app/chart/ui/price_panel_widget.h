@@ -16,12 +16,16 @@
 #include "chart/ui/liquidity_overlay.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
+#include "common/ui/modal_host.h"
 
 namespace chart::ui {
 
 class PricePanelWidget : public Gtk::Box {
  public:
-  PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language);
+  // `modals` shows the liquidity settings sheet; none: its buttons open nothing.
+  PricePanelWidget(std::shared_ptr<MyChartState> state, texts::Language language,
+                   common::ui::ModalHost* modals = nullptr);
+  ~PricePanelWidget() override;
 
   // The chart changed (a load, a tick, a pan): the cached band is painted again next frame.
   void dataChanged();
@@ -34,6 +38,10 @@ class PricePanelWidget : public Gtk::Box {
   void pointerAt(PointerEventKind kind, double x, double y);
   void refreshLegend();
   void updateToggle();
+  // The liquidity settings buttons follow the overlay and the legend, on the next turn (their
+  // place is known while drawing, when widgets must not change).
+  void placeLiquidityButtons();
+  void openLiquiditySettings(Gtk::Button& from);
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -48,8 +56,14 @@ class PricePanelWidget : public Gtk::Box {
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Button readoutToggle_;
+  Gtk::Overlay legendOverlay_;
   Gtk::DrawingArea legend_;
+  Gtk::Button legendSettings_;
+  Gtk::Overlay stackOverlay_;
   Gtk::DrawingArea stack_;
+  Gtk::Button chartSettings_;
+  common::ui::ModalHost* modals_ = nullptr;
+  sigc::connection placeButtons_;
   LiquidityOverlay liquidity_;
   common::Subscription stateChanges_;
 };

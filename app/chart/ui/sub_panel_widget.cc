@@ -3,6 +3,8 @@
 #include <glibmm/markup.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -64,6 +66,15 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
   condition_.set_no_show_all(true);
   header_.pack_start(controls_, Gtk::PACK_SHRINK);
   header_.pack_start(reading_, Gtk::PACK_EXPAND_WIDGET);
+  chip_.set_no_show_all(true);
+  chip_.set_relief(Gtk::RELIEF_NONE);
+  chip_.set_valign(Gtk::ALIGN_CENTER);
+  chip_.signal_toggled().connect([this] {
+    if (chipUpdating_ || !chipToggle_) return;
+    // The toggle rebuilds this panel: run it after the signal.
+    Glib::signal_idle().connect_once([toggle = chipToggle_] { toggle(); });
+  });
+  header_.pack_start(chip_, Gtk::PACK_SHRINK);
   pack_start(header_, Gtk::PACK_SHRINK);
   pack_start(condition_, Gtk::PACK_SHRINK);
   chart_.set_name("price-" + key + "-chart");
@@ -110,6 +121,25 @@ void SubPanelWidget::refresh() {
   }
   const int font = static_cast<int>(common::scaledFontSize(state_->screen().narrow(), 10));
   reading_.set_markup("<span size=\"" + std::to_string(font * 1024) + "\">" + markup + "</span>");
+  if (panel_ && panel_->options.chip) {
+    const auto& chip = *panel_->options.chip;
+    chipUpdating_ = true;
+    chip_.set_name(chip.key);
+    chip_.set_label(chip.label);
+    if (auto* label = dynamic_cast<Gtk::Label*>(chip_.get_child())) {
+      label->set_markup("<span weight=\"" + std::string(chip.on ? "700" : "500") + "\">" +
+                        Glib::Markup::escape_text(chip.label) + "</span>");
+    }
+    chip_.set_active(chip.on);
+    chip_.set_tooltip_text(chip.tooltip);
+    chip_.get_accessible()->set_name(chip.label);
+    chipToggle_ = chip.toggle;
+    chipUpdating_ = false;
+    chip_.show();
+  } else {
+    chipToggle_ = nullptr;
+    chip_.hide();
+  }
   if (panel_ && panel_->options.conditionText) {
     const auto colour = panel_->options.conditionColour.value_or(style_.secondaryText);
     condition_.set_markup("<span weight=\"600\" foreground=\"" + hexOf(colour) + "\">" +
@@ -118,8 +148,19 @@ void SubPanelWidget::refresh() {
   } else {
     condition_.hide();
   }
-  dataDirty_ = true;
   chart_.queue_draw();
+}
+
+std::size_t SubPanelWidget::dataVersion() const {
+  const auto& store = state_->model().store();
+  const auto& stats = state_->alignedStats;
+  std::size_t v = std::hash<std::uint64_t>{}(store.generation() * 1'000'003 + store.revision());
+  for (std::size_t part :
+       {stats.basisPercent.size(), stats.takerBuy.size(),
+        static_cast<std::size_t>(state_->showTakerDivergences),
+        static_cast<std::size_t>(state_->sketchMode), static_cast<std::size_t>(style_.background)})
+    v = v * 31 + part;
+  return v;
 }
 
 void SubPanelWidget::rebuildControls() {
@@ -228,20 +269,25 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     dataDirty_ = true;
   }
   const auto frame = frameOf(width, height);
-  if (dataDirty_) {
-    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+  style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+  // A pointer crossing a candle leaves the band as it is: only the cursor band is painted.
+  const auto key = paint::subPanelBandKey(*panel_, frame, dataVersion());
+  if (dataDirty_ || key != bandKey_) {
     auto band = Cairo::Context::create(surface_);
     paint::paintSubPanelChart(band->cobj(), *panel_, frame, style_, text_);
     dataDirty_ = false;
+    bandKey_ = key;
   }
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
   cr->set_source(surface_, 0, 0);
   cr->paint();
   cr->restore();
+  paint::paintSubPanelPointer(cr->cobj(), frame, style_);
   const auto& pointer = state_->subPanelPointer.value();
   if (pointer && pointer->id == id_) {
-    const auto& format = panel_->options.valueFormatter;
+    const auto& format = panel_->options.pointerFormatter ? panel_->options.pointerFormatter
+                                                          : panel_->options.valueFormatter;
     const auto label = format ? format(pointer->value) : values::formatQuantity(pointer->value);
     paint::paintSubPanelValueTag(cr->cobj(), label, pointer->y, frame, style_, text_);
   }

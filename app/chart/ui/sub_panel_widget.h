@@ -41,6 +41,8 @@ class SubPanelWidget : public Gtk::Box {
   bool drawChart(const Cairo::RefPtr<Cairo::Context>& cr);
   void pointer(TouchPhase phase, double x, double y);
   paint::SubPanelFrame frameOf(double width, double height) const;
+  // The candles' and the exchange statistics' state the chart band was painted from.
+  std::size_t dataVersion() const;
 
   std::shared_ptr<MyChartState> state_;
   indicators::ChartIndicatorId id_;
@@ -50,6 +52,7 @@ class SubPanelWidget : public Gtk::Box {
   paint::ChartStyle style_;
   paint::TextPainter text_;
   bool dataDirty_ = true;
+  std::size_t bandKey_ = 0;
   Cairo::RefPtr<Cairo::Surface> surface_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
   std::string controlsKey_;
@@ -57,6 +60,9 @@ class SubPanelWidget : public Gtk::Box {
   Gtk::Box controls_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Label reading_;
   Gtk::Label condition_;
+  Gtk::ToggleButton chip_;
+  std::function<void()> chipToggle_;
+  bool chipUpdating_ = false;
   Gtk::DrawingArea chart_;
   common::Subscription pointerChanges_;
 };

@@ -113,7 +113,9 @@ void AppStyle::apply(ThemeMode mode, double textScale) {
   applied_ = true;
   dark_ = dark;
   textScale_ = textScale;
-  if (auto settings = Gtk::Settings::get_default())
+  // Every change of the setting reloads the toolkit's theme, even to the value it has.
+  if (auto settings = Gtk::Settings::get_default();
+      settings && settings->property_gtk_application_prefer_dark_theme().get_value() != dark)
     settings->property_gtk_application_prefer_dark_theme() = dark;
   provider_->load_from_data(appStyleSheet(dark, textScale));
 }

@@ -41,6 +41,7 @@ void ModalHost::present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Cl
   open_.push_back({std::move(surface), std::move(content), std::move(onClosed), dismissible});
   show();
   open_.back().content->child_focus(Gtk::DIR_TAB_FORWARD);
+  openChanged_.emit();
 }
 
 void ModalHost::close(std::optional<std::string> result) {
@@ -61,6 +62,7 @@ void ModalHost::close(std::optional<std::string> result) {
     });
   }
   if (onClosed) onClosed(std::move(result));
+  openChanged_.emit();
 }
 
 bool ModalHost::onScrimPress(GdkEventButton*) {

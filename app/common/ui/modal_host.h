@@ -29,6 +29,8 @@ class ModalHost : public Gtk::EventBox {
   // Closes the top one with `result` (none: dismissed).
   void close(std::optional<std::string> result = std::nullopt);
   size_t openCount() const { return open_.size(); }
+  // After every present and close.
+  sigc::signal<void()>& signalOpenChanged() { return openChanged_; }
 
  private:
   struct Entry {
@@ -44,6 +46,7 @@ class ModalHost : public Gtk::EventBox {
   std::vector<Entry> open_;
   std::vector<Entry> retired_;
   sigc::connection reaper_;
+  sigc::signal<void()> openChanged_;
 };
 
 }  // namespace common::ui

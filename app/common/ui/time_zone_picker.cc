@@ -49,4 +49,9 @@ void TimeZonePicker::setEnabled(bool enabled) {
   combo_.set_sensitive(enabled);
 }
 
+void TimeZonePicker::setAccessibleName(const std::string& name) {
+  combo_.get_accessible()->set_name(name);
+  if (auto* entry = combo_.get_entry()) entry->get_accessible()->set_name(name);
+}
+
 }  // namespace common::ui

@@ -25,6 +25,8 @@ class TimeZonePicker : public Gtk::Box {
   void setEnabled(bool enabled);
   const std::string& shownName() const { return shown_; }
   Gtk::ComboBoxText& field() { return combo_; }
+  // Names the field and the text entry inside it, which a screen reader reaches on its own.
+  void setAccessibleName(const std::string& name);
 
  private:
   Config config_;

@@ -5,6 +5,7 @@
 #include "common/ui/section_error_card.h"
 #include "core/rest/failure_hooks.h"
 #include "core/ui/root_texts.h"
+#include "engine/engine.h"
 
 namespace core::ui {
 namespace {
@@ -114,9 +115,16 @@ void RootApp::applyStyle() {
   const int height = get_allocated_height() > 1 ? get_allocated_height() : kDefaultHeight;
   sizeClassWidth_ = width;
   sizeClassHeight_ = height;
-  style_.apply(runtime_.themeMode->mode(),
-               common::appTextScale(runtime_.textSize->size(), width, height,
-                                    common::ui::AppStyle::systemTextScale()));
+  const auto mode = runtime_.themeMode->mode();
+  style_.apply(mode, common::appTextScale(runtime_.textSize->size(), width, height,
+                                          common::ui::AppStyle::systemTextScale()));
+  if (mode != keptLook_) {
+    keptLook_ = mode;
+    // "System Theme" keeps nothing: the desktop's own choice is what the toolkit reads.
+    engine_save_toolkit_look(mode == common::ThemeMode::System ? -1
+                             : mode == common::ThemeMode::Dark ? 1
+                                                               : 0);
+  }
 }
 
 void RootApp::showSessionExpired() {

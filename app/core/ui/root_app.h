@@ -77,6 +77,8 @@ class RootApp : public Gtk::Overlay {
   common::ui::CurrentKey<common::ui::MessageBar>::Binding messageBarBinding_;
   std::optional<std::string> title_;
   bool hadToken_ = false;
+  // The theme choice kept for the toolkit's first theme load of the next start.
+  std::optional<common::ThemeMode> keptLook_;
   int sizeClassWidth_ = 0;
   int sizeClassHeight_ = 0;
   common::Subscription sessionSubscription_;

@@ -10,6 +10,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/card_layout_toggle.h"
 #include "common/ui/compact_selector.h"
+#include "common/ui/focus_in_view.h"
 #include "common/ui/page_header.h"
 #include "common/ui/session_preference_scope.h"
 #include "common/ui/widget_colours.h"
@@ -124,7 +125,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   sidebarScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sidebarScroll_.set_size_request(240, -1);
   sidebarScroll_.add(sidebarHolder_);
-  sidebarHolder_.set_focus_vadjustment(sidebarScroll_.get_vadjustment());
+  common::ui::followFocus(sidebarHolder_, sidebarScroll_);
   bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   bodyScroll_.set_hexpand(true);
   bodyScroll_.set_vexpand(true);

@@ -27,6 +27,14 @@ void engine_project_set_library_path(EngineProject* project, const char* path);
 // For main, before the toolkit starts; later calls do nothing.
 void engine_preload_application(void);
 
+// The toolkit's look kept for the next start, so that its theme is parsed once, in the variant
+// the member chose, instead of in the default variant first. For main, before the toolkit
+// starts and before any thread: makes the kept settings file one the toolkit reads.
+void engine_use_saved_toolkit_look(void);
+// Keeps the dark (1) or light (0) variant for the next start; -1 keeps none (the desktop's own
+// choice applies). Writes only when the kept value differs; false when it cannot be written.
+gboolean engine_save_toolkit_look(int prefer_dark);
+
 EngineView* engine_view_new(EngineProject* project);
 void engine_view_set_background_color(EngineView* view, const GdkRGBA* color);
 EnginePluginRegistry* engine_view_get_registry(EngineView* view);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "chart/paint/golden_image.h"
 
 namespace {
 
@@ -104,6 +107,63 @@ TEST(DepthLadder, LabelPlacement) {
     EXPECT_LE(label.box.bottom, 100);
   }
 }
+
+TEST(DepthLadder, NoScaleWithoutAPositiveQuantity) {
+  const auto inf = std::numeric_limits<float>::infinity();
+  const auto nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<float> bids, asks;
+    std::size_t bars;
+  } cases[] = {
+      {"only zeros: nothing painted", std::vector<float>(20, 0), std::vector<float>(20, 0), 0},
+      {"negative and not-a-number quantities", {-5, nan, -1}, {nan}, 0},
+      {"an infinite wall is no scale", {inf, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    const auto grid = book(c.bids, c.asks);
+    const auto view = chart::paint::buildDepthLadderView(&grid, {}, 85, 115, 120, 100, measure);
+    EXPECT_EQ(view.bars.size(), c.bars) << c.name;
+    for (const auto& bar : view.bars) {
+      EXPECT_TRUE(std::isfinite(bar.rect.right) && std::isfinite(bar.rect.top)) << c.name;
+    }
+    if (c.bars == 0) {
+      EXPECT_TRUE(view.labels.empty()) << c.name;
+      EXPECT_FALSE(view.midY) << "no mid line without bars: " << c.name;
+    }
+  }
+}
+
+class DepthLadderPaint : public testing::TestWithParam<int> {};
+
+// Walls of both sides side by side: the two largest labels collide and are pushed apart; the
+// thinner bars of the next walls get no label.
+TEST_P(DepthLadderPaint, LabelCollisionsMatchTheStoredPicture) {
+  const int scale = GetParam();
+  std::vector<float> bids(20, 0), asks(20, 0);
+  for (int i = 4; i < 10; ++i) bids[i] = float(300 + 100 * i);
+  bids[9] = 15300;
+  asks[10] = 12000;
+  asks[11] = 850;
+  asks[12] = 4000;
+  const auto grid = book(bids, asks);
+  chart::paint::TextPainter text("DejaVu Sans");
+  const auto view = chart::paint::buildDepthLadderView(
+      &grid, {}, 90, 110, 120, 120, [&text](std::string_view t, double size, int weight) {
+        return text.measure(t, size, weight);
+      });
+  auto image = chart::paint::testing::blankImage(120, 120, scale);
+  cairo_t* cr = cairo_create(image.surface);
+  chart::paint::setColour(cr, 0xFF101418);
+  cairo_paint(cr);
+  chart::paint::paintDepthLadder(cr, view, 0xFFE0E0E0, text);
+  cairo_destroy(cr);
+  cairo_surface_flush(image.surface);
+  chart::paint::testing::expectMatchesGolden(image,
+                                             "depth_ladder@" + std::to_string(scale) + "x.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DepthLadderPaint, testing::Values(1, 2));
 
 TEST(DepthLadder, StatusWithoutASample) {
   EXPECT_EQ(chart::paint::ladderStatusText(market_data::OrderBookStatus::connecting,

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "chart/paint/golden_image.h"
 
 namespace {
 
@@ -109,6 +112,44 @@ TEST(LiquidityHeatPaint, PulledWallsAreOutlinedAndMerged) {
             (std::vector<Rect>{{0, 0, 40, 40}}));
   EXPECT_EQ(chart::paint::mergeTouchingRects({{0, 0, 10, 10}, {11.5, 0, 20, 10}}).size(), 2u);
 }
+
+class LiquidityHeatGolden : public testing::TestWithParam<int> {};
+
+// Columns every 5 s with one gap of 30 s: the run before the gap, the column that spans it, and
+// the run after it; two pulled walls one row apart at one time merge into one dashed box, and
+// one 10 px from the left edge is cut by the layer.
+TEST_P(LiquidityHeatGolden, ARunAcrossAGapAndMergedPulledBoxes) {
+  const int scale = GetParam();
+  chart::LiquidityHeatmap m;
+  m.columns = 8, m.rows = 4;
+  m.topBand = 101;
+  m.bandHeight = 1;
+  for (int c = 0; c < m.columns; ++c)
+    m.columnTimes.push_back(kT0 + 5000LL * c + (c >= 4 ? 25000 : 0));
+  m.endTime = m.columnTimes.back() + 5000;
+  for (int r = 0; r < m.rows; ++r) {
+    for (int c = 0; c < m.columns; ++c) {
+      const auto level = static_cast<std::uint8_t>(60 + 25 * ((c + r) % 7));
+      m.pixels.insert(m.pixels.end(), {level, static_cast<std::uint8_t>(level / 2), 40, 255});
+    }
+  }
+  const auto image = chart::paint::uploadHeatImage(m);
+  auto f = frameOf(m, image.get());
+  f.opacity = 0.8;
+  f.priceLow = 96;
+  f.priceHigh = 103;
+  f.pulledWalls = {{kT0 + 50000, 100.5}, {kT0 + 50000, 99.5}, {kT0 + 5000, 98.5}};
+  auto target = chart::paint::testing::blankImage(200, 70, scale);
+  cairo_t* cr = cairo_create(target.surface);
+  chart::paint::paintLiquidityHeat(cr, f, 200, 70);
+  cairo_destroy(cr);
+  cairo_surface_flush(target.surface);
+  EXPECT_EQ(chart::paint::pulledWallRects(f, 200, 70).size(), 2u);
+  chart::paint::testing::expectMatchesGolden(target,
+                                             "liquidity_heat@" + std::to_string(scale) + "x.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LiquidityHeatGolden, testing::Values(1, 2));
 
 TEST(LiquidityHeatCache, PanningShiftsTheCachedPicture) {
   const auto m = smallMap();

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "chart/liquidity_settings.h"
+#include "chart/liquidity_status.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_labels.h"
 #include "chart/paint/overlay_lines.h"
@@ -131,6 +133,41 @@ TEST(PriceLegend, LinesOfOneCandle) {
 
   in.candle.reset();
   EXPECT_TRUE(buildLegendLines(in, style, texts::Language::English).empty());
+}
+
+TEST(PriceLegend, LiquidityLinesNameTheOverlayOnceAndKeepRoomForTheButton) {
+  const ChartStyle style;
+  LegendInputs in;
+  in.candle = LegendCandle{"t", 100, 101, 95, 96};
+  in.index = 0;
+  const std::pair<texts::Language, const char*> cases[] = {
+      {texts::Language::English, "Liquidity"},
+      {texts::Language::Malay, "Kecairan"},
+      {texts::Language::SimplifiedChinese, "流动性"},
+      {texts::Language::TraditionalChinese, "流動性"}};
+  for (const auto& [language, name] : cases) {
+    in.liquidityStatus = chart::liquidityStatusLines(
+        language, {market_data::OrderBookStatus::connecting, nullptr, 0},
+        chart::LiquiditySettings{});
+    const auto lines = buildLegendLines(in, style, language);
+    ASSERT_EQ(lines.size(), 2u);
+    const auto text = lines[1].text();
+    EXPECT_EQ(text.find(name), text.rfind(name)) << text;
+    EXPECT_GT(lines[1].spans[0].gap, 0) << "room for the settings button";
+  }
+  in.liquidityStatus = {"±0.5% Bids 1 · Asks 1 (+0% bids)", "Biggest walls: bid — · ask —"};
+  const auto lines = buildLegendLines(in, style, texts::Language::English);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].text(), "Liquidity  ±0.5% Bids 1 · Asks 1 (+0% bids)") << "the title stays";
+  EXPECT_EQ(lines[2].spans[0].gap, 0) << "one button, on the first line";
+
+  TextPainter text;
+  const auto slot = legendControlSlot(legendLayout(lines, 800), style, text);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->x, kLegendPaddingX);
+  EXPECT_GT(slot->y, kLegendPaddingY) << "on the joined second line";
+  EXPECT_EQ(slot->width, legendControlGap(style));
+  EXPECT_FALSE(legendControlSlot(legendLayout({lines[0]}, 800), style, text));
 }
 
 TEST(PriceLegend, LayoutByWidth) {

@@ -16,12 +16,14 @@
 
 #include "chart/chart_pointer.h"
 #include "chart/my_chart_state.h"
+#include "chart/paint/golden_image.h"
 #include "chart/paint/price_panel_frame.h"
-#include "support/widgets.h"
 
 namespace {
 
 using chart::paint::ChartStyle;
+using chart::paint::testing::expectMatchesGolden;
+using chart::paint::testing::Image;
 using indicators::ChartIndicatorId;
 
 constexpr std::int64_t kStart = 1'709'251'200'000;  // 2024-03-01 00:00 UTC
@@ -52,22 +54,6 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
   return state;
 }
 
-struct Image {
-  cairo_surface_t* surface = nullptr;
-  explicit Image(cairo_surface_t* s) : surface(s) {}
-  Image(Image&& o) noexcept : surface(std::exchange(o.surface, nullptr)) {}
-  ~Image() {
-    if (surface) cairo_surface_destroy(surface);
-  }
-  int width() const { return cairo_image_surface_get_width(surface); }
-  int height() const { return cairo_image_surface_get_height(surface); }
-  std::uint32_t at(int x, int y) const {
-    const auto* row =
-        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<const std::uint32_t*>(row)[x];
-  }
-};
-
 // The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
 // `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
 // are thinner than a pixel.
@@ -97,50 +83,6 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return Image(surface);
-}
-
-std::filesystem::path goldenPath(const std::string& name) {
-  return std::filesystem::path(VANTYR_SOURCE_DIR) / "tests/chart/paint/goldens" / name;
-}
-
-// Differing pixels (a channel off by more than the tolerance) are painted red in a picture
-// saved for a person; at most `maxShare` of the pixels may differ.
-void expectMatchesGolden(const Image& image, const std::string& name, int tolerance = 48,
-                         double maxShare = 0.004) {
-  const auto path = goldenPath(name);
-  if (std::getenv("VANTYR_UPDATE_GOLDENS")) {
-    ASSERT_EQ(cairo_surface_write_to_png(image.surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-    return;
-  }
-  Image golden(cairo_image_surface_create_from_png(path.c_str()));
-  ASSERT_EQ(cairo_surface_status(golden.surface), CAIRO_STATUS_SUCCESS)
-      << "no stored picture " << path << " (VANTYR_UPDATE_GOLDENS=1 writes it)";
-  ASSERT_EQ(golden.width(), image.width()) << name;
-  ASSERT_EQ(golden.height(), image.height()) << name;
-  Image diff(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width(), image.height()));
-  long differing = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const auto a = image.at(x, y);
-      const auto b = golden.at(x, y);
-      int worst = 0;
-      for (int shift : {0, 8, 16, 24})
-        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-      auto* row = cairo_image_surface_get_data(diff.surface) +
-                  y * cairo_image_surface_get_stride(diff.surface);
-      reinterpret_cast<std::uint32_t*>(row)[x] =
-          worst > tolerance ? 0xFFFF0000 : (0xFF000000 | ((a & 0xFEFEFE) >> 1));
-      if (worst > tolerance) ++differing;
-    }
-  }
-  const double share = double(differing) / (double(image.width()) * image.height());
-  if (share > maxShare) {
-    cairo_surface_mark_dirty(diff.surface);
-    const auto diffPath = support::screenshotPath("diff-" + name);
-    cairo_surface_write_to_png(diff.surface, diffPath.c_str());
-    cairo_surface_write_to_png(image.surface, support::screenshotPath("actual-" + name).c_str());
-    ADD_FAILURE() << name << ": " << differing << " pixels differ; see " << diffPath;
-  }
 }
 
 class PricePanelPaint : public testing::TestWithParam<int> {};
@@ -186,6 +128,32 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));
+
+// The zones, swing boxes and divergence lines are placed as the candles are.
+TEST(PricePanelStructure, PlacedAsTheCandles) {
+  auto state = stateOf(waveCandles(50), 360);
+  state->enabledIndicators = {ChartIndicatorId::Sr, ChartIndicatorId::Swing,
+                              ChartIndicatorId::RsiDiv};
+  ChartStyle style = chart::paint::chartStyleOf({}, state->screen());
+  chart::paint::TextPainter text("DejaVu Sans");
+  const auto frame = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
+                                                        texts::Language::English);
+  const auto& so = frame.structure;
+  ASSERT_TRUE(so.window.usable());
+  for (double i : {0.0, 17.0, 49.0}) EXPECT_NEAR(so.window.xOf(i), frame.geometry.xOf(i), 1e-9);
+  EXPECT_NEAR(so.window.yOf(101), frame.geometry.yOf(101), 1e-9);
+  ASSERT_EQ(so.swings.size(), 2u) << "the latest swing high and low";
+  EXPECT_TRUE(so.swings[0].high);
+  EXPECT_EQ(so.swings[0].colour, style.falling);
+  EXPECT_EQ(so.up, style.rising);
+
+  state->enabledIndicators = {ChartIndicatorId::Ma};
+  const auto off = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
+                                                      texts::Language::English);
+  EXPECT_TRUE(off.structure.zones.empty() && off.structure.swings.empty() &&
+              off.structure.divergences.empty())
+      << "computed only while enabled";
+}
 
 TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
   auto candles = waveCandles(30);

@@ -98,3 +98,40 @@ TEST(SubPanelPainter, ValueTagStaysInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pointer crossing a candle keeps the painted band; what the band was drawn from does not.
+TEST(SubPanelPainter, BandKeyFollowsWhatTheBandShows) {
+  const std::vector<double> a = {1, 2, 3}, b = {1, 2, 3};
+  chart::SubPanel panel;
+  panel.top = 10;
+  panel.series = {a};
+  panel.colours = {kLine};
+  const auto f = frame();
+  const auto key = subPanelBandKey(panel, f, 7);
+  auto pointed = f;
+  pointed.pointedIndex = 4;
+  EXPECT_EQ(subPanelBandKey(panel, pointed, 7), key) << "the pointer is the cursor band's";
+  auto panned = f;
+  panned.translationX = 3;
+  EXPECT_NE(subPanelBandKey(panel, panned, 7), key);
+  EXPECT_NE(subPanelBandKey(panel, f, 8), key) << "new candle data";
+  auto other = panel;
+  other.series = {b};
+  EXPECT_NE(subPanelBandKey(other, f, 7), key) << "other storage";
+  other = panel;
+  other.top = 11;
+  EXPECT_NE(subPanelBandKey(other, f, 7), key) << "a new scale";
+  other = panel;
+  other.colours = {kBar};
+  EXPECT_NE(subPanelBandKey(other, f, 7), key) << "a new colour";
+
+  // The pointed candle's line is drawn apart, over the band.
+  Image image;
+  paintSubPanelPointer(image.cr, pointed, ChartStyle{});
+  EXPECT_NE(image.at(40, 1) >> 24, 0u) << "at candle 4";
+  EXPECT_EQ(image.at(60, 1), 0u);
+}
+
+}  // namespace

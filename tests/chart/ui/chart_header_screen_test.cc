@@ -139,6 +139,31 @@ class ChartHeaderScreen : public support::ScreenTest {
     support::pumpFor(60ms);
   }
 
+  // Empty when mapped at its natural width and inside the visible part of any scrolled row
+  // around it; else what is wrong.
+  std::string notWholeInView(const std::string& name) {
+    auto* widget = find(name);
+    if (!widget || !gtk_widget_get_mapped(widget)) return "not shown";
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_width(widget, &minimum, &natural);
+    const int width = gtk_widget_get_allocated_width(widget);
+    if (width < natural)
+      return "squeezed to " + std::to_string(width) + " of " + std::to_string(natural);
+    for (auto* scroll = gtk_widget_get_ancestor(widget, GTK_TYPE_SCROLLED_WINDOW); scroll;
+         scroll =
+             gtk_widget_get_parent(scroll)
+                 ? gtk_widget_get_ancestor(gtk_widget_get_parent(scroll), GTK_TYPE_SCROLLED_WINDOW)
+                 : nullptr) {
+      int x = 0, y = 0;
+      if (!gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y)) return "not placed";
+      if (x < 0 || x + width > gtk_widget_get_allocated_width(scroll))
+        return std::string("outside ") + gtk_widget_get_name(scroll) + " at " + std::to_string(x) +
+               "+" + std::to_string(width) + " of " +
+               std::to_string(gtk_widget_get_allocated_width(scroll));
+    }
+    return "";
+  }
+
   chart::ui::MyChartsScreen* screen_ = nullptr;
   std::unique_ptr<common::ui::AppStyle> style_;
 };
@@ -172,6 +197,9 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
     const bool oneRow = c.form != HeaderForm::Stacked;
     EXPECT_EQ(mapped("price-header-one-row"), oneRow);
     EXPECT_TRUE(mapped("price-indicator-shortcuts"));
+    // Once laid out (a late rebuild for the answer's refresh time makes new controls).
+    support::pumpUntil([&] { return notWholeInView("price-indicators-more").empty(); });
+    EXPECT_EQ(notWholeInView("price-indicators-more"), "") << "the Indicators button is cut";
     EXPECT_TRUE(mapped("price-chart-more"));
     EXPECT_TRUE(mapped("price-chart-alerts"));
     if (c.form == HeaderForm::OneRowFull || c.width == 800) {
@@ -239,6 +267,30 @@ TEST_F(ChartHeaderScreen, TourOnlyOnTheFirstSignedInStart) {
   EXPECT_FALSE(mapped("chart-tour")) << "seen on this device";
 }
 
+// A dialog over the page on the first start (the tips of a first sign-in) comes first: the
+// tour waits for it to close, and keeps its step when another dialog opens later.
+TEST_F(ChartHeaderScreen, TheTourWaitsForADialogOverThePage) {
+  signIn();
+  modals_->present(common::ui::ModalKind::Dialog, std::make_unique<Gtk::Label>("Tips of the Day"),
+                   {}, false);
+  show(1280, 720);
+  ASSERT_TRUE(loaded());
+  support::pumpFor(200ms);
+  EXPECT_FALSE(mapped("chart-tour")) << "the tour opened under the dialog";
+  modals_->close();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("chart-tour"); }))
+      << "the tour never came after the dialog";
+  click("chart-tour-next");
+  modals_->present(common::ui::ModalKind::Dialog, std::make_unique<Gtk::Label>("later"));
+  support::pumpFor(150ms);
+  modals_->close();
+  support::pumpFor(150ms);
+  ASSERT_TRUE(mapped("chart-tour"));
+  EXPECT_TRUE(mapped("chart-tour-skip")) << "the second step has Skip";
+  click("chart-tour-next");
+  EXPECT_FALSE(mapped("chart-tour-skip")) << "the card lost its step";
+}
+
 TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   signIn();
   tourSeen();
@@ -257,15 +309,18 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   click("price-chart-preset:Trader");
   ASSERT_TRUE(support::pumpUntil(
       [&] { return chart::detectChartPreset(state) == chart::ChartPreset::Trader; }));
-  auto* hint = find("price-chart-preset-hint");
-  ASSERT_TRUE(hint);
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("加入 MACD、RSI 和布林带。"));
+  // The dialog's content is rebuilt after the change, on a later turn.
+  const auto hintText = [&] {
+    auto* hint = find("price-chart-preset-hint");
+    return hint ? std::string(gtk_label_get_text(GTK_LABEL(hint))) : std::string();
+  };
+  support::pumpUntil([&] { return hintText() == "加入 MACD、RSI 和布林带。"; });
+  EXPECT_EQ(hintText(), "加入 MACD、RSI 和布林带。");
   support::pumpFor(60ms);
   click("price-indicator-check:kdj");
   ASSERT_TRUE(support::pumpUntil([&] { return !chart::detectChartPreset(state); }));
-  support::pumpFor(60ms);
-  hint = find("price-chart-preset-hint");
-  EXPECT_EQ(gtk_label_get_text(GTK_LABEL(hint)), std::string("自定义：在下方自行选择"));
+  support::pumpUntil([&] { return hintText() == "自定义：在下方自行选择"; });
+  EXPECT_EQ(hintText(), "自定义：在下方自行选择");
 
   // A pin puts the chip into the row above the chart.
   click("price-indicator-pin:wvf");

@@ -245,7 +245,7 @@ TEST_F(ChartWheel, SubPanelsNearTheViewAndTheirViews) {
   ASSERT_TRUE(slot);
   EXPECT_GE(gtk_widget_get_allocated_height(slot), 104) << "it keeps its height";
   ASSERT_TRUE(column.subPanel(Id::StochRsi)->panel()) << "StochRSI has its builder";
-  EXPECT_FALSE(column.subPanel(Id::Rsi)->panel()) << "no builder yet: an empty box";
+  EXPECT_TRUE(column.subPanel(Id::Rsi)->panel()) << "so do the indicator panels";
 
   // Scrolled to the end, the last panels are built.
   auto adjustment = column.scrollView().get_vadjustment();

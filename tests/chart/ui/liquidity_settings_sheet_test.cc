@@ -54,7 +54,8 @@ class LiquiditySheetScreen : public testing::Test {
     auto* widget = find(name);
     ASSERT_TRUE(widget) << name;
     gtk_button_clicked(GTK_BUTTON(widget));
-    support::pumpFor(30ms);
+    // The change and the rebuild land on later turns.
+    support::pumpFor(100ms);
   }
   std::optional<json> stored() {
     const auto value = store_->get("price_liquidity_settings_ana@example.com");
@@ -107,6 +108,34 @@ TEST_F(LiquiditySheetScreen, DismissingWritesNothingAndResetStoresTheDefaults) {
   EXPECT_EQ(*state_->liquiditySettings, chart::LiquiditySettings{});
   ASSERT_TRUE(stored());
   EXPECT_EQ((*stored())["opacity"], 0.6);
+}
+
+// Every change rebuilds the controls: the keyboard keeps its place, and Escape still reaches
+// the host and leaves without storing.
+TEST_F(LiquiditySheetScreen, TheFocusSurvivesAChangeAndEscapeLeaves) {
+  open();
+  auto* pulled = find("liquidity-pulled");
+  ASSERT_TRUE(pulled);
+  gtk_widget_grab_focus(pulled);
+  gtk_button_clicked(GTK_BUTTON(pulled));
+  ASSERT_TRUE(support::pumpUntil([&] { return find("liquidity-pulled") != pulled; }));
+  support::pumpFor(30ms);
+  auto* focus = gtk_window_get_focus(window_->gobj());
+  ASSERT_TRUE(focus);
+  EXPECT_STREQ(gtk_widget_get_name(focus), "liquidity-pulled");
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(focus))) << "the change landed";
+
+  // From the focused control up, as the window hands on a key.
+  GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+  escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(window_->gobj()))));
+  escape->key.keyval = GDK_KEY_Escape;
+  gdk_event_set_device(
+      escape, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+  EXPECT_TRUE(gtk_window_propagate_key_event(window_->gobj(), &escape->key));
+  gdk_event_free(escape);
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
+  EXPECT_FALSE(stored());
+  EXPECT_TRUE(state_->liquiditySettings->pulled);
 }
 
 TEST_F(LiquiditySheetScreen, CustomStopsWithThePicker) {

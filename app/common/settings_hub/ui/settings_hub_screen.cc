@@ -11,6 +11,7 @@
 #include "common/ui/anchored_menu.h"
 #include "common/ui/colour_preferences_screen.h"
 #include "common/ui/colour_sample.h"
+#include "common/ui/focus_in_view.h"
 #include "common/ui/layout_context.h"
 #include "common/ui/post_frame.h"
 #include "common/ui/widget_colours.h"
@@ -198,8 +199,8 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   column_.set_name("settings-hub-column");
   column_.add(holder_);
-  // The focus moved by the keyboard scrolls into view.
-  holder_.set_focus_vadjustment(scroll_.get_vadjustment());
+  // The focus moved by the keyboard scrolls into view, and stays there.
+  common::ui::followFocus(holder_, scroll_);
   scroll_.add(column_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
 

@@ -21,6 +21,7 @@
 #include "common/states/theme_mode_state.h"
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
+#include "common/ui/message_bar.h"
 #include "common/ui/widget_colours.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
@@ -368,7 +369,8 @@ TEST_F(SettingsHub, OneRowHeightAndIconsAndColumnFollowTheText) {
   }
 }
 
-// A row the keyboard reaches below the fold scrolls into view.
+// A row the keyboard reaches below the fold scrolls into view, and stays in view when the
+// message bar below the page takes part of its height.
 TEST_F(SettingsHub, TheKeyboardFocusScrollsIntoView) {
   show(800, 420);
   auto* logout = find("settings-tap:logout");
@@ -377,13 +379,26 @@ TEST_F(SettingsHub, TheKeyboardFocusScrollsIntoView) {
   ASSERT_NE(scroll, nullptr);
   auto* adjustment = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scroll));
   EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
+  const auto expectInView = [&](const char* when) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(logout, scroll, 0, 0, &x, &y)) << when;
+    EXPECT_GE(y, 0) << when;
+    EXPECT_LE(y + gtk_widget_get_allocated_height(logout), gtk_widget_get_allocated_height(scroll))
+        << when << ": the focused row is below the visible part";
+  };
   gtk_widget_grab_focus(logout);
   support::pumpFor(100ms);
-  int x = 0, y = 0;
-  ASSERT_TRUE(gtk_widget_translate_coordinates(logout, scroll, 0, 0, &x, &y));
-  EXPECT_GE(y, 0);
-  EXPECT_LE(y + gtk_widget_get_allocated_height(logout), gtk_widget_get_allocated_height(scroll))
-      << "the focused row is below the visible part";
+  expectInView("focused");
+  const int before = gtk_widget_get_allocated_height(scroll);
+  common::ui::MessageBarMessage message;
+  message.text = "Website link copied.\nA second line makes the bar taller.";
+  bar_->show(std::move(message));
+  support::pumpFor(400ms);
+  ASSERT_LT(gtk_widget_get_allocated_height(scroll), before) << "the bar takes no height";
+  expectInView("with the message bar");
+  bar_->hideCurrent();
+  support::pumpFor(300ms);
+  expectInView("after the message bar");
 }
 
 TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {
