@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/captured_hub.h"
 #include "bench/depth_messages.h"
 #include "market_data/exchange_request.h"
 #include "market_data/liquidity_history.h"
@@ -75,18 +76,8 @@ void BM_LiquiditySample(benchmark::State& state) {
 BENCHMARK(BM_LiquiditySample)->Unit(benchmark::kMicrosecond);
 
 void BM_MiniTicker(benchmark::State& state) {
-  auto clock = std::make_shared<support::ManualClock>();
-  market_data::LivePriceStreamHub::Options options;
-  options.context = market_data::MarketDataContext::make(clock, {"https://fapi.vantyr.invalid"});
-  std::function<void(std::string)> deliver;
-  // The hub's own message path, with the socket stood in for by the captured handler.
-  options.channels = [&](std::string, platform::WebSocketHandlers handlers) {
-    deliver = handlers.onText;
-    return std::unique_ptr<platform::WebSocketClient>();
-  };
-  market_data::AppLifecycleEvents lifecycle;
-  options.lifecycle = &lifecycle;
-  auto hub = market_data::LivePriceStreamHub::create(std::move(options));
+  bench::CapturedHub captured;
+  auto& hub = captured.hub;
   int subscriber = 0;
   hub->updateSymbolSubscription(&subscriber, {"BTCUSDT", "ETHUSDT", "SOLUSDT"});
   auto listener = hub->observe([] {});
@@ -94,7 +85,7 @@ void BM_MiniTicker(benchmark::State& state) {
       R"({"stream":"btcusdt@miniTicker","data":{"e":"24hrMiniTicker","E":1700000000000,)"
       R"("s":"BTCUSDT","c":"60012.40","o":"59000.10","h":"60500.00","l":"58800.00",)"
       R"("v":"123456.789","q":"7401234567.89"}})";
-  for (auto _ : state) deliver(message);
+  for (auto _ : state) captured.deliver(message);
   benchmark::DoNotOptimize(hub->quotes().size());
 }
 BENCHMARK(BM_MiniTicker);

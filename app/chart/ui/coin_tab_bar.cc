@@ -55,7 +55,6 @@ CoinTabBar::CoinTabBar(std::shared_ptr<MyChartState> state, texts::Language lang
 
 CoinTabBar::~CoinTabBar() {
   pending_.disconnect();
-  if (tickId_) gtk_widget_remove_tick_callback(GTK_WIDGET(gobj()), tickId_);
   hub_->removeSymbolSubscriber(this);
 }
 
@@ -167,17 +166,8 @@ void CoinTabBar::rebuild() {
 
 void CoinTabBar::hubChanged() {
   pricesDirty_ = true;
-  if (tickId_) return;
   // One repaint per frame-clock tick, however many messages arrived in between.
-  tickId_ = gtk_widget_add_tick_callback(
-      GTK_WIDGET(gobj()),
-      [](GtkWidget*, GdkFrameClock*, gpointer self) -> gboolean {
-        auto* bar = static_cast<CoinTabBar*>(self);
-        bar->tickId_ = 0;
-        if (bar->pricesDirty_) bar->paintPrices();
-        return G_SOURCE_REMOVE;
-      },
-      this, nullptr);
+  priceFrame_.request();
 }
 
 void CoinTabBar::paintPrices() {

@@ -12,6 +12,7 @@
 #include <gtkmm.h>
 
 #include "chart/my_chart_state.h"
+#include "chart/ui/once_per_frame.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 #include "market_data/live_price_stream_hub.h"
@@ -52,7 +53,9 @@ class CoinTabBar : public Gtk::ScrolledWindow {
   std::map<std::string, Chip> chips_;
   std::string shown_;
   bool pricesDirty_ = false;
-  guint tickId_ = 0;
+  OncePerFrame priceFrame_{*this, [this] {
+                             if (pricesDirty_) paintPrices();
+                           }};
   int priceRepaints_ = 0;
   common::Subscription hubChanges_;
   common::Subscription stateChanges_;

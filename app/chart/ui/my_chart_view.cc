@@ -1,6 +1,8 @@
 #include "chart/ui/my_chart_view.h"
 
 #include "chart/chart_paint_texts.h"
+#include "chart/chart_preferences.h"
+#include "chart/chart_tab_setup.h"
 #include "chart/coin_tabs.h"
 #include "common/ui/widget_colours.h"
 
@@ -47,20 +49,6 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   placeHeader(false);
 
   watchLayout_.set_name("my-chart-watch-layout");
-  watchList_.set_name("my-chart-watch-list");
-  watchList_.set_size_request(static_cast<int>(kWatchListPanelWidth), -1);
-  auto* listHeader = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
-  auto* listTitle = Gtk::make_managed<Gtk::Label>(std::string(ct::kWatchList.form(language)));
-  listHeader->pack_start(*listTitle, Gtk::PACK_SHRINK, 8);
-  hideWatchList_.set_name("my-chart-watch-panel-hide");
-  hideWatchList_.set_image_from_icon_name("go-last-symbolic", Gtk::ICON_SIZE_BUTTON);
-  hideWatchList_.set_relief(Gtk::RELIEF_NONE);
-  hideWatchList_.set_tooltip_text(std::string(ct::kHideWatchList.form(language)));
-  // An icon alone says its icon's name aloud ("Last"), not what it does.
-  hideWatchList_.get_accessible()->set_name(std::string(ct::kHideWatchList.form(language)));
-  hideWatchList_.signal_clicked().connect([this] { setWatchPanelShown(false); });
-  listHeader->pack_end(hideWatchList_, Gtk::PACK_SHRINK);
-  watchList_.pack_start(*listHeader, Gtk::PACK_SHRINK);
   showWatchList_.set_name("my-chart-watch-panel-show");
   showWatchList_.set_image_from_icon_name("go-first-symbolic", Gtk::ICON_SIZE_BUTTON);
   showWatchList_.set_relief(Gtk::RELIEF_NONE);
@@ -79,6 +67,8 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
 
 MyChartView::~MyChartView() {
   relayout_.disconnect();
+  // Its streams go before the state it reads.
+  watchPanel_.reset();
   // Not the panel column's to destroy: taken out before the column goes.
   if (auto* parent = headerBlock_.get_parent()) parent->remove(headerBlock_);
 }
@@ -122,6 +112,28 @@ void MyChartView::stateChanged() {
     body_.set_size_request(-1, static_cast<int>(h));
   }
   placeTabBar();
+  if (watchPanel_) watchPanel_->update(watchListSettings());
+  if (s.watchPanelShown != placedWatchPanelShown_ && !relayout_.connected()) {
+    // Not inside the hide button's own handler: the panel holding it goes.
+    relayout_ = Glib::signal_idle().connect([this] {
+      placeBody(hostForm_);
+      return false;
+    });
+  }
+}
+
+WatchListSettings MyChartView::watchListSettings() {
+  WatchListSettings settings;
+  if (state_->loadedAnswer) settings.coins = state_->loadedAnswer->availableSymbols;
+  settings.symbol = state_->chartSymbol;
+  for (const auto& key : visibleTabKeys(*state_))
+    if (key.find('~') == std::string::npos) settings.tabCoins.push_back(key);
+  std::weak_ptr<MyChartState> weak = state_;
+  settings.pick = [weak](const std::string& coin) {
+    if (auto s = weak.lock(); s && s->mounted()) pickWatchListCoin(*s, coin);
+  };
+  settings.hide = [this] { setWatchPanelShown(false); };
+  return settings;
 }
 
 void MyChartView::measure() {
@@ -173,11 +185,25 @@ void MyChartView::placeBody(WatchListHostForm form) {
   for (auto* child : watchRow_.get_children()) watchRow_.remove(*child);
   hostForm_ = form;
   placed_ = true;
+  placedWatchPanelShown_ = state_->watchPanelShown;
+  const bool panelWanted = form == WatchListHostForm::WatchLayout && state_->watchPanelShown;
+  // A panel that is not shown holds no streams.
+  if (!panelWanted) watchPanel_.reset();
   if (form == WatchListHostForm::WatchLayout) {
     watchRow_.pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
-    watchRow_.pack_start(watchPanelShown_ ? static_cast<Gtk::Widget&>(watchList_)
-                                          : static_cast<Gtk::Widget&>(showWatchList_),
-                         Gtk::PACK_SHRINK);
+    if (panelWanted) {
+      if (!watchPanel_) {
+        WatchListSources sources;
+        sources.preferences = state_->services().preferences;
+        sources.clock = state_->services().clock;
+        if (const auto* session = state_->services().session)
+          sources.timeZone = session->fields().timeZone;
+        watchPanel_ = std::make_unique<WatchListPanel>(watchListSettings(), language_, sources);
+      }
+      watchRow_.pack_start(*watchPanel_, Gtk::PACK_SHRINK);
+    } else {
+      watchRow_.pack_start(showWatchList_, Gtk::PACK_SHRINK);
+    }
     pack_start(watchLayout_, Gtk::PACK_EXPAND_WIDGET);
   } else {
     pack_start(column_, Gtk::PACK_EXPAND_WIDGET);
@@ -187,8 +213,9 @@ void MyChartView::placeBody(WatchListHostForm form) {
 }
 
 void MyChartView::setWatchPanelShown(bool shown) {
-  watchPanelShown_ = shown;
-  placeBody(hostForm_);
+  state_->watchPanelShown = shown;
+  state_->notifyChanged();
+  saveMyChartPreferences(*state_);
 }
 
 }  // namespace chart::ui

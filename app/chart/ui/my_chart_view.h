@@ -17,6 +17,7 @@
 #include "chart/ui/market_source_notice.h"
 #include "chart/ui/panel_column.h"
 #include "chart/ui/price_panel_widget.h"
+#include "chart/ui/watch_list_panel.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 
@@ -37,6 +38,8 @@ class MyChartView : public Gtk::Box {
   PanelColumn* panelColumn() { return panel_.get(); }
   ChartHeader& header() { return *header_; }
   CoinTabBar* tabBar() { return tabBar_.get(); }
+  // The watch panel while it stands beside the chart; it holds its streams until it goes.
+  WatchListPanel* watchPanel() { return watchPanel_.get(); }
 
  private:
   void stateChanged();
@@ -46,6 +49,7 @@ class MyChartView : public Gtk::Box {
   void placeTabBar();
   // In the panel column's header slot while the panels show, else above the placeholder.
   void placeHeader(bool inPanel);
+  WatchListSettings watchListSettings();
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -55,7 +59,7 @@ class MyChartView : public Gtk::Box {
   common::ui::ModalHost* modals_ = nullptr;
   WatchListHostForm hostForm_ = WatchListHostForm::BodyOnly;
   bool placed_ = false;
-  bool watchPanelShown_ = true;
+  bool placedWatchPanelShown_ = true;
   bool headerInPanel_ = false;
   // The tabs bar (on a chart 1000 px wide with tabs) over the body, which holds the header in
   // its panel column; the header stands over the body only while no panels show.
@@ -73,7 +77,7 @@ class MyChartView : public Gtk::Box {
   std::unique_ptr<PanelColumn> panel_;
   Gtk::Box watchLayout_{Gtk::ORIENTATION_VERTICAL};
   Gtk::Box watchRow_{Gtk::ORIENTATION_HORIZONTAL};
-  Gtk::Box watchList_{Gtk::ORIENTATION_VERTICAL};
+  std::unique_ptr<WatchListPanel> watchPanel_;
   Gtk::Button showWatchList_;
   Gtk::Button hideWatchList_;
   common::Subscription changes_;

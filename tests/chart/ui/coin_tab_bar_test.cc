@@ -20,6 +20,7 @@
 #include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/market_frames.h"
 #include "support/widgets.h"
 
 namespace {
@@ -29,13 +30,6 @@ using chart::MyChartState;
 using market_data::LivePriceStreamHub;
 
 constexpr const char* kStream = "/market/stream";
-
-std::string ticker(const std::string& symbol, double last, double open) {
-  return fmt::format(
-      R"({{"stream":"x@miniTicker","data":{{"e":"24hrMiniTicker","E":1,"s":"{}","c":"{}",)"
-      R"("o":"{}","h":"{}","l":"{}","v":"1","q":"2"}}}})",
-      symbol, last, open, std::max(last, open), std::min(last, open));
-}
 
 class CoinTabBarTest : public support::ExchangeTest {
  protected:
@@ -128,8 +122,9 @@ TEST_F(CoinTabBarTest, ChipsFollowTheStreamOncePerFrame) {
   // A burst in one main-loop turn: one repaint on the next frame.
   ASSERT_FALSE(delivered_.empty());
   const int before = bar.priceRepaints();
-  for (int i = 0; i < 30; ++i) delivered_.back()(ticker("BTCUSDT", 95 - i * 0.1, 100));
-  delivered_.back()(ticker("ETHUSDT", 51, 50));
+  for (int i = 0; i < 30; ++i)
+    delivered_.back()(support::miniTickerFrame("BTCUSDT", 95 - i * 0.1, 100));
+  delivered_.back()(support::miniTickerFrame("ETHUSDT", 51, 50));
   ASSERT_TRUE(support::pumpUntil([&] { return bar.priceRepaints() > before; }));
   support::pumpFor(100ms);
   EXPECT_EQ(bar.priceRepaints(), before + 1);

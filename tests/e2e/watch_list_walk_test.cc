@@ -1,0 +1,154 @@
+// The watch list beside the chart as a member meets it, fed by the loopback exchange's streams:
+// My Charts opens from home by mouse, the panel shows the coins, the chart coin's price, its
+// order book and its latest trades; a row taken with the mouse switches the chart, a sort
+// header taken with the keyboard reorders the rows, and Escape leaves the page.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "e2e/walk.h"
+#include "support/fake_exchange.h"
+#include "support/market_frames.h"
+
+namespace e2e {
+namespace {
+
+class WatchListWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
+      const std::string path = std::string("/users/me/ui-preferences/") + key;
+      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
+      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
+    }
+    // The candles of whichever coin is asked for.
+    service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& request) {
+      const auto asked = request.query.find("symbol");
+      const bool eth = asked != request.query.end() && asked->second.starts_with("ETH");
+      const double base = eth ? 3100 : 64000;
+      json rows = json::array();
+      for (int i = 0; i < 80; ++i) {
+        const double close = base * (1 + 0.01 * std::sin(i / 7.0));
+        rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                        {"timestamp", ""},
+                        {"open", close * 0.999},
+                        {"high", close * 1.002},
+                        {"low", close * 0.997},
+                        {"close", close},
+                        {"volume", 10 + i}});
+      }
+      return FakeService::Response::json(200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
+                                                   {"timeframe", "1h"},
+                                                   {"data", rows},
+                                                   {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                                   {"available_timeframes", {"15m", "1h", "4h"}},
+                                                   {"last_updated", "2024-03-05 10:00:00"},
+                                                   {"has_more_history", false}}
+                                                  .dump());
+    });
+
+    auto started = support::FakeExchange::start();
+    ASSERT_TRUE(started) << started.error().message;
+    exchange_ = std::move(*started);
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    exchange_->addStream("/market/stream",
+                         {support::miniTickerFrame("BTCUSDT", 64010, 63000, 1234567890),
+                          support::miniTickerFrame("ETHUSDT", 3050, 3100, 1234567890)});
+    exchange_->rest().route(
+        "GET", "/fapi/v1/ticker/24hr",
+        FakeService::Response::json(
+            200, R"([{"symbol":"BTCUSDT","lastPrice":"64010","openPrice":"63000",)"
+                 R"("quoteVolume":"1234567890"},)"
+                 R"({"symbol":"ETHUSDT","lastPrice":"3050","openPrice":"3100",)"
+                 R"("quoteVolume":"1234567890"}])"));
+    exchange_->rest().route(
+        "GET", "/fapi/v1/depth",
+        FakeService::Response::json(
+            200, R"({"lastUpdateId":10,"bids":[["64000","1.5"],["63990","3"],["63980","0.7"]],)"
+                 R"("asks":[["64020","2"],["64030","0.4"]]})"));
+    exchange_->rest().route("GET", "/fapi/v1/aggTrades", FakeService::Response::json(200, "[]"));
+    const std::string diff =
+        R"({"stream":"x@depth","data":{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT",)"
+        R"("U":9,"u":11,"pu":8,"b":[["63970","5"]],"a":[]}})";
+    for (const char* coin : {"btc", "eth"}) {
+      for (const char* speed : {"500ms", "100ms"})
+        exchange_->addStream(fmt::format("/public/ws/{}usdt@depth@{}", coin, speed), {diff});
+      std::vector<std::string> trades;
+      for (int i = 0; i < 5; ++i)
+        trades.push_back(fmt::format(
+            R"({{"e":"aggTrade","E":{0},"a":{1},"p":"{2}","q":"0.25","T":{0},"m":{3}}})",
+            now - (5 - i) * 1000, 100 + i, 64000 + i, i % 2 == 0 ? "true" : "false"));
+      exchange_->addStream(fmt::format("/market/ws/{}usdt@aggTrade", coin), trades);
+    }
+  }
+
+  // The program reaches the exchange's real names, on this walk's exchange.
+  bool startWithExchange() {
+    return start({"VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(exchange_->rest().port())});
+  }
+
+  std::unique_ptr<support::FakeExchange> exchange_;
+};
+
+TEST_F(WatchListWalk, CoinsBookAndTradesFromTheStreamsByMouseAndKeyboard) {
+  if (!startWithExchange()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+  ASSERT_TRUE(entry) << user().describeShowing();
+  user().click(entry);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s)) << user().describeShowing();
+  if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) user().click(skip);
+  ASSERT_TRUE(run_->resizeWindow(1400, 860)) << "the window did not take the size";
+
+  // The panel with the chart coin's figures, book and trades, all from the streams.
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 10s)) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETH", 10s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "64010.00", 10s))
+      << "the chart coin's last price; showing:\n"
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "1.23B USDT", 5s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_DRAWING_AREA, "Order book", 15s))
+      << "the book never came in step with its stream; showing:\n"
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_DRAWING_AREA, "Latest trades", 15s))
+      << user().describeShowing();
+  seePage("watch_list_streams.png", ATSPI_ROLE_LABEL, "Watch List");
+
+  // A row taken with the mouse switches the chart to its coin.
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "ETH"));
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 10s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "3050.00", 10s)) << user().describeShowing();
+
+  // The symbol header taken twice with the keyboard: descending, so ETH stands above BTC.
+  auto symbolSort = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Symbol", 100);
+  ASSERT_TRUE(symbolSort) << "the keyboard does not reach the sort header; showing:\n"
+                          << user().describeShowing();
+  user().press("space");
+  user().settle(300ms);
+  user().press("space");
+  bool ethFirst = false;
+  for (int i = 0; i < 30 && !ethFirst; ++i) {
+    user().settle(100ms);
+    const auto eth = user().find(ATSPI_ROLE_PUSH_BUTTON, "ETH").box();
+    const auto btc = user().find(ATSPI_ROLE_PUSH_BUTTON, "BTC").box();
+    ethFirst = eth && btc && eth->y < btc->y;
+  }
+  EXPECT_TRUE(ethFirst) << "the rows did not follow the sort; showing:\n"
+                        << user().describeShowing();
+  seePage("watch_list_sorted.png", ATSPI_ROLE_LABEL, "Watch List");
+
+  user().press("Escape");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e
