@@ -35,8 +35,18 @@ std::shared_ptr<OrderBookDepthStream> DepthStreamManager::acquireDepthStream(
   auto& stream = registry_.acquire(streamSymbol(symbol),
                                    [&] { return options_.makeStream(std::string(symbol)); });
   ++stream->referenceCount;
-  speed_[stream.get()] = fastUpdates;
-  if (stream->referenceCount == 1 && !registry_.paused()) stream->startDepthStream(fastUpdates);
+  bool& fast = speed_[stream.get()];
+  if (stream->referenceCount == 1) {
+    fast = fastUpdates;
+    if (!registry_.paused()) stream->startDepthStream(fast);
+  } else if (fastUpdates && !fast) {
+    // Fast while any holder wants it: a slower holder only gets more than it reads.
+    fast = true;
+    if (!registry_.paused()) {
+      stream->stopDepthStream();
+      stream->startDepthStream(true);
+    }
+  }
   return stream;
 }
 

@@ -39,7 +39,8 @@ class DepthStreamManager {
 
  private:
   Options options_;
-  std::map<const OrderBookDepthStream*, bool> speed_;  // the latest acquirer's fast updates
+  // Fast updates: the first holder's choice, raised (never lowered) by a later fast holder.
+  std::map<const OrderBookDepthStream*, bool> speed_;
   SharedStreamRegistry<OrderBookDepthStream> registry_;
 };
 

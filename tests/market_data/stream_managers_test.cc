@@ -85,7 +85,10 @@ TEST_F(StreamManagersTest, DepthStreamsAreSharedPerSymbolAndStopAtZero) {
   auto second = manager.acquireDepthStream("BTCUSDT", true);
   EXPECT_EQ(first, second);
   EXPECT_EQ(first->referenceCount, 2);
-  EXPECT_FALSE(first->fastUpdates()) << "a running stream keeps its speed";
+  EXPECT_TRUE(first->fastUpdates()) << "a fast holder steps a running stream up";
+  auto third = manager.acquireDepthStream("BTCUSDT", false);
+  EXPECT_TRUE(first->fastUpdates()) << "a slower holder does not step it down";
+  manager.releaseDepthStream(third);
   manager.releaseDepthStream(first);
   EXPECT_NE(first->status(), OrderBookStatus::idle);
   manager.releaseDepthStream(first);
