@@ -6,7 +6,7 @@
 #include <gtkmm.h>
 
 #include "chart/market/market_panel_texts.h"
-#include "core/ui/root_app.h"
+#include "core/server/site_info_state.h"
 
 namespace chart::ui {
 namespace {
@@ -58,7 +58,7 @@ void showExchangeHelpDialog(common::ui::ModalHost& modals, texts::Language langu
   scroll->set_propagate_natural_height(true);
   scroll->set_max_content_height(360);
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
-  paragraph(*body, replaced(text(tx::kHelpIntro), "app", core::ui::RootApp::kDefaultTitle));
+  paragraph(*body, replaced(text(tx::kHelpIntro), "app", std::string(core::kProductName)));
   paragraph(*body,
             replaced(replaced(text(tx::kHelpSystemDns), "first", kDnsFirstAddress), "second",
                      kDnsSecondAddress),

@@ -362,35 +362,37 @@ TEST_F(MyChartsPage, WithoutAFullScreenActionTheCardShowsNoSuchButton) {
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-title"); }));
   EXPECT_EQ(find("my-chart-card-full-screen"), nullptr);
   EXPECT_NE(find("my-chart-card-refresh"), nullptr);
-  // The chart's header stands in the panel column: fixed over the panels in a tall window,
-  // scrolled away with them in a short one.
-  TEST_F(MyChartsPage, TheHeaderScrollsAwayOnlyInAShortWindow) {
-    const struct {
-      int height;
-      bool scrolls;
-    } windows[] = {{1000, false}, {420, true}};
-    for (const auto& w : windows) {
-      SCOPED_TRACE(w.height);
-      auto& screen = show(1280, w.height);
-      screen.view().state().enabledIndicators.insert(ChartIndicatorId::Rsi);
-      screen.view().state().panelOrder = {ChartIndicatorId::Rsi};
-      screen.view().state().notifyChanged();
-      ASSERT_TRUE(drawn());
-      auto& column = *screen.view().panelColumn();
-      ASSERT_TRUE(support::pumpUntil([&] { return column.headerScrolls() == w.scrolls; }));
-      auto* header = GTK_WIDGET(screen.view().header().gobj());
-      EXPECT_TRUE(gtk_widget_is_ancestor(header, GTK_WIDGET(column.gobj())));
-      EXPECT_EQ(gtk_widget_is_ancestor(header, GTK_WIDGET(column.scrollView().gobj())), w.scrolls);
-      if (!w.scrolls) continue;
-      auto adjustment = column.scrollView().get_vadjustment();
-      ASSERT_TRUE(support::pumpUntil(
-          [&] { return adjustment->get_upper() > adjustment->get_page_size() + 100; }));
-      adjustment->set_value(adjustment->get_upper());
-      support::pumpFor(100ms);
-      int x = 0, y = 0;
-      gtk_widget_translate_coordinates(header, GTK_WIDGET(column.gobj()), 0, 0, &x, &y);
-      EXPECT_LT(y, 0) << "the header scrolled out of the view";
-    }
+}
+
+// The chart's header stands in the panel column: fixed over the panels in a tall window,
+// scrolled away with them in a short one.
+TEST_F(MyChartsPage, TheHeaderScrollsAwayOnlyInAShortWindow) {
+  const struct {
+    int height;
+    bool scrolls;
+  } windows[] = {{1000, false}, {420, true}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.height);
+    auto& screen = show(1280, w.height);
+    screen.view().state().enabledIndicators.insert(ChartIndicatorId::Rsi);
+    screen.view().state().panelOrder = {ChartIndicatorId::Rsi};
+    screen.view().state().notifyChanged();
+    ASSERT_TRUE(drawn());
+    auto& column = *screen.view().panelColumn();
+    ASSERT_TRUE(support::pumpUntil([&] { return column.headerScrolls() == w.scrolls; }));
+    auto* header = GTK_WIDGET(screen.view().header().gobj());
+    EXPECT_TRUE(gtk_widget_is_ancestor(header, GTK_WIDGET(column.gobj())));
+    EXPECT_EQ(gtk_widget_is_ancestor(header, GTK_WIDGET(column.scrollView().gobj())), w.scrolls);
+    if (!w.scrolls) continue;
+    auto adjustment = column.scrollView().get_vadjustment();
+    ASSERT_TRUE(support::pumpUntil(
+        [&] { return adjustment->get_upper() > adjustment->get_page_size() + 100; }));
+    adjustment->set_value(adjustment->get_upper());
+    support::pumpFor(100ms);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(header, GTK_WIDGET(column.gobj()), 0, 0, &x, &y);
+    EXPECT_LT(y, 0) << "the header scrolled out of the view";
   }
+}
 
 }  // namespace
