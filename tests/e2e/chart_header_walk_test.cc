@@ -21,11 +21,7 @@ class ChartHeaderWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles();
-    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
-      const std::string path = std::string("/users/me/ui-preferences/") + key;
-      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
-      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
-    }
+    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
   }
 
   // The header's symbol picker showing `coin` (a coin tab's chip may carry the same name).

@@ -16,11 +16,7 @@ class MarketPanelsWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles();
-    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
-      const std::string path = std::string("/users/me/ui-preferences/") + key;
-      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
-      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
-    }
+    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     // The member pinned the funding and trade count panels to the shortcut row.
     service_->route(
         "GET", "/users/me/ui-preferences/price_action.indicator_shortcuts",

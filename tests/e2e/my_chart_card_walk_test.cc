@@ -19,12 +19,8 @@ class MyChartCardWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles();
-    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts",
-                            "dashboard.widget_settings"}) {
-      const std::string path = std::string("/users/me/ui-preferences/") + key;
-      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
-      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
-    }
+    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts",
+                              "dashboard.widget_settings"});
   }
 
   // The sidebar's entry, the leftmost button of that name.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -135,6 +136,15 @@ class Walk : public testing::Test {
                                     {"liquidity_heatmap", liquidity}}
                                    .dump());
                     });
+  }
+
+  // The member has stored none of these preferences yet; saving them succeeds.
+  void serveNoStoredPreferences(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      const std::string path = std::string("/users/me/ui-preferences/") + key;
+      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
+      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
+    }
   }
 
   DesktopUser& user() { return desktop_->user(); }

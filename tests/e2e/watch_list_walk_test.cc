@@ -21,11 +21,7 @@ class WatchListWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    for (const char* key : {"price_action.chart_tabs", "price_action.indicator_shortcuts"}) {
-      const std::string path = std::string("/users/me/ui-preferences/") + key;
-      service_->route("GET", path, FakeService::Response::json(404, R"({"detail":"none"})"));
-      service_->route("PUT", path, FakeService::Response::json(200, "{}"));
-    }
+    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     // The candles of whichever coin is asked for.
     service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& request) {
       const auto asked = request.query.find("symbol");
