@@ -384,9 +384,7 @@ std::optional<SubPanel> buildAoPanel(SubPanelContext& context) {
 std::optional<SubPanel> buildBasisPanel(SubPanelContext& context) {
   Reading r(context);
   market::requestChartDerivatives(r.state);
-  std::span<const double> basis = r.state.alignedStats.basisPercent;
-  if (static_cast<int>(basis.size()) != r.n)
-    basis = market::marketStatsSeriesOf(r.state).basisPercent;
+  std::span<const double> basis = market::marketStatsSeriesOf(r.state).basisPercent;
   if (static_cast<int>(basis.size()) != r.n ||
       std::ranges::none_of(basis, [](double x) { return std::isfinite(x); })) {
     basis = {};
