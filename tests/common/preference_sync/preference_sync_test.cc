@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,7 +23,6 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
-#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -49,6 +49,9 @@ class PreferenceSyncTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
+    char pattern[] = "/tmp/preference-sync-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     sync_ = std::make_unique<core::PreferenceSyncService>(
         core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
     serveGroup(json::object());
@@ -56,6 +59,8 @@ class PreferenceSyncTest : public support::ServiceTest {
   }
   void TearDown() override {
     sync_.reset();
+    store_.reset();
+    std::filesystem::remove_all(dir_);
     core::failureHooks() = {};
   }
 
@@ -107,7 +112,8 @@ class PreferenceSyncTest : public support::ServiceTest {
   static void settle() { support::pumpFor(150ms); }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  support::TempPreferences store_{"preference-sync"};
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::PreferenceStore> store_;
   std::unique_ptr<core::PreferenceSyncService> sync_;
 };
 
