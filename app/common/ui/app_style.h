@@ -21,6 +21,10 @@ inline constexpr const char* kCompactWideClass = "vantyr-compact-wide";
 // The style sheet for a brightness and a text scale (1.0: 14 px text).
 std::string appStyleSheet(bool dark, double textScale);
 
+// The brightness GTK's own controls draw, as AppStyle::apply last set it; widgets with a fill of
+// their own follow it through the toolkit setting's change signal.
+bool toolkitDrawsDark();
+
 class AppStyle {
  public:
   AppStyle();
