@@ -1,6 +1,7 @@
 #include "common/ui/card_controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/ui/app_style.h"
 #include "common/ui/widget_colours.h"
@@ -170,22 +171,64 @@ FilterFieldBox::FilterFieldBox(Gtk::Widget& child, double minimum, double maximu
   show_all();
 }
 
-void FilterFieldBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
-  Gtk::EventBox::get_preferred_width_vfunc(minimum, natural);
+double filterBoxResizeWidth(double from, double to, std::int64_t elapsedUs) {
+  if (elapsedUs >= kFilterBoxResizeUs) return to;
+  const double t = std::max<double>(0, elapsedUs) / static_cast<double>(kFilterBoxResizeUs);
+  const double rest = 1 - t;
+  return from + (to - from) * (1 - rest * rest * rest);
+}
+
+void FilterFieldBox::boundWidth(int& minimum, int& natural) const {
   minimum = std::min(minimum, widest_);
   natural = std::clamp(natural, minimum, widest_);
+  const auto clock = get_mapped() ? const_cast<FilterFieldBox*>(this)->get_frame_clock()
+                                  : Glib::RefPtr<Gdk::FrameClock>();
+  if (shown_ < 0 || !clock) {
+    shown_ = to_ = natural;  // nothing to animate before the box is seen
+    return;
+  }
+  if (natural != to_) {
+    from_ = shown_;
+    to_ = natural;
+    startUs_ = clock->get_frame_time();
+    if (tick_ == 0) {
+      auto* self = const_cast<FilterFieldBox*>(this);
+      tick_ = self->add_tick_callback([self](const Glib::RefPtr<Gdk::FrameClock>& frames) {
+        const auto elapsed = frames->get_frame_time() - self->startUs_;
+        self->shown_ =
+            static_cast<int>(std::lround(filterBoxResizeWidth(self->from_, self->to_, elapsed)));
+        self->queue_resize();
+        if (elapsed < kFilterBoxResizeUs) return true;
+        self->shown_ = self->to_;
+        self->tick_ = 0;
+        return false;
+      });
+    }
+  }
+  natural = std::clamp(shown_, minimum, widest_);
+}
+
+void FilterFieldBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  Gtk::EventBox::get_preferred_width_vfunc(minimum, natural);
+  boundWidth(minimum, natural);
 }
 
 void FilterFieldBox::get_preferred_width_for_height_vfunc(int height, int& minimum,
                                                           int& natural) const {
   Gtk::EventBox::get_preferred_width_for_height_vfunc(height, minimum, natural);
-  minimum = std::min(minimum, widest_);
-  natural = std::clamp(natural, minimum, widest_);
+  boundWidth(minimum, natural);
 }
 
 void FilterFieldBox::on_size_allocate(Gtk::Allocation& allocation) {
   if (allocation.get_width() > widest_) allocation.set_width(widest_);
   Gtk::EventBox::on_size_allocate(allocation);
+}
+
+void FilterFieldBox::on_unmap() {
+  if (tick_ != 0) remove_tick_callback(tick_);
+  tick_ = 0;
+  shown_ = -1;  // shown again, it starts at its width
+  Gtk::EventBox::on_unmap();
 }
 
 CompactThemeScope::CompactThemeScope(Gtk::Widget& child, double screenWidth) {

@@ -6,6 +6,7 @@
 // scope that gives a card the narrow or wide compact text sizes. The decisions are plain
 // functions, so they are tested without a window.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ CardControlsRowParts cardControlsRowParts(bool showControls, bool hasLastRefresh
 
 // (narrowest, widest) of a filter box: the card's bounds times 1 (narrow) or 1.3, plus 18.
 std::pair<double, double> filterFieldBoxWidth(double minimum, double maximum, double screenWidth);
+
+// How long a filter box takes to follow a change of its child's width.
+inline constexpr std::int64_t kFilterBoxResizeUs = 200'000;
+// The width shown `elapsedUs` into a resize from `from` to `to` (eased out, `to` once done).
+double filterBoxResizeWidth(double from, double to, std::int64_t elapsedUs);
 
 struct DropdownEntry {
   std::string value;
@@ -101,6 +107,7 @@ class FilterFieldBox : public Gtk::EventBox {
   FilterFieldBox(Gtk::Widget& child, double minimum, double maximum,
                  std::optional<std::string> label, double screenWidth);
   std::pair<double, double> widthBounds() const { return bounds_; }
+  bool resizing() const { return tick_ != 0; }
 
  protected:
   // GTK 3 knows no widest width: the box asks for no more and keeps no more of what its parent
@@ -108,10 +115,21 @@ class FilterFieldBox : public Gtk::EventBox {
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   void get_preferred_width_for_height_vfunc(int height, int& minimum, int& natural) const override;
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_unmap() override;
 
  private:
+  // Caps the width the child asks for and lets the natural width follow a change over
+  // kFilterBoxResizeUs while the box is on screen.
+  void boundWidth(int& minimum, int& natural) const;
+
   std::pair<double, double> bounds_;
   int widest_ = 0;
+  // Size requests are const in GTK; the resize state is the widget's own.
+  mutable int shown_ = -1;
+  mutable int from_ = 0;
+  mutable int to_ = 0;
+  mutable std::int64_t startUs_ = 0;
+  mutable guint tick_ = 0;
 };
 
 // Shows its child with the compact look of a narrow or a wide screen: denser buttons and entries

@@ -55,6 +55,24 @@ TEST(CardControls, FilterWidthAndDropdownDisplay) {
   EXPECT_EQ(dataStatusTextSize(600), 14);
 }
 
+TEST(CardControls, FilterBoxResizeEasesOutOverItsDuration) {
+  struct Case {
+    double from, to;
+    std::int64_t elapsedUs;
+    double low, high;
+  };
+  const Case cases[] = {
+      {100, 180, 0, 100, 100},       {100, 180, 100'000, 165, 171},  // most of the way at half time
+      {180, 100, 100'000, 109, 115}, {100, 180, 200'000, 180, 180},
+      {100, 180, 900'000, 180, 180}, {100, 180, -5, 100, 100},  // a clock step back stays put
+  };
+  for (const auto& c : cases) {
+    const double w = filterBoxResizeWidth(c.from, c.to, c.elapsedUs);
+    EXPECT_GE(w, c.low) << c.from << "→" << c.to << " at " << c.elapsedUs;
+    EXPECT_LE(w, c.high) << c.from << "→" << c.to << " at " << c.elapsedUs;
+  }
+}
+
 TEST(CardControls, WidgetsUnderADisplay) {
   if (!support::ensureGtk()) GTEST_SKIP() << "no display";
   Gtk::Main::init_gtkmm_internals();
@@ -148,6 +166,32 @@ TEST(CardControls, WidestWidthAndTheCompactLookUnderADisplay) {
   EXPECT_LT(denseNatural, plainNatural) << "11-pixel text against 14";
   denseEntry.get_preferred_height(denseMin, denseNatural);
   EXPECT_GE(denseMin, 36);
+}
+
+// A filter box on screen follows its child's new width over a fifth of a second instead of
+// jumping, and ends at the new width within its bounds.
+TEST(CardControls, AFilterBoxOnScreenGrowsToItsChildsNewWidth) {
+  if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
+  Gtk::Window window;
+  window.set_default_size(600, 100);
+  Gtk::Box row(Gtk::ORIENTATION_HORIZONTAL);
+  Gtk::Label coin("BTC");
+  FilterFieldBox box(coin, 72, 125, std::string("Coin"), 1200);
+  row.pack_start(box, Gtk::PACK_SHRINK);
+  window.add(row);
+  window.show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return box.get_allocated_width() > 1; }));
+  support::pumpFor(std::chrono::milliseconds(50));
+  const int before = box.get_allocated_width();
+  EXPECT_FALSE(box.resizing());
+
+  coin.set_text("A much longer coin name than fits");
+  ASSERT_TRUE(support::pumpUntil([&] { return box.resizing(); }));
+  ASSERT_TRUE(support::pumpUntil([&] { return !box.resizing(); }));
+  support::pumpFor(std::chrono::milliseconds(30));
+  EXPECT_GT(box.get_allocated_width(), before);
+  EXPECT_EQ(box.get_allocated_width(), 180) << "the widest width of a 72–125 box";
 }
 
 }  // namespace
