@@ -41,12 +41,12 @@ void BM_WatchListRefresh(benchmark::State& state) {
     quotes[market_data::LivePriceStreamHub::hubSymbol(list[static_cast<size_t>(i)])] = {
         100.0 + i * 0.37, 100, 200, 50, 123456};
   const chart::WatchQuotes source{
-      [&quotes](const std::string& s) -> std::optional<market_data::TickerQuote> {
+      [&quotes](size_t, const std::string& s) -> std::optional<market_data::TickerQuote> {
         const auto it = quotes.find(market_data::LivePriceStreamHub::hubSymbol(s));
         if (it == quotes.end()) return std::nullopt;
         return it->second;
       },
-      [](const std::string&) { return false; }};
+      [](size_t, const std::string&) { return false; }};
   const chart::WatchListSort sort{chart::WatchListSortKey::change, true};
   auto shown = chart::watchListRows(list, sort, source, "C0/USDT", "Unavailable");
   int tick = 0;

@@ -132,44 +132,48 @@ void storeWatchListSort(platform::PreferenceStore& store, const WatchListSort& s
     store.remove(std::string(kWatchListSortKey));
 }
 
-std::vector<std::string> sortedWatchListCoins(const std::vector<std::string>& coins,
-                                              const WatchListSort& sort,
-                                              const WatchQuotes& quotes) {
-  if (!sort.column) return coins;
+std::vector<size_t> sortedWatchListOrder(const std::vector<std::string>& coins,
+                                         const WatchListSort& sort, const WatchQuotes& quotes) {
+  std::vector<size_t> order(coins.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  if (!sort.column) return order;
   const auto column = *sort.column;
-  struct Entry {
-    size_t position;
-    std::string label;
-    std::optional<double> value;
-  };
-  std::vector<Entry> entries;
-  entries.reserve(coins.size());
-  for (size_t i = 0; i < coins.size(); ++i) {
-    Entry e{i, {}, std::nullopt};
-    if (column == WatchListSortKey::symbol)
-      e.label = watchListCoinLabel(coins[i]);
-    else
-      e.value = sortValue(column, quotes.quote ? quotes.quote(coins[i]) : std::nullopt);
-    entries.push_back(std::move(e));
+  // One label or value per coin, read once, not once per comparison.
+  std::vector<std::string> labels;
+  std::vector<std::optional<double>> values;
+  if (column == WatchListSortKey::symbol) {
+    labels.reserve(coins.size());
+    for (const auto& coin : coins) labels.push_back(watchListCoinLabel(coin));
+  } else {
+    values.reserve(coins.size());
+    for (size_t i = 0; i < coins.size(); ++i)
+      values.push_back(sortValue(column, quotes.quote ? quotes.quote(i, coins[i]) : std::nullopt));
   }
   const bool descending = sort.descending;
-  std::ranges::sort(entries, [&](const Entry& a, const Entry& b) {
+  std::ranges::sort(order, [&](size_t a, size_t b) {
     int c = 0;
     if (column == WatchListSortKey::symbol) {
-      c = compareCodeUnits(a.label, b.label);
+      c = compareCodeUnits(labels[a], labels[b]);
       if (descending) c = -c;
-    } else if (a.value.has_value() != b.value.has_value()) {
-      return a.value.has_value();  // the one without a value goes last, whatever the direction
-    } else if (a.value) {
-      c = *a.value < *b.value ? -1 : *a.value > *b.value ? 1 : 0;
+    } else if (values[a].has_value() != values[b].has_value()) {
+      return values[a].has_value();  // the one without a value goes last, whatever the direction
+    } else if (values[a]) {
+      c = *values[a] < *values[b] ? -1 : *values[a] > *values[b] ? 1 : 0;
       if (descending) c = -c;
     }
     if (c != 0) return c < 0;
-    return a.position < b.position;
+    return a < b;
   });
+  return order;
+}
+
+std::vector<std::string> sortedWatchListCoins(const std::vector<std::string>& coins,
+                                              const WatchListSort& sort,
+                                              const WatchQuotes& quotes) {
   std::vector<std::string> out;
   out.reserve(coins.size());
-  for (const auto& e : entries) out.push_back(coins[e.position]);
+  for (const size_t position : sortedWatchListOrder(coins, sort, quotes))
+    out.push_back(coins[position]);
   return out;
 }
 
@@ -180,9 +184,11 @@ std::vector<WatchRowView> watchListRows(const std::vector<std::string>& coins,
   const auto selectedKey = selectedSymbol ? normalizeSymbolKey(*selectedSymbol) : std::string();
   std::vector<WatchRowView> rows;
   rows.reserve(coins.size());
-  for (auto& coin : sortedWatchListCoins(coins, sort, quotes)) {
-    const auto quote = quotes.quote ? quotes.quote(coin) : std::nullopt;
-    const bool unavailable = quotes.unavailable && quotes.unavailable(coin);
+  if (cache) cache->refreshed = 0;
+  for (const size_t position : sortedWatchListOrder(coins, sort, quotes)) {
+    const auto& coin = coins[position];
+    const auto quote = quotes.quote ? quotes.quote(position, coin) : std::nullopt;
+    const bool unavailable = quotes.unavailable && quotes.unavailable(position, coin);
     const bool selected = selectedSymbol && normalizeSymbolKey(coin) == selectedKey;
     if (cache) {
       const auto kept = cache->entries.find(coin);
@@ -204,7 +210,10 @@ std::vector<WatchRowView> watchListRows(const std::vector<std::string>& coins,
     row.change = formatSignedPercent(change);
     row.selected = selected;
     row.coin = coin;
-    if (cache) cache->entries[coin] = {quote, unavailable, row};
+    if (cache) {
+      cache->entries[coin] = {quote, unavailable, row};
+      ++cache->refreshed;
+    }
     rows.push_back(std::move(row));
   }
   return rows;

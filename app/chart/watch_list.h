@@ -56,17 +56,22 @@ WatchListPreferences readWatchListPreferences(const platform::PreferenceStore& s
 void storeWatchListExpanded(platform::PreferenceStore& store, bool expanded);
 void storeWatchListSort(platform::PreferenceStore& store, const WatchListSort& sort);
 
-// What the rows read of the live prices: the quote of a symbol and whether the backups that serve
-// while the exchange is blocked leave it out.
+// What the rows read of the live prices: the quote of a coin and whether the backups that serve
+// while the exchange is blocked leave it out. Each is asked with the coin and its position in the
+// list given to the call, so a caller may keep what it found per position.
 struct WatchQuotes {
-  std::function<std::optional<market_data::TickerQuote>(const std::string&)> quote;
-  std::function<bool(const std::string&)> unavailable;
+  std::function<std::optional<market_data::TickerQuote>(size_t position, const std::string& coin)>
+      quote;
+  std::function<bool(size_t position, const std::string& coin)> unavailable;
 };
 
 // A copy of the coins in the sort's order; coins without a value (no quote, or an open of 0 for
 // the change) come last in either direction, in their given order; ties keep the given order.
 std::vector<std::string> sortedWatchListCoins(const std::vector<std::string>& coins,
                                               const WatchListSort& sort, const WatchQuotes& quotes);
+// The same order as positions in the given list.
+std::vector<size_t> sortedWatchListOrder(const std::vector<std::string>& coins,
+                                         const WatchListSort& sort, const WatchQuotes& quotes);
 
 struct WatchRowView {
   std::string coin;    // as given ("BTC/USDT")
@@ -87,6 +92,8 @@ struct WatchRowCache {
     WatchRowView row;
   };
   std::unordered_map<std::string, Entry> entries;
+  size_t refreshed =
+      0;  // coins formatted anew (their quote or availability moved) by the last call
 };
 
 // The rows in the sort's order; `unavailableText` is the member's word for a coin the backups

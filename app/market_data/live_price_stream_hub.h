@@ -50,6 +50,8 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   void updateSymbolSubscription(SubscriberKey subscriber, const std::vector<std::string>& symbols);
   void removeSymbolSubscriber(SubscriberKey subscriber);
 
+  // A quote once there is only ever updated, never removed: a reference to it stays valid for
+  // the hub's life.
   const std::map<std::string, TickerQuote>& quotes() const { return quotes_; }
   const std::map<std::string, BackupExchange>& backupSources() const { return backupSources_; }
   bool backupPolled() const { return backupPolled_; }

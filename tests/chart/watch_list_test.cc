@@ -26,12 +26,12 @@ constexpr auto kPrice = WatchListSortKey::price;
 constexpr auto kChange = WatchListSortKey::change;
 
 chart::WatchQuotes quotesFrom(const std::map<std::string, TickerQuote>& table) {
-  return {[&table](const std::string& s) -> std::optional<TickerQuote> {
+  return {[&table](size_t, const std::string& s) -> std::optional<TickerQuote> {
             const auto it = table.find(s);
             if (it == table.end()) return std::nullopt;
             return it->second;
           },
-          [](const std::string&) { return false; }};
+          [](size_t, const std::string&) { return false; }};
 }
 
 TEST(WatchListSort, ThreeTapsGoFirstDirectionReversedOffAndTheStoreFollows) {

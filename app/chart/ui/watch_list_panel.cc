@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glibmm/extraclassinit.h>
+
 #include "chart/chart_paint_texts.h"
 #include "chart/chart_screen_layout.h"
 #include "chart/watch_list_texts.h"
@@ -39,6 +41,13 @@ void installPanelStyle() {
         ".vantyr-watch-flat { padding: 0; margin: 0; border: none; border-radius: 0;"
         " background: none; box-shadow: none; min-height: 0; min-width: 0; }\n"
         ".vantyr-watch-flat:hover { background: alpha(@vantyr_text, 0.06); }\n"
+        // A row keeps the look of the flat theme button it replaces: its text colours (greyed
+        // while the window is in the background) and the highlight fading in under the pointer.
+        "watchrow { color: @theme_fg_color; }\n"
+        "watchrow:backdrop { color: @theme_unfocused_fg_color; transition: color 200ms ease-out; "
+        "}\n"
+        "watchrow:hover { transition: background-color 500ms cubic-bezier(0.25, 0.46, 0.45, 0.94); "
+        "}\n"
         ".vantyr-watch-sort label { color: @vantyr_text_muted; }\n"
         ".vantyr-watch-sort image { color: alpha(@vantyr_text_muted, 0.6); }\n"
         ".vantyr-watch-sort.active label { color: @vantyr_primary; font-weight: 700; }\n"
@@ -165,9 +174,14 @@ Gtk::Box* sectionHeader(const std::string& title, const std::string& first,
 
 // --- The painted parts: a watch row's face, the book's levels and the trade rows.
 
-class WatchListPanel::RowFace : public Gtk::DrawingArea {
+// A watch row: a button that paints its own face. Its node is not a theme "button", so taking
+// another coin's key on a reorder restyles one plain node instead of a themed button and its child.
+class WatchListPanel::RowFace : public Glib::ExtraClassInit, public Gtk::Button {
  public:
-  explicit RowFace(int height) { set_size_request(-1, height); }
+  explicit RowFace(int height)
+      : Glib::ObjectBase("VantyrWatchRow"), Glib::ExtraClassInit(&RowFace::initClass) {
+    set_size_request(-1, height);
+  }
   void setView(const WatchRowView& view) {
     if (view == view_) return;
     view_ = view;
@@ -175,12 +189,22 @@ class WatchListPanel::RowFace : public Gtk::DrawingArea {
   }
 
  protected:
+  void on_style_updated() override {
+    Gtk::Button::on_style_updated();
+    colours_.reset();
+  }
+
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override {
     const double w = get_allocated_width();
     const double h = get_allocated_height();
-    const auto text = common::ui::argbOf(get_style_context()->get_color());
+    auto style = get_style_context();
+    style->render_background(cr, 0, 0, w, h);
+    if (!colours_)
+      colours_ = Colours{common::ui::argbOf(style->get_color()),
+                         styleColour(*this, "vantyr_primary", 0xFF508CFF)};
+    const auto text = colours_->text;
     if (view_.selected) {
-      setSource(cr, styleColour(*this, "vantyr_primary", 0xFF508CFF), 0.12);
+      setSource(cr, colours_->primary, 0.12);
       cr->rectangle(0, 0, w, h);
       cr->fill();
     }
@@ -193,10 +217,21 @@ class WatchListPanel::RowFace : public Gtk::DrawingArea {
                 kFont11, tone, Pango::ALIGN_RIGHT);
     label_.draw(cr, *this, view_.label, 4, 0, inner * 0.4, h, kFont11, text, Pango::ALIGN_LEFT,
                 view_.selected);
+    if (has_visible_focus()) style->render_focus(cr, 0, 0, w, h);
     return true;
   }
 
  private:
+  static void initClass(void* klass, void*) {
+    gtk_widget_class_set_css_name(GTK_WIDGET_CLASS(klass), "watchrow");
+  }
+
+  // Read once per style, not once per paint.
+  struct Colours {
+    common::Argb text;
+    common::Argb primary;
+  };
+  std::optional<Colours> colours_;
   WatchRowView view_;
   TextLine label_;
   TextLine price_;
@@ -572,21 +607,20 @@ void WatchListPanel::rebuildRowWidgets() {
   for (auto* child : rowsBox_.get_children()) rowsBox_.remove(*child);
   rowWidgets_.clear();
   rows_.clear();
+  order_.clear();
   rowCache_.entries.clear();
   orderNow_ = true;
-  hubKeys_.clear();
+  coinSources_.clear();
   for (const auto& coin : settings_.coins)
-    hubKeys_.emplace(coin, market_data::LivePriceStreamHub::hubSymbol(coin));
+    coinSources_.push_back({market_data::LivePriceStreamHub::hubSymbol(coin), nullptr});
   const int height = watchListRowHeight(kFont11);
   for (size_t i = 0; i < settings_.coins.size(); ++i) {
     Row row;
-    row.button = Gtk::make_managed<Gtk::Button>();
-    row.button->set_relief(Gtk::RELIEF_NONE);
-    row.button->get_style_context()->add_class("vantyr-watch-flat");
     row.face = Gtk::make_managed<RowFace>(height);
-    row.button->add(*row.face);
+    row.face->set_relief(Gtk::RELIEF_NONE);
+    row.face->get_style_context()->add_class("vantyr-watch-flat");
     const size_t slot = i;
-    row.button->signal_clicked().connect([this, slot] {
+    row.face->signal_clicked().connect([this, slot] {
       if (slot >= rows_.size() || !settings_.pick) return;
       const auto coin = rows_[slot].coin;
       // Not inside the row's own handler: the pick rebuilds the chart around the panel.
@@ -596,7 +630,8 @@ void WatchListPanel::rebuildRowWidgets() {
           },
           *this));
     });
-    rowsBox_.pack_start(*row.button, Gtk::PACK_SHRINK);
+    row.accessible = row.face->get_accessible();
+    rowsBox_.pack_start(*row.face, Gtk::PACK_SHRINK);
     rowWidgets_.push_back(row);
   }
   rowsBox_.show_all();
@@ -693,9 +728,7 @@ void WatchListPanel::toggleWatchListExpanded() {
 
 std::optional<market_data::TickerQuote> WatchListPanel::quoteOf(const std::string& symbol) const {
   const auto& quotes = sources_.hub->quotes();
-  const auto key = hubKeys_.find(symbol);
-  const auto it = quotes.find(
-      key != hubKeys_.end() ? key->second : market_data::LivePriceStreamHub::hubSymbol(symbol));
+  const auto it = quotes.find(market_data::LivePriceStreamHub::hubSymbol(symbol));
   if (it == quotes.end()) return std::nullopt;
   return it->second;
 }
@@ -710,49 +743,55 @@ void WatchListPanel::refreshWatch() {
   watchDirty_ = false;
   ++watchRefreshes_;
   const WatchQuotes quotes{
-      [this](const std::string& s) { return quoteOf(s); },
-      [this](const std::string& s) {
-        const auto key = hubKeys_.find(s);
-        return sources_.hub->isSymbolUnavailable(
-            key != hubKeys_.end() ? key->second : market_data::LivePriceStreamHub::hubSymbol(s));
+      [this](size_t position, const std::string&) -> std::optional<market_data::TickerQuote> {
+        auto& source = coinSources_[position];
+        if (!source.quote) {
+          const auto& all = sources_.hub->quotes();
+          const auto it = all.find(source.hubKey);
+          if (it == all.end()) return std::nullopt;
+          source.quote = &it->second;
+        }
+        return *source.quote;
+      },
+      [this](size_t position, const std::string&) {
+        return sources_.hub->isSymbolUnavailable(coinSources_[position].hubKey);
       }};
-  auto rows = watchListRows(settings_.coins, sort_, quotes, settings_.symbol,
-                            wt::kUnavailable.form(language_), &rowCache_);
-  // Prices follow every frame; a new order at most every kReorderPeriod, since moving a row
-  // restyles every row it passes (a tap on a sort cell or new coins take effect at once).
+  // Every coin's row in the given order; only the coins whose quote moved are formatted anew.
+  const auto rows = watchListRows(settings_.coins, {}, quotes, settings_.symbol,
+                                  wt::kUnavailable.form(language_), &rowCache_);
+  if (rowCache_.refreshed > 0) unsorted_ = true;
+  // Prices follow every frame; a sort by price or change at most every kReorderPeriod, since a
+  // slot that changes coin takes the coin's key, which restyles it (a tap on a sort cell or new
+  // coins sort at once).
   const auto now = sources_.clock->now();
-  const bool reordered =
-      rows.size() != rows_.size() ||
-      !std::equal(rows.begin(), rows.end(), rows_.begin(),
-                  [](const WatchRowView& a, const WatchRowView& b) { return a.coin == b.coin; });
-  if (reordered && !orderNow_ && now - lastReorder_ < kReorderPeriod) {
-    std::unordered_map<std::string, const WatchRowView*> byCoin;
-    for (const auto& row : rows) byCoin.emplace(row.coin, &row);
-    std::vector<WatchRowView> kept;
-    kept.reserve(rows_.size());
-    for (const auto& shown : rows_) kept.push_back(*byCoin.at(shown.coin));
-    rows = std::move(kept);
-    if (!reorderTimer_) {
-      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kReorderPeriod -
-                                                                              (now - lastReorder_));
-      reorderTimer_ = sources_.clock->after(wait, [this] {
-        reorderTimer_ = {};
-        hubChanged();
-      });
-    }
-  } else if (reordered) {
-    lastReorder_ = now;
+  const bool byValue = sort_.column && *sort_.column != WatchListSortKey::symbol;
+  if (order_.size() != rows.size()) orderNow_ = true;
+  if (orderNow_ || (byValue && unsorted_ && now - lastSort_ >= kReorderPeriod)) {
+    order_ = sortedWatchListOrder(settings_.coins, sort_, quotes);
+    lastSort_ = now;
+    unsorted_ = false;
+  } else if (byValue && unsorted_ && !reorderTimer_) {
+    const auto wait =
+        std::chrono::duration_cast<std::chrono::milliseconds>(kReorderPeriod - (now - lastSort_));
+    reorderTimer_ = sources_.clock->after(wait, [this] {
+      reorderTimer_ = {};
+      hubChanged();
+    });
   }
   orderNow_ = false;
-  rows_ = std::move(rows);
-  for (size_t i = 0; i < rows_.size() && i < rowWidgets_.size(); ++i) {
+  rows_.resize(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[order_[i]];
+    if (rows_[i] == row) continue;
+    rows_[i] = row;
+    if (i >= rowWidgets_.size()) continue;
     auto& widget = rowWidgets_[i];
-    if (widget.coin != rows_[i].coin) {
-      widget.coin = rows_[i].coin;
-      widget.button->set_name("my-chart-watch:" + widget.coin);
-      widget.button->get_accessible()->set_name(rows_[i].label);
+    if (widget.coin != row.coin) {
+      widget.coin = row.coin;
+      widget.face->set_name("my-chart-watch:" + widget.coin);
+      widget.accessible->set_name(row.label);
     }
-    widget.face->setView(rows_[i]);
+    widget.face->setView(row);
   }
 
   // The selected coin follows the same notifications.

@@ -78,9 +78,9 @@ class WatchListPanel : public Gtk::Box {
  private:
   class RowFace;
   struct Row {
-    Gtk::Button* button = nullptr;
-    RowFace* face = nullptr;
-    std::string coin;  // the coin the slot shows now
+    RowFace* face = nullptr;               // the row's button, painting its own face
+    Glib::RefPtr<Atk::Object> accessible;  // kept: asking the widget for it each time costs
+    std::string coin;                      // the coin the slot shows now
   };
   struct SortCell {
     WatchListSortKey column = WatchListSortKey::symbol;
@@ -113,8 +113,15 @@ class WatchListPanel : public Gtk::Box {
   int rowLimit_ = 10;
   std::optional<int> bookLevels_;  // collapsed: from the height left; expanded: from its box
   std::vector<WatchRowView> rows_;
-  WatchRowCache rowCache_;                                // emptied with the coin list
-  std::unordered_map<std::string, std::string> hubKeys_;  // coin -> the hub's form, likewise
+  std::vector<size_t> order_;  // the shown order, as positions in the coin list
+  WatchRowCache rowCache_;     // emptied with the coin list
+  // Per coin of the list: the hub's form, and its quote in the hub once there (the hub never
+  // removes one, so the entry stays valid); likewise rebuilt with the coin list.
+  struct CoinSource {
+    std::string hubKey;
+    const market_data::TickerQuote* quote = nullptr;
+  };
+  std::vector<CoinSource> coinSources_;
   SelectedCoinView selected_;
   int watchRefreshes_ = 0;
   bool watchDirty_ = false;
@@ -123,8 +130,9 @@ class WatchListPanel : public Gtk::Box {
                            }};
   platform::Timer repaintTimer_;
   platform::Timer reorderTimer_;
-  std::chrono::system_clock::time_point lastReorder_{};
+  std::chrono::system_clock::time_point lastSort_{};
   bool orderNow_ = true;
+  bool unsorted_ = false;  // a quote moved since the last sort
   common::Subscription hubChanges_;
   sigc::connection relayout_;
 

@@ -192,10 +192,11 @@ TEST_F(WatchListPanelTest, ABurstOfQuotesIsDrawnOncePerFrame) {
 }
 
 TEST_F(WatchListPanelTest, PricesFollowEveryFrameAndTheOrderAtMostEveryQuarterSecond) {
-  auto& panel = show({"AAA/USDT", "BBB/USDT"}, std::nullopt);
+  auto& panel = show({"AAA/USDT", "BBB/USDT", "CCC/USDT"}, std::nullopt);
   ASSERT_TRUE(exchange_->waitForConnections(kTickers, 1));
   delivered_(support::miniTickerFrame("AAAUSDT", 20, 10));
   delivered_(support::miniTickerFrame("BBBUSDT", 10, 10));
+  delivered_(support::miniTickerFrame("CCCUSDT", 5, 10));
   panel.toggleWatchListSort(chart::WatchListSortKey::price);  // a tap sorts at once
   ASSERT_EQ(panel.shownRows()[0].label, "AAA");
   delivered_(support::miniTickerFrame("BBBUSDT", 30, 10));
@@ -204,6 +205,25 @@ TEST_F(WatchListPanelTest, PricesFollowEveryFrameAndTheOrderAtMostEveryQuarterSe
   clock_->advance(WatchListPanel::kReorderPeriod);
   ASSERT_TRUE(support::pumpUntil([&] { return panel.shownRows()[0].label == "BBB"; }));
   EXPECT_EQ(panel.shownRows()[0].price, "30.00");
+
+  // The row widgets stay where they are; each takes the key and the accessible name of the coin
+  // it shows now, so whatever finds a coin's row finds the one drawn for it.
+  const auto row = [&](const char* coin) {
+    return support::findWidget(GTK_WIDGET(panel.gobj()), std::string("my-chart-watch:") + coin);
+  };
+  const char* order[] = {"BBB/USDT", "AAA/USDT", "CCC/USDT"};
+  int lastY = -1;
+  for (const char* coin : order) {
+    auto* widget = row(coin);
+    ASSERT_TRUE(widget) << coin;
+    EXPECT_TRUE(GTK_IS_BUTTON(widget));
+    const std::string label(coin, 3);
+    EXPECT_EQ(atk_object_get_name(gtk_widget_get_accessible(widget)), label);
+    GtkAllocation box;
+    gtk_widget_get_allocation(widget, &box);
+    EXPECT_GT(box.y, lastY) << coin << " stands below the coin above it";
+    lastY = box.y;
+  }
 }
 
 TEST_F(WatchListPanelTest, ACoinTheBackupsLeaveOutReadsUnavailableWhileTheyServe) {
