@@ -94,7 +94,7 @@ class TextLine {
  public:
   void draw(const Cairo::RefPtr<Cairo::Context>& cr, Gtk::Widget& widget, const std::string& text,
             double x, double y, double width, double height, double size, common::Argb colour,
-            Pango::Alignment align, bool bold = false) {
+            Pango::Alignment align, Pango::Weight weight = Pango::WEIGHT_NORMAL) {
     if (text.empty() || width <= 0) return;
     if (!layout_) {
       layout_ = widget.create_pango_layout("");
@@ -105,13 +105,13 @@ class TextLine {
       pango_layout_set_attributes(layout_->gobj(), features);
       pango_attr_list_unref(features);
     }
-    if (size != size_ || bold != bold_) {
+    if (size != size_ || weight != weight_) {
       Pango::FontDescription font = widget.get_style_context()->get_font();
       font.set_absolute_size(size * PANGO_SCALE);
-      font.set_weight(bold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
+      font.set_weight(weight);
       layout_->set_font_description(font);
       size_ = size;
-      bold_ = bold;
+      weight_ = weight;
     }
     const int pangoWidth = static_cast<int>(width * PANGO_SCALE);
     if (pangoWidth != width_) layout_->set_width(width_ = pangoWidth);
@@ -130,7 +130,7 @@ class TextLine {
   std::string text_;
   int width_ = -1;
   double size_ = 0;
-  bool bold_ = false;
+  Pango::Weight weight_ = Pango::WEIGHT_NORMAL;
   Pango::Alignment align_ = Pango::ALIGN_LEFT;
 };
 
@@ -216,7 +216,7 @@ class WatchListPanel::RowFace : public Glib::ExtraClassInit, public Gtk::Button 
     price_.draw(cr, *this, view_.price, 4 + inner * 0.4, 0, priceRight - 4 - inner * 0.4 - 4, h,
                 kFont11, tone, Pango::ALIGN_RIGHT);
     label_.draw(cr, *this, view_.label, 4, 0, inner * 0.4, h, kFont11, text, Pango::ALIGN_LEFT,
-                view_.selected);
+                view_.selected ? Pango::WEIGHT_BOLD : Pango::WEIGHT_MEDIUM);
     if (has_visible_focus()) style->render_focus(cr, 0, 0, w, h);
     return true;
   }
@@ -281,7 +281,7 @@ class OrderBookCanvas : public Gtk::DrawingArea {
     };
     for (const auto& row : view_.asks) level(row);
     lines_.next().draw(cr, *this, view_.middlePrice, 2, y, w - 4, r, kFont10,
-                       toneColour(view_.middleTone, text), Pango::ALIGN_LEFT, true);
+                       toneColour(view_.middleTone, text), Pango::ALIGN_LEFT, Pango::WEIGHT_BOLD);
     y += r;
     for (const auto& row : view_.bids) level(row);
     return true;
