@@ -203,11 +203,15 @@ void ColumnRaster::stroke(const OverlayItem& item) {
   const auto fixed = [this](double v) {
     return static_cast<double>(floorToLong(v * scale_ * 256 + 0.5)) / 256;
   };
-  double x0 = fixed(points[0].x), y0 = fixed(points[0].y);
-  double lastNx = 0, lastNy = 0;
-  bool joined = false;
-  for (std::size_t k = 1; k < points.size(); ++k) {
-    const double x1 = fixed(points[k].x), y1 = fixed(points[k].y);
+  double x0 = 0, y0 = 0, lastNx = 0, lastNy = 0;
+  bool started = false, joined = false;
+  for (const auto& point : points) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
+    const double x1 = fixed(point.x), y1 = fixed(point.y);
+    if (!started) {
+      x0 = x1, y0 = y1, started = true;
+      continue;
+    }
     const double length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
     if (length == 0) continue;  // a degenerate segment draws nothing and joins nothing
     const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;

@@ -141,6 +141,10 @@ TEST(ColumnRasterStroke, DegenerateLinesDrawNothingOrOneSegment) {
                        false};
   const auto result = compare(rasterStroke(repeated, 1), cairoStroke(repeated, 1));
   EXPECT_LE(result.differing, 2) << "repeated points neither join nor cap";
+  OverlayItem gap = repeated;
+  gap.points.insert(gap.points.begin() + 2, {NAN, 20});
+  EXPECT_LE(compare(rasterStroke(gap, 1), cairoStroke(repeated, 1)).differing, 2)
+      << "a point without a value is passed over";
 }
 
 TEST(ColumnRasterBoxes, FillThePixelsCairoFillsAliased) {
