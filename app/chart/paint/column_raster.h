@@ -65,7 +65,7 @@ class ColumnRaster {
   double scale_;
   cairo_surface_t* surface_ = nullptr;
   bool direct_ = false;
-  unsigned char* data_ = nullptr;  // the plot's origin pixel
+  unsigned char* data_ = nullptr;  // the first pixel of the image written
   int stride_ = 0;
   // The pixels that may be written, in plot pixels.
   int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
