@@ -1,12 +1,14 @@
 #pragma once
 // The measures of the chart screen's two forms: the price panel's least height by the overlays
 // that are on, the panel area's least height, the card body's height, which parts the
-// watch-list host shows at a width, the tab strip's insets and the number of a duplicated tab.
+// watch-list host shows at a width, the tab strip's insets and the number of a duplicated tab,
+// and the fill behind the panel column.
 
 #include <optional>
 #include <set>
 #include <string_view>
 
+#include "common/colors/chart_colors.h"
 #include "indicators/indicator_catalogue.h"
 
 namespace chart {
@@ -43,6 +45,10 @@ struct TabStripInsets {
   double end = 8;
 };
 TabStripInsets tabStripInsets(bool landscapeFullWindow);
+
+// Behind the panels: opaque black on a dark theme; on a light one nothing, so the window's own
+// background shows and the header's dark text stays readable.
+common::Argb panelBackdropColour(bool darkTheme);
 
 // n for a key with exactly one "~" followed by an integer; none otherwise.
 std::optional<int> tabDuplicateNumber(std::string_view key);

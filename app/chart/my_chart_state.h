@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/candle_aligned_stats.h"
 #include "chart/chart_model.h"
 #include "chart/chart_tab_setup.h"
 #include "chart/chart_viewport.h"
@@ -268,7 +267,6 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   int firstVisibleIndex = 0;
   int lastVisibleIndex = -1;
   bool allTdCountsShown = false;
-  CandleAlignedStats alignedStats;
 
   // Pointer, gestures and the held price range.
   std::optional<int> panPointer;

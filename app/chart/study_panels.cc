@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 #include <fmt/format.h>
@@ -77,6 +78,21 @@ void asBars(SubPanel& p, std::span<const double> values, Argb colour,
   p.colours = {colour};
   p.options.histogramCount = 1;
   p.options.barColour = std::move(colourOf);
+}
+
+// Rising at or above 0, falling below.
+std::function<Argb(int, double)> bySign(const common::ColorSet& c) {
+  return [up = rising(c), down = falling(c)](int, double v) { return v >= 0 ? up : down; };
+}
+
+// Lines after any bars, one colour each, at one width; `names` label them in the legend.
+void addLines(SubPanel& p, std::initializer_list<std::span<const double>> lines,
+              std::initializer_list<Argb> colours, double width,
+              std::initializer_list<std::string> names = {}) {
+  p.series.insert(p.series.end(), lines);
+  p.colours.insert(p.colours.end(), colours);
+  p.options.seriesNames.insert(p.options.seriesNames.end(), names);
+  p.options.lineWidth = width;
 }
 
 SubPanel panelOf(ChartIndicatorId id, PanelRange range, std::string title) {
@@ -220,14 +236,10 @@ std::optional<SubPanel> buildMacdPanel(SubPanelContext& context) {
                                                 static_cast<std::size_t>(std::max(r.last, 0)));
   auto p = panelOf(ChartIndicatorId::Macd, {range.low, range.high}, "MACD(10,22,8)");
   const auto& c = context.colors;
-  p.series = {macd->column(2), macd->column(0), macd->column(1)};
-  p.colours = {rising(c), token(c, common::ChartColor::MacdLine),
-               token(c, common::ChartColor::MacdSignal)};
-  p.options.histogramCount = 1;
-  p.options.barColour = [up = rising(c), down = falling(c)](int, double v) {
-    return v >= 0 ? up : down;
-  };
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
+  asBars(p, macd->column(2), rising(c), bySign(c));
+  addLines(p, {macd->column(0), macd->column(1)},
+           {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal)},
+           chartLabelScale(context.wideWindow));
   p.options.labelStep = niceLabelStep(range.high - range.low);
   p.options.reading = macdLegend(at(macd->column(0), r.focused), at(macd->column(1), r.focused),
                                  at(macd->column(2), r.focused), r.focused, c);
@@ -245,16 +257,15 @@ std::optional<SubPanel> buildVolumePanel(SubPanelContext& context) {
   auto p = panelOf(ChartIndicatorId::Volume, range, "VOLUME");
   p.options.labelStep = niceLabelStep(range.high - range.low);
   const auto& c = context.colors;
-  p.series = {columns.volume, ma5->column(0), ma10->column(0)};
-  p.colours = {rising(c), token(c, common::ChartColor::MacdLine),
-               token(c, common::ChartColor::MacdSignal)};
-  p.options.histogramCount = 1;
-  p.options.barColour = [open = columns.open, close = columns.close, up = rising(c),
+  const auto byCandle = [open = columns.open, close = columns.close, up = rising(c),
                          down = falling(c)](int i, double) {
     const auto k = static_cast<std::size_t>(i);
     return close[k] >= open[k] ? up : down;
   };
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
+  asBars(p, columns.volume, rising(c), byCandle);
+  addLines(p, {ma5->column(0), ma10->column(0)},
+           {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal)},
+           chartLabelScale(context.wideWindow));
   p.options.pointerFormatter = [](double v) { return formatCompactVolume(v); };
   p.options.reading = volumeLegend(at(columns.volume, r.focused), at(ma5->column(0), r.focused),
                                    at(ma10->column(0), r.focused), r.focused, c);
@@ -267,13 +278,12 @@ std::optional<SubPanel> buildRsiPanel(SubPanelContext& context) {
   if (!rsi) return std::nullopt;
   auto p = panelOf(ChartIndicatorId::Rsi, {0, 100}, "RSI(6,12,24)");
   const auto& c = context.colors;
-  p.series = {rsi->column(0), rsi->column(1), rsi->column(2)};
-  p.colours = {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal),
-               token(c, common::ChartColor::Rsi)};
-  p.options.seriesNames = {"RSI1", "RSI2", "RSI3"};
+  addLines(p, {rsi->column(0), rsi->column(1), rsi->column(2)},
+           {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal),
+            token(c, common::ChartColor::Rsi)},
+           chartLabelScale(context.wideWindow), {"RSI1", "RSI2", "RSI3"});
   p.options.levels = {30, 70};
   p.options.labelStep = 50;
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
   p.options.readingSuffix = " · " + rsiStateWord(at(rsi->column(1), r.focused), context.language);
   return p;
 }
@@ -288,12 +298,11 @@ std::optional<SubPanel> buildKdjPanel(SubPanelContext& context) {
                    visibleValueRange(lines, r.first, r.last, ValueRangeOptions::hundred()),
                    needs ? "KDJ(9,3,3): " + *needs : "KDJ(9,3,3)");
   const auto& c = context.colors;
-  p.series = {lines[0], lines[1], lines[2]};
-  p.colours = {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal),
-               token(c, common::ChartColor::Rsi)};
-  p.options.seriesNames = {"K", "D", "J"};
+  addLines(p, {lines[0], lines[1], lines[2]},
+           {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal),
+            token(c, common::ChartColor::Rsi)},
+           chartLabelScale(context.wideWindow), {"K", "D", "J"});
   p.options.levels = {20, 80};
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
   return p;
 }
 
@@ -306,11 +315,10 @@ std::optional<SubPanel> buildDmiPanel(SubPanelContext& context) {
   range.low = std::min(range.low, 0.0);
   auto p = panelOf(ChartIndicatorId::Dmi, range, "DMI(14,14)");
   const auto& c = context.colors;
-  p.series = {lines[0], lines[1], lines[2]};
-  p.colours = {rising(c), falling(c), token(c, common::ChartColor::MacdLine)};
-  p.options.seriesNames = {"+DI", "-DI", "ADX"};
+  addLines(p, {lines[0], lines[1], lines[2]},
+           {rising(c), falling(c), token(c, common::ChartColor::MacdLine)},
+           chartLabelScale(context.wideWindow), {"+DI", "-DI", "ADX"});
   p.options.levels = {25};
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
   return p;
 }
 
@@ -322,11 +330,9 @@ std::optional<SubPanel> buildObvPanel(SubPanelContext& context) {
   const std::span<const double> lines[] = {obv->column(0), maobv->column(0)};
   auto p = panelOf(ChartIndicatorId::Obv, visibleValueRange(lines, r.first, r.last), "OBV(30)");
   const auto& c = context.colors;
-  p.series = {lines[0], lines[1]};
-  p.colours = {rising(c), token(c, common::ChartColor::MacdLine)};
-  p.options.seriesNames = {"OBV", "MAOBV"};
+  addLines(p, {lines[0], lines[1]}, {rising(c), token(c, common::ChartColor::MacdLine)},
+           subPanelStrokeWidth(context.wideWindow), {"OBV", "MAOBV"});
   p.options.compactValues = true;
-  p.options.lineWidth = subPanelStrokeWidth(context.wideWindow);
   return p;
 }
 
@@ -356,13 +362,12 @@ std::optional<SubPanel> buildBrarPanel(SubPanelContext& context) {
   const auto range = visibleValueRange(lines, r.first, r.last, ValueRangeOptions::with({100}));
   auto p = panelOf(ChartIndicatorId::Brar, range, "BRAR(26)");
   const auto& c = context.colors;
-  p.series = {lines[0], lines[1]};
-  p.colours = {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal)};
-  p.options.seriesNames = {"BR", "AR"};
+  addLines(p, {lines[0], lines[1]},
+           {token(c, common::ChartColor::MacdLine), token(c, common::ChartColor::MacdSignal)},
+           chartLabelScale(context.wideWindow), {"BR", "AR"});
   p.options.levels = {100};
   p.options.grid = true;
   p.options.labelStep = niceLabelStep(range.high - range.low);
-  p.options.lineWidth = chartLabelScale(context.wideWindow);
   return p;
 }
 
@@ -375,8 +380,7 @@ std::optional<SubPanel> buildAoPanel(SubPanelContext& context) {
                    visibleValueRange(values, r.first, r.last, ValueRangeOptions::withZero()),
                    aoTitle(at(values[0], r.focused), context.language));
   const auto& c = context.colors;
-  asBars(p, values[0], rising(c),
-         [up = rising(c), down = falling(c)](int, double v) { return v >= 0 ? up : down; });
+  asBars(p, values[0], rising(c), bySign(c));
   p.options.levels = {0};
   return p;
 }
@@ -384,9 +388,7 @@ std::optional<SubPanel> buildAoPanel(SubPanelContext& context) {
 std::optional<SubPanel> buildBasisPanel(SubPanelContext& context) {
   Reading r(context);
   market::requestChartDerivatives(r.state);
-  std::span<const double> basis = r.state.alignedStats.basisPercent;
-  if (static_cast<int>(basis.size()) != r.n)
-    basis = market::marketStatsSeriesOf(r.state).basisPercent;
+  std::span<const double> basis = market::marketStatsSeriesOf(r.state).basisPercent;
   if (static_cast<int>(basis.size()) != r.n ||
       std::ranges::none_of(basis, [](double x) { return std::isfinite(x); })) {
     basis = {};

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "chart/candle_aligned_stats.h"
 #include "chart/sub_panel_builders.h"
 #include "common/texts/language.h"
 

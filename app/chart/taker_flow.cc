@@ -23,8 +23,6 @@ namespace tx = study_panel_texts;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr Argb kGreen = 0xFF4CAF50;
 constexpr Argb kRed = 0xFFEF5350;
-constexpr std::string_view kFlowKey = "taker-flow";
-constexpr std::string_view kDivergenceKey = "taker-divergences";
 constexpr int kSwingSide = 5;
 
 double at(std::span<const double> s, long i) {
@@ -150,13 +148,6 @@ std::vector<double> rescaledCvd(std::span<const double> cvd, int first, int last
   return out;
 }
 
-void setTakerVolumes(MyChartState& state, std::vector<double> buy, std::vector<double> sell) {
-  state.alignedStats.takerBuy = std::move(buy);
-  state.alignedStats.takerSell = std::move(sell);
-  state.model().memo().erase(kFlowKey);
-  state.model().memo().erase(kDivergenceKey);
-}
-
 std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   auto& state = context.state;
   auto& model = state.model();
@@ -165,11 +156,7 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   const int focused = focusedCandleIndex(state, n);
   const auto [first, last] = visibleIndexRange(state, n);
   market::takerFlowSeries(state);
-  const auto& flow = model.memo().memoized<TakerFlowSeries>(kFlowKey, store, [&] {
-    const auto& fed = state.alignedStats;
-    if (fed.takerBuy.size() == store.size() && fed.takerSell.size() == store.size()) {
-      return takerFlowData(fed.takerBuy, fed.takerSell, store.size());
-    }
+  const auto& flow = model.memo().memoized<TakerFlowSeries>(market::kMemoTakerFlow, store, [&] {
     const auto rows = market::takerVolumesOf(state);
     return takerFlowData(rows.buy, rows.sell, store.size());
   });
@@ -215,8 +202,8 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
                         }};
   if (!takerDivergencesVisible(state)) return p;
 
-  const auto& divergences =
-      model.memo().memoized<std::vector<TakerDivergence>>(kDivergenceKey, store, [&] {
+  const auto& divergences = model.memo().memoized<std::vector<TakerDivergence>>(
+      market::kMemoTakerDivergences, store, [&] {
         const auto atr =
             indicators::averageTrueRange(store.highs(), store.lows(), store.closes(), 14);
         return detectTakerDivergences(store.highs(), store.lows(), flow.cvd, atr);

@@ -57,7 +57,4 @@ std::vector<double> rescaledCvd(std::span<const double> cvd, int first, int last
 
 std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context);
 
-// The taker volumes arrived: stored, and the memoised series and divergences dropped.
-void setTakerVolumes(MyChartState& state, std::vector<double> buy, std::vector<double> sell);
-
 }  // namespace chart

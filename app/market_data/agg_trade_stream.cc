@@ -37,18 +37,12 @@ std::shared_ptr<AggTradeStream> AggTradeStream::create(Options options) {
 }
 
 AggTradeStream::AggTradeStream(Options options)
-    : options_(std::move(options)),
-      clock_(options_.clock ? options_.clock : platform::glibClock()),
-      backoff_([&] {
-        auto backoff = options_.backoff;
-        if (!backoff.clock) backoff.clock = clock_;
-        return backoff;
-      }()),
+    : options_(withStreamDefaults(std::move(options))),
+      clock_(options_.clock),
+      backoff_(options_.backoff),
       pacer_(options_.pacer ? *options_.pacer : AggTradeRestPacer::shared()) {
   if (!options_.http) options_.http = platform::HttpClient::create();
-  if (!options_.channels) options_.channels = defaultChannelFactory();
   if (options_.restBase.empty()) options_.restBase = std::string(core::futuresRestBaseUrl());
-  if (options_.webSocketBase.empty()) options_.webSocketBase = std::string(kFuturesWebSocketBase);
   if (!options_.hostPause) options_.hostPause = ExchangeHostPause::shared();
 }
 

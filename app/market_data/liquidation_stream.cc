@@ -53,16 +53,9 @@ std::shared_ptr<LiquidationStream> LiquidationStream::create(Options options) {
 }
 
 LiquidationStream::LiquidationStream(Options options)
-    : options_(std::move(options)),
-      clock_(options_.clock ? options_.clock : platform::glibClock()),
-      backoff_([&] {
-        auto backoff = options_.backoff;
-        if (!backoff.clock) backoff.clock = clock_;
-        return backoff;
-      }()) {
-  if (!options_.channels) options_.channels = defaultChannelFactory();
-  if (options_.webSocketBase.empty()) options_.webSocketBase = std::string(kFuturesWebSocketBase);
-}
+    : options_(withStreamDefaults(std::move(options))),
+      clock_(options_.clock),
+      backoff_(options_.backoff) {}
 
 LiquidationStream::~LiquidationStream() = default;
 

@@ -25,6 +25,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -214,9 +215,6 @@ class MyProfileSave : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/my-profile-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     locale_ = std::make_unique<common::LocaleState>(*preferences_);
     session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
         clock_, std::make_shared<PreferencesOnly>(*preferences_), core::ApiClient()});
@@ -225,8 +223,6 @@ class MyProfileSave : public support::ServiceTest {
     controller_.reset();
     session_.reset();
     locale_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
   account::MyProfileController& open(bool rememberMe) {
@@ -251,8 +247,7 @@ class MyProfileSave : public support::ServiceTest {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"my-profile"};
   std::unique_ptr<common::LocaleState> locale_;
   std::unique_ptr<core::SessionState> session_;
   std::unique_ptr<account::MyProfileController> controller_;

@@ -23,6 +23,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 #include "support/test_browser.h"
 
 namespace {
@@ -157,17 +158,12 @@ class BrowserFlow : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/browser-sign-in-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     locale_ = std::make_unique<common::LocaleState>(*preferences_);
     routeStart("/auth/oidc/google/start");
   }
   void TearDown() override {
     state_.reset();
     locale_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
   void routeStart(const std::string& path, const std::string& address = kAuthorization) {
@@ -234,8 +230,7 @@ class BrowserFlow : public support::ServiceTest {
   static constexpr const char* kLoginStart = "/auth/oidc/google/start";
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"browser-sign-in"};
   std::unique_ptr<common::LocaleState> locale_;
   std::unique_ptr<account::OidcSignInState> state_;
   std::vector<std::string> opened_;

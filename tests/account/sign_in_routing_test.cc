@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -37,9 +37,6 @@ class SignInRequests : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/sign-in-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     locale_ = std::make_unique<common::LocaleState>(*preferences_);
     keys_ = std::make_unique<session_test::FakeKeyStore>(messenger_);
     keys_->values[core::kInstallationIdKey] = std::string(43, 'A');
@@ -47,8 +44,6 @@ class SignInRequests : public support::ServiceTest {
   void TearDown() override {
     controller_.reset();
     locale_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   account::SignInController& controller(bool joinAccepted = true) {
@@ -97,8 +92,7 @@ class SignInRequests : public support::ServiceTest {
     return keys;
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"sign-in-test"};
   std::unique_ptr<common::LocaleState> locale_;
   engine::Messenger messenger_;
   platform::SecureStore secure_{messenger_};  // outlives every key-store answer

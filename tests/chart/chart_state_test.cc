@@ -13,16 +13,11 @@
 
 #include <fmt/format.h>
 
+#include "chart/chart_loopback_test.h"
 #include "chart/chart_metrics.h"
 #include "chart/my_chart_state.h"
 #include "chart/price_candles_load.h"
-#include "common/time_zone_names.h"
-#include "core/rest/server_base_url.h"
-#include "support/fake_exchange.h"
-#include "support/fake_service.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
@@ -68,41 +63,18 @@ std::string klines(int count) {
   return rows.dump();
 }
 
-class ChartStateTest : public testing::Test {
+class ChartStateTest : public chart::testing::ChartLoopbackTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto service = FakeService::start();
-    ASSERT_TRUE(service) << service.error().message;
-    service_ = std::move(*service);
-    auto exchange = support::FakeExchange::start();
-    ASSERT_TRUE(exchange) << exchange.error().message;
-    exchange_ = std::move(*exchange);
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-    ASSERT_TRUE(common::loadTimeZoneDatabase());
+    ChartLoopbackTest::SetUp();
+    if (HasFatalFailure()) return;
     chart::forgetSmcAccess();
-    session_.update([](auto& f) {
-      f.token = "token-1";
-      f.timeZone = "UTC";
-    });
   }
 
   std::shared_ptr<MyChartState> makeState() {
-    MyChartState::Services services;
-    services.session = &session_;
-    services.clock = clock_;
-    services.api = core::ApiClient(platform::HttpClient::create(clock_));
-    services.priceCandles = std::make_shared<chart::PriceCandlesRequests>(clock_);
-    services.marketData = [this] {
-      market_data::ExchangeEndpoints endpoints{exchange_->urlFor("fapi.binance.com"),
-                                               exchange_->urlFor("www.okx.com"),
-                                               exchange_->urlFor("api.bybit.com")};
-      return market_data::MarketDataContext::make(clock_, endpoints);
-    };
     MyChartState::HostConfig host;
     host.onLoadingChanged = [this](bool loading) { loadingTold_.push_back(loading); };
-    auto state = MyChartState::create(std::move(services), std::move(host));
+    auto state = MyChartState::create(chartServices(), std::move(host));
     state->setScreen({1280, 800, 1.0});
     state->setChartWidth(1280);
     subscription_ = state->observe([this, raw = state.get()] {
@@ -119,10 +91,6 @@ class ChartStateTest : public testing::Test {
     return found;
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<FakeService> service_;
-  std::unique_ptr<support::FakeExchange> exchange_;
-  core::SessionState session_;
   common::Subscription subscription_;
   std::vector<bool> loadingTold_;
   std::vector<std::pair<std::string, bool>> notified_;  // (applied symbol, loading)
@@ -225,10 +193,7 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    service_ = *FakeService::start();
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-    exchange_ = *support::FakeExchange::start();
+    ASSERT_NO_FATAL_FAILURE(startServers());
     service_->route("GET", kCandlesPath,
                     FakeService::Response::json(200, serviceAnswer("BTC/USDT", "15m", 5)));
     exchange_->rest().route("GET", kKlinesPath, c.klines);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "chart/market/market_state_feed.h"
 #include "chart/my_chart_state.h"
 #include "chart/study_panel_texts.h"
 
@@ -261,16 +262,20 @@ TEST(StudyPanelBuilders, MacdRangeWhenEmptyAndTheBasisInput) {
   EXPECT_NEAR(macd->top, 1.2, 1e-12);
   EXPECT_EQ(textOf(chart::readingLine(*macd, 9)), "MACD(10,22,8)  DIF: —  DEA: —  MACD: —");
 
-  state->alignedStats.basisPercent = std::vector<double>(10, 0.0);
+  // A basis of 0 at every candle's close, as the exchange answers it.
+  chart::testing::answeredAs(*state, "BTCUSDT", "1m");
+  market_data::StatSeries zero;
+  for (int i = 1; i <= 10; ++i) zero.push_back({i * 60'000LL, 0.0});
+  chart::testing::feedBasis(*state, zero);
   auto basis = chart::buildBasisPanel(context);
   EXPECT_EQ(basis->title, "BASIS: +0.0000%");
   EXPECT_EQ(basis->options.conditionText, "━ Perpetual at spot index");
   EXPECT_EQ(basis->top, 0.01);
   EXPECT_EQ(basis->options.labelStep, 0.005);
   EXPECT_EQ(basis->options.levelLabel(0), "0%");
-  state->alignedStats.basisPercent = std::vector<double>(9, 0.0);
+  chart::testing::feedBasis(*state, zero, "ETHUSDT|1m");
   basis = chart::buildBasisPanel(context);
-  EXPECT_EQ(basis->title, "BASIS: No data") << "values for another candle list are not read";
+  EXPECT_EQ(basis->title, "BASIS: No data") << "an answer for another pair is not read";
   EXPECT_TRUE(basis->series.empty());
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "chart/market/market_state_feed.h"
 #include "chart/my_chart_state.h"
 
 namespace {
@@ -145,9 +146,10 @@ TEST(TakerFlowPanel, NoDataThenVolumesAndTheSwitch) {
   panel = (*builder)(context);
   EXPECT_EQ(panel->options.conditionText, " ") << "no cvd at all";
 
-  std::vector<double> buy(60), sell(60);
-  for (int i = 0; i < 60; ++i) buy[i] = 100 + i, sell[i] = 120;
-  chart::setTakerVolumes(*state, buy, sell);
+  chart::testing::answeredAs(*state, "BTCUSDT", "1m");
+  market_data::TakerRows volumes;
+  for (int i = 0; i < 60; ++i) volumes.push_back({i * 60'000LL, 100.0 + i, 120, 0});
+  chart::testing::feedTakerRows(*state, volumes);
   panel = (*builder)(context);
   EXPECT_EQ(panel->title, "Taker Flow  Buy 159 · Sell 120 · Net +39.0");
   EXPECT_NEAR(panel->top, 1.1 * 159, 1e-9);

@@ -2,10 +2,8 @@
 // each as a table of cases.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "common/text_utilities.h"
 #include "common/time_zone_names.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -242,10 +241,8 @@ TEST(SharedEnumerations, StoredTextsAndTheirDefaults) {
 }
 
 TEST(DashboardSymbols, RecentCoinsAndScannerTimeframes) {
-  char pattern[] = "/tmp/recent-coins-test-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
   {
-    auto store = platform::PreferenceStore::open(dir / "preferences.sqlite3");
+    support::TempPreferences store("recent-coins-test");
     common::RecentCoins recent(*store);
     EXPECT_EQ(recent.pick("ethusdt"), "ETH/USDT");
     EXPECT_EQ(recent.pick(" ETHUSDT "), "ETH/USDT");
@@ -259,7 +256,6 @@ TEST(DashboardSymbols, RecentCoinsAndScannerTimeframes) {
     EXPECT_EQ(recent.coins().front(), "SOL/USDT");
     EXPECT_EQ(common::RecentCoins(*store).coins().size(), 5u) << "kept for the next start";
   }
-  std::filesystem::remove_all(dir);
 
   const std::optional<std::string> timeframes[] = {"1d", "weekly", "15m", std::nullopt,
                                                    "4h", "15m",    "1h",  "abc"};

@@ -102,29 +102,36 @@ std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const 
     out.push_back(std::move(label));
   }
 
+  // A chip goes beside its box, never on it: the boxes are obstacles first, and the chips keep
+  // 4 px from them, clear of the 3 px an obstacle grows by.
+  std::vector<std::pair<const SwingChip*, Rect>> boxed;
   for (const auto& chip : in.swingChips) {
-    // The swing marker's band: the candle's slot around the swing price.
-    const double cx = g.xOf(chip.index);
-    const double cy = g.yOf(chip.price);
-    if (!std::isfinite(cx) || !std::isfinite(cy) || cx < 0 || cx > W || cy < 0 || cy > H) continue;
-    const double half = std::max(3.0, g.time->candleStep() / 2);
-    const double L = cx - half, R = cx + half, T = cy - 3, B = cy + 3;
-    const auto size = measure(chip.text, fs, 700);
+    if (const auto box = swingMarkerBox(chip.marker, in.swingWindow)) {
+      boxed.emplace_back(&chip, *box);
+      placed.push_back(*box);
+    }
+  }
+  for (const auto& [chip, box] : boxed) {
+    const bool high = chip->marker.high;
+    const auto size = measure(chip->text, fs, 700);
     const double w = size.width + 0.8 * fs;
     const double h = size.height + 0.24 * fs;
-    const double C = chip.high ? T - h - 2 : B + 2;
-    const double D = chip.high ? B + 2 : T - h - 2;
-    const double E = chip.high ? C - h - 2 : C + h + 2;
+    // Away from the candle first (over a high, under a low), then the other side, then further.
+    const double C = high ? box.top - h - 4 : box.bottom + 4;
+    const double D = high ? box.bottom + 4 : box.top - h - 4;
+    const double E = high ? C - h - 2 : C + h + 2;
+    const double M = (box.top + box.bottom - h) / 2;
+    const double L = box.left, R = box.right;
     const Rect candidates[] = {
         sized(L, C, w, h), sized(R - w, C, w, h), sized(L, D, w, h),     sized(R - w, D, w, h),
-        sized(L, E, w, h), sized(R - w, E, w, h), sized(R + 4, C, w, h), sized(L - w - 4, C, w, h)};
+        sized(L, E, w, h), sized(R - w, E, w, h), sized(R + 4, M, w, h), sized(L - w - 4, M, w, h)};
     const Rect r = placeOverlayLabel(candidates, placed, bounds);
     placed.push_back(r);
     out.push_back({PlacedLabel::Kind::Chip,
-                   chip.high ? "price-swing-chip-high" : "price-swing-chip-low",
+                   high ? "price-swing-chip-high" : "price-swing-chip-low",
                    r,
-                   chip.text,
-                   chip.colour,
+                   chip->text,
+                   chip->marker.colour,
                    1,
                    fs,
                    {},

@@ -1,9 +1,10 @@
 #pragma once
 // The small labels over the plot that belong to single candles: RSI-divergence labels, the
-// swing chips and the marks of the highest and lowest candle in view. Each label tries a short
-// list of places around its candle and takes the first free one, else the least covered (the
-// earlier on a tie); every label placed is an obstacle for the next, after the TD and
-// smart-money labels other layers drew.
+// swing chips beside their swing boxes and the marks of the highest and lowest candle in view.
+// Each label tries a short list of places around its candle (a chip around its box) and takes
+// the first free one, else the least covered (the earlier on a tie); every label placed is an
+// obstacle for the next, after the TD and smart-money labels other layers drew, and the swing
+// boxes are obstacles from the chips on.
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
+#include "chart/paint/structure_overlays.h"
 #include "common/texts/language.h"
 
 namespace chart::paint {
@@ -27,11 +29,8 @@ struct OverlayObstacle {
 };
 
 struct SwingChip {
-  Argb colour = 0;
-  bool high = false;
+  SwingMarker marker;
   std::string text;
-  double index = 0;
-  double price = 0;
 };
 
 struct RsiDivergenceLabel {
@@ -53,6 +52,7 @@ struct OverlayLabelInputs {
   std::optional<CandlePrice> highest, lowest;
   std::vector<OverlayObstacle> obstacles;
   std::vector<SwingChip> swingChips;
+  OverlayWindow swingWindow;  // where the swing boxes stand (`swingMarkerBox`)
   std::vector<RsiDivergenceLabel> divergences;
   double chipFontSize = 11;  // the axis font size
   double markFontSize = 12;  // the scaled size of 10

@@ -220,8 +220,12 @@ void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width
   const double fontSize = style.tagFontSize();
   const double lineHeight = (height - 2 * kLegendPaddingY) / static_cast<double>(shown.size());
   cairo_save(cr);
-  setColour(cr, style.surface, 0.55);
+  // On the chart's own background first: the strip stands over the panel column, which is clear
+  // on a light theme, and its texts are the dark chart's.
   cairo_rectangle(cr, 0, 0, width, height);
+  setColour(cr, style.background);
+  cairo_fill_preserve(cr);
+  setColour(cr, style.surface, 0.55);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
   double y = kLegendPaddingY;

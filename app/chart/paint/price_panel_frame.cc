@@ -173,16 +173,19 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
     labels.obstacles.push_back(
         {static_cast<double>(td.index), td.price, 0, td.offset, td.boxSize, td.boxSize});
   }
+  auto& so = frame.structure;
+  so.window = {g.time->xMin(),  g.time->xMax(),         g.range.min,   g.range.max,
+               g.time->scale(), g.time->translationX(), g.plotWidth(), g.plotHeight()};
   if (series.swing) {
-    if (series.swing->high)
-      labels.swingChips.push_back({style.falling, true, std::string(ct::kSwingHigh.form(language)),
-                                   static_cast<double>(series.swing->high->index),
-                                   series.swing->high->price});
-    if (series.swing->low)
-      labels.swingChips.push_back({style.rising, false, std::string(ct::kSwingLow.form(language)),
-                                   static_cast<double>(series.swing->low->index),
-                                   series.swing->low->price});
+    if (const auto& h = series.swing->high)
+      so.swings.push_back({static_cast<double>(h->index), h->price, style.falling, true});
+    if (const auto& l = series.swing->low)
+      so.swings.push_back({static_cast<double>(l->index), l->price, style.rising, false});
   }
+  for (const auto& m : so.swings)
+    labels.swingChips.push_back(
+        {m, std::string((m.high ? ct::kSwingHigh : ct::kSwingLow).form(language))});
+  labels.swingWindow = so.window;
   if (series.divergences) {
     const texts::AppLocalizations localizations(language);
     const auto openTimes = store.openTimes();
@@ -206,18 +209,9 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
     return text.measure(t, size, w);
   });
 
-  auto& so = frame.structure;
-  so.window = {g.time->xMin(),  g.time->xMax(),         g.range.min,   g.range.max,
-               g.time->scale(), g.time->translationX(), g.plotWidth(), g.plotHeight()};
   so.zoneStyle = {style.rising, style.falling, style.tagFontSize()};
   so.up = style.rising, so.down = style.falling;
   if (series.zones) so.zones = *series.zones;
-  if (series.swing) {
-    if (const auto& h = series.swing->high)
-      so.swings.push_back({static_cast<double>(h->index), h->price, style.falling, true});
-    if (const auto& l = series.swing->low)
-      so.swings.push_back({static_cast<double>(l->index), l->price, style.rising, false});
-  }
   if (series.divergences) so.divergences = *series.divergences;
 
   frame.legendLines = pricePanelLegend(state, style, language);

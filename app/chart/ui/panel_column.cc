@@ -9,6 +9,7 @@
 #include "chart/market/order_flow_feeds.h"
 #include "chart/sub_panel_actions.h"
 #include "chart/sub_panel_texts.h"
+#include "common/ui/app_style.h"
 #include "common/ui/widget_colours.h"
 
 namespace chart::ui {
@@ -44,7 +45,10 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
                          common::ui::ModalHost* modals)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(std::move(state)), language_(language) {
   set_name("price-chart-panels-background");
-  common::ui::setWidgetCss(*this, "* { background-color: rgba(16,20,24,1); }");
+  fillBackdrop();
+  if (auto settings = Gtk::Settings::get_default())
+    themeChanged_ = settings->property_gtk_application_prefer_dark_theme().signal_changed().connect(
+        [this] { fillBackdrop(); });
   pricePanel_ = std::make_unique<PricePanelWidget>(state_, language_, modals);
   priceBox_.set_name("price-panel-box");
   priceBox_.pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
@@ -138,12 +142,19 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
 }
 
 PanelColumn::~PanelColumn() {
+  themeChanged_.disconnect();
   relayoutIdle_.disconnect();
   toggleIdle_.disconnect();
   restoreIdle_.disconnect();
   pinchIdle_.disconnect();
   if (zoomTick_) zoomView_.remove_tick_callback(zoomTick_);
   if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
+}
+
+void PanelColumn::fillBackdrop() {
+  backdrop_ = panelBackdropColour(common::ui::toolkitDrawsDark());
+  common::ui::setWidgetCss(*this,
+                           "* { background-color: " + common::ui::cssColour(backdrop_) + "; }");
 }
 
 SubPanelWidget* PanelColumn::subPanel(ChartIndicatorId id) {

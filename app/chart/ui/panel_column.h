@@ -42,6 +42,8 @@ class PanelColumn : public Gtk::Box {
   // the column's top, scrolling away with the panels.
   void setHeader(Gtk::Widget& header);
   bool headerScrolls() const { return headerInColumn_; }
+  // The fill behind the panels, by the theme's brightness (`panelBackdropColour`).
+  common::Argb backdrop() const { return backdrop_; }
 
  private:
   struct Slot {
@@ -49,6 +51,7 @@ class PanelColumn : public Gtk::Box {
     std::unique_ptr<SubPanelWidget> panel;
   };
   void stateChanged();
+  void fillBackdrop();
   void relayout();
   void rebuildSlots(const std::vector<indicators::ChartIndicatorId>& shown);
   void placeHeader(bool inColumn);
@@ -100,6 +103,8 @@ class PanelColumn : public Gtk::Box {
   std::optional<double> previousFocal_, previousSpan_;
   guint scrollTick_ = 0;
   std::optional<double> panLastX_;
+  common::Argb backdrop_ = 0;
+  sigc::connection themeChanged_;
   common::Subscription changes_;
 };
 

@@ -171,11 +171,9 @@ void SubPanelWidget::refresh() {
 
 std::size_t SubPanelWidget::dataVersion() const {
   const auto& store = state_->model().store();
-  const auto& stats = state_->alignedStats;
   std::size_t v = std::hash<std::uint64_t>{}(store.generation() * 1'000'003 + store.revision());
   for (std::size_t part :
-       {stats.basisPercent.size(), stats.takerBuy.size(),
-        static_cast<std::size_t>(state_->showTakerDivergences),
+       {static_cast<std::size_t>(state_->showTakerDivergences),
         static_cast<std::size_t>(state_->sketchMode), static_cast<std::size_t>(style_.background)})
     v = v * 31 + part;
   return v;

@@ -92,10 +92,13 @@ std::string appStyleSheet(bool dark, double textScale) {
       fmt::arg("font", pixels(kBaseTextPixels * textScale)));
 }
 
-AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
+bool toolkitDrawsDark() {
   auto settings = Gtk::Settings::get_default();
-  systemPrefersDark_ =
-      settings && settings->property_gtk_application_prefer_dark_theme().get_value();
+  return settings && settings->property_gtk_application_prefer_dark_theme().get_value();
+}
+
+AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
+  systemPrefersDark_ = toolkitDrawsDark();
   system_ = std::make_unique<SystemColourScheme>(systemPrefersDark_);
   Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

@@ -18,6 +18,10 @@ inline constexpr double kBaseTextPixels = 14.0;
 // The style sheet for a brightness and a text scale (1.0: 14 px text).
 std::string appStyleSheet(bool dark, double textScale);
 
+// The brightness GTK's own controls draw, as AppStyle::apply last set it; widgets with a fill of
+// their own follow it through the toolkit setting's change signal.
+bool toolkitDrawsDark();
+
 class AppStyle {
  public:
   AppStyle();

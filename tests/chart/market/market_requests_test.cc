@@ -12,18 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_loopback_test.h"
 #include "chart/market/market_panels.h"
 #include "chart/market/market_requests.h"
 #include "chart/market/order_flow_feeds.h"
 #include "chart/my_chart_state.h"
 #include "chart/sub_panel_builders.h"
-#include "common/time_zone_names.h"
-#include "core/rest/server_base_url.h"
-#include "support/fake_exchange.h"
-#include "support/fake_service.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 
@@ -35,30 +30,8 @@ namespace cm = chart::market;
 
 constexpr std::int64_t kHour = 3'600'000;
 
-class MarketRequestsTest : public testing::Test {
+class MarketRequestsTest : public chart::testing::ChartLoopbackTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(support::installTestNetwork());
-    auto service = FakeService::start();
-    ASSERT_TRUE(service) << service.error().message;
-    service_ = std::move(*service);
-    auto exchange = support::FakeExchange::start();
-    ASSERT_TRUE(exchange) << exchange.error().message;
-    exchange_ = std::move(*exchange);
-    core::setTrustedServerAddresses({service_->baseUrl()});
-    ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-    ASSERT_TRUE(common::loadTimeZoneDatabase());
-    session_.update([](auto& f) {
-      f.token = "token-1";
-      f.timeZone = "UTC";
-    });
-    context_ = market_data::MarketDataContext::make(
-        clock_, {.binanceFutures = exchange_->urlFor("fapi.binance.com"),
-                 .okx = exchange_->urlFor("www.okx.com"),
-                 .bybit = exchange_->urlFor("api.bybit.com"),
-                 .binanceSpot = exchange_->urlFor("fapi.binance.com")});
-  }
-
   std::int64_t nowMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now().time_since_epoch())
         .count();
@@ -66,13 +39,7 @@ class MarketRequestsTest : public testing::Test {
 
   // A 1h BTCUSDT chart whose last candle is the current hour.
   std::shared_ptr<MyChartState> makeState(std::set<ChartIndicatorId> shown, int candles = 10) {
-    MyChartState::Services services;
-    services.session = &session_;
-    services.clock = clock_;
-    services.api = core::ApiClient(platform::HttpClient::create(clock_));
-    services.priceCandles = std::make_shared<chart::PriceCandlesRequests>(clock_);
-    services.marketData = [this] { return context_; };
-    auto state = MyChartState::create(std::move(services));
+    auto state = MyChartState::create(chartServices());
     state->setScreen({1280, 800, 1.0});
     state->setChartWidth(1280);
     state->enabledIndicators = std::move(shown);
@@ -98,12 +65,6 @@ class MarketRequestsTest : public testing::Test {
     for (const auto& r : exchange_->requestsTo("fapi.binance.com")) n += r.path == path;
     return n;
   }
-
-  core::SessionState session_;
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<FakeService> service_;
-  std::unique_ptr<support::FakeExchange> exchange_;
-  market_data::MarketDataContext context_;
 };
 
 TEST_F(MarketRequestsTest, OneMarketHistoryRequestPerFiveMinuteBucket) {

@@ -1,11 +1,13 @@
 // The painters' rules on plain views: where overlay labels go (first free place, least covered,
-// ties, the edge, the distance cut, the mark's side), the legend's lines and their layout by
-// width, the Supertrend and Ichimoku breaks, the dot sizes, the TD labels, the candle widths and
-// the tags' placement.
+// ties, the edge, the distance cut, the mark's side, a swing chip beside its box), the legend's
+// lines and their layout by width, the Supertrend and Ichimoku breaks, the dot sizes, the TD
+// labels, the candle widths and the tags' placement.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "chart/liquidity_settings.h"
@@ -35,6 +37,8 @@ struct Plot {
     g.range = {0, 200};
     g.time = &time;
   }
+  // The same placement as the structure layers see it.
+  OverlayWindow window() const { return {0, 100, 0, 200, 1, 0, 400, 200}; }
 };
 
 // Every character 6 px wide, 10 px high.
@@ -71,7 +75,8 @@ TEST(OverlayLabelPlacement, DivergencesChipsAndMarks) {
   in.divergences = {{true, 0xFF00FF00, -7.5, "Up-type", 100, "why", 1},
                     {false, 0xFFFF0000, -12.5, "Down-type", 100, "", 1},
                     {false, 0xFFFF0000, 50, "Down-type", 100, "", 1}};
-  in.swingChips = {{0xFFFF0000, true, "Swing H", 50, 100}};
+  in.swingChips = {{{50, 100, 0xFFFF0000, true}, "Swing H"}};
+  in.swingWindow = plot.window();
   in.highest = chart::paint::CandlePrice{97.5, 150};  // 10 px from the right edge
   in.lowest = chart::paint::CandlePrice{50, 250};     // above the range: no mark
   const auto labels = placeOverlayLabels(in, plot.g, fixedMeasure);
@@ -96,6 +101,79 @@ TEST(OverlayLabelPlacement, DivergencesChipsAndMarks) {
   Plot flat;
   flat.g.range = {100, 100};
   EXPECT_TRUE(placeOverlayLabels(in, flat.g, fixedMeasure).empty()) << "an empty price range";
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && a.right > b.left && a.top < b.bottom && a.bottom > b.top;
+}
+
+TEST(OverlayLabelPlacement, SwingChipsStandBesideTheirBoxes) {
+  Plot plot;
+  const Rect bounds{0, 0, 400, 200};
+  // "Swing H": 7 characters, 42 + 8.8 px wide and 12.64 high at the chip font size of 11.
+  const struct {
+    const char* name;
+    SwingMarker marker;
+    std::optional<Rect> chip;  // none: no box, so no chip
+  } cases[] = {
+      {"a high: over its box, at its left edge",
+       {50, 100, 0xFFFF0000, true},
+       Rect{194, 100 - 4 - 12.64, 194 + 50.8, 100 - 4}},
+      {"a low: under its box", {50, 100, 0xFF00FF00, false}, Rect{194, 104, 194 + 50.8, 116.64}},
+      {"a high at the top edge: no room over it, so under the box",
+       {50, 200, 0xFFFF0000, true},
+       Rect{194, 16, 194 + 50.8, 28.64}},
+      {"a low at the bottom edge: over the box",
+       {50, 0, 0xFF00FF00, false},
+       Rect{194, 188 - 4 - 12.64, 194 + 50.8, 188 - 4}},
+      {"near the right edge: the box is moved left, the chip pushed in by 0.8 px",
+       {99, 100, 0xFFFF0000, true},
+       Rect{349.2, 100 - 4 - 12.64, 400, 100 - 4}},
+      {"a price above the range: no box, no chip", {50, 201, 0xFFFF0000, true}, std::nullopt},
+      {"right of the plot: no box, no chip", {101, 100, 0xFFFF0000, true}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverlayLabelInputs in;
+    in.swingChips = {{c.marker, "Swing H"}};
+    in.swingWindow = plot.window();
+    const auto labels = placeOverlayLabels(in, plot.g, fixedMeasure);
+    const auto box = swingMarkerBox(c.marker, in.swingWindow);
+    if (!c.chip) {
+      EXPECT_FALSE(box);
+      EXPECT_TRUE(labels.empty());
+      continue;
+    }
+    ASSERT_TRUE(box);
+    ASSERT_EQ(labels.size(), 1u);
+    const Rect& chip = labels[0].rect;
+    EXPECT_NEAR(chip.left, c.chip->left, 1e-9);
+    EXPECT_NEAR(chip.top, c.chip->top, 1e-9);
+    EXPECT_NEAR(chip.right, c.chip->right, 1e-9);
+    EXPECT_NEAR(chip.bottom, c.chip->bottom, 1e-9);
+    EXPECT_FALSE(overlap(chip, *box)) << "beside its box, not on it";
+    EXPECT_TRUE(chip.left >= bounds.left && chip.right <= bounds.right && chip.top >= bounds.top &&
+                chip.bottom <= bounds.bottom)
+        << "inside the plot";
+    const double gapX = std::max({0.0, box->left - chip.right, chip.left - box->right});
+    const double gapY = std::max({0.0, box->top - chip.bottom, chip.top - box->bottom});
+    EXPECT_LE(std::max(gapX, gapY), 4 + 1e-9) << "next to the box";
+    EXPECT_EQ(labels[0].colour, c.marker.colour);
+  }
+
+  // Both chips at once: neither covers the other's box either.
+  OverlayLabelInputs both;
+  both.swingChips = {{{50, 120, 0xFFFF0000, true}, "Swing H"},
+                     {{52, 110, 0xFF00FF00, false}, "Swing L"}};
+  both.swingWindow = plot.window();
+  const auto labels = placeOverlayLabels(both, plot.g, fixedMeasure);
+  ASSERT_EQ(labels.size(), 2u);
+  for (const auto& chip : both.swingChips) {
+    const auto box = swingMarkerBox(chip.marker, both.swingWindow);
+    ASSERT_TRUE(box);
+    for (const auto& label : labels) EXPECT_FALSE(overlap(label.rect, *box)) << label.key;
+  }
+  EXPECT_FALSE(overlap(labels[0].rect, labels[1].rect));
 }
 
 TEST(PriceLegend, LinesOfOneCandle) {

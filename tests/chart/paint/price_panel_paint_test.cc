@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -166,6 +167,21 @@ TEST(PricePanelStructure, PlacedAsTheCandles) {
   EXPECT_TRUE(so.swings[0].high);
   EXPECT_EQ(so.swings[0].colour, style.falling);
   EXPECT_EQ(so.up, style.rising);
+  // Each swing has its chip, beside the box the swing layer paints and inside the plot.
+  for (const auto& swing : so.swings) {
+    const auto box = chart::paint::swingMarkerBox(swing, so.window);
+    if (!box) continue;
+    const auto chip = std::ranges::find(
+        frame.labels, swing.high ? "price-swing-chip-high" : "price-swing-chip-low",
+        &chart::paint::PlacedLabel::key);
+    ASSERT_NE(chip, frame.labels.end()) << swing.high;
+    const auto& r = chip->rect;
+    EXPECT_FALSE(r.left < box->right && r.right > box->left && r.top < box->bottom &&
+                 r.bottom > box->top)
+        << swing.high;
+    EXPECT_TRUE(r.left >= 0 && r.right <= frame.geometry.plotWidth() && r.top >= 0 &&
+                r.bottom <= frame.geometry.plotHeight());
+  }
 
   state->enabledIndicators = {ChartIndicatorId::Ma};
   const auto off = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,

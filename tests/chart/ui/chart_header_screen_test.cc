@@ -1,26 +1,31 @@
 // The chart header, the Indicators dialog, the tour and the tab dialogs on the My Charts page
 // under Xvfb against the loopback service: the header's forms at its width thresholds (pictures
 // saved), the tour only on the first signed-in start, the dialog in Simplified Chinese (a
-// picture saved) with its presets and pins, and the tab rename through the text dialog.
+// picture saved) with its presets and pins, the tab rename through the text dialog, and the fill
+// behind the panels in each theme (pictures saved).
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "chart/chart_header_rules.h"
 #include "chart/chart_preferences.h"
+#include "chart/chart_screen_layout.h"
 #include "chart/coin_tabs.h"
 #include "chart/indicator_presets.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
+#include "common/ui/widget_colours.h"
 #include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
@@ -311,6 +316,74 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   click("price-indicators-done");
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicator:wvf"); }));
   EXPECT_FALSE(mapped("price-indicators-dialog"));
+}
+
+// Behind the panels: black on the dark theme, nothing on the light one, so the header over it
+// reads in both, while the price legend keeps the chart's own dark strip; the fill follows a
+// change of theme while the chart is shown.
+TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1280, 900);
+  ASSERT_TRUE(loaded());
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-more"); }));
+  auto* column = find("price-chart-panels-background");
+  auto* header = find("price-chart-header");
+  auto* legendStrip = find("price-chart-readout");
+  ASSERT_TRUE(column && header && legendStrip);
+  // One pixel of what the widget draws by itself.
+  const auto drawnPixel = [](GtkWidget* widget, int x, int y) {
+    auto* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(widget),
+                                   gtk_widget_get_allocated_height(widget));
+    auto* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const auto* row =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const auto pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    cairo_surface_destroy(surface);
+    return pixel;
+  };
+  std::optional<std::uint32_t> legendFill;
+  const struct {
+    common::ThemeMode mode;
+    const char* picture;
+  } themes[] = {{common::ThemeMode::Light, "my_charts_light.png"},
+                {common::ThemeMode::Dark, "my_charts_dark.png"},
+                {common::ThemeMode::Light, nullptr}};
+  for (const auto& t : themes) {
+    const bool dark = t.mode == common::ThemeMode::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    style_->apply(t.mode, 1.0);
+    support::pumpFor(150ms);
+    const auto backdrop = chart::panelBackdropColour(dark);
+    EXPECT_EQ(backdrop, dark ? 0xFF000000u : 0x00000000u);
+    ASSERT_TRUE(screen.view().panelColumn());
+    EXPECT_EQ(screen.view().panelColumn()->backdrop(), backdrop);
+    GdkRGBA* drawn = nullptr;
+    auto* context = gtk_widget_get_style_context(column);
+    gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color", &drawn,
+                          nullptr);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(common::ui::argbOf(Gdk::RGBA(drawn, true)), backdrop);
+    gdk_rgba_free(drawn);
+    // On the pixels: the column's own fill beside the header's controls, where the window's
+    // background shows through on the light theme.
+    int x = 0, y = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(header, column, 0, 0, &x, &y));
+    const auto pixel = drawnPixel(column, gtk_widget_get_allocated_width(column) - 2, y + 1);
+    EXPECT_EQ(pixel, backdrop) << std::hex << pixel;
+    // The legend strip over the column keeps the dark chart's look in both themes.
+    const auto legend = drawnPixel(legendStrip, gtk_widget_get_allocated_width(legendStrip) - 2, 1);
+    EXPECT_EQ(legend >> 24, 0xFFu) << std::hex << legend;
+    if (!legendFill) legendFill = legend;
+    EXPECT_EQ(legend, *legendFill) << std::hex << legend;
+    if (t.picture)
+      EXPECT_TRUE(
+          support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(t.picture)));
+  }
 }
 
 TEST_F(ChartHeaderScreen, LockedChipShowsItsNotice) {

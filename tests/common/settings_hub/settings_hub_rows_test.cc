@@ -4,15 +4,14 @@
 #include "common/settings_hub/settings_hub_rows.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -201,12 +200,10 @@ TEST(SettingsHubLinks, OnlyWebAddressesFromTheServerAreOpened) {
 }
 
 TEST(MyChartFullScreenFlag, LoadsOnceThenTheSwitchStoresIt) {
-  char pattern[] = "/tmp/full-screen-flag-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
   {
-    auto store = platform::PreferenceStore::open(dir / "p.sqlite3");
+    support::TempPreferences store("full-screen-flag");
     store->set(common::kMyChartFullScreenKey, false);
-    auto other = platform::PreferenceStore::open(dir / "q.sqlite3");  // nothing stored: true
+    support::TempPreferences other("full-screen-flag");  // nothing stored: true
 
     auto& flag = common::MyChartFullScreenFlag::instance();
     int notified = 0;
@@ -225,7 +222,6 @@ TEST(MyChartFullScreenFlag, LoadsOnceThenTheSwitchStoresIt) {
     EXPECT_EQ(notified, 2);
     EXPECT_EQ(other->get(common::kMyChartFullScreenKey), nlohmann::json(true));
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // language inside what the site or the company allows.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "common/states/locale.h"
 #include "common/states/locale_state.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -22,25 +21,6 @@ using common::Locale;
 using common::LocaleState;
 using nlohmann::json;
 using Tags = std::vector<std::string>;
-
-class TempPreferences {
- public:
-  TempPreferences() {
-    char pattern[] = "/tmp/locale-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-  }
-  ~TempPreferences() {
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  platform::PreferenceStore& store() { return *store_; }
-  std::optional<json> get(const std::string& key) const { return store_->get(key); }
-
- private:
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
-};
 
 TEST(LanguageTags, LocaleToTagAndBack) {
   const std::pair<Locale, std::string> toTag[] = {
@@ -124,14 +104,14 @@ TEST(LocaleState, LoadsTheStoredLanguageNeverTheSystemOne) {
   setenv("LANGUAGE", "zh_CN", 1);
   setenv("LANG", "zh_CN.UTF-8", 1);
   for (const auto& c : cases) {
-    TempPreferences preferences;
-    for (const auto& [key, value] : c.stored) preferences.store().set(key, value);
-    LocaleState state(preferences.store());
+    support::TempPreferences preferences("locale-test");
+    for (const auto& [key, value] : c.stored) preferences->set(key, value);
+    LocaleState state(*preferences);
     int notified = 0;
     auto subscription = state.observe([&] { ++notified; });
-    const auto keysBefore = preferences.store().keys();
+    const auto keysBefore = preferences->keys();
     state.loadSavedLocale();
-    EXPECT_EQ(preferences.store().keys(), keysBefore) << c.name << ": the load stores nothing";
+    EXPECT_EQ(preferences->keys(), keysBefore) << c.name << ": the load stores nothing";
     EXPECT_EQ(state.currentLocaleTag(), c.tag) << c.name;
     EXPECT_EQ(state.siteLanguages(), c.siteLanguages) << c.name;
     EXPECT_EQ(state.siteDefaultLanguage(), c.siteDefault) << c.name;
@@ -189,12 +169,12 @@ TEST(LocaleState, AllowedLanguagesOfTheSiteAndTheCompany) {
        "zh_Hant", "zh_Hant", false},
   };
   for (const auto& c : cases) {
-    TempPreferences preferences;
-    LocaleState state(preferences.store());
+    support::TempPreferences preferences("locale-test");
+    LocaleState state(*preferences);
     state.loadSavedLocale();
     c.steps(state);
     EXPECT_EQ(state.currentLocaleTag(), c.tag) << c.name;
-    const auto stored = preferences.get("locale_tag");
+    const auto stored = preferences->get("locale_tag");
     EXPECT_EQ(stored ? std::optional(stored->get<std::string>()) : std::nullopt, c.storedTag)
         << c.name;
     EXPECT_EQ(state.hasLanguageChoice(), c.choice) << c.name;
@@ -202,35 +182,35 @@ TEST(LocaleState, AllowedLanguagesOfTheSiteAndTheCompany) {
 }
 
 TEST(LocaleState, SiteLanguagesAreStoredInCanonicalOrderAndTheLanguageCodeBeside) {
-  TempPreferences preferences;
-  LocaleState state(preferences.store());
+  support::TempPreferences preferences("locale-test");
+  LocaleState state(*preferences);
   state.applyCompanyLanguages({"ms", "fr", "en"}, "fr");
-  EXPECT_EQ(preferences.get("company_languages"), (json{"en", "ms"}));
-  EXPECT_EQ(preferences.get("company_default_language"), json("en"));
+  EXPECT_EQ(preferences->get("company_languages"), (json{"en", "ms"}));
+  EXPECT_EQ(preferences->get("company_default_language"), json("en"));
   state.selectLanguageTag("ms");
-  EXPECT_EQ(preferences.get("language_code"), json("ms"));
+  EXPECT_EQ(preferences->get("language_code"), json("ms"));
 
   state.applyCompanyLanguages({"zh_Hant", "zh"}, std::nullopt);
   EXPECT_EQ(state.currentLocaleTag(), "zh") << "ms left the list: the new default applies";
-  EXPECT_EQ(preferences.get("language_code"), json("zh"));
+  EXPECT_EQ(preferences->get("language_code"), json("zh"));
 
   // The next start reads what was stored.
-  LocaleState next(preferences.store());
+  LocaleState next(*preferences);
   next.loadSavedLocale();
   EXPECT_EQ(next.currentLocaleTag(), "zh");
   EXPECT_EQ(next.siteLanguages(), (Tags{"zh", "zh_Hant"}));
 }
 
 TEST(LocaleState, RefusedChangesNeitherStoreNorNotify) {
-  TempPreferences preferences;
-  LocaleState state(preferences.store());
+  support::TempPreferences preferences("locale-test");
+  LocaleState state(*preferences);
   state.setCompanyLanguages({"en", "ms"}, std::nullopt);
   int notified = 0;
   auto subscription = state.observe([&] { ++notified; });
   state.setLocale({"zh", "Hant", ""});
   state.setCompanyLanguages({"fr"}, std::nullopt);
   EXPECT_EQ(notified, 0);
-  EXPECT_FALSE(preferences.get("locale_tag").has_value());
+  EXPECT_FALSE(preferences->get("locale_tag").has_value());
   state.selectLanguageTag("ms");
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(state.localizations().language(), texts::Language::Malay);

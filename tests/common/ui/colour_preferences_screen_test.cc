@@ -5,7 +5,6 @@
 #include <gtkmm.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "common/ui/colour_preferences_screen.h"
 #include "platform/preference_store.h"
 #include "support/main_loop.h"
+#include "support/temp_preferences.h"
 #include "support/widgets.h"
 
 namespace {
@@ -29,9 +29,6 @@ class ColourScreen : public testing::Test {
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
     Gtk::Main::init_gtkmm_internals();
-    char pattern[] = "/tmp/colour-screen-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     locale_ = std::make_unique<common::LocaleState>(*store_);
     preferences_ = std::make_unique<common::ChartColorPreferences>(*store_);
     scope_ = std::make_unique<common::ui::ChartColorScope>(*preferences_);
@@ -64,8 +61,6 @@ class ColourScreen : public testing::Test {
     style_.reset();
     preferences_.reset();
     locale_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
   }
   void settle() {
     for (int i = 0; i < 3; ++i) {
@@ -92,8 +87,7 @@ class ColourScreen : public testing::Test {
     return label ? gtk_label_get_text(GTK_LABEL(label)) : "";
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"colour-screen-test"};
   std::unique_ptr<common::LocaleState> locale_;
   std::unique_ptr<common::ChartColorPreferences> preferences_;
   std::unique_ptr<common::ui::ChartColorScope> scope_;

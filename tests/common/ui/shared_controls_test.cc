@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "common/ui/six_box_code_input.h"
 #include "platform/preference_store.h"
 #include "support/main_loop.h"
+#include "support/temp_preferences.h"
 #include "support/widgets.h"
 
 namespace {
@@ -264,10 +263,8 @@ TEST_F(SharedControls, QuickPickChipInsideTheSheetTakesNoSpace) {
 }
 
 TEST_F(SharedControls, CardLayoutToggleAppearsAtItsWidthAndFlipsTheStoredLayout) {
-  char pattern[] = "/tmp/card-layout-test-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
   {
-    auto store = platform::PreferenceStore::open(dir / "preferences.sqlite3");
+    support::TempPreferences store("card-layout-test");
     store->set("dashboard_market_pulse_layout_ann@example.com", "GRID");
     common::CardLayouts layouts(*store);
     layouts.reloadCardLayouts(" Ann@Example.com ");
@@ -291,7 +288,6 @@ TEST_F(SharedControls, CardLayoutToggleAppearsAtItsWidthAndFlipsTheStoredLayout)
     layouts.reloadCardLayouts(std::nullopt);
     EXPECT_EQ(layouts.cardLayoutNotifier("market_pulse").value(), common::CardLayout::List);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SharedControls, ErrorCardAndNoDataPlaceholderShowTheirTexts) {

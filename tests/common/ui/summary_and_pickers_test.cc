@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "common/ui/time_zone_picker.h"
 #include "platform/preference_store.h"
 #include "support/main_loop.h"
+#include "support/temp_preferences.h"
 #include "support/widgets.h"
 
 namespace {
@@ -231,10 +230,8 @@ TEST_F(Controls, SegmentedSelectorShowsLabelsFromThreeHundredSixty) {
 }
 
 TEST_F(Controls, LanguageDropdownAndTheCountryAndTimeZoneFields) {
-  char pattern[] = "/tmp/pickers-test-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
   {
-    auto store = platform::PreferenceStore::open(dir / "preferences.sqlite3");
+    support::TempPreferences store("pickers-test");
     common::LocaleState locale(*store);
     locale.applyCompanyLanguages({"en"}, "en");
     Gtk::Box column(Gtk::ORIENTATION_VERTICAL);
@@ -283,7 +280,6 @@ TEST_F(Controls, LanguageDropdownAndTheCountryAndTimeZoneFields) {
     column.remove(country);
     column.remove(zone);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

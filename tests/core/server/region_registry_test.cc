@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -129,16 +129,9 @@ class RegistryLoad : public testing::Test {
     auto started = FakeService::start({.host = "eu.vantyr.test"});
     ASSERT_TRUE(started);
     service_ = std::move(*started);
-    char pattern[] = "/tmp/registry-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     http_ = platform::HttpClient::create(clock_);
     core::setTrustedServerAddresses({service_->baseUrl()});
     ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
-  }
-  void TearDown() override {
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
   }
   std::optional<bool> load(std::chrono::milliseconds advance = 0ms) {
     std::optional<bool> loaded;
@@ -154,8 +147,7 @@ class RegistryLoad : public testing::Test {
   std::unique_ptr<FakeService> service_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<platform::HttpClient> http_;
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"registry-test"};
   core::ServerConfig config_{{}};
 };
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -45,9 +45,6 @@ class ServerChoiceTest : public testing::Test {
     ASSERT_TRUE(eu && asia);
     eu_ = std::move(*eu);
     asia_ = std::move(*asia);
-    char pattern[] = "/tmp/server-choice-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     // The registry is asked for at the current server first.
     core::setTrustedServerAddresses({eu_->baseUrl()});
     ASSERT_TRUE(core::setServerBaseUrl(eu_->baseUrl()));
@@ -68,8 +65,6 @@ class ServerChoiceTest : public testing::Test {
     core::failureHooks() = {};
     slot_->reset();
     config_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   void serveRegistry(json regions) {
@@ -96,8 +91,7 @@ class ServerChoiceTest : public testing::Test {
   std::unique_ptr<FakeService> eu_;
   std::unique_ptr<FakeService> asia_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"server-choice"};
   core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
   std::unique_ptr<core::ServerConfig> config_;
   int healthChecks_ = 0;

@@ -23,6 +23,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -151,10 +152,8 @@ TEST(SiteInfoTexts, LongTextsAreCutByCharactersBeforeTheyAreKeptOrCached) {
   std::string longName;
   for (int i = 0; i < 3000; ++i) longName += "\xc3\xa9";  // é: two bytes, one character
   const std::string design = json{{"layout", std::string(5000, 'x')}}.dump();
-  char pattern[] = "/tmp/site-info-texts-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
   {
-    auto preferences = platform::PreferenceStore::open(dir / "p.sqlite3");
+    support::TempPreferences preferences("site-info-texts");
     core::SiteInfoState state;
     core::saveSiteInfo(state, *preferences,
                        {{"company_name", longName},
@@ -186,7 +185,6 @@ TEST(SiteInfoTexts, LongTextsAreCutByCharactersBeforeTheyAreKeptOrCached) {
       {"ab\xffz", 4, "ab\xef\xbf\xbdz"},  // a bad byte becomes U+FFFD first
   };
   for (const auto& c : cuts) EXPECT_EQ(common::cutToCodePoints(c.text, c.limit), c.expected);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "core/session/company_context.h"
 #include "core/session/session_state.h"
 #include "platform/preference_store.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -25,9 +25,6 @@ using Answer = std::function<void(platform::Result<json>)>;
 class CompanyContextTest : public testing::Test {
  protected:
   CompanyContextTest() {
-    char pattern[] = "/tmp/company-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     locale_ = std::make_unique<common::LocaleState>(*store_);
     site_.replaceSiteInfo(core::parseSiteInfo(
         {{"company_name", "Site Owner"}, {"support_email", "help@site.example.test"}}));
@@ -35,8 +32,6 @@ class CompanyContextTest : public testing::Test {
   ~CompanyContextTest() override {
     context_.reset();
     locale_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   void createContext() {
@@ -55,8 +50,7 @@ class CompanyContextTest : public testing::Test {
     });
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"company-test"};
   std::unique_ptr<common::LocaleState> locale_;
   core::SessionState session_;
   core::SiteInfoState site_;

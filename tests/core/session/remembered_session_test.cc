@@ -22,6 +22,7 @@
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -174,9 +175,7 @@ TEST(RestoredSessionServer, ARefusedTokenSwitchesToTheAutomaticChoice) {
   auto started = FakeService::start({.host = "eu.vantyr.test"});
   ASSERT_TRUE(started);
   auto service = std::move(*started);
-  char pattern[] = "/tmp/confirm-test-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
-  auto preferences = platform::PreferenceStore::open(dir / "preferences.sqlite3");
+  support::TempPreferences preferences("confirm-test");
   auto clock = std::make_shared<support::ManualClock>();
   std::vector<std::string> switches;
   core::ServerConfig::Operations operations;
@@ -210,8 +209,6 @@ TEST(RestoredSessionServer, ARefusedTokenSwitchesToTheAutomaticChoice) {
 
   confirm(std::nullopt);  // signed out: nothing is asked
   EXPECT_EQ(service->requestCount(), 2u);
-  preferences.reset();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -43,19 +43,12 @@ class SessionTest : public support::ServiceTest {
     if (HasFatalFailure()) return;
     service_->route("POST", "/logout", FakeService::Response::json(200, "{}"));
     service_->route("POST", "/session/close", FakeService::Response::json(200, "{}"));
-    char pattern[] = "/tmp/session-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
         clock_, std::make_shared<core::RememberedSession>(messenger_, *preferences_),
         core::ApiClient(platform::HttpClient::create(clock_))});
     session_->onSessionExpired = [this] { ++expired_; };
   }
-  void TearDown() override {
-    session_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { session_.reset(); }
 
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
   core::SessionState::SignIn signIn(bool rememberMe, std::optional<std::int64_t> expiry) const {
@@ -91,8 +84,7 @@ class SessionTest : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"session-test"};
   std::unique_ptr<core::SessionState> session_;
   int expired_ = 0;
 };

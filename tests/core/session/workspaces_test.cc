@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 #include "support/test_network.h"
 
 namespace {
@@ -47,9 +47,6 @@ class WorkspacesTest : public support::ServiceTest {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
     api_ = core::ApiClient(platform::HttpClient::create(clock_));
-    char pattern[] = "/tmp/workspace-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    preferences_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
         clock_, std::make_shared<core::RememberedSession>(messenger_, *preferences_), api_});
     session_->onSessionExpired = [this] { ++expired_; };
@@ -62,8 +59,6 @@ class WorkspacesTest : public support::ServiceTest {
   void TearDown() override {
     core::failureHooks() = {};
     session_.reset();
-    preferences_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   void signedInto(std::int64_t id, const char* type, const char* name) {
@@ -99,8 +94,7 @@ class WorkspacesTest : public support::ServiceTest {
   core::ApiClient api_{nullptr};  // made after the test network
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> preferences_;
+  support::TempPreferences preferences_{"workspace-test"};
   std::unique_ptr<core::SessionState> session_;
   int expired_ = 0;
   std::optional<std::optional<std::string>> left_;
