@@ -55,8 +55,7 @@ std::string localZoneName() {
 ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::function<void()> onBack)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
-      state_(scope.states.session,
-             scope.states.session.restClient() ? *scope.states.session.restClient() : ApiClient(),
+      state_(scope.states.session, scope.states.session.restClientOrShared(),
              [this](const platform::Failure& failure) {
                // The error in the member's language, as a 4-second message.
                common::ui::MessageBarMessage message;

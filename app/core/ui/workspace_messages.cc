@@ -11,7 +11,7 @@ namespace core::ui {
 void plugLostCompanyFollowUp(AppSeams& seams) {
   seams.onCompanyAccessLost = [](AppRuntime& runtime) {
     auto& session = *runtime.session;
-    const auto api = session.restClient() ? *session.restClient() : ApiClient();
+    const auto api = session.restClientOrShared();
     fallBackFromLostCompany(session, api, [&runtime](std::optional<std::string> left) {
       auto* bar = common::ui::rootMessageBarKey().current();
       if (!left || !common::ui::rootNavigationKey().current() || !bar) return;

@@ -105,7 +105,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       state_(run.preferences, common::ui::preferenceScope(scope.states.session),
              hasAdminRights(scope.states.session.fields().isAdmin,
                             scope.states.session.fields().isSubadmin)),
-      api_(scope.states.session.restClient().value_or(core::ApiClient())) {
+      api_(scope.states.session.restClientOrShared()) {
   set_name("home-dashboard-screen");
   set_hexpand(true);
   set_vexpand(true);

@@ -11,7 +11,7 @@ HomeHost::HomeHost(common::ui::AppScope& scope, std::shared_ptr<DashboardRun> ru
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       run_(std::move(run)),
-      api_(scope.states.session.restClient().value_or(core::ApiClient())) {
+      api_(scope.states.session.restClientOrShared()) {
   set_name("home-dashboard");
   set_hexpand(true);
   set_vexpand(true);

@@ -326,6 +326,7 @@ TEST_F(SessionInView, ALostCompanyMovesToAnotherWorkspaceWithAFourSecondMessage)
     start();
     support::pumpFor(50ms);  // the brand and site requests of the start
     const size_t before = service_->requestCount();
+    const int lookups = support::lookupsOf("api.vantyr.test");
     someScreenCalls("/company/members");
     ASSERT_TRUE(support::pumpUntil([&] { return !label("message-bar-text").empty(); }))
         << testing::PrintToString(requests(before));
@@ -341,6 +342,8 @@ TEST_F(SessionInView, ALostCompanyMovesToAnotherWorkspaceWithAFourSecondMessage)
     }
     sent.resize(std::min(sent.size(), expected.size()));
     EXPECT_EQ(sent, expected);
+    // The fallback asks on the session's connection, as the call that lost access did.
+    EXPECT_EQ(support::lookupsOf("api.vantyr.test"), lookups);
     if (c.selected) screenshot("lost_company_message.png");
     clock_->advance(3999ms);
     support::pumpFor(30ms);
@@ -468,6 +471,27 @@ TEST_F(ActiveDevices, ListsRevokesOneAndAllOthers) {
   EXPECT_FALSE(revokeOthersEnabled());
   EXPECT_EQ(countNamed("active-device-revoke"), 0);
   EXPECT_TRUE(label("message-bar-text").empty());
+}
+
+// The screen asks on the session's connection: a client of its own would look the service up
+// again after the start's one lookup (over before its first request arrives).
+TEST_F(ActiveDevices, AsksThroughTheSessionsClient) {
+  std::atomic<int> atFirstProbe{-1};
+  service_->route("GET", "/health", [&](const FakeService::Request&) {
+    int none = -1;
+    atFirstProbe.compare_exchange_strong(none, support::lookupsOf("api.vantyr.test"));
+    return FakeService::Response::json(200, R"({"status":"ok"})");
+  });
+  listIs(json::array({kThisDevice, {{"id", 42}, {"os_name", "Android"}, {"last_seen_at", "x"}}}));
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 2; }));
+  service_->route("DELETE", "/sessions/42", FakeService::Response::json(204, ""));
+  listIs(json::array({kThisDevice}));
+  click(support::findWidget(find("active-device-1"), "active-device-revoke"));
+  ASSERT_TRUE(support::pumpUntil([&] { return rowTitles().size() == 1; }));
+  EXPECT_TRUE(sawRequest("DELETE /sessions/42"));
+  EXPECT_EQ(support::lookupsOf("api.vantyr.test"), atFirstProbe.load())
+      << "the screen made a client of its own";
 }
 
 // A second revoke while the first is on its way: both reach the server.

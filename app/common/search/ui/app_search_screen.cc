@@ -53,7 +53,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   if (!options.loadCoins) {
     options.loadCoins = [this](std::function<void(common::AppSearchState::Coins)> done) {
       const auto& session = scope_.states.session;
-      const ApiClient api = session.restClient() ? *session.restClient() : ApiClient();
+      const ApiClient api = session.restClientOrShared();
       coinsCall_ = loadSearchCoins(api, session.token(), std::move(done));
     };
   }

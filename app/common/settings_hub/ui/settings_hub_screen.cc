@@ -189,9 +189,7 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       services_(std::move(services)),
-      api_(services_.api                       ? *services_.api
-           : scope.states.session.restClient() ? *scope.states.session.restClient()
-                                               : ApiClient()),
+      api_(services_.api ? *services_.api : scope.states.session.restClientOrShared()),
       header_("settings-hub", std::move(onBack)),
       colours_(*this, [this](common::ChartColorPreferences*) { scheduleRebuild(); }) {
   set_name("settings-hub");
