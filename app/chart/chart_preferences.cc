@@ -160,6 +160,7 @@ void loadMyChartPreferences(const std::shared_ptr<MyChartState>& state) {
       state->chartTimeframe = std::move(c.timeframe);
       state->enabledIndicators = std::move(c.indicators);
       state->panelOrder = std::move(c.panelOrder);
+      state->dropReducedModeIndicators();
       state->defaultIndicatorsUsed = c.defaultIndicatorsUsed;
       state->coinTabs = std::move(c.coinTabs);
       state->activeTabKey = std::move(c.activeTabKey);

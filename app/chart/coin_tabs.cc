@@ -199,6 +199,7 @@ void applyTabSetup(MyChartState& state, const ChartTabSetup& setup) {
     if (enabled.contains(id) && std::ranges::find(stored, id) == stored.end()) panels.push_back(id);
   state.enabledIndicators = std::move(enabled);
   state.panelOrder = std::move(panels);
+  state.dropReducedModeIndicators();
   state.model().memo().clear();
 }
 

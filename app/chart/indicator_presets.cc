@@ -126,6 +126,7 @@ void applyChartPreset(MyChartState& state, ChartPreset preset) {
   state.panelOrder.clear();
   for (auto id : presetIndicators(preset))
     if (isSubPanelIndicator(id) && contains(ids, id)) state.panelOrder.push_back(id);
+  state.dropReducedModeIndicators();
   state.shortcutSet = presetShortcutSet(state, preset);
   state.model().memo().clear();
   state.notifyChanged();

@@ -395,8 +395,47 @@ bool MyChartState::liquidityHeatmapAllowed() const {
   return loadedAnswer && loadedAnswer->liquidityHeatmap;
 }
 
+bool missingInReducedMode(indicators::ChartIndicatorId id) {
+  using indicators::ChartIndicatorId;
+  switch (id) {
+    case ChartIndicatorId::Ichimoku:
+    case ChartIndicatorId::Oi:
+    case ChartIndicatorId::Bbi:
+    case ChartIndicatorId::StochRsi:
+    case ChartIndicatorId::Dmi:
+    case ChartIndicatorId::Obv:
+    case ChartIndicatorId::LargeTrades:
+    case ChartIndicatorId::TakerFlow:
+    case ChartIndicatorId::TradeCount:
+    case ChartIndicatorId::Liquidations:
+    case ChartIndicatorId::Ao:
+    case ChartIndicatorId::Brar:
+    case ChartIndicatorId::Wvf:
+    case ChartIndicatorId::Liquidity:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MyChartState::setReducedMode(bool reduced) {
+  if (reduced == reducedMode_) return;
+  reducedMode_ = reduced;
+  dropReducedModeIndicators();
+  model_.memo().clear();
+  notifyChanged();
+}
+
+void MyChartState::dropReducedModeIndicators() {
+  if (!reducedMode_) return;
+  for (auto* set : {&enabledIndicators, &sketchIndicators})
+    std::erase_if(*set, missingInReducedMode);
+  for (auto* order : {&panelOrder, &sketchPanelOrder}) std::erase_if(*order, missingInReducedMode);
+}
+
 bool MyChartState::isIndicatorLocked(indicators::ChartIndicatorId id) const {
   using indicators::ChartIndicatorId;
+  if (reducedMode_) return false;
   switch (id) {
     case ChartIndicatorId::TakerFlow:
     case ChartIndicatorId::LargeTrades:

@@ -81,6 +81,9 @@ struct TextInputRequest {
   std::string saveKey;
 };
 
+// The indicators a chart in its reduced form goes without.
+bool missingInReducedMode(indicators::ChartIndicatorId id);
+
 // The timeframes the chart takes from Binance when the server does not offer them.
 inline constexpr std::string_view kExchangeFallbackTimeframes[] = {"1m", "3m", "5m", "2d",
                                                                    "3d", "5d", "1w"};
@@ -217,6 +220,15 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   std::vector<indicators::ChartIndicatorId> sketchPanelOrder;
   // Set when a sketch's indicators or panels change (the sketch banner reads it as changed).
   bool sketchChanged = false;
+
+  // The reduced form of a chart (one built without the sketch feature): the indicators it has
+  // none of leave the sets, the order-flow feeds, the taker load, the premium index and the
+  // service's market history are never asked for, and nothing is locked.
+  bool reducedMode() const { return reducedMode_; }
+  void setReducedMode(bool reduced);
+  // Takes the reduced form's missing indicators out of the sets and panel orders (the chart's
+  // and the sketch's); called wherever a whole set is put in. Nothing outside the reduced form.
+  void dropReducedModeIndicators();
 
   // The panel column (panel_column_layout.h) and its sub-panels (sub_panel_actions.h).
   std::optional<indicators::ChartIndicatorId> fullScreenPanelId;
@@ -371,6 +383,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   Services services_;
   HostConfig host_;
   bool mounted_ = true;
+  bool reducedMode_ = false;
   ChartModel model_;
   ScreenMetrics screen_{};
   std::optional<double> chartWidth_;

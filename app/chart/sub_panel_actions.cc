@@ -133,6 +133,8 @@ bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
       state.services().showNotice(indicatorLockText(state, id, languageOf(state)));
     return false;
   }
+  // The reduced form has no such indicator to turn on.
+  if (on && state.reducedMode() && missingInReducedMode(id)) return false;
   auto& enabled = activeIndicators(state);
   auto& order = activePanelOrder(state);
   if (on) {

@@ -325,6 +325,12 @@ Element focusedIn(const Element& element, int depth) {
 
 }  // namespace
 
+Element DesktopUser::focusedAnywhere() const {
+  if (!application_) return {};
+  g_main_context_iteration(nullptr, FALSE);
+  return focusedIn(application_, 0);
+}
+
 std::string DesktopUser::describeShowing() const {
   std::string out;
   if (!focused())

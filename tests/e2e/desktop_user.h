@@ -88,6 +88,10 @@ class DesktopUser {
                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   // The showing element that has the keyboard focus, if any.
   Element focused() const;
+  // The focused element, showing or not. GTK 3 reports a scrolled list's viewport, and with it
+  // every row, as not showing once the list is scrolled by more than its own height; where
+  // the row is drawn is then told by its box.
+  Element focusedAnywhere() const;
   // Until the focused element has `role` (and `name` when not empty); the element or none.
   Element waitForFocus(AtspiRole role, std::string_view name,
                        std::chrono::milliseconds limit = std::chrono::seconds(5)) const;

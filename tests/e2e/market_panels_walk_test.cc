@@ -1,7 +1,7 @@
-// The market-data sub-panels as a signed-in member meets them: the Indicators dialog opens and
-// closes, the shortcut row switches the funding and trade count panels on; the funding panel reads
-// the service's settlements; the trade count panel, without the exchange, offers "Fix connection",
-// whose dialog Escape closes; Escape then leaves the page for home.
+// The market-data sub-panels as a signed-in member meets them: in the Indicators dialog the
+// keyboard reaches "FR" far down the list, which follows the focus, and Space switches it on
+// with the focus kept on the row; the shortcut row switches the trade count panel on; the
+// funding panel reads the service's settlements; Escape then leaves the page for home.
 
 #include <string>
 
@@ -17,10 +17,9 @@ class MarketPanelsWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles();
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
-    // The member pinned the funding and trade count panels to the shortcut row.
-    service_->route(
-        "GET", "/users/me/ui-preferences/price_action.indicator_shortcuts",
-        FakeService::Response::json(200, R"({"value":["ma","volume","fr","tradeCount"]})"));
+    // The member pinned the trade count panel to the shortcut row.
+    service_->route("GET", "/users/me/ui-preferences/price_action.indicator_shortcuts",
+                    FakeService::Response::json(200, R"({"value":["ma","volume","tradeCount"]})"));
     // Settlements every 8 hours across the eighty hourly candles.
     json funding = json::array();
     for (int i = 0; i <= 80; i += 8) {
@@ -33,7 +32,7 @@ class MarketPanelsWalk : public Walk {
   }
 };
 
-TEST_F(MarketPanelsWalk, FundingAndTradeCountFromTheShortcutRow) {
+TEST_F(MarketPanelsWalk, FundingFromTheDialogByKeyboardAndTradeCountFromTheShortcutRow) {
   ASSERT_TRUE(start());
   signInWithKeyboard();
   ASSERT_FALSE(HasFatalFailure());
@@ -45,7 +44,6 @@ TEST_F(MarketPanelsWalk, FundingAndTradeCountFromTheShortcutRow) {
   user().click(skip);
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
 
-  // The Indicators dialog opens and closes; the shortcut row switches the panels on.
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();
   user().click(indicators);
@@ -53,19 +51,49 @@ TEST_F(MarketPanelsWalk, FundingAndTradeCountFromTheShortcutRow) {
     // The first click can land while the page still settles after the tour.
     user().click(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators"));
   }
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
+  auto done = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Done");
+  ASSERT_TRUE(done) << user().describeShowing();
+  const auto doneBox = done.box();
+  ASSERT_TRUE(doneBox);
+  // Tab down the list to "FR", well below its first page.
+  const auto onFr = [&] {
+    const auto focus = user().focusedAnywhere();
+    return focus && focus.role() == ATSPI_ROLE_CHECK_BOX && focus.name() == "FR";
+  };
+  for (int i = 0; i < 150 && !onFr(); ++i) {
+    user().press("Tab");
+    user().settle(60ms);
+  }
+  ASSERT_TRUE(onFr()) << user().describeShowing();
+  user().settle(200ms);
+  // The member sees the focused row: above the Done button and no higher than the list's
+  // height over it.
+  const auto seen = [&] {
+    const auto box = user().focusedAnywhere().box();
+    return box && box->y + box->height <= doneBox->y && box->y >= doneBox->y - 480;
+  };
+  EXPECT_TRUE(seen()) << user().focusedAnywhere().describe();
+  EXPECT_FALSE(user().focusedAnywhere().has(ATSPI_STATE_CHECKED));
+  user().press("space");
+  // The list is rebuilt with the change; the focus comes back to the row, now ticked.
+  bool ticked = false;
+  for (int i = 0; i < 50 && !ticked; ++i) {
+    user().settle(100ms);
+    ticked = onFr() && user().focusedAnywhere().has(ATSPI_STATE_CHECKED);
+  }
+  EXPECT_TRUE(ticked) << user().focusedAnywhere().describe();
+  EXPECT_TRUE(seen()) << user().focusedAnywhere().describe();
   user().press("Escape");
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Done")) << user().describeShowing();
-  for (const char* name : {"FR", "Trade Count"}) {
-    auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, name, 20s);
-    ASSERT_TRUE(chip) << name << "\n" << user().describeShowing();
-    user().click(chip);
-    user().settle();
-  }
+
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Trade Count", 20s);
+  ASSERT_TRUE(chip) << user().describeShowing();
+  user().click(chip);
+  user().settle();
 
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "FR: +0.0100%", 20s))
       << user().describeShowing();
-  seePage("market_panels_walk.png", ATSPI_ROLE_PUSH_BUTTON, "FR");
+  seePage("market_panels_walk.png", ATSPI_ROLE_PUSH_BUTTON, "Trade Count");
 
   user().press("Escape");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts")) << user().describeShowing();

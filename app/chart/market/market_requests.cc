@@ -242,6 +242,7 @@ std::int64_t nowMsOf(const MyChartState& state) {
 }
 
 void requestMarketHistory(MyChartState& state) {
+  if (state.reducedMode()) return;
   auto& m = state.marketPanels();
   const auto pair = pairKeyOf(state);
   const auto step = candleStepOf(state);
@@ -328,6 +329,7 @@ void requestPriceDerivatives(MyChartState& state) {
 }
 
 void requestPremiumIndex(MyChartState& state) {
+  if (state.reducedMode()) return;
   auto& m = state.marketPanels();
   if (!state.loadedAnswer || !state.loadedAnswer->symbol || state.loadedAnswer->symbol->empty()) {
     return;
@@ -361,6 +363,7 @@ void requestPremiumIndex(MyChartState& state) {
 }
 
 void takerFlowSeries(MyChartState& state) {
+  if (state.reducedMode()) return;
   auto& m = state.marketPanels();
   const auto wanted = [&state](ChartIndicatorId id) {
     return shows(state, id) && !state.isIndicatorLocked(id);

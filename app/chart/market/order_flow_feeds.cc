@@ -16,8 +16,9 @@ constexpr std::int64_t kRecentTradesMs = 900'000;    // 15 minutes of recent tra
 constexpr std::chrono::milliseconds kRepaintDelay{500};
 
 bool feedWanted(const MyChartState& state, ChartIndicatorId id) {
-  return state.loadedAnswer && state.loadedAnswer->symbol && !state.loadedAnswer->symbol->empty() &&
-         activeIndicators(state).contains(id) && !state.isIndicatorLocked(id);
+  return !state.reducedMode() && state.loadedAnswer && state.loadedAnswer->symbol &&
+         !state.loadedAnswer->symbol->empty() && activeIndicators(state).contains(id) &&
+         !state.isIndicatorLocked(id);
 }
 
 bool foreground(const MyChartState& state) {

@@ -6,6 +6,8 @@
 #include "chart/header_texts.h"
 #include "chart/indicator_presets.h"
 #include "chart/indicator_texts.h"
+#include "common/ui/focus_in_view.h"
+#include "common/ui/layout_context.h"
 #include "common/ui/widget_colours.h"
 
 namespace chart::ui {
@@ -164,6 +166,8 @@ IndicatorsDialog::IndicatorsDialog(std::shared_ptr<MyChartState> state, texts::L
   scroll_.set_size_request(420, 440);
   scroll_.set_vexpand(true);
   scroll_.add(holder_);
+  // A keyboard member tabbing down the list sees the focused row.
+  common::ui::followFocus(holder_, scroll_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   auto* done = Gtk::make_managed<Gtk::Button>(std::string(ht::kDone.form(language)));
@@ -178,6 +182,12 @@ void IndicatorsDialog::refresh() {
   // Every figure (ticks, pins, the 20 limit, the preset) is read again here.
   refreshing_ = true;
   const double scrolled = scroll_.get_vadjustment()->get_value();
+  // The control in focus is rebuilt too: its successor takes the focus back.
+  std::string focused;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) {
+    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(holder_))
+      focused = focus->get_name();
+  }
   // Removing a managed child ends it.
   for (auto* child : holder_.get_children()) holder_.remove(*child);
   content_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
@@ -298,6 +308,14 @@ void IndicatorsDialog::refresh() {
   holder_.show_all();
   scroll_.get_vadjustment()->set_value(scrolled);
   refreshing_ = false;
+  if (focused.empty()) return;
+  // Once the new rows have their places, so the view stays where it was.
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [this, focused, scrolled] {
+        scroll_.get_vadjustment()->set_value(scrolled);
+        if (auto* control = common::ui::findNamedWidget(holder_, focused)) control->grab_focus();
+      },
+      *this));
 }
 
 void showIndicatorsDialog(const std::shared_ptr<MyChartState>& state, texts::Language language,

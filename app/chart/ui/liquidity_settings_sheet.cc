@@ -5,6 +5,7 @@
 #include <glibmm/main.h>
 
 #include "chart/liquidity_texts.h"
+#include "common/ui/layout_context.h"
 #include "common/ui/widget_colours.h"
 
 namespace chart::ui {
@@ -53,15 +54,6 @@ Gtk::Widget* swatch(Argb colour, const std::string& key, const std::string& tool
   button->add(*Gtk::make_managed<common::ui::ColourSquare>(40, 4, colour, 0xFF5A636E));
   button->signal_clicked().connect(std::move(tapped));
   return button;
-}
-
-// The named control `key` inside `widget`, for the focus to come back to after a rebuild.
-Gtk::Widget* findNamed(Gtk::Widget& widget, const std::string& key) {
-  if (widget.get_name() == key) return &widget;
-  if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
-    for (auto* child : container->get_children())
-      if (auto* found = findNamed(*child, key)) return found;
-  return nullptr;
 }
 
 }  // namespace
@@ -340,7 +332,7 @@ void LiquiditySettingsSheet::rebuild() {
   box.set_focus_vadjustment(get_vadjustment());
   add(box);
   show_all();
-  if (auto* control = focused.empty() ? nullptr : findNamed(box, focused)) {
+  if (auto* control = focused.empty() ? nullptr : common::ui::findNamedWidget(box, focused)) {
     control->grab_focus();
     // Back to where the view was once the new controls have their places.
     Glib::signal_idle().connect_once([this, open = std::weak_ptr<bool>(open_), scrolled] {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace common::ui {
 namespace {
 
@@ -36,6 +38,34 @@ constexpr Palette kLight{"#f5f6f7", "#ffffff", "#eceff1",         "#1f2326", "#5
 
 // fmt never follows the user's decimal comma.
 std::string pixels(double value) { return fmt::format("{:.2f}px", value); }
+
+// The dense look of the analytics cards, in em of the 14 px text so the text scale reaches it:
+// body text 11, titles 16 (500), headings 12 (700), buttons at least 40 x 36 with 12 (600)
+// labels, entries at least 36 high with the small paddings and an accent outline in focus, and
+// the small print 10 on narrow screens and 12 on wide ones. A scope inside another keeps the
+// outer one's sizes.
+std::string compactRules() {
+  std::string rules;
+  for (const char* name : {kCompactNarrowClass, kCompactWideClass}) {
+    const bool narrow = std::string_view(name) == kCompactNarrowClass;
+    const std::string form = std::string(".") + name;
+    rules += fmt::format(
+        R"css(.vantyr-root {s} {{ font-size: 0.7857em; }}
+.vantyr-root {s} {s} {{ font-size: 1em; }}
+.vantyr-root {s} .title {{ font-size: 1.4545em; font-weight: 500; }}
+.vantyr-root {s} .heading {{ font-size: 1.0909em; font-weight: 700; }}
+.vantyr-root {s} .dim-label, .vantyr-root {s} .caption {{ font-size: {small}; }}
+.vantyr-root {s} button {{ min-width: 28px; min-height: 26px; padding: 4px 5px;
+  font-size: 1.0909em; font-weight: 600; }}
+.vantyr-root {s} entry {{ min-height: 20px; padding: 8px 4px 6px 4px; border-radius: 4px;
+  border: 1px solid @vantyr_outline; }}
+.vantyr-root {s} entry:disabled {{ border-color: alpha(@vantyr_text_muted, 0.5); }}
+.vantyr-root {s} entry:focus {{ border: 1.5px solid @vantyr_primary; }}
+)css",
+        fmt::arg("s", form), fmt::arg("small", narrow ? "0.9091em" : "1.0909em"));
+  }
+  return rules;
+}
 
 }  // namespace
 
@@ -80,7 +110,7 @@ std::string appStyleSheet(bool dark, double textScale) {
   padding: 24px; margin: 24px; }}
 .vantyr-root .bottom-sheet {{ background-color: {surfaceRaised};
   border-radius: 12px 12px 0 0; padding: 16px 24px 24px 24px; }}
-)css",
+{compact})css",
       fmt::arg("background", p.background), fmt::arg("surface", p.surface),
       fmt::arg("surfaceRaised", p.surfaceRaised), fmt::arg("text", p.text),
       fmt::arg("textMuted", p.textMuted), fmt::arg("outline", p.outline),
@@ -89,7 +119,7 @@ std::string appStyleSheet(bool dark, double textScale) {
       fmt::arg("error", p.error), fmt::arg("snackbar", p.snackbar),
       fmt::arg("onSnackbar", p.onSnackbar), fmt::arg("snackbarAction", p.snackbarAction),
       fmt::arg("scrim", p.scrim), fmt::arg("divider", p.divider),
-      fmt::arg("font", pixels(kBaseTextPixels * textScale)));
+      fmt::arg("font", pixels(kBaseTextPixels * textScale)), fmt::arg("compact", compactRules()));
 }
 
 bool toolkitDrawsDark() {

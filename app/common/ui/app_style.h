@@ -14,6 +14,9 @@
 namespace common::ui {
 
 inline constexpr double kBaseTextPixels = 14.0;
+// The classes of the analytics cards' dense look on a narrow and on a wide screen.
+inline constexpr const char* kCompactNarrowClass = "vantyr-compact-narrow";
+inline constexpr const char* kCompactWideClass = "vantyr-compact-wide";
 
 // The style sheet for a brightness and a text scale (1.0: 14 px text).
 std::string appStyleSheet(bool dark, double textScale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/app_style.h"
 #include "common/ui/widget_colours.h"
 
 namespace common::ui {
@@ -150,10 +151,13 @@ FilterFieldBox::FilterFieldBox(Gtk::Widget& child, double minimum, double maximu
     : bounds_(filterFieldBoxWidth(minimum, maximum, screenWidth)) {
   set_name("filter-field-box");
   if (label && !label->empty()) set_tooltip_text(*label);
+  set_halign(Gtk::ALIGN_START);
   if (auto* dropdown = dynamic_cast<CompactDropdown*>(&child)) {
-    dropdown->set_size_request(static_cast<int>(bounds_.second - 18), 36);
+    widest_ = static_cast<int>(bounds_.second - 18);
+    dropdown->set_size_request(widest_, 36);
     add(child);
   } else {
+    widest_ = static_cast<int>(bounds_.second);
     auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
     frame->set_size_request(static_cast<int>(bounds_.first), 36);
     child.set_margin_start(6);
@@ -166,10 +170,28 @@ FilterFieldBox::FilterFieldBox(Gtk::Widget& child, double minimum, double maximu
   show_all();
 }
 
+void FilterFieldBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  Gtk::EventBox::get_preferred_width_vfunc(minimum, natural);
+  minimum = std::min(minimum, widest_);
+  natural = std::clamp(natural, minimum, widest_);
+}
+
+void FilterFieldBox::get_preferred_width_for_height_vfunc(int height, int& minimum,
+                                                          int& natural) const {
+  Gtk::EventBox::get_preferred_width_for_height_vfunc(height, minimum, natural);
+  minimum = std::min(minimum, widest_);
+  natural = std::clamp(natural, minimum, widest_);
+}
+
+void FilterFieldBox::on_size_allocate(Gtk::Allocation& allocation) {
+  if (allocation.get_width() > widest_) allocation.set_width(widest_);
+  Gtk::EventBox::on_size_allocate(allocation);
+}
+
 CompactThemeScope::CompactThemeScope(Gtk::Widget& child, double screenWidth) {
   set_name("compact-theme-scope");
-  get_style_context()->add_class(screenWidth < kCardNarrowBreakpoint ? "vantyr-compact-narrow"
-                                                                     : "vantyr-compact-wide");
+  get_style_context()->add_class(screenWidth < kCardNarrowBreakpoint ? kCompactNarrowClass
+                                                                     : kCompactWideClass);
   add(child);
   show_all();
 }

@@ -102,11 +102,20 @@ class FilterFieldBox : public Gtk::EventBox {
                  std::optional<std::string> label, double screenWidth);
   std::pair<double, double> widthBounds() const { return bounds_; }
 
+ protected:
+  // GTK 3 knows no widest width: the box asks for no more and keeps no more of what its parent
+  // hands it, at the left of the space; the rest stays the parent's.
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
+  void get_preferred_width_for_height_vfunc(int height, int& minimum, int& natural) const override;
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
  private:
   std::pair<double, double> bounds_;
+  int widest_ = 0;
 };
 
-// Shows its child with the compact text sizes of a narrow or a wide screen.
+// Shows its child with the compact look of a narrow or a wide screen: denser buttons and entries
+// and the card text sizes.
 class CompactThemeScope : public Gtk::EventBox {
  public:
   CompactThemeScope(Gtk::Widget& child, double screenWidth);

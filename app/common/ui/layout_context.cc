@@ -5,19 +5,16 @@
 #include "common/layout_rules.h"
 
 namespace common::ui {
-namespace {
 
-Gtk::Widget* findNamed(Gtk::Widget& widget, std::string_view name) {
-  if (widget.get_name() == Glib::ustring(std::string(name))) return &widget;
-  auto* container = dynamic_cast<Gtk::Container*>(&widget);
+Gtk::Widget* findNamedWidget(Gtk::Widget& root, std::string_view key) {
+  if (root.get_name() == Glib::ustring(std::string(key))) return &root;
+  auto* container = dynamic_cast<Gtk::Container*>(&root);
   if (!container) return nullptr;
   for (auto* child : container->get_children()) {
-    if (auto* found = findNamed(*child, name)) return found;
+    if (auto* found = findNamedWidget(*child, key)) return found;
   }
   return nullptr;
 }
-
-}  // namespace
 
 std::optional<double> windowWidthOf(const Gtk::Widget& widget) {
   const auto* top = dynamic_cast<const Gtk::Window*>(widget.get_toplevel());
@@ -40,7 +37,7 @@ double scaledDimension(const Gtk::Widget& widget, double length) {
 }
 
 std::optional<int> elementWidth(Gtk::Widget& root, std::string_view key) {
-  auto* widget = findNamed(root, key);
+  auto* widget = findNamedWidget(root, key);
   // A mapped widget has been laid out at least once.
   if (!widget || !widget->get_mapped()) return std::nullopt;
   return widget->get_allocated_width();

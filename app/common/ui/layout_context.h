@@ -17,6 +17,10 @@ bool isNarrowLayout(const Gtk::Widget& widget);
 double scaledFontSize(const Gtk::Widget& widget, double size);
 double scaledDimension(const Gtk::Widget& widget, double length);
 
+// The first widget named `key` under `root` (depth first, `root` included), or nullptr: the
+// control the focus comes back to after a rebuild.
+Gtk::Widget* findNamedWidget(Gtk::Widget& root, std::string_view key);
+
 // The laid-out width of the widget named `key` under `root`; none when there is none or it has
 // not been laid out yet.
 std::optional<int> elementWidth(Gtk::Widget& root, std::string_view key);

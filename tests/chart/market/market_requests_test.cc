@@ -8,15 +8,18 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/chart_loopback_test.h"
+#include "chart/indicator_presets.h"
 #include "chart/market/market_panels.h"
 #include "chart/market/market_requests.h"
 #include "chart/market/order_flow_feeds.h"
 #include "chart/my_chart_state.h"
+#include "chart/sub_panel_actions.h"
 #include "chart/sub_panel_builders.h"
 #include "support/main_loop.h"
 
@@ -313,6 +316,100 @@ TEST_F(MarketRequestsTest, ABurstOfLiquidationsRepaintsOnceAfterHalfASecond) {
   EXPECT_FALSE(m.liquidationSymbol);
   EXPECT_TRUE(m.liquidations.find("btcusdt")->stoppedAt);
   EXPECT_FALSE(stream->connected());
+}
+
+// In its reduced form the chart asks for no order flow, taker volumes, premium index or service
+// history, even with their panels in the set; the statistics and the service's derivatives
+// load in both forms.
+TEST_F(MarketRequestsTest, TheReducedFormAsksForNeitherOrderFlowNorServerHistory) {
+  const std::string liquidations = "/market/ws/btcusdt@forceOrder";
+  exchange_->addStream(liquidations);
+  service_->route("GET", "/dashboard/market-history", FakeService::Response::json(200, "{}"));
+  service_->route("GET", "/dashboard/price-derivatives",
+                  FakeService::Response::json(200, R"({"open_interest":[],"funding":[]})"));
+  exchange_->rest().route("GET", "/fapi/v1/premiumIndex",
+                          FakeService::Response::json(200, R"({"lastFundingRate":"0.0001"})"));
+  exchange_->rest().route("GET", "/fapi/v1/klines", FakeService::Response::json(200, "[]"));
+  exchange_->rest().route("GET", "/api/v3/klines", FakeService::Response::json(200, "[]"));
+  exchange_->rest().route("GET", "/futures/data/basis", FakeService::Response::json(200, "[]"));
+  const struct {
+    const char* name;
+    void (*trigger)(MyChartState&);
+    std::function<size_t()> asked;
+    bool askedWhenReduced;
+  } triggers[] = {
+      {"market history", cm::requestMarketHistory,
+       [&] { return serviceRequests("/dashboard/market-history"); }, false},
+      {"premium index", cm::requestPremiumIndex,
+       [&] { return exchangeRequests("/fapi/v1/premiumIndex"); }, false},
+      {"taker volumes", cm::takerFlowSeries,
+       [&] { return exchangeRequests("/fapi/v1/klines") + exchangeRequests("/api/v3/klines"); },
+       false},
+      {"liquidations", cm::startLiquidationFeed,
+       [&] { return exchange_->handshakes(liquidations).size(); }, false},
+      {"statistics", cm::requestChartDerivatives,
+       [&] { return exchangeRequests("/futures/data/basis"); }, true},
+      {"service derivatives", cm::requestPriceDerivatives,
+       [&] { return serviceRequests("/dashboard/price-derivatives"); }, true},
+  };
+  for (const bool reduced : {true, false}) {
+    for (const auto& t : triggers) {
+      const auto before = t.asked();
+      auto state = makeState({});
+      state->setReducedMode(reduced);
+      // Put in past the reduced form's own removal: the triggers hold by themselves.
+      state->enabledIndicators = {ChartIndicatorId::TradeCount, ChartIndicatorId::Liquidations,
+                                  ChartIndicatorId::Basis, ChartIndicatorId::Fr};
+      state->marketPanels().liquidationStream = market_data::LiquidationStream::create(
+          {.webSocketBase = exchange_->streamUrl(), .clock = clock_});
+      t.trigger(*state);
+      const bool expected = !reduced || t.askedWhenReduced;
+      if (expected) {
+        EXPECT_TRUE(support::pumpUntil([&] { return t.asked() > before; }))
+            << t.name << (reduced ? " reduced" : "");
+      } else {
+        support::pumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(t.asked(), before) << t.name << " reduced";
+      }
+      state->enabledIndicators.clear();
+      cm::startLiquidationFeed(*state);
+      state->dispose();
+    }
+  }
+  // The large-trade feed is never taken from the stream managers.
+  auto state = makeState({});
+  state->setReducedMode(true);
+  state->enabledIndicators = {ChartIndicatorId::LargeTrades};
+  const auto registered = market_data::AggTradeStreamManager::shared().registered();
+  cm::fetchLargeTrades(*state);
+  EXPECT_FALSE(state->marketPanels().largeTradeFeed);
+  EXPECT_EQ(market_data::AggTradeStreamManager::shared().registered(), registered);
+}
+
+// The reduced form takes its fourteen missing indicators out of every set put in, turns none of
+// them on again, and locks nothing.
+TEST_F(MarketRequestsTest, TheReducedFormDropsItsMissingIndicatorsAndLocksNothing) {
+  using I = ChartIndicatorId;
+  session_.update([](auto& f) { f.token.reset(); });
+  auto state = makeState({I::Ma, I::Oi, I::TakerFlow, I::Liquidity, I::Fr, I::Wvf});
+  state->panelOrder = {I::Oi, I::TakerFlow, I::Fr, I::Wvf};
+  EXPECT_TRUE(state->isIndicatorLocked(I::TakerFlow));  // signed out
+  state->setReducedMode(true);
+  EXPECT_EQ(state->enabledIndicators, (std::set<I>{I::Ma, I::Fr}));
+  EXPECT_EQ(state->panelOrder, (std::vector<I>{I::Fr}));
+  for (const auto id : {I::TakerFlow, I::LargeTrades, I::TradeCount, I::Liquidations, I::Liquidity})
+    EXPECT_FALSE(state->isIndicatorLocked(id)) << indicators::indicatorKey(id);
+  EXPECT_FALSE(chart::toggleIndicator(*state, I::Obv, true));
+  EXPECT_TRUE(chart::toggleIndicator(*state, I::Rsi, true));
+  EXPECT_EQ(state->enabledIndicators, (std::set<I>{I::Ma, I::Fr, I::Rsi}));
+  // A preset brings its whole set; the reduced form keeps only what it has.
+  chart::applyChartPreset(*state, chart::ChartPreset::Trader);
+  for (const auto id : state->enabledIndicators)
+    EXPECT_FALSE(chart::missingInReducedMode(id)) << indicators::indicatorKey(id);
+  int counted = 0;
+  for (std::size_t i = 0; i < indicators::kIndicatorCount; ++i)
+    counted += chart::missingInReducedMode(static_cast<I>(i));
+  EXPECT_EQ(counted, 14);
 }
 
 }  // namespace

@@ -494,4 +494,54 @@ TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
   EXPECT_FALSE(madeLinked.empty()) << "the chosen coin goes back to the dashboard";
 }
 
+// A keyboard member tabbing down the Indicators dialog sees the focused row: the list scrolls
+// to "FR" far below its first page, and switching it on keeps the focus on it, still in view.
+TEST_F(ChartHeaderScreen, TheIndicatorsListFollowsTheKeyboardFocus) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicators-more"); }));
+  click("price-indicators-more");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicators-dialog"); }));
+  support::pumpFor(100ms);
+  auto* window = GTK_WIDGET(window_->gobj());
+  const std::string fr = "price-indicator-check:fr";
+  const auto focusName = [&] {
+    auto* focus = gtk_window_get_focus(GTK_WINDOW(window));
+    return focus ? std::string(gtk_widget_get_name(focus)) : std::string();
+  };
+  // Where the row is drawn in the list's visible part, or what is wrong.
+  const auto inView = [&](const std::string& name) -> std::string {
+    auto* widget = find(name);
+    if (!widget || !gtk_widget_get_mapped(widget)) return "not shown";
+    auto* scroll = gtk_widget_get_ancestor(widget, GTK_TYPE_SCROLLED_WINDOW);
+    int x = 0, y = 0;
+    if (!scroll || !gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y))
+      return "not placed";
+    const int bottom = y + gtk_widget_get_allocated_height(widget);
+    if (y < 0 || bottom > gtk_widget_get_allocated_height(scroll))
+      return "at " + std::to_string(y) + " to " + std::to_string(bottom) + " of " +
+             std::to_string(gtk_widget_get_allocated_height(scroll));
+    return "";
+  };
+  ASSERT_NE(inView(fr), "") << "the row starts below the first page";
+  for (int tabs = 0; tabs < 300 && focusName() != fr; ++tabs) {
+    gtk_widget_child_focus(window, GTK_DIR_TAB_FORWARD);
+    support::pumpFor(5ms);
+  }
+  ASSERT_EQ(focusName(), fr);
+  EXPECT_TRUE(support::pumpUntil([&] { return inView(fr).empty(); })) << inView(fr);
+
+  // Space switches it on; the rebuilt row has the focus and stays in view.
+  gtk_widget_activate(find(fr));
+  auto& state = screen.view().state();
+  ASSERT_TRUE(support::pumpUntil([&] { return state.enabledIndicators.contains(I::Fr); }));
+  EXPECT_TRUE(support::pumpUntil([&] {
+    auto* check = find(fr);
+    return check && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(check)) && focusName() == fr;
+  })) << focusName();
+  EXPECT_TRUE(support::pumpUntil([&] { return inView(fr).empty(); })) << inView(fr);
+}
+
 }  // namespace

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <chrono>
+
+#include "common/ui/app_style.h"
+#include "support/main_loop.h"
 #include "support/widgets.h"
 
 namespace {
@@ -70,6 +74,80 @@ TEST(CardControls, WidgetsUnderADisplay) {
   Gtk::Label other("ETH");
   FilterFieldBox labelled(other, 72, 125, std::string("Coin"), 1200);
   EXPECT_EQ(labelled.get_tooltip_text(), "Coin");
+}
+
+// In a parent that hands out all of its width the filter box keeps no more than its widest
+// width, for a child that asks for far more; inside the compact scope a button and a label ask
+// for less than the same ones outside it, and an entry keeps the 36-pixel height.
+TEST(CardControls, WidestWidthAndTheCompactLookUnderADisplay) {
+  if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
+  AppStyle style;
+  style.apply(common::ThemeMode::Dark, 1.0);
+  Gtk::Window window;
+  window.get_style_context()->add_class("vantyr-root");
+  window.set_default_size(1000, 300);
+  Gtk::Box column(Gtk::ORIENTATION_VERTICAL);
+  Gtk::Box row(Gtk::ORIENTATION_HORIZONTAL);
+  const auto wideEntry = [] {
+    auto* entry = Gtk::make_managed<Gtk::Entry>();
+    entry->set_width_chars(4);
+    entry->set_max_width_chars(120);  // its natural width is far above any bound
+    entry->set_hexpand(true);
+    return entry;
+  };
+  auto* wideChild = wideEntry();
+  auto* narrowChild = wideEntry();
+  FilterFieldBox wide(*wideChild, 72, 125, std::string("Coin"), 1200);
+  FilterFieldBox narrow(*narrowChild, 72, 125, std::string("Coin"), 500);
+  for (auto* box : {&wide, &narrow}) {
+    box->set_halign(Gtk::ALIGN_FILL);
+    box->set_hexpand(true);
+    row.pack_start(*box, Gtk::PACK_EXPAND_WIDGET);
+  }
+  column.pack_start(row, Gtk::PACK_SHRINK);
+
+  Gtk::Button plainButton("Refresh");
+  Gtk::Label plainLabel("BTC/USDT");
+  Gtk::Entry plainEntry;
+  Gtk::Box inner(Gtk::ORIENTATION_VERTICAL);
+  Gtk::Button denseButton("Refresh");
+  Gtk::Label denseLabel("BTC/USDT");
+  Gtk::Entry denseEntry;
+  inner.pack_start(denseButton, Gtk::PACK_SHRINK);
+  inner.pack_start(denseLabel, Gtk::PACK_SHRINK);
+  inner.pack_start(denseEntry, Gtk::PACK_SHRINK);
+  CompactThemeScope scope(inner, 1200);
+  for (Gtk::Widget* w :
+       {static_cast<Gtk::Widget*>(&plainButton), static_cast<Gtk::Widget*>(&plainLabel),
+        static_cast<Gtk::Widget*>(&plainEntry), static_cast<Gtk::Widget*>(&scope)})
+    column.pack_start(*w, Gtk::PACK_SHRINK);
+  window.add(column);
+  window.show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return row.get_allocated_width() >= 900; }));
+  support::pumpFor(std::chrono::milliseconds(50));
+
+  struct Case {
+    const FilterFieldBox* box;
+    const Gtk::Widget* child;
+    int narrowest, widest;
+  };
+  for (const auto& c : {Case{&wide, wideChild, 111, 180}, Case{&narrow, narrowChild, 90, 143}}) {
+    EXPECT_LE(c.box->get_allocated_width(), c.widest);
+    EXPECT_GE(c.box->get_allocated_width(), c.narrowest);
+    EXPECT_LT(c.child->get_allocated_width(), c.widest);
+  }
+
+  int plainMin = 0, plainNatural = 0, denseMin = 0, denseNatural = 0;
+  plainButton.get_preferred_width(plainMin, plainNatural);
+  denseButton.get_preferred_width(denseMin, denseNatural);
+  EXPECT_LT(denseNatural, plainNatural);
+  EXPECT_GE(denseMin, 40);
+  plainLabel.get_preferred_height(plainMin, plainNatural);
+  denseLabel.get_preferred_height(denseMin, denseNatural);
+  EXPECT_LT(denseNatural, plainNatural) << "11-pixel text against 14";
+  denseEntry.get_preferred_height(denseMin, denseNatural);
+  EXPECT_GE(denseMin, 36);
 }
 
 }  // namespace
