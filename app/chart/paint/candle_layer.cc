@@ -169,6 +169,20 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
     spans(view.risingWicks, rising);
     spans(view.fallingWicks, falling);
     if (own) own->flush(cr);
+  } else if (auto direct = view.directPixels ? ColumnRaster::onTarget(cr, g.plotWidth(),
+                                                                      g.plotHeight(), g.deviceScale)
+                                             : std::nullopt) {
+    // Cairo's box filling costs far more per candle than writing the boxes' pixels.
+    const auto spans = [&direct](const std::vector<Rect>& rects, std::uint32_t colour) {
+      for (const auto& r : rects) direct->rect(r, colour);
+    };
+    const auto rising = ColumnRaster::premultiplied(style.rising);
+    const auto falling = ColumnRaster::premultiplied(style.falling);
+    spans(view.risingWicks, rising);
+    spans(view.risingBodies, rising);
+    spans(view.fallingWicks, falling);
+    spans(view.fallingBodies, falling);
+    direct->flush(cr);
   } else {
     setColour(cr, style.rising);
     fillRects(cr, view.risingWicks);

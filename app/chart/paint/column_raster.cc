@@ -13,6 +13,19 @@ namespace {
 // One scratch image for the painting thread, grown as needed and left transparent.
 thread_local cairo_surface_t* scratch = nullptr;
 
+// Floor and ceiling without a library call each: they were most of a stroke's cost where the
+// processor has no rounding instruction. A pixel index is kept to the int range.
+inline long long floorToLong(double v) {
+  v = std::clamp(v, -1e15, 1e15);
+  const auto i = static_cast<long long>(v);
+  return i - (v < static_cast<double>(i));
+}
+inline int ceilToInt(double v) {
+  v = std::clamp(v, -1e9, 1e9);
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
 // d x keep / 255 on the two channels held in bits 0-7 and 16-23.
 inline std::uint32_t scaleChannelPair(std::uint32_t pair, std::uint32_t keep) {
   std::uint32_t t = (pair & 0x00FF00FFu) * keep + 0x00800080u;
@@ -33,7 +46,63 @@ ColumnRaster::ColumnRaster(int width, int height, double scale)
   cairo_surface_flush(surface_);
   data_ = cairo_image_surface_get_data(surface_);
   stride_ = cairo_image_surface_get_stride(surface_);
+  clipRight_ = width, clipBottom_ = height;
   lo_.assign(width, 0), hi_.assign(width, 0), used_.assign(width, 0);
+}
+
+ColumnRaster::ColumnRaster(cairo_surface_t* target, int width, int height, double scale, int x,
+                           int y, const int clip[4])
+    : width_(width), height_(height), scale_(scale), surface_(target), direct_(true) {
+  cairo_surface_flush(target);
+  data_ = cairo_image_surface_get_data(target);
+  stride_ = cairo_image_surface_get_stride(target);
+  originX_ = x, originY_ = y;
+  clipLeft_ = clip[0], clipTop_ = clip[1], clipRight_ = clip[2], clipBottom_ = clip[3];
+  lo_.assign(width, 0), hi_.assign(width, 0), used_.assign(width, 0);
+}
+
+std::optional<ColumnRaster> ColumnRaster::onTarget(cairo_t* cr, double width, double height,
+                                                   double scale) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0 ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return std::nullopt;
+  const auto format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
+  // User units to the target's pixels: a scale of `scale` and a whole-pixel offset only.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  double sx = 1, sy = 1, ox = 0, oy = 0;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6; };
+  if (m.xy != 0 || m.yx != 0 || std::fabs(m.xx * sx - scale) > 1e-9 ||
+      std::fabs(m.yy * sy - scale) > 1e-9 || !whole(x0) || !whole(y0))
+    return std::nullopt;
+  const int x = static_cast<int>(std::lround(x0)), y = static_cast<int>(std::lround(y0));
+  // The plot's pixels whose centres lie inside it, within the target and its clip.
+  const int columns = static_cast<int>(std::ceil(width * scale - 0.5));
+  const int rows = static_cast<int>(std::ceil(height * scale - 0.5));
+  int clip[4] = {std::max(0, -x), std::max(0, -y),
+                 std::min(columns, cairo_image_surface_get_width(target) - x),
+                 std::min(rows, cairo_image_surface_get_height(target) - y)};
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+  if (one) {
+    const auto& r = list->rectangles[0];
+    // Pixels whose centres the clip holds, as an aliased clip keeps them.
+    const double edges[4] = {r.x * scale, r.y * scale, (r.x + r.width) * scale,
+                             (r.y + r.height) * scale};
+    for (int k = 0; k < 4; ++k) {
+      const int edge = static_cast<int>(std::ceil(edges[k] - 0.5));
+      clip[k] = k < 2 ? std::max(clip[k], edge) : std::min(clip[k], edge);
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+  if (!one) return std::nullopt;
+  return ColumnRaster(target, std::max(columns, 0), std::max(rows, 0), scale, x, y, clip);
 }
 
 std::uint32_t ColumnRaster::premultiplied(Argb colour, double opacity) {
@@ -47,7 +116,7 @@ std::uint32_t ColumnRaster::premultiplied(Argb colour, double opacity) {
 }
 
 void ColumnRaster::rect(const Rect& r, std::uint32_t colour) {
-  const auto first = [this](double v) { return static_cast<int>(std::ceil(v * scale_ - 0.5)); };
+  const auto first = [this](double v) { return ceilToInt(v * scale_ - 0.5); };
   const int left = first(r.left), right = first(r.right) - 1;
   const int top = first(r.top), bottom = first(r.bottom) - 1;
   for (int c = std::max(left, 0); c <= std::min(right, width_ - 1); ++c)
@@ -120,8 +189,135 @@ void ColumnRaster::fill(const OverlayItem& item) {
   }
 }
 
+void ColumnRaster::stroke(const OverlayItem& item) {
+  const auto& points = item.points;
+  if (points.size() < 2 || width_ <= 0) return;
+  if (counts_.size() != static_cast<std::size_t>(width_)) {
+    rows_.assign(static_cast<std::size_t>(width_) * kRowsPerColumn, {0, 0});
+    counts_.assign(width_, 0);
+  }
+  strokeFrom_ = width_, strokeTo_ = -1;
+  strokeColour_ = premultiplied(item.colour, item.opacity);
+  const double h = item.width * scale_ / 2;
+  // Cairo takes a path's points in 1/256 of a device pixel.
+  const auto fixed = [this](double v) {
+    return static_cast<double>(floorToLong(v * scale_ * 256 + 0.5)) / 256;
+  };
+  double x0 = 0, y0 = 0, lastNx = 0, lastNy = 0;
+  bool started = false, joined = false;
+  for (const auto& point : points) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
+    const double x1 = fixed(point.x), y1 = fixed(point.y);
+    if (!started) {
+      x0 = x1, y0 = y1, started = true;
+      continue;
+    }
+    const double length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+    if (length == 0) continue;  // a degenerate segment draws nothing and joins nothing
+    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
+    const double nx = -uy * h, ny = ux * h;
+    const double xs[4] = {x0 + nx, x1 + nx, x1 - nx, x0 - nx};
+    const double ys[4] = {y0 + ny, y1 + ny, y1 - ny, y0 - ny};
+    strokePiece(xs, ys, 4);
+    if (joined) {
+      // The bevel fills the outer side of the turn, between the two segments' corners.
+      const double turn = lastNx * ny - lastNy * nx;
+      if (turn != 0) {
+        const double side = turn > 0 ? -1 : 1;
+        const double bx[3] = {x0, x0 + side * lastNx, x0 + side * nx};
+        const double by[3] = {y0, y0 + side * lastNy, y0 + side * ny};
+        strokePiece(bx, by, 3);
+      }
+    }
+    lastNx = nx, lastNy = ny, joined = true;
+    x0 = x1, y0 = y1;
+  }
+  // Cairo's aliased scan conversion does not leave a gap of one pixel within a row: a pixel
+  // between two covered neighbours is covered too. A pixel filled so never has a gap beside it.
+  const int from = strokeFrom_, to = strokeTo_;
+  for (int c = from + 1; c < to; ++c) {
+    const Rows* left = &rows_[static_cast<std::size_t>(c - 1) * kRowsPerColumn];
+    const Rows* right = &rows_[static_cast<std::size_t>(c + 1) * kRowsPerColumn];
+    for (int i = 0; i < counts_[c - 1]; ++i)
+      for (int j = 0; j < counts_[c + 1]; ++j) {
+        const int top = std::max(left[i].top, right[j].top);
+        const int bottom = std::min(left[i].bottom, right[j].bottom);
+        if (top <= bottom) addRows(c, top, bottom);
+      }
+  }
+  // Every pixel once, so a translucent colour is blended once where pieces overlap.
+  for (int c = from; c <= to; ++c) {
+    const Rows* rows = &rows_[static_cast<std::size_t>(c) * kRowsPerColumn];
+    for (int i = 0; i < counts_[c]; ++i) span(c, rows[i].top, rows[i].bottom, strokeColour_);
+    counts_[c] = 0;
+  }
+}
+
+void ColumnRaster::strokePiece(const double* xs, const double* ys, int count) {
+  // The edges that are not vertical, as y = at + slope x over [from, to].
+  struct Edge {
+    double from, to, at, slope;
+  } edges[4];
+  int n = 0;
+  double left = xs[0], right = xs[0];
+  for (int i = 0; i < count; ++i) {
+    const int j = i + 1 == count ? 0 : i + 1;
+    left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+    if (xs[i] == xs[j]) continue;
+    const double slope = (ys[j] - ys[i]) / (xs[j] - xs[i]);
+    edges[n++] = {std::min(xs[i], xs[j]), std::max(xs[i], xs[j]), ys[i] - slope * xs[i], slope};
+  }
+  // The columns whose centres lie inside, where the piece's edges cross the centre line.
+  const int c0 = std::max(clipLeft_, ceilToInt(left - 0.5));
+  const int c1 = std::min(clipRight_ - 1, ceilToInt(right - 0.5) - 1);
+  for (int c = c0; c <= c1; ++c) {
+    const double x = c + 0.5;
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (int i = 0; i < n; ++i) {
+      if (x < edges[i].from || x > edges[i].to) continue;
+      const double y = edges[i].at + edges[i].slope * x;
+      low = std::min(low, y), high = std::max(high, y);
+    }
+    if (low > high) continue;
+    const int top = ceilToInt(low - 0.5);
+    const int bottom = ceilToInt(high - 0.5) - 1;
+    if (bottom >= top) addRows(c, top, bottom);
+  }
+}
+
+void ColumnRaster::addRows(int column, int top, int bottom) {
+  top = std::max(top, clipTop_), bottom = std::min(bottom, clipBottom_ - 1);
+  if (bottom < top) return;
+  Rows* rows = &rows_[static_cast<std::size_t>(column) * kRowsPerColumn];
+  int n = counts_[column];
+  // Overlapping or touching runs become one, so no pixel is blended twice.
+  for (int i = 0; i < n;) {
+    if (top <= rows[i].bottom + 1 && bottom >= rows[i].top - 1) {
+      top = std::min(top, rows[i].top), bottom = std::max(bottom, rows[i].bottom);
+      rows[i] = rows[--n];
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  if (n == kRowsPerColumn) {
+    // More separate runs than kept: the last one stretches over the new one.
+    rows[n - 1] = {std::min(top, rows[n - 1].top), std::max(bottom, rows[n - 1].bottom)};
+  } else {
+    rows[n++] = {top, bottom};
+  }
+  counts_[column] = static_cast<unsigned char>(n);
+  strokeFrom_ = std::min(strokeFrom_, column), strokeTo_ = std::max(strokeTo_, column);
+}
+
 void ColumnRaster::flush(cairo_t* cr) {
   if (right_ < left_) return;
+  if (direct_) {
+    cairo_surface_mark_dirty(surface_);
+    left_ = top_ = std::numeric_limits<int>::max();
+    right_ = bottom_ = -1;
+    return;
+  }
   cairo_surface_mark_dirty_rectangle(surface_, left_, top_, right_ - left_ + 1, bottom_ - top_ + 1);
   cairo_save(cr);
   cairo_scale(cr, 1 / scale_, 1 / scale_);
@@ -139,13 +335,15 @@ void ColumnRaster::flush(cairo_t* cr) {
 }
 
 void ColumnRaster::span(int column, int top, int bottom, std::uint32_t colour) {
-  top = std::max(top, 0), bottom = std::min(bottom, height_ - 1);
-  if (bottom < top || column < 0 || column >= width_) return;
+  top = std::max(top, clipTop_), bottom = std::min(bottom, clipBottom_ - 1);
+  if (bottom < top || column < clipLeft_ || column >= clipRight_) return;
+  // Cairo may have drawn on the target since the last flush.
+  if (direct_ && right_ < left_) cairo_surface_flush(surface_);
   left_ = std::min(left_, column), right_ = std::max(right_, column);
   top_ = std::min(top_, top), bottom_ = std::max(bottom_, bottom);
   const std::uint32_t keep = 255 - (colour >> 24);
   const int stride = stride_;
-  auto* at = data_ + top * stride + column * 4;
+  auto* at = data_ + (top + originY_) * stride + (column + originX_) * 4;
   if (keep == 0) {
     for (int r = top; r <= bottom; ++r, at += stride)
       *reinterpret_cast<std::uint32_t*>(at) = colour;

@@ -1,10 +1,12 @@
 #pragma once
-// Painting below one device pixel per candle: candles, solid lines and fills written straight
-// into a scratch image as vertical spans of device pixels, then composited in one go. The spans
-// are the pixels an aliased fill or stroke would cover, at a fraction of the cost.
+// Candles, solid lines and fills written as vertical spans of device pixels: below one device
+// pixel per candle into a scratch image composited in one go; on an image surface straight into
+// its pixels. The spans are the pixels an aliased fill or stroke would cover, at a fraction of
+// the cost of Cairo's scan conversion.
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <cairo.h>
@@ -22,6 +24,16 @@ class ColumnRaster {
   ColumnRaster(int width, int height, double scale);
   ColumnRaster(const ColumnRaster&) = delete;
   ColumnRaster& operator=(const ColumnRaster&) = delete;
+  ColumnRaster(ColumnRaster&&) = default;
+  ColumnRaster& operator=(ColumnRaster&&) = default;
+
+  // Writing straight into the pixels of `cr`'s target over the plot from the user origin,
+  // `width` x `height` layer units, where that is what Cairo would draw there: an image surface
+  // drawn over, `scale` device pixels a unit on the pixel grid, clipped at most to a rectangle.
+  // Pixels whose centres lie in the plot and the clip are written, as an aliased clip keeps
+  // them. Else none.
+  static std::optional<ColumnRaster> onTarget(cairo_t* cr, double width, double height,
+                                              double scale);
 
   // The pixels whose centres lie inside `rect` (layer units), as an aliased fill takes them.
   void rect(const Rect& rect, std::uint32_t premultipliedColour);
@@ -29,21 +41,42 @@ class ColumnRaster {
   void line(const OverlayItem& item);
   // Rows whose centres lie between the two edges, at each column's centre.
   void fill(const OverlayItem& item);
-  // Composites what was drawn since the last flush onto `cr` (in layer units), then clears it.
+  // The pixels whose centres an aliased stroke with butt caps and bevel joins covers: within
+  // half the width of a segment, or in the bevel of a join. Each pixel is written once.
+  void stroke(const OverlayItem& item);
+  // Composites what was drawn since the last flush onto `cr` (in layer units), then clears it;
+  // on a target, tells Cairo which of its pixels changed.
   void flush(cairo_t* cr);
 
   static std::uint32_t premultiplied(Argb colour, double opacity = 1);
 
  private:
+  struct Rows {
+    int top, bottom;
+  };
+  ColumnRaster(cairo_surface_t* target, int width, int height, double scale, int x, int y,
+               const int clip[4]);
   void span(int column, int top, int bottom, std::uint32_t colour);
+  // A convex piece of a stroke, its rows per column merged into `rows_`.
+  void strokePiece(const double* xs, const double* ys, int count);
+  void addRows(int column, int top, int bottom);
 
   int width_, height_;
   double scale_;
   cairo_surface_t* surface_ = nullptr;
-  unsigned char* data_ = nullptr;
+  bool direct_ = false;
+  unsigned char* data_ = nullptr;  // the first pixel of the image written
   int stride_ = 0;
+  // The pixels that may be written, in plot pixels.
+  int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
+  int originX_ = 0, originY_ = 0;  // the plot's origin in the target's pixels
   std::vector<double> lo_, hi_;
   std::vector<char> used_;
+  static constexpr int kRowsPerColumn = 6;
+  std::vector<Rows> rows_;  // kRowsPerColumn a column, `counts_` of them in use
+  std::vector<unsigned char> counts_;
+  int strokeFrom_ = 0, strokeTo_ = -1;
+  std::uint32_t strokeColour_ = 0;
   int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
   int right_ = -1, bottom_ = -1;
 };

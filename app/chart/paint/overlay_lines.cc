@@ -209,23 +209,28 @@ OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, i
 }
 
 void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view, ColumnRaster* shared) {
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, view.plotWidth, view.plotHeight);
-  cairo_clip(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   std::optional<ColumnRaster> own;
   ColumnRaster* raster = view.perColumn ? shared : nullptr;
   if (view.perColumn && !raster)
     raster = &own.emplace(static_cast<int>(std::ceil(view.plotWidth * view.deviceScale)),
                           static_cast<int>(std::ceil(view.plotHeight * view.deviceScale)),
                           view.deviceScale);
+  // Before the plot's clip, which is not on the pixel grid: the raster keeps to the plot itself.
+  if (!view.perColumn && view.directPixels &&
+      (own = ColumnRaster::onTarget(cr, view.plotWidth, view.plotHeight, view.deviceScale)))
+    raster = &*own;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, view.plotWidth, view.plotHeight);
+  cairo_clip(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const bool exact = raster && !view.perColumn;
   for (const auto& item : view.items) {
     if (raster && item.kind == OverlayItem::Kind::Line && !item.dashed) {
-      raster->line(item);
+      exact ? raster->stroke(item) : raster->line(item);
       continue;
     }
-    if (raster && item.kind == OverlayItem::Kind::Fill) {
+    if (raster && !exact && item.kind == OverlayItem::Kind::Fill) {
       raster->fill(item);
       continue;
     }

@@ -60,6 +60,9 @@ struct OverlayLinesView {
   // Candles thinner than a device pixel: at most a few points per pixel column, so solid lines
   // and fills are drawn as column spans, which costs far less than stroking.
   bool perColumn = false;
+  // Else, on an image surface, solid lines go straight into its pixels, those Cairo's aliased
+  // stroke would cover.
+  bool directPixels = true;
 };
 
 OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, int last,

@@ -57,7 +57,7 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
 
 // The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
 // `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
-// are thinner than a pixel.
+// are thinner than a pixel or their pixels could be written straight into the image.
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
                   double height, int scale, bool strokeAll = false) {
   ChartStyle style = chart::paint::chartStyleOf({}, state.screen());
@@ -73,7 +73,10 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
   auto frame = chart::paint::buildPricePanelFrame(
       state, {width, stackHeight, height, static_cast<double>(scale)}, style, text,
       texts::Language::English);
-  if (strokeAll) frame.overlays.perColumn = frame.candles.perColumn = false;
+  if (strokeAll) {
+    frame.overlays.perColumn = frame.candles.perColumn = false;
+    frame.overlays.directPixels = frame.candles.directPixels = false;
+  }
   chart::paint::setColour(cr, style.background);
   cairo_paint(cr);
   chart::paint::paintLegend(cr, lines, width, style, text);
@@ -126,6 +129,23 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
   }
   ASSERT_GT(painted, 0);
   EXPECT_LT(differing, painted / 25) << name << ": " << differing << " of " << painted;
+}
+
+// Candles and solid lines written straight into the image: the pixels Cairo would paint.
+TEST_P(PricePanelPaint, PixelsWrittenStraightAreCairos) {
+  const int scale = GetParam();
+  auto state = stateOf(waveCandles(120, 6), 360, 90);
+  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll,
+                              ChartIndicatorId::Dc, ChartIndicatorId::Supertrend};
+  chart::ChartPointer none;
+  const auto written = renderPanel(*state, none, 360, 260, scale);
+  const auto painted = renderPanel(*state, none, 360, 260, scale, true);
+  int differing = 0;
+  for (int y = 0; y < written.height(); ++y)
+    for (int x = 0; x < written.width(); ++x) differing += written.at(x, y) != painted.at(x, y);
+  // A pixel centre on an edge to within rounding, and the plot's last part-covered column.
+  EXPECT_LT(differing, written.width() * written.height() / 1000)
+      << differing << " pixels differ @" << scale << "x";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));

@@ -1,0 +1,237 @@
+// Spans written straight into an image surface against what Cairo paints there: aliased strokes
+// with bevel joins (widths, scales, sharp turns, short and steep segments, a translucent colour
+// blended once), boxes, and when the raster must leave the drawing to Cairo.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart/paint/candle_layer.h"
+#include "chart/paint/column_raster.h"
+#include "chart/paint/golden_image.h"
+#include "chart/paint/overlay_lines.h"
+
+namespace {
+
+using chart::paint::Argb;
+using chart::paint::ColumnRaster;
+using chart::paint::OverlayItem;
+using chart::paint::Point;
+using chart::paint::Rect;
+using chart::paint::testing::Image;
+
+constexpr int kWidth = 160, kHeight = 100;  // layer units
+constexpr double kPlotWidth = 150.4, kPlotHeight = 90.6;
+
+Image blank(int scale) {
+  auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth * scale, kHeight * scale);
+  cairo_surface_set_device_scale(surface, scale, scale);
+  return Image(surface);
+}
+
+// Cairo's own aliased stroke, clipped to the plot as the overlay painter does it.
+Image cairoStroke(const OverlayItem& item, int scale) {
+  auto image = blank(scale);
+  cairo_t* cr = cairo_create(image.surface);
+  cairo_rectangle(cr, 0, 0, kPlotWidth, kPlotHeight);
+  cairo_clip(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+  chart::paint::setColour(cr, item.colour, item.opacity);
+  cairo_set_line_width(cr, item.width);
+  cairo_move_to(cr, item.points[0].x, item.points[0].y);
+  for (const auto& p : item.points) cairo_line_to(cr, p.x, p.y);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image.surface);
+  return image;
+}
+
+Image rasterStroke(const OverlayItem& item, int scale) {
+  auto image = blank(scale);
+  cairo_t* cr = cairo_create(image.surface);
+  auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
+  EXPECT_TRUE(raster.has_value());
+  if (raster) {
+    raster->stroke(item);
+    raster->flush(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(image.surface);
+  return image;
+}
+
+struct Compared {
+  int painted = 0;    // by Cairo
+  int differing = 0;  // a channel off by more than 1
+};
+
+Compared compare(const Image& a, const Image& b) {
+  Compared out;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const auto p = a.at(x, y), q = b.at(x, y);
+      if (q != 0) ++out.painted;
+      for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > 1) {
+          ++out.differing;
+          break;
+        }
+    }
+  }
+  return out;
+}
+
+std::vector<Point> zigzag(int n, double step, double amplitude, double y0 = 45) {
+  std::vector<Point> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back({-2 + i * step, y0 + amplitude * std::sin(i * 1.3) + 0.37 * i});
+  return out;
+}
+
+struct StrokeCase {
+  std::string name;
+  std::vector<Point> points;
+  double width;
+  Argb colour = 0xFFE0A020;
+};
+
+TEST(ColumnRasterStroke, CoversThePixelsOfCairosAliasedStroke) {
+  const std::vector<StrokeCase> cases = {
+      {"a gentle wave", zigzag(60, 3, 4), 1.2},
+      {"steep zigzags", zigzag(40, 4, 30), 1.2},
+      {"sharp turns on short steps", zigzag(120, 1.3, 12), 1.5},
+      {"a wide pen", zigzag(30, 6, 20), 2.6},
+      {"flat on whole and half pixels", {{0, 20}, {40, 20}, {80, 20.5}, {120, 20.5}}, 1.0},
+      {"vertical and back", {{10, 10}, {10.5, 80}, {11, 10}, {60, 50}}, 1.2},
+      {"leaving the plot", {{-20, -30}, {70, 60}, {200, -10}}, 1.5},
+      {"a translucent colour over its own joins", zigzag(50, 3, 25), 2.0, 0x80204080},
+  };
+  for (const auto& c : cases) {
+    for (int scale : {1, 2}) {
+      OverlayItem item{OverlayItem::Kind::Line, c.points, {}, c.colour, 1, c.width, false};
+      const auto expected = cairoStroke(item, scale);
+      const auto actual = rasterStroke(item, scale);
+      const auto result = compare(actual, expected);
+      SCOPED_TRACE(c.name + " @" + std::to_string(scale) + "x");
+      ASSERT_GT(result.painted, 0);
+      // Only pixel centres lying on an edge to within rounding may fall the other way.
+      EXPECT_LE(result.differing, result.painted / 100 + 2)
+          << result.differing << " of " << result.painted;
+    }
+  }
+}
+
+TEST(ColumnRasterStroke, DegenerateLinesDrawNothingOrOneSegment) {
+  OverlayItem same{
+      OverlayItem::Kind::Line, {{10, 10}, {10, 10}, {10, 10}}, {}, 0xFF000000, 1, 1.2, false};
+  const auto nothing = rasterStroke(same, 1);
+  EXPECT_EQ(compare(nothing, blank(1)).differing, 0) << "only zero-length segments";
+  OverlayItem repeated{OverlayItem::Kind::Line,
+                       {{10, 10}, {10, 10}, {50, 30}, {50, 30}},
+                       {},
+                       0xFF000000,
+                       1,
+                       1.2,
+                       false};
+  const auto result = compare(rasterStroke(repeated, 1), cairoStroke(repeated, 1));
+  EXPECT_LE(result.differing, 2) << "repeated points neither join nor cap";
+  OverlayItem gap = repeated;
+  gap.points.insert(gap.points.begin() + 2, {NAN, 20});
+  EXPECT_LE(compare(rasterStroke(gap, 1), cairoStroke(repeated, 1)).differing, 2)
+      << "a point without a value is passed over";
+}
+
+TEST(ColumnRasterBoxes, FillThePixelsCairoFillsAliased) {
+  const std::vector<Rect> boxes = {
+      {10, 10, 12, 40}, {20.3, 5.5, 23.7, 30.2}, {-5, 80, 3, 120}, {148, 60, 155, 70}};
+  for (int scale : {1, 2}) {
+    auto expected = blank(scale);
+    cairo_t* cr = cairo_create(expected.surface);
+    cairo_rectangle(cr, 0, 0, kPlotWidth, kPlotHeight);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0.5, 1);
+    for (const auto& r : boxes) cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(expected.surface);
+
+    auto actual = blank(scale);
+    cr = cairo_create(actual.surface);
+    auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
+    ASSERT_TRUE(raster.has_value());
+    for (const auto& r : boxes) raster->rect(r, ColumnRaster::premultiplied(0xFF0080FF));
+    raster->flush(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(actual.surface);
+    EXPECT_EQ(compare(actual, expected).differing, 0) << "@" << scale << "x";
+  }
+}
+
+// The plot at an offset and under a clip: only the clip's pixels change.
+TEST(ColumnRasterTarget, KeepsToTheOffsetPlotAndTheClip) {
+  auto image = blank(1);
+  cairo_t* cr = cairo_create(image.surface);
+  cairo_translate(cr, 30, 20);
+  cairo_rectangle(cr, 5, 5, 40, 30);
+  cairo_clip(cr);
+  auto raster = ColumnRaster::onTarget(cr, 100, 100, 1);
+  ASSERT_TRUE(raster.has_value());
+  raster->rect({-50, -50, 300, 300}, ColumnRaster::premultiplied(0xFFFF0000));
+  raster->flush(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image.surface);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const bool clipped = x >= 35 && x < 75 && y >= 25 && y < 55;
+      (clipped ? inside : outside) += image.at(x, y) != 0;
+    }
+  EXPECT_EQ(inside, 40 * 30);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST(ColumnRasterTarget, LeavesToCairoWhatItCannotWriteAsCairoWould) {
+  struct Case {
+    std::string name;
+    void (*setUp)(cairo_t*);
+  };
+  const Case refused[] = {
+      {"a fractional offset", [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
+      {"a rotation", [](cairo_t* cr) { cairo_rotate(cr, 0.1); }},
+      {"another scale", [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
+      {"another operator", [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE); }},
+      {"a clip that is no rectangle",
+       [](cairo_t* cr) {
+         cairo_arc(cr, 50, 50, 20, 0, 2 * M_PI);
+         cairo_clip(cr);
+       }},
+  };
+  for (const auto& c : refused) {
+    auto image = blank(1);
+    cairo_t* cr = cairo_create(image.surface);
+    c.setUp(cr);
+    EXPECT_FALSE(ColumnRaster::onTarget(cr, 100, 80, 1).has_value()) << c.name;
+    cairo_destroy(cr);
+  }
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(recording);
+  EXPECT_FALSE(ColumnRaster::onTarget(cr, 100, 80, 1).has_value()) << "no image surface";
+  cairo_destroy(cr);
+  cairo_surface_destroy(recording);
+
+  auto image = blank(1);
+  cr = cairo_create(image.surface);
+  cairo_push_group(cr);
+  EXPECT_TRUE(ColumnRaster::onTarget(cr, 100, 80, 1).has_value()) << "a group is an image too";
+  cairo_pattern_destroy(cairo_pop_group(cr));
+  cairo_destroy(cr);
+}
+
+}  // namespace
