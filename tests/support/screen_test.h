@@ -15,6 +15,7 @@
 #include "common/states/locale_state.h"
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
+#include "common/time_zone_names.h"
 #include "common/ui/app_scope.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
@@ -66,6 +67,15 @@ class ScreenTest : public testing::Test {
     core::setTrustedServerAddresses({service_->baseUrl()});
     ASSERT_TRUE(core::setServerBaseUrl(service_->baseUrl()));
   }
+  // A signed-in member in UTC: the chart screens show candle times in the member's zone.
+  void signInMemberInUtc() {
+    ASSERT_TRUE(common::loadTimeZoneDatabase());
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "member-token";
+      f.timeZone = "UTC";
+    });
+  }
+
   void TearDown() override {
     window_.reset();
     scope_.reset();

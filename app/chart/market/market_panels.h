@@ -16,7 +16,7 @@
 
 namespace chart::market {
 
-// The panel column's built-in table holds these three builders.
+// The panel column's built-in table holds these builders.
 std::optional<SubPanel> longShortRatioPanel(SubPanelContext& context);
 std::optional<SubPanel> fundingRatePanel(SubPanelContext& context);
 std::optional<SubPanel> openInterestPanel(SubPanelContext& context);

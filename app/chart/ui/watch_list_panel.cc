@@ -655,12 +655,6 @@ void WatchListPanel::placeBody() {
     listSection_.pack_start(rowsBox_, Gtk::PACK_SHRINK);
     bookSection_.set_size_request(-1, static_cast<int>(kExpandedBookHeight));
     tradesSection_.set_size_request(-1, static_cast<int>(kExpandedTradesHeight));
-    column_.pack_start(listSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(selectedSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(bookSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(tradesSection_, Gtk::PACK_SHRINK);
-    panelViewport_.add(column_);
-    body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
     bookLevels_ = std::nullopt;
   } else {
     listViewport_.add(rowsBox_);
@@ -669,16 +663,16 @@ void WatchListPanel::placeBody() {
     listScroll_.set_size_request(-1, rowLimit_ * watchListRowHeight(kFont11));
     bookSection_.set_size_request(-1, -1);
     tradesSection_.set_size_request(-1, -1);
-    column_.pack_start(listSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(selectedSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(bookSection_, Gtk::PACK_SHRINK);
-    column_.pack_start(tradesSection_, Gtk::PACK_EXPAND_WIDGET);
-    // In a scroll view too, so the panel never asks the window for more height than it has;
-    // the rows and levels are fitted to the height it gets.
-    panelViewport_.add(column_);
-    body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
     if (!bookLevels_) bookLevels_ = 5;
   }
+  column_.pack_start(listSection_, Gtk::PACK_SHRINK);
+  column_.pack_start(selectedSection_, Gtk::PACK_SHRINK);
+  column_.pack_start(bookSection_, Gtk::PACK_SHRINK);
+  // Collapsed, the trades take the height left; the whole column is in a scroll view either way,
+  // so the panel never asks the window for more height than it has.
+  column_.pack_start(tradesSection_, expanded_ ? Gtk::PACK_SHRINK : Gtk::PACK_EXPAND_WIDGET);
+  panelViewport_.add(column_);
+  body_.pack_start(panelScroll_, Gtk::PACK_EXPAND_WIDGET);
   rowsBox_.show_all();
   column_.show();
   body_.show_all();

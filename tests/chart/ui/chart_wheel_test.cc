@@ -67,11 +67,7 @@ class ChartWheel : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(common::loadTimeZoneDatabase());
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "member-token";
-      f.timeZone = "UTC";
-    });
+    ASSERT_NO_FATAL_FAILURE(signInMemberInUtc());
     service_->route("GET", "/dashboard/price-candles",
                     support::FakeService::Response::json(200, candlesAnswer(160)));
     display_ = gdk_x11_display_get_xdisplay(gdk_display_get_default());

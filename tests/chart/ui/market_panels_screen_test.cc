@@ -85,11 +85,7 @@ class MarketPanelsPage : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(common::loadTimeZoneDatabase());
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "member-token";
-      f.timeZone = "UTC";
-    });
+    ASSERT_NO_FATAL_FAILURE(signInMemberInUtc());
     using support::FakeService;
     service_->route("GET", "/dashboard/price-candles",
                     FakeService::Response::json(200, candlesAnswer()));
