@@ -463,19 +463,15 @@ void DesktopUser::settle(std::chrono::milliseconds duration) const {
   }
 }
 
-GdkPixbuf* DesktopUser::capture(std::optional<ScreenBox> part) const {
+GdkPixbuf* DesktopUser::capture() const {
   if (!display_) return nullptr;
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, root, &attributes);
   // The program's window (menus that reach past it are cut), else the whole screen.
   ScreenBox area{0, 0, attributes.width, attributes.height};
-  if (part) {
-    if (!area.contains(*part) || part->width <= 0 || part->height <= 0) return nullptr;
-    area = *part;
-  } else if (auto window = windowBox(); window && area.contains(*window) && window->width > 0) {
+  if (auto window = windowBox(); window && area.contains(*window) && window->width > 0)
     area = *window;
-  }
   XImage* image =
       XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (!image) return nullptr;
@@ -502,10 +498,8 @@ bool DesktopUser::screenshot(const std::string& path) const {
   return saved;
 }
 
-namespace {
-
-// Mean luminance of a picture, 0 to 1 (takes the picture).
-std::optional<double> meanLuminance(GdkPixbuf* picture) {
+std::optional<double> DesktopUser::windowBrightness() const {
+  GdkPixbuf* picture = capture();
   if (!picture) return std::nullopt;
   const guchar* pixels = gdk_pixbuf_get_pixels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
@@ -518,14 +512,6 @@ std::optional<double> meanLuminance(GdkPixbuf* picture) {
     }
   g_object_unref(picture);
   return width * height > 0 ? std::optional(sum / (255.0 * width * height)) : std::nullopt;
-}
-
-}  // namespace
-
-std::optional<double> DesktopUser::windowBrightness() const { return meanLuminance(capture()); }
-
-std::optional<double> DesktopUser::brightnessOf(const ScreenBox& area) const {
-  return meanLuminance(capture(area));
 }
 
 }  // namespace e2e
