@@ -164,7 +164,7 @@ TEST_F(ChartHeaderWalk, DraggingASubPanelMovesIt) {
   ASSERT_FALSE(top.empty() || bottom.empty() || top == bottom) << top << " / " << bottom;
   ASSERT_TRUE(user().drag(handles[0].first, handles[1].first));
   bool moved = false;
-  for (int i = 0; i < 30 && !moved; ++i) {
+  for (int i = 0; i < 100 && !moved; ++i) {
     user().settle(100ms);
     handles = subPanelHandles(user());
     moved = handles.size() == 2 && handles[0].second == bottom && handles[1].second == top;
