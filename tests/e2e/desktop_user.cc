@@ -561,15 +561,19 @@ void DesktopUser::settle(std::chrono::milliseconds duration) const {
   }
 }
 
-GdkPixbuf* DesktopUser::capture() const {
+GdkPixbuf* DesktopUser::capture(std::optional<ScreenBox> part) const {
   if (!display_) return nullptr;
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, root, &attributes);
   // The program's window (menus that reach past it are cut), else the whole screen.
   ScreenBox area{0, 0, attributes.width, attributes.height};
-  if (auto window = windowBox(); window && area.contains(*window) && window->width > 0)
+  if (part) {
+    if (!area.contains(*part) || part->width <= 0 || part->height <= 0) return nullptr;
+    area = *part;
+  } else if (auto window = windowBox(); window && area.contains(*window) && window->width > 0) {
     area = *window;
+  }
   XImage* image =
       XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (!image) return nullptr;
@@ -596,8 +600,10 @@ bool DesktopUser::screenshot(const std::string& path) const {
   return saved;
 }
 
-std::optional<double> DesktopUser::windowBrightness() const {
-  GdkPixbuf* picture = capture();
+namespace {
+
+// Mean luminance of a picture, 0 to 1 (takes the picture).
+std::optional<double> meanLuminance(GdkPixbuf* picture) {
   if (!picture) return std::nullopt;
   const guchar* pixels = gdk_pixbuf_get_pixels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
@@ -610,6 +616,14 @@ std::optional<double> DesktopUser::windowBrightness() const {
     }
   g_object_unref(picture);
   return width * height > 0 ? std::optional(sum / (255.0 * width * height)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> DesktopUser::windowBrightness() const { return meanLuminance(capture()); }
+
+std::optional<double> DesktopUser::brightnessOf(const ScreenBox& area) const {
+  return meanLuminance(capture(area));
 }
 
 }  // namespace e2e

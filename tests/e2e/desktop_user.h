@@ -131,10 +131,12 @@ class DesktopUser {
   bool screenshot(const std::string& path) const;
   // The mean luminance of the program's window, 0 (black) to 1 (white): which theme shows.
   std::optional<double> windowBrightness() const;
+  // The mean luminance of a part of the screen, 0 to 1.
+  std::optional<double> brightnessOf(const ScreenBox& area) const;
 
  private:
-  // The program's window as it shows now (the caller unrefs).
-  _GdkPixbuf* capture() const;
+  // The program's window as it shows now, or the given part of the screen (the caller unrefs).
+  _GdkPixbuf* capture(std::optional<ScreenBox> part = std::nullopt) const;
   void key(unsigned long keysym, bool down);
 
   ::_XDisplay* display_ = nullptr;

@@ -120,5 +120,28 @@ TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
 }
 
+// On a light theme the panel column under the chart's header is clear, so the light page shows
+// in its margin beside the sub-panels (a dark theme fills it black); Escape leaves.
+TEST_F(MyChartsWalk, ThePanelColumnShowsTheLightPageOnALightTheme) {
+  serveChartCandles();
+  run_->storePreference("theme_mode", "light");
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  // The volume panel's header, on by default.
+  auto fullScreen = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
+  ASSERT_TRUE(fullScreen) << "no sub-panel shows; showing:\n" << user().describeShowing();
+  seePage("my_charts_light_theme.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  const auto window = user().windowBox();
+  const auto header = fullScreen.box();
+  ASSERT_TRUE(window && header);
+  const auto margin = user().brightnessOf({window->x + 6, header->y, 10, header->height});
+  EXPECT_GT(margin.value_or(0), 0.6) << "the column beside the panel's header is not the page's";
+  user().press("Escape");
+  backHome("Escape");
+}
+
 }  // namespace
 }  // namespace e2e
