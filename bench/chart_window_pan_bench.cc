@@ -76,22 +76,25 @@ struct ChartWindow {
   }
 };
 
-bool ready(benchmark::State& bench, const ChartWindow& w) {
-  if (!w.priceArea || w.draws == 0) {
-    bench.SkipWithError("the price panel was not drawn");
-    return false;
+// The chart of `bench.range(0)` candles drawn in its window, or none (the run says why).
+std::unique_ptr<ChartWindow> openChart(benchmark::State& bench) {
+  if (!support::ensureGtk()) {
+    bench.SkipWithError("no display (run under xvfb-run)");
+    return nullptr;
   }
-  return true;
+  Gtk::Main::init_gtkmm_internals();
+  auto w = std::make_unique<ChartWindow>(static_cast<int>(bench.range(0)));
+  if (!w->priceArea || w->draws == 0) {
+    bench.SkipWithError("the price panel was not drawn");
+    return nullptr;
+  }
+  return w;
 }
 
 void BM_WindowPanStep(benchmark::State& bench) {
-  if (!support::ensureGtk()) {
-    bench.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  Gtk::Main::init_gtkmm_internals();
-  ChartWindow w(static_cast<int>(bench.range(0)));
-  if (!ready(bench, w)) return;
+  const auto chart = openChart(bench);
+  if (!chart) return;
+  auto& w = *chart;
   auto& state = *w.state;
   const double plot = chart::plotWidth(state.model().viewportInputs());
   double step = 7;
@@ -117,13 +120,9 @@ void BM_WindowPanStep(benchmark::State& bench) {
 BENCHMARK(BM_WindowPanStep)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_WindowPointerMove(benchmark::State& bench) {
-  if (!support::ensureGtk()) {
-    bench.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  Gtk::Main::init_gtkmm_internals();
-  ChartWindow w(static_cast<int>(bench.range(0)));
-  if (!ready(bench, w)) return;
+  const auto chart = openChart(bench);
+  if (!chart) return;
+  auto& w = *chart;
   GdkWindow* area = gtk_widget_get_window(w.priceArea);
   const int width = gtk_widget_get_allocated_width(w.priceArea);
   const int height = gtk_widget_get_allocated_height(w.priceArea);
