@@ -186,9 +186,10 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   }
   if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
       scale != surfaceScale_) {
-    // An image in our memory (shared with the X server where it can be), so the candles and
-    // lines go straight into its pixels; on a server-side surface Cairo rasterised them in the
-    // server, most of a pan step in the window. The copy to the window stays as cheap.
+    // An image in our memory, so the candles and lines go straight into its pixels; on a
+    // surface of the X server Cairo had the server rasterise them, most of a pan step in the
+    // window. Where the server shares the image's memory, copying it to the window costs what
+    // the server-side copy did.
     mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
         gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
                                                 width * scale, height * scale, scale),
