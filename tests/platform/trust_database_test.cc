@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/http_client.h"
+#include "platform/session_setup_hook.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/test_network.h"
@@ -130,10 +131,26 @@ TEST_F(TrustDatabaseTest, LooksUpIssuersAndHandlesInTheDatabaseItAsks) {
   g_object_unref(leaf);
 }
 
+GTlsDatabase* delegatingAuthority = nullptr;  // kept for the whole run, as sessions may hold it
+
+// The test network's session settings, but the test authority asked through a delegating
+// database.
+void trustDelegatingAuthority(SoupSession* session) {
+  soup_session_set_tls_database(session, delegatingAuthority);
+  soup_session_set_proxy_resolver(session, nullptr);
+}
+
 // Through real connections with the client's session trusting the test authority by way of a
 // delegating database: only the authority's certificate for the name asked passes.
 TEST(TrustedConnectionTest, OnlyAVouchedForCertificateForTheNameAskedIsAccepted) {
   ASSERT_TRUE(support::installTestNetwork());
+  if (!delegatingAuthority) {
+    GTlsDatabase* file = g_tls_file_database_new(VANTYR_TEST_CERT_DIR "/ca.pem", nullptr);
+    ASSERT_NE(file, nullptr);
+    delegatingAuthority = platform::newDelegatingTlsDatabase(file);
+    g_object_unref(file);
+  }
+  platform::setSessionSetupHook(trustDelegatingAuthority);
   const struct {
     const char* name;
     const char* certificate;
@@ -165,6 +182,7 @@ TEST(TrustedConnectionTest, OnlyAVouchedForCertificateForTheNameAskedIsAccepted)
         << c.name << ": " << outcome->error().message;
     EXPECT_EQ((*service)->requestCount(), 0u) << c.name;
   }
+  ASSERT_TRUE(support::installTestNetwork());  // the usual hook back
 }
 
 }  // namespace

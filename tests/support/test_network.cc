@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/session_setup_hook.h"
-#include "platform/trust_database.h"
 
 namespace support {
 namespace {
@@ -121,17 +120,13 @@ platform::Result<void> installTestNetwork() {
   (void)resolver;
   if (!testAuthority) {
     GError* error = nullptr;
-    GTlsDatabase* file = g_tls_file_database_new(VANTYR_TEST_CERT_DIR "/ca.pem", &error);
-    if (!file) {
+    testAuthority = g_tls_file_database_new(VANTYR_TEST_CERT_DIR "/ca.pem", &error);
+    if (!testAuthority) {
       auto failure = platform::Failure::plain(std::string("Cannot load the test authority: ") +
                                               (error ? error->message : "unknown error"));
       g_clear_error(&error);
       return std::unexpected(std::move(failure));
     }
-    // Asked through the same kind of database as the system's authorities are in the shipped
-    // program, so every test connection checks its peer the way a real one does.
-    testAuthority = platform::newDelegatingTlsDatabase(file);
-    g_object_unref(file);
   }
   platform::setSessionSetupHook(trustTestAuthority);
   return {};
