@@ -1,6 +1,9 @@
 #include "platform/json_worker.h"
 
 #include <gio/gio.h>
+#include <malloc.h>
+
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -103,6 +106,13 @@ Result<json> parseJson(std::string_view text) {
 namespace detail {
 
 void runOnWorker(std::function<void()> work, std::function<void()> deliver) {
+  // A large tree is a few hundred thousand small blocks, built on one worker and freed on
+  // another. glibc parks small freed blocks in per-arena fast lists and sorts them all out on a
+  // later, larger request in that arena, in whichever thread makes it: about 10 ms for one tree,
+  // in a thread that may be holding one of GLib's global locks the main loop then waits on.
+  // Without the fast lists each block is merged as it is freed, on the worker.
+  static std::once_flag allocatorTuned;
+  std::call_once(allocatorTuned, [] { mallopt(M_MXFAST, 0); });
   auto* job = new Job{std::move(work), std::move(deliver)};
   // The callback runs in the caller's thread-default context: the main loop for the main thread.
   GTask* task = g_task_new(nullptr, nullptr, deliverJob, job);

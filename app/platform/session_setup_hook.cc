@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/trust_database.h"
+
 namespace platform {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr int kMaxConnections = 64;
 void setSessionSetupHook(SessionSetupHook hook) { sessionHook.store(hook); }
 
 SoupSession* newClientSession() {
+  useDelegatingDefaultTlsDatabase();
   SoupSession* session = soup_session_new_with_options("max-conns-per-host", kMaxConnectionsPerHost,
                                                        "max-conns", kMaxConnections, nullptr);
   if (auto hook = sessionHook.load()) hook(session);

@@ -83,8 +83,9 @@ struct FakeService::Impl {
 
 platform::Result<uint16_t> FakeService::Impl::listen() {
   GError* error = nullptr;
-  GTlsCertificate* certificate = g_tls_certificate_new_from_files(
-      VANTYR_TEST_CERT_DIR "/server.pem", VANTYR_TEST_CERT_DIR "/server.key", &error);
+  const std::string stem = VANTYR_TEST_CERT_DIR "/" + options.certificate;
+  GTlsCertificate* certificate =
+      g_tls_certificate_new_from_files((stem + ".pem").c_str(), (stem + ".key").c_str(), &error);
   if (!certificate) {
     auto failure = platform::Failure::plain(std::string("Cannot load the test certificate: ") +
                                             error->message);

@@ -52,6 +52,9 @@ class FakeService {
 
   struct Options {
     std::string host = "api.vantyr.test";
+    // The certificate served, by its file name in the test certificate folder: "server" (signed
+    // by the test authority) or "selfsigned" (vouched for by nobody).
+    std::string certificate = "server";
   };
 
   static platform::Result<std::unique_ptr<FakeService>> start();
