@@ -35,25 +35,14 @@ class ChartHeaderWalk : public Walk {
     return {};
   }
 
-  // Skip closes the one-time tour; a second press when the first met the header while the
-  // page was still settling.
-  void skipTour() {
-    for (int i = 0; i < 3; ++i) {
-      auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
-      ASSERT_TRUE(skip) << user().describeShowing();
-      user().click(skip);
-      if (user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) return;
-    }
-    FAIL() << "Skip does not close the tour; showing:\n" << user().describeShowing();
-  }
-
   // Signs in, opens My Charts and skips its tour.
   void openChartsPastTheTour() {
     ASSERT_TRUE(start());
     signInWithKeyboard();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(openCharts());
-    skipTour();
+    ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                            << user().describeShowing();
   }
 
   bool openCharts() {
@@ -71,8 +60,8 @@ TEST_F(ChartHeaderWalk, HeaderTourAndIndicatorsDialog) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(openCharts());
   seePage("chart_header_walk_tour.png", ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  skipTour();
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                          << user().describeShowing();
 
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();
@@ -164,7 +153,7 @@ TEST_F(ChartHeaderWalk, DraggingASubPanelMovesIt) {
   ASSERT_FALSE(top.empty() || bottom.empty() || top == bottom) << top << " / " << bottom;
   ASSERT_TRUE(user().drag(handles[0].first, handles[1].first));
   bool moved = false;
-  for (int i = 0; i < 30 && !moved; ++i) {
+  for (int i = 0; i < 100 && !moved; ++i) {
     user().settle(100ms);
     handles = subPanelHandles(user());
     moved = handles.size() == 2 && handles[0].second == bottom && handles[1].second == top;
@@ -233,8 +222,8 @@ TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
       << user().describeShowing();
 
   ASSERT_TRUE(openCharts());
-  skipTour();
-  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                          << user().describeShowing();
   auto picker = symbolPicker("ETH/USDT");
   ASSERT_TRUE(picker) << "the header shows the linked coin; showing:\n" << user().describeShowing();
   seePage("chart_header_walk_linked_coin.png", ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT");

@@ -4,10 +4,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -418,6 +421,48 @@ bool DesktopUser::pointAt(const Element& element) {
   return true;
 }
 
+namespace {
+
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The toolkit's drag image: a mapped window of its own, marked for drag and drop, that the
+// program moves to each pointer position it takes in a drag (a window it may be closing as
+// this asks is passed over).
+std::optional<ScreenBox> dragImage(Display* display) {
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dnd = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DND", False);
+  const auto previous = XSetErrorHandler(ignoreXError);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  std::optional<ScreenBox> found;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable ||
+          !a.override_redirect)
+        continue;
+      Atom actual = 0;
+      int format = 0;
+      unsigned long n = 0, after = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, children[i], type, 0, 8, False, XA_ATOM, &actual, &format, &n,
+                             &after, &data) == Success &&
+          data) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        if (std::find(atoms, atoms + n, dnd) != atoms + n)
+          found = ScreenBox{a.x, a.y, a.width, a.height};
+        XFree(data);
+      }
+    }
+    if (children) XFree(children);
+  }
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return found;
+}
+
+}  // namespace
+
 bool DesktopUser::drag(const Element& from, const Element& to) {
   const auto a = from.box();
   const auto b = to.box();
@@ -427,21 +472,74 @@ bool DesktopUser::drag(const Element& from, const Element& to) {
   const auto moveTo = [this](int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
   };
+  const auto waitUntil = [this](auto&& seen, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (!seen()) {
+      if (Clock::now() >= deadline) return false;
+      settle(std::chrono::milliseconds(10));
+    }
+    return true;
+  };
+  const auto release = [this] {
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+  };
+  // An earlier drag's image may still be on its way out.
+  waitUntil([this] { return !dragImage(display_); }, std::chrono::seconds(5));
   moveTo(x0, y0);
+  settle(std::chrono::milliseconds(30));
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XSync(display_, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-  // Steps of a few pixels: past the toolkit's drag threshold, then over the target.
+  // A busy program takes a burst of motions and the release in one go, and lets go before it
+  // has told the panel under the pointer where the drag is: the drop then misses. So every
+  // step waits until the drag image stands where the pointer went, as a person watches it.
+  // The toolkit's own image (the program sets none) has its hot spot at its top left corner.
+  const auto follow = [&](int x, int y) {
+    const auto followed = [&] {
+      const auto image = dragImage(display_);
+      return image && image->x == x && image->y == y;
+    };
+    moveTo(x, y);
+    if (waitUntil(followed, std::chrono::seconds(5))) return true;
+    // Once more by a pixel off and back, should the toolkit have put its image aside.
+    moveTo(x + 1, y);
+    moveTo(x, y);
+    return waitUntil(followed, std::chrono::seconds(5));
+  };
+  // First a step past the toolkit's drag threshold: the image shows once the press and this
+  // motion are taken.
+  const double length = std::max(1.0, std::hypot(x1 - x0, y1 - y0));
+  const int xs = x0 + static_cast<int>(std::lround(16 * (x1 - x0) / length));
+  const int ys = y0 + static_cast<int>(std::lround(16 * (y1 - y0) / length));
+  bool followed = follow(xs, ys);
+  // Steps of a few pixels to the target's centre where it stands at each step (the page may
+  // move under the pointer, as when a notice shows above the panels), then one more on it:
+  // when the program has shown that last one, it has answered the one before, and the target
+  // knows where the drop falls.
   constexpr int kSteps = 20;
-  for (int i = 1; i <= kSteps; ++i)
-    moveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  XSync(display_, False);
+  int x = xs, y = ys, tx = x1, ty = y1;
+  const auto aim = [&] {
+    const auto now = to.box();
+    if (now && now->width > 0) tx = now->x + now->width / 2, ty = now->y + now->height / 2;
+    return now;
+  };
+  bool onTarget = false;
+  for (int round = 0; round < 3 && followed && !onTarget; ++round) {
+    for (int left = kSteps; left > 0 && followed; --left) {
+      aim();
+      x += (tx - x) / left, y += (ty - y) / left;
+      followed = follow(x, y);
+    }
+    if (followed) followed = follow(x, ++y);
+    const auto target = aim();
+    onTarget = target && target->contains({x, y, 1, 1});
+  }
+  release();
+  // The image goes once the program takes the drop.
+  waitUntil([this] { return !dragImage(display_); }, std::chrono::seconds(5));
   settle();
-  return true;
+  return followed && onTarget;
 }
 
 bool DesktopUser::activate(const Element& element) {
@@ -463,15 +561,19 @@ void DesktopUser::settle(std::chrono::milliseconds duration) const {
   }
 }
 
-GdkPixbuf* DesktopUser::capture() const {
+GdkPixbuf* DesktopUser::capture(std::optional<ScreenBox> part) const {
   if (!display_) return nullptr;
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   XGetWindowAttributes(display_, root, &attributes);
   // The program's window (menus that reach past it are cut), else the whole screen.
   ScreenBox area{0, 0, attributes.width, attributes.height};
-  if (auto window = windowBox(); window && area.contains(*window) && window->width > 0)
+  if (part) {
+    if (!area.contains(*part) || part->width <= 0 || part->height <= 0) return nullptr;
+    area = *part;
+  } else if (auto window = windowBox(); window && area.contains(*window) && window->width > 0) {
     area = *window;
+  }
   XImage* image =
       XGetImage(display_, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
   if (!image) return nullptr;
@@ -498,8 +600,10 @@ bool DesktopUser::screenshot(const std::string& path) const {
   return saved;
 }
 
-std::optional<double> DesktopUser::windowBrightness() const {
-  GdkPixbuf* picture = capture();
+namespace {
+
+// Mean luminance of a picture, 0 to 1 (takes the picture).
+std::optional<double> meanLuminance(GdkPixbuf* picture) {
   if (!picture) return std::nullopt;
   const guchar* pixels = gdk_pixbuf_get_pixels(picture);
   const int stride = gdk_pixbuf_get_rowstride(picture);
@@ -512,6 +616,14 @@ std::optional<double> DesktopUser::windowBrightness() const {
     }
   g_object_unref(picture);
   return width * height > 0 ? std::optional(sum / (255.0 * width * height)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> DesktopUser::windowBrightness() const { return meanLuminance(capture()); }
+
+std::optional<double> DesktopUser::brightnessOf(const ScreenBox& area) const {
+  return meanLuminance(capture(area));
 }
 
 }  // namespace e2e

@@ -117,7 +117,9 @@ class DesktopUser {
   // Moves the pointer over the element's centre without pressing, as a mouse does.
   bool pointAt(const Element& element);
   // Presses the first button on `from`'s centre, moves in small steps to `to`'s centre and lets
-  // go there, as a person drags with a mouse.
+  // go there, as a person drags with a mouse: each step waits for the drag image to follow, and
+  // the steps aim at `to` where it stands then. False when the program starts no drag, its
+  // image stops following or the pointer does not come to rest on `to`.
   bool drag(const Element& from, const Element& to);
   // The element's own first action, through the accessibility bus (as a screen reader's user
   // does), for menu entries whose place on screen the toolkit reports before it moves them.
@@ -129,10 +131,12 @@ class DesktopUser {
   bool screenshot(const std::string& path) const;
   // The mean luminance of the program's window, 0 (black) to 1 (white): which theme shows.
   std::optional<double> windowBrightness() const;
+  // The mean luminance of a part of the screen, 0 to 1.
+  std::optional<double> brightnessOf(const ScreenBox& area) const;
 
  private:
-  // The program's window as it shows now (the caller unrefs).
-  _GdkPixbuf* capture() const;
+  // The program's window as it shows now, or the given part of the screen (the caller unrefs).
+  _GdkPixbuf* capture(std::optional<ScreenBox> part = std::nullopt) const;
   void key(unsigned long keysym, bool down);
 
   ::_XDisplay* display_ = nullptr;

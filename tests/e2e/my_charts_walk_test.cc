@@ -17,10 +17,9 @@ class MyChartsWalk : public Walk {
     user().click(entry);
     auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
     // The one-time tour of a first visit is skipped, as a member who knows the page does.
-    if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) {
-      user().click(skip);
-      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
-    }
+    if (user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s))
+      EXPECT_TRUE(skipTour()) << "Skip does not close the tour; showing:\n"
+                              << user().describeShowing();
     return back;
   }
   bool backHome(const std::string& how) {
@@ -118,6 +117,29 @@ TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
   EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Watch List"));
   user().click(show);
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+}
+
+// On a light theme the panel column under the chart's header is clear, so the light page shows
+// in its margin beside the sub-panels (a dark theme fills it black); Escape leaves.
+TEST_F(MyChartsWalk, ThePanelColumnShowsTheLightPageOnALightTheme) {
+  serveChartCandles();
+  run_->storePreference("theme_mode", "light");
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  // The volume panel's header, on by default.
+  auto fullScreen = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
+  ASSERT_TRUE(fullScreen) << "no sub-panel shows; showing:\n" << user().describeShowing();
+  seePage("my_charts_light_theme.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  const auto window = user().windowBox();
+  const auto header = fullScreen.box();
+  ASSERT_TRUE(window && header);
+  const auto margin = user().brightnessOf({window->x + 6, header->y, 10, header->height});
+  EXPECT_GT(margin.value_or(0), 0.6) << "the column beside the panel's header is not the page's";
+  user().press("Escape");
+  backHome("Escape");
 }
 
 }  // namespace

@@ -168,6 +168,19 @@ class Walk : public testing::Test {
     EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
   }
 
+  // Skips the one-time tour as a member who knows the page does: Skip again when the first
+  // press met the page still settling (a notice showing above the chart moves the button).
+  // False when no tour shows or Skip does not close it.
+  bool skipTour() {
+    for (int i = 0; i < 3; ++i) {
+      auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
+      if (!skip) return i > 0;
+      user().click(skip);
+      if (user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) return true;
+    }
+    return false;
+  }
+
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
   // reaches a row below the fold; the focused control, or none after `tabs` presses.
   Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {

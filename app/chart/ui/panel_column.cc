@@ -183,25 +183,28 @@ void PanelColumn::relayout() {
   const double total = get_allocated_height();
   const bool tall = usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
                                    panelAreaMinHeight(windowWidth, activeIndicators(s)));
+  // At the width it is given: a wrapped notice in the header is taller than its one line.
   int headerMin = 0, headerHeight = 0;
-  headerSlot_.get_preferred_height(headerMin, headerHeight);
+  headerSlot_.get_preferred_height_for_width(std::max(1, get_allocated_width()), headerMin,
+                                             headerHeight);
   const double m = std::max(0.0, total - headerHeight);
   placeHeader(!tall);
   const auto heights =
       tall ? tallPanelHeights(m, shown, compact, minPrice) : shortPanelHeights(minPrice);
   const bool full = s.fullScreenPanelId.has_value();
-  priceBox_.set_size_request(-1, static_cast<int>(heights.price));
+  s.subPanelExtents = subPanelExtents(shown, heights, s.fullScreenPanelId, !compact);
+  // Whole pixels by the panels' edges, so that the heights add up to the view's.
+  const auto pixels = [](double top, double height) {
+    return static_cast<int>(std::lround(top + height) - std::lround(top));
+  };
+  priceBox_.set_size_request(-1, pixels(0, heights.price));
   priceBox_.set_visible(!full);
   editBar_.set_visible(s.panelEditMode && !full);
   bottomRoom_.set_visible(!shown.empty() && compact && !full);
   if (shown != slotIds_) rebuildSlots(shown);
-  for (const auto id : shown) {
-    auto& slot = slots_.at(id);
-    slot.box->set_visible(!full || s.fullScreenPanelId == id);
-    slot.box->set_size_request(
-        -1, static_cast<int>(columnSubPanelHeight(id, heights, s.fullScreenPanelId, !compact)));
-  }
-  s.subPanelExtents = subPanelExtents(shown, heights, s.fullScreenPanelId, !compact);
+  for (const auto id : shown) slots_.at(id).box->set_visible(!full || s.fullScreenPanelId == id);
+  for (const auto& extent : s.subPanelExtents)
+    slots_.at(extent.key).box->set_size_request(-1, pixels(extent.top, extent.height));
   fillSlots();
   scrolled();
 }

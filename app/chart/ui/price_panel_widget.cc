@@ -186,10 +186,14 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   }
   if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
       scale != surfaceScale_) {
-    auto window = stack_.get_window();
-    mainSurface_ =
-        Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(gdk_window_create_similar_surface(
-            window->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width, height)));
+    // An image in our memory, so the candles and lines go straight into its pixels; on a
+    // surface of the X server Cairo had the server rasterise them, most of a pan step in the
+    // window. Where the server shares the image's memory, copying it to the window costs what
+    // the server-side copy did.
+    mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
+        gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
+                                                width * scale, height * scale, scale),
+        true));
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The price panel on screen: the header row (the read-out toggle and the legend) over the
-// layer stack. The stack keeps its cached band (candles, overlays, labels) in a surface like
-// the window's and repaints it only when the chart's data or size changed; a pointer move
-// paints the cached band and the cursor band, nothing else.
+// layer stack. The stack keeps its cached band (candles, overlays, labels) in an image surface
+// at the window's scale and repaints it only when the chart's data or size changed; a pointer
+// move paints the cached band and the cursor band, nothing else.
 
 #include <memory>
 #include <optional>

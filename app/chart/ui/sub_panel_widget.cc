@@ -281,10 +281,16 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int height = chart_.get_allocated_height();
   if (width <= 0 || height <= 0 || !panel_) return true;
   const bool exporting = drawTargetScale(cr->cobj()) != chart_.get_scale_factor();
-  if (!exporting && (!surface_ || width != surfaceWidth_ || height != surfaceHeight_)) {
-    surface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(gdk_window_create_similar_surface(
-        chart_.get_window()->gobj(), CAIRO_CONTENT_COLOR_ALPHA, width, height)));
-    surfaceWidth_ = width, surfaceHeight_ = height;
+  const int scale = chart_.get_scale_factor();
+  if (!exporting &&
+      (!surface_ || width != surfaceWidth_ || height != surfaceHeight_ || scale != surfaceScale_)) {
+    // A surface of the X server: the band has no pixel shortcut, and Cairo paints it there as
+    // fast as in an image of ours (measured), while the copy to the window stays in the server.
+    surface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
+        gdk_window_create_similar_surface(chart_.get_window()->gobj(), CAIRO_CONTENT_COLOR_ALPHA,
+                                          width, height),
+        true));
+    surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
   }
   const auto frame = frameOf(width, height);

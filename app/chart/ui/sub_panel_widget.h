@@ -54,7 +54,7 @@ class SubPanelWidget : public Gtk::Box {
   bool dataDirty_ = true;
   std::size_t bandKey_ = 0;
   Cairo::RefPtr<Cairo::Surface> surface_;
-  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   std::string controlsKey_;
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Box controls_{Gtk::ORIENTATION_HORIZONTAL};

@@ -26,6 +26,8 @@
 #include "common/ui/anchored_menu.h"
 #include "common/ui/app_style.h"
 #include "common/ui/widget_colours.h"
+#include "indicators/indicator_catalogue.h"
+#include "market_data/rest_rate_limiter.h"
 #include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
@@ -384,6 +386,44 @@ TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) 
       EXPECT_TRUE(
           support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(t.picture)));
   }
+}
+
+// The panels share the height the header leaves them: with the source notice wrapped onto a
+// second line above them, the price panel and the volume panel under it fill the view to its
+// bottom, with nothing between them and nothing past the view.
+TEST_F(ChartHeaderScreen, ThePanelsFillTheViewUnderAWrappedSourceNotice) {
+  signIn();
+  tourSeen();
+  auto& screen = show(1280, 900);
+  ASSERT_TRUE(loaded());
+  const auto limiter = screen.view().state().klineClient().context().limiter;
+  ASSERT_TRUE(limiter);
+  for (int i = 0; i < market_data::RestRateLimiter::kFailuresToBlock; ++i)
+    limiter->reportRestFailure();
+  limiter->markBackupUsed(market_data::BackupExchange::okx);
+  limiter->markBackupUsed(market_data::BackupExchange::bybit);
+  auto* notice = find("market-source-notice");
+  auto* scroll = find("price-action-panels-scroll");
+  auto* price = find("price-panel-box");
+  auto* volume = find(indicators::subPanelSlotKey(I::Volume));
+  ASSERT_TRUE(notice && scroll && price && volume);
+  // Wrapped: taller than its text on one line.
+  ASSERT_TRUE(support::pumpUntil([&] {
+    int minimum = 0, oneLine = 0;
+    gtk_widget_get_preferred_height(notice, &minimum, &oneLine);
+    return gtk_widget_get_mapped(notice) && gtk_widget_get_allocated_height(notice) > oneLine;
+  })) << "the notice does not wrap at this width";
+  support::pumpFor(300ms);
+  const auto top = [&](GtkWidget* widget) {
+    int x = 0, y = 0;
+    EXPECT_TRUE(gtk_widget_translate_coordinates(widget, scroll, 0, 0, &x, &y));
+    return y;
+  };
+  EXPECT_EQ(top(price), 0);
+  EXPECT_EQ(top(price) + gtk_widget_get_allocated_height(price), top(volume));
+  EXPECT_EQ(top(volume) + gtk_widget_get_allocated_height(volume),
+            gtk_widget_get_allocated_height(scroll))
+      << "the panels end past or short of the view";
 }
 
 TEST_F(ChartHeaderScreen, LockedChipShowsItsNotice) {
