@@ -6,9 +6,6 @@
 int main(int argc, char** argv) {
   // Before any thread: the toolkit's theme is parsed once, in the variant chosen last.
   engine_use_saved_toolkit_look();
-  // The application library (and the toolkit bindings it pulls in) loads while the toolkit sets
-  // itself up.
-  engine_preload_application();
   // Creating the font map starts fontconfig's set-up on a thread of its own: begun here, it runs
   // while the toolkit and the application load instead of holding up the first frame.
   pango_cairo_font_map_get_default();

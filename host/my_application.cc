@@ -1,6 +1,7 @@
 #include "my_application.h"
 
 #include <cstring>
+#include <thread>
 
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -73,12 +74,30 @@ static void my_application_activate(GApplication* application) {
   g_object_unref(project);
 }
 
+// The registration's session bus (found, or started, by a helper program) is connected on a
+// thread while the toolkit starts. While a library loads, the loader lets no other thread open a
+// module or start a thread, and the toolkit does both as it starts (its own modules, GIO's), as
+// does the bus connection (its worker thread); all of that done first, the application library
+// (and the toolkit bindings it pulls in) loads while the toolkit parses its theme at start-up.
+// Returns the connection (or null), to be released once the registration holds its own.
+static GDBusConnection* start_toolkit_and_library() {
+  GDBusConnection* bus = nullptr;
+  std::thread connecting([&bus] { bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
+  const bool started = gtk_init_check(nullptr, nullptr);
+  if (started) g_vfs_get_default();
+  connecting.join();
+  // Without a display the toolkit's own start at registration reports it and ends the program.
+  if (started) engine_preload_application();
+  return bus;
+}
+
 static gboolean my_application_local_command_line(GApplication* application, gchar*** arguments,
                                                   int* exit_status) {
   MyApplication* self = MY_APPLICATION(application);
   // The program name is not an entry-point argument.
   self->entrypoint_arguments = g_strdupv(*arguments + 1);
 
+  g_autoptr(GDBusConnection) bus = start_toolkit_and_library();
   g_autoptr(GError) error = nullptr;
   if (!g_application_register(application, nullptr, &error)) {
     g_warning("Failed to register: %s", error->message);

@@ -24,7 +24,8 @@ void engine_project_set_library_path(EngineProject* project, const char* path);
 
 // Starts loading the default application library on a thread of its own, so that the loading
 // overlaps the toolkit's set-up; a view's load then finds it loaded (or waits for the rest).
-// For main, before the toolkit starts; later calls do nothing.
+// While it loads, other threads wait to open a module or start a thread: called once the
+// toolkit is initialised, before it parses its theme. Later calls do nothing.
 void engine_preload_application(void);
 
 // The toolkit's look kept for the next start, so that its theme is parsed once, in the variant
