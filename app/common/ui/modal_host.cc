@@ -17,7 +17,35 @@ ModalHost::ModalHost() {
   hide();
 }
 
-ModalHost::~ModalHost() { reaper_.disconnect(); }
+ModalHost::~ModalHost() {
+  reaper_.disconnect();
+  parentFocus_.disconnect();
+}
+
+void ModalHost::on_parent_changed(Gtk::Widget* previous) {
+  Gtk::EventBox::on_parent_changed(previous);
+  parentFocus_.disconnect();
+  // The parent walks its page before this layer: the move is taken at the parent.
+  if (auto* parent = get_parent())
+    parentFocus_ =
+        parent->signal_focus().connect(sigc::mem_fun(*this, &ModalHost::keepFocusInside), false);
+}
+
+bool ModalHost::keepFocusInside(Gtk::DirectionType direction) {
+  if (open_.empty()) return false;
+  auto& content = *open_.back().content;
+  if (content.child_focus(direction)) return true;
+  // Past its last control: start again at its first, as the window does at its own end.
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel())) {
+    if (auto* focus = window->get_focus()) {
+      for (auto* parent = focus->get_parent(); parent; parent = parent->get_parent())
+        gtk_container_set_focus_child(GTK_CONTAINER(parent->gobj()), nullptr);
+      window->unset_focus();
+    }
+  }
+  content.child_focus(direction);
+  return true;
+}
 
 void ModalHost::present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Closed onClosed,
                         bool dismissible) {

@@ -2,7 +2,8 @@
 // Modal dialogs and bottom sheets, drawn inside the window above every page: a dim layer takes
 // the input while one is open; Escape or a click on the dim layer dismisses a dismissible one.
 // The newest is on top; closing it shows the one below. A closed content is deleted on the next
-// idle turn, so it may close itself from its own button handler.
+// idle turn, so it may close itself from its own button handler. While one is open, Tab and the
+// arrow keys move only among its controls, wrapping at its ends, never to the page under the dim.
 
 #include <functional>
 #include <memory>
@@ -41,11 +42,14 @@ class ModalHost : public Gtk::EventBox {
   };
   bool onScrimPress(GdkEventButton* event);
   bool onKeyPress(GdkEventKey* event);
+  void on_parent_changed(Gtk::Widget* previous) override;
+  bool keepFocusInside(Gtk::DirectionType direction);
 
   Gtk::Stack layers_;
   std::vector<Entry> open_;
   std::vector<Entry> retired_;
   sigc::connection reaper_;
+  sigc::connection parentFocus_;
   sigc::signal<void()> openChanged_;
 };
 

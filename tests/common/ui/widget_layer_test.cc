@@ -197,6 +197,51 @@ TEST_F(WidgetLayer, DialogsAndSheetsCloseWithAResultOrAreDismissed) {
   EXPECT_FALSE(scene_->modals.get_visible()) << "no layer left to take the input";
 }
 
+TEST_F(WidgetLayer, TabStaysInsideAnOpenDialogAndWrapsAtItsEnds) {
+  scene_->navigator.push(std::make_unique<Page>("behind", nullptr));
+  support::pumpPending();
+  // The window has the keyboard, as a member's window does (Xvfb runs no window manager).
+  GdkEvent* focusIn = gdk_event_new(GDK_FOCUS_CHANGE);
+  focusIn->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window())));
+  focusIn->focus_change.in = TRUE;
+  gtk_widget_send_focus_change(window(), focusIn);
+  gdk_event_free(focusIn);
+  auto focused = [&] {
+    auto* focus = gtk_window_get_focus(GTK_WINDOW(window()));
+    return focus ? std::string(gtk_widget_get_name(focus)) : std::string();
+  };
+  auto move = [&](GtkDirectionType direction) {
+    gtk_widget_child_focus(window(), direction);
+    return focused();
+  };
+  auto dialog = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  for (const char* name : {"first", "second", "third"}) {
+    auto* button = Gtk::make_managed<Gtk::Button>(name);
+    button->set_name(name);
+    dialog->pack_start(*button);
+  }
+  dialog->show_all();
+  scene_->modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+  support::pumpPending();
+  ASSERT_EQ(focused(), "first") << "the dialog takes the focus";
+
+  const struct {
+    GtkDirectionType direction;
+    const char* lands;
+  } steps[] = {{GTK_DIR_TAB_FORWARD, "second"},  {GTK_DIR_TAB_FORWARD, "third"},
+               {GTK_DIR_TAB_FORWARD, "first"},   {GTK_DIR_TAB_BACKWARD, "third"},
+               {GTK_DIR_TAB_BACKWARD, "second"}, {GTK_DIR_TAB_BACKWARD, "first"},
+               {GTK_DIR_TAB_BACKWARD, "third"},  {GTK_DIR_RIGHT, "first"}};
+  for (const auto& step : steps) ASSERT_EQ(move(step.direction), step.lands);
+
+  scene_->modals.close();
+  support::pumpPending();
+  std::string reached;
+  for (int tabs = 0; tabs < 4 && reached != "behind-button"; ++tabs)
+    reached = move(GTK_DIR_TAB_FORWARD);
+  EXPECT_EQ(reached, "behind-button") << "with the dialog closed the page takes the focus again";
+}
+
 TEST_F(WidgetLayer, PostFrameWorkRunsAfterAPaintAndNeverAfterItsAnchor) {
   bool ran = false;
   common::ui::runAfterFrame(scene_->navigator, [&] { ran = true; });
