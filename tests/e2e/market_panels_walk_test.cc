@@ -39,10 +39,8 @@ TEST_F(MarketPanelsWalk, FundingFromTheDialogByKeyboardAndTradeCountFromTheShort
   auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
   ASSERT_TRUE(charts) << user().describeShowing();
   user().click(charts);
-  auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip");
-  ASSERT_TRUE(skip) << user().describeShowing();
-  user().click(skip);
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip")) << user().describeShowing();
+  ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                          << user().describeShowing();
 
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();

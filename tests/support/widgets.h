@@ -17,6 +17,12 @@ GtkWidget* findWidget(GtkWidget* root, std::string_view name);
 // Writes a PNG of the widget's current drawing to `path`; false when it has no size yet.
 bool saveWidgetPng(GtkWidget* widget, const std::string& path);
 
+// Moves the keyboard focus in `window` as Tab, Shift+Tab or an arrow does. The window is given
+// the keyboard first: every test program shares one Xvfb without a window manager, where the
+// focus follows the pointer and another test's window can take it, and a window without it
+// does not move its focus. The focused widget's name afterwards, or "" for none.
+std::string moveFocus(GtkWidget* window, GtkDirectionType direction);
+
 // A folder for pictures a person may want to look at after the run (build/test-screenshots).
 std::string screenshotPath(std::string_view fileName);
 

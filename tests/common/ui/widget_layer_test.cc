@@ -200,20 +200,11 @@ TEST_F(WidgetLayer, DialogsAndSheetsCloseWithAResultOrAreDismissed) {
 TEST_F(WidgetLayer, TabStaysInsideAnOpenDialogAndWrapsAtItsEnds) {
   scene_->navigator.push(std::make_unique<Page>("behind", nullptr));
   support::pumpPending();
-  // The window has the keyboard, as a member's window does (Xvfb runs no window manager).
-  GdkEvent* focusIn = gdk_event_new(GDK_FOCUS_CHANGE);
-  focusIn->focus_change.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window())));
-  focusIn->focus_change.in = TRUE;
-  gtk_widget_send_focus_change(window(), focusIn);
-  gdk_event_free(focusIn);
   auto focused = [&] {
     auto* focus = gtk_window_get_focus(GTK_WINDOW(window()));
     return focus ? std::string(gtk_widget_get_name(focus)) : std::string();
   };
-  auto move = [&](GtkDirectionType direction) {
-    gtk_widget_child_focus(window(), direction);
-    return focused();
-  };
+  auto move = [&](GtkDirectionType direction) { return support::moveFocus(window(), direction); };
   auto dialog = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   for (const char* name : {"first", "second", "third"}) {
     auto* button = Gtk::make_managed<Gtk::Button>(name);
