@@ -2,6 +2,7 @@
 // each subsystem's plug has connected its steps and screens. A new subsystem adds its line.
 
 #include "account/ui/plug_account.h"
+#include "core/startup/app_seams.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
 #include "dashboard/ui/plug_dashboard.h"
@@ -13,4 +14,8 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   account::ui::plugAccount(plugs);
   dashboard::ui::plugDashboard(plugs);
   plugs.start();
+}
+
+extern "C" __attribute__((visibility("default"))) void app_library_prepare() {
+  core::prepareStartupOffMainThread();
 }

@@ -29,8 +29,8 @@ std::string programDirectory() {
 
 std::string defaultLibraryPath() { return programDirectory() + "/lib/libapp_library.so"; }
 
-// The one preload of the run. Joined before a view loads and at exit, so the program never ends
-// with a load half done.
+// The one preload of the run (the load and the library's preparation). Joined before a view
+// loads and at exit, so the program never ends with a load half done.
 struct Preload {
   std::thread thread;
   ~Preload() {
@@ -121,8 +121,11 @@ void engine_preload_application(void) {
   // the main thread meanwhile: a raw dlopen here takes them the other way round, and a library
   // initialiser that opens a module (as libsoup's does) then deadlocks with the toolkit.
   preload().thread = std::thread([path = defaultLibraryPath()] {
-    g_module_open(path.c_str(),
-                  static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
+    GModule* module = g_module_open(
+        path.c_str(), static_cast<GModuleFlags>(G_MODULE_BIND_LAZY | G_MODULE_BIND_LOCAL));
+    gpointer prepare = nullptr;
+    if (module && g_module_symbol(module, ENGINE_APP_PREPARE_SYMBOL, &prepare))
+      reinterpret_cast<EngineAppPrepare>(prepare)();
   });
 }
 

@@ -92,6 +92,9 @@ TEST(DesktopHost, HandsTheArgumentsAfterTheProgramNameAndShowsTheWindowOnTheFirs
     EXPECT_FALSE(entry[0]["mappedAtEntry"].get<bool>());
     EXPECT_TRUE(entry[0]["loadedOffMainThread"].get<bool>())
         << "the application library loads beside the toolkit's set-up";
+    EXPECT_TRUE(entry[0]["preparedBeforeEntry"].get<bool>());
+    EXPECT_TRUE(entry[0]["preparedOffMainThread"].get<bool>())
+        << "the library is prepared on the thread that loads it";
     const auto beforeRoot = run.lines("before-root");
     ASSERT_EQ(beforeRoot.size(), 1u);
     EXPECT_FALSE(beforeRoot[0]["mapped"].get<bool>()) << "window shown before the first frame";

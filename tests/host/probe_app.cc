@@ -29,6 +29,10 @@ __attribute__((constructor)) void onLoad() {
   }
 }
 
+// Whether the library's preparation ran before the entry point, and on which thread.
+bool prepared = false;
+bool preparedOffMainThread = false;
+
 void report(const nlohmann::json& line) {
   const char* path = std::getenv("HOST_PROBE_OUT");
   if (!path) return;
@@ -63,6 +67,11 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
 
 }  // namespace
 
+extern "C" __attribute__((visibility("default"))) void app_library_prepare() {
+  prepared = true;
+  preparedOffMainThread = gettid() != getpid();
+}
+
 extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
   GtkWidget* view = GTK_WIDGET(host->rootContainer());
   GtkWidget* window = gtk_widget_get_toplevel(view);
@@ -73,6 +82,8 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
           {"arguments", host->entrypointArguments()},
           {"mappedAtEntry", gtk_widget_get_mapped(window) != FALSE},
           {"loadedOffMainThread", loadedOffMainThread},
+          {"preparedBeforeEntry", prepared},
+          {"preparedOffMainThread", preparedOffMainThread},
           {"preferDarkAtEntry", preferDark != FALSE}});
   // HOST_PROBE_KEEP_LOOK: the variant to keep for the next start (1 dark, 0 light, -1 none).
   if (const char* look = std::getenv("HOST_PROBE_KEEP_LOOK"))

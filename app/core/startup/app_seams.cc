@@ -1,7 +1,9 @@
 #include "core/startup/app_seams.h"
 
 #include "common/time_zone_names.h"
+#include "platform/trust_database.h"
 
+#include <gio/gio.h>
 #include <glib.h>
 #include <unicode/uclean.h>
 
@@ -24,6 +26,15 @@ AlertMonitorControl idleAlertMonitors() {
 }
 
 }  // namespace
+
+void prepareStartupOffMainThread() {
+  platform::useDelegatingDefaultTlsDatabase();  // loads the TLS backend
+  g_proxy_resolver_get_default();
+  // A failure here is met, and reported, again by the start-up step.
+  UErrorCode status = U_ZERO_ERROR;
+  u_init(&status);
+  if (!common::timeZoneDatabaseLoaded()) (void)common::loadTimeZoneDatabase();
+}
 
 AppSeams defaultAppSeams() {
   AppSeams seams;

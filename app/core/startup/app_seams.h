@@ -50,4 +50,10 @@ struct AppSeams {
 
 AppSeams defaultAppSeams();
 
+// What the default steps do first that needs neither the display nor the main loop (the TLS
+// backend and proxy resolver, the date formatting and time-zone data), done on the thread that
+// loads the application while the toolkit starts; the steps then find it done. Only before the
+// start-up sequence runs.
+void prepareStartupOffMainThread();
+
 }  // namespace core

@@ -30,3 +30,11 @@ class AppHost {
 extern "C" {
 using EngineAppEntry = void (*)(engine::AppHost* host);
 }
+
+// An optional export: called once on the thread that loads the library ahead of the view, after
+// the load and before the entry point runs (never beside it). For set-up that needs neither the
+// display nor the main loop; a library loaded by the view itself is never prepared.
+#define ENGINE_APP_PREPARE_SYMBOL "app_library_prepare"
+extern "C" {
+using EngineAppPrepare = void (*)();
+}
