@@ -567,7 +567,7 @@ TEST_F(ChartHeaderScreen, TheIndicatorsListFollowsTheKeyboardFocus) {
   };
   ASSERT_NE(inView(fr), "") << "the row starts below the first page";
   for (int tabs = 0; tabs < 300 && focusName() != fr; ++tabs) {
-    gtk_widget_child_focus(window, GTK_DIR_TAB_FORWARD);
+    support::moveFocus(window, GTK_DIR_TAB_FORWARD);
     support::pumpFor(5ms);
   }
   ASSERT_EQ(focusName(), fr);
