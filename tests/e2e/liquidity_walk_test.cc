@@ -95,10 +95,7 @@ class LiquidityWalk : public Walk {
     EXPECT_TRUE(charts) << user().describeShowing();
     if (!charts) return false;
     user().click(charts);
-    if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 5s)) {
-      user().click(skip);
-      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
-    }
+    EXPECT_TRUE(skipTourIfShown(5s)) << user().describeShowing();
     return static_cast<bool>(
         user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s));
   }

@@ -40,13 +40,6 @@ class MyChartCardWalk : public Walk {
         << user().describeShowing();
   }
 
-  void skipTour() {
-    if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) {
-      user().click(skip);
-      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Skip", 3s)) << user().describeShowing();
-    }
-  }
-
   // More, then Share: the save dialog with its name field focused; the suggested name.
   std::string shareFromTheCard() {
     auto more = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "More", 5s);
@@ -86,7 +79,7 @@ TEST_F(MyChartCardWalk, CardOpensFullScreenAndSharesAPicture) {
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee", 10s)) << user().describeShowing();
   openCardSection();
   if (HasFatalFailure()) return;
-  skipTour();
+  EXPECT_TRUE(skipTourIfShown(2s)) << user().describeShowing();
   seePage("my_chart_card.png", ATSPI_ROLE_PUSH_BUTTON, "Open full screen");
   EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "How to read")) << user().describeShowing();
   auto refresh = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Refresh", 10s);
@@ -97,7 +90,7 @@ TEST_F(MyChartCardWalk, CardOpensFullScreenAndSharesAPicture) {
   // Full screen is the My Charts page over the dashboard; Escape comes back to the card.
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Open full screen"));
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s)) << user().describeShowing();
-  skipTour();
+  EXPECT_TRUE(skipTourIfShown(2s)) << user().describeShowing();
   seePage("my_chart_card_full_screen.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
   user().press("Escape");
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 5s))

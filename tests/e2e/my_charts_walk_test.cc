@@ -17,9 +17,8 @@ class MyChartsWalk : public Walk {
     user().click(entry);
     auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s);
     // The one-time tour of a first visit is skipped, as a member who knows the page does.
-    if (user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s))
-      EXPECT_TRUE(skipTour()) << "Skip does not close the tour; showing:\n"
-                              << user().describeShowing();
+    EXPECT_TRUE(skipTourIfShown(2s)) << "Skip does not close the tour; showing:\n"
+                                     << user().describeShowing();
     return back;
   }
   bool backHome(const std::string& how) {

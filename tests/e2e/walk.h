@@ -181,6 +181,12 @@ class Walk : public testing::Test {
     return false;
   }
 
+  // The same where the tour may not show (a member who has seen it): true when none shows
+  // within `wait`.
+  bool skipTourIfShown(std::chrono::milliseconds wait) {
+    return !user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", wait) || skipTour();
+  }
+
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
   // reaches a row below the fold; the focused control, or none after `tabs` presses.
   Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {

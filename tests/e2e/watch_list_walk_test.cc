@@ -101,7 +101,7 @@ TEST_F(WatchListWalk, CoinsBookAndTradesFromTheStreamsByMouseAndKeyboard) {
   ASSERT_TRUE(entry) << user().describeShowing();
   user().click(entry);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s)) << user().describeShowing();
-  if (auto skip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", 2s)) user().click(skip);
+  EXPECT_TRUE(skipTourIfShown(2s)) << user().describeShowing();
   ASSERT_TRUE(run_->resizeWindow(1400, 860)) << "the window did not take the size";
 
   // The panel with the chart coin's figures, book and trades, all from the streams.
