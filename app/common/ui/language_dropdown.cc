@@ -22,6 +22,9 @@ LanguageDropdown::LanguageDropdown(LocaleState& locale)
   // A list that opens below the chooser: aligned on the chosen entry, it would reach above the
   // top of the screen for the later entries.
   combo_.set_wrap_width(1);
+  // Closed, the chooser measures the chosen entry only: measuring them all loads the Chinese
+  // font before the first frame although no Chinese text shows there (about 3 ms at start-up).
+  if (auto* view = dynamic_cast<Gtk::CellView*>(combo_.get_child())) view->set_fit_model(false);
   combo_.signal_changed().connect([this] {
     if (rendering_) return;
     const auto id = combo_.get_active_id();
