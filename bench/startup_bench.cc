@@ -5,7 +5,8 @@
 // standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends. The
 // program talks to the build's own server address, which a test machine does not reach, so the
 // start-up sequence takes its offline path; it uses whatever session bus the caller has (none
-// makes D-Bus start one for each program). Run under a display, e.g.
+// makes D-Bus start one for each program). BM_FirstFrame_LoopbackService is the start against a
+// loopback service that answers, on a session bus of the run's own. Run under a display, e.g.
 //   xvfb-run -a build-rel/bench/startup_bench
 
 #include <benchmark/benchmark.h>
@@ -17,12 +18,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#ifdef VANTYR_E2E_PRELOAD
+#include <nlohmann/json.hpp>
+
+#include "core/server/region_registry.h"
+#include "platform/preference_store.h"
+#include "support/fake_service.h"
+#include "support/private_session_bus.h"
+#endif
 
 namespace {
 
-// The home of every start of a run: its first start is a new user's, the later ones are a
+// The home of every start of a benchmark: its first start is a new user's, the later ones are a
 // returning user's (preferences on disk), as most starts are.
 class BenchHome {
  public:
@@ -35,6 +47,7 @@ class BenchHome {
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
+  std::string dataDir() const { return path_ + "/.local/share"; }
 
  private:
   std::string path_;
@@ -45,11 +58,14 @@ const BenchHome& benchHome() {
   return home;
 }
 
-// One start of `program`: the milliseconds from spawn to its report line, or a negative number
-// when it reported none. Called with the timer paused; with `timed`, that span (and only that)
-// is timed in `state`.
-double startOnce(const std::string& program, benchmark::State& state, bool timed) {
-  const char* home = benchHome().path().c_str();
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// One start of `program` in `home` with `extra` in its environment: the milliseconds from spawn
+// to its report line, or a negative number when it reported none. Called with the timer paused;
+// with `timed`, that span (and only that) is timed in `state`.
+double startOnce(const std::string& program, benchmark::State& state, bool timed,
+                 const BenchHome& bench = benchHome(), const Environment& extra = {}) {
+  const char* home = bench.path().c_str();
   int fds[2];
   if (!*home || pipe(fds) != 0) return -1;
   if (timed) state.ResumeTiming();
@@ -60,8 +76,8 @@ double startOnce(const std::string& program, benchmark::State& state, bool timed
     close(fds[0]);
     setenv("VANTYR_STARTUP_REPORT", "exit", 1);
     setenv("HOME", home, 1);
-    const std::string data = std::string(home) + "/.local/share";
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_DATA_HOME", bench.dataDir().c_str(), 1);
+    for (const auto& [name, value] : extra) setenv(name.c_str(), value.c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -97,26 +113,87 @@ bool haveDisplay(benchmark::State& state) {
   return false;
 }
 
-void BM_FirstFrame(benchmark::State& state) {
-  if (!haveDisplay(state)) return;
+// Starts the program and the minimal window alternately; false when one reported no frame.
+bool startSideBySide(benchmark::State& state, const BenchHome& home, const Environment& own,
+                     const Environment& peerEnvironment) {
   std::vector<double> ours, minimal;
   for (auto _ : state) {
     state.PauseTiming();
-    const double peer = startOnce(kMinimal, state, false);
-    const double own = startOnce(kProgram, state, true);
+    const double peer = startOnce(kMinimal, state, false, home, peerEnvironment);
+    const double program = startOnce(kProgram, state, true, home, own);
     state.ResumeTiming();
-    if (own < 0 || peer < 0) {
+    if (program < 0 || peer < 0) {
       state.SkipWithError("a program reported no first frame");
-      return;
+      return false;
     }
-    ours.push_back(own);
+    ours.push_back(program);
     minimal.push_back(peer);
   }
   state.counters["median_ms"] = median(ours);
   state.counters["minimal_window_median_ms"] = median(minimal);
   state.counters["ratio_to_minimal_window"] = median(ours) / median(minimal);
+  return true;
+}
+
+void BM_FirstFrame(benchmark::State& state) {
+  if (!haveDisplay(state)) return;
+  startSideBySide(state, benchHome(), {}, {});
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+#ifdef VANTYR_E2E_PRELOAD
+// The online path: the program's cached region list names a loopback service, so the sequence
+// probes its health over TLS and loads the site information (the build's server stays out of
+// reach), on a session bus of the run's own, as a member's desktop has one. The test network
+// (trust in the test authority, the test domain on the loopback) is preloaded as the end-to-end
+// walks put it in; that library brings the application library with it, so here the library
+// loads before the program's main instead of beside the theme parse.
+// One session bus for the run; null without dbus-daemon. Starting and stopping the test bus
+// clears DISPLAY (against buses launched through the display), which the programs need.
+support::PrivateSessionBus* runBus() {
+  static const std::unique_ptr<support::PrivateSessionBus> bus = [] {
+    const std::string display = std::getenv("DISPLAY");
+    auto started = support::PrivateSessionBus::start();
+    setenv("DISPLAY", display.c_str(), 1);
+    return started;
+  }();
+  return bus.get();
+}
+
+void BM_FirstFrame_LoopbackService(benchmark::State& state) {
+  if (!haveDisplay(state)) return;
+  auto* bus = runBus();
+  if (!bus) {
+    state.SkipWithError("no dbus-daemon here");
+    return;
+  }
+  auto started = support::FakeService::start();
+  if (!started) {
+    state.SkipWithError("the loopback service did not start");
+    return;
+  }
+  auto service = std::move(*started);
+  service->route("GET", "/health", support::FakeService::Response::json(200, R"({"status":"ok"})"));
+  service->route("GET", "/app-site-info",
+                 support::FakeService::Response::json(200, R"({"company_name":"Bench Co"})"));
+  const BenchHome home;
+  const auto regions = nlohmann::json::array({{{"region_code", "main"},
+                                               {"display_name", "Main"},
+                                               {"base_url", service->baseUrl()},
+                                               {"sort_order", 1}}});
+  platform::PreferenceStore::open(std::filesystem::path(home.dataDir()) / "vantyr" /
+                                  "preferences.sqlite3")
+      ->set(std::string(core::kRegionRegistryKey), regions.dump());
+  const Environment onTheBus = {{"DBUS_SESSION_BUS_ADDRESS", bus->address()}};
+  Environment program = onTheBus;
+  program.emplace_back("LD_PRELOAD", VANTYR_E2E_PRELOAD);
+  if (!startSideBySide(state, home, program, onTheBus)) return;
+  // Shows that each start really asked the service (its health, the site information).
+  state.counters["requests_per_start"] =
+      static_cast<double>(service->requestCount()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FirstFrame_LoopbackService)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_FirstFrame_MinimalWindow(benchmark::State& state) {
   if (!haveDisplay(state)) return;
