@@ -21,6 +21,18 @@ class MyChartsWalk : public Walk {
                                      << user().describeShowing();
     return back;
   }
+  // Starts the program, signs in by keyboard and opens My Charts from home; false, with the
+  // failure recorded, when a step does not happen.
+  bool startAtMyCharts() {
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    if (!user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee") || !openMyCharts()) {
+      ADD_FAILURE() << "not on My Charts; showing:\n" << user().describeShowing();
+      return false;
+    }
+    return true;
+  }
   bool backHome(const std::string& how) {
     const bool home = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s) &&
                       user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Back", 2s);
@@ -30,11 +42,7 @@ class MyChartsWalk : public Walk {
 };
 
 TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
-  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  if (!startAtMyCharts()) return;
   seePage("my_charts.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
   user().press("Escape");
   if (!backHome("Escape")) return;
@@ -50,11 +58,7 @@ TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
 // says what it does and flips.
 TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
   serveChartCandles();
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
-  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  if (!startAtMyCharts()) return;
   auto hide = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
   ASSERT_TRUE(hide) << "no values toggle; showing:\n" << user().describeShowing();
 
@@ -83,11 +87,7 @@ TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
 }
 
 TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
-  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  if (!startAtMyCharts()) return;
   const struct {
     int width;
     bool watchList;
@@ -123,11 +123,7 @@ TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
 TEST_F(MyChartsWalk, ThePanelColumnShowsTheLightPageOnALightTheme) {
   serveChartCandles();
   run_->storePreference("theme_mode", "light");
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
-  ASSERT_TRUE(openMyCharts()) << user().describeShowing();
+  if (!startAtMyCharts()) return;
   // The volume panel's header, on by default.
   auto fullScreen = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
   ASSERT_TRUE(fullScreen) << "no sub-panel shows; showing:\n" << user().describeShowing();
