@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "market_data/live_price_stream_hub.h"
+#include "market_data/streams/live_price_stream_hub.h"
 #include "support/manual_clock.h"
 
 namespace bench {

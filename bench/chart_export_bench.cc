@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "bench_candles.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/chart_image.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/my_chart_view.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "bench_candles.h"
-#include "chart/chart_pointer.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/sub_panel_painter.h"
-#include "chart/sub_panel_builders.h"
+#include "chart/panels/sub_panel_builders.h"
+#include "chart/viewport/chart_pointer.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bench_candles.h"
-#include "chart/chart_viewport.h"
-#include "chart/chart_zoom.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/viewport/chart_viewport.h"
+#include "chart/viewport/chart_zoom.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_model.h"
-#include "chart/chart_viewport.h"
+#include "chart/model/chart_model.h"
+#include "chart/viewport/chart_viewport.h"
 #include "indicators/indicator_catalogue.h"
 
 namespace {

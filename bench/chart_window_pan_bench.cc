@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "bench_candles.h"
-#include "chart/chart_viewport.h"
-#include "chart/chart_zoom.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/ui/panel_column.h"
+#include "chart/viewport/chart_viewport.h"
+#include "chart/viewport/chart_zoom.h"
 #include "support/widgets.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "market_data/kline_parsers.h"
+#include "market_data/rest/kline_parsers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart/liquidity_heatmap.h"
+#include "chart/liquidity/liquidity_heatmap.h"
 #include "chart/paint/depth_ladder.h"
 #include "chart/paint/liquidity_heat_layer.h"
 

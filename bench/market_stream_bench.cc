@@ -11,10 +11,10 @@
 
 #include "bench/captured_hub.h"
 #include "bench/depth_messages.h"
-#include "market_data/exchange_request.h"
-#include "market_data/liquidity_history.h"
-#include "market_data/live_price_stream_hub.h"
-#include "market_data/order_book.h"
+#include "market_data/book/liquidity_history.h"
+#include "market_data/book/order_book.h"
+#include "market_data/rest/exchange_request.h"
+#include "market_data/streams/live_price_stream_hub.h"
 #include "support/manual_clock.h"
 
 namespace {

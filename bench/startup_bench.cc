@@ -27,7 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/server/region_registry.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/fake_service.h"
 #include "support/private_session_bus.h"
 #endif

@@ -22,7 +22,7 @@
 #include "core/ui/server_messages.h"
 #include "engine/app_entry.h"
 #include "engine/engine.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/app_window.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"

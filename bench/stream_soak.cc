@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench/depth_messages.h"
-#include "market_data/exchange_host_pause.h"
-#include "market_data/order_book_depth_stream.h"
+#include "market_data/book/order_book_depth_stream.h"
+#include "market_data/rest/exchange_host_pause.h"
 #include "support/fake_exchange.h"
 #include "support/main_loop.h"
 #include "support/test_network.h"

@@ -18,8 +18,8 @@
 
 #include "bench/captured_hub.h"
 #include "chart/ui/watch_list_panel.h"
-#include "chart/watch_list.h"
-#include "market_data/live_price_stream_hub.h"
+#include "chart/watch/watch_list.h"
+#include "market_data/streams/live_price_stream_hub.h"
 #include "platform/clock.h"
 #include "support/market_frames.h"
 #include "support/widgets.h"

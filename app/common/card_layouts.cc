@@ -1,7 +1,7 @@
 #include "common/card_layouts.h"
 
 #include "common/text_utilities.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/dashboard_symbols.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 namespace {

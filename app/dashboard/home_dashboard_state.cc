@@ -1,7 +1,7 @@
 #include "dashboard/home_dashboard_state.h"
 
 #include "common/preference_scope.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace dashboard {
 namespace {

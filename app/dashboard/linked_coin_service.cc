@@ -4,7 +4,7 @@
 
 #include "common/dashboard_symbols.h"
 #include "common/preference_scope.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace dashboard {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "market_data/exchange_endpoints.h"
-#include "market_data/exchange_host_pause.h"
-#include "market_data/rest_rate_limiter.h"
-#include "market_data/ticker_cache.h"
+#include "market_data/rest/exchange_host_pause.h"
+#include "market_data/rest/rest_rate_limiter.h"
+#include "market_data/rest/ticker_cache.h"
 #include "platform/clock.h"
 
 namespace market_data {

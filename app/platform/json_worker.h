@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/failure.h"
-#include "platform/http_body_text.h"
+#include "platform/net/http_body_text.h"
 
 namespace platform {
 

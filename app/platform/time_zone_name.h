@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/messenger.h"
-#include "platform/plugin_call.h"
+#include "platform/desktop/plugin_call.h"
 
 namespace platform {
 

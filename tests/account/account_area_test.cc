@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "account/account_area_texts.h"
 #include "account/account_page_test.h"
-#include "account/agreement_text.h"
-#include "account/ui/authenticator_screen.h"
-#include "account/ui/first_login_dialog.h"
-#include "account/ui/leave_company_ui.h"
-#include "account/ui/linked_accounts_screen.h"
-#include "account/ui/my_profile_screen.h"
-#include "account/ui/profiles_screen.h"
+#include "account/area/account_area_texts.h"
+#include "account/area/agreement_text.h"
+#include "account/ui/area/authenticator_screen.h"
+#include "account/ui/area/first_login_dialog.h"
+#include "account/ui/area/leave_company_ui.h"
+#include "account/ui/area/linked_accounts_screen.h"
+#include "account/ui/area/my_profile_screen.h"
+#include "account/ui/area/profiles_screen.h"
 #include "common/time_zone_names.h"
 #include "support/test_browser.h"
 #include "support/test_network.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "account/ui/account_pages.h"
+#include "account/ui/area/account_pages.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"
 #include "support/widgets.h"

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "account/browser_sign_in.h"
-#include "account/oidc_sign_in_state.h"
-#include "account/pkce.h"
-#include "account/reauthentication.h"
-#include "account/sign_in_texts.h"
+#include "account/sign_in/browser_sign_in.h"
+#include "account/sign_in/oidc_sign_in_state.h"
+#include "account/sign_in/pkce.h"
+#include "account/sign_in/reauthentication.h"
+#include "account/sign_in/sign_in_texts.h"
 #include "common/states/locale_state.h"
 #include "common/texts/error_localizer.h"
 #include "core/rest/api_error.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"

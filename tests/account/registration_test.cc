@@ -13,15 +13,15 @@
 #include <string>
 
 #include "account/account_page_test.h"
-#include "account/account_reset.h"
-#include "account/new_password_rules.h"
-#include "account/oidc_sign_in_state.h"
-#include "account/reauthentication.h"
-#include "account/registration_texts.h"
-#include "account/sign_in_texts.h"
-#include "account/two_factor_texts.h"
-#include "account/ui/account_reset_screen.h"
-#include "account/ui/registration_screen.h"
+#include "account/registration/account_reset.h"
+#include "account/registration/new_password_rules.h"
+#include "account/registration/registration_texts.h"
+#include "account/sign_in/oidc_sign_in_state.h"
+#include "account/sign_in/reauthentication.h"
+#include "account/sign_in/sign_in_texts.h"
+#include "account/sign_in/two_factor_texts.h"
+#include "account/ui/sign_in/account_reset_screen.h"
+#include "account/ui/sign_in/registration_screen.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "account/account_page_test.h"
-#include "account/two_factor_controller.h"
-#include "account/two_factor_texts.h"
-#include "account/ui/two_factor_screens.h"
+#include "account/sign_in/two_factor_controller.h"
+#include "account/sign_in/two_factor_texts.h"
+#include "account/ui/sign_in/two_factor_screens.h"
 
 namespace {
 

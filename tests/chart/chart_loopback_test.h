@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "common/time_zone_names.h"
 #include "core/rest/server_base_url.h"
 #include "core/session/session_state.h"

@@ -16,7 +16,7 @@
 #include "common/shared_enums.h"
 #include "common/text_utilities.h"
 #include "common/time_zone_names.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

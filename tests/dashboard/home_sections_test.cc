@@ -10,7 +10,7 @@
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/home_sections.h"
 #include "dashboard/home_texts.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

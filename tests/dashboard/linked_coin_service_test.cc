@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "core/server/region_registry.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/child_process.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "market_data/agg_trade_feed.h"
-#include "market_data/agg_trade_stream.h"
+#include "market_data/streams/agg_trade_feed.h"
+#include "market_data/streams/agg_trade_stream.h"
 #include "market_data/trade_flow_stats.h"
 #include "support/exchange_test.h"
 #include "support/main_loop.h"

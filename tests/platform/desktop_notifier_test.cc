@@ -1,6 +1,6 @@
 // Desktop notifications through a fake notification server on a private session bus.
 
-#include "platform/desktop_notifier.h"
+#include "platform/desktop/desktop_notifier.h"
 
 #include <gtest/gtest.h>
 

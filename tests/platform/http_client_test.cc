@@ -1,13 +1,13 @@
 // The HTTP client against the loopback fake service, and its charset rule alone.
 
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/http_body_text.h"
+#include "platform/net/http_body_text.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "preference_burst.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // The preference store on real files: values survive reopening (and a kill mid-write), removals
 // stick, an unreadable database is set aside, and the files are private.
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

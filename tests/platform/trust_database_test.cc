@@ -1,15 +1,15 @@
 // The delegating certificate database: it answers exactly as the database it asks, and a
 // connection made with it refuses every certificate nobody it trusts vouches for.
 
-#include "platform/trust_database.h"
+#include "platform/net/trust_database.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/http_client.h"
-#include "platform/session_setup_hook.h"
+#include "platform/net/http_client.h"
+#include "platform/net/session_setup_hook.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/test_network.h"

@@ -1,6 +1,6 @@
 // The websocket client against the loopback fake exchange's streams.
 
-#include "platform/websocket_client.h"
+#include "platform/net/websocket_client.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/audio_player.h"
+#include "platform/desktop/audio_player.h"
 #include "plugins/audio_player/audio_player_plugin.h"
 #include "plugins/audio_player/audio_source.h"
 #include "support/main_loop.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/file_dialogs.h"
-#include "platform/file_saving.h"
+#include "platform/desktop/file_dialogs.h"
+#include "platform/storage/file_saving.h"
 #include "plugins/file_selector/file_pattern.h"
 #include "plugins/file_selector/file_selector_plugin.h"
 #include "support/main_loop.h"

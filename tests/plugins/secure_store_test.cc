@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/secure_store.h"
+#include "platform/storage/secure_store.h"
 #include "plugins/secure_storage/secure_storage_plugin.h"
 #include "support/main_loop.h"
 #include "support/secret_service.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "platform/url_launcher.h"
+#include "platform/desktop/url_launcher.h"
 #include "plugins/url_launcher/url_launcher_plugin.h"
 #include "plugins/url_launcher/url_policy.h"
 #include "support/main_loop.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/screen_geometry.h"
-#include "platform/window_manager.h"
-#include "platform/window_to_front.h"
+#include "platform/desktop/screen_geometry.h"
+#include "platform/desktop/window_manager.h"
+#include "platform/desktop/window_to_front.h"
 #include "plugins/screen_geometry/screen_geometry_plugin.h"
 #include "plugins/window_manager/window_manager_plugin.h"
 #include "plugins/window_to_front/window_to_front_plugin.h"

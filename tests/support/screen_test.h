@@ -16,7 +16,7 @@
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
 #include "common/time_zone_names.h"
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace support {
 

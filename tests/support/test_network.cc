@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/session_setup_hook.h"
+#include "platform/net/session_setup_hook.h"
 
 namespace support {
 namespace {

@@ -1,6 +1,6 @@
 #include "account/ui/password_field.h"
 
-#include "account/sign_in_texts.h"
+#include "account/sign_in/sign_in_texts.h"
 
 namespace account::ui {
 

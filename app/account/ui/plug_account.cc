@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/ui/account_reset_screen.h"
-#include "account/ui/first_login_dialog.h"
-#include "account/ui/provider_block.h"
-#include "account/ui/registration_screen.h"
-#include "account/ui/two_factor_screens.h"
+#include "account/ui/area/first_login_dialog.h"
+#include "account/ui/sign_in/account_reset_screen.h"
+#include "account/ui/sign_in/provider_block.h"
+#include "account/ui/sign_in/registration_screen.h"
+#include "account/ui/sign_in/two_factor_screens.h"
 #include "core/session/device_context.h"
 #include "core/startup/app_runtime.h"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "account/ui/sign_in_screen.h"
+#include "account/ui/sign_in/sign_in_screen.h"
 #include "core/ui/app_plugs.h"
-#include "platform/platform_services.h"
+#include "platform/desktop/platform_services.h"
 
 namespace account::ui {
 

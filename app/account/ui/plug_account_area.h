@@ -3,7 +3,7 @@
 // Authenticator and Companies rows, and the home screen's first-login check.
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
-#include "common/ui/screen_factory.h"
+#include "common/ui/shell/screen_factory.h"
 #include "core/ui/app_plugs.h"
 
 namespace account::ui {

@@ -18,12 +18,12 @@
 #include "chart/market/order_flow.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
-#include "market_data/agg_trade_feed.h"
-#include "market_data/agg_trade_stream_manager.h"
-#include "market_data/fetch_handle.h"
-#include "market_data/futures_statistics.h"
-#include "market_data/liquidation_stream.h"
-#include "market_data/reconnect_backoff.h"
+#include "market_data/rest/fetch_handle.h"
+#include "market_data/rest/futures_statistics.h"
+#include "market_data/streams/agg_trade_feed.h"
+#include "market_data/streams/agg_trade_stream_manager.h"
+#include "market_data/streams/liquidation_stream.h"
+#include "market_data/streams/reconnect_backoff.h"
 #include "platform/clock.h"
 
 namespace chart::market {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/candle_focus.h"
-#include "chart/chart_metrics.h"
 #include "chart/market/market_panel_texts.h"
 #include "chart/market/market_requests.h"
 #include "chart/market/order_flow_feeds.h"
-#include "chart/my_chart_state.h"
-#include "chart/time_axis_labels.h"
+#include "chart/model/chart_metrics.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/viewport/candle_focus.h"
+#include "chart/viewport/time_axis_labels.h"
 
 namespace chart::market {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "chart/market/market_series.h"
-#include "chart/sub_panel_builders.h"
+#include "chart/panels/sub_panel_builders.h"
 #include "common/texts/language.h"
 
 namespace chart::market {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "chart/candle_focus.h"
-#include "chart/market_history_request.h"
-#include "chart/my_chart_state.h"
-#include "chart/sub_panel_actions.h"
+#include "chart/candles/market_history_request.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/viewport/candle_focus.h"
 
 namespace chart::market {
 namespace {

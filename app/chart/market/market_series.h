@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "market_data/futures_statistics.h"
+#include "market_data/rest/futures_statistics.h"
 
 namespace chart::market {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "chart/market/market_series.h"
-#include "market_data/liquidation_stream.h"
+#include "market_data/streams/liquidation_stream.h"
 #include "market_data/trade_flow_stats.h"
 
 namespace chart::market {

@@ -1,10 +1,10 @@
 #include "chart/market/order_flow_feeds.h"
 
-#include "chart/candle_focus.h"
 #include "chart/market/market_requests.h"
-#include "chart/my_chart_state.h"
-#include "chart/sub_panel_actions.h"
-#include "market_data/stream_endpoints.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/viewport/candle_focus.h"
+#include "market_data/streams/stream_endpoints.h"
 
 namespace chart::market {
 namespace {

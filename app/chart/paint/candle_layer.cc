@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "chart/price_axis_labels.h"
+#include "chart/viewport/price_axis_labels.h"
 
 namespace chart::paint {
 

@@ -13,7 +13,7 @@
 #include "chart/paint/column_raster.h"
 #include "chart/paint/panel_geometry.h"
 #include "chart/paint/text_painter.h"
-#include "chart/time_axis_labels.h"
+#include "chart/viewport/time_axis_labels.h"
 
 namespace chart::paint {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "chart/chart_export.h"
+#include "chart/export/chart_export.h"
 #include "platform/json_worker.h"
 
 namespace chart::paint {

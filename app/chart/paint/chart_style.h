@@ -7,7 +7,7 @@
 
 #include <cairo.h>
 
-#include "chart/chart_viewport.h"
+#include "chart/viewport/chart_viewport.h"
 #include "common/colors/chart_colors.h"
 
 namespace chart::paint {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "chart/liquidity_status.h"
-#include "chart/liquidity_texts.h"
+#include "chart/liquidity/liquidity_status.h"
+#include "chart/liquidity/liquidity_texts.h"
 
 namespace chart::paint {
 namespace {

@@ -11,12 +11,12 @@
 
 #include <cairo.h>
 
-#include "chart/liquidity_settings.h"
+#include "chart/liquidity/liquidity_settings.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/text_painter.h"
 #include "common/texts/language.h"
-#include "market_data/liquidity_grid.h"
-#include "market_data/order_book_depth_stream.h"
+#include "market_data/book/liquidity_grid.h"
+#include "market_data/book/order_book_depth_stream.h"
 
 namespace chart::paint {
 

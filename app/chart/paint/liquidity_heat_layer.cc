@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "market_data/order_book_depth_stream.h"
+#include "market_data/book/order_book_depth_stream.h"
 
 namespace chart::paint {
 namespace {

@@ -12,10 +12,10 @@
 
 #include <cairo.h>
 
-#include "chart/liquidity_heatmap.h"
-#include "chart/liquidity_settings.h"
+#include "chart/liquidity/liquidity_heatmap.h"
+#include "chart/liquidity/liquidity_settings.h"
 #include "chart/paint/candle_layer.h"
-#include "market_data/liquidity_grid.h"
+#include "market_data/book/liquidity_grid.h"
 
 namespace market_data {
 class OrderBookDepthStream;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_paint_texts.h"
+#include "chart/model/chart_paint_texts.h"
 #include "common/values/number_formats.h"
 
 namespace chart::paint {

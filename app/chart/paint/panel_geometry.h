@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "chart/price_scale.h"
-#include "chart/time_scale.h"
+#include "chart/viewport/price_scale.h"
+#include "chart/viewport/time_scale.h"
 
 namespace chart::paint {
 

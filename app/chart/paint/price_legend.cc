@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "chart/change_format.h"
-#include "chart/chart_paint_texts.h"
+#include "chart/model/change_format.h"
+#include "chart/model/chart_paint_texts.h"
 #include "common/values/number_formats.h"
 
 namespace chart::paint {

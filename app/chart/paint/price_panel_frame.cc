@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/candle_focus.h"
-#include "chart/chart_metrics.h"
-#include "chart/chart_paint_texts.h"
-#include "chart/liquidity_status.h"
-#include "chart/my_chart_state.h"
-#include "chart/price_panel_range.h"
-#include "chart/time_axis_labels.h"
+#include "chart/liquidity/liquidity_status.h"
+#include "chart/model/chart_metrics.h"
+#include "chart/model/chart_paint_texts.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/viewport/candle_focus.h"
+#include "chart/viewport/price_panel_range.h"
+#include "chart/viewport/time_axis_labels.h"
 #include "common/texts/app_localizations.h"
 #include "indicators/rsi_divergence_texts.h"
 #include "indicators/rsi_divergence_tooltip.h"

@@ -10,13 +10,13 @@
 
 #include <cairo.h>
 
-#include "chart/chart_pointer.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_labels.h"
 #include "chart/paint/overlay_lines.h"
 #include "chart/paint/price_legend.h"
 #include "chart/paint/price_tags.h"
 #include "chart/paint/structure_overlays.h"
+#include "chart/viewport/chart_pointer.h"
 
 namespace chart {
 class MyChartState;

@@ -9,8 +9,8 @@
 
 #include <cairo.h>
 
-#include "chart/chart_pointer.h"
 #include "chart/paint/candle_layer.h"
+#include "chart/viewport/chart_pointer.h"
 
 namespace chart::paint {
 

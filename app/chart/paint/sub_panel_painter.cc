@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "chart/price_axis_labels.h"
+#include "chart/viewport/price_axis_labels.h"
 #include "common/values/number_formats.h"
 
 namespace chart::paint {

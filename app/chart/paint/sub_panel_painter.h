@@ -14,7 +14,7 @@
 
 #include "chart/paint/chart_style.h"
 #include "chart/paint/text_painter.h"
-#include "chart/sub_panel_model.h"
+#include "chart/panels/sub_panel_model.h"
 
 namespace chart::paint {
 

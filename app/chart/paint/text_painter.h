@@ -12,7 +12,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include "chart/chart_viewport.h"
+#include "chart/viewport/chart_viewport.h"
 
 namespace chart::paint {
 

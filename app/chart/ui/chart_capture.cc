@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "chart/export_texts.h"
+#include "chart/export/export_texts.h"
 #include "common/debug_log.h"
-#include "common/ui/post_frame.h"
+#include "common/ui/shell/post_frame.h"
 
 namespace chart::ui {
 namespace {

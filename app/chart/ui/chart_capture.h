@@ -15,11 +15,11 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_export.h"
-#include "chart/my_chart_state.h"
+#include "chart/export/chart_export.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/chart_image.h"
 #include "common/colors/chart_colors.h"
-#include "platform/file_saving.h"
+#include "platform/storage/file_saving.h"
 
 namespace chart::ui {
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "chart/chart_screen_layout.h"
-#include "chart/chart_tour.h"
-#include "chart/coin_tabs.h"
-#include "chart/header_texts.h"
-#include "chart/indicator_presets.h"
+#include "chart/header/chart_tour.h"
+#include "chart/header/header_texts.h"
+#include "chart/header/indicator_presets.h"
+#include "chart/model/chart_screen_layout.h"
+#include "chart/tabs/coin_tabs.h"
 #include "chart/ui/guided_tour_card.h"
 #include "chart/ui/indicator_menu.h"
-#include "common/ui/anchored_menu.h"
-#include "common/ui/collapsible_controls_panel.h"
-#include "common/ui/compact_selector.h"
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/anchored_menu.h"
+#include "common/ui/controls/collapsible_controls_panel.h"
+#include "common/ui/controls/compact_selector.h"
 
 namespace chart::ui {
 

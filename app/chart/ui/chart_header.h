@@ -13,12 +13,12 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_header_rules.h"
-#include "chart/linked_coin_follower.h"
-#include "chart/my_chart_state.h"
+#include "chart/header/chart_header_rules.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/tabs/linked_coin_follower.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "chart/chart_tab_setup.h"
-#include "chart/coin_tab_chip.h"
-#include "chart/coin_tabs.h"
-#include "chart/header_texts.h"
+#include "chart/header/header_texts.h"
+#include "chart/tabs/chart_tab_setup.h"
+#include "chart/tabs/coin_tab_chip.h"
+#include "chart/tabs/coin_tabs.h"
 #include "common/texts/placeholder_format.h"
-#include "common/ui/anchored_menu.h"
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/anchored_menu.h"
 
 namespace chart::ui {
 

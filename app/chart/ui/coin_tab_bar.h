@@ -11,11 +11,11 @@
 
 #include <gtkmm.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/ui/once_per_frame.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
-#include "market_data/live_price_stream_hub.h"
+#include "market_data/streams/live_price_stream_hub.h"
 
 namespace chart::ui {
 

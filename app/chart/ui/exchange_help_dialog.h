@@ -4,7 +4,7 @@
 // request; the panels' own retries bring the data back.
 
 #include "common/texts/language.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

@@ -1,7 +1,7 @@
 #include "chart/ui/guided_tour_card.h"
 
-#include "chart/header_texts.h"
-#include "common/ui/widget_colours.h"
+#include "chart/header/header_texts.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace chart::ui {
 

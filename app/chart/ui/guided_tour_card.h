@@ -7,7 +7,7 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_tour.h"
+#include "chart/header/chart_tour.h"
 #include "common/texts/language.h"
 
 namespace chart::ui {

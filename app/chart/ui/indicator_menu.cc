@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "chart/chart_header_rules.h"
-#include "chart/header_texts.h"
-#include "chart/indicator_presets.h"
-#include "chart/indicator_texts.h"
-#include "common/ui/focus_in_view.h"
-#include "common/ui/layout_context.h"
-#include "common/ui/widget_colours.h"
+#include "chart/header/chart_header_rules.h"
+#include "chart/header/header_texts.h"
+#include "chart/header/indicator_presets.h"
+#include "chart/header/indicator_texts.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/focus_in_view.h"
+#include "common/ui/shell/layout_context.h"
 
 namespace chart::ui {
 

@@ -7,9 +7,9 @@
 
 #include <gtkmm.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "common/texts/language.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

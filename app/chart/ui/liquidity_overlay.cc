@@ -2,7 +2,7 @@
 
 #include <glibmm/main.h>
 
-#include "chart/chart_viewport.h"
+#include "chart/viewport/chart_viewport.h"
 
 namespace chart::ui {
 

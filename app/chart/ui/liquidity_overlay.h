@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/depth_ladder.h"
 #include "chart/paint/liquidity_heat_layer.h"
 #include "chart/paint/price_panel_frame.h"

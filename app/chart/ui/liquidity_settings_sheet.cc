@@ -4,9 +4,9 @@
 
 #include <glibmm/main.h>
 
-#include "chart/liquidity_texts.h"
-#include "common/ui/layout_context.h"
-#include "common/ui/widget_colours.h"
+#include "chart/liquidity/liquidity_texts.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/layout_context.h"
 
 namespace chart::ui {
 namespace {

@@ -9,12 +9,12 @@
 
 #include <gtkmm.h>
 
-#include "chart/liquidity_settings.h"
-#include "chart/liquidity_sheet_model.h"
-#include "chart/my_chart_state.h"
+#include "chart/liquidity/liquidity_settings.h"
+#include "chart/liquidity/liquidity_sheet_model.h"
+#include "chart/model/my_chart_state.h"
 #include "common/texts/language.h"
-#include "common/ui/colour_picker.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/colours/colour_picker.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

@@ -7,10 +7,10 @@
 
 #include <gtkmm.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "common/observable.h"
-#include "market_data/live_price_stream_hub.h"
-#include "market_data/rest_rate_limiter.h"
+#include "market_data/rest/rest_rate_limiter.h"
+#include "market_data/streams/live_price_stream_hub.h"
 
 namespace chart::ui {
 

@@ -1,6 +1,6 @@
 #include "chart/ui/my_chart_card_frame.h"
 
-#include "chart/export_texts.h"
+#include "chart/export/export_texts.h"
 
 namespace chart::ui {
 namespace {

@@ -1,10 +1,10 @@
 #include "chart/ui/my_chart_view.h"
 
-#include "chart/chart_paint_texts.h"
-#include "chart/chart_preferences.h"
-#include "chart/chart_tab_setup.h"
-#include "chart/coin_tabs.h"
-#include "common/ui/widget_colours.h"
+#include "chart/model/chart_paint_texts.h"
+#include "chart/tabs/chart_preferences.h"
+#include "chart/tabs/chart_tab_setup.h"
+#include "chart/tabs/coin_tabs.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace chart::ui {
 

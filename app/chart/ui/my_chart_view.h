@@ -9,8 +9,8 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_screen_layout.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/chart_screen_layout.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/chart_header.h"
 #include "chart/ui/coin_tab_bar.h"

@@ -1,13 +1,13 @@
 #include "chart/ui/my_charts_screen.h"
 
-#include "chart/candle_history.h"
-#include "chart/chart_paint_texts.h"
-#include "chart/chart_preferences.h"
-#include "chart/header_texts.h"
+#include "chart/candles/candle_history.h"
+#include "chart/header/header_texts.h"
+#include "chart/model/chart_paint_texts.h"
+#include "chart/tabs/chart_preferences.h"
 #include "chart/ui/exchange_help_dialog.h"
 #include "chart/ui/text_input_dialog.h"
-#include "common/ui/message_bar.h"
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/message_bar.h"
 
 namespace chart::ui {
 

@@ -7,12 +7,12 @@
 
 #include <gtkmm.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/my_chart_card_frame.h"
 #include "chart/ui/my_chart_view.h"
-#include "common/ui/page_header.h"
-#include "common/ui/screen_factory.h"
+#include "common/ui/shell/page_header.h"
+#include "common/ui/shell/screen_factory.h"
 
 namespace chart::ui {
 

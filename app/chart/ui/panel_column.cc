@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_screen_layout.h"
-#include "chart/chart_viewport.h"
-#include "chart/indicator_orders.h"
+#include "chart/header/indicator_orders.h"
 #include "chart/market/order_flow_feeds.h"
-#include "chart/sub_panel_actions.h"
-#include "chart/sub_panel_texts.h"
-#include "common/ui/app_style.h"
-#include "common/ui/widget_colours.h"
+#include "chart/model/chart_screen_layout.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/panels/sub_panel_texts.h"
+#include "chart/viewport/chart_viewport.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/app_style.h"
 
 namespace chart::ui {
 

@@ -13,10 +13,10 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_zoom.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/ui/price_panel_widget.h"
 #include "chart/ui/sub_panel_widget.h"
+#include "chart/viewport/chart_zoom.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 

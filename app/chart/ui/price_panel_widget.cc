@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "chart/chart_metrics.h"
-#include "chart/chart_paint_texts.h"
-#include "chart/chart_viewport.h"
-#include "chart/liquidity_texts.h"
+#include "chart/liquidity/liquidity_texts.h"
+#include "chart/model/chart_metrics.h"
+#include "chart/model/chart_paint_texts.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/liquidity_settings_sheet.h"
-#include "common/ui/chart_color_scope.h"
-#include "common/ui/colour_picker.h"
-#include "common/ui/widget_colours.h"
+#include "chart/viewport/chart_viewport.h"
+#include "common/ui/colours/chart_color_scope.h"
+#include "common/ui/colours/colour_picker.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace chart::ui {
 

@@ -9,14 +9,14 @@
 
 #include <gtkmm.h>
 
-#include "chart/chart_pointer.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
 #include "chart/ui/liquidity_overlay.h"
+#include "chart/viewport/chart_pointer.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

@@ -8,16 +8,16 @@
 
 #include <fmt/format.h>
 
-#include "chart/candle_focus.h"
-#include "chart/indicator_texts.h"
+#include "chart/header/indicator_texts.h"
 #include "chart/market/market_panel_texts.h"
 #include "chart/paint/candle_layer.h"
-#include "chart/sub_panel_actions.h"
-#include "chart/sub_panel_builders.h"
-#include "chart/sub_panel_texts.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/panels/sub_panel_builders.h"
+#include "chart/panels/sub_panel_texts.h"
 #include "chart/ui/chart_capture.h"
+#include "chart/viewport/candle_focus.h"
 #include "common/layout_rules.h"
-#include "common/ui/chart_color_scope.h"
+#include "common/ui/colours/chart_color_scope.h"
 #include "common/values/number_formats.h"
 
 namespace chart::ui {

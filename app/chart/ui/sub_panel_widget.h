@@ -11,10 +11,10 @@
 
 #include <gtkmm.h>
 
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/sub_panel_painter.h"
-#include "chart/sub_panel_actions.h"
-#include "chart/sub_panel_model.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/panels/sub_panel_model.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtkmm.h>
 
-#include "chart/header_texts.h"
+#include "chart/header/header_texts.h"
 
 namespace chart::ui {
 

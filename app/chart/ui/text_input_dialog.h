@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/texts/language.h"
-#include "common/ui/modal_host.h"
+#include "common/ui/shell/modal_host.h"
 
 namespace chart::ui {
 

@@ -4,13 +4,13 @@
 
 #include <glibmm/extraclassinit.h>
 
-#include "chart/chart_paint_texts.h"
-#include "chart/chart_screen_layout.h"
-#include "chart/watch_list_texts.h"
+#include "chart/model/chart_paint_texts.h"
+#include "chart/model/chart_screen_layout.h"
+#include "chart/watch/watch_list_texts.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/layout_rules.h"
 #include "common/texts/placeholder_format.h"
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace chart::ui {
 

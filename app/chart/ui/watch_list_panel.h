@@ -13,12 +13,12 @@
 
 #include <gtkmm.h>
 
-#include "chart/local_time_zone.h"
-#include "chart/side_panel_sections.h"
+#include "chart/model/local_time_zone.h"
 #include "chart/ui/once_per_frame.h"
-#include "chart/watch_list.h"
+#include "chart/watch/side_panel_sections.h"
+#include "chart/watch/watch_list.h"
 #include "common/texts/language.h"
-#include "market_data/watch_panel_streams.h"
+#include "market_data/streams/watch_panel_streams.h"
 #include "platform/clock.h"
 
 namespace platform {

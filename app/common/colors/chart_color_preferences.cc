@@ -7,7 +7,7 @@
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 namespace {

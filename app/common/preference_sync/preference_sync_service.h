@@ -23,7 +23,7 @@
 #include "core/rest/api_client.h"
 #include "core/startup/app_foreground_state.h"
 #include "platform/clock.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/json_fields.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace common {
 namespace {

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/failure.h"
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 
 namespace core {
 

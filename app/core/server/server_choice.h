@@ -18,8 +18,8 @@
 #include "core/server/region_registry.h"
 #include "core/server/server_config.h"
 #include "core/server/server_region.h"
-#include "platform/http_client.h"
-#include "platform/preference_store.h"
+#include "platform/net/http_client.h"
+#include "platform/storage/preference_store.h"
 
 namespace core {
 

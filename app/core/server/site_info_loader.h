@@ -13,7 +13,7 @@
 #include "core/rest/api_client.h"
 #include "core/server/site_info_state.h"
 #include "platform/failure.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace core {
 

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/failure.h"
-#include "platform/preference_store.h"
-#include "platform/secure_store.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/secure_store.h"
 #include "platform/time_zone_name.h"
 
 namespace core {

@@ -15,8 +15,8 @@
 #include "common/lifetime_token.h"
 #include "engine/messenger.h"
 #include "platform/failure.h"
-#include "platform/preference_store.h"
-#include "platform/secure_store.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/secure_store.h"
 
 namespace core {
 

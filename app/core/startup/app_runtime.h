@@ -16,9 +16,9 @@
 #include "core/startup/app_states.h"
 #include "core/startup/env_configuration.h"
 #include "platform/clock.h"
-#include "platform/http_client.h"
-#include "platform/preference_store.h"
-#include "platform/window_manager.h"
+#include "platform/desktop/window_manager.h"
+#include "platform/net/http_client.h"
+#include "platform/storage/preference_store.h"
 
 namespace core {
 

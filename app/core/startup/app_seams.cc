@@ -1,7 +1,7 @@
 #include "core/startup/app_seams.h"
 
 #include "common/time_zone_names.h"
-#include "platform/trust_database.h"
+#include "platform/net/trust_database.h"
 
 #include <gio/gio.h>
 #include <glib.h>

@@ -4,7 +4,7 @@
 // token), and the closing of the server session when the window closes.
 
 #include "core/startup/app_seams.h"
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 
 namespace core {
 

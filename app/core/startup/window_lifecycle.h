@@ -9,7 +9,7 @@
 #include "common/lifetime_token.h"
 #include "core/startup/app_foreground_state.h"
 #include "platform/clock.h"
-#include "platform/window_manager.h"
+#include "platform/desktop/window_manager.h"
 
 namespace core {
 

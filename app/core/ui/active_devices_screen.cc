@@ -5,7 +5,7 @@
 
 #include "common/texts/error_localizer.h"
 #include "common/texts/server_date_format.h"
-#include "common/ui/app_chip.h"
+#include "common/ui/controls/app_chip.h"
 #include "core/session/session_texts.h"
 
 namespace core::ui {

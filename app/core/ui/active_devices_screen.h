@@ -11,8 +11,8 @@
 #include <gtkmm.h>
 
 #include "common/observable.h"
-#include "common/ui/app_scope.h"
-#include "common/ui/page_header.h"
+#include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/page_header.h"
 #include "core/session/active_devices_state.h"
 
 namespace core::ui {

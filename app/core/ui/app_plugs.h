@@ -8,7 +8,7 @@
 #include "core/ui/application.h"
 #include "core/ui/root_screens.h"
 #include "engine/app_entry.h"
-#include "platform/platform_services.h"
+#include "platform/desktop/platform_services.h"
 
 namespace core::ui {
 

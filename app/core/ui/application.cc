@@ -6,7 +6,7 @@
 #include "core/startup/asset_location.h"
 #include "core/ui/configuration_error_app.h"
 #include "core/ui/root_app.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace core::ui {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/ui/root_app.h"
 
 #include "common/states/text_size_state.h"
-#include "common/ui/post_frame.h"
-#include "common/ui/section_error_card.h"
+#include "common/ui/controls/section_error_card.h"
+#include "common/ui/shell/post_frame.h"
 #include "core/rest/failure_hooks.h"
 #include "core/ui/root_texts.h"
 #include "engine/engine.h"

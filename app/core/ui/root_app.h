@@ -11,15 +11,15 @@
 #include <gtkmm.h>
 
 #include "common/colors/chart_color_preferences.h"
-#include "common/ui/chart_color_scope.h"
+#include "common/ui/colours/chart_color_scope.h"
 
 #include "common/observable.h"
-#include "common/ui/app_scope.h"
-#include "common/ui/app_style.h"
-#include "common/ui/message_bar.h"
-#include "common/ui/modal_host.h"
-#include "common/ui/navigator.h"
-#include "common/ui/root_keys.h"
+#include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/app_style.h"
+#include "common/ui/shell/message_bar.h"
+#include "common/ui/shell/modal_host.h"
+#include "common/ui/shell/navigator.h"
+#include "common/ui/shell/root_keys.h"
 #include "core/server/slow_server_watch.h"
 #include "core/startup/app_runtime.h"
 #include "core/startup/app_seams.h"

@@ -3,7 +3,7 @@
 // while it has one. Their subsystems provide them; until then stand-ins with the same widget
 // names ("sign-in-page", "home-dashboard") hold their place.
 
-#include "common/ui/screen_factory.h"
+#include "common/ui/shell/screen_factory.h"
 
 namespace core::ui {
 

@@ -1,6 +1,6 @@
 #include "core/ui/server_messages.h"
 
-#include "common/ui/root_keys.h"
+#include "common/ui/shell/root_keys.h"
 #include "core/server/server_choice.h"
 #include "core/server/server_region_texts.h"
 

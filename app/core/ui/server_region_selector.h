@@ -12,7 +12,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/observable.h"
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 
 namespace core::ui {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/ui/root_keys.h"
+#include "common/ui/shell/root_keys.h"
 #include "core/session/session_texts.h"
 #include "core/session/workspaces.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/selector_options.h"
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 #include "dashboard/linked_coin_service.h"
 
 namespace dashboard::ui {

@@ -8,9 +8,9 @@
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
-#include "common/ui/screen_factory.h"
+#include "common/ui/shell/screen_factory.h"
 #include "dashboard/linked_coin_service.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 
 namespace dashboard::ui {
 

@@ -14,7 +14,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/observable.h"
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/ui/dashboard_run.h"

@@ -1,7 +1,7 @@
 #include "dashboard/ui/home_host.h"
 
-#include "common/ui/post_frame.h"
-#include "common/ui/session_preference_scope.h"
+#include "common/ui/shell/post_frame.h"
+#include "common/ui/shell/session_preference_scope.h"
 #include "core/session/workspaces.h"
 
 namespace dashboard::ui {

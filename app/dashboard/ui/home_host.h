@@ -11,7 +11,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/preference_sync/preference_sync_service.h"
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 #include "dashboard/home_host_state.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/home_dashboard_screen.h"

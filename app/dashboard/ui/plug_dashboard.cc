@@ -1,13 +1,13 @@
 #include "dashboard/ui/plug_dashboard.h"
 
 #include "account/ui/plug_account_area.h"
-#include "chart/export_texts.h"
+#include "chart/export/export_texts.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_runtime.h"
 #include "dashboard/ui/home_host.h"
 #include "dashboard/ui/widget_guide_button.h"
-#include "platform/file_saving.h"
+#include "platform/storage/file_saving.h"
 
 namespace dashboard::ui {
 

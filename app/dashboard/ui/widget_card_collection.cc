@@ -1,6 +1,6 @@
 #include "dashboard/ui/widget_card_collection.h"
 
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
 #include "dashboard/card_grid.h"
 
 namespace dashboard::ui {

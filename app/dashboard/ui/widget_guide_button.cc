@@ -1,6 +1,6 @@
 #include "dashboard/ui/widget_guide_button.h"
 
-#include "common/ui/widget_colours.h"
+#include "common/ui/colours/widget_colours.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/widget_guides.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtkmm.h>
 
-#include "common/ui/app_scope.h"
+#include "common/ui/shell/app_scope.h"
 
 namespace dashboard::ui {
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "chart/chart_loopback_test.h"
-#include "chart/indicator_presets.h"
+#include "chart/header/indicator_presets.h"
 #include "chart/market/market_panels.h"
 #include "chart/market/market_requests.h"
 #include "chart/market/order_flow_feeds.h"
-#include "chart/my_chart_state.h"
-#include "chart/sub_panel_actions.h"
-#include "chart/sub_panel_builders.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/panels/sub_panel_actions.h"
+#include "chart/panels/sub_panel_builders.h"
 #include "support/main_loop.h"
 
 namespace {

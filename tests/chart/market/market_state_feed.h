@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "chart/market/market_requests.h"
-#include "chart/my_chart_state.h"
-#include "market_data/futures_statistics.h"
+#include "chart/model/my_chart_state.h"
+#include "market_data/rest/futures_statistics.h"
 
 namespace chart::testing {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "chart/liquidity_settings.h"
-#include "chart/liquidity_status.h"
+#include "chart/liquidity/liquidity_settings.h"
+#include "chart/liquidity/liquidity_status.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_labels.h"
 #include "chart/paint/overlay_lines.h"

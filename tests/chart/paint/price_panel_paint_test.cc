@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_pointer.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/golden_image.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/viewport/chart_pointer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chart/sub_panel_actions.h"
+#include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
 #include "support/main_loop.h"

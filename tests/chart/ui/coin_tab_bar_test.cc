@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/coin_tabs.h"
-#include "common/ui/anchored_menu.h"
+#include "chart/tabs/coin_tabs.h"
+#include "common/ui/controls/anchored_menu.h"
 #include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

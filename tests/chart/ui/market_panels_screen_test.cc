@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chart/sub_panel_actions.h"
+#include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
 #include "chart/ui/panel_column.h"
 #include "common/time_zone_names.h"

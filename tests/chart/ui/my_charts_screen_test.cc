@@ -17,10 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chart/liquidity_heatmap.h"
+#include "chart/liquidity/liquidity_heatmap.h"
 #include "chart/paint/chart_image.h"
 #include "common/time_zone_names.h"
-#include "market_data/order_book_depth_stream.h"
+#include "market_data/book/order_book_depth_stream.h"
 #include "support/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screen_test.h"

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-#include "chart/chart_pointer.h"
-#include "chart/chart_viewport.h"
-#include "chart/chart_zoom.h"
-#include "chart/my_chart_state.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/price_tags.h"
 #include "chart/ui/price_panel_widget.h"
-#include "common/ui/chart_color_scope.h"
+#include "chart/viewport/chart_pointer.h"
+#include "chart/viewport/chart_viewport.h"
+#include "chart/viewport/chart_zoom.h"
+#include "common/ui/colours/chart_color_scope.h"
 #include "support/main_loop.h"
 #include "support/widgets.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/exchange_test.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

@@ -10,7 +10,7 @@
 
 #include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

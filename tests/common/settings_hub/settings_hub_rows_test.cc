@@ -10,7 +10,7 @@
 
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/settings_hub/settings_hub_texts.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "common/app_localizations.h"
 #include "common/states/locale.h"
 #include "common/states/locale_state.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // the filter box's width bounds, what a compact drop-down displays, and the widgets under
 // Xvfb (the chip's tooltip, a disabled drop-down, a label's hover hint).
 
-#include "common/ui/card_controls.h"
+#include "common/ui/controls/card_controls.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
 #include <chrono>
 
-#include "common/ui/app_style.h"
+#include "common/ui/shell/app_style.h"
 #include "support/main_loop.h"
 #include "support/widgets.h"
 

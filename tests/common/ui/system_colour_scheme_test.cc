@@ -1,7 +1,7 @@
 // The desktop's colour scheme as the settings portal on the session bus states it: both
 // portal versions, a later change, no portal at all, and an object gone before the answer.
 
-#include "common/ui/system_colour_scheme.h"
+#include "common/ui/colours/system_colour_scheme.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "common/ui/app_style.h"
+#include "common/ui/shell/app_style.h"
 
 namespace {
 

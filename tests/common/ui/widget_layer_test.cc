@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/app_style.h"
-#include "common/ui/message_bar.h"
-#include "common/ui/modal_host.h"
-#include "common/ui/navigator.h"
-#include "common/ui/post_frame.h"
-#include "common/ui/section_error_card.h"
+#include "common/ui/controls/section_error_card.h"
+#include "common/ui/shell/app_style.h"
+#include "common/ui/shell/message_bar.h"
+#include "common/ui/shell/modal_host.h"
+#include "common/ui/shell/navigator.h"
+#include "common/ui/shell/post_frame.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/widgets.h"

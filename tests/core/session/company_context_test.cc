@@ -14,7 +14,7 @@
 #include "core/server/site_info_state.h"
 #include "core/session/company_context.h"
 #include "core/session/session_state.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 
 namespace {

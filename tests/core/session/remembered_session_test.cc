@@ -18,7 +18,7 @@
 #include "core/session/session_state.h"
 #include "core/session/session_values.h"
 #include "core/startup/session_steps.h"
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

@@ -14,7 +14,7 @@
 #include "core/session/remembered_session.h"
 #include "core/session/session_state.h"
 #include "engine/messenger.h"
-#include "platform/secure_store.h"
+#include "platform/storage/secure_store.h"
 
 namespace session_test {
 

@@ -14,7 +14,7 @@
 #include "core/startup/app_foreground_state.h"
 #include "core/startup/window_lifecycle.h"
 #include "engine/messenger.h"
-#include "platform/window_manager.h"
+#include "platform/desktop/window_manager.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 

@@ -11,7 +11,7 @@
 #include "core/rest/failure_hooks.h"
 #include "core/ui/application.h"
 #include "core/ui/configuration_error_app.h"
-#include "platform/preference_store.h"
+#include "platform/storage/preference_store.h"
 #include "support/in_view_test.h"
 #include "support/main_loop.h"
 #include "support/widgets.h"

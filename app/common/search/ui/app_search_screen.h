@@ -11,8 +11,8 @@
 
 #include "common/observable.h"
 #include "common/search/app_search.h"
-#include "common/ui/app_scope.h"
-#include "common/ui/page_header.h"
+#include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
 
 namespace core::ui {

@@ -1,0 +1,136 @@
+#include "chart/candles/price_candles_load.h"
+
+#include "common/debug_log.h"
+#include "common/texts/api_error_info.h"
+#include "market_data/symbols.h"
+
+namespace chart {
+namespace {
+
+using StatePtr = std::shared_ptr<MyChartState>;
+
+struct Load {
+  std::weak_ptr<MyChartState> state;
+  std::int64_t id = 0;
+  std::optional<double> shown;
+  std::optional<std::string> askedSymbol;
+  bool probedTimeframes = false;  // the service was asked 20 candles only to learn its list
+
+  StatePtr current() const {
+    auto self = state.lock();
+    return self && self->isCurrentCandleRequest(id) ? self : nullptr;
+  }
+};
+
+void finish(const StatePtr& state, const Load& load, PriceCandlesAnswer answer) {
+  answer.availableTimeframes = state->offeredTimeframes();
+  state->applyCandleResponse(std::move(answer), load.shown);
+  if (state->isCurrentCandleRequest(load.id)) state->setCandlesLoading(false);
+}
+
+void fail(const StatePtr& state, const platform::Failure& failure) {
+  common::logDebug("Error loading price candles: " + texts::errorText(failure));
+  state->setCandlesLoading(false);
+}
+
+platform::Result<PriceCandlesAnswer> answerOf(platform::Result<nlohmann::json> body) {
+  if (!body) return std::unexpected(body.error());
+  return PriceCandlesAnswer::fromJson(*body);
+}
+
+void fetchService(const StatePtr& state, const PriceCandlesQuery& query,
+                  std::function<void(const StatePtr&, PriceCandlesAnswer)> then, Load load) {
+  const auto* session = state->services().session;
+  state->holdLoadStep(state->priceCandles().fetch(
+      state->services().api, session->token().value_or(""), state->chartSymbol.value_or(""),
+      session->fields().timeZone, query,
+      [load, then = std::move(then)](platform::Result<nlohmann::json> body) {
+        const auto self = load.current();
+        if (!self) return;  // closed, or a newer load won
+        auto answer = answerOf(std::move(body));
+        if (!answer) return fail(self, answer.error());
+        then(self, std::move(*answer));
+      }));
+}
+
+void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAnswer answer) {
+  const std::string symbol = answer.symbol.value_or(state->chartSymbol.value_or(""));
+  const std::string timeframe = state->chartTimeframe.value_or("");
+  state->holdLoadStep(state->klineClient().fetchCandles(
+      symbol, timeframe,
+      [load, answer = std::move(answer), timeframe](market_data::CandleFetch fetched) mutable {
+        const auto self = load.current();
+        if (!self) return;
+        market_data::Candles candles;
+        if (!fetched) {
+          self->exchangePauseUntil = self->services().clock->now() + fetched.error().wait;
+        } else if (*fetched) {
+          candles = std::move(**fetched);
+        }
+        if (!candles.empty()) {
+          const auto rows = self->toLocalCandleMaps(candles);
+          answer.timeframe = timeframe;
+          answer.lastUpdated = rows.back().timestamp;
+          answer.hasMoreHistory = candles.size() >= kExchangeCandleLimit;
+          answer.source = "binance";
+          answer.data = std::move(candles);
+          return finish(self, load, std::move(answer));
+        }
+        if (!load.probedTimeframes) return finish(self, load, std::move(answer));
+        // Nothing from the exchange: the service's own default timeframe instead.
+        fetchService(
+            self, {kServerCandleLimit, std::nullopt, std::nullopt},
+            [load](const StatePtr& s, PriceCandlesAnswer fallback) {
+              finish(s, load, std::move(fallback));
+            },
+            load);
+      },
+      {kExchangeCandleLimit, std::nullopt}));
+}
+
+}  // namespace
+
+std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
+                                                 const std::optional<std::string>& askedSymbol,
+                                                 const std::optional<std::string>& answerSymbol) {
+  const auto linked = std::exchange(change.linkedSymbol, std::nullopt);
+  if (!linked || !askedSymbol || !answerSymbol) return std::nullopt;
+  const auto asked = market_data::normalizeSymbol(*askedSymbol);
+  if (asked != market_data::normalizeSymbol(*linked)) return std::nullopt;
+  if (market_data::normalizeSymbol(*answerSymbol) == asked) return std::nullopt;
+  if (!change.replacedSymbol || change.replacedSymbol->empty()) return std::nullopt;
+  return change.replacedSymbol;
+}
+
+void loadPriceCandlesCard(const StatePtr& state) {
+  Load load{state, ++state->candleRequestId, std::nullopt, state->chartSymbol, false};
+  state->setCandlesLoading(true);
+  load.shown = state->visibleCandleCount();
+  if (!state->hasSessionToken()) {
+    state->setCandlesLoading(false);
+    return;
+  }
+  load.probedTimeframes =
+      !state->serverTimeframes.empty() && state->isExchangeOnlyTimeframe(state->chartTimeframe);
+  const PriceCandlesQuery query =
+      load.probedTimeframes
+          ? PriceCandlesQuery{kServerProbeLimit, std::nullopt, std::nullopt}
+          : PriceCandlesQuery{kServerCandleLimit, state->chartTimeframe, std::nullopt};
+  fetchService(
+      state, query,
+      [load](const StatePtr& self, PriceCandlesAnswer answer) {
+        if (auto back =
+                linkedCoinSwitchCheck(self->linkedCoinSwitch, load.askedSymbol, answer.symbol)) {
+          self->chartSymbol = std::move(back);
+          return loadPriceCandlesCard(self);
+        }
+        self->serverTimeframes = answer.availableTimeframes;
+        if (self->isExchangeOnlyTimeframe(self->chartTimeframe)) {
+          return takeExchangeCandles(self, load, std::move(answer));
+        }
+        finish(self, load, std::move(answer));
+      },
+      load);
+}
+
+}  // namespace chart

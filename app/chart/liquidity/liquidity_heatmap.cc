@@ -1,0 +1,566 @@
+#include "chart/liquidity/liquidity_heatmap.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <glib.h>
+
+#include "chart/model/my_chart_state.h"
+#include "market_data/book/order_book_depth_stream.h"
+
+namespace chart {
+namespace {
+
+constexpr std::int64_t kIsolationGapMs = 30000;
+constexpr int kNeighbourRows = 8;
+
+// The builder's working buffers, kept between images on the thread that builds them: a new
+// image every sample would otherwise take fresh pages (and their faults) each time.
+struct HeatScratch {
+  std::vector<float> cells;
+  std::vector<char> bright;
+  std::vector<Argb> brightColour;
+  std::vector<float> brightBase;
+  std::vector<std::uint32_t> high, low;
+};
+
+HeatScratch& heatScratch() {
+  static thread_local HeatScratch scratch;
+  return scratch;
+}
+
+std::int64_t midBucket(const LiquidityGrid& g) {
+  return static_cast<std::int64_t>(std::floor(g.mid / g.bucketSize));
+}
+
+// The elements at the given ranks of positive floats in ascending order, exactly: positive
+// floats order as their bits do, so two counting passes over 16-bit halves find them: `high`
+// counts the values by their upper halves (the caller's first pass), `visit` hands every value
+// to its argument for the second; the values are never copied.
+std::uint32_t upperHalf(float v) { return std::bit_cast<std::uint32_t>(v) >> 16; }
+
+template <typename Visit>
+std::array<float, 3> ranksOf(const std::vector<std::uint32_t>& high, const Visit& visit,
+                             const std::array<std::size_t, 3>& ranks) {
+  // Each rank's upper half and what lies below it, then one pass for the lower halves.
+  std::array<std::uint32_t, 3> bins{};
+  std::array<std::size_t, 3> before{};
+  for (std::size_t j = 0; j < 3; ++j) {
+    std::size_t below = 0;
+    std::uint32_t bin = 0;
+    while (below + high[bin] <= ranks[j]) below += high[bin++];
+    bins[j] = bin, before[j] = below;
+  }
+  auto& low = heatScratch().low;
+  low.assign(3u << 16, 0);
+  visit([&](float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    const std::uint32_t bin = bits >> 16;
+    for (std::size_t j = 0; j < 3; ++j)
+      if (bin == bins[j]) ++low[(j << 16) | (bits & 0xFFFF)];
+  });
+  std::array<float, 3> out{};
+  for (std::size_t j = 0; j < 3; ++j) {
+    std::size_t below = before[j];
+    std::uint32_t at = 0;
+    while (below + low[(j << 16) | at] <= ranks[j]) below += low[(j << 16) | at++];
+    const std::uint32_t bits = bins[j] << 16 | at;
+    std::memcpy(&out[j], &bits, 4);
+  }
+  return out;
+}
+
+double level(double logV, double logLow, double span, bool flat) {
+  if (flat) return 0.5;
+  return std::clamp((logV - logLow) / span, 0.0, 1.0);
+}
+
+// The median of a few values (the element at count / 2 in ascending order).
+float smallMedian(float* values, int count) {
+  for (int i = 1; i < count; ++i) {
+    const float v = values[i];
+    int j = i;
+    for (; j > 0 && values[j - 1] > v; --j) values[j] = values[j - 1];
+    values[j] = v;
+  }
+  return values[count / 2];
+}
+
+std::uint8_t byteOf(double v) { return static_cast<std::uint8_t>(v + 0.5); }
+
+// paletteColorAt with the stops' channels and their steps read once: the same arithmetic, per
+// cell cheaper (and with int conversions, which cost less than unsigned ones).
+class Palette {
+ public:
+  explicit Palette(const std::vector<Argb>& stops) : stops_(stops) {
+    for (Argb s : stops)
+      channels_.push_back({double((s >> 24) & 0xFF), double((s >> 16) & 0xFF),
+                           double((s >> 8) & 0xFF), double(s & 0xFF)});
+    for (std::size_t i = 0; i + 1 < channels_.size(); ++i) {
+      std::array<double, 4> step{};
+      for (int k = 0; k < 4; ++k) step[k] = channels_[i + 1][k] - channels_[i][k];
+      steps_.push_back(step);
+    }
+  }
+  Argb at(double t) const {
+    const int n = static_cast<int>(channels_.size());
+    if (n < 2) return paletteColorAt(stops_, t);
+    const double e = std::clamp(t, 0.0, 1.0) * double(n - 1);
+    const int i = std::min(static_cast<int>(e), n - 2);
+    const double w = e - double(i);
+    const auto& a = channels_[i];
+    const auto& d = steps_[i];
+    Argb out = 0;
+    for (int k = 0; k < 4; ++k)
+      out |= static_cast<Argb>(static_cast<int>(a[k] + d[k] * w + 0.5)) << (24 - 8 * k);
+    return out;
+  }
+
+ private:
+  std::vector<Argb> stops_;
+  std::vector<std::array<double, 4>> channels_;
+  std::vector<std::array<double, 4>> steps_;
+};
+
+}  // namespace
+
+bool isUsableLiquiditySample(const LiquidityGrid& g) {
+  if (!std::isfinite(g.mid) || !(g.mid > 0) || !std::isfinite(g.bucketSize) || !(g.bucketSize > 0))
+    return false;
+  const std::size_t n = g.bids.size();
+  if (n == 0 || n != g.asks.size() || n > kMaxSampleBuckets || g.base < 0) return false;
+  // The live grid starts at 95 % of the mid price; a base far from that is not a grid of it.
+  const double midIndex = g.mid / g.bucketSize;
+  if (!(midIndex < 1e9) || double(g.base) > midIndex + 1 || double(g.base) < 0.9 * midIndex - 1)
+    return false;
+  // Finite and not below zero (-0 counts as 0), read from the bits so the check runs in
+  // vector steps: anything else has the sign bit or an all-ones exponent.
+  std::uint32_t bad = 0;
+  for (const auto* sizes : {&g.bids, &g.asks})
+    for (float x : *sizes) {
+      const auto bits = std::bit_cast<std::uint32_t>(x);
+      bad |= static_cast<std::uint32_t>(bits >= 0x7F800000u) & (bits != 0x80000000u);
+    }
+  if (bad) return false;
+  return true;
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const LiquidityGrid*>& all,
+                                                      const LiquiditySettings& settings) {
+  if (!settings.bids && !settings.asks) return std::nullopt;
+  std::vector<const LiquidityGrid*> usable;
+  usable.reserve(all.size());
+  for (const auto* g : all)
+    if (g && isUsableLiquiditySample(*g)) usable.push_back(g);
+  if (usable.empty()) return std::nullopt;
+  const double bucket = usable.back()->bucketSize;
+  std::vector<const LiquidityGrid*> s;
+  s.reserve(usable.size());
+  for (const auto* g : usable)
+    if (g->bucketSize == bucket) s.push_back(g);
+  const std::size_t n = s.size();
+
+  // Sparse recorded samples stand alone; their bucket range is cut to the reach of their sizes.
+  std::vector<char> isolated(n, 0);
+  if (n >= 2) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool before = i == 0 || s[i]->time - s[i - 1]->time >= kIsolationGapMs;
+      const bool after = i + 1 == n || s[i + 1]->time - s[i]->time >= kIsolationGapMs;
+      isolated[i] = before && after;
+    }
+  }
+  std::optional<std::int64_t> reach;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!isolated[i]) continue;
+    const auto m = midBucket(*s[i]);
+    for (std::size_t j = 0; j < s[i]->bucketCount(); ++j) {
+      if (!(s[i]->bids[j] > 0) && !(s[i]->asks[j] > 0)) continue;
+      const std::int64_t distance = std::llabs(s[i]->base + std::int64_t(j) - m);
+      reach = std::max(reach.value_or(0), distance);
+    }
+  }
+  std::vector<std::pair<std::int64_t, std::int64_t>> ranges(n);
+  std::int64_t lo = std::numeric_limits<std::int64_t>::max();
+  std::int64_t hi = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto first = s[i]->base;
+    auto last = s[i]->base + std::int64_t(s[i]->bucketCount()) - 1;
+    if (reach) {
+      const auto m = midBucket(*s[i]);
+      first = std::max(first, m - *reach);
+      last = std::min(last, m + *reach);
+    }
+    ranges[i] = {first, last};
+    if (first > last) continue;
+    lo = std::min(lo, first);
+    hi = std::max(hi, last);
+  }
+  if (hi < lo) return std::nullopt;
+
+  std::int64_t band = std::max(1, settings.band);
+  std::int64_t top = hi / band, bottom = lo / band;
+  while (top - bottom + 1 > kHeatMaxRows) {
+    band *= 2;
+    top = hi / band, bottom = lo / band;
+  }
+  const int rows = static_cast<int>(top - bottom + 1);
+  const std::size_t perColumn = (n + kHeatMaxColumns - 1) / kHeatMaxColumns;
+  const int columns = static_cast<int>((n + perColumn - 1) / perColumn);
+
+  LiquidityHeatmap map;
+  map.columns = columns;
+  map.rows = rows;
+  map.topBand = top;
+  map.bandHeight = bucket * double(band);
+  map.endTime = s.back()->time + kHeatSamplePeriodMs;
+  map.columnTimes.resize(columns);
+
+  // Cells column-major, so a column's neighbours are close in memory.
+  const auto at = [rows](int c, int r) { return std::size_t(c) * rows + r; };
+  auto& cells = heatScratch().cells;
+  cells.assign(std::size_t(rows) * columns, 0.f);
+  std::vector<char> isolatedColumn(columns, 1);
+  for (int c = 0; c < columns; ++c) {
+    const std::size_t from = c * perColumn, to = std::min(n, from + perColumn);
+    map.columnTimes[c] = s[from]->time;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!isolated[i]) isolatedColumn[c] = 0;
+      const auto& g = *s[i];
+      const auto [first, last] = ranges[i];
+      if (first > last) continue;
+      float* column = &cells[at(c, 0)];
+      const float* bids = g.bids.data() + (first - g.base);
+      const float* asks = g.asks.data() + (first - g.base);
+      if (band == 1) {
+        // One bucket a row, the rows running down as the buckets run up: the column's first
+        // sample sets its cells, later ones raise them; a side switched off adds +0.
+        const float bidShare = settings.bids ? 1.f : 0.f, askShare = settings.asks ? 1.f : 0.f;
+        float* row = column + (top - first);
+        const auto count = static_cast<std::ptrdiff_t>(last - first + 1);
+        if (i == from) {
+          for (std::ptrdiff_t k = 0; k < count; ++k) {
+            const float q = bids[k] * bidShare + asks[k] * askShare;
+            row[-k] = q > 0 ? q : row[-k];
+          }
+        } else {
+          for (std::ptrdiff_t k = 0; k < count; ++k) {
+            const float q = bids[k] * bidShare + asks[k] * askShare;
+            row[-k] = q > 0 ? std::max(row[-k], q) : row[-k];
+          }
+        }
+        continue;
+      }
+      // The band of k counted along, not divided for every bucket.
+      std::int64_t bandOf = first / band, within = first % band;
+      for (auto k = first; k <= last; ++k, ++bids, ++asks) {
+        const float q = (settings.bids ? *bids : 0.f) + (settings.asks ? *asks : 0.f);
+        if (q > 0) {
+          float& cell = column[top - bandOf];
+          cell = i == from ? cell + q : std::max(cell, q);
+        }
+        if (++within == band) within = 0, ++bandOf;
+      }
+    }
+  }
+
+  // The normalisation sample: inner cells with sizes above and below, unless that is nothing
+  // or one value; then every cell with a size.
+  std::size_t count = 0;
+  float minimum = std::numeric_limits<float>::max(), maximum = 0;
+  const auto inner = [&cells, rows, columns, &at](auto&& take) {
+    for (int c = 0; c < columns; ++c) {
+      const float* column = &cells[at(c, 0)];
+      for (int r = 1; r + 1 < rows; ++r)
+        if (column[r] > 0 && column[r - 1] > 0 && column[r + 1] > 0) take(column[r]);
+    }
+  };
+  const auto every = [&cells](auto&& take) {
+    for (float v : cells)
+      if (v > 0) take(v);
+  };
+  auto& high = heatScratch().high;
+  high.assign(1 << 16, 0);
+  inner([&](float v) {
+    ++count;
+    ++high[upperHalf(v)];
+    minimum = std::min(minimum, v), maximum = std::max(maximum, v);
+  });
+  const bool innerSample = count > 0 && minimum != maximum;
+  if (!innerSample) {
+    count = 0;
+    std::ranges::fill(high, 0u);
+    every([&](float v) {
+      ++count;
+      ++high[upperHalf(v)];
+    });
+  }
+  if (count == 0) return std::nullopt;
+  const double clip = settings.clip;
+  const auto highAt =
+      std::min(count - 1, static_cast<std::size_t>(std::floor((1 - clip / 100) * count)));
+  const auto typicalAt = std::min(highAt, count / 2);
+  const auto lowAt = std::min(typicalAt, static_cast<std::size_t>(std::floor(0.05 * count)));
+  const std::array<std::size_t, 3> ranks{highAt, typicalAt, lowAt};
+  const auto picked = innerSample ? ranksOf(high, inner, ranks) : ranksOf(high, every, ranks);
+  const double highValue = picked[0], typical = picked[1], lowValue = picked[2];
+  const double span = std::log(highValue) - std::log(lowValue);
+  const bool flat = span <= 1e-9;
+  const double typicalLevel =
+      flat ? 0.5 : std::clamp((std::log(typical) - std::log(lowValue)) / span, 0.0, 1.0);
+
+  // Lone recorded columns are smoothed with their lone neighbours.
+  const bool anyIsolated = std::ranges::any_of(isolatedColumn, [](char c) { return c != 0; });
+  std::vector<float> smoothed;
+  if (anyIsolated) smoothed = cells;
+  for (int c = 0; c < columns && anyIsolated; ++c) {
+    if (!isolatedColumn[c]) continue;
+    for (int r = 0; r < rows; ++r) {
+      const float v = cells[at(c, r)];
+      if (!(v > 0)) continue;
+      double sum = 2.0 * v;
+      int neighbours = 0;
+      for (int d : {-1, 1}) {
+        const int k = c + d;
+        if (k < 0 || k >= columns || !isolatedColumn[k] || !(cells[at(k, r)] > 0)) continue;
+        sum += cells[at(k, r)];
+        ++neighbours;
+      }
+      smoothed[at(c, r)] = static_cast<float>(sum / (2 + neighbours));
+    }
+  }
+
+  const Palette palette(liquidityPalette(settings));
+  const double threshold = settings.minLevel * typical;
+  const double logLow = std::log(lowValue), logHigh = std::log(highValue);
+  struct Look {
+    Argb colour = 0;
+    float alpha = 0, baseAlpha = 0;
+    bool bright = false;
+  };
+  // How one cell with a size at or above the threshold looks.
+  // `window` holds the cell's column from kNeighbourRows above to as many below, zeros past
+  // the image's edges (a zero is no neighbour), so the neighbours are counted in fixed steps.
+  const auto look = [&](int c, int r, const float* window, double logV) {
+    const std::size_t i = at(c, r);
+    const double v = cells[i];
+    if (flat) return Look{palette.at(0.5), 1.f, 1.f, false};
+    const double raw = level(logV, logLow, span, flat);
+    const double smooth =
+        isolatedColumn[c] ? level(std::log(double(smoothed[i])), logLow, span, flat) : raw;
+    const double peak = std::clamp((raw - 0.85) / 0.15, 0.0, 1.0);
+    double wall = 0;
+    // The neighbour ratio only matters above the typical level and below full peak.
+    if (raw > typicalLevel && peak < 1) {
+      // The ratio exceeds 2 only when the median lies below half the size: when more than
+      // half of the neighbours do. Counted without branches; the median only then.
+      const float half = static_cast<float>(v / 2);
+      int count = 0, belowHalf = 0;
+      for (int k = 0; k <= 2 * kNeighbourRows; ++k) {
+        const float x = window[k];
+        count += x > 0;
+        belowHalf += (x > 0) & (x < half);
+      }
+      count -= 1, belowHalf -= window[kNeighbourRows] < half;  // the cell itself
+      if (count == 0 || belowHalf > count / 2) {
+        float near[2 * kNeighbourRows];
+        int n = 0;
+        for (int k = 0; k <= 2 * kNeighbourRows; ++k)
+          if (k != kNeighbourRows && window[k] > 0) near[n++] = window[k];
+        const double ratio =
+            n == 0 ? std::numeric_limits<double>::infinity() : v / smallMedian(near, n);
+        if (ratio > 2) wall = std::clamp(std::log(ratio / 2) / std::log(2.5), 0.0, 1.0);
+      }
+    }
+    const double emphasis = std::max(wall, peak);
+    const double base = 0.2 * smooth;
+    return Look{palette.at(emphasis > 0 ? raw : smooth),
+                static_cast<float>(base + (1 - base) * emphasis), static_cast<float>(base),
+                emphasis > 0};
+  };
+  const auto drawn = [&](std::size_t i) {
+    const double v = cells[i];
+    return v > 0 && v >= threshold;
+  };
+
+  // Each cell's pixel is written as its look is known (column by column, so the rows of the
+  // image are written a few bytes apart); a dimmed run is written again from what its bright
+  // cells kept.
+  map.pixels.assign(std::size_t(rows) * columns * 4, 0);
+  const auto paint = [&map, columns](int c, int r, Argb k, float alpha) {
+    const double a = alpha;
+    auto* p = &map.pixels[(std::size_t(r) * columns + c) * 4];
+    if (!(a > 0)) {
+      std::memset(p, 0, 4);
+      return;
+    }
+    // One store for the four bytes.
+    const std::uint8_t rgba[4] = {byteOf(((k >> 16) & 0xFF) * a), byteOf(((k >> 8) & 0xFF) * a),
+                                  byteOf((k & 0xFF) * a), byteOf(a * 255)};
+    std::memcpy(p, rgba, 4);
+  };
+  auto& bright = heatScratch().bright;
+  bright.assign(cells.size(), 0);
+  // Read back only for bright cells, so never cleared.
+  auto& brightColour = heatScratch().brightColour;
+  auto& brightBase = heatScratch().brightBase;
+  brightColour.resize(cells.size());
+  brightBase.resize(cells.size());
+  std::vector<float> padded(std::size_t(rows) + 2 * kNeighbourRows, 0.f);
+  std::vector<double> logs(rows, 0.0);
+  for (int c = 0; c < columns; ++c) {
+    const float* column = &cells[at(c, 0)];
+    std::copy_n(column, rows, padded.begin() + kNeighbourRows);
+    // The column's logarithms in one run of independent calls, ahead of the branches; sizes
+    // at or past the ends of the scale take the ends' (their level is 0 or 1 either way).
+    if (!flat)
+      for (int r = 0; r < rows; ++r) {
+        const double v = column[r];
+        logs[r] = v <= lowValue ? logLow : v >= highValue ? logHigh : std::log(v);
+      }
+    for (int r = 0; r < rows; ++r) {
+      const std::size_t i = at(c, r);
+      if (!drawn(i)) continue;
+      const auto l = look(c, r, &padded[r], logs[r]);
+      if (l.bright) bright[i] = 1, brightColour[i] = l.colour, brightBase[i] = l.baseAlpha;
+      paint(c, r, l.colour, l.alpha);
+    }
+  }
+
+  // A wall that came and went within 30 s (or three columns) is not emphasised. Every row's
+  // open run is followed column by column, so the cells are read in memory order.
+  if (map.endTime - map.columnTimes[0] >= kIsolationGapMs && columns >= 3) {
+    std::vector<int> runStart(rows, -1);
+    for (int c = 0; c < columns; ++c) {
+      const char* column = &bright[at(c, 0)];
+      for (int r = 0; r < rows; ++r) {
+        if (column[r]) {
+          if (runStart[r] < 0) runStart[r] = c;
+          continue;
+        }
+        const int a = runStart[r];
+        if (a < 0) continue;
+        runStart[r] = -1;
+        // A run still open at the last column is left as it is.
+        if (map.columnTimes[c] - map.columnTimes[a] < kIsolationGapMs || c - a < 3)
+          for (int k = a; k < c; ++k) paint(k, r, brightColour[at(k, r)], brightBase[at(k, r)]);
+      }
+    }
+  }
+  return map;
+}
+
+namespace {
+
+template <typename Grids>
+std::optional<LiquidityHeatmap> buildFrom(const Grids& grids, const LiquiditySettings& settings) {
+  std::vector<const LiquidityGrid*> pointers;
+  pointers.reserve(grids.size());
+  for (const auto& g : grids) pointers.push_back(&g);
+  return buildLiquidityHeatmap(pointers, settings);
+}
+
+}  // namespace
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings) {
+  return buildFrom(grids, settings);
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<LiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings) {
+  return buildFrom(grids, settings);
+}
+
+void mergeLiquidityHistory(market_data::OrderBookDepthStream& stream,
+                           const std::vector<LiquidityGrid>& grids) {
+  std::vector<LiquidityGrid> usable;
+  for (const auto& g : grids)
+    if (isUsableLiquiditySample(g)) usable.push_back(g);
+  if (usable.empty()) return;
+  stream.liquidity().prependGrids(usable);
+  stream.bumpVersion();
+}
+
+std::optional<std::vector<float>> decodeLiquidityBands(std::string_view base64) {
+  const std::string text(base64);
+  gsize length = 0;
+  guchar* bytes = g_base64_decode(text.c_str(), &length);
+  if (length % 4 != 0) {
+    g_free(bytes);
+    return std::nullopt;
+  }
+  std::vector<float> out(length / 4);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::uint32_t bits = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
+                               std::uint32_t(bytes[4 * i + 2]) << 16 |
+                               std::uint32_t(bytes[4 * i + 3]) << 24;
+    std::memcpy(&out[i], &bits, 4);
+  }
+  g_free(bytes);
+  return out;
+}
+
+std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
+  if (body.size() > kMaxLiquidityHistoryBody) return {};
+  return readLiquidityHistory(nlohmann::json::parse(body, nullptr, false));
+}
+
+std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
+  std::vector<LiquidityGrid> out;
+  if (!json.is_object()) return out;
+  const auto samples = json.find("samples");
+  if (samples == json.end() || !samples->is_array()) return out;
+  const std::size_t first =
+      samples->size() > kHeatMaxSamples ? samples->size() - kHeatMaxSamples : 0;
+  for (std::size_t i = first; i < samples->size(); ++i) {
+    const auto& o = (*samples)[i];
+    if (!o.is_object()) continue;
+    const auto t = o.find("t"), mid = o.find("mid"), bucket = o.find("bucket"),
+               base = o.find("base"), bids = o.find("bids"), asks = o.find("asks");
+    if (t == o.end() || !t->is_number_integer() || mid == o.end() || !mid->is_number() ||
+        bucket == o.end() || !bucket->is_number() || base == o.end() ||
+        !base->is_number_integer() || bids == o.end() || !bids->is_string() || asks == o.end() ||
+        !asks->is_string())
+      continue;
+    auto bidSizes = decodeLiquidityBands(bids->get<std::string>());
+    auto askSizes = decodeLiquidityBands(asks->get<std::string>());
+    if (!bidSizes || !askSizes) continue;
+    LiquidityGrid g;
+    g.time = t->get<std::int64_t>();
+    g.mid = mid->get<double>();
+    g.bucketSize = bucket->get<double>();
+    g.base = base->get<std::int64_t>();
+    g.bids = std::move(*bidSizes);
+    g.asks = std::move(*askSizes);
+    if (isUsableLiquiditySample(g)) out.push_back(std::move(g));
+  }
+  return out;
+}
+
+void fetchLiquidityHistory(MyChartState& state) {
+  const auto& stream = state.depthStream;
+  const auto* session = state.services().session;
+  if (!stream || stream->historyPrefilled || !session || !session->token() ||
+      session->token()->empty())
+    return;
+  stream->historyPrefilled = true;
+  core::ApiRequest request;
+  request.path = "/dashboard/liquidity-history";
+  request.query = {{"symbol", stream->symbol()}, {"hours", "3.0"}};
+  request.token = *session->token();
+  request.decodeOffMainThread = true;
+  request.maxBodyBytes = kMaxLiquidityHistoryBody;
+  state.liquidityHistoryCall = state.services().api.call(
+      std::move(request),
+      [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
+        const auto target = weak.lock();
+        if (!target || !answer) return;
+        mergeLiquidityHistory(*target, readLiquidityHistory(*answer));
+      });
+}
+
+}  // namespace chart

@@ -1,0 +1,96 @@
+#include "chart/model/chart_model.h"
+
+namespace chart {
+
+void ChartModel::setScreen(const ScreenMetrics& screen) {
+  screen_ = screen;
+  updateAxis();
+  mask_.mark(InvalidationLevel::Layout);
+}
+
+void ChartModel::setChartWidth(std::optional<double> width) {
+  chartWidth_ = width;
+  updateAxis();
+  mask_.mark(InvalidationLevel::Layout);
+}
+
+void ChartModel::setLiquidityBandShown(bool shown) {
+  liquidityBandShown_ = shown;
+  updateAxis();
+  mask_.mark(InvalidationLevel::Data);
+}
+
+void ChartModel::setActiveSeries(std::vector<std::string> keys) {
+  activeSeries_ = std::move(keys);
+  for (const auto& key : activeSeries_) memo_.series(key, store_);
+  refreshRanges();
+}
+
+void ChartModel::candlesReplaced() {
+  memo_.follow(store_);
+  for (const auto& key : activeSeries_) memo_.series(key, store_);
+  updateAxis();
+  refreshRanges();
+  mask_.mark(InvalidationLevel::Data);
+}
+
+void ChartModel::setCandles(std::span<const market_data::Candle> candles) {
+  store_.setCandles(candles);
+  candlesReplaced();
+}
+
+void ChartModel::prependPage(std::span<const market_data::Candle> older) {
+  store_.prependPage(older);
+  candlesReplaced();
+}
+
+CandleStore::MergeOutcome ChartModel::mergeTail(std::span<const market_data::Candle> rows) {
+  const auto countBefore = store_.size();
+  const auto outcome = store_.mergeTail(rows);
+  if (outcome != CandleStore::MergeOutcome::Merged) return outcome;
+  memo_.follow(store_);
+  for (const auto& key : activeSeries_) memo_.series(key, store_);
+  const bool countChanged = store_.size() != countBefore;
+  updateAxis();  // the count, or the newest close's axis width, may have changed
+  const auto last = timeScale_.visibleRange().second;
+  const bool newestInView = last + 1 >= static_cast<int>(store_.size());
+  if (countChanged || newestInView) {
+    refreshRanges();
+    mask_.mark(InvalidationLevel::Data);
+  } else {
+    mask_.mark(InvalidationLevel::Cursor);  // only the last-price tag moves
+  }
+  return outcome;
+}
+
+void ChartModel::setTransform(double scale, double translationX) {
+  timeScale_.setTransform(scale, translationX);
+  refreshRanges();
+  mask_.mark(InvalidationLevel::Data);
+}
+
+ViewportInputs ChartModel::viewportInputs() {
+  std::optional<double> lastClose;
+  if (!store_.empty()) lastClose = store_.closes().back();
+  return {screen_, chartWidth_, liquidityBandShown_,
+          priceAxisLabelWidth(screen_, lastClose, measure_, axisWidthMemo_)};
+}
+
+void ChartModel::updateAxis() {
+  const auto in = viewportInputs();
+  const int n = static_cast<int>(store_.size());
+  timeScale_.setAxis(n, xAxisMinForCount(in, n), xAxisMaxForCount(in, n), plotWidth(in));
+}
+
+void ChartModel::refreshRanges() {
+  const auto [first, last] = timeScale_.visibleRange();
+  const auto candles = store_.priceExtremes(first, last);
+  Extremes lines;
+  for (const auto& key : activeSeries_) {
+    if (priceRangeColumns(key).empty()) continue;
+    mergeExtremes(lines, memo_.priceRangeExtremes(key, store_, first, last));
+  }
+  priceScale_.setAutomatic(automaticPriceRange(candles, lines));
+}
+
+}  // namespace chart

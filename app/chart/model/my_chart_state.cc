@@ -1,0 +1,551 @@
+#include "chart/model/my_chart_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "chart/candles/candle_history.h"
+#include "chart/candles/price_candles_load.h"
+#include "chart/model/timeframe_minutes.h"
+#include "chart/tabs/chart_tab_store.h"
+#include "chart/tabs/coin_tabs.h"
+#include "common/preference_scope.h"
+#include "platform/run_later.h"
+
+namespace chart {
+
+std::shared_ptr<MyChartState> MyChartState::create(Services services, HostConfig host) {
+  return std::shared_ptr<MyChartState>(new MyChartState(std::move(services), std::move(host)));
+}
+
+std::shared_ptr<MyChartState> MyChartState::create(Services services) {
+  return create(std::move(services), HostConfig{});
+}
+
+namespace {
+
+MyChartState::Services withClock(MyChartState::Services services) {
+  if (!services.clock) services.clock = platform::glibClock();
+  return services;
+}
+
+}  // namespace
+
+MyChartState::MyChartState(Services services, HostConfig host)
+    : services_(withClock(std::move(services))),
+      host_(std::move(host)),
+      market_(services_.clock),
+      liveBackoff_({kLiveBackoffInitial, kLiveBackoffMaximum, services_.clock, {}}) {
+  if (!services_.priceCandles) services_.priceCandles = PriceCandlesRequests::shared();
+  // Main thread only, like every chart state.
+  static std::uint64_t charts = 0;
+  chartCaptureKey = "my-chart-capture-" + std::to_string(++charts);
+}
+
+MyChartState::~MyChartState() { dispose(); }
+
+void MyChartState::start() {
+  const auto* session = services_.session;
+  if (session) {
+    const auto& f = session->fields();
+    const auto scope = common::preferenceScopeOf(f.email, f.tenantType, f.tenantId);
+    keyScope = scope ? "_" + *scope : std::string();
+  }
+  setCandlesLoading(true);
+  if (services_.loadPreferences) {
+    services_.loadPreferences(*this);
+  } else {
+    preferencesLoaded = true;
+    loadCandles();
+  }
+  afterFrame([weak = weak_from_this()] {
+    if (auto self = weak.lock(); self && self->mounted_) self->checkSmcAccess();
+  });
+  startLiveCandleUpdates(shared_from_this());
+}
+
+void MyChartState::updateHostConfig(HostConfig host) {
+  const bool reload = host.reloadCounter != host_.reloadCounter;
+  host_ = std::move(host);
+  if (reload && preferencesLoaded && mounted_) loadCandles();
+}
+
+void MyChartState::dispose() {
+  if (mounted_) flushPendingTabSave(*this);
+  mounted_ = false;
+  tabSaveTimer.cancel();
+  shortcutSyncCall = {};
+  shortcutPushCall = {};
+  rangeHoldTimer_.cancel();
+  loadCall_ = {};
+  loadFetch_.cancel();
+  smcCall_ = {};
+  liveTickTimer.cancel();
+  liveFetch_.cancel();
+  olderFetch_.cancel();
+  olderCall_ = {};
+  market_.dispose();
+  liquidityHistoryCall = {};
+  // The shared book goes back quietly: nothing is shown any more.
+  if (auto held = std::exchange(depthStream, nullptr)) {
+    orderBookFeedAttached = false;
+    depthStreamManager().releaseDepthStream(held);
+  }
+}
+
+market_data::DepthStreamManager& MyChartState::depthStreamManager() const {
+  return services_.depthStreams ? *services_.depthStreams
+                                : market_data::DepthStreamManager::shared();
+}
+
+void MyChartState::loadCandles() {
+  if (mounted_) loadPriceCandlesCard(shared_from_this());
+}
+
+void MyChartState::setScreen(const ScreenMetrics& screen) {
+  screen_ = screen;
+  model_.setScreen(screen);
+}
+
+void MyChartState::setChartWidth(std::optional<double> width) {
+  chartWidth_ = width;
+  model_.setChartWidth(width);
+}
+
+void MyChartState::afterFrame(std::function<void()> step) {
+  if (services_.afterFrame) {
+    services_.afterFrame(std::move(step));
+  } else {
+    platform::runLater(std::move(step));
+  }
+}
+
+void MyChartState::setCandlesLoading(bool loading) {
+  if (!mounted_) return;
+  candlesLoading = loading;
+  notifyChanged();
+  afterFrame([weak = weak_from_this(), loading] {
+    auto self = weak.lock();
+    if (self && self->mounted_ && self->host_.onLoadingChanged) {
+      self->host_.onLoadingChanged(loading);
+    }
+  });
+}
+
+void MyChartState::applyViewport(const InitialViewport& viewport) {
+  maxScale = viewport.maxScale;
+  baseScale = viewport.baseScale;
+  viewportReady = viewport.ready;
+  firstVisibleIndex = viewport.firstIndex;
+  lastVisibleIndex = viewport.lastIndex;
+}
+
+void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<double> shown) {
+  if (!mounted_) return;
+  // The band follows the right the new answer carries.
+  model_.setLiquidityBandShown(
+      enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+      answer.liquidityHeatmap && orderBookFeedAttached && liquidityLadderShown);
+  model_.setCandles(answer.data);
+  const int n = candleCount();
+  const auto viewport = initialViewport(model_.viewportInputs(), n, shown);
+
+  programmaticTransform = true;
+  setChartTransform(viewport.matrix, false);
+  leftEdgeArmed = false;
+  resetChartViewport();
+  programmaticTransform = false;
+
+  loadedAnswer = LoadedAnswer{++answerCounter_,
+                              answer.symbol,
+                              answer.timeframe,
+                              std::move(answer.availableSymbols),
+                              std::move(answer.availableTimeframes),
+                              std::move(answer.lastUpdated),
+                              answer.hasMoreHistory,
+                              std::move(answer.source),
+                              answer.liquidityHeatmap};
+  if (answer.symbol) chartSymbol = answer.symbol;
+  if (answer.timeframe) chartTimeframe = answer.timeframe;
+  hasMoreHistory = answer.hasMoreHistory;
+  pointedCandleIndex.reset();
+  applyViewport(viewport);
+  shownPriceMin.reset();
+  shownPriceMax.reset();
+  heldPriceMin.reset();
+  heldPriceMax.reset();
+  notifyChanged();
+
+  const auto id = loadedAnswer->id;
+  if (viewport.ready) {
+    loadOlderPriceCandles(id);
+    return;
+  }
+  afterFrame([weak = weak_from_this(), id, shown] {
+    auto self = weak.lock();
+    if (!self || !self->mounted_) return;
+    self->viewportAfterLayout(id, shown);
+    self->loadOlderPriceCandles(id);
+  });
+}
+
+void MyChartState::viewportAfterLayout(std::uint64_t answerId, std::optional<double> shown) {
+  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId) return;
+  const int n = candleCount();
+  const auto in = model_.viewportInputs();
+  if (n == 0 || !chartWidth_ || !(plotWidth(in) > 0)) return;
+  const auto viewport = initialViewport(in, n, shown);
+  if (viewport.baseScale > 1 || maxScale != viewport.maxScale) {
+    baseScale = viewport.baseScale;
+    maxScale = viewport.maxScale;
+  }
+  viewportReady = true;
+  if (matrixScale(viewport.matrix) > 1) {
+    programmaticTransform = true;
+    setChartTransform(viewport.matrix, false);
+    leftEdgeArmed = false;
+    programmaticTransform = false;
+  }
+  notifyChanged();
+}
+
+void MyChartState::loadOlderPriceCandles(std::uint64_t answerId) {
+  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId || olderCandlesLoading ||
+      !hasMoreHistory || !services_.loadOlderPage) {
+    return;
+  }
+  services_.loadOlderPage(*this, true);
+}
+
+void MyChartState::resetChartViewport() {
+  panPointer.reset();
+  panDistance = 0.0;
+  olderCheckDone = false;
+  if (!programmaticTransform) restartRangeHoldTimer();
+}
+
+void MyChartState::restartRangeHoldTimer() {
+  rangeHoldTimer_.cancel();
+  rangeHoldTimer_ = services_.clock->after(kRangeHoldDelay, [weak = weak_from_this()] {
+    auto self = weak.lock();
+    if (!self || !self->mounted_) return;
+    self->heldPriceMin.reset();
+    self->heldPriceMax.reset();
+    self->notifyChanged();
+  });
+}
+
+void MyChartState::holdPriceRange() {
+  rangeHoldTimer_.cancel();
+  if (!heldPriceMin && !heldPriceMax) {
+    heldPriceMin = shownPriceMin;
+    heldPriceMax = shownPriceMax;
+  }
+}
+
+void MyChartState::releaseHeldPriceRange() {
+  rangeHoldTimer_.cancel();
+  heldPriceMin.reset();
+  heldPriceMax.reset();
+}
+
+void MyChartState::updateVisibleWindow() {
+  if (candleCount() == 0) {
+    firstVisibleIndex = 0;
+    lastVisibleIndex = -1;
+    return;
+  }
+  std::tie(firstVisibleIndex, lastVisibleIndex) = model_.timeScale().visibleRange();
+}
+
+void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMember) {
+  const double oldScale = matrixScale(chartTransform);
+  const auto oldWindow = std::pair{firstVisibleIndex, lastVisibleIndex};
+  chartTransform = matrix;
+  currentScale = matrixScale(matrix);
+  model_.setTransform(currentScale, matrixTranslationX(matrix));
+  if (!byMember || programmaticTransform) return;
+
+  if (!isPinching) leftEdgeCheck(oldScale);
+  updateVisibleWindow();
+  const bool scaleChanged = std::fabs(currentScale - oldScale) > 0.0001;
+  if (!scaleChanged && oldWindow == std::pair{firstVisibleIndex, lastVisibleIndex}) return;
+  if (scaleChanged || isPinching || (!panPointer && !drawingPointer)) {
+    rangeHoldTimer_.cancel();
+    heldPriceMin.reset();
+    heldPriceMax.reset();
+  } else {
+    holdPriceRange();
+  }
+  notifyChanged();
+}
+
+void MyChartState::leftEdgeCheck(double oldScale) {
+  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(currentScale) &&
+                            std::fabs(currentScale - oldScale) > 0.0001;
+  if (scaleChanged) {
+    leftEdgeArmed = false;
+  } else if (std::fabs(matrixTranslationX(chartTransform)) <= 1) {
+    // Reaching the left end pages once; the view has to leave it before it pages again.
+    if (!leftEdgeArmed) return;
+    leftEdgeArmed = false;
+    if (panPointer) olderCheckDone = true;
+    loadOlderCandlesAtLeftEdge(*this);
+  } else {
+    leftEdgeArmed = true;
+  }
+}
+
+void MyChartState::applyLiveRows(std::span<const market_data::Candle> rows,
+                                 std::optional<std::string> live) {
+  if (!mounted_ || !loadedAnswer) return;
+  if (model_.mergeTail(rows) != CandleStore::MergeOutcome::Merged) return;
+  if (live) loadedAnswer->lastUpdated = std::move(live);
+  updateVisibleWindow();
+  notifyChanged();
+}
+
+void MyChartState::replaceRows(std::span<const market_data::Candle> rows,
+                               std::optional<std::string> live, bool newAnswer) {
+  if (!mounted_ || !loadedAnswer) return;
+  model_.setCandles(rows);
+  if (newAnswer) {
+    loadedAnswer->id = ++answerCounter_;
+    // The rows now come from the exchange, so older pages continue them from there.
+    loadedAnswer->source = "binance";
+    hasMoreHistory = true;
+    loadedAnswer->hasMoreHistory = true;
+    pointedCandleIndex.reset();
+  }
+  if (live) loadedAnswer->lastUpdated = std::move(live);
+  // Same transform on the new axis.
+  model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+  updateVisibleWindow();
+  notifyChanged();
+}
+
+void MyChartState::setOlderCandlesLoading(bool loading) {
+  if (!mounted_) return;
+  olderCandlesLoading = loading;
+  notifyChanged();
+}
+
+void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, bool pageHasMore,
+                                  bool fill, std::optional<double> shownAtStart) {
+  if (!mounted_ || !loadedAnswer) return;
+  const int before = candleCount();
+  model_.prependPage(page);
+  const int added = candleCount() - before;
+  if (added <= 0) {
+    // Nothing older than the rows came (an empty page, or only rows already held).
+    hasMoreHistory = false;
+    loadedAnswer->hasMoreHistory = false;
+    notifyChanged();
+    return;
+  }
+  const int merged = candleCount();
+  const double scale = currentScale > 0 ? currentScale : 1.0;
+  const double newScale = common::zoomForBarCount(before, merged, scale, 1.2);
+  hasMoreHistory = pageHasMore;
+  loadedAnswer->hasMoreHistory = pageHasMore;
+  maxScale = std::max(maxZoomForCount(merged), newScale);
+  baseScale = std::clamp(baseScale * newScale / scale, 1.0, 256.0);
+  if (pointedCandleIndex) *pointedCandleIndex += added;
+
+  programmaticTransform = true;
+  if (!fill) {
+    if (std::fabs(newScale - scale) > 0.0001) {
+      // The candles keep their width; the left edge shows the oldest new rows.
+      auto m = chartTransform;
+      for (int axis = 0; axis < 3; ++axis) {
+        for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(axis * 4 + r)] *= newScale / scale;
+      }
+      m[12] = 0;
+      setChartTransform(m, false);
+    } else {
+      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+    }
+    updateVisibleWindow();
+  } else {
+    const auto shown = viewportReady && scale > 1.0001 ? shownAtStart : std::nullopt;
+    const auto viewport = initialViewport(model_.viewportInputs(), merged, shown);
+    if (viewport.ready) {
+      setChartTransform(viewport.matrix, false);
+      leftEdgeArmed = false;
+      maxScale = std::max(viewport.maxScale, maxScale);
+      firstVisibleIndex = viewport.firstIndex;
+      lastVisibleIndex = viewport.lastIndex;
+    } else {
+      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+      afterFrame([weak = weak_from_this(), id = loadedAnswer->id, shown] {
+        if (auto self = weak.lock()) self->viewportAfterLayout(id, shown);
+      });
+    }
+  }
+  programmaticTransform = false;
+  notifyChanged();
+}
+
+bool MyChartState::hasSessionToken() const {
+  return services_.session && services_.session->hasToken();
+}
+
+bool MyChartState::liquidityHeatmapAllowed() const {
+  return loadedAnswer && loadedAnswer->liquidityHeatmap;
+}
+
+bool missingInReducedMode(indicators::ChartIndicatorId id) {
+  using indicators::ChartIndicatorId;
+  switch (id) {
+    case ChartIndicatorId::Ichimoku:
+    case ChartIndicatorId::Oi:
+    case ChartIndicatorId::Bbi:
+    case ChartIndicatorId::StochRsi:
+    case ChartIndicatorId::Dmi:
+    case ChartIndicatorId::Obv:
+    case ChartIndicatorId::LargeTrades:
+    case ChartIndicatorId::TakerFlow:
+    case ChartIndicatorId::TradeCount:
+    case ChartIndicatorId::Liquidations:
+    case ChartIndicatorId::Ao:
+    case ChartIndicatorId::Brar:
+    case ChartIndicatorId::Wvf:
+    case ChartIndicatorId::Liquidity:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MyChartState::setReducedMode(bool reduced) {
+  if (reduced == reducedMode_) return;
+  reducedMode_ = reduced;
+  dropReducedModeIndicators();
+  model_.memo().clear();
+  notifyChanged();
+}
+
+void MyChartState::dropReducedModeIndicators() {
+  if (!reducedMode_) return;
+  for (auto* set : {&enabledIndicators, &sketchIndicators})
+    std::erase_if(*set, missingInReducedMode);
+  for (auto* order : {&panelOrder, &sketchPanelOrder}) std::erase_if(*order, missingInReducedMode);
+}
+
+bool MyChartState::isIndicatorLocked(indicators::ChartIndicatorId id) const {
+  using indicators::ChartIndicatorId;
+  if (reducedMode_) return false;
+  switch (id) {
+    case ChartIndicatorId::TakerFlow:
+    case ChartIndicatorId::LargeTrades:
+    case ChartIndicatorId::TradeCount:
+    case ChartIndicatorId::Liquidations:
+      return !hasSessionToken();
+    case ChartIndicatorId::Liquidity:
+      return !liquidityHeatmapAllowed();
+    default:
+      return false;
+  }
+}
+
+bool MyChartState::liquidityOverlayEnabled() const {
+  return enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+         !isIndicatorLocked(indicators::ChartIndicatorId::Liquidity);
+}
+
+bool MyChartState::liquidityBandShown() const {
+  return liquidityOverlayEnabled() && orderBookFeedAttached && liquidityLadderShown;
+}
+
+bool MyChartState::isExchangeOnlyTimeframe(const std::optional<std::string>& timeframe) const {
+  if (!timeframe) return false;
+  const bool fallback = std::ranges::find(kExchangeFallbackTimeframes, *timeframe) !=
+                        std::end(kExchangeFallbackTimeframes);
+  return fallback && std::ranges::find(serverTimeframes, *timeframe) == serverTimeframes.end();
+}
+
+std::vector<std::string> MyChartState::offeredTimeframes() const {
+  std::vector<std::string> offered(std::begin(kExchangeFallbackTimeframes),
+                                   std::end(kExchangeFallbackTimeframes));
+  for (const auto& timeframe : serverTimeframes) {
+    if (std::ranges::find(offered, timeframe) == offered.end()) offered.push_back(timeframe);
+  }
+  std::ranges::stable_sort(offered, {}, [](const std::string& timeframe) {
+    return knownTimeframeMinutes(timeframe).value_or(1'048'576);
+  });
+  return offered;
+}
+
+std::vector<CandleRow> MyChartState::toLocalCandleMaps(
+    std::span<const market_data::Candle> candles) const {
+  const auto zone =
+      LocalTimeZone::forSession(services_.session ? services_.session->fields().timeZone : "");
+  return chart::toLocalCandleMaps(candles, zone);
+}
+
+std::string MyChartState::candleTimestamp(int index) const {
+  if (index < 0 || index >= candleCount()) return {};
+  const std::string sessionZone = services_.session ? services_.session->fields().timeZone : "";
+  if (!zone_ || zoneName_ != sessionZone) {
+    zone_ = LocalTimeZone::forSession(sessionZone);
+    zoneName_ = sessionZone;
+  }
+  return zone_->timestampOf(model_.store().openTimes()[static_cast<std::size_t>(index)]);
+}
+
+std::string MyChartState::activeTimeframe() const {
+  if (loadedAnswer && loadedAnswer->timeframe) return *loadedAnswer->timeframe;
+  return chartTimeframe.value_or("");
+}
+
+bool MyChartState::isCurrentCandleRequest(std::int64_t requestId) const {
+  return mounted_ && candleRequestId == requestId;
+}
+
+std::optional<double> MyChartState::visibleCandleCount() const {
+  const int n = candleCount();
+  const double scale = matrixScale(chartTransform);
+  if (n == 0 || !(scale > 0)) return std::nullopt;
+  return n / scale;
+}
+
+bool MyChartState::smcOverlayAvailable() const {
+  const auto* session = services_.session;
+  return (session && (session->fields().isAdmin || session->fields().isSubadmin)) ||
+         smcAccessGranted;
+}
+
+void MyChartState::checkSmcAccess() {
+  const auto* session = services_.session;
+  if (!session || session->fields().isAdmin || session->fields().isSubadmin || !hasSessionToken())
+    return;
+  smcCall_ =
+      fetchSmcAccess(services_.api, *session->token(), [weak = weak_from_this()](bool available) {
+        auto self = weak.lock();
+        if (!self || !self->mounted_ || !available || self->smcAccessGranted) return;
+        self->smcAccessGranted = true;
+        self->notifyChanged();
+      });
+}
+
+market_data::ExchangeKlineClient& MyChartState::klineClient() {
+  if (!klineClient_) {
+    klineClient_ = services_.marketData
+                       ? std::make_unique<market_data::ExchangeKlineClient>(services_.marketData())
+                       : std::make_unique<market_data::ExchangeKlineClient>();
+  }
+  return *klineClient_;
+}
+
+market_data::FuturesStatisticsClient& MyChartState::statisticsClient() {
+  if (!market_.statistics) {
+    market_.statistics = std::make_unique<market_data::FuturesStatisticsClient>(
+        services_.marketData ? services_.marketData() : market_data::MarketDataContext::shared());
+  }
+  return *market_.statistics;
+}
+
+PriceCandlesRequests& MyChartState::priceCandles() { return *services_.priceCandles; }
+
+}  // namespace chart

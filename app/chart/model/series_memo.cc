@@ -1,0 +1,107 @@
+#include "chart/model/series_memo.h"
+
+#include <algorithm>
+#include <array>
+
+#include "indicators/indicator_catalogue.h"
+
+namespace chart {
+namespace {
+
+namespace keys = indicators::memo_keys;
+
+constexpr std::array<std::size_t, 5> kAll = {0, 1, 2, 3, 4};
+constexpr std::array<std::size_t, 2> kOuterLines = {0, 2};
+
+// A merge can change a series a few rows before the first changed candle (a line that reads
+// rows ahead, such as Ichimoku's lagging line): extents are redone from one chunk earlier.
+constexpr std::size_t kLookBackRows = ChunkedMinMax::kChunkRows;
+
+}  // namespace
+
+std::span<const std::size_t> priceRangeColumns(std::string_view key) {
+  if (key == keys::kMa || key == keys::kEma) return std::span(kAll).first(3);
+  if (key == keys::kBbi || key == keys::kSar) return std::span(kAll).first(1);
+  if (key == keys::kBoll || key == keys::kDc || key == keys::kKc) return kOuterLines;
+  if (key == keys::kIchimoku) return kAll;
+  return {};
+}
+
+void SeriesMemo::follow(CandleStore& store) {
+  if (store.generation() != generation_) {
+    entries_.clear();
+    values_.clear();
+    generation_ = store.generation();
+  } else {
+    for (auto& [key, entry] : entries_)
+      entry.staleFrom = std::min(entry.staleFrom, store.firstDirty());
+  }
+  store.markClean();
+}
+
+SeriesMemo::Entry* SeriesMemo::bringUpToDate(std::string_view key, const CandleStore& store) {
+  auto at = entries_.find(key);
+  if (at == entries_.end()) {
+    auto kernel = indicators::makeSeriesKernel(key);
+    if (!kernel) return nullptr;
+    at = entries_.emplace(std::string(key), Entry{std::move(kernel), 0, {}}).first;
+  }
+  Entry& entry = at->second;
+  const auto rows = store.size();
+  const auto columns = priceRangeColumns(key);
+  if (entry.staleFrom >= rows && entry.kernel->series().rows() == rows &&
+      entry.kernel->series().validUpTo() == rows && entry.extents.size() == columns.size()) {
+    return &entry;
+  }
+  if (entry.staleFrom == 0) ++fullRuns_;
+  const auto& series = entry.kernel->advance(store.columns(), entry.staleFrom);
+  if (entry.extents.size() != columns.size()) {
+    entry.extents.assign(columns.size(), ChunkedMinMax{});
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      entry.extents[c].rebuild(series.column(columns[c]), series.column(columns[c]));
+    }
+  } else {
+    const auto from = entry.staleFrom > kLookBackRows ? entry.staleFrom - kLookBackRows : 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      entry.extents[c].update(series.column(columns[c]), series.column(columns[c]), from);
+    }
+  }
+  entry.staleFrom = rows;
+  return &entry;
+}
+
+const indicators::DerivedSeries* SeriesMemo::series(std::string_view key,
+                                                    const CandleStore& store) {
+  Entry* entry = bringUpToDate(key, store);
+  return entry ? &entry->kernel->series() : nullptr;
+}
+
+Extremes SeriesMemo::priceRangeExtremes(std::string_view key, const CandleStore& store, long first,
+                                        long last) {
+  Extremes result;
+  Entry* entry = bringUpToDate(key, store);
+  if (!entry) return result;
+  const auto columns = priceRangeColumns(key);
+  const auto& series = entry->kernel->series();
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const auto column = series.column(columns[c]);
+    mergeExtremes(result, entry->extents[c].query(column, column, first, last));
+  }
+  return result;
+}
+
+void SeriesMemo::clear() {
+  entries_.clear();
+  values_.clear();
+}
+
+void SeriesMemo::erase(std::string_view key) {
+  if (auto at = entries_.find(key); at != entries_.end()) entries_.erase(at);
+  if (auto at = values_.find(key); at != values_.end()) values_.erase(at);
+}
+
+bool SeriesMemo::holds(std::string_view key) const {
+  return entries_.contains(key) || values_.contains(key);
+}
+
+}  // namespace chart

@@ -1,0 +1,161 @@
+#include "chart/panels/sub_panel_actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart/header/indicator_orders.h"
+#include "chart/header/indicator_presets.h"
+#include "chart/model/my_chart_state.h"
+#include "chart/tabs/chart_preferences.h"
+
+namespace chart {
+
+std::set<ChartIndicatorId>& activeIndicators(MyChartState& state) {
+  return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
+}
+const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state) {
+  return indicatorsInUse(state);
+}
+std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state) {
+  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+}
+const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state) {
+  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+}
+
+namespace {
+
+// The sketch is marked changed while one is open; the chart's preferences are saved otherwise.
+void saveChoices(MyChartState& state) {
+  if (state.sketchMode) {
+    state.sketchChanged = true;
+  } else {
+    saveMyChartPreferences(state);
+  }
+}
+
+texts::Language languageOf(const MyChartState& state) {
+  return state.services().language ? state.services().language() : texts::Language::English;
+}
+
+}  // namespace
+
+void onChartPinchStart(MyChartState& state) {
+  state.isPinching = true;
+  state.panPointer.reset();
+  state.panDistance = 0;
+  state.releaseHeldPriceRange();
+  if (state.pointedCandleIndex) {
+    state.pointedCandleIndex.reset();
+    state.notifyChanged();
+  }
+}
+
+void onChartPinchEnd(MyChartState& state) {
+  if (!state.touchPointers.empty()) return;
+  state.isPinching = false;
+  state.leftEdgeArmed = false;
+  state.restartRangeHoldTimer();
+}
+
+void onChartPointerDown(MyChartState& state, PointerKind kind, int pointerId) {
+  if (kind != PointerKind::Touch) return;
+  state.touchPointers.insert(pointerId);
+  if (state.touchPointers.size() >= 2) onChartPinchStart(state);
+}
+
+void onChartPointerUp(MyChartState& state, int pointerId) {
+  state.touchPointers.erase(pointerId);
+  if (state.touchPointers.empty() && state.isPinching) onChartPinchEnd(state);
+}
+
+void recordSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
+                         const SubPanelTouch& touch) {
+  if (continuesInteraction(phase) && touch.pixelY && touch.dataY && std::isfinite(*touch.dataY)) {
+    state.subPanelPointer.set(SubPanelPointer{id, *touch.dataY, *touch.pixelY});
+    if (state.pointerPanelId != id) {
+      state.pointerPanelId = id;
+      state.notifyChanged();
+    }
+    return;
+  }
+  if (state.subPanelPointer.value() && state.subPanelPointer.value()->id == id) {
+    state.subPanelPointer.set(std::nullopt);
+  }
+  if (state.pointerPanelId == id) {
+    state.pointerPanelId.reset();
+    state.notifyChanged();
+  }
+}
+
+void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
+                     const SubPanelTouch& touch) {
+  if (state.isPinching) return;
+  recordSubPanelTouch(state, id, phase, touch);
+  std::optional<int> index;
+  const int n = state.candleCount();
+  if (continuesInteraction(phase) && n > 0) {
+    std::optional<double> x = touch.touchedX;
+    if (!x && touch.dataX && std::isfinite(*touch.dataX)) x = touch.dataX;
+    if (x) index = std::clamp(static_cast<int>(std::lround(*x)), 0, n - 1);
+  }
+  if (state.mounted() && index != state.pointedCandleIndex) {
+    state.pointedCandleIndex = index;
+    state.notifyChanged();
+  }
+}
+
+bool moveSubPanel(MyChartState& state, int from, int to) {
+  const auto shown = visibleSubPanelIds(state);
+  const int count = static_cast<int>(shown.size());
+  if (from < 0 || from >= count) return false;
+  const int t = std::clamp(to, 0, count - 1);
+  if (t == from) return false;
+  std::vector<ChartIndicatorId> entries;
+  const auto& enabled = activeIndicators(state);
+  for (const auto id : activePanelOrder(state))
+    if (enabled.contains(id)) entries.push_back(id);
+  const auto a =
+      std::ranges::find(entries, shown[static_cast<std::size_t>(from)]) - entries.begin();
+  const auto b = std::ranges::find(entries, shown[static_cast<std::size_t>(t)]) - entries.begin();
+  const auto moved = entries[static_cast<std::size_t>(a)];
+  entries.erase(entries.begin() + a);
+  entries.insert(entries.begin() + b, moved);
+  activePanelOrder(state) = std::move(entries);
+  state.notifyChanged();
+  saveChoices(state);
+  return true;
+}
+
+bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
+  if (state.isIndicatorLocked(id)) {
+    if (state.services().showNotice)
+      state.services().showNotice(indicatorLockText(state, id, languageOf(state)));
+    return false;
+  }
+  // The reduced form has no such indicator to turn on.
+  if (on && state.reducedMode() && missingInReducedMode(id)) return false;
+  auto& enabled = activeIndicators(state);
+  auto& order = activePanelOrder(state);
+  if (on) {
+    enabled.insert(id);
+    if (isSubPanelIndicator(id) && std::ranges::find(order, id) == order.end()) {
+      order.push_back(id);
+    }
+  } else {
+    enabled.erase(id);
+    std::erase(order, id);
+  }
+  state.notifyChanged();
+  saveChoices(state);
+  return true;
+}
+
+bool toggleFullScreenPanel(MyChartState& state, ChartIndicatorId id) {
+  const bool entering = state.fullScreenPanelId != id;
+  state.fullScreenPanelId = entering ? std::optional(id) : std::nullopt;
+  state.notifyChanged();
+  return entering;
+}
+
+}  // namespace chart

@@ -1,0 +1,106 @@
+#include "chart/tabs/chart_tab_store.h"
+
+#include <chrono>
+#include <utility>
+
+#include "common/preference_sync/ui_preference_client.h"
+
+namespace chart {
+
+namespace {
+
+std::optional<std::int64_t> integerRevision(const nlohmann::ordered_json& value) {
+  if (!value.is_object()) return std::nullopt;
+  auto it = value.find("t");
+  if (it == value.end() || !it->is_number_integer()) return std::nullopt;
+  return it->get<std::int64_t>();
+}
+
+nlohmann::ordered_json envelope(std::int64_t t, const TabSetups& setups) {
+  nlohmann::ordered_json out;
+  out["t"] = t;
+  out["tabs"] = tabSetupsToJson(setups);
+  return out;
+}
+
+}  // namespace
+
+std::int64_t nextTabRevision(std::int64_t old, std::int64_t nowMs) {
+  return old < nowMs ? nowMs : old + 1;
+}
+
+ChartTabStore::ChartTabStore(platform::PreferenceStore& preferences, std::string keyScope,
+                             core::ApiClient api, std::shared_ptr<platform::Clock> clock)
+    : preferences_(preferences),
+      keyScope_(std::move(keyScope)),
+      api_(std::move(api)),
+      clock_(std::move(clock)) {}
+
+std::string ChartTabStore::localKey() const { return std::string(kChartTabSetupsKey) + keyScope_; }
+
+TabSetups ChartTabStore::readLocalChartTabs() {
+  const auto stored = preferences_.get(localKey());
+  if (!stored || !stored->is_string()) return {};
+  auto parsed = nlohmann::ordered_json::parse(stored->get_ref<const std::string&>(), nullptr,
+                                              /*allow_exceptions=*/false);
+  const auto t = integerRevision(parsed);
+  if (!t) return {};
+  revision_ = *t;
+  auto tabs = parsed.find("tabs");
+  return tabs == parsed.end() ? TabSetups{} : tabSetupsFromJson(*tabs);
+}
+
+void ChartTabStore::writeLocalChartTabs(const TabSetups& setups) {
+  preferences_.set(localKey(), envelope(revision_, setups).dump());
+}
+
+void ChartTabStore::saveChartTabs(const TabSetups& setups, std::optional<std::string_view> token) {
+  using namespace std::chrono;
+  const auto now = duration_cast<milliseconds>(clock_->now().time_since_epoch()).count();
+  revision_ = nextTabRevision(revision_, now);
+  writeLocalChartTabs(setups);
+  if (token && !token->empty()) put(*token, envelope(revision_, setups));
+}
+
+void ChartTabStore::put(std::string_view token, nlohmann::ordered_json value) {
+  // A later save carries every setup, so it may take the place of one still on its way.
+  putCall_ = core::putUiPreference(api_, token, kServerChartTabsKey,
+                                   nlohmann::json::parse(value.dump()), [](auto) {});
+}
+
+void ChartTabStore::syncChartTabs(std::string_view token,
+                                  std::function<void(std::optional<TabSetups>)> done) {
+  if (token.empty()) {
+    done(std::nullopt);
+    return;
+  }
+  getCall_ = core::getUiPreference(
+      api_, token, kServerChartTabsKey,
+      [this, token = std::string(token), done = std::move(done)](auto result) {
+        if (!result) {
+          done(std::nullopt);
+          return;
+        }
+        const nlohmann::ordered_json value =
+            result->has_value() ? nlohmann::ordered_json(**result) : nlohmann::ordered_json();
+        if (const auto t = integerRevision(value); t && *t >= revision_) {
+          if (*t == revision_) {
+            done(std::nullopt);
+            return;
+          }
+          auto tabs = value.find("tabs");
+          auto setups = tabs == value.end() ? TabSetups{} : tabSetupsFromJson(*tabs);
+          revision_ = *t;
+          writeLocalChartTabs(setups);
+          done(std::move(setups));
+          return;
+        }
+        if (revision_ > 0) {
+          const auto local = readLocalChartTabs();
+          put(token, envelope(revision_, local));
+        }
+        done(std::nullopt);
+      });
+}
+
+}  // namespace chart

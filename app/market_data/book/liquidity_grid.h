@@ -1,0 +1,66 @@
+#pragma once
+// The order book binned into equal price buckets over ±5 % around the mid price, and what is
+// read from it: depth bands, the largest levels, and large levels that were pulled.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "market_data/book/order_book.h"
+
+namespace market_data {
+
+struct LiquidityGrid {
+  int64_t time = 0;  // ms since the epoch
+  double mid = 0;
+  double bucketSize = 1;
+  int64_t base = 0;  // bucket i spans [(base + i) * size, (base + i + 1) * size)
+  std::vector<float> bids;
+  std::vector<float> asks;  // as long as bids
+
+  size_t bucketCount() const { return bids.size(); }
+  double centre(size_t i) const {
+    return (static_cast<double>(base) + static_cast<double>(i) + 0.5) * bucketSize;
+  }
+};
+
+struct DepthBand {
+  double percentage = 0;
+  double bidQuantity = 0;
+  double askQuantity = 0;
+};
+
+struct LiquidityLevel {
+  double price = 0;  // bucket centre
+  double quantity = 0;
+  double distancePercent = 0;  // negative below the mid price
+};
+
+struct LiquiditySummary {
+  std::vector<DepthBand> bands;  // 0.5, 1 and 2 %
+  std::vector<LiquidityLevel> bidLevels;
+  std::vector<LiquidityLevel> askLevels;
+  std::optional<double> spread;
+};
+
+struct PulledLiquidityMarker {
+  int64_t time = 0;  // of the grid in which the level had vanished
+  double price = 0;  // bucket centre
+  bool operator==(const PulledLiquidityMarker&) const = default;
+};
+
+inline constexpr double kLiquidityRange = 0.05;
+
+// 0.05 % of the mid price rounded onto the 1-2-5 series; 1 for a mid price of 0 or less.
+double niceBucketSize(double mid);
+// None when either side is empty or the size is not positive.
+std::optional<LiquidityGrid> buildLiquidityGrid(const OrderBook& book, int64_t time,
+                                                double bucketSize);
+double medianLevelQuantity(const LiquidityGrid& grid);
+LiquiditySummary summarizeLiquidity(const LiquidityGrid& grid, std::optional<double> spread);
+// `window` holds the grids before `previous`, oldest first.
+std::vector<PulledLiquidityMarker> detectPulledLiquidity(
+    const LiquidityGrid& previous, const LiquidityGrid& current,
+    const std::vector<const LiquidityGrid*>& window, double multiple);
+
+}  // namespace market_data

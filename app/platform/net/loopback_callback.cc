@@ -1,0 +1,265 @@
+#include "platform/net/loopback_callback.h"
+
+#include <gio/gio.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr size_t kMaxRequestBytes = 16 * 1024;
+constexpr int kMaxOpenConnections = 16;
+constexpr std::string_view kNotFound =
+    "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 10\r\n"
+    "Cache-Control: no-store\r\nConnection: close\r\n\r\nNot found\n";
+
+std::string pageResponse(const std::string& page) {
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+         std::to_string(page.size()) +
+         "\r\nCache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
+         "Content-Security-Policy: default-src 'none'; script-src 'unsafe-inline'; "
+         "style-src 'unsafe-inline'\r\nConnection: close\r\n\r\n" +
+         page;
+}
+
+GSocket* boundSocket(GSocketFamily family, const char* address, uint16_t port, GError** error) {
+  GSocket* socket = g_socket_new(family, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_TCP, error);
+  if (!socket) return nullptr;
+  GInetAddress* inet = g_inet_address_new_from_string(address);
+  GSocketAddress* where = g_inet_socket_address_new(inet, port);
+  g_object_unref(inet);
+  const bool ok = g_socket_bind(socket, where, FALSE, error) && g_socket_listen(socket, error);
+  g_object_unref(where);
+  if (!ok) {
+    g_object_unref(socket);
+    return nullptr;
+  }
+  return socket;
+}
+
+uint16_t portOf(GSocket* socket) {
+  GSocketAddress* local = g_socket_get_local_address(socket, nullptr);
+  if (!local) return 0;
+  const auto port = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(local));
+  g_object_unref(local);
+  return port;
+}
+
+}  // namespace
+
+struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
+  // One accepted connection, reading its request head. It owns itself: freed when its last
+  // callback has run. The landing page's write does not depend on the listener still living.
+  struct Connection {
+    std::weak_ptr<Impl> owner;
+    GSocketConnection* connection;
+    GCancellable* cancellable;  // the listener's, while reading
+    std::string head;
+    char buffer[2048];
+    std::string reply;
+  };
+
+  Clock& clock;
+  Options options;
+  GSocketService* service = g_socket_service_new();
+  GCancellable* cancellable = g_cancellable_new();
+  uint16_t port = 0;
+  bool ipv6 = false;
+  bool finished = false;
+  int openConnections = 0;
+  Done done;
+  std::optional<Result<std::string>> early;  // arrived before wait()
+  Timer limit;
+
+  Impl(Clock& c, Options o) : clock(c), options(std::move(o)) {}
+  ~Impl() {
+    close();
+    g_object_unref(service);
+    g_object_unref(cancellable);
+  }
+
+  void close() {
+    limit.cancel();
+    g_socket_service_stop(service);
+    g_socket_listener_close(G_SOCKET_LISTENER(service));
+    g_cancellable_cancel(cancellable);
+  }
+
+  void finish(Result<std::string> result) {
+    if (finished) return;
+    finished = true;
+    close();
+    if (!done) {
+      early = std::move(result);
+      return;
+    }
+    auto keep = shared_from_this();  // `deliver` may drop the listener
+    auto deliver = std::exchange(done, nullptr);
+    deliver(std::move(result));
+  }
+
+  static gboolean onIncoming(GSocketService*, GSocketConnection* connection, GObject*,
+                             gpointer self) {
+    auto* impl = static_cast<Impl*>(self);
+    if (impl->finished || impl->openConnections >= kMaxOpenConnections) return TRUE;  // dropped
+    ++impl->openConnections;
+    auto* conn = new Connection{impl->weak_from_this(),
+                                G_SOCKET_CONNECTION(g_object_ref(connection)),
+                                G_CANCELLABLE(g_object_ref(impl->cancellable)),
+                                {},
+                                {},
+                                {}};
+    readMore(conn);
+    return TRUE;
+  }
+
+  static void readMore(Connection* conn) {
+    g_input_stream_read_async(g_io_stream_get_input_stream(G_IO_STREAM(conn->connection)),
+                              conn->buffer, sizeof conn->buffer, G_PRIORITY_DEFAULT,
+                              conn->cancellable, &Impl::onRead, conn);
+  }
+
+  static void release(Connection* conn) {
+    if (auto impl = conn->owner.lock()) --impl->openConnections;
+    g_io_stream_close(G_IO_STREAM(conn->connection), nullptr, nullptr);
+    g_object_unref(conn->connection);
+    g_object_unref(conn->cancellable);
+    delete conn;
+  }
+
+  static void onRead(GObject* stream, GAsyncResult* result, gpointer data) {
+    auto* conn = static_cast<Connection*>(data);
+    const gssize got = g_input_stream_read_finish(G_INPUT_STREAM(stream), result, nullptr);
+    auto impl = conn->owner.lock();
+    if (got <= 0 || !impl || impl->finished) {
+      release(conn);
+      return;
+    }
+    conn->head.append(conn->buffer, static_cast<size_t>(got));
+    if (conn->head.find("\r\n\r\n") == std::string::npos) {
+      if (conn->head.size() > kMaxRequestBytes) {
+        release(conn);
+        return;
+      }
+      readMore(conn);
+      return;
+    }
+    impl->answer(conn);
+  }
+
+  // The request line decides: the first GET on the path is the callback; nothing of the
+  // request goes back to the browser.
+  void answer(Connection* conn) {
+    const auto lineEnd = conn->head.find("\r\n");
+    const std::string_view line(conn->head.data(), lineEnd);
+    const auto firstSpace = line.find(' ');
+    const auto secondSpace = line.find(' ', firstSpace + 1);
+    std::string_view target;
+    if (firstSpace != std::string_view::npos && secondSpace != std::string_view::npos)
+      target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+    const auto method = line.substr(0, firstSpace);
+    const auto path = target.substr(0, target.find('?'));
+    const bool isCallback = method == "GET" && path == options.path;
+    conn->reply = isCallback ? pageResponse(options.landingPage) : std::string(kNotFound);
+    // The reply is written without the listener's cancellable: closing must not cut it off.
+    g_object_unref(conn->cancellable);
+    conn->cancellable = g_cancellable_new();
+    g_output_stream_write_all_async(g_io_stream_get_output_stream(G_IO_STREAM(conn->connection)),
+                                    conn->reply.data(), conn->reply.size(), G_PRIORITY_DEFAULT,
+                                    conn->cancellable, &Impl::onWritten, conn);
+    if (isCallback) finish(callbackAddressOf(port) + std::string(target));
+  }
+
+  static void onWritten(GObject* stream, GAsyncResult* result, gpointer data) {
+    g_output_stream_write_all_finish(G_OUTPUT_STREAM(stream), result, nullptr, nullptr);
+    release(static_cast<Connection*>(data));
+  }
+
+  static std::string callbackAddressOf(uint16_t port) {
+    return "http://localhost:" + std::to_string(port);
+  }
+};
+
+LoopbackCallback::LoopbackCallback(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+LoopbackCallback::~LoopbackCallback() {
+  impl_->done = nullptr;
+  impl_->close();
+}
+
+Result<std::unique_ptr<LoopbackCallback>> LoopbackCallback::open(Clock& clock, Options options) {
+  auto impl = std::make_shared<Impl>(clock, std::move(options));
+  GError* error = nullptr;
+  GSocket* v4 = boundSocket(G_SOCKET_FAMILY_IPV4, "127.0.0.1", 0, &error);
+  if (!v4) {
+    std::string text = error ? error->message : "no loopback socket";
+    g_clear_error(&error);
+    return std::unexpected(Failure::plain("The sign-in callback cannot listen: " + text));
+  }
+  impl->port = portOf(v4);
+  const bool added =
+      g_socket_listener_add_socket(G_SOCKET_LISTENER(impl->service), v4, nullptr, &error);
+  g_object_unref(v4);
+  if (!added || impl->port == 0) {
+    std::string text = error ? error->message : "no port";
+    g_clear_error(&error);
+    return std::unexpected(Failure::plain("The sign-in callback cannot listen: " + text));
+  }
+  // ::1 on the same port where the machine has it; without it the browser falls back to IPv4.
+  if (GSocket* v6 = boundSocket(G_SOCKET_FAMILY_IPV6, "::1", impl->port, nullptr)) {
+    impl->ipv6 =
+        g_socket_listener_add_socket(G_SOCKET_LISTENER(impl->service), v6, nullptr, nullptr);
+    g_object_unref(v6);
+  }
+  g_signal_connect(impl->service, "incoming", G_CALLBACK(&Impl::onIncoming), impl.get());
+  g_socket_service_start(impl->service);
+  return std::unique_ptr<LoopbackCallback>(new LoopbackCallback(std::move(impl)));
+}
+
+uint16_t LoopbackCallback::port() const { return impl_->port; }
+
+std::string LoopbackCallback::callbackAddress() const {
+  return Impl::callbackAddressOf(impl_->port);
+}
+
+bool LoopbackCallback::listensOnIpv6() const { return impl_->ipv6; }
+
+void LoopbackCallback::wait(Done done) {
+  if (impl_->early) {
+    auto result = std::move(*impl_->early);
+    impl_->early.reset();
+    // Still on a later turn than the call, as every answer is.
+    struct Later {
+      std::weak_ptr<Impl> owner;
+      Done done;
+      Result<std::string> result;
+    };
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+          auto* later = static_cast<Later*>(data);
+          if (!later->owner.expired()) later->done(std::move(later->result));
+          return G_SOURCE_REMOVE;
+        },
+        new Later{impl_->weak_from_this(), std::move(done), std::move(result)},
+        [](gpointer data) { delete static_cast<Later*>(data); });
+    return;
+  }
+  if (impl_->finished) return;
+  impl_->done = std::move(done);
+  impl_->limit = impl_->clock.after(impl_->options.limit, [weak = impl_->weak_from_this()] {
+    if (auto impl = weak.lock())
+      impl->finish(std::unexpected(
+          Failure::of(Failure::Kind::Timeout, "The browser sign-in took too long")));
+  });
+}
+
+void LoopbackCallback::cancel() {
+  Failure cancelled = Failure::of(Failure::Kind::Cancelled, "The browser sign-in was cancelled");
+  cancelled.code = kCancelled;
+  impl_->finish(std::unexpected(std::move(cancelled)));
+}
+
+}  // namespace platform

@@ -1,0 +1,357 @@
+// The liquidity heat image from small sample histories: pixel checksums of the fixtures (one
+// sample, the bucket filter, a flat image, band doubling, many samples to fewer columns, short
+// bright runs), the switches, bad samples skipped, the band decoding and the history merge.
+
+#include "chart/liquidity/liquidity_heatmap.h"
+
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "chart/model/my_chart_state.h"
+#include "market_data/book/order_book_depth_stream.h"
+#include "support/main_loop.h"
+#include "support/service_test.h"
+
+namespace {
+
+using chart::LiquidityHeatmap;
+using chart::LiquiditySettings;
+using market_data::LiquidityGrid;
+
+constexpr std::int64_t kT0 = 1'709'251'200'000;
+
+// A grid around `mid` with buckets of 1: sizes by bucket offset from the base.
+LiquidityGrid grid(std::int64_t time, double mid, std::vector<float> bids, std::vector<float> asks,
+                   double bucket = 1) {
+  LiquidityGrid g;
+  g.time = time;
+  g.mid = mid;
+  g.bucketSize = bucket;
+  g.base = static_cast<std::int64_t>(std::floor(0.95 * mid / bucket));
+  g.bids = std::move(bids);
+  g.asks = std::move(asks);
+  return g;
+}
+
+// Sizes that vary by bucket, so the image is not flat.
+std::vector<float> ramp(int n, float scale, int salt = 0) {
+  std::vector<float> v(n);
+  for (int i = 0; i < n; ++i) v[i] = scale * (1 + float((i * 7 + salt * 3) % 11));
+  return v;
+}
+
+std::uint64_t checksum(const LiquidityHeatmap& m) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (auto b : m.pixels) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+std::uint32_t rgba(const LiquidityHeatmap& m, int row, int column) {
+  const auto* p = &m.pixels[(std::size_t(row) * m.columns + column) * 4];
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+int shaded(const LiquidityHeatmap& m) {
+  int count = 0;
+  for (std::size_t i = 3; i < m.pixels.size(); i += 4) count += m.pixels[i] > 0;
+  return count;
+}
+
+std::vector<LiquidityGrid> live(int n, double mid = 100, int buckets = 11) {
+  std::vector<LiquidityGrid> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back(grid(kT0 + i * 5000LL, mid, ramp(buckets, 1, i), ramp(buckets, 2, i + 5)));
+  return out;
+}
+
+TEST(LiquidityHeatmap, OneSampleCoversItsWholeRange) {
+  const auto map = chart::buildLiquidityHeatmap(live(1), LiquiditySettings{});
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->columns, 1);
+  EXPECT_EQ(map->rows, 11);  // buckets 95 to 105, not cut to a reach
+  EXPECT_EQ(map->topBand, 105);
+  EXPECT_EQ(map->bandHeight, 1);
+  EXPECT_EQ(map->columnTimes, std::vector<std::int64_t>{kT0});
+  EXPECT_EQ(map->endTime, kT0 + 5000);
+  EXPECT_EQ(shaded(*map), 10) << "the smallest size sits at level 0: transparent";
+  EXPECT_EQ(checksum(*map), 17711928049309372517ull) << "fixture checksum";
+}
+
+TEST(LiquidityHeatmap, SwitchesChooseTheSides) {
+  LiquiditySettings off;
+  off.bids = off.asks = false;
+  EXPECT_FALSE(chart::buildLiquidityHeatmap(live(3), off));
+  // Asks only: a sample with bids alone gives nothing, also to the normalisation.
+  LiquiditySettings asks;
+  asks.bids = false;
+  std::vector<LiquidityGrid> bidsOnly{grid(kT0, 100, ramp(11, 1), std::vector<float>(11, 0))};
+  EXPECT_FALSE(chart::buildLiquidityHeatmap(bidsOnly, asks));
+  const auto both = chart::buildLiquidityHeatmap(live(4), LiquiditySettings{});
+  const auto askSide = chart::buildLiquidityHeatmap(live(4), asks);
+  ASSERT_TRUE(both && askSide);
+  EXPECT_NE(checksum(*both), checksum(*askSide));
+  EXPECT_EQ(checksum(*askSide), 16217567779364043991ull) << "fixture checksum";
+}
+
+TEST(LiquidityHeatmap, OnlyTheNewestBucketCounts) {
+  auto samples = live(3);
+  samples.insert(samples.begin(), grid(kT0 - 5000, 100, ramp(6, 9), ramp(6, 9), 2));
+  const auto map = chart::buildLiquidityHeatmap(samples, LiquiditySettings{});
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->columns, 3);
+  EXPECT_EQ(map->columnTimes.front(), kT0);
+  EXPECT_EQ(checksum(*map), checksum(*chart::buildLiquidityHeatmap(live(3), LiquiditySettings{})));
+}
+
+TEST(LiquidityHeatmap, AFlatImageIsShadedAtTheMiddleColourUnlessThinLevelsAreHidden) {
+  std::vector<LiquidityGrid> flat;
+  for (int i = 0; i < 3; ++i)
+    flat.push_back(
+        grid(kT0 + i * 5000LL, 100, std::vector<float>(11, 4), std::vector<float>(11, 0)));
+  for (double minLevel : {0.0, 1.0}) {
+    LiquiditySettings s;
+    s.minLevel = minLevel;
+    const auto map = chart::buildLiquidityHeatmap(flat, s);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(shaded(*map), 33);
+    // The middle glow stop, opaque.
+    EXPECT_EQ(rgba(*map, 5, 1), 0x1FA7C4FFu);
+  }
+  for (double minLevel : {2.0, 3.0}) {
+    LiquiditySettings s;
+    s.minLevel = minLevel;
+    const auto map = chart::buildLiquidityHeatmap(flat, s);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(shaded(*map), 0);
+  }
+}
+
+TEST(LiquidityHeatmap, AWideRangeDoublesTheBandUntilItFits) {
+  // 8,000 buckets of 1 from 95,000: band 5 gives 1,600 rows, 10 gives 800, 20 gives 400.
+  std::vector<LiquidityGrid> wide{grid(kT0, 100000, ramp(8000, 1), ramp(8000, 1))};
+  LiquiditySettings s;
+  s.band = 5;
+  const auto map = chart::buildLiquidityHeatmap(wide, s);
+  ASSERT_TRUE(map);
+  EXPECT_LE(map->rows, 600);
+  EXPECT_EQ(map->bandHeight, 20);
+  EXPECT_EQ(map->rows, 102999 / 20 - 95000 / 20 + 1);
+  EXPECT_EQ(checksum(*map), 1954324617211459288ull) << "fixture checksum";
+}
+
+TEST(LiquidityHeatmap, ManySamplesShareColumnsAndTheSecondOnlyRaisesCells) {
+  EXPECT_EQ(chart::buildLiquidityHeatmap(live(2100), LiquiditySettings{})->columns, 1050);
+  // Two samples a column; the second of column 0 is lower at bucket 10 and a wall at bucket 90.
+  std::vector<LiquidityGrid> samples;
+  for (int i = 0; i < 2100; ++i)
+    samples.push_back(grid(kT0 + i * 5000LL, 1000, ramp(101, 1), ramp(101, 1)));
+  samples[1].bids[10] = samples[1].asks[10] = 0.25f;
+  samples[1].bids[90] = 400;
+  const auto map = chart::buildLiquidityHeatmap(samples, LiquiditySettings{});
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->columns, 1050);
+  EXPECT_EQ(map->columnTimes[1], kT0 + 10000);
+  const auto row = [&](int offset) { return static_cast<int>(map->topBand - (950 + offset)); };
+  EXPECT_EQ(rgba(*map, row(10), 0), rgba(*map, row(10), 1)) << "a lower second sample is no sum";
+  EXPECT_GT(rgba(*map, row(90), 0) & 0xFF, rgba(*map, row(90), 1) & 0xFF)
+      << "a higher one raises the cell";
+  EXPECT_EQ(checksum(*map), 11114663317035570706ull) << "fixture checksum";
+}
+
+TEST(LiquidityHeatmap, ABrightRunThatEndedSoonIsDimmed) {
+  // A wall at one bucket for two columns, then gone; the newest column has another wall.
+  auto samples = live(10);
+  for (int i : {3, 4}) samples[i].bids[2] = 500;
+  const auto map = chart::buildLiquidityHeatmap(samples, LiquiditySettings{});
+  ASSERT_TRUE(map);
+  const int row = static_cast<int>(map->topBand - (samples[0].base + 2));
+  EXPECT_LT(rgba(*map, row, 3) & 0xFF, 0x80) << "dimmed to its base alpha";
+  auto still = samples;
+  for (int i : {7, 8, 9}) still[i].bids[2] = 500;
+  for (int i : {3, 4}) still[i].bids[2] = 1;
+  const auto kept = chart::buildLiquidityHeatmap(still, LiquiditySettings{});
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(rgba(*kept, row, 9) & 0xFF, 0xFF) << "a run reaching the newest column stays bright";
+  EXPECT_EQ(checksum(*map), 10874306502932016992ull) << "fixture checksum";
+}
+
+TEST(LiquidityHeatmap, BadSamplesAreSkipped) {
+  const auto good = live(3);
+  const auto reference = chart::buildLiquidityHeatmap(good, LiquiditySettings{});
+  ASSERT_TRUE(reference);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<LiquidityGrid> bad;
+  for (double mid : {0.0, -5.0, nan, std::numeric_limits<double>::infinity()})
+    bad.push_back(grid(kT0 - 20000, 100, ramp(11, 1), ramp(11, 1))), bad.back().mid = mid;
+  for (double bucket : {0.0, -1.0, nan})
+    bad.push_back(grid(kT0 - 20000, 100, ramp(11, 1), ramp(11, 1))), bad.back().bucketSize = bucket;
+  bad.push_back(grid(kT0 - 20000, 100, ramp(11, 1), ramp(10, 1)));  // unequal lengths
+  bad.push_back(grid(kT0 - 20000, 100, {}, {}));
+  bad.push_back(grid(kT0 - 20000, 100, ramp(11, 1), ramp(11, 1))), bad.back().base = -3;
+  bad.push_back(grid(kT0 - 20000, 100, ramp(11, 1), ramp(11, 1))), bad.back().base = 5000;
+  bad.push_back(grid(kT0 - 20000, 100, {1, -2, 3}, {1, 1, 1}));
+  bad.push_back(grid(kT0 - 20000, 100, {1, float(nan), 3}, {1, 1, 1}));
+  for (const auto& b : bad) {
+    EXPECT_FALSE(chart::isUsableLiquiditySample(b));
+    auto mixed = good;
+    mixed.insert(mixed.begin() + 1, b);
+    const auto map = chart::buildLiquidityHeatmap(mixed, LiquiditySettings{});
+    ASSERT_TRUE(map);
+    EXPECT_EQ(checksum(*map), checksum(*reference));
+    auto last = good;
+    last.push_back(b);  // a bad newest sample does not choose the bucket
+    EXPECT_EQ(checksum(*chart::buildLiquidityHeatmap(last, LiquiditySettings{})),
+              checksum(*reference));
+  }
+}
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+  gchar* text = g_base64_encode(bytes.data(), bytes.size());
+  std::string out(text);
+  g_free(text);
+  return out;
+}
+
+std::string floats(const std::vector<float>& values) {
+  std::vector<unsigned char> bytes(values.size() * 4);
+  std::memcpy(bytes.data(), values.data(), bytes.size());  // little-endian host
+  return base64(bytes);
+}
+
+TEST(LiquidityBands, DecodesWholeFloatsOnly) {
+  EXPECT_FALSE(chart::decodeLiquidityBands(base64({1, 2, 3, 4, 5, 6})));
+  const auto two = chart::decodeLiquidityBands(floats({1.5f, -2.25f}));
+  ASSERT_TRUE(two);
+  EXPECT_EQ(*two, (std::vector<float>{1.5f, -2.25f}));
+  EXPECT_EQ(chart::decodeLiquidityBands("")->size(), 0u);
+}
+
+TEST(LiquidityHistoryAnswer, SamplesThatBreakARuleAreSkippedAndTheCountIsCapped) {
+  nlohmann::json samples = nlohmann::json::array();
+  const auto sample = [&](nlohmann::json fields) {
+    nlohmann::json s{{"t", kT0},
+                     {"mid", 100.0},
+                     {"bucket", 1.0},
+                     {"base", 95},
+                     {"bids", floats({1, 2, 3})},
+                     {"asks", floats({3, 2, 1})}};
+    if (fields.is_object()) s.update(fields);
+    samples.push_back(s);
+  };
+  sample({});
+  sample({{"mid", 0}});
+  sample({{"bucket", -1}});
+  sample({{"base", -1}});
+  sample({{"base", 9000}});
+  sample({{"asks", floats({1})}});
+  sample({{"bids", base64({1, 2, 3, 4, 5})}});
+  sample({{"t", "soon"}});
+  sample({{"bids", ""}, {"asks", ""}});
+  const auto grids = chart::parseLiquidityHistory(nlohmann::json{{"samples", samples}}.dump());
+  ASSERT_EQ(grids.size(), 1u);
+  EXPECT_EQ(grids[0].base, 95);
+  EXPECT_EQ(grids[0].asks, (std::vector<float>{3, 2, 1}));
+
+  nlohmann::json many = nlohmann::json::array();
+  for (int i = 0; i < 2200; ++i)
+    many.push_back({{"t", kT0 + i},
+                    {"mid", 100.0},
+                    {"bucket", 1.0},
+                    {"base", 95},
+                    {"bids", floats({1})},
+                    {"asks", floats({1})}});
+  const auto capped = chart::parseLiquidityHistory(nlohmann::json{{"samples", many}}.dump());
+  ASSERT_EQ(capped.size(), 2160u);
+  EXPECT_EQ(capped.front().time, kT0 + 40) << "the newest are kept";
+  EXPECT_TRUE(
+      chart::parseLiquidityHistory(std::string(chart::kMaxLiquidityHistoryBody + 1, ' ')).empty());
+  EXPECT_TRUE(chart::parseLiquidityHistory("{").empty());
+}
+
+TEST(LiquidityHistoryMerge, OlderGridsGoInFrontOfTheLiveOnes) {
+  auto stream = market_data::OrderBookDepthStream::create("btcusdt");
+  int told = 0;
+  auto subscription = stream->observe([&] { ++told; });
+  // No bucket yet: the last good server grid gives it.
+  std::vector<LiquidityGrid> server{grid(kT0 + 20000, 100, {1}, {1}, 2),
+                                    grid(kT0, 100, {1}, {1}, 1 + 1e-12),
+                                    grid(kT0 + 10000, 100, {1}, {1}, 1)};
+  server.push_back(grid(kT0 + 30000, 0, {1}, {1}, 7));  // bad: does not choose the bucket
+  chart::mergeLiquidityHistory(*stream, server);
+  const auto& grids = stream->liquidity().grids();
+  ASSERT_EQ(grids.size(), 2u);
+  EXPECT_EQ(grids[0].time, kT0);
+  EXPECT_EQ(grids[0].bucketSize, 1) << "taken as the reference bucket";
+  EXPECT_EQ(grids[1].time, kT0 + 10000);
+  EXPECT_EQ(stream->liquidity().bucketSize(), 1);
+  EXPECT_EQ(stream->version(), 1u);
+  EXPECT_EQ(told, 1);
+
+  // Grids not older than the oldest held: only the version moves.
+  chart::mergeLiquidityHistory(*stream, {grid(kT0 + 5000, 100, {1}, {1})});
+  EXPECT_EQ(grids.size(), 2u);
+  EXPECT_EQ(stream->version(), 2u);
+  chart::mergeLiquidityHistory(*stream, {});
+  EXPECT_EQ(stream->version(), 2u) << "nothing to merge";
+
+  // Full: older grids go in and are dropped again from the front.
+  std::vector<LiquidityGrid> older;
+  for (int i = 0; i < 2160; ++i) older.push_back(grid(kT0 - (i + 1) * 5000LL, 100, {1}, {1}));
+  chart::mergeLiquidityHistory(*stream, older);
+  EXPECT_EQ(grids.size(), 2160u);
+  EXPECT_EQ(grids.back().time, kT0 + 10000);
+}
+
+class LiquidityHistoryRequest : public support::ServiceTest {
+ protected:
+  std::shared_ptr<chart::MyChartState> chartWith(
+      std::shared_ptr<market_data::OrderBookDepthStream> stream) {
+    session_.update([](auto& f) { f.token = "tok-1"; });
+    chart::MyChartState::Services services;
+    services.session = &session_;
+    services.api = core::ApiClient(platform::HttpClient::create(platform::glibClock()));
+    auto state = chart::MyChartState::create(std::move(services));
+    chart::attachLiquidityStream(*state, std::move(stream));
+    return state;
+  }
+  core::SessionState session_;
+};
+
+TEST_F(LiquidityHistoryRequest, AskedOncePerStreamAndMerged) {
+  nlohmann::json samples = nlohmann::json::array();
+  for (int i = 0; i < 3; ++i)
+    samples.push_back({{"t", kT0 + i * 60000LL},
+                       {"mid", 100.0},
+                       {"bucket", 1.0},
+                       {"base", 95},
+                       {"bids", floats({1, 2, 3})},
+                       {"asks", floats({3, 2, 1})}});
+  samples.push_back({{"t", kT0},
+                     {"mid", 0},
+                     {"bucket", 1.0},
+                     {"base", 95},
+                     {"bids", floats({1})},
+                     {"asks", floats({1})}});
+  service_->route(
+      "GET", "/dashboard/liquidity-history",
+      support::FakeService::Response::json(200, nlohmann::json{{"samples", samples}}.dump()));
+  auto stream = market_data::OrderBookDepthStream::create("btcusdt");
+  auto state = chartWith(stream);
+  ASSERT_TRUE(support::pumpUntil([&] { return stream->liquidity().grids().size() == 3; }));
+  EXPECT_EQ(stream->version(), 1u);
+  ASSERT_EQ(service_->requests().size(), 1u);
+  EXPECT_EQ(service_->requests()[0].query,
+            (std::map<std::string, std::string>{{"hours", "3.0"}, {"symbol", "btcusdt"}}));
+  chart::attachLiquidityStream(*state, stream);
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(service_->requests().size(), 1u) << "once per stream";
+}
+
+}  // namespace
