@@ -2,6 +2,8 @@
 // each subsystem's plug has connected its steps and screens. A new subsystem adds its line.
 
 #include "account/ui/plug_account.h"
+#include "chart/ui/plug_chart.h"
+#include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_seams.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
@@ -11,7 +13,9 @@
 extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
   core::ui::AppPlugs plugs(*host);
   core::ui::plugCore(plugs);
+  common::settings_hub::ui::plugSettingsHub(plugs);
   account::ui::plugAccount(plugs);
+  chart::ui::plugChart(plugs);
   dashboard::ui::plugDashboard(plugs);
   plugs.start();
 }

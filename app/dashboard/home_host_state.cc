@@ -15,8 +15,8 @@ bool showFirstLoginTipsOf(const nlohmann::json& answer) {
 }
 
 HomeHostState::HomeHostState(core::SessionState& session, core::AppForegroundState& foreground,
-                             core::PreferenceSyncService& sync, platform::Clock& clock,
-                             Services services, bool showFirstLoginTips)
+                             common::preference_sync::PreferenceSyncService& sync,
+                             platform::Clock& clock, Services services, bool showFirstLoginTips)
     : session_(session),
       sync_(sync),
       clock_(clock),

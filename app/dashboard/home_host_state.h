@@ -39,8 +39,8 @@ class HomeHostState {
 
   // Starts at once; the session, the foreground state and the sync outlive the host.
   HomeHostState(core::SessionState& session, core::AppForegroundState& foreground,
-                core::PreferenceSyncService& sync, platform::Clock& clock, Services services,
-                bool showFirstLoginTips);
+                common::preference_sync::PreferenceSyncService& sync, platform::Clock& clock,
+                Services services, bool showFirstLoginTips);
   ~HomeHostState();
   HomeHostState(const HomeHostState&) = delete;
   HomeHostState& operator=(const HomeHostState&) = delete;
@@ -63,7 +63,7 @@ class HomeHostState {
   void announceKey();
 
   core::SessionState& session_;
-  core::PreferenceSyncService& sync_;
+  common::preference_sync::PreferenceSyncService& sync_;
   platform::Clock& clock_;
   Services services_;
   bool showFirstLoginTips_;

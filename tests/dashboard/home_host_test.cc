@@ -38,7 +38,7 @@ class HomeHost : public support::ServiceTest {
     char pattern[] = "/tmp/home-host-XXXXXX";
     dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
-    sync_ = std::make_unique<core::PreferenceSyncService>(
+    sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
         core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
     session_.update([](core::SessionState::Fields& f) {
       f.token = "tok-1";
@@ -89,7 +89,7 @@ class HomeHost : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::filesystem::path dir_;
   std::unique_ptr<platform::PreferenceStore> store_;
-  std::unique_ptr<core::PreferenceSyncService> sync_;
+  std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;
   core::SessionState session_;
   core::AppForegroundState foreground_{*clock_};
   std::unique_ptr<common::ChartColorPreferences> colours_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/ui/area/first_login_dialog.h"
+#include "account/ui/plug_account_area.h"
 #include "account/ui/sign_in/account_reset_screen.h"
 #include "account/ui/sign_in/provider_block.h"
 #include "account/ui/sign_in/registration_screen.h"
@@ -78,6 +79,7 @@ void plugAccount(core::ui::AppPlugs& plugs) {
     return page;
   };
   plugSignInScreen(plugs.options(), plugs.platform(), std::move(services));
+  plugAccountArea(plugs);
 }
 
 core::ui::RootScreens::Factory plugSignInScreen(

@@ -1,6 +1,7 @@
 #pragma once
-// Connects the sign-in page to the root: the page while no one is signed in, the home screen
-// after a sign-in, device facts from the key store and links through the browser.
+// Connects the account to the root: the sign-in page while no one is signed in, the home screen
+// after a sign-in, device facts from the key store and links through the browser; and the
+// signed-in account area (plug_account_area.h).
 
 #include <memory>
 

@@ -10,6 +10,8 @@
 #include "account/ui/area/linked_accounts_screen.h"
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
+#include "common/settings_hub/ui/settings_hub_screen.h"
+#include "common/ui/shell/screen_factory.h"
 
 namespace account::ui {
 
@@ -54,10 +56,10 @@ ProfilesServices profilesServices(const core::ui::AppPlugs& plugs) {
           .client = {}};
 }
 
-}  // namespace
-
-void plugAccountAreaPages(const core::ui::AppPlugs& plugs, core::ui::SettingsHubServices& hub) {
-  using Row = common::SettingsHubRow;
+// The hub's pages of the account area.
+void plugHubPages(const core::ui::AppPlugs& plugs,
+                  common::settings_hub::ui::SettingsHubServices& hub) {
+  using Row = common::settings_hub::SettingsHubRow;
   hub.pages[Row::Profiles] = [services = profilesServices(plugs)](common::ui::AppScope& scope,
                                                                   std::function<void()>) {
     return std::unique_ptr<Gtk::Widget>(std::make_unique<ProfilesScreen>(scope, services));
@@ -74,6 +76,7 @@ void plugAccountAreaPages(const core::ui::AppPlugs& plugs, core::ui::SettingsHub
       };
 }
 
+// `home` with the agreement check and the first-login dialog at each start.
 common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
                                          common::ui::ScreenFactory home) {
   return withFirstLoginCheck(std::move(home),
@@ -82,6 +85,17 @@ common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
                               .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
                               .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
                               .client = {}});
+}
+
+}  // namespace
+
+void plugAccountArea(core::ui::AppPlugs& plugs) {
+  plugHubPages(plugs, plugs.offer<common::settings_hub::ui::SettingsHubServices>());
+  // The home screen asks for the user agreement and the first-login tips at each start.
+  plugs.whenPlugged([&plugs] {
+    auto& home = plugs.options().screens.homeDashboard;
+    home = withFirstLogin(plugs, std::move(home));
+  });
 }
 
 }  // namespace account::ui

@@ -1,18 +1,12 @@
 #pragma once
 // Connects the signed-in account area to the running program: the settings hub's Profiles,
-// Authenticator and Companies rows, and the home screen's first-login check.
+// Authenticator and Companies pages (added to the hub's offered services), and the first-login
+// check around the root's home screen, whichever subsystem makes it. Part of the account's plug.
 
-#include "common/settings_hub/ui/settings_hub_screen.h"
-#include "common/ui/shell/screen_factory.h"
 #include "core/ui/app_plugs.h"
 
 namespace account::ui {
 
-// The hub's pages of the account area.
-void plugAccountAreaPages(const core::ui::AppPlugs& plugs, core::ui::SettingsHubServices& hub);
-
-// `home` with the agreement check and the first-login dialog at each start.
-common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
-                                         common::ui::ScreenFactory home);
+void plugAccountArea(core::ui::AppPlugs& plugs);
 
 }  // namespace account::ui

@@ -272,7 +272,7 @@ void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state, std::str
   auto* preferences = state->services().preferences;
   const auto pendingKey = chartPrefKey(pref_keys::kShortcutsUnsynced, state->keyScope);
   if (preferences) preferences->set(pendingKey, true);
-  state->shortcutPushCall = core::putUiPreference(
+  state->shortcutPushCall = common::preference_sync::putUiPreference(
       state->services().api, token, kServerShortcutsKey, shortcutServerList(set),
       [preferences, pendingKey, done = std::move(done)](platform::Result<void> result) {
         if (result && preferences) preferences->remove(pendingKey);
@@ -296,7 +296,7 @@ void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
     return;
   }
   const int revision = state->shortcutRevision;
-  state->shortcutSyncCall = core::getUiPreference(
+  state->shortcutSyncCall = common::preference_sync::getUiPreference(
       state->services().api, *token, kServerShortcutsKey,
       [weak = std::weak_ptr<MyChartState>(state), revision, token = *token,
        logFailure](platform::Result<std::optional<nlohmann::json>> result) {

@@ -64,8 +64,8 @@ void ChartTabStore::saveChartTabs(const TabSetups& setups, std::optional<std::st
 
 void ChartTabStore::put(std::string_view token, nlohmann::ordered_json value) {
   // A later save carries every setup, so it may take the place of one still on its way.
-  putCall_ = core::putUiPreference(api_, token, kServerChartTabsKey,
-                                   nlohmann::json::parse(value.dump()), [](auto) {});
+  putCall_ = common::preference_sync::putUiPreference(
+      api_, token, kServerChartTabsKey, nlohmann::json::parse(value.dump()), [](auto) {});
 }
 
 void ChartTabStore::syncChartTabs(std::string_view token,
@@ -74,7 +74,7 @@ void ChartTabStore::syncChartTabs(std::string_view token,
     done(std::nullopt);
     return;
   }
-  getCall_ = core::getUiPreference(
+  getCall_ = common::preference_sync::getUiPreference(
       api_, token, kServerChartTabsKey,
       [this, token = std::string(token), done = std::move(done)](auto result) {
         if (!result) {

@@ -14,7 +14,7 @@
 #include "common/texts/api_error_info.h"
 #include "platform/json_worker.h"
 
-namespace core {
+namespace common::preference_sync {
 namespace {
 
 using nlohmann::json;
@@ -153,7 +153,7 @@ bool applySyncedPreference(platform::PreferenceStore& preferences, std::string_v
   return encodeTypedPreference(preferences.get(scopedKey)) != before;
 }
 
-PreferenceSyncService::PreferenceSyncService(ApiClient client,
+PreferenceSyncService::PreferenceSyncService(core::ApiClient client,
                                              platform::PreferenceStore& preferences,
                                              platform::Clock& clock)
     : client_(std::move(client)), preferences_(preferences), clock_(clock) {}
@@ -361,7 +361,8 @@ void PreferenceSyncService::pushCardSettings(Done done) {
       });
 }
 
-common::Subscription PreferenceSyncService::pullWhenForegrounded(AppForegroundState& foreground) {
+common::Subscription PreferenceSyncService::pullWhenForegrounded(
+    core::AppForegroundState& foreground) {
   // The state tells only changes of "away"; a change to in use is the return.
   return foreground.observe([this, &foreground, seen = foreground.foreground()]() mutable {
     const bool inUse = foreground.foreground();
@@ -370,4 +371,4 @@ common::Subscription PreferenceSyncService::pullWhenForegrounded(AppForegroundSt
   });
 }
 
-}  // namespace core
+}  // namespace common::preference_sync

@@ -25,7 +25,7 @@
 #include "platform/clock.h"
 #include "platform/storage/preference_store.h"
 
-namespace core {
+namespace common::preference_sync {
 
 inline constexpr std::string_view kCardSettingsPreferenceKey = "dashboard.widget_settings";
 inline constexpr std::string_view kSyncMetaKey = "preference_sync_meta_v1";
@@ -65,7 +65,7 @@ class PreferenceSyncService {
   using PullDone = std::function<void(bool changed)>;
 
   // The preferences and the clock outlive the service.
-  PreferenceSyncService(ApiClient client, platform::PreferenceStore& preferences,
+  PreferenceSyncService(core::ApiClient client, platform::PreferenceStore& preferences,
                         platform::Clock& clock);
   ~PreferenceSyncService();
   PreferenceSyncService(const PreferenceSyncService&) = delete;
@@ -95,7 +95,7 @@ class PreferenceSyncService {
 
   // Pulls (when stale) each time the application comes back into use. Ends with the
   // subscription, which must not outlive the service.
-  [[nodiscard]] common::Subscription pullWhenForegrounded(AppForegroundState& foreground);
+  [[nodiscard]] common::Subscription pullWhenForegrounded(core::AppForegroundState& foreground);
 
   // Raised by 1 after every pull that changed a local value; the dashboard reloads then.
   common::Observable<int>& revision() { return revision_; }
@@ -110,7 +110,7 @@ class PreferenceSyncService {
   bool mergeServerGroup(const std::optional<nlohmann::json>& group);
   void finishPull(bool changed, PullDone done);
 
-  ApiClient client_;
+  core::ApiClient client_;
   platform::PreferenceStore& preferences_;
   platform::Clock& clock_;
   common::Observable<int> revision_{0};
@@ -122,9 +122,9 @@ class PreferenceSyncService {
   // lands in a later run.
   bool pushing_ = false;
   bool pulling_ = false;
-  ApiCall pullCall_;
-  ApiCall pushCall_;
+  core::ApiCall pullCall_;
+  core::ApiCall pushCall_;
   std::optional<std::chrono::system_clock::time_point> lastPullStart_;
 };
 
-}  // namespace core
+}  // namespace common::preference_sync

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace core {
+namespace common::preference_sync {
 
 inline constexpr std::array<std::string_view, 72> kSyncedCardSettingKeys = {
     "dashboard_pinned_widgets",
@@ -82,4 +82,4 @@ inline constexpr std::array<std::string_view, 72> kSyncedCardSettingKeys = {
     "dashboard_trend_tracker_window",
 };
 
-}  // namespace core
+}  // namespace common::preference_sync

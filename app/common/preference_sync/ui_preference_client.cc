@@ -4,19 +4,20 @@
 
 #include "core/rest/api_error.h"
 
-namespace core {
+namespace common::preference_sync {
 
 std::string uiPreferencePath(std::string_view key) {
-  return "/users/me/ui-preferences/" + encodePathSegment(key);
+  return "/users/me/ui-preferences/" + core::encodePathSegment(key);
 }
 
-ApiCall getUiPreference(const ApiClient& client, std::string_view token, std::string_view key,
-                        std::function<void(platform::Result<std::optional<nlohmann::json>>)> done) {
+core::ApiCall getUiPreference(
+    const core::ApiClient& client, std::string_view token, std::string_view key,
+    std::function<void(platform::Result<std::optional<nlohmann::json>>)> done) {
   return client.call({.method = "GET",
                       .path = uiPreferencePath(key),
                       .token = std::string(token),
-                      .statusRule = StatusRule::Only200,
-                      .shape = BodyShape::Object,
+                      .statusRule = core::StatusRule::Only200,
+                      .shape = core::BodyShape::Object,
                       .decodeOffMainThread = true},  // preference documents (drawings) grow large
                      [done = std::move(done)](platform::Result<nlohmann::json> answer) {
                        // 404: a key never written has no value on the server; no failure.
@@ -37,8 +38,9 @@ ApiCall getUiPreference(const ApiClient& client, std::string_view token, std::st
                      });
 }
 
-ApiCall putUiPreference(const ApiClient& client, std::string_view token, std::string_view key,
-                        nlohmann::json value, std::function<void(platform::Result<void>)> done) {
+core::ApiCall putUiPreference(const core::ApiClient& client, std::string_view token,
+                              std::string_view key, nlohmann::json value,
+                              std::function<void(platform::Result<void>)> done) {
   // Sent rather than called: a 200 with an empty body is a success, so the body is not parsed.
   return client.send({.method = "PUT",
                       .path = uiPreferencePath(key),
@@ -50,11 +52,11 @@ ApiCall putUiPreference(const ApiClient& client, std::string_view token, std::st
                          return;
                        }
                        if (response->status != 200) {
-                         done(std::unexpected(raiseApiError(*response)));
+                         done(std::unexpected(core::raiseApiError(*response)));
                          return;
                        }
                        done({});
                      });
 }
 
-}  // namespace core
+}  // namespace common::preference_sync

@@ -14,7 +14,7 @@
 #include "core/rest/api_client.h"
 #include "platform/failure.h"
 
-namespace core {
+namespace common::preference_sync {
 
 // "/users/me/ui-preferences/" + the key as one encoded path segment.
 std::string uiPreferencePath(std::string_view key);
@@ -22,13 +22,13 @@ std::string uiPreferencePath(std::string_view key);
 // GET with the bearer token. Only 200 succeeds; the body must be a JSON object (decoded off the
 // main thread) and the result is its member "value", none when the member is absent. A 404 is a
 // key never written: none as well, not a failure.
-[[nodiscard]] ApiCall getUiPreference(
-    const ApiClient& client, std::string_view token, std::string_view key,
+[[nodiscard]] core::ApiCall getUiPreference(
+    const core::ApiClient& client, std::string_view token, std::string_view key,
     std::function<void(platform::Result<std::optional<nlohmann::json>>)> done);
 
 // PUT {"value": value} with the bearer token. Only 200 succeeds; the answer's body is not read.
-[[nodiscard]] ApiCall putUiPreference(const ApiClient& client, std::string_view token,
-                                      std::string_view key, nlohmann::json value,
-                                      std::function<void(platform::Result<void>)> done);
+[[nodiscard]] core::ApiCall putUiPreference(const core::ApiClient& client, std::string_view token,
+                                            std::string_view key, nlohmann::json value,
+                                            std::function<void(platform::Result<void>)> done);
 
-}  // namespace core
+}  // namespace common::preference_sync

@@ -8,7 +8,7 @@
 #include "common/json_fields.h"
 #include "common/search/app_search_texts.h"
 
-namespace common {
+namespace common::search {
 
 namespace {
 
@@ -240,4 +240,4 @@ const SearchEntry* AppSearchState::best() const {
   return ranked.empty() ? nullptr : &all_[ranked.front()];
 }
 
-}  // namespace common
+}  // namespace common::search

@@ -20,7 +20,7 @@
 #include "common/texts/language.h"
 #include "platform/failure.h"
 
-namespace common {
+namespace common::search {
 
 struct SearchEntry {
   std::string id;  // "coin:" + symbol, a card id or a settings key
@@ -111,4 +111,4 @@ class AppSearchState : public std::enable_shared_from_this<AppSearchState> {
   ChangeNotifier notifier_;
 };
 
-}  // namespace common
+}  // namespace common::search

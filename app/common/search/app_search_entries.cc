@@ -4,7 +4,7 @@
 
 #include "common/search/app_search_texts.h"
 
-namespace common {
+namespace common::search {
 
 namespace {
 
@@ -83,4 +83,4 @@ SearchEntry cardSearchEntry(CardSearchInput card, Language language) {
           .action = std::move(card.show)};
 }
 
-}  // namespace common
+}  // namespace common::search

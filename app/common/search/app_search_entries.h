@@ -11,7 +11,7 @@
 #include "common/search/app_search.h"
 #include "common/texts/language.h"
 
-namespace common {
+namespace common::search {
 
 // What choosing each settings entry does, in entry order.
 struct SettingsSearchActions {
@@ -42,4 +42,4 @@ struct CardSearchInput {
 };
 SearchEntry cardSearchEntry(CardSearchInput card, texts::Language language);
 
-}  // namespace common
+}  // namespace common::search

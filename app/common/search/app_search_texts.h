@@ -7,7 +7,7 @@
 
 #include "common/texts/text_row.h"
 
-namespace common::search_texts {
+namespace common::search::search_texts {
 
 using texts::TextRow;
 
@@ -87,4 +87,4 @@ inline constexpr const TextRow* kAllRows[] = {
     &kProfilesKeywords,
 };
 
-}  // namespace common::search_texts
+}  // namespace common::search::search_texts

@@ -4,27 +4,28 @@
 
 #include "common/search/app_search.h"
 
-namespace core {
+namespace common::search {
 
-ApiCall loadSearchCoins(const ApiClient& api, const std::optional<std::string>& token,
-                        std::function<void(platform::Result<std::vector<std::string>>)> done) {
+core::ApiCall loadSearchCoins(
+    const core::ApiClient& api, const std::optional<std::string>& token,
+    std::function<void(platform::Result<std::vector<std::string>>)> done) {
   if (!token || token->empty()) {
     done(std::vector<std::string>{});
     return {};
   }
-  ApiRequest request{.method = "GET",
-                     .path = "/user-coins",
-                     .token = *token,
-                     .statusRule = StatusRule::Only200,
-                     .shape = BodyShape::Array};
+  core::ApiRequest request{.method = "GET",
+                           .path = "/user-coins",
+                           .token = *token,
+                           .statusRule = core::StatusRule::Only200,
+                           .shape = core::BodyShape::Array};
   return api.call(std::move(request),
                   [done = std::move(done)](platform::Result<nlohmann::json> answer) {
                     if (!answer) {
                       done(std::unexpected(std::move(answer.error())));
                       return;
                     }
-                    done(common::searchCoinsFromAnswer(*answer));
+                    done(common::search::searchCoinsFromAnswer(*answer));
                   });
 }
 
-}  // namespace core
+}  // namespace common::search

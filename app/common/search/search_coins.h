@@ -9,12 +9,12 @@
 #include "core/rest/api_client.h"
 #include "platform/failure.h"
 
-namespace core {
+namespace common::search {
 
 // GET /user-coins (only 200 succeeds) and the symbols of the answer; without a token an empty
 // list, at once.
-[[nodiscard]] ApiCall loadSearchCoins(
-    const ApiClient& api, const std::optional<std::string>& token,
+[[nodiscard]] core::ApiCall loadSearchCoins(
+    const core::ApiClient& api, const std::optional<std::string>& token,
     std::function<void(platform::Result<std::vector<std::string>>)> done);
 
-}  // namespace core
+}  // namespace common::search

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-namespace core {
+namespace common::settings_hub {
 
-common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
-                                              const common::LocaleState& locale,
-                                              const SiteInfoState& siteInfo,
-                                              common::SettingsWidthClass width) {
+common::settings_hub::SettingsHubInputs settingsHubInputsOf(
+    const core::SessionState& session, const common::LocaleState& locale,
+    const core::SiteInfoState& siteInfo, common::settings_hub::SettingsWidthClass width) {
   const auto& f = session.fields();
   auto has = [&](std::string_view key) { return siteInfo.siteInfoValue(key).has_value(); };
   return {.isPlatformAdmin = f.isAdmin,
@@ -23,14 +22,14 @@ common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
           .hasAccountDeletionUrl = has("account_deletion_url")};
 }
 
-ApiCall putProfileLocale(const ApiClient& api, const std::string& token, const std::string& code,
-                         ApiClient::JsonDone done) {
+core::ApiCall putProfileLocale(const core::ApiClient& api, const std::string& token,
+                               const std::string& code, core::ApiClient::JsonDone done) {
   return api.put("/profile/locale", token, nlohmann::json{{"locale", code}}, std::move(done));
 }
 
-std::optional<std::string> companySupportEmail(const SiteInfoState& siteInfo,
+std::optional<std::string> companySupportEmail(const core::SiteInfoState& siteInfo,
                                                const std::optional<std::string>&) {
   return siteInfo.siteInfoValue("support_email");
 }
 
-}  // namespace core
+}  // namespace common::settings_hub

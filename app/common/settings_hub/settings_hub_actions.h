@@ -13,21 +13,21 @@
 #include "core/server/site_info_state.h"
 #include "core/session/session_state.h"
 
-namespace core {
+namespace common::settings_hub {
 
 // What the rows depend on, as the session, the locale and the site information stand.
-common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
-                                              const common::LocaleState& locale,
-                                              const SiteInfoState& siteInfo,
-                                              common::SettingsWidthClass width);
+common::settings_hub::SettingsHubInputs settingsHubInputsOf(
+    const core::SessionState& session, const common::LocaleState& locale,
+    const core::SiteInfoState& siteInfo, common::settings_hub::SettingsWidthClass width);
 
 // PUT /profile/locale {"locale": code} with the token.
-[[nodiscard]] ApiCall putProfileLocale(const ApiClient& api, const std::string& token,
-                                       const std::string& code, ApiClient::JsonDone done);
+[[nodiscard]] core::ApiCall putProfileLocale(const core::ApiClient& api, const std::string& token,
+                                             const std::string& code,
+                                             core::ApiClient::JsonDone done);
 
 // The contact address: the site's support e-mail. The session's own is taken but not used: the
 // site's (or the company's) address is the one members should write to.
-std::optional<std::string> companySupportEmail(const SiteInfoState& siteInfo,
+std::optional<std::string> companySupportEmail(const core::SiteInfoState& siteInfo,
                                                const std::optional<std::string>& sessionEmail);
 
-}  // namespace core
+}  // namespace common::settings_hub

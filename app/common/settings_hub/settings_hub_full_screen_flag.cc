@@ -2,7 +2,7 @@
 
 #include "platform/storage/preference_store.h"
 
-namespace common {
+namespace common::settings_hub {
 
 MyChartFullScreenFlag& MyChartFullScreenFlag::instance() {
   static MyChartFullScreenFlag flag;
@@ -24,4 +24,4 @@ void MyChartFullScreenFlag::set(bool value, platform::PreferenceStore* preferenc
   if (preferences) preferences->set(kMyChartFullScreenKey, value);  // the writer logs a failure
 }
 
-}  // namespace common
+}  // namespace common::settings_hub

@@ -9,7 +9,7 @@ namespace platform {
 class PreferenceStore;
 }
 
-namespace common {
+namespace common::settings_hub {
 
 inline constexpr char kMyChartFullScreenKey[] = "my_chart_open_full_screen_on_phone";
 
@@ -34,4 +34,4 @@ class MyChartFullScreenFlag {
   ChangeNotifier notifier_;
 };
 
-}  // namespace common
+}  // namespace common::settings_hub

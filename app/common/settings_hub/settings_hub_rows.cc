@@ -7,7 +7,7 @@
 #include "common/server_links.h"
 #include "common/settings_hub/settings_hub_texts.h"
 
-namespace common {
+namespace common::settings_hub {
 
 namespace {
 
@@ -139,4 +139,4 @@ std::string installedVersionText(std::string_view version, std::string_view buil
 
 bool isOpenableWebLink(std::string_view text) { return openableServerLink(text).has_value(); }
 
-}  // namespace common
+}  // namespace common::settings_hub

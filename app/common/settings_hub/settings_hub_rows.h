@@ -10,7 +10,7 @@
 
 #include "common/texts/language.h"
 
-namespace common {
+namespace common::settings_hub {
 
 enum class SettingsHubRow {
   Language,
@@ -80,4 +80,4 @@ std::string installedVersionText(std::string_view version, std::string_view buil
 // hub's links that come from the server are opened only then.
 bool isOpenableWebLink(std::string_view text);
 
-}  // namespace common
+}  // namespace common::settings_hub

@@ -6,7 +6,7 @@
 
 #include "common/texts/text_row.h"
 
-namespace common::settings_texts {
+namespace common::settings_hub::settings_texts {
 
 using texts::TextRow;
 
@@ -119,4 +119,4 @@ inline constexpr const TextRow* kAllRows[] = {
     &kUpdateCheckFailed,
 };
 
-}  // namespace common::settings_texts
+}  // namespace common::settings_hub::settings_texts

@@ -18,6 +18,8 @@ RootScreens::Factory AppPlugs::rootScreen(RootScreens::Factory RootScreens::*whi
 }
 
 void AppPlugs::start() {
+  for (auto& step : std::exchange(plugged_, {})) step();
+  offers_.clear();
   *screens_ = options_.screens;
   startApplication(host_, std::move(options_));
 }

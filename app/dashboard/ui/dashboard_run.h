@@ -33,7 +33,7 @@ struct DashboardRun {
   std::unique_ptr<LinkedCoinService> linkedCoin;
   std::unique_ptr<common::CardLayouts> layouts;
   std::unique_ptr<common::ChartColorPreferences> colours;
-  core::ui::SettingsHubServices hub;
+  common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
 };
 

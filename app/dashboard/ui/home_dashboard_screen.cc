@@ -358,7 +358,7 @@ void HomeDashboardScreen::buildHeader() {
     settings->signal_clicked().connect([this] { openSettings(); });
     auto* logout = iconButton("home-sign-out", "system-log-out-symbolic", tr(scope_, ht::kLogout));
     logout->signal_clicked().connect(
-        [this] { core::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+        [this] { common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
     row->pack_start(*contact, Gtk::PACK_SHRINK);
     row->pack_start(*settings, Gtk::PACK_SHRINK);
     row->pack_start(*logout, Gtk::PACK_SHRINK);
@@ -724,8 +724,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
       settings->signal_clicked().connect([this] { openSettings(); });
       auto* logout = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kLogout));
       logout->set_name("me-logout");
-      logout->signal_clicked().connect(
-          [this] { core::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+      logout->signal_clicked().connect([this] {
+        common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch());
+      });
       actions->pack_start(*contact, Gtk::PACK_SHRINK);
       actions->pack_start(*settings, Gtk::PACK_SHRINK);
       actions->pack_start(*logout, Gtk::PACK_SHRINK);
@@ -749,13 +750,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
 
 void HomeDashboardScreen::openSearch() {
   const auto language = common::ui::localizationsOf(scope_).language();
-  common::AppSearchState::Options options;
+  common::search::AppSearchState::Options options;
   options.language = language;
   const auto& context = state_.context();
   for (const auto& group : homeNavigationGroups(context.adminRights)) {
     for (const auto& id : group.members) {
       if (!isSectionAvailable(context, id) && id != kOverview) continue;
-      options.entries.push_back(common::cardSearchEntry(
+      options.entries.push_back(common::search::cardSearchEntry(
           {id, sectionTitle(id, language), sectionTitle(id, texts::Language::English),
            navigationLabel(group.group, language), sectionIcon(id),
            [this, id, alive = lifetime_.watch()] {
@@ -764,23 +765,23 @@ void HomeDashboardScreen::openSearch() {
           language));
     }
   }
-  common::SettingsSearchActions actions;
+  common::search::SettingsSearchActions actions;
   actions.openSettings = [this, alive = lifetime_.watch()] {
     if (!alive.expired()) openSettings();
   };
-  for (auto& entry : common::settingsSearchEntries(language, actions))
+  for (auto& entry : common::search::settingsSearchEntries(language, actions))
     if (entry.action) options.entries.push_back(std::move(entry));
   options.openInMyChart = [this, alive = lifetime_.watch()](const std::string& symbol) {
     if (alive.expired()) return;
     if (run_.linkedCoin) run_.linkedCoin->selectLinkedCoin(symbol);
     state_.openDashboardSection("price_candlestick");
   };
-  core::ui::openAppSearch(scope_, std::move(options));
+  common::search::ui::openAppSearch(scope_, std::move(options));
 }
 
 void HomeDashboardScreen::openSettings() {
   auto* navigator = &scope_.navigator;
-  navigator->push(std::make_unique<core::ui::SettingsHubScreen>(
+  navigator->push(std::make_unique<common::settings_hub::ui::SettingsHubScreen>(
       scope_, run_.hub, [this, navigator, alive = lifetime_.watch()] {
         navigator->pop();
         if (alive.expired()) return;
@@ -793,7 +794,7 @@ void HomeDashboardScreen::openSettings() {
 void HomeDashboardScreen::openContact() {
   auto* navigator = &scope_.navigator;
   auto back = [navigator] { navigator->pop(); };
-  auto page = run_.hub.pages.find(common::SettingsHubRow::ContactUs);
+  auto page = run_.hub.pages.find(common::settings_hub::SettingsHubRow::ContactUs);
   if (page != run_.hub.pages.end() && page->second) {
     navigator->push(page->second(scope_, back));
     return;

@@ -34,7 +34,7 @@ class HomeHost : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   std::shared_ptr<DashboardRun> run_;
-  std::unique_ptr<core::PreferenceSyncService> sync_;
+  std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;
   std::unique_ptr<HomeHostState> state_;
   std::string shownKey_;
   Gtk::Spinner progress_;

@@ -1,21 +1,17 @@
 #include "dashboard/ui/plug_dashboard.h"
 
-#include "account/ui/plug_account_area.h"
 #include "chart/export/export_texts.h"
-#include "chart/ui/my_charts_screen.h"
-#include "common/settings_hub/ui/plug_settings_hub.h"
+#include "chart/ui/plug_chart.h"
+#include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
 #include "dashboard/ui/home_host.h"
 #include "dashboard/ui/widget_guide_button.h"
-#include "platform/storage/file_saving.h"
 
 namespace dashboard::ui {
+namespace {
 
-void plugDashboard(core::ui::AppPlugs& plugs) {
-  auto run = std::make_shared<DashboardRun>();
-  run->hub = core::ui::pluggedSettingsHub(plugs);
-  account::ui::plugAccountAreaPages(plugs, run->hub);
-  // The charts follow the run's linked coin. A weak hold: the run owns these factories.
+// The charts follow the run's linked coin. A weak hold: the run owns the charts' factories.
+chart::ui::ChartDashboardLinks linksOf(const std::shared_ptr<DashboardRun>& run) {
   chart::ui::ChartDashboardLinks links;
   std::weak_ptr<DashboardRun> weak = run;
   links.linkedCoin = [weak] {
@@ -36,24 +32,35 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     if (auto held = weak.lock(); held && held->linkedCoin)
       held->linkedCoin->selectLinkedCoin(symbol);
   };
-  // Chart images go through the run's save dialog.
-  chart::ui::SaveFile saveFile = [platform = plugs.platform()](platform::SaveFileRequest request,
-                                                               platform::Callback<bool> done) {
-    platform::saveFileWithDialog(platform->fileDialogs(), std::move(request), std::move(done));
-  };
-  auto page = chart::ui::myChartsScreenFactory(links, saveFile);
-  // The dashboard's full-screen host for the card is the My Charts page over it.
-  run->charts = {
-      page, chart::ui::myChartCardFactory(links, saveFile, [page](common::ui::AppScope& scope) {
-        chart::ui::MyChartCardActions actions;
-        actions.guideButton = [&scope]() -> Gtk::Widget* {
-          const auto language = common::ui::localizationsOf(scope).language();
-          return Gtk::make_managed<WidgetGuideButton>(
-              scope, "my-chart", std::string(chart::export_texts::kMyChart.form(language)));
-        };
-        actions.openFullScreen = [&scope, page] { scope.navigator.push(page(scope)); };
-        return actions;
-      })};
+  return links;
+}
+
+// The chart's page and card as the home screen opens them; the dashboard's full-screen host for
+// the card is the My Charts page over it.
+HomeCharts homeCharts(const chart::ui::ChartScreens& screens,
+                      const chart::ui::ChartDashboardLinks& links) {
+  if (!screens.myChartsPage || !screens.myChartCard) return {};
+  auto page = screens.myChartsPage(links);
+  return {page, screens.myChartCard(links, [page](common::ui::AppScope& scope) {
+            chart::ui::MyChartCardActions actions;
+            actions.guideButton = [&scope]() -> Gtk::Widget* {
+              const auto language = common::ui::localizationsOf(scope).language();
+              return Gtk::make_managed<WidgetGuideButton>(
+                  scope, "my-chart", std::string(chart::export_texts::kMyChart.form(language)));
+            };
+            actions.openFullScreen = [&scope, page] { scope.navigator.push(page(scope)); };
+            return actions;
+          })};
+}
+
+}  // namespace
+
+void plugDashboard(core::ui::AppPlugs& plugs) {
+  auto run = std::make_shared<DashboardRun>();
+  plugs.whenPlugged([&plugs, run] {
+    run->hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>();
+    run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));
+  });
   // The run's preference store, known once the start-up has made it (before any screen). A weak
   // hold: the factory may outlive the run.
   auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();
@@ -71,9 +78,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     auto made = runtime->lock();
     return made ? made->preferences.get() : nullptr;
   };
-  // The home screen asks for the user agreement and the first-login tips at each start.
-  plugs.options().screens.homeDashboard =
-      account::ui::withFirstLogin(plugs, homeHostScreen(std::move(run), std::move(preferences)));
+  plugs.options().screens.homeDashboard = homeHostScreen(std::move(run), std::move(preferences));
 }
 
 }  // namespace dashboard::ui

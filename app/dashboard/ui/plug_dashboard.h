@@ -1,6 +1,7 @@
 #pragma once
-// Connects the home dashboard to the root: the page a signed-in member starts on, with the
-// settings hub, the in-app search, the My Charts page and the coin picker reached from it.
+// Connects the home dashboard to the root: the page a signed-in member starts on. It opens the
+// settings hub and the chart's screens with what their plugs offer, and lends the charts its
+// linked coin.
 
 #include "core/ui/app_plugs.h"
 

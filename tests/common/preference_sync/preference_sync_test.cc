@@ -52,7 +52,7 @@ class PreferenceSyncTest : public support::ServiceTest {
     char pattern[] = "/tmp/preference-sync-XXXXXX";
     dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
-    sync_ = std::make_unique<core::PreferenceSyncService>(
+    sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
         core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
     serveGroup(json::object());
     answerPuts(200);
@@ -92,7 +92,9 @@ class PreferenceSyncTest : public support::ServiceTest {
   void setLocal(const char* key, json value, const char* scope = kScope) {
     store_->set(std::string(key) + "_" + scope, std::move(value));
   }
-  std::set<std::string> pending() const { return core::readSyncPending(*store_, kScope); }
+  std::set<std::string> pending() const {
+    return common::preference_sync::readSyncPending(*store_, kScope);
+  }
   std::vector<json> putBodies() const {
     std::vector<json> bodies;
     for (const auto& r : service_->requests())
@@ -114,7 +116,7 @@ class PreferenceSyncTest : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::filesystem::path dir_;
   std::unique_ptr<platform::PreferenceStore> store_;
-  std::unique_ptr<core::PreferenceSyncService> sync_;
+  std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;
 };
 
 TEST_F(PreferenceSyncTest, FirstSyncWithAnEmptyServerGroupPushesEveryLocalKeyInOnePut) {
@@ -152,7 +154,8 @@ TEST_F(PreferenceSyncTest, FirstSyncWithAnEmptyServerGroupPushesEveryLocalKeyInO
                                {"dashboard_multi_source_window", member(startedAt, "d", 1.5)}}));
     EXPECT_EQ(service_->requests().back().header("Authorization"), "Bearer tok-1");
     EXPECT_TRUE(pending().empty());
-    EXPECT_EQ(core::readSyncMeta(*store_, kScope).size(), core::kSyncedCardSettingKeys.size());
+    EXPECT_EQ(common::preference_sync::readSyncMeta(*store_, kScope).size(),
+              common::preference_sync::kSyncedCardSettingKeys.size());
     EXPECT_EQ(sync_->revision().value(), 0);
 
     clock_->advance(10s);  // scans find nothing new
@@ -347,7 +350,7 @@ TEST_F(PreferenceSyncTest, MalformedServerValuesStoreNothing) {
     const auto value = local(c.key);
     EXPECT_EQ(value, c.after);
     if (value) {
-      EXPECT_EQ(core::typedPreferenceCode(*value), c.typeAfter);
+      EXPECT_EQ(common::preference_sync::typedPreferenceCode(*value), c.typeAfter);
     }
   }
   EXPECT_FALSE(local("dashboard_unknown_setting"));

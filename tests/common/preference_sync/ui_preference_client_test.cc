@@ -72,7 +72,8 @@ TEST_F(UiPreferenceClientTest, GetGivesTheValueMemberOfA200Object) {
     SCOPED_TRACE(c.name);
     service_->route("GET", kPath, c.answer);
     std::optional<Result<std::optional<json>>> slot;
-    auto call = core::getUiPreference(client_, "tok-7", kKey, [&](auto r) { slot = std::move(r); });
+    auto call = common::preference_sync::getUiPreference(client_, "tok-7", kKey,
+                                                         [&](auto r) { slot = std::move(r); });
     auto outcome = await(slot);
     ASSERT_TRUE(outcome);
     ASSERT_EQ(outcome->has_value(), c.succeeds);
@@ -104,8 +105,8 @@ TEST_F(UiPreferenceClientTest, PutSendsTheValueAndAcceptsOnly200) {
     SCOPED_TRACE(c.name);
     service_->route("PUT", kPath, c.answer);
     std::optional<Result<void>> slot;
-    auto call =
-        core::putUiPreference(client_, "tok-7", kKey, value, [&](auto r) { slot = std::move(r); });
+    auto call = common::preference_sync::putUiPreference(client_, "tok-7", kKey, value,
+                                                         [&](auto r) { slot = std::move(r); });
     auto outcome = await(slot);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->has_value(), c.succeeds);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using common::AppSearchState;
+using common::search::AppSearchState;
 using texts::Language;
 using Strings = std::vector<std::string>;
 
@@ -28,28 +28,29 @@ TEST(AppSearchText, NormalisesAndSplits) {
       {"K\u7ebf", "k\u7ebf"},
       {"\u00c9TAT", "\u00e9tat"},
   };
-  for (auto [text, normalized] : cases) EXPECT_EQ(common::normalizeSearchText(text), normalized);
+  for (auto [text, normalized] : cases)
+    EXPECT_EQ(common::search::normalizeSearchText(text), normalized);
 
-  EXPECT_EQ(common::splitKeywordList(" a, b\uff0cc\u3001 d ,, ,e f"),
+  EXPECT_EQ(common::search::splitKeywordList(" a, b\uff0cc\u3001 d ,, ,e f"),
             (Strings{"a", "b", "c", "d", "e f"}));
-  EXPECT_TRUE(common::splitKeywordList(" , ").empty());
+  EXPECT_TRUE(common::search::splitKeywordList(" , ").empty());
 }
 
 // Cards and settings as the dashboard hands them in; the card titles are the English ones in
 // every language, which is enough for the keyword rules.
-std::vector<common::SearchEntry> openerEntries(Language language, Strings* chosen) {
-  std::vector<common::SearchEntry> entries;
+std::vector<common::search::SearchEntry> openerEntries(Language language, Strings* chosen) {
+  std::vector<common::search::SearchEntry> entries;
   const std::pair<const char*, const char*> cards[] = {{"price_candlestick", "Price chart"},
                                                        {"market_pulse", "Market Pulse"},
                                                        {"trend_tracker", "Trend Tracker"}};
   for (auto [id, title] : cards) {
-    entries.push_back(
-        common::cardSearchEntry({id, title, title, "Markets", "x-office-spreadsheet-symbolic",
-                                 [chosen, id = std::string(id)] { chosen->push_back(id); }},
-                                language));
+    entries.push_back(common::search::cardSearchEntry(
+        {id, title, title, "Markets", "x-office-spreadsheet-symbolic",
+         [chosen, id = std::string(id)] { chosen->push_back(id); }},
+        language));
   }
   auto tell = [chosen](std::string id) { return [chosen, id] { chosen->push_back(id); }; };
-  for (auto& entry : common::settingsSearchEntries(
+  for (auto& entry : common::search::settingsSearchEntries(
            language, {tell("settings"), tell("color_preferences"), tell("widget_settings"),
                       tell("my_coins"), tell("price_alerts"), tell("profiles")}))
     entries.push_back(std::move(entry));
@@ -222,7 +223,8 @@ TEST(AppSearchRanking, CoinAddRule) {
       {"", true, std::nullopt},
   };
   for (auto [query, loaded, coin] : cases)
-    EXPECT_EQ(common::coinToAdd(query, held, loaded), coin) << query << " loaded " << loaded;
+    EXPECT_EQ(common::search::coinToAdd(query, held, loaded), coin)
+        << query << " loaded " << loaded;
 }
 
 TEST(AppSearchState, CoinRowsFollowTheChartOpener) {
@@ -279,19 +281,20 @@ TEST(AppSearchCoins, SymbolsOfTheServersAnswer) {
     {"symbol": " btcusdt "}, {"symbol": "ALL"}, {"symbol": "eth/usdt"}, {"symbol": "USDT"},
     {"symbol": "BTC"}, {}, {"symbol": null}, {"symbol": 12}, "SOL", {"symbol": "ETH/USDT"}
   ])");
-  EXPECT_EQ(common::searchCoinsFromAnswer(answer),
+  EXPECT_EQ(common::search::searchCoinsFromAnswer(answer),
             (Strings{"BTC/USDT", "ETH/USDT", "USDT", "12/USDT"}));
-  EXPECT_TRUE(common::searchCoinsFromAnswer(nlohmann::json::object()).empty());
+  EXPECT_TRUE(common::search::searchCoinsFromAnswer(nlohmann::json::object()).empty());
 }
 
 TEST(AppSearchTexts, EveryFormPresent) {
-  for (const auto* row : common::search_texts::kAllRows) {
+  for (const auto* row : common::search::search_texts::kAllRows) {
     for (const auto language : texts::kLanguages)
       EXPECT_FALSE(row->form(language).empty()) << row->key;
   }
-  for (const auto& card : common::search_texts::kCardKeywords) {
+  for (const auto& card : common::search::search_texts::kCardKeywords) {
     for (const auto language : texts::kLanguages)
-      EXPECT_GE(common::splitKeywordList(card.keywords.form(language)).size(), 3u) << card.cardId;
+      EXPECT_GE(common::search::splitKeywordList(card.keywords.form(language)).size(), 3u)
+          << card.cardId;
   }
 }
 

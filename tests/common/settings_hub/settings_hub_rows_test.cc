@@ -15,16 +15,16 @@
 
 namespace {
 
-using common::SettingsHubInputs;
-using common::SettingsWidthClass;
+using common::settings_hub::SettingsHubInputs;
+using common::settings_hub::SettingsWidthClass;
 using texts::Language;
 using Width = SettingsWidthClass;
 
 std::string keysOf(const SettingsHubInputs& inputs) {
   std::string keys;
-  for (const auto row : common::settingsHubRows(inputs)) {
+  for (const auto row : common::settings_hub::settingsHubRows(inputs)) {
     if (!keys.empty()) keys += ",";
-    keys += common::settingsHubRowKey(row);
+    keys += common::settings_hub::settingsHubRowKey(row);
   }
   return keys;
 }
@@ -125,19 +125,24 @@ TEST(SettingsHubRows, WidthClassesAndGroups) {
       {699.9, Width::Middle}, {700, Width::Wide},
       {1280, Width::Wide},    {std::numeric_limits<double>::quiet_NaN(), Width::Middle}};
   for (auto [width, expected] : widths)
-    EXPECT_EQ(common::settingsWidthClass(width), expected) << width;
+    EXPECT_EQ(common::settings_hub::settingsWidthClass(width), expected) << width;
 
   // Groups never go back: a divider stands exactly where the group number rises.
   auto inputs = company("OWNER");
   inputs.hasSiteUrl = inputs.hasPrivacyUrl = true;
   int last = -1;
-  for (const auto row : common::settingsHubRows(inputs)) {
-    EXPECT_GE(common::settingsHubGroup(row), last) << common::settingsHubRowKey(row);
-    last = common::settingsHubGroup(row);
+  for (const auto row : common::settings_hub::settingsHubRows(inputs)) {
+    EXPECT_GE(common::settings_hub::settingsHubGroup(row), last)
+        << common::settings_hub::settingsHubRowKey(row);
+    last = common::settings_hub::settingsHubGroup(row);
   }
-  EXPECT_EQ(common::settingsHubGroup(common::SettingsHubRow::DashboardWidgets), 1);
-  EXPECT_EQ(common::settingsHubGroup(common::SettingsHubRow::Share), 2);
-  EXPECT_EQ(common::settingsHubGroup(common::SettingsHubRow::CheckForUpdates), 4);
+  EXPECT_EQ(common::settings_hub::settingsHubGroup(
+                common::settings_hub::SettingsHubRow::DashboardWidgets),
+            1);
+  EXPECT_EQ(common::settings_hub::settingsHubGroup(common::settings_hub::SettingsHubRow::Share), 2);
+  EXPECT_EQ(
+      common::settings_hub::settingsHubGroup(common::settings_hub::SettingsHubRow::CheckForUpdates),
+      4);
 }
 
 TEST(SettingsHubTexts, ShareVersionAndLanguageLabels) {
@@ -155,12 +160,12 @@ TEST(SettingsHubTexts, ShareVersionAndLanguageLabels) {
       {Language::TraditionalChinese, "Acme", "分享 Acme 應用程式。", "Acme：https://acme.test"},
   };
   for (const auto& s : shares) {
-    EXPECT_EQ(common::shareSubtitle(s.language, s.name), s.subtitle) << s.text;
-    EXPECT_EQ(common::shareText(s.language, s.name, "https://acme.test"), s.text);
+    EXPECT_EQ(common::settings_hub::shareSubtitle(s.language, s.name), s.subtitle) << s.text;
+    EXPECT_EQ(common::settings_hub::shareText(s.language, s.name, "https://acme.test"), s.text);
   }
 
-  EXPECT_EQ(common::installedVersionText("1.4.0", ""), "1.4.0");
-  EXPECT_EQ(common::installedVersionText("1.4.0", "87"), "1.4.0 (87)");
+  EXPECT_EQ(common::settings_hub::installedVersionText("1.4.0", ""), "1.4.0");
+  EXPECT_EQ(common::settings_hub::installedVersionText("1.4.0", "87"), "1.4.0 (87)");
 
   const std::tuple<const char*, Language, const char*> labels[] = {
       {"en", Language::Malay, "Bahasa Inggeris"},
@@ -170,9 +175,9 @@ TEST(SettingsHubTexts, ShareVersionAndLanguageLabels) {
       {"fr", Language::Malay, "Bahasa Inggeris"},
   };
   for (auto [code, language, label] : labels)
-    EXPECT_EQ(common::languageChoiceLabel(code, language), label) << code;
+    EXPECT_EQ(common::settings_hub::languageChoiceLabel(code, language), label) << code;
 
-  for (const auto* row : common::settings_texts::kAllRows) {
+  for (const auto* row : common::settings_hub::settings_texts::kAllRows) {
     for (const auto language : texts::kLanguages)
       EXPECT_FALSE(row->form(language).empty()) << row->key;
   }
@@ -196,16 +201,17 @@ TEST(SettingsHubLinks, OnlyWebAddressesFromTheServerAreOpened) {
       {" https://vantyr.test", false},
       {"", false},
   };
-  for (auto [url, openable] : cases) EXPECT_EQ(common::isOpenableWebLink(url), openable) << url;
+  for (auto [url, openable] : cases)
+    EXPECT_EQ(common::settings_hub::isOpenableWebLink(url), openable) << url;
 }
 
 TEST(MyChartFullScreenFlag, LoadsOnceThenTheSwitchStoresIt) {
   {
     support::TempPreferences store("full-screen-flag");
-    store->set(common::kMyChartFullScreenKey, false);
+    store->set(common::settings_hub::kMyChartFullScreenKey, false);
     support::TempPreferences other("full-screen-flag");  // nothing stored: true
 
-    auto& flag = common::MyChartFullScreenFlag::instance();
+    auto& flag = common::settings_hub::MyChartFullScreenFlag::instance();
     int notified = 0;
     auto subscription = flag.observe([&] { ++notified; });
     EXPECT_FALSE(flag.loaded());
@@ -220,7 +226,7 @@ TEST(MyChartFullScreenFlag, LoadsOnceThenTheSwitchStoresIt) {
     flag.set(true, other.get());
     EXPECT_TRUE(flag.value());
     EXPECT_EQ(notified, 2);
-    EXPECT_EQ(other->get(common::kMyChartFullScreenKey), nlohmann::json(true));
+    EXPECT_EQ(other->get(common::settings_hub::kMyChartFullScreenKey), nlohmann::json(true));
   }
 }
 

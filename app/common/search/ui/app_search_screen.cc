@@ -6,10 +6,10 @@
 #include "common/search/app_search_texts.h"
 #include "common/search/search_coins.h"
 
-namespace core::ui {
+namespace common::search::ui {
 namespace {
 
-namespace tx = common::search_texts;
+namespace tx = common::search::search_texts;
 using common::AppSearchKind;
 
 const texts::TextRow& headingOf(AppSearchKind kind) {
@@ -41,7 +41,7 @@ Gtk::Label* plainLabel(const std::string& text, const char* name = nullptr) {
 }  // namespace
 
 AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
-                                 common::AppSearchState::Options options,
+                                 common::search::AppSearchState::Options options,
                                  std::function<void()> close)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
@@ -51,9 +51,9 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   set_name("app-search-screen");
   if (!close_) close_ = [&navigator = scope_.navigator] { navigator.pop(); };
   if (!options.loadCoins) {
-    options.loadCoins = [this](std::function<void(common::AppSearchState::Coins)> done) {
+    options.loadCoins = [this](std::function<void(common::search::AppSearchState::Coins)> done) {
       const auto& session = scope_.states.session;
-      const ApiClient api = session.restClientOrShared();
+      const core::ApiClient api = session.restClientOrShared();
       coinsCall_ = loadSearchCoins(api, session.token(), std::move(done));
     };
   }
@@ -84,7 +84,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
     if (const auto* best = state_->best()) closeAndRun(best->action);
   });
 
-  state_ = common::AppSearchState::open(std::move(options));
+  state_ = common::search::AppSearchState::open(std::move(options));
   changes_ = state_->observe([this] { render(); });
   render();
   field_.grab_focus();
@@ -98,7 +98,7 @@ void AppSearchScreen::closeAndRun(std::function<void()> action) {
   if (action) action();
 }
 
-Gtk::Widget* AppSearchScreen::resultRow(const common::SearchEntry& entry) {
+Gtk::Widget* AppSearchScreen::resultRow(const common::search::SearchEntry& entry) {
   const auto& texts = common::ui::localizationsOf(scope_);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
   auto* tap = Gtk::make_managed<Gtk::Button>();
@@ -189,8 +189,8 @@ void AppSearchScreen::render() {
   list_->show_all();
 }
 
-void openAppSearch(common::ui::AppScope& scope, common::AppSearchState::Options options) {
+void openAppSearch(common::ui::AppScope& scope, common::search::AppSearchState::Options options) {
   scope.navigator.push(std::make_unique<AppSearchScreen>(scope, std::move(options)));
 }
 
-}  // namespace core::ui
+}  // namespace common::search::ui

@@ -15,27 +15,27 @@
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
 
-namespace core::ui {
+namespace common::search::ui {
 
 class AppSearchScreen : public Gtk::Box {
  public:
   // `close` takes the page away (the navigator's pop when empty). Without `loadCoins` the
   // member's coins come from /user-coins with the session token.
-  AppSearchScreen(common::ui::AppScope& scope, common::AppSearchState::Options options,
+  AppSearchScreen(common::ui::AppScope& scope, common::search::AppSearchState::Options options,
                   std::function<void()> close = {});
   ~AppSearchScreen() override;
 
-  const common::AppSearchState& state() const { return *state_; }
+  const common::search::AppSearchState& state() const { return *state_; }
 
  private:
   void render();
   void closeAndRun(std::function<void()> action);
-  Gtk::Widget* resultRow(const common::SearchEntry& entry);
+  Gtk::Widget* resultRow(const common::search::SearchEntry& entry);
 
   common::ui::AppScope& scope_;
   std::function<void()> close_;
-  ApiCall coinsCall_;
-  std::shared_ptr<common::AppSearchState> state_;
+  core::ApiCall coinsCall_;
+  std::shared_ptr<common::search::AppSearchState> state_;
   common::ui::PageHeader header_;
   Gtk::Entry field_;
   Gtk::Button clear_;
@@ -46,6 +46,6 @@ class AppSearchScreen : public Gtk::Box {
 };
 
 // Pushes the search page on the navigator.
-void openAppSearch(common::ui::AppScope& scope, common::AppSearchState::Options options);
+void openAppSearch(common::ui::AppScope& scope, common::search::AppSearchState::Options options);
 
-}  // namespace core::ui
+}  // namespace common::search::ui

@@ -4,19 +4,18 @@
 
 #include "core/build_config.h"
 
-namespace core::ui {
+namespace common::settings_hub::ui {
 
-SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs) {
-  SettingsHubServices hub;
+void plugSettingsHub(core::ui::AppPlugs& plugs) {
+  auto& hub = plugs.offer<SettingsHubServices>();
   hub.launchUrl = [platform = plugs.platform()](const std::string& url, auto done) {
     platform->openUrl(url, std::move(done));
   };
-  hub.signInPage = plugs.rootScreen(&RootScreens::signInPage);
+  hub.signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage);
   hub.readVersion = [](auto done) {
-    done(
-        SettingsHubServices::VersionInfo{std::string(appVersion()), std::string(appBuildNumber())});
+    done(SettingsHubServices::VersionInfo{std::string(core::appVersion()),
+                                          std::string(core::appBuildNumber())});
   };
-  return hub;
 }
 
-}  // namespace core::ui
+}  // namespace common::settings_hub::ui

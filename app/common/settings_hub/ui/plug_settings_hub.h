@@ -1,12 +1,14 @@
 #pragma once
-// What the settings hub reaches in this run: links through the browser, and the root's sign-in
-// page after a sign-out. The screen that opens the hub (the home screen) takes these.
+// Connects the settings hub to the running program: links through the browser, the root's
+// sign-in page after a sign-out and the build's version. It offers the hub's services
+// (`plugs.offer<SettingsHubServices>()`), to which other subsystems add the pages of their rows
+// and which the screen that opens the hub (the home screen) takes.
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
 
-namespace core::ui {
+namespace common::settings_hub::ui {
 
-SettingsHubServices pluggedSettingsHub(const AppPlugs& plugs);
+void plugSettingsHub(core::ui::AppPlugs& plugs);
 
-}  // namespace core::ui
+}  // namespace common::settings_hub::ui

@@ -18,17 +18,17 @@
 #include "core/ui/active_devices_screen.h"
 #include "core/ui/server_region_selector.h"
 
-namespace core::ui {
+namespace common::settings_hub::ui {
 namespace {
 
-namespace st = common::settings_texts;
-using common::SettingsHubRow;
+namespace st = common::settings_hub::settings_texts;
+using common::settings_hub::SettingsHubRow;
 using Row = SettingsHubRow;
 
 constexpr char kLogoutColour[] = "#e5484d";
 
 std::string rowName(const char* prefix, Row row) {
-  return prefix + std::string(common::settingsHubRowKey(row));
+  return prefix + std::string(common::settings_hub::settingsHubRowKey(row));
 }
 
 // Title and subtitle of a row; neither takes markup, so server texts go in as they are.
@@ -202,7 +202,7 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
   scroll_.add(column_);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
 
-  auto& flag = common::MyChartFullScreenFlag::instance();
+  auto& flag = common::settings_hub::MyChartFullScreenFlag::instance();
   if (services_.preferences) flag.load(*services_.preferences);
   auto later = [this] { scheduleRebuild(); };
   subscriptions_.push_back(scope_.siteInfo.observe(later));
@@ -217,7 +217,7 @@ SettingsHubScreen::SettingsHubScreen(common::ui::AppScope& scope, SettingsHubSer
     services_.readVersion(
         [this, alive = lifetime_.watch()](std::optional<SettingsHubServices::VersionInfo> info) {
           if (alive.expired() || !info) return;  // closed, or no version to show
-          version_ = common::installedVersionText(info->version, info->buildNumber);
+          version_ = common::settings_hub::installedVersionText(info->version, info->buildNumber);
           scheduleRebuild();
         });
   }
@@ -239,7 +239,7 @@ void SettingsHubScreen::scheduleRebuild() {
 void SettingsHubScreen::followWidth() {
   const auto width = common::ui::windowWidthOf(*this);
   if (!width) return;
-  if (common::settingsWidthClass(*width) != width_) scheduleRebuild();
+  if (common::settings_hub::settingsWidthClass(*width) != width_) scheduleRebuild();
 }
 
 void SettingsHubScreen::followTextSize() {
@@ -260,8 +260,8 @@ void SettingsHubScreen::rebuild() {
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(st::kTitle)), texts);
   if (const auto width = common::ui::windowWidthOf(*this))
-    width_ = common::settingsWidthClass(*width);
-  rows_ = common::settingsHubRows(
+    width_ = common::settings_hub::settingsWidthClass(*width);
+  rows_ = common::settings_hub::settingsHubRows(
       settingsHubInputsOf(scope_.states.session, scope_.states.locale, scope_.siteInfo, width_));
 
   auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
@@ -269,10 +269,10 @@ void SettingsHubScreen::rebuild() {
   list->set_border_width(8);
   int group = -1;
   for (const auto row : rows_) {
-    if (group >= 0 && common::settingsHubGroup(row) != group) {
+    if (group >= 0 && common::settings_hub::settingsHubGroup(row) != group) {
       list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 6);
     }
-    group = common::settingsHubGroup(row);
+    group = common::settings_hub::settingsHubGroup(row);
     auto* built = Gtk::manage(buildRow(row).release());
     // One height for every row; the region selector sets its own, as it may show nothing.
     if (row != Row::Region) built->set_size_request(-1, scaled(kRowHeightAtBase, textPixels_));
@@ -327,7 +327,7 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   switch (row) {
     case Row::Region: {
       auto& session = scope_.states.session;
-      auto selector = std::make_unique<ServerRegionSelector>(scope_, session.token());
+      auto selector = std::make_unique<core::ui::ServerRegionSelector>(scope_, session.token());
       selector->set_margin_start(6);  // the column of the other rows
       selector->setRowMetrics(scaled(kIconAtBase, textPixels_),
                               scaled(kRowHeightAtBase, textPixels_));
@@ -338,7 +338,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
     case Row::Language: {
       std::vector<std::pair<std::string, std::string>> entries;
       for (const auto& code : scope_.states.locale.effectiveLanguages())
-        entries.emplace_back(code, std::string(common::languageChoiceLabel(code, language)));
+        entries.emplace_back(
+            code, std::string(common::settings_hub::languageChoiceLabel(code, language)));
       widget.reset(dropdownRow(row, rowIconName(row), title,
                                scope_.states.locale.currentLocaleTag(), std::move(entries),
                                [this](const std::string& code) { chooseLanguage(code); }));
@@ -383,9 +384,10 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
       auto* toggle = Gtk::make_managed<Gtk::Switch>();
       toggle->set_name("settings-full-screen-switch");
       toggle->set_valign(Gtk::ALIGN_CENTER);
-      toggle->set_active(common::MyChartFullScreenFlag::instance().value());
+      toggle->set_active(common::settings_hub::MyChartFullScreenFlag::instance().value());
       toggle->property_active().signal_changed().connect([this, toggle] {
-        common::MyChartFullScreenFlag::instance().set(toggle->get_active(), services_.preferences);
+        common::settings_hub::MyChartFullScreenFlag::instance().set(toggle->get_active(),
+                                                                    services_.preferences);
       });
       box->pack_end(*toggle, Gtk::PACK_SHRINK);
       widget = std::move(box);
@@ -414,7 +416,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
       subtitle = supportEmail;
       break;
     case Row::Share:
-      subtitle = common::shareSubtitle(language, site.siteInfoValue("company_name").value_or(""));
+      subtitle = common::settings_hub::shareSubtitle(
+          language, site.siteInfoValue("company_name").value_or(""));
       break;
     case Row::CheckForUpdates:
       if (!version_.empty()) subtitle = tr(st::kInstalledVersion) + version_;
@@ -526,7 +529,7 @@ void SettingsHubScreen::open(Row row) {
     page = std::make_unique<common::ui::ColourPalettePreferences>(scope_.states.locale,
                                                                   common::ui::pickColour, onBack);
   } else if (row == Row::ActiveDevices) {
-    page = std::make_unique<ActiveDevicesScreen>(scope_, onBack);
+    page = std::make_unique<core::ui::ActiveDevicesScreen>(scope_, onBack);
   } else {
     const auto& texts = common::ui::localizationsOf(scope_);
     page = common::ui::notReadyPage(rowName("settings-stand-in:", row),
@@ -542,7 +545,7 @@ void SettingsHubScreen::openLink(const std::string& key) {
   };
   const auto url = scope_.siteInfo.siteInfoValue(key);
   // Only web addresses leave the application; anything else the server sent is refused here.
-  if (!url || !common::isOpenableWebLink(*url) || !services_.launchUrl) {
+  if (!url || !common::settings_hub::isOpenableWebLink(*url) || !services_.launchUrl) {
     cannotOpen();
     return;
   }
@@ -564,10 +567,11 @@ void SettingsHubScreen::share(Gtk::Widget& row) {
     copyInstead();
     return;
   }
-  SettingsHubServices::ShareRequest request{common::shareText(texts.language(), name, site),
-                                            name,
-                                            std::string(texts.text(st::kShare)),
-                                            {}};
+  SettingsHubServices::ShareRequest request{
+      common::settings_hub::shareText(texts.language(), name, site),
+      name,
+      std::string(texts.text(st::kShare)),
+      {}};
   int x = 0, y = 0;
   if (auto* top = row.get_toplevel(); top && row.translate_coordinates(*top, 0, 0, x, y))
     request.anchor = Gdk::Rectangle(x, y, row.get_allocated_width(), row.get_allocated_height());
@@ -628,4 +632,4 @@ void SettingsHubScreen::showMessage(std::string text) {
   scope_.messageBar.show(std::move(message));
 }
 
-}  // namespace core::ui
+}  // namespace common::settings_hub::ui

@@ -29,7 +29,7 @@ namespace platform {
 class PreferenceStore;
 }
 
-namespace core::ui {
+namespace common::settings_hub::ui {
 
 // What the hub reaches outside itself. A member left empty has the default its comment names.
 struct SettingsHubServices {
@@ -49,13 +49,13 @@ struct SettingsHubServices {
   // The screens the rows open, pushed above the hub. Colour preferences and Active Devices
   // default to their screens; a row without a screen yet opens a stand-in page named after it
   // ("settings-stand-in:" + row key).
-  std::map<common::SettingsHubRow, PageFactory> pages;
+  std::map<common::settings_hub::SettingsHubRow, PageFactory> pages;
   // Empty: the root's sign-in page.
   common::ui::ScreenFactory signInPage;
   // The store of the "open My Chart full screen" flag; none: the flag is not stored.
   platform::PreferenceStore* preferences = nullptr;
   // The hub's own REST client; none: the session's, else the process client.
-  std::optional<ApiClient> api;
+  std::optional<core::ApiClient> api;
   // Opens a web address in the browser; `done(false)` when it could not. Empty: cannot open.
   std::function<void(const std::string& url, std::function<void(bool opened)> done)> launchUrl;
   // The platform's share sheet; `done(false)` when unavailable or failed. Empty: unavailable.
@@ -80,7 +80,7 @@ class SettingsHubScreen : public Gtk::Box {
   ~SettingsHubScreen() override;
 
   // The rows as they stand now, in order.
-  const std::vector<common::SettingsHubRow>& rows() const { return rows_; }
+  const std::vector<common::settings_hub::SettingsHubRow>& rows() const { return rows_; }
 
   // What choosing a language does: switch, then tell the server while signed in.
   void chooseLanguage(const std::string& code);
@@ -91,12 +91,12 @@ class SettingsHubScreen : public Gtk::Box {
   void followWidth();
   void followTextSize();
   Gtk::Image* rowIcon(const char* icon) const;
-  std::unique_ptr<Gtk::Widget> buildRow(common::SettingsHubRow row);
-  Gtk::Widget* dropdownRow(common::SettingsHubRow row, const char* icon, const std::string& title,
-                           const std::string& current,
+  std::unique_ptr<Gtk::Widget> buildRow(common::settings_hub::SettingsHubRow row);
+  Gtk::Widget* dropdownRow(common::settings_hub::SettingsHubRow row, const char* icon,
+                           const std::string& title, const std::string& current,
                            std::vector<std::pair<std::string, std::string>> entries,
                            std::function<void(const std::string&)> chosen);
-  void open(common::SettingsHubRow row);
+  void open(common::settings_hub::SettingsHubRow row);
   void openLink(const std::string& key);
   void share(Gtk::Widget& row);
   void copySupportEmail();
@@ -106,23 +106,23 @@ class SettingsHubScreen : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   SettingsHubServices services_;
-  ApiClient api_;
+  core::ApiClient api_;
   common::ui::PageHeader header_;
   Gtk::ScrolledWindow scroll_;
   common::ui::ClampedColumn column_{0};            // its width follows the text size
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the list inside is replaced
   std::unique_ptr<Gtk::Box> list_;
-  std::vector<common::SettingsHubRow> rows_;
-  common::SettingsWidthClass width_ = common::SettingsWidthClass::Wide;
+  std::vector<common::settings_hub::SettingsHubRow> rows_;
+  common::settings_hub::SettingsWidthClass width_ = common::settings_hub::SettingsWidthClass::Wide;
   // The text size the rows were built for: icons, row height and column follow it.
   double textPixels_ = 0;
   std::string version_;
   bool updateCheckRunning_ = false;
-  ApiCall localeCall_;
+  core::ApiCall localeCall_;
   sigc::connection pendingRebuild_;
   std::vector<common::Subscription> subscriptions_;
   common::LifetimeToken lifetime_;
   common::ui::ColorScopeDependency colours_;  // last: it may rebuild at once
 };
 
-}  // namespace core::ui
+}  // namespace common::settings_hub::ui

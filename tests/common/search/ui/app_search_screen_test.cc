@@ -56,8 +56,8 @@ class AppSearch : public support::ScreenTest {
     window_->add(*navigator_);
     const auto language = common::ui::localizationsOf(*scope_).language();
     auto tell = [this](std::string what) { return [this, what] { chosen_.push_back(what); }; };
-    common::AppSearchState::Options options{
-        .entries = common::settingsSearchEntries(
+    common::search::AppSearchState::Options options{
+        .entries = common::search::settingsSearchEntries(
             language, {tell("settings"), tell("colours"), tell("widgets"), tell("my coins"),
                        tell("alerts page"), tell("profile")}),
         .loadCoins = {},
@@ -67,14 +67,14 @@ class AppSearch : public support::ScreenTest {
         .language = language};
     options.entries.insert(
         options.entries.begin(),
-        common::cardSearchEntry({"price_candlestick", "Price chart", "Price chart", "Markets", "",
-                                 tell("card price_candlestick")},
-                                language));
+        common::search::cardSearchEntry({"price_candlestick", "Price chart", "Price chart",
+                                         "Markets", "", tell("card price_candlestick")},
+                                        language));
     if (withChart)
       options.openInMyChart = [this](const std::string& s) { chosen_.push_back("chart " + s); };
-    core::ui::openAppSearch(*scope_, std::move(options));
+    common::search::ui::openAppSearch(*scope_, std::move(options));
     window_->show_all();
-    screen_ = dynamic_cast<core::ui::AppSearchScreen*>(navigator_->currentPage());
+    screen_ = dynamic_cast<common::search::ui::AppSearchScreen*>(navigator_->currentPage());
     ASSERT_NE(screen_, nullptr);
     ASSERT_TRUE(support::pumpUntil([&] { return !screen_->state().loading(); }));
   }
@@ -90,7 +90,7 @@ class AppSearch : public support::ScreenTest {
     return support::pumpUntil([&] { return navigator_->depth() == 1; }, 2s);
   }
 
-  core::ui::AppSearchScreen* screen_ = nullptr;
+  common::search::ui::AppSearchScreen* screen_ = nullptr;
   Strings chosen_;
 };
 

@@ -37,10 +37,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using common::SettingsHubRow;
+using common::settings_hub::SettingsHubRow;
 using nlohmann::json;
 using support::FakeService;
-namespace st = common::settings_texts;
+namespace st = common::settings_hub::settings_texts;
 
 class SettingsHub : public support::ScreenTest {
  protected:
@@ -55,12 +55,12 @@ class SettingsHub : public support::ScreenTest {
   }
 
   // The hub pushed above a dashboard stand-in, as the dashboard's menu opens it.
-  core::ui::SettingsHubScreen& show(int width = 800, int height = 1100) {
+  common::settings_hub::ui::SettingsHubScreen& show(int width = 800, int height = 1100) {
     auto dashboard = std::make_unique<Gtk::Label>("dashboard");
     dashboard->set_name("home-dashboard");
     navigator_->replaceAll(std::move(dashboard));
-    auto hub = std::make_unique<core::ui::SettingsHubScreen>(*scope_, std::move(services_),
-                                                             [this] { navigator_->pop(); });
+    auto hub = std::make_unique<common::settings_hub::ui::SettingsHubScreen>(
+        *scope_, std::move(services_), [this] { navigator_->pop(); });
     hub_ = hub.get();
     navigator_->push(std::move(hub));
     window_ = std::make_unique<Gtk::Window>();
@@ -91,7 +91,7 @@ class SettingsHub : public support::ScreenTest {
   }
   // Opens a drop-down row and picks an entry as a user would.
   void choose(SettingsHubRow row, const std::string& value) {
-    const std::string key(common::settingsHubRowKey(row));
+    const std::string key(common::settings_hub::settingsHubRowKey(row));
     click("settings-choice:" + key);
     auto* menu = common::ui::openAnchoredMenu();
     ASSERT_NE(menu, nullptr);
@@ -104,8 +104,8 @@ class SettingsHub : public support::ScreenTest {
   std::string message() { return bar_->currentText().value_or(""); }
   void setSite(json info) { siteInfo_.replaceSiteInfo(core::parseSiteInfo(info)); }
 
-  core::ui::SettingsHubServices services_;
-  core::ui::SettingsHubScreen* hub_ = nullptr;
+  common::settings_hub::ui::SettingsHubServices services_;
+  common::settings_hub::ui::SettingsHubScreen* hub_ = nullptr;
 };
 
 // Titles of the rows a wide personal member sees, in Malay.
@@ -413,7 +413,7 @@ TEST_F(SettingsHub, PicturesInEnglishAndTraditionalChinese) {
            {"privacy_url", "https://acme.vantyr.test/privacy"},
            {"terms_url", "https://acme.vantyr.test/terms"}});
   services_.readVersion = [](auto done) {
-    done(core::ui::SettingsHubServices::VersionInfo{"2.3.0", "41"});
+    done(common::settings_hub::ui::SettingsHubServices::VersionInfo{"2.3.0", "41"});
   };
   show(820, 1250);
   support::pumpFor(100ms);
