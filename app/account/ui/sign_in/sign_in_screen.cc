@@ -93,6 +93,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   keyringNotice_.set_name("login_keyring_wait");
   keyringNotice_.set_no_show_all(true);
   keyringNotice_.set_margin_top(12);
+  keyringNoticeText_.set_name("login_keyring_wait_text");
   keyringNoticeText_.set_line_wrap(true);
   keyringNoticeText_.set_xalign(0);
   cancelKeyringWait_.set_name("login_keyring_cancel");
