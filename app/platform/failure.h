@@ -18,6 +18,7 @@ struct Failure {
     HostLookup,   // the host name did not resolve
     Unreachable,  // no route to the host or network
     Refused,      // nobody listens at the address
+    Untrusted,    // the server's TLS certificate was refused, so nothing was sent
     Cancelled,    // the caller gave up; never shown to a user
   };
 

@@ -47,7 +47,15 @@ class Attributes {
   GHashTable* table_;
 };
 
+// The code of a call given up by "cancel" (the member stopped waiting for the desktop).
+constexpr char kCancelledCode[] = "cancelled";
+
+MethodResult cancelledCall() {
+  return MethodResult::error(kCancelledCode, "The secure key store call was cancelled");
+}
+
 MethodResult storeFailure(const GError* error) {
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return cancelledCall();
   return MethodResult::error("store_failed",
                              std::string("The secure key store failed: ") + error->message);
 }
@@ -169,6 +177,10 @@ class SecureStoragePlugin {
   SecureStoragePlugin& operator=(const SecureStoragePlugin&) = delete;
 
   void handle(const std::string& method, const json& args, engine::Reply reply) {
+    if (method == "cancel") {
+      cancelAll();
+      return reply(MethodResult::success());
+    }
     const auto key = plugins::stringArg(args, "key");
     if (method == "readAll") {
       return enqueue(std::move(reply), [this](Pending* pending) { readAll(pending); });
@@ -197,11 +209,27 @@ class SecureStoragePlugin {
   }
 
  private:
+  // Every call asked for so far ends as cancelled: the one in flight through its cancellable
+  // (which also dismisses a keyring prompt the desktop shows for it), the waiting ones when
+  // their turn comes. Later calls run normally.
+  void cancelAll() {
+    ++generation_;
+    g_cancellable_cancel(cancellable_);
+    g_object_unref(cancellable_);
+    cancellable_ = g_cancellable_new();
+  }
+
   // `start` gets a Pending that the libsecret callback owns and answers.
   void enqueue(engine::Reply reply, std::function<void(Pending*)> start) {
-    queue_->enqueue([reply = std::move(reply),
+    queue_->enqueue([this, generation = generation_, reply = std::move(reply),
                      start = std::move(start)](std::function<void()> finished) mutable {
-      start(new Pending{std::move(reply), std::move(finished)});
+      auto* pending = new Pending{std::move(reply), std::move(finished)};
+      if (generation != generation_) {
+        pending->answer(cancelledCall());
+        delete pending;
+        return;
+      }
+      start(pending);
     });
   }
 
@@ -224,6 +252,7 @@ class SecureStoragePlugin {
 
   std::shared_ptr<plugins::SecretQueue> queue_;
   GCancellable* cancellable_;
+  unsigned generation_ = 0;  // raised by every cancel
 };
 
 }  // namespace

@@ -231,6 +231,50 @@ TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {
   EXPECT_EQ(common::ui::rootNavigationKey().current()->depth(), 1u);
 }
 
+TEST_F(SignInInView, AKeyStoreThatWaitsOnTheDesktopIsSaidAndCancelEndsTheWait) {
+  siteInfoIs(json::object());
+  service_->route("POST", "/login", FakeService::Response::json(200, R"({"access_token":"t"})"));
+  start();
+  // The desktop asks for its keyring: no call is answered until the store is told to cancel.
+  std::vector<engine::Reply> held;
+  int cancels = 0;
+  engine::messengerOf(view_).setMethodHandler(
+      platform::SecureStore::kChannel,
+      [&](const std::string& method, const json&, engine::Reply reply) {
+        if (method != "cancel") {
+          held.push_back(std::move(reply));
+          return;
+        }
+        ++cancels;
+        for (auto& call : std::exchange(held, {}))
+          call(engine::MethodResult::error(platform::SecureStore::kCancelled, "cancelled"));
+        reply(engine::MethodResult::success());
+      });
+  type("login_email_field", "ann@example.test");
+  type("login_password_field", "pw");
+  click("login_submit_button");
+  ASSERT_TRUE(support::pumpUntil([&] { return !held.empty(); })) << held.size();
+  EXPECT_FALSE(gtk_widget_get_visible(find("login_keyring_wait")));
+  clock_->advance(1500ms);
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return gtk_widget_get_visible(find("login_keyring_wait")); }));
+  EXPECT_EQ(text("login_keyring_wait_text"),
+            "Waiting for the desktop's keyring. Unlock or create it in the window the desktop "
+            "shows.");
+  screenshot("sign_in_keyring_wait.png");
+
+  click("login_keyring_cancel");
+  ASSERT_TRUE(support::pumpUntil([&] {
+    return !gtk_widget_get_visible(find("login_keyring_wait")) &&
+           gtk_widget_get_visible(find("login_submit_button"));
+  }));
+  EXPECT_TRUE(support::pumpUntil([&] { return cancels == 1; })) << "the store was told to cancel";
+  support::pumpFor(50ms);
+  EXPECT_TRUE(held.empty()) << "no new key-store call (and prompt) after the cancel";
+  for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
+  EXPECT_NE(find("sign-in-page"), nullptr);
+}
+
 TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboard) {
   siteInfoIs(json::object());
   service_->route("GET", "/auth/oidc/providers",

@@ -22,6 +22,7 @@
 #include "platform/storage/preference_store.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
+#include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
 #include "support/test_network.h"
@@ -70,7 +71,11 @@ class SignInRequests : public support::ServiceTest {
     };
     controller_ = std::make_unique<account::SignInController>(
         account::SignInController::Services{session_, *locale_, core::ApiClient(), deviceContext,
-                                            preferences_.get()},
+                                            preferences_.get(), &clock_,
+                                            [this] {
+                                              ++storeCancels_;
+                                              keys_->cancelHeld();
+                                            }},
         std::move(window));
     return *controller_;
   }
@@ -100,6 +105,8 @@ class SignInRequests : public support::ServiceTest {
   core::SessionState session_;
   std::unique_ptr<account::SignInController> controller_;
   std::vector<std::string> trace_;
+  support::ManualClock clock_;
+  int storeCancels_ = 0;
 };
 
 TEST_F(SignInRequests, TheRequestCarriesTheHeadersTheDeviceAndTheBodyInOrder) {
@@ -264,6 +271,69 @@ TEST_F(SignInRequests, ARefusalByTheSiteNamesTheSitesCompany) {
   EXPECT_NE(trace_[0].find("not a member of Kestrel yet. Ask Kestrel for an invitation"),
             std::string::npos)
       << trace_[0];
+}
+
+TEST_F(SignInRequests, AServerWithACertificateForAnotherNameIsNamedAndHearsNothing) {
+  auto impostor = FakeService::start({.certificate = "othername"});
+  ASSERT_TRUE(impostor) << impostor.error().message;
+  (*impostor)->route("POST", "/login", FakeService::Response::json(200, R"({"token":"t"})"));
+  core::setTrustedServerAddresses({(*impostor)->baseUrl()});
+  ASSERT_TRUE(core::setServerBaseUrl((*impostor)->baseUrl()));
+  bool slow = false;
+  core::failureHooks().onSlowServer = [&] { slow = true; };
+  controller();
+  submit("ann@x.test", "pw");
+  EXPECT_EQ(trace_, std::vector<std::string>{
+                        "message: Login failed: The server's certificate is not trusted."});
+  EXPECT_EQ((*impostor)->requestCount(), 0u) << "no password was sent";
+  EXPECT_FALSE(slow) << "a refused certificate is no slow server";
+  EXPECT_FALSE(session_.hasToken());
+}
+
+TEST_F(SignInRequests, AKeyStoreThatDoesNotAnswerShowsTheKeyringWaitAndCancelEndsIt) {
+  service_->route("POST", "/login", FakeService::Response::json(200, R"({"token":"t"})"));
+  keys_->values.clear();  // a new id is made: the store is read, then written
+  keys_->hold = true;     // the desktop asks for the keyring
+  auto& page = controller();
+  page.submitLogin("ann@x.test", "pw");
+  ASSERT_TRUE(support::pumpUntil([&] { return keys_->heldCalls() == 1; }));
+  clock_.advance(std::chrono::milliseconds(1499));
+  EXPECT_FALSE(page.view().value().waitingForKeyring) << "a quick store is not a prompt";
+  clock_.advance(std::chrono::milliseconds(1));
+  EXPECT_TRUE(page.view().value().waitingForKeyring);
+  EXPECT_TRUE(page.view().value().busy);
+
+  page.cancelKeyringWait();
+  EXPECT_EQ(storeCancels_, 1);
+  EXPECT_FALSE(page.view().value().waitingForKeyring);
+  EXPECT_FALSE(page.view().value().busy) << "the wait has ended";
+  support::pumpFor(std::chrono::milliseconds(30));
+  EXPECT_TRUE(trace_.empty()) << "a cancel says nothing";
+  EXPECT_EQ(keys_->heldCalls(), 0u) << "no new id is written after the cancel (no new prompt)";
+  EXPECT_TRUE(keys_->values.empty());
+  EXPECT_EQ(service_->requestCount(), 0u) << "nothing was sent";
+
+  keys_->hold = false;  // the keyring is open now: the member tries again
+  submit("ann@x.test", "pw");
+  EXPECT_EQ(sent("/login").size(), 1u);
+}
+
+TEST_F(SignInRequests, AKeyStoreThatAnswersInTimeNeverShowsTheKeyringWait) {
+  service_->route("POST", "/login", FakeService::Response::json(200, R"({"token":"t"})"));
+  keys_->hold = true;
+  auto& page = controller();
+  bool everWaited = false;
+  auto watch = page.view().observe([&](const auto& view) { everWaited |= view.waitingForKeyring; });
+  page.submitLogin("ann@x.test", "pw");
+  ASSERT_TRUE(support::pumpUntil([&] { return keys_->heldCalls() == 1; }));
+  clock_.advance(std::chrono::milliseconds(1000));
+  keys_->release();
+  ASSERT_TRUE(support::pumpUntil([&] { return !page.view().value().busy; }));
+  clock_.advance(std::chrono::seconds(5));
+  EXPECT_FALSE(everWaited);
+  page.cancelKeyringWait();  // nothing to cancel
+  EXPECT_EQ(storeCancels_, 0);
+  EXPECT_EQ(sent("/login").size(), 1u);
 }
 
 TEST_F(SignInRequests, AJoinOfferJoinsWithItsTokenAndRoutesTheNewAnswer) {

@@ -140,10 +140,26 @@ TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
   auto response = roundTrip(*untrusting, get("/x"));
 
   ASSERT_FALSE(response) << "status " << response->status;
-  EXPECT_EQ(response.error().kind, Failure::Kind::Plain);
+  EXPECT_EQ(response.error().kind, Failure::Kind::Untrusted);
   EXPECT_NE(response.error().message.find("TLS certificate"), std::string::npos)
       << response.error().message;
   EXPECT_EQ(service_->requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, ACertificateForAnotherNameOrOfNobodyIsRefusedBeforeAnythingIsSent) {
+  for (const char* certificate : {"othername", "selfsigned"}) {
+    SCOPED_TRACE(certificate);
+    auto impostor = FakeService::start({.certificate = certificate});
+    ASSERT_TRUE(impostor) << impostor.error().message;
+    (*impostor)->route("POST", "/login", {.body = "{}"});
+    auto response = roundTrip(*client_, HttpRequest{.method = "POST",
+                                                    .url = (*impostor)->baseUrl() + "/login",
+                                                    .body = R"({"password":"pw"})"});
+    ASSERT_FALSE(response) << "status " << response->status;
+    EXPECT_EQ(response.error().kind, Failure::Kind::Untrusted) << response.error().message;
+    EXPECT_FALSE(response.error().isNetwork()) << "no outage, no slow server";
+    EXPECT_EQ((*impostor)->requestCount(), 0u) << "nothing of the request reached it";
+  }
 }
 
 TEST_F(HttpClientTest, NoRedirectIsEverFollowed) {

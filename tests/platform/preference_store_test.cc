@@ -1,5 +1,6 @@
 // The preference store on real files: values survive reopening (and a kill mid-write), removals
-// stick, an unreadable database is set aside, and the files are private.
+// stick, only a damaged database is set aside (a full or read-only disk leaves it, read, where
+// it is), and the files are private.
 
 #include "platform/storage/preference_store.h"
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <glib.h>
+#include <grp.h>
 
 #include "preference_burst.h"
 
@@ -281,6 +283,126 @@ TEST_F(PreferenceStoreTest, AnUnreadableDatabaseIsSetAsideAndAnEmptyOneOpens) {
     EXPECT_EQ(reopened->get("theme_mode"), json("dark"));
     EXPECT_EQ(setAside().size(), 1u);
   }
+}
+
+TEST_F(PreferenceStoreTest, AFileIsSetAsideOnlyOnEvidenceOfDamage) {
+  struct Case {
+    const char* name;
+    int firstFailure;
+    bool setAside;
+  };
+  const Case cases[] = {
+      {"an I/O error (a full disk at the first read)", SQLITE_IOERR, false},
+      {"an extended I/O error", SQLITE_IOERR_SHORT_READ, false},
+      {"cannot open (a read-only folder)", SQLITE_CANTOPEN, false},
+      {"read-only", SQLITE_READONLY, false},
+      {"full", SQLITE_FULL, false},
+      {"no permission", SQLITE_PERM, false},
+      {"corrupt", SQLITE_CORRUPT, true},
+      {"not a database", SQLITE_NOTADB, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    {
+      auto store = open();
+      store->set("remember_me", true);
+      store->set("user_email", "member@example.com");
+      store->set("chart_tabs", {{{"symbol", "BTCUSDT"}, {"timeframe", "4h"}}});
+    }
+    const std::string original = readFile(file_);
+    {
+      auto store = PreferenceStore::open(file_, {.failFirstStatementWith = c.firstFailure});
+      if (c.setAside) {
+        EXPECT_TRUE(store->keys().empty());
+        EXPECT_TRUE(store->keepsChanges()) << "a fresh file replaces the damaged one";
+        EXPECT_EQ(setAside().size(), 1u);
+        continue;
+      }
+      EXPECT_FALSE(store->keepsChanges());
+      EXPECT_EQ(store->get("user_email"), json("member@example.com")) << "read where it lies";
+      EXPECT_EQ(store->get("remember_me"), json(true));
+      store->set("user_email", "someone@example.com");
+      store->set("theme_mode", "light");
+      EXPECT_EQ(store->get("theme_mode"), json("light")) << "this run still sees its changes";
+      store->remove("chart_tabs");
+      store->flush();
+    }
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_EQ(readFile(file_), original) << "the file is left exactly as it was";
+    auto next = open();  // space again: the same file with every row
+    EXPECT_TRUE(next->keepsChanges());
+    EXPECT_EQ(next->get("user_email"), json("member@example.com"));
+    EXPECT_EQ(next->get("remember_me"), json(true));
+    EXPECT_TRUE(next->get("chart_tabs"));
+    EXPECT_FALSE(next->get("theme_mode"));
+  }
+}
+
+// Runs `check` in a child process without root's right to write anywhere (as nobody when the
+// tests run as root); its exit status, 0 when every step held.
+int runUnprivileged(const std::function<int()>& check) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(100);
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+TEST_F(PreferenceStoreTest, ADatabaseInAReadOnlyFolderIsReadAndLeftWhole) {
+  const char* const steps[] = {
+      "ok",
+      "no scratch folder could be made",
+      "the store was not saved in the writable folder",
+      "the folder could not be made read-only",
+      "the store claims to keep changes in a read-only folder",
+      "the member's rows were not read",
+      "the file was set aside or changed",
+      "the rows are not all there once the folder is writable again",
+  };
+  const int failed = runUnprivileged([] {
+    char pattern[] = "/tmp/preferences-readonly-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    const fs::path folder = fs::path(pattern) / "vantyr";
+    const fs::path file = folder / "preferences.sqlite3";
+    int result = 0;
+    {
+      auto store = PreferenceStore::open(file);
+      store->set("user_email", "member@example.com");
+      store->set("chart_symbol", "ETHUSDT");
+      store->flush();
+      if (!store->keepsChanges()) result = 2;
+    }
+    const std::string original = readFile(file);
+    if (result == 0 && chmod(folder.c_str(), 0500) != 0) result = 3;
+    if (result == 0) {
+      auto store = PreferenceStore::open(file);
+      if (store->keepsChanges())
+        result = 4;
+      else if (store->get("user_email") != json("member@example.com") ||
+               store->get("chart_symbol") != json("ETHUSDT"))
+        result = 5;
+      store->set("chart_symbol", "SOLUSDT");
+    }
+    std::error_code error;
+    const auto entries = std::distance(fs::directory_iterator(folder, error), {});
+    if (result == 0 && (readFile(file) != original || entries != 1)) result = 6;
+    chmod(folder.c_str(), 0700);
+    if (result == 0) {
+      auto store = PreferenceStore::open(file);
+      if (!store->keepsChanges() || store->get("chart_symbol") != json("ETHUSDT") ||
+          store->get("user_email") != json("member@example.com"))
+        result = 7;
+    }
+    fs::remove_all(pattern, error);
+    return result;
+  });
+  ASSERT_LT(failed, static_cast<int>(std::size(steps))) << "the child ended with " << failed;
+  EXPECT_EQ(failed, 0) << steps[failed];
 }
 
 TEST_F(PreferenceStoreTest, ARowThatIsNotUsableJsonIsSkippedAndTheRestLoads) {

@@ -177,7 +177,7 @@ TEST(TrustedConnectionTest, OnlyAVouchedForCertificateForTheNameAskedIsAccepted)
       continue;
     }
     ASSERT_FALSE(*outcome) << c.name << ": status " << (*outcome)->status;
-    EXPECT_EQ(outcome->error().kind, Failure::Kind::Plain) << c.name;
+    EXPECT_EQ(outcome->error().kind, Failure::Kind::Untrusted) << c.name;
     EXPECT_NE(outcome->error().message.find("TLS certificate"), std::string::npos)
         << c.name << ": " << outcome->error().message;
     EXPECT_EQ((*service)->requestCount(), 0u) << c.name;

@@ -53,7 +53,8 @@ class FakeService {
   struct Options {
     std::string host = "api.vantyr.test";
     // The certificate served, by its file name in the test certificate folder: "server" (signed
-    // by the test authority) or "selfsigned" (vouched for by nobody).
+    // by the test authority), "selfsigned" (vouched for by nobody) or "othername" (signed by the
+    // test authority for elsewhere.test only).
     std::string certificate = "server";
   };
 

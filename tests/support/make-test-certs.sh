@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes a test CA and a server certificate for *.vantyr.test and the exchanges' hosts signed by it,
-# and a self-signed certificate for the same names that nobody vouches for, into the folder $1.
+# a self-signed certificate for the same names that nobody vouches for, and one signed by the CA
+# for another name only (elsewhere.test), into the folder $1.
 set -eu
 dir=$1
 cd "$dir"
@@ -14,4 +15,8 @@ openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 
 openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "/CN=*.vantyr.test" \
   -keyout selfsigned.key -out selfsigned.pem \
   -addext "subjectAltName=DNS:*.vantyr.test,DNS:vantyr.test" 2>/dev/null
-rm -f server.csr ext.cnf ca.srl
+openssl req -newkey rsa:2048 -nodes -subj "/CN=elsewhere.test" -keyout othername.key -out othername.csr 2>/dev/null
+printf 'subjectAltName=DNS:elsewhere.test\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > ext.cnf
+openssl x509 -req -in othername.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 3650 \
+  -extfile ext.cnf -out othername.pem 2>/dev/null
+rm -f server.csr othername.csr ext.cnf ca.srl

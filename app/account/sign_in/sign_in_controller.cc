@@ -9,6 +9,13 @@
 #include "core/session/remembered_session.h"
 
 namespace account {
+namespace {
+
+// A key store that answers later than this is taken to wait on the desktop's keyring prompt.
+constexpr std::chrono::milliseconds kKeyringWaitDelay{1500};
+
+}  // namespace
+
 SignInController::SignInController(Services services, Window window)
     : services_(std::move(services)), window_(std::move(window)) {}
 
@@ -22,6 +29,38 @@ void SignInController::setBusy(bool busy) {
   auto next = view_.value();
   next.busy = busy;
   view_.set(next);
+}
+
+void SignInController::setWaitingForKeyring(bool waiting) {
+  if (view_.value().waitingForKeyring == waiting) return;
+  auto next = view_.value();
+  next.waitingForKeyring = waiting;
+  view_.set(next);
+}
+
+void SignInController::awaitKeyStore(KeyStoreStep step) {
+  keyStoreStep_ = step;
+  if (!services_.clock) return;
+  keyringTimer_ = services_.clock->after(kKeyringWaitDelay, [this] { setWaitingForKeyring(true); });
+}
+
+void SignInController::keyStoreAnswered() {
+  keyStoreStep_ = KeyStoreStep::None;
+  keyringTimer_.cancel();
+  setWaitingForKeyring(false);
+}
+
+void SignInController::cancelKeyringWait() {
+  if (!view_.value().waitingForKeyring) return;
+  const auto step = keyStoreStep_;
+  if (step == KeyStoreStep::DeviceContext) {
+    attempt_.reset();  // its late answers are dropped; nothing was sent
+    keyStoreAnswered();
+    setBusy(false);
+  } else {
+    setWaitingForKeyring(false);  // the session start ends as soon as the store gives up
+  }
+  if (services_.cancelKeyStore) services_.cancelKeyStore();
 }
 
 std::optional<std::string> SignInController::prefillRememberedEmail() {
@@ -42,18 +81,22 @@ void SignInController::submitLogin(const std::string& typedEmail, const std::str
     return;
   }
   setBusy(true);
-  auto alive = lifetime_.watch();
+  attempt_ = std::make_shared<int>(0);
+  std::weak_ptr<int> alive = attempt_;  // expires with the attempt or the controller
   auto finish = [this, alive](platform::Result<void> result) {
     if (alive.expired()) return;
+    attempt_.reset();
     if (!result) {
       show(fmt::format("{}: {}", texts().text(sign_in_texts::kLoginFailed),
                        texts::localizeErrorMessage(texts(), result.error())));
     }
     setBusy(false);
   };
+  awaitKeyStore(KeyStoreStep::DeviceContext);
   withDeviceContext(
       services_.deviceContext, alive,
       [this, alive, email, password, finish](const nlohmann::ordered_json& context) {
+        keyStoreAnswered();
         login_ =
             postLogin(services_.client, email, password, services_.locale.currentLocaleTag(),
                       context, [this, alive, email, finish](platform::Result<nlohmann::json> r) {
@@ -65,7 +108,10 @@ void SignInController::submitLogin(const std::string& typedEmail, const std::str
                         handleLoginResponse(*r, email, finish);
                       });
       },
-      [finish](platform::Failure failure) { finish(std::unexpected(std::move(failure))); });
+      [this, finish](platform::Failure failure) {
+        keyStoreAnswered();
+        finish(std::unexpected(std::move(failure)));
+      });
 }
 
 void SignInController::handleLoginResponse(const nlohmann::json& answer, const std::string& email,
@@ -103,9 +149,11 @@ void SignInController::finishSignIn(const nlohmann::json& answer, const std::str
   }
   applySignInTenant(services_.session, answer);
   const auto tips = firstLoginTipsOf(answer);
+  awaitKeyStore(KeyStoreStep::SessionStart);  // remembering the session writes to the key store
   services_.session.startSession(std::move(*signIn),
                                  [this, alive = lifetime_.watch(), tips, done = std::move(done)] {
                                    if (alive.expired()) return;
+                                   keyStoreAnswered();
                                    if (window_.openHome) window_.openHome(tips);
                                    done({});
                                  });

@@ -6,6 +6,7 @@
 // the controller is gone is dropped.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "common/observable.h"
 #include "common/states/locale_state.h"
 #include "core/session/session_state.h"
+#include "platform/clock.h"
 #include "platform/storage/preference_store.h"
 
 namespace account {
@@ -26,6 +28,9 @@ class SignInController {
   struct View {
     bool busy = false;
     bool rememberMe = false;
+    // The sign-in has waited a while on the key store: the desktop is likely asking the member
+    // to unlock or create a keyring.
+    bool waitingForKeyring = false;
     bool operator==(const View&) const = default;
   };
   // What the routing asks of the page and the window.
@@ -43,6 +48,8 @@ class SignInController {
     core::ApiClient client;
     DeviceContextSource deviceContext;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing is prefilled
+    platform::Clock* clock = nullptr;           // none: a wait on the key store is never shown
+    std::function<void()> cancelKeyStore = {};  // gives up the key store's calls
   };
   using Done = std::function<void(platform::Result<void>)>;
 
@@ -62,12 +69,20 @@ class SignInController {
   void handleLoginResponse(const nlohmann::json& answer, const std::string& email, Done done);
   // For answers that bring their own "email" (browser sign-in, registration).
   void routeSignInAnswer(const nlohmann::json& answer, Done done);
+  // While waitingForKeyring: gives the key store's calls up. Before the request was sent the
+  // sign-in ends quietly; once the session starts it goes on without being remembered.
+  void cancelKeyringWait();
 
  private:
   void finishSignIn(const nlohmann::json& answer, const std::string& email, Done done);
   void offerCompanyJoin(const route::JoinOffer& offer, const std::string& email, Done done);
   void joinCompany(const std::string& joinToken, const std::string& email, Done done);
   void setBusy(bool busy);
+  // The key-store steps: the device context before the request, the session start after it.
+  enum class KeyStoreStep { None, DeviceContext, SessionStart };
+  void awaitKeyStore(KeyStoreStep step);
+  void keyStoreAnswered();
+  void setWaitingForKeyring(bool waiting);
   const texts::AppLocalizations& texts() const { return services_.locale.localizations(); }
   void show(std::string text) const {
     if (window_.showMessage) window_.showMessage(std::move(text));
@@ -78,6 +93,9 @@ class SignInController {
   common::Observable<View> view_;
   core::ApiCall login_;
   core::ApiCall join_;
+  std::shared_ptr<int> attempt_;  // the password sign-in under way; reset when it is given up
+  KeyStoreStep keyStoreStep_ = KeyStoreStep::None;
+  platform::Timer keyringTimer_;
   common::LifetimeToken lifetime_;  // expires with the controller (the screen closed)
 };
 

@@ -25,6 +25,7 @@ inline constexpr TextRow kJoinBody{"login_join_body", "This account is not a mem
 inline constexpr TextRow kJoinNote{"login_join_note", "{company} will see your name and email.", "{company} akan melihat nama dan e-mel anda.", "{company} 将看到您的姓名和电子邮件。", "{company} 將看到您的姓名和電子郵件。"};
 inline constexpr TextRow kJoinButton{"login_join_button", "Join {company}", "Sertai {company}", "加入 {company}", "加入 {company}"};
 inline constexpr TextRow kCancel{"login_cancel", "Cancel", "Batal", "取消", "取消"};
+inline constexpr TextRow kKeyringWait{"login_keyring_wait", "Waiting for the desktop's keyring. Unlock or create it in the window the desktop shows.", "Menunggu rantai kunci desktop. Buka kunci atau ciptakannya dalam tetingkap yang dipaparkan oleh desktop.", "正在等待桌面密钥环。请在桌面显示的窗口中解锁或创建它。", "正在等待桌面金鑰圈。請在桌面顯示的視窗中解鎖或建立它。"};
 inline constexpr TextRow kShowPassword{"password_show", "Show password", "Tunjukkan kata laluan", "显示密码", "顯示密碼"};
 inline constexpr TextRow kHidePassword{"password_hide", "Hide password", "Sembunyikan kata laluan", "隐藏密码", "隱藏密碼"};
 inline constexpr TextRow kContactUs{"auth_contact_us", "Contact Us", "Hubungi Kami", "联系我们", "聯絡我們"};

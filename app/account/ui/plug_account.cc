@@ -117,6 +117,9 @@ core::ui::RootScreens::Factory plugSignInScreen(
           [platform, done = std::move(done)](auto result) mutable { done(std::move(result)); });
     };
   }
+  if (!services.cancelKeyStore) {
+    services.cancelKeyStore = [platform] { platform->secureStore().cancelPending({}); };
+  }
   if (!services.home) {
     services.home = [home = options.screens.homeDashboard](common::ui::AppScope& scope,
                                                            FirstLoginTipsArgs) {

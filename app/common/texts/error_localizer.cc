@@ -128,6 +128,8 @@ void clearSiteCompanyNameSource(const void* owner) {
 std::string localizeErrorMessage(const AppLocalizations& texts, const platform::Failure& failure,
                                  const ErrorContext& context) {
   if (failure.kind == platform::Failure::Kind::Cancelled) return lastResort(texts, context);
+  if (failure.kind == platform::Failure::Kind::Untrusted)
+    return std::string(texts.text("serverCertificateUntrusted"));
   if (auto info = apiErrorInfoOf(failure)) return localizeRecord(texts, *info, context);
   return localizeText(texts, errorText(failure), context);
 }

@@ -203,7 +203,10 @@ void RegionRegistryLoad::answered(const std::string& address,
     common::logDebug("API server registry load failed for " + address + ": " + error);
     tryNext();
   };
-  if (!response) return fail(response.error().message);
+  if (!response) {
+    if (response.error().kind == platform::Failure::Kind::Untrusted) certificateRefused_ = true;
+    return fail(response.error().message);
+  }
   if (response->status < 200 || response->status > 299) return tryNext();
   auto text = response->text();
   if (!text) return fail(text.error().message);

@@ -60,6 +60,8 @@ class RegionRegistryLoad {
                      platform::HttpClient& http, std::function<void(bool loaded)> done);
   RegionRegistryLoad(const RegionRegistryLoad&) = delete;
   RegionRegistryLoad& operator=(const RegionRegistryLoad&) = delete;
+  // Some address refused for its TLS certificate.
+  bool certificateRefused() const { return certificateRefused_; }
 
  private:
   void tryNext();
@@ -71,6 +73,7 @@ class RegionRegistryLoad {
   std::function<void(bool)> done_;
   std::vector<std::string> candidates_;
   size_t next_ = 0;
+  bool certificateRefused_ = false;
   platform::RequestHandle request_;
 };
 

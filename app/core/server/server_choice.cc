@@ -71,6 +71,8 @@ void ServerChoice::send(platform::HttpRequest request,
                                 auto self = weak.lock();
                                 if (!self || alive.expired()) return;
                                 self->requests_.erase(id);
+                                if (!r && r.error().kind == platform::Failure::Kind::Untrusted)
+                                  self->certificateRefused_ = true;
                                 done(std::move(r));
                               });
 }
@@ -159,8 +161,14 @@ std::string ServerChoice::normaliseRegionPreference(
   return value;
 }
 
+std::string ServerChoice::failedStatus(std::string_view status) {
+  const bool refused = std::exchange(certificateRefused_, false);
+  return std::string(refused ? server_status::kCertificateRefused : status);
+}
+
 bool ServerChoice::applyServerRegion(const ServerRegion& region) {
   if (!setServerBaseUrl(region.baseUrl)) return false;
+  certificateRefused_ = false;
   config_.update([&](ServerConfig::Fields& f) { f.currentRegionCode = region.regionCode; });
   return true;
 }
@@ -185,6 +193,7 @@ void ServerChoice::loadRegistry(std::function<void(bool)> done) {
       [weak = weak_from_this(), alive = config_.lifetime(), done = std::move(done)](bool loaded) {
         auto self = weak.lock();
         if (!self || alive.expired()) return;
+        if (self->registryLoad_->certificateRefused()) self->certificateRefused_ = true;
         // The load touches nothing of its own after reporting, so it may go here.
         self->registryLoad_.reset();
         done(loaded);
@@ -211,8 +220,8 @@ void ServerChoice::chooseServerAtStart(std::function<void()> done) {
   loadRegistry([this, done = std::move(done)](bool loaded) mutable {
     if (!loaded && !loadCachedRegionRegistry(config_, preferences_)) {
       // serverBaseUrl stays none: every caller uses the build's server.
-      config_.update([](ServerConfig::Fields& f) {
-        f.status = std::string(server_status::kRegistryUnavailable);
+      config_.update([this](ServerConfig::Fields& f) {
+        f.status = failedStatus(server_status::kRegistryUnavailable);
       });
       done();
       return;
@@ -235,8 +244,8 @@ void ServerChoice::chooseServerAtStart(std::function<void()> done) {
           // The preferred region is down: the automatic choice, and it is stored.
           probeAllServers(std::nullopt, [this, done = std::move(done)](Regions healthy) {
             if (healthy.empty()) {
-              config_.update([](ServerConfig::Fields& f) {
-                f.status = std::string(server_status::kNoHealthyServer);
+              config_.update([this](ServerConfig::Fields& f) {
+                f.status = failedStatus(server_status::kNoHealthyServer);
               });
             } else {
               applyServerRegion(healthy.front());
@@ -288,7 +297,7 @@ void ServerChoice::selectServerRegion(const std::string& choice, const Token& to
   });
   auto onCandidates = [this, choice, token, done = std::move(done)](Regions found) mutable {
     if (found.empty()) {
-      finishSelect(std::string(server_status::kNoHealthyServer), false, done);
+      finishSelect(failedStatus(server_status::kNoHealthyServer), false, done);
       return;
     }
     auto take = [this, choice, done](std::optional<ServerRegion> region) {
@@ -337,8 +346,9 @@ void ServerChoice::switchToAnotherServer(const Token& token, std::function<void(
   probeAllServers(config_.fields().currentRegionCode, [this, token, done = std::move(done)](
                                                           Regions healthy) mutable {
     if (healthy.empty()) {
-      config_.update(
-          [](ServerConfig::Fields& f) { f.status = std::string(server_status::kNoHealthyServer); });
+      config_.update([this](ServerConfig::Fields& f) {
+        f.status = failedStatus(server_status::kNoHealthyServer);
+      });
       done(false);
       return;
     }

@@ -35,6 +35,8 @@ inline constexpr std::string_view kNoHealthyServer = "no_healthy_server";
 inline constexpr std::string_view kSessionNotAccepted = "session_not_accepted";
 inline constexpr std::string_view kUntrustedServer = "untrusted_server";
 inline constexpr std::string_view kServerCheckFailed = "server_check_failed";
+// No server could be used and at least one refused for its TLS certificate.
+inline constexpr std::string_view kCertificateRefused = "certificate_refused";
 }  // namespace server_status
 
 class ServerChoice : public std::enable_shared_from_this<ServerChoice> {
@@ -91,6 +93,8 @@ class ServerChoice : public std::enable_shared_from_this<ServerChoice> {
                     const std::function<void(bool)>& done);
   void trySwitchTo(std::shared_ptr<Regions> healthy, size_t index, Token token,
                    std::function<void(bool)> done);
+  // `status`, or the refused certificate when one was met since the last choice ended.
+  std::string failedStatus(std::string_view status);
 
   ServerConfig& config_;
   platform::PreferenceStore& preferences_;
@@ -98,6 +102,7 @@ class ServerChoice : public std::enable_shared_from_this<ServerChoice> {
   std::map<std::uint64_t, platform::RequestHandle> requests_;  // in flight
   std::uint64_t nextRequest_ = 1;
   std::unique_ptr<RegionRegistryLoad> registryLoad_;  // at most one at a time
+  bool certificateRefused_ = false;                   // since the last choice ended
 };
 
 // The watchdog's give-up: with "automatic" switch to another server (`switched` reports the

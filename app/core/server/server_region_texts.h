@@ -1,7 +1,13 @@
 #pragma once
 // The texts of the server choice and the region selector in the four languages.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/texts/app_localizations.h"
 #include "common/texts/text_row.h"
+#include "core/server/server_choice.h"
 
 namespace core::server_texts {
 
@@ -26,5 +32,12 @@ inline constexpr texts::TextRow kAutomatic{"server_region_automatic", "Automatic
                                            "自动", "自動"};
 
 inline constexpr texts::TextRow kRegion{"server_region_title", "Region", "Rantau", "区域", "區域"};
+
+// What a failed switch says: a refused certificate by name, anything else as unavailable.
+inline std::string_view failedSwitchText(const texts::AppLocalizations& texts,
+                                         const std::optional<std::string>& status) {
+  if (status == server_status::kCertificateRefused) return texts.text("serverCertificateUntrusted");
+  return texts.text(kServerUnavailable);
+}
 
 }  // namespace core::server_texts

@@ -54,6 +54,12 @@ void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore&
   secure.read(kInstallationIdKey, [&secure, &preferences, alive, done = std::move(done)](
                                       platform::Result<std::optional<std::string>> stored) {
     if (alive.expired()) return;
+    // The member stopped waiting for the key store: no new id, and no write that would ask the
+    // desktop for the keyring again.
+    if (!stored && stored.error().code == platform::SecureStore::kCancelled) {
+      done(std::unexpected(stored.error()));
+      return;
+    }
     std::optional<std::string> id = stored ? *stored : std::nullopt;
     if (!id || !isValidInstallationId(*id))
       id = common::storedText(preferences.get(kInstallationIdKey));

@@ -31,7 +31,8 @@ platform::Result<std::string> newInstallationId();
 // The kept id (key store first, then the preference store), else a new one, written to the key
 // store or, when that fails, to the preference store. Never changed once valid. The key store
 // answers when it likes (a prompt may wait on the user): once `alive` has expired (the stores
-// are gone) the answer is dropped and `done` never runs.
+// are gone) the answer is dropped and `done` never runs. A read given up by the key store's
+// cancelPending() fails the call with that failure.
 void getInstallationId(platform::SecureStore& secure, platform::PreferenceStore& preferences,
                        std::weak_ptr<void> alive,
                        std::function<void(platform::Result<std::string>)> done);

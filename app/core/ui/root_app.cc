@@ -74,6 +74,7 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
     Glib::signal_idle().connect_once(sigc::track_obj([this] { applyStyle(); }, *this));
   });
   rebuild();
+  if (runtime_.preferences && !runtime_.preferences->keepsChanges()) presentChangesNotKept();
 }
 
 RootApp::~RootApp() { failureHooks().onSlowServer = nullptr; }
@@ -160,6 +161,18 @@ void RootApp::presentSlowServerOffer() {
       if (seams_.tryOtherServer) seams_.tryOtherServer(runtime_);
     };
     message.showCloseButton = true;  // the one message of the root that can be dismissed
+    bar->show(std::move(message));
+  });
+}
+
+// The root is made once per run, so this is said once: the preferences could not be opened for
+// writing (a full or read-only disk) and live in memory until the app ends.
+void RootApp::presentChangesNotKept() {
+  common::ui::runAfterFrame(*this, [this] {
+    auto* bar = common::ui::rootMessageBarKey().current();
+    if (!bar) return;
+    common::ui::MessageBarMessage message;
+    message.text = runtime_.locale->localizations().text(root_texts::kChangesNotKept);
     bar->show(std::move(message));
   });
 }

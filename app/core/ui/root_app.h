@@ -51,6 +51,7 @@ class RootApp : public Gtk::Overlay {
   void rebuild();
   void applyStyle();
   void presentSlowServerOffer();
+  void presentChangesNotKept();
   // The sign-in page as the only page, unless it already is.
   void showSignInPage();
   // A first screen, or the error card when it cannot be built.

@@ -14,4 +14,12 @@ inline constexpr texts::TextRow kTryOtherServer{"try_other_server", "Try other s
                                                 "Cuba pelayan lain", "尝试其他服务器",
                                                 "嘗試其他伺服器"};
 
+inline constexpr texts::TextRow kChangesNotKept{
+    "preferences_not_kept",
+    "Your settings cannot be saved on this computer right now, so changes will not be kept.",
+    "Tetapan anda tidak dapat disimpan pada komputer ini buat masa ini, jadi perubahan tidak akan "
+    "dikekalkan.",
+    "目前无法在此电脑上保存您的设置，因此所做的更改将不会保留。",
+    "目前無法在此電腦上儲存您的設定，因此所做的變更將不會保留。"};
+
 }  // namespace core::root_texts

@@ -106,12 +106,12 @@ void ServerRegionSelector::chosen() {
     if (alive.expired()) return;  // the settings were left; the switch still completed
     const auto& texts = scope_.states.locale.localizations();
     const auto& status = scope_.states.serverConfig.fields().status;
-    const auto& row = switched ? server_texts::kRegionChanged
+    const auto text = switched ? texts.text(server_texts::kRegionChanged)
                       : status == server_status::kSessionNotAccepted
-                          ? server_texts::kSessionNotValidated
-                          : server_texts::kServerUnavailable;
+                          ? texts.text(server_texts::kSessionNotValidated)
+                          : server_texts::failedSwitchText(texts, status);
     common::ui::MessageBarMessage message;
-    message.text = std::string(texts.text(row));
+    message.text = std::string(text);
     scope_.messageBar.show(std::move(message));
     rebuild();  // a failed switch shows the unchanged preference again
   });

@@ -2,6 +2,7 @@
 
 #include <gio/gio.h>
 
+#include <list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,10 +11,48 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxRequestBytes = 16 * 1024;
-constexpr int kMaxOpenConnections = 16;
+constexpr size_t kMaxOpenConnections = 16;
+// A browser sends its request head at once; a connection that has not within this long is idle.
+constexpr std::chrono::seconds kHeadDeadline{5};
 constexpr std::string_view kNotFound =
     "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 10\r\n"
     "Cache-Control: no-store\r\nConnection: close\r\n\r\nNot found\n";
+
+std::string asciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// True when the head names this listener as its one Host: a page elsewhere in the browser that
+// found the port sends its own site's name, which a browser never lets it change.
+bool addressedHere(std::string_view head, uint16_t port) {
+  const std::string suffix = ":" + std::to_string(port);
+  int hosts = 0;
+  bool ours = false;
+  size_t at = head.find("\r\n");
+  while (at != std::string_view::npos && at + 2 < head.size()) {
+    const size_t begin = at + 2;
+    const size_t lineEnd = head.find("\r\n", begin);
+    const auto line =
+        head.substr(begin, lineEnd == std::string_view::npos ? lineEnd : lineEnd - begin);
+    at = lineEnd;
+    const auto colon = line.find(':');
+    if (colon == std::string_view::npos || asciiLower(line.substr(0, colon)) != "host") continue;
+    ++hosts;
+    const std::string value = asciiLower(trimmed(line.substr(colon + 1)));
+    ours =
+        value == "127.0.0.1" + suffix || value == "[::1]" + suffix || value == "localhost" + suffix;
+  }
+  return hosts == 1 && ours;
+}
 
 std::string pageResponse(const std::string& page) {
   return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
@@ -50,25 +89,26 @@ uint16_t portOf(GSocket* socket) {
 }  // namespace
 
 struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
-  // One accepted connection, reading its request head. It owns itself: freed when its last
-  // callback has run. The landing page's write does not depend on the listener still living.
+  // One accepted connection. It owns itself: freed when its last callback has run. The landing
+  // page's write does not depend on the listener still living.
   struct Connection {
     std::weak_ptr<Impl> owner;
     GSocketConnection* connection;
-    GCancellable* cancellable;  // the listener's, while reading
-    std::string head;
-    char buffer[2048];
-    std::string reply;
+    GCancellable* cancellable;  // its own: one idle connection can be dropped alone
+    bool reading = true;        // still waiting for its request head
+    Timer deadline;             // for the head
+    std::string head{};
+    char buffer[2048]{};
+    std::string reply{};
   };
 
   Clock& clock;
   Options options;
   GSocketService* service = g_socket_service_new();
-  GCancellable* cancellable = g_cancellable_new();
   uint16_t port = 0;
   bool ipv6 = false;
   bool finished = false;
-  int openConnections = 0;
+  std::list<Connection*> connections;  // open ones, oldest first
   Done done;
   std::optional<Result<std::string>> early;  // arrived before wait()
   Timer limit;
@@ -77,14 +117,14 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
   ~Impl() {
     close();
     g_object_unref(service);
-    g_object_unref(cancellable);
   }
 
   void close() {
     limit.cancel();
     g_socket_service_stop(service);
     g_socket_listener_close(G_SOCKET_LISTENER(service));
-    g_cancellable_cancel(cancellable);
+    const auto open = connections;  // dropping changes the list
+    for (Connection* conn : open) drop(conn);
   }
 
   void finish(Result<std::string> result) {
@@ -100,17 +140,35 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
     deliver(std::move(result));
   }
 
+  // No longer counted; its read ends cancelled on a later turn, which closes and frees it.
+  static void drop(Connection* conn) {
+    if (!conn->reading) return;
+    conn->reading = false;
+    conn->deadline.cancel();  // the clock may be gone by the time the read has ended
+    if (auto impl = conn->owner.lock()) impl->connections.remove(conn);
+    g_cancellable_cancel(conn->cancellable);
+  }
+
+  // At the cap the oldest connection still silent makes room: idle sockets of another local
+  // program cannot keep the browser out.
+  bool makeRoom() {
+    if (connections.size() < kMaxOpenConnections) return true;
+    for (Connection* conn : connections) {
+      if (!conn->reading) continue;
+      drop(conn);
+      return true;
+    }
+    return false;  // every one is being answered
+  }
+
   static gboolean onIncoming(GSocketService*, GSocketConnection* connection, GObject*,
                              gpointer self) {
     auto* impl = static_cast<Impl*>(self);
-    if (impl->finished || impl->openConnections >= kMaxOpenConnections) return TRUE;  // dropped
-    ++impl->openConnections;
+    if (impl->finished || !impl->makeRoom()) return TRUE;  // dropped
     auto* conn = new Connection{impl->weak_from_this(),
-                                G_SOCKET_CONNECTION(g_object_ref(connection)),
-                                G_CANCELLABLE(g_object_ref(impl->cancellable)),
-                                {},
-                                {},
-                                {}};
+                                G_SOCKET_CONNECTION(g_object_ref(connection)), g_cancellable_new()};
+    impl->connections.push_back(conn);
+    conn->deadline = impl->clock.after(kHeadDeadline, [conn] { drop(conn); });
     readMore(conn);
     return TRUE;
   }
@@ -122,7 +180,8 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
   }
 
   static void release(Connection* conn) {
-    if (auto impl = conn->owner.lock()) --impl->openConnections;
+    if (auto impl = conn->owner.lock()) impl->connections.remove(conn);
+    conn->deadline.cancel();
     g_io_stream_close(G_IO_STREAM(conn->connection), nullptr, nullptr);
     g_object_unref(conn->connection);
     g_object_unref(conn->cancellable);
@@ -133,7 +192,7 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
     auto* conn = static_cast<Connection*>(data);
     const gssize got = g_input_stream_read_finish(G_INPUT_STREAM(stream), result, nullptr);
     auto impl = conn->owner.lock();
-    if (got <= 0 || !impl || impl->finished) {
+    if (got <= 0 || !conn->reading || !impl || impl->finished) {
       release(conn);
       return;
     }
@@ -149,9 +208,11 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
     impl->answer(conn);
   }
 
-  // The request line decides: the first GET on the path is the callback; nothing of the
-  // request goes back to the browser.
+  // The request line and the Host decide: the first GET on the path addressed to this listener
+  // is the callback; nothing of the request goes back to the browser.
   void answer(Connection* conn) {
+    conn->reading = false;
+    conn->deadline.cancel();
     const auto lineEnd = conn->head.find("\r\n");
     const std::string_view line(conn->head.data(), lineEnd);
     const auto firstSpace = line.find(' ');
@@ -161,9 +222,10 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
       target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
     const auto method = line.substr(0, firstSpace);
     const auto path = target.substr(0, target.find('?'));
-    const bool isCallback = method == "GET" && path == options.path;
+    const bool isCallback =
+        method == "GET" && path == options.path && addressedHere(conn->head, port);
     conn->reply = isCallback ? pageResponse(options.landingPage) : std::string(kNotFound);
-    // The reply is written without the listener's cancellable: closing must not cut it off.
+    // Written with a fresh cancellable nobody cancels: closing must not cut the reply off.
     g_object_unref(conn->cancellable);
     conn->cancellable = g_cancellable_new();
     g_output_stream_write_all_async(g_io_stream_get_output_stream(G_IO_STREAM(conn->connection)),
@@ -191,6 +253,9 @@ LoopbackCallback::~LoopbackCallback() {
 
 Result<std::unique_ptr<LoopbackCallback>> LoopbackCallback::open(Clock& clock, Options options) {
   auto impl = std::make_shared<Impl>(clock, std::move(options));
+  // A new service is already active: each socket added would restart its accept by a cancel,
+  // and a connection accepted meanwhile is dropped. It accepts once every socket is in.
+  g_socket_service_stop(impl->service);
   GError* error = nullptr;
   GSocket* v4 = boundSocket(G_SOCKET_FAMILY_IPV4, "127.0.0.1", 0, &error);
   if (!v4) {
@@ -225,6 +290,12 @@ std::string LoopbackCallback::callbackAddress() const {
 }
 
 bool LoopbackCallback::listensOnIpv6() const { return impl_->ipv6; }
+
+size_t LoopbackCallback::waitingConnections() const {
+  size_t count = 0;
+  for (const auto* conn : impl_->connections) count += conn->reading ? 1 : 0;
+  return count;
+}
 
 void LoopbackCallback::wait(Done done) {
   if (impl_->early) {

@@ -2,12 +2,16 @@
 // Where the browser hands a sign-in back to this device: a listener on the loopback address that
 // takes exactly one callback. It binds 127.0.0.1 on a port the system picks and keeps that
 // socket (no window in which another program could take the port), and ::1 on the same port
-// when it can, since "localhost" may resolve there. The first GET on its path ends the wait: the
-// browser gets a fixed landing page that echoes nothing of the request, the listener closes, and
-// every later connection is refused. Other requests get a fixed 404 and change nothing.
+// when it can, since "localhost" may resolve there. The first GET on its path whose Host is this
+// listener (127.0.0.1, [::1] or localhost with its port) ends the wait: the browser gets a fixed
+// landing page that echoes nothing of the request, the listener closes, and every later
+// connection is refused. Other requests get a fixed 404 and change nothing. A connection has a
+// few seconds for its request head; at the cap on open connections the oldest silent one is
+// dropped for the newcomer, so idle local sockets cannot lock the browser out.
 // Main-loop thread only.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +46,8 @@ class LoopbackCallback {
   // "http://localhost:<port>", what the browser is sent back to.
   std::string callbackAddress() const;
   bool listensOnIpv6() const;
+  // Accepted connections still waiting for their request head.
+  size_t waitingConnections() const;
 
   // Starts the time limit; `done` runs once, on a later main-loop turn.
   void wait(Done done);

@@ -35,6 +35,8 @@ Failure::Kind kindOf(const GError& error) {
   if (error.domain == G_RESOLVER_ERROR) return Kind::HostLookup;
   if (error.domain == G_IO_ERROR) return kindOfIoError(error.code);
   if (error.domain == G_TLS_ERROR && error.code == G_TLS_ERROR_EOF) return Kind::Socket;
+  if (error.domain == G_TLS_ERROR && error.code == G_TLS_ERROR_BAD_CERTIFICATE)
+    return Kind::Untrusted;
   // A broken HTTP exchange: the answer could not be read or decoded.
   if (error.domain == SOUP_SESSION_ERROR &&
       (error.code == SOUP_SESSION_ERROR_PARSING || error.code == SOUP_SESSION_ERROR_ENCODING))

@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// A TLS failure (an untrusted certificate, a failed handshake) is Plain and keeps its text: it is
-// no network outage, and callers pass it on unchanged. Only an unexpected end of a TLS stream
-// counts as a broken socket.
+// A refused server certificate (unknown authority, another name, expired) is Untrusted: no
+// network outage and no slow server, and nothing of the request was sent. Other TLS failures (a
+// failed handshake) are Plain and keep their text; only an unexpected end of a TLS stream counts
+// as a broken socket.
 Failure classifyNetworkError(const GError* error);
 
 }  // namespace platform

@@ -36,7 +36,20 @@ Result<void> createPrivately(const fs::path& file) {
       Failure::plain(fmt::format("Creating {}: {}", file.string(), std::strerror(errno))));
 }
 
-using Values = std::map<std::string, json, std::less<>>;
+using Values = PreferenceValues;
+
+Failure withCode(std::string message, int code) {
+  Failure failure = Failure::plain(std::move(message));
+  failure.code = std::to_string(code);
+  return failure;
+}
+
+int primaryCode(const Failure& failure) {
+  int code = 0;
+  const char* end = failure.code.data() + failure.code.size();
+  if (failure.code.empty() || std::from_chars(failure.code.data(), end, code).ptr != end) return 0;
+  return code & 0xff;  // the primary code of an extended one
+}
 
 Result<Values> readAll(sqlite3* db) {
   auto select = sqlite::prepare(db, "SELECT key, value FROM preferences");
@@ -60,20 +73,41 @@ Result<Values> readAll(sqlite3* db) {
   return values;
 }
 
-// Reads only: a file that turns out unreadable is set aside exactly as it was found.
-Result<Values> check(sqlite3* db) {
+// Reads only: a file that turns out damaged is set aside exactly as it was found.
+Result<Values> check(sqlite3* db, int failFirstStatementWith) {
+  if (failFirstStatementWith != 0) {
+    return std::unexpected(
+        withCode(std::string("Checking the preferences: ") + sqlite3_errstr(failFirstStatementWith),
+                 failFirstStatementWith));
+  }
   auto verdict = sqlite::queryText(db, "PRAGMA quick_check");
   if (!verdict) return std::unexpected(verdict.error());
-  if (*verdict != "ok") {
-    Failure failure = Failure::plain("The preferences database is damaged: " + *verdict);
-    failure.code = std::to_string(SQLITE_CORRUPT);
-    return std::unexpected(failure);
-  }
+  if (*verdict != "ok")
+    return std::unexpected(
+        withCode("The preferences database is damaged: " + *verdict, SQLITE_CORRUPT));
   auto tables = sqlite::queryText(
       db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
   if (!tables) return std::unexpected(tables.error());
   if (*tables == "0") return Values{};  // a new file
-  return readAll(db);
+  auto values = readAll(db);
+  // The file was readable (the check passed), so a failing select means a table of another
+  // shape: not this application's database.
+  if (!values && primaryCode(values.error()) == SQLITE_ERROR)
+    return std::unexpected(withCode(
+        "The preferences table is not of this application's shape: " + values.error().message,
+        SQLITE_CORRUPT));
+  return values;
+}
+
+Result<sqlite::Connection> openReadOnly(const std::string& name, int flags) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | flags, nullptr);
+  sqlite::Connection db(raw);
+  if (rc != SQLITE_OK) return std::unexpected(sqlite::failureOf(raw, "Opening the preferences"));
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return db;
 }
 
 // Writes: only once the file was found readable.
@@ -108,7 +142,7 @@ Result<void> renameIfPresent(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-Result<LoadedPreferences> loadPreferenceDatabase(const fs::path& file) {
+Result<LoadedPreferences> loadPreferenceDatabase(const fs::path& file, int failFirstStatementWith) {
   if (auto created = createPrivately(file); !created) return std::unexpected(created.error());
   sqlite3* raw = nullptr;
   const int rc =
@@ -120,19 +154,39 @@ Result<LoadedPreferences> loadPreferenceDatabase(const fs::path& file) {
   // A close checkpoints the write-ahead log into the database and deletes it; for a file that
   // may be set aside that would change both, so it stays off until the file proved healthy.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  auto values = check(raw);
+  auto values = check(raw, failFirstStatementWith);
   if (!values) return std::unexpected(values.error());
   if (auto ready = prepareForWriting(raw); !ready) return std::unexpected(ready.error());
   return LoadedPreferences{std::move(db), std::move(*values)};
 }
 
-bool isTransientDatabaseFailure(const Failure& failure) {
-  int code = 0;
-  const char* end = failure.code.data() + failure.code.size();
-  if (std::from_chars(failure.code.data(), end, code).ptr != end) return false;
-  code &= 0xff;  // the primary code of an extended one
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_NOMEM ||
-         code == SQLITE_FULL;
+Result<Values> readPreferencesReadOnly(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return Values{};
+  Failure first;
+  if (auto db = openReadOnly(file.string(), 0)) {
+    auto values = check(db->get(), 0);
+    if (values) return values;
+    first = values.error();
+  } else {
+    first = db.error();
+  }
+  // A write-ahead-log database needs its shared-memory file, which a read-only folder cannot
+  // hold; as an unchanging file it is read without one.
+  gchar* uri = g_filename_to_uri(fs::absolute(file, error).c_str(), nullptr, nullptr);
+  if (!uri) return std::unexpected(first);
+  const std::string immutable = std::string(uri) + "?immutable=1";
+  g_free(uri);
+  auto db = openReadOnly(immutable, SQLITE_OPEN_URI);
+  if (!db) return std::unexpected(first);
+  auto values = check(db->get(), 0);
+  if (!values) return std::unexpected(first);
+  return values;
+}
+
+bool isDamagedDatabaseFailure(const Failure& failure) {
+  const int code = primaryCode(failure);
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 Result<fs::path> setAsideUnreadable(const fs::path& file) {

@@ -22,29 +22,39 @@ std::unique_ptr<PreferenceWriter> startWriter(sqlite::Connection db) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& file, OpenOptions options) {
   const fs::path folder = file.parent_path();
   if (!folder.empty() && g_mkdir_with_parents(folder.c_str(), 0700) != 0)
     g_warning("Could not create the preferences folder %s", folder.c_str());
 
-  auto loaded = loadPreferenceDatabase(file);
-  if (!loaded && !isTransientDatabaseFailure(loaded.error())) {
-    std::error_code error;
-    if (fs::exists(file, error)) {
-      auto aside = setAsideUnreadable(file);
-      if (aside) {
-        g_warning("The preferences at %s could not be read (%s); moved to %s, defaults apply",
-                  file.c_str(), loaded.error().message.c_str(), aside->c_str());
-        loaded = loadPreferenceDatabase(file);
-      } else {
-        g_warning("The preferences at %s could not be read (%s) nor moved aside (%s)", file.c_str(),
-                  loaded.error().message.c_str(), aside.error().message.c_str());
-      }
+  auto loaded = loadPreferenceDatabase(file, options.failFirstStatementWith);
+  std::error_code error;
+  if (!loaded && isDamagedDatabaseFailure(loaded.error()) && fs::exists(file, error)) {
+    auto aside = setAsideUnreadable(file);
+    if (aside) {
+      g_warning("The preferences at %s are damaged (%s); moved to %s, defaults apply", file.c_str(),
+                loaded.error().message.c_str(), aside->c_str());
+      loaded = loadPreferenceDatabase(file);
+    } else {
+      g_warning("The preferences at %s are damaged (%s) and could not be moved aside (%s)",
+                file.c_str(), loaded.error().message.c_str(), aside.error().message.c_str());
     }
   }
   if (!loaded) {
-    g_warning("Preferences are kept in memory only: %s", loaded.error().message.c_str());
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore({}, nullptr));
+    // Nothing says the file is damaged: it stays for a start that can write again, and this
+    // run sees what it holds.
+    Values values;
+    if (!isDamagedDatabaseFailure(loaded.error())) {
+      auto read = readPreferencesReadOnly(file);
+      if (read)
+        values = std::move(*read);
+      else
+        g_warning("The preferences at %s cannot be read either: %s", file.c_str(),
+                  read.error().message.c_str());
+    }
+    g_warning("Preferences are kept in memory only, the file is left as it is: %s",
+              loaded.error().message.c_str());
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(values), nullptr));
   }
   return std::unique_ptr<PreferenceStore>(
       new PreferenceStore(std::move(loaded->values), startWriter(std::move(loaded->db))));

@@ -21,11 +21,21 @@ class PreferenceWriter;
 
 class PreferenceStore {
  public:
-  // Opens or creates the database; one that cannot be opened or read is renamed aside
-  // (same folder, name + ".unreadable-<unix seconds>"), logged with g_warning, and replaced by an
-  // empty one, so defaults apply. Never merges or deletes it. Never null: when not even a new
-  // database can be made, the store keeps its values in memory for this run (logged).
-  static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file);
+  struct OpenOptions {
+    // Tests only: an SQLite result code the first statement on the file fails with.
+    int failFirstStatementWith = 0;
+  };
+  // Opens or creates the database. One found damaged (corrupt, not a database, of another
+  // shape) is renamed aside (same folder, name + ".unreadable-<unix seconds>"), logged with
+  // g_warning, and replaced by an empty one, so defaults apply; never merged or deleted. Any
+  // other failure (a full or read-only disk, no permission, an I/O error) leaves the file as it
+  // is: its rows are read without writing where that can be done, and this run keeps its
+  // changes in memory only (keepsChanges() false), so the next start finds every row. Never null.
+  static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file) {
+    return open(file, OpenOptions{});
+  }
+  static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& file,
+                                               OpenOptions options);
   static std::filesystem::path defaultFile();  // g_get_user_data_dir()/vantyr/preferences.sqlite3
 
   std::optional<nlohmann::json> get(std::string_view key) const;  // from memory
@@ -33,7 +43,9 @@ class PreferenceStore {
   void remove(const std::string& key);
   std::vector<std::string> keys() const;  // sorted
   void flush();                           // blocks until every write made so far is committed
-  ~PreferenceStore();                     // flushes
+  // False when this run cannot save: changes live in memory until it ends.
+  bool keepsChanges() const { return writer_ != nullptr; }
+  ~PreferenceStore();  // flushes
 
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -45,4 +45,8 @@ void SecureStore::containsKey(const std::string& key, Callback<bool> done) {
                            });
 }
 
+void SecureStore::cancelPending(Callback<void> done) {
+  detail::callPluginVoid(messenger_, kChannel, "cancel", json::object(), std::move(done));
+}
+
 }  // namespace platform

@@ -14,6 +14,8 @@ namespace platform {
 class SecureStore {
  public:
   static constexpr const char* kChannel = "vantyr/secure_storage";
+  // The failure code of a call given up by cancelPending().
+  static constexpr const char* kCancelled = "cancelled";
 
   explicit SecureStore(engine::Messenger& messenger) : messenger_(messenger) {}
 
@@ -25,6 +27,9 @@ class SecureStore {
   // Every key of the application with its value.
   void readAll(Callback<std::map<std::string, std::string>> done);
   void containsKey(const std::string& key, Callback<bool> done);
+  // Gives up every call asked for so far (each fails with kCancelled) and dismisses a keyring
+  // prompt the desktop shows for one; calls after it run normally.
+  void cancelPending(Callback<void> done);
 
  private:
   engine::Messenger& messenger_;

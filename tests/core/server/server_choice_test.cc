@@ -14,6 +14,7 @@
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_recheck_timer.h"
+#include "core/server/server_region_texts.h"
 #include "core/server/slow_server_watch.h"
 #include "core/session/session_state.h"
 #include "support/fake_service.h"
@@ -115,6 +116,46 @@ TEST_F(ServerChoiceTest, TheHealthyRegionWithTheLowerSortOrderWinsEvenWhenSlower
   EXPECT_TRUE(fields().latencies.contains("eu"));
   EXPECT_GE(fields().latencies.at("asia"), 150);
   EXPECT_FALSE(preferences_->get(core::kRegionPreferenceKey)) << "nothing to store";
+}
+
+TEST_F(ServerChoiceTest, ARefusedCertificateIsNamedAndNotTakenForAnUnavailableServer) {
+  struct Case {
+    const char* name;
+    std::string certificate;
+    int healthStatus;
+    std::string_view status;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a certificate for another name", "othername", 200, core::server_status::kCertificateRefused,
+       "The server's certificate is not trusted."},
+      {"a server that is only down", "server", 503, core::server_status::kNoHealthyServer,
+       "The selected server is unavailable. Your current server has not changed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto far = FakeService::start({.host = "asia.vantyr.test", .certificate = c.certificate});
+    ASSERT_TRUE(far) << far.error().message;
+    (*far)->route("GET", "/health",
+                  FakeService::Response::json(c.healthStatus, R"({"status":"ok"})"));
+    serveRegistry(json::array({{{"region_code", "asia"},
+                                {"display_name", "Asia"},
+                                {"base_url", (*far)->baseUrl()},
+                                {"sort_order", 10}}}));
+    core::ServerConfig config(core::ServerChoice::operationsOf(slot_));
+    *slot_ =
+        core::ServerChoice::create(config, *preferences_, platform::HttpClient::create(clock_));
+    bool done = false;
+    choice().chooseServerAtStart([&] { done = true; });
+    ASSERT_TRUE(support::pumpUntil([&] { return done; }));
+
+    EXPECT_EQ(config.fields().status, std::string(c.status));
+    const auto& english = texts::localizationsFor(texts::Language::English);
+    EXPECT_EQ(core::server_texts::failedSwitchText(english, config.fields().status), c.shown);
+    if (c.certificate == "othername")
+      EXPECT_EQ((*far)->requestCount(), 0u) << "nothing reaches a server that is not trusted";
+    slot_->reset();
+  }
 }
 
 TEST_F(ServerChoiceTest, ADownPreferredRegionFallsBackToAutomaticAndUnhealthyAnswersCount) {

@@ -39,6 +39,12 @@ class FakeKeyStore {
     for (auto& call : held) answer(call.method, call.args, std::move(call.reply));
   }
   size_t heldCalls() const { return held_.size(); }
+  // What the store's cancel does to the calls held so far: each fails as cancelled.
+  void cancelHeld() {
+    auto held = std::move(held_);
+    for (auto& call : held)
+      call.reply(engine::MethodResult::error(platform::SecureStore::kCancelled, "cancelled"));
+  }
 
   std::map<std::string, std::string> values;
   std::vector<std::string> calls;

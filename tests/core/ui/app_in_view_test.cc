@@ -6,6 +6,8 @@
 #include <gtkmm.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/rest/failure_hooks.h"
@@ -94,6 +96,27 @@ TEST_F(AppInView, ARestoredCompanySessionShowsTheDashboardAndItsExpiryReturnsToS
   clock_->advance(4s);
   EXPECT_FALSE(gtk_widget_get_visible(find("message-bar")));
   EXPECT_EQ(releaseChecks, 1);
+}
+
+TEST_F(AppInView, PreferencesThatCannotBeSavedAreSaidOnceOnScreen) {
+  // Where the preferences' folder should be, a file: nothing can be made there.
+  const auto blocker = options_.preferenceFile.parent_path() / "not-a-folder";
+  std::filesystem::create_directories(blocker.parent_path());
+  std::ofstream(blocker) << "in the way";
+  options_.preferenceFile = blocker / "preferences.sqlite3";
+  start();
+  EXPECT_NE(find("sign-in-page"), nullptr) << "the app starts all the same";
+  ASSERT_TRUE(support::pumpUntil([&] {
+    auto* bar = find("message-bar");
+    return bar && gtk_widget_get_visible(bar);
+  }));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(find("message-bar-text"))),
+               "Your settings cannot be saved on this computer right now, so changes will not be "
+               "kept.");
+  screenshot("preferences_not_kept.png");
+  clock_->advance(4s);
+  support::pumpFor(100ms);
+  EXPECT_FALSE(gtk_widget_get_visible(find("message-bar"))) << "said once";
 }
 
 TEST_F(AppInView, ABuildWithoutAUsableServerShowsOnlyTheConfigurationErrorAndClosesAtOnce) {

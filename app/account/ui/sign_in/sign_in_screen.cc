@@ -90,6 +90,20 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   progress_.set_margin_top(20);
   form_.pack_start(submit_, Gtk::PACK_SHRINK);
   form_.pack_start(progress_, Gtk::PACK_SHRINK);
+  keyringNotice_.set_name("login_keyring_wait");
+  keyringNotice_.set_no_show_all(true);
+  keyringNotice_.set_margin_top(12);
+  keyringNoticeText_.set_name("login_keyring_wait_text");
+  keyringNoticeText_.set_line_wrap(true);
+  keyringNoticeText_.set_xalign(0);
+  cancelKeyringWait_.set_name("login_keyring_cancel");
+  cancelKeyringWait_.set_halign(Gtk::ALIGN_START);
+  cancelKeyringWait_.signal_clicked().connect([this] { controller_->cancelKeyringWait(); });
+  keyringNotice_.pack_start(keyringNoticeText_, Gtk::PACK_SHRINK);
+  keyringNotice_.pack_start(cancelKeyringWait_, Gtk::PACK_SHRINK);
+  keyringNoticeText_.show();
+  cancelKeyringWait_.show();
+  form_.pack_start(keyringNotice_, Gtk::PACK_SHRINK);
   form_.show_all();
 
   auto alive = lifetime_.watch();
@@ -119,7 +133,8 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
           // The run's client: the connection and name lookup of the site information's refresh
           // serve the sign-in too.
           services_.client.value_or(scope_.states.session.restClientOrShared()),
-          services_.deviceContext, services_.preferences ? services_.preferences() : nullptr},
+          services_.deviceContext, services_.preferences ? services_.preferences() : nullptr,
+          &scope_.clock, services_.cancelKeyStore},
       std::move(window));
   if (auto email = controller_->prefillRememberedEmail()) email_.set_text(*email);
   if (services_.providerBlock) {
@@ -175,8 +190,9 @@ void SignInScreen::rebuild() {
   submit_.set_label(signInDesignText(design, tag, "login_label")
                         .value_or(std::string(texts.text(t::kLoginButton))));
   remember_.set_label(std::string(texts.text(t::kRememberMe)));
-  serverNoticeText_.set_text(std::string(texts.text(core::root_texts::kServerSlow)));
   tryOtherServer_.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
+  keyringNoticeText_.set_text(std::string(texts.text(t::kKeyringWait)));
+  cancelKeyringWait_.set_label(std::string(texts.text(t::kCancel)));
 
   detachKeptWidgets();
   if (frame_) remove(*frame_);
@@ -234,15 +250,22 @@ void SignInScreen::render(const SignInController::View& view) {
   else
     progress_.stop();
   remember_.set_active(view.rememberMe);
+  keyringNotice_.set_visible(view.waitingForKeyring);
+  cancelKeyringWait_.set_visible(static_cast<bool>(services_.cancelKeyStore));
   rendering_ = false;
 }
 
 void SignInScreen::renderServerNotice() {
   const auto& fields = scope_.states.serverConfig.fields();
   // A failed switch leaves the status too, but then a server is still in use.
+  const bool refused = fields.status == core::server_status::kCertificateRefused;
   const bool noServer = !core::serverBaseUrl() && fields.status &&
                         (*fields.status == core::server_status::kNoHealthyServer ||
-                         *fields.status == core::server_status::kRegistryUnavailable);
+                         *fields.status == core::server_status::kRegistryUnavailable || refused);
+  const auto& texts = common::ui::localizationsOf(scope_);
+  // A refused certificate is no slow server: the member is told which it is.
+  serverNoticeText_.set_text(std::string(refused ? texts.text("serverCertificateUntrusted")
+                                                 : texts.text(core::root_texts::kServerSlow)));
   serverNotice_.set_visible(noServer);
   tryOtherServer_.set_sensitive(!fields.busy);
 }
@@ -252,8 +275,10 @@ void SignInScreen::tryOtherServer() {
   scope_.states.serverConfig.switchToAnotherServer(std::nullopt, [this, alive](bool switched) {
     if (alive.expired()) return;
     common::ui::MessageBarMessage message;
-    message.text = std::string(common::ui::localizationsOf(scope_).text(
-        switched ? core::server_texts::kRegionChanged : core::server_texts::kServerUnavailable));
+    const auto& texts = common::ui::localizationsOf(scope_);
+    message.text = std::string(switched ? texts.text(core::server_texts::kRegionChanged)
+                                        : core::server_texts::failedSwitchText(
+                                              texts, scope_.states.serverConfig.fields().status));
     scope_.messageBar.show(std::move(message));
   });
 }

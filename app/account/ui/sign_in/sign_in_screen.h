@@ -42,6 +42,8 @@ struct SignInServices {
   std::function<Page(common::ui::AppScope&, Returned)> registration;
   // The "google" element: the provider block; none: the element shows nothing.
   ProviderBlockFactory providerBlock;
+  // Gives up the key store's calls (a keyring prompt the desktop shows); none: no Cancel.
+  std::function<void()> cancelKeyStore;
 };
 
 class SignInScreen : public Gtk::Box {
@@ -81,6 +83,9 @@ class SignInScreen : public Gtk::Box {
   Gtk::Box serverNotice_{Gtk::ORIENTATION_VERTICAL, 6};
   Gtk::Label serverNoticeText_;
   Gtk::Button tryOtherServer_;
+  Gtk::Box keyringNotice_{Gtk::ORIENTATION_VERTICAL, 6};
+  Gtk::Label keyringNoticeText_;
+  Gtk::Button cancelKeyringWait_;
   std::unique_ptr<Gtk::Widget> providerBlock_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;
