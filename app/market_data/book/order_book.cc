@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "market_data/json_readers.h"
+
 namespace market_data {
 namespace {
 
@@ -194,6 +196,10 @@ bool readObject(Reader& reader, DepthUpdateEvent& event, bool& isDepth, bool all
 
 template <typename Side>
 void setLevel(Side& side, const PriceLevel& level) {
+  if (!isPossiblePrice(level.price) || !isPossibleQuantity(level.quantity)) {
+    noteImpossibleRow("order book levels");
+    return;
+  }
   if (level.quantity <= 0) {
     side.erase(level.price);
   } else {

@@ -13,27 +13,6 @@ struct Exchange {
   platform::RequestHandle request;
 };
 
-bool nestsTooDeep(std::string_view body) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < body.size(); ++i) {
-    const char c = body[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<ExchangeHostPause> pause,
@@ -50,7 +29,10 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
     return FetchHandle(exchange);
   }
   // No headers: nothing of the service (token, corporation, site) ever reaches an exchange.
-  platform::HttpRequest request{.method = "GET", .url = url, .timeout = timeout};
+  // The body limit goes on the request: the HTTP layer's smaller default would cut every larger
+  // answer first.
+  platform::HttpRequest request{
+      .method = "GET", .url = url, .timeout = timeout, .maxBodyBytes = kMaxExchangeBody};
   exchange->request = http.send(
       std::move(request), [pause = std::move(pause), url, done = std::move(done)](auto outcome) {
         if (outcome) {
@@ -61,15 +43,6 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
         done(std::move(outcome));
       });
   return FetchHandle(exchange);
-}
-
-platform::Result<nlohmann::json> parseExchangeJson(std::string_view body) {
-  if (nestsTooDeep(body))
-    return std::unexpected(platform::Failure::plain("The exchange answer nests too deep"));
-  auto value = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded())
-    return std::unexpected(platform::Failure::plain("The exchange answer is not JSON"));
-  return value;
 }
 
 }  // namespace market_data

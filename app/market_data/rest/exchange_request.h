@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "market_data/json_readers.h"
 #include "market_data/rest/exchange_host_pause.h"
 #include "market_data/rest/fetch_handle.h"
 #include "platform/net/http_client.h"
@@ -19,7 +20,6 @@
 namespace market_data {
 
 inline constexpr size_t kMaxExchangeBody = 16 * 1024 * 1024;
-inline constexpr int kMaxJsonDepth = 32;
 // The failure code of a request that was not sent because its host is paused; the failure's
 // status is that of the answer that started the pause.
 inline constexpr std::string_view kHostPausedCode = "exchange_host_paused";
@@ -28,9 +28,5 @@ using ExchangeDone = std::function<void(platform::Result<platform::HttpResponse>
 
 FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<ExchangeHostPause> pause,
                             std::string url, std::chrono::milliseconds timeout, ExchangeDone done);
-
-// The body as JSON: nesting deeper than kMaxJsonDepth or anything that does not parse is a
-// failure, never an exception.
-platform::Result<nlohmann::json> parseExchangeJson(std::string_view body);
 
 }  // namespace market_data
