@@ -4,6 +4,7 @@
 
 #include "common/text_utilities.h"
 #include "market_data/rest/binance_tickers.h"
+#include "market_data/rest/exchange_request.h"
 #include "market_data/streams/stream_endpoints.h"
 #include "market_data/symbols.h"
 
@@ -95,6 +96,7 @@ void LivePriceStreamHub::stopLiveStreams() {
   channels_.clear();
   seedRequest_.cancel();
   backupRequest_.cancel();
+  probeRequest_.cancel();
   currentSymbols_.clear();
 }
 
@@ -124,7 +126,7 @@ void LivePriceStreamHub::onMiniTickerMessage(uint64_t generation, const std::str
   auto& [symbol, quote] = *read;
   backoff_.markBackoffConnected();
   armSilenceWatchdog(generation);
-  options_.context.limiter->reportRestSuccess();
+  // A stream message says nothing of the REST host: only a REST answer unblocks it (the probe).
   backupSources_.erase(symbol);
   options_.context.tickerCache->storePrice(symbol, quote.last);
   quotes_[symbol] = quote;
@@ -174,7 +176,25 @@ void LivePriceStreamHub::updateBackupPolling() {
   }
 }
 
+void LivePriceStreamHub::probeRest() {
+  auto& context = options_.context;
+  if (probeRequest_ || !context.limiter->blocked() || !context.limiter->mayProbeRest()) return;
+  std::weak_ptr<LivePriceStreamHub> weak = weak_from_this();
+  probeRequest_ = sendExchangeGet(
+      *context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ping",
+      kProbeTimeout, [weak](platform::Result<platform::HttpResponse> outcome) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->probeRequest_ = {};
+        auto& limiter = *self->options_.context.limiter;
+        if (outcome && outcome->status == 200) return limiter.reportRestSuccess();
+        if (!outcome || outcome->status >= 500 || outcome->status == 429 || outcome->status == 418)
+          limiter.reportRestFailure();
+      });
+}
+
 void LivePriceStreamHub::pollBackupTickers() {
+  probeRest();
   const uint64_t generation = generation_;
   std::weak_ptr<LivePriceStreamHub> weak = weak_from_this();
   backupRequest_ =

@@ -3,8 +3,8 @@
 // mini-ticker stream of the union of all watched symbols (split across connections at the
 // exchange's limit of streams per connection). Views register their symbol sets under a key of
 // their own. While the futures REST API is blocked the hub also polls the backup exchanges every
-// 5 s; it stops while the application is in the background. One hub for the run. Main thread
-// only.
+// 5 s and probes the REST host once in 30 s; stream messages never count as REST successes. It
+// stops while the application is in the background. One hub for the run. Main thread only.
 
 #include <chrono>
 #include <map>
@@ -28,6 +28,7 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
  public:
   static constexpr std::chrono::seconds kSilenceLimit{60};
   static constexpr std::chrono::seconds kBackupPollPeriod{5};
+  static constexpr std::chrono::seconds kProbeTimeout{8};
 
   struct Options {
     MarketDataContext context{};  // the shared one when it has no clock
@@ -78,6 +79,9 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   void armSilenceWatchdog(uint64_t generation);
   void updateBackupPolling();
   void pollBackupTickers();
+  // While REST is blocked, the limiter's one probe in 30 s: the futures host's ping, whose answer
+  // is the only thing that unblocks REST when no chart asks for candles.
+  void probeRest();
   void seedFrom24hTickers(uint64_t generation);
   void onLifecycle(AppLifecycleEvent event);
 
@@ -97,6 +101,7 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   platform::Timer backupPollTimer_;
   FetchHandle seedRequest_;
   FetchHandle backupRequest_;
+  FetchHandle probeRequest_;
   common::Subscription limiterSubscription_;
   common::Subscription lifecycleSubscription_;
   common::ChangeNotifier notifier_;
