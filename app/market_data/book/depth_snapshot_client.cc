@@ -33,7 +33,7 @@ FetchHandle DepthSnapshotClient::fetchDepthSnapshot(
     return FetchHandle(alive);
   }
   return sendExchangeGet(
-      *options_.http, options_.hostPause,
+      options_.http, options_.hostPause,
       options_.restBase + "/fapi/v1/depth?symbol=" + *requestSymbol + "&limit=1000",
       kDepthSnapshotTimeout,
       [done = std::move(done)](platform::Result<platform::HttpResponse> answer) {

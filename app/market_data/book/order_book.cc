@@ -270,7 +270,9 @@ void OrderBook::applyDepthSnapshot(const nlohmann::json& snapshot) {
   readSnapshotSide(snapshot, "bids", bids_);
   readSnapshotSide(snapshot, "asks", asks_);
   auto id = snapshot.find("lastUpdateId");
-  if (id != snapshot.end() && id->is_number_integer()) lastUpdateId_ = id->get<int64_t>();
+  if (id != snapshot.end() && id->is_number_integer()) {
+    if (auto whole = wholeNumberOf(*id); whole && *whole >= 0) lastUpdateId_ = whole;
+  }
 }
 
 ApplyResult OrderBook::applyDepthUpdate(const DepthUpdateEvent& event) {

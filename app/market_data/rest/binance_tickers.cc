@@ -40,7 +40,7 @@ FetchHandle fetch24hTickers(const MarketDataContext& context,
                             std::function<void(platform::Result<TickerQuotes>)> done) {
   auto fetch = std::make_shared<TickersFetch>();
   fetch->request = sendExchangeGet(
-      *context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ticker/24hr",
+      context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ticker/24hr",
       kTickers24hTimeout, [weak = std::weak_ptr(fetch), done = std::move(done)](auto outcome) {
         auto fetch = weak.lock();
         if (!fetch) return;

@@ -194,7 +194,7 @@ FetchHandle binanceKlines(const StatePtr& state, std::string_view symbol, std::s
                          interval, std::clamp(limit, 1, kMaxKlinesPerRequest));
   if (endTimeMs) url += fmt::format("&endTime={}", *endTimeMs);
   chain->current = sendExchangeGet(
-      *context.http, context.hostPause, std::move(url), ExchangeKlineClient::kKlinesTimeout,
+      context.http, context.hostPause, std::move(url), ExchangeKlineClient::kKlinesTimeout,
       [state, symbol = *exchangeSymbol, weak = std::weak_ptr(chain), done,
        fallBack](platform::Result<platform::HttpResponse> outcome) {
         if (!weak.lock()) return;

@@ -11,13 +11,13 @@ namespace {
 
 struct Exchange {
   platform::RequestHandle request;
+  platform::Timer hold;  // waiting for the host's used-weight hold to end
 };
 
-}  // namespace
-
-FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<ExchangeHostPause> pause,
-                            std::string url, std::chrono::milliseconds timeout, ExchangeDone done) {
-  auto exchange = std::make_shared<Exchange>();
+void startExchange(const std::shared_ptr<Exchange>& exchange,
+                   std::shared_ptr<platform::HttpClient> http,
+                   std::shared_ptr<ExchangeHostPause> pause, std::string url,
+                   std::chrono::milliseconds timeout, ExchangeDone done) {
   if (auto paused = pause->pauseOf(url)) {
     auto failure = platform::Failure::plain(
         fmt::format("{} is paused for {} s", exchangeHostOf(url), pause->remaining(url).count()));
@@ -26,14 +26,28 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
     platform::runLater([weak = std::weak_ptr(exchange), done = std::move(done), failure] {
       if (weak.lock()) done(std::unexpected(failure));
     });
-    return FetchHandle(exchange);
+    return;
   }
-  // No headers: nothing of the service (token, corporation, site) ever reaches an exchange.
-  // The body limit goes on the request: the HTTP layer's smaller default would cut every larger
+  if (auto hold = pause->weightHold(url)) {
+    // Every request to the host waits, whoever sends it: the weight is the address's.
+    auto clock = pause->clock();
+    exchange->hold = clock->after(
+        *hold, [weak = std::weak_ptr(exchange), http = std::move(http), pause = std::move(pause),
+                url = std::move(url), timeout, done = std::move(done)]() mutable {
+          auto exchange = weak.lock();
+          if (!exchange) return;
+          exchange->hold = {};
+          startExchange(exchange, std::move(http), std::move(pause), std::move(url), timeout,
+                        std::move(done));
+        });
+    return;
+  }
+  // No headers: nothing of the service (token, corporation, site) ever reaches an exchange. The
+  // body limit goes on the request: the HTTP layer's smaller default would cut every larger
   // answer first.
   platform::HttpRequest request{
       .method = "GET", .url = url, .timeout = timeout, .maxBodyBytes = kMaxExchangeBody};
-  exchange->request = http.send(
+  exchange->request = http->send(
       std::move(request), [pause = std::move(pause), url, done = std::move(done)](auto outcome) {
         if (outcome) {
           pause->noteAnswer(url, *outcome);
@@ -42,6 +56,16 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
         }
         done(std::move(outcome));
       });
+}
+
+}  // namespace
+
+FetchHandle sendExchangeGet(std::shared_ptr<platform::HttpClient> http,
+                            std::shared_ptr<ExchangeHostPause> pause, std::string url,
+                            std::chrono::milliseconds timeout, ExchangeDone done) {
+  auto exchange = std::make_shared<Exchange>();
+  startExchange(exchange, std::move(http), std::move(pause), std::move(url), timeout,
+                std::move(done));
   return FetchHandle(exchange);
 }
 

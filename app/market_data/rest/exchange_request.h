@@ -1,7 +1,9 @@
 #pragma once
 // The one way an exchange GET is sent: unauthenticated and without any of the service's headers,
 // refused without a request while the host's shared pause lasts, and every answer shown to that
-// pause (418, 429, used weight) before the caller sees it. Bodies above kMaxExchangeBody fail.
+// pause (418, 429, used weight) before the caller sees it. While the host's used-weight hold lasts
+// the request waits for it, then goes out (or is refused if the host was paused meanwhile).
+// Bodies above kMaxExchangeBody fail.
 
 #include <chrono>
 #include <cstddef>
@@ -26,7 +28,8 @@ inline constexpr std::string_view kHostPausedCode = "exchange_host_paused";
 
 using ExchangeDone = std::function<void(platform::Result<platform::HttpResponse>)>;
 
-FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<ExchangeHostPause> pause,
-                            std::string url, std::chrono::milliseconds timeout, ExchangeDone done);
+FetchHandle sendExchangeGet(std::shared_ptr<platform::HttpClient> http,
+                            std::shared_ptr<ExchangeHostPause> pause, std::string url,
+                            std::chrono::milliseconds timeout, ExchangeDone done);
 
 }  // namespace market_data

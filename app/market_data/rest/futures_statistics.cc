@@ -48,7 +48,7 @@ FetchHandle getBody(const StatePtr& state, std::string url, std::chrono::seconds
     return FetchHandle(token);
   }
   *token = sendExchangeGet(
-      *state->context.http, state->context.hostPause, url, timeout,
+      state->context.http, state->context.hostPause, url, timeout,
       [state, url, done = std::move(done),
        keepWeight](platform::Result<platform::HttpResponse> outcome) {
         if (outcome && keepWeight) state->lastUsedWeight = usedWeightOf(*outcome);

@@ -181,7 +181,7 @@ FetchHandle TickerCache::fetchExchangeJson(
     std::string url, std::function<void(std::optional<nlohmann::json>)> done) {
   auto fetch = std::make_shared<JsonFetch>();
   fetch->request =
-      sendExchangeGet(*http_, pause_, std::move(url), kBackupTimeout,
+      sendExchangeGet(http_, pause_, std::move(url), kBackupTimeout,
                       [done = std::move(done)](platform::Result<platform::HttpResponse> outcome) {
                         if (!outcome || outcome->status != 200) return done(std::nullopt);
                         auto answer = parseExchangeJson(outcome->body);

@@ -181,7 +181,7 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
   std::erase_if(pages_, [](const auto& page) { return *page.first; });
   auto finished = std::make_shared<bool>(false);
   auto handle = sendExchangeGet(
-      *options_.http, options_.hostPause, std::move(url), kAggTradePageTimeout,
+      options_.http, options_.hostPause, std::move(url), kAggTradePageTimeout,
       [weak = weak_from_this(), finished,
        done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
         *finished = true;

@@ -181,7 +181,7 @@ void LivePriceStreamHub::probeRest() {
   if (probeRequest_ || !context.limiter->blocked() || !context.limiter->mayProbeRest()) return;
   std::weak_ptr<LivePriceStreamHub> weak = weak_from_this();
   probeRequest_ = sendExchangeGet(
-      *context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ping",
+      context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ping",
       kProbeTimeout, [weak](platform::Result<platform::HttpResponse> outcome) {
         auto self = weak.lock();
         if (!self) return;
