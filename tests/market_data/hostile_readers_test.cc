@@ -66,8 +66,8 @@ std::vector<Reader> readers() {
        }},
       {"OKX klines", Value::price, true,
        [](auto& v, auto& t) {
-         return fmt::format(R"({{"code":"0","data":[[{},{},{},{},{},"1","2","3","1"]]}})", t, v,
-                            v, v, v);
+         return fmt::format(R"({{"code":"0","data":[[{},{},{},{},{},"1","2","3","1"]]}})", t, v, v,
+                            v, v);
        },
        [](auto& text) {
          return parsedRows(text, [](auto& json) { return rowsOf(readOkxKlines(json)); });
@@ -85,9 +85,8 @@ std::vector<Reader> readers() {
          return fmt::format(R"([{{"timestamp":{},"longShortRatio":{}}}])", t, v);
        },
        [](auto& text) {
-         auto points = parseStatisticPoints(text, [](const nlohmann::json& row) {
-           return decimalOf(row.at("longShortRatio"));
-         });
+         auto points = parseStatisticPoints(
+             text, [](const nlohmann::json& row) { return decimalOf(row.at("longShortRatio")); });
          return points ? points->size() : 0;
        }},
       {"premium index", Value::other, true,
@@ -100,7 +99,8 @@ std::vector<Reader> readers() {
          return fmt::format(R"({{"symbol":"BTCUSDT","lastPrice":{},"openPrice":{}}})", v, v);
        },
        [](auto& text) {
-         return parsedRows(text, [](auto& json) { return size_t{readTickerQuote(json).has_value()}; });
+         return parsedRows(text,
+                           [](auto& json) { return size_t{readTickerQuote(json).has_value()}; });
        }},
       {"backup tickers", Value::price, false,
        [](auto& v, auto&) {
@@ -147,10 +147,9 @@ std::vector<Reader> readers() {
        }},
       {"depth stream", Value::price, true,
        [](auto& v, auto& t) {
-         return fmt::format(
-             R"({{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT","U":1,"u":{},"pu":0,)"
-             R"("b":[[{},"1"]],"a":[]}})",
-             t, v);
+         return fmt::format(R"({{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT","U":1,"u":{},"pu":0,)"
+                            R"("b":[[{},"1"]],"a":[]}})",
+                            t, v);
        },
        [](auto& text) {
          auto event = readDepthUpdate(text);
@@ -162,7 +161,9 @@ std::vector<Reader> readers() {
   };
 }
 
-std::string deeplyNested(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+std::string deeplyNested(size_t levels) {
+  return std::string(levels, '[') + std::string(levels, ']');
+}
 
 TEST(HostileReaders, EveryReaderShowsAGoodRow) {
   for (const auto& reader : readers())
@@ -178,8 +179,8 @@ TEST(HostileReaders, ValuesNestedOneHundredThousandDeepAreRefused) {
 }
 
 TEST(HostileReaders, ImpossibleNumbersAreDropped) {
-  const std::vector<std::string> prices = {R"("-1")",  R"("-0")", R"("0")", R"("1e308")",
-                                           R"("1e-320")", "1e308", "-5", R"("1e12")"};
+  const std::vector<std::string> prices = {R"("-1")",     R"("-0")", R"("0")", R"("1e308")",
+                                           R"("1e-320")", "1e308",   "-5",     R"("1e12")"};
   const std::vector<std::string> quantities = {R"("-1")", "-1e308", R"("-0.5")"};
   for (const auto& reader : readers()) {
     if (reader.value == Value::other) continue;

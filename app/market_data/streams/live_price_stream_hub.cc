@@ -72,6 +72,18 @@ bool LivePriceStreamHub::isSymbolUnavailable(const std::string& symbol) const {
   return options_.context.limiter->blocked() && backupPolled_ && !backupSources_.contains(symbol);
 }
 
+bool LivePriceStreamHub::isQuoteLive(const std::string& symbol) const {
+  auto it = quoteTimes_.find(symbol);
+  return it != quoteTimes_.end() && options_.context.clock->now() - it->second < kSilenceLimit;
+}
+
+bool LivePriceStreamHub::noSourceReachable() const {
+  const auto now = options_.context.clock->now();
+  const bool streamSilent = !lastStreamMessage_ || now - *lastStreamMessage_ >= kSilenceLimit;
+  return options_.context.limiter->blocked() && backupPolled_ && lastPollServed_ == 0 &&
+         streamSilent;
+}
+
 void LivePriceStreamHub::refreshLiveStreams() {
   std::vector<std::string> desired;
   if (!paused_) {
@@ -130,6 +142,7 @@ void LivePriceStreamHub::onMiniTickerMessage(uint64_t generation, const std::str
   backupSources_.erase(symbol);
   options_.context.tickerCache->storePrice(symbol, quote.last);
   quotes_[symbol] = quote;
+  lastStreamMessage_ = quoteTimes_[symbol] = options_.context.clock->now();
   notifier_.notify();
 }
 
@@ -203,9 +216,13 @@ void LivePriceStreamHub::pollBackupTickers() {
         if (!self || generation != self->generation_ || !self->options_.context.limiter->blocked())
           return;
         self->backupPolled_ = true;
+        self->lastPollServed_ = 0;
+        const auto now = self->options_.context.clock->now();
         for (const auto& symbol : self->currentSymbols_) {
           auto ticker = tickers.find(symbol);
           if (ticker == tickers.end()) continue;
+          ++self->lastPollServed_;
+          self->quoteTimes_[symbol] = now;
           self->quotes_[symbol] = ticker->second.quote;
           self->backupSources_[symbol] = ticker->second.source;
           self->options_.context.limiter->markBackupUsed(ticker->second.source);
@@ -222,7 +239,9 @@ void LivePriceStreamHub::seedFrom24hTickers(uint64_t generation) {
         if (!self || !answer || generation != self->generation_) return;
         self->seeded_ = true;
         // A live quote is never overwritten by the seed.
-        for (auto& [symbol, quote] : *answer) self->quotes_.try_emplace(symbol, quote);
+        const auto now = self->options_.context.clock->now();
+        for (auto& [symbol, quote] : *answer)
+          if (self->quotes_.try_emplace(symbol, quote).second) self->quoteTimes_[symbol] = now;
         self->notifier_.notify();
       });
 }

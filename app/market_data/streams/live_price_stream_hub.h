@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   const std::map<std::string, BackupExchange>& backupSources() const { return backupSources_; }
   bool backupPolled() const { return backupPolled_; }
   bool isSymbolUnavailable(const std::string& symbol) const;
+  // A quote the stream or a backup poll refreshed within kSilenceLimit; an older one is from
+  // before an outage and is shown as not live.
+  bool isQuoteLive(const std::string& symbol) const;
+  // REST is blocked, the latest backup poll served none of the watched symbols and the stream
+  // has been silent for kSilenceLimit: nothing on screen is live.
+  bool noSourceReachable() const;
   const std::vector<std::string>& currentSymbols() const { return currentSymbols_; }
   uint64_t generation() const { return generation_; }
   size_t openConnections() const { return channels_.size(); }
@@ -91,6 +98,9 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   std::vector<std::string> currentSymbols_;  // sorted union the open stream carries
   std::map<std::string, TickerQuote> quotes_;
   std::map<std::string, BackupExchange> backupSources_;
+  std::map<std::string, std::chrono::system_clock::time_point> quoteTimes_;  // last refreshed
+  std::optional<std::chrono::system_clock::time_point> lastStreamMessage_;
+  size_t lastPollServed_ = 0;  // watched symbols the latest backup poll served
   bool backupPolled_ = false;
   bool seeded_ = false;
   bool paused_ = false;

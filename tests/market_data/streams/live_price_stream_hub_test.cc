@@ -298,4 +298,34 @@ TEST_F(LivePriceHubTest, ADownRestHostIsProbedOncePerThirtySecondsWhileTheStream
   EXPECT_GE(served, 118u) << "the backups serve meanwhile";
 }
 
+// Every exchange unreachable: the stream silent, REST blocked and the backups failing. Nothing
+// on screen is live, and the hub says so until a source answers again.
+TEST_F(LivePriceHubTest, WithEverySourceDownTheQuotesAreNotLive) {
+  auto hub = makeHub();
+  hub->updateSymbolSubscription(&chart_, {"BTCUSDT"});
+  ASSERT_TRUE(openWith(1));
+  exchange_->sendFrame(kStream, ticker("BTCUSDT", 89));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return hub->quotes().contains("BTCUSDT") && hub->quotes().at("BTCUSDT").last == 89; }));
+  EXPECT_TRUE(hub->isQuoteLive("BTCUSDT"));
+  for (const char* path : {"/api/v5/market/tickers", "/v5/market/tickers"})
+    exchange_->rest().route("GET", path, FakeService::Response::json(503, "{}"));
+  clock_->advance(120s);  // two silent minutes block REST
+  ASSERT_TRUE(context_.limiter->blocked());
+  ASSERT_TRUE(support::pumpUntil([&] { return hub->backupPolled(); }));
+  EXPECT_TRUE(hub->noSourceReachable());
+  EXPECT_FALSE(hub->isQuoteLive("BTCUSDT"));
+  EXPECT_EQ(hub->quotes().at("BTCUSDT").last, 89) << "the old price stays readable";
+
+  // A backup answers again.
+  exchange_->rest().route(
+      "GET", "/api/v5/market/tickers",
+      FakeService::Response::json(
+          200, R"({"code":"0","data":[{"instId":"BTC-USDT-SWAP","last":"91","open24h":"90"}]})"));
+  clock_->advance(5s);
+  ASSERT_TRUE(support::pumpUntil([&] { return !hub->noSourceReachable(); }));
+  EXPECT_TRUE(hub->isQuoteLive("BTCUSDT"));
+  EXPECT_EQ(hub->quotes().at("BTCUSDT").last, 91);
+}
+
 }  // namespace
