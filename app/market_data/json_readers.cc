@@ -3,6 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/debug_log.h"
 
 namespace market_data {
 namespace {
@@ -21,7 +27,59 @@ std::string shortestForm(double value) {
   return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 
+bool nestsTooDeep(std::string_view body) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool isPossiblePrice(double price) {
+  return std::isfinite(price) && price >= kMinPossiblePrice && price < kMaxPossiblePrice;
+}
+
+bool isPossibleQuantity(double quantity) { return std::isfinite(quantity) && quantity >= 0; }
+
+size_t noteImpossibleRow(std::string_view reader) {
+  static std::map<std::string, size_t, std::less<>> counts;
+  auto it = counts.find(reader);
+  if (it == counts.end()) it = counts.emplace(std::string(reader), 0).first;
+  const size_t count = ++it->second;
+  if ((count & (count - 1)) == 0)
+    common::logDebug(fmt::format(
+        "Market data: dropped a row with an impossible value from {} ({} so far)", reader, count));
+  return count;
+}
+
+platform::Result<nlohmann::json> parseExchangeJson(std::string_view body) {
+  if (nestsTooDeep(body))
+    return std::unexpected(platform::Failure::plain("The exchange answer nests too deep"));
+  auto value = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded())
+    return std::unexpected(platform::Failure::plain("The exchange answer is not JSON"));
+  return value;
+}
+
+std::optional<int64_t> wholeNumberOf(const nlohmann::json& value) {
+  if (!value.is_number()) return std::nullopt;
+  return timestampOf(value);
+}
 
 std::optional<double> parseDecimal(std::string_view text) {
   text = trimmed(text);

@@ -28,8 +28,15 @@ std::optional<TickerQuote> readTickerQuote(const nlohmann::json& map) {
     const auto value = firstPresent(map, a, b);
     return value && *value ? **value : fallback;
   };
-  return TickerQuote{**last, **open, orDefault("h", "highPrice", **last),
-                     orDefault("l", "lowPrice", **last), orDefault("q", "quoteVolume", 0.0)};
+  const TickerQuote quote{**last, **open, orDefault("h", "highPrice", **last),
+                          orDefault("l", "lowPrice", **last), orDefault("q", "quoteVolume", 0.0)};
+  if (!isPossiblePrice(quote.last) || !isPossiblePrice(quote.open) ||
+      !isPossiblePrice(quote.high) || !isPossiblePrice(quote.low) ||
+      !isPossibleQuantity(quote.quoteVolume)) {
+    noteImpossibleRow("tickers");
+    return std::nullopt;
+  }
+  return quote;
 }
 
 }  // namespace market_data

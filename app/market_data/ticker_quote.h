@@ -31,7 +31,8 @@ struct BackupTicker {
 
 // Each value from the first present key of its pair, read from its text form: last "c" or
 // "lastPrice", open "o" or "openPrice", high "h" or "highPrice", low "l" or "lowPrice", quote
-// volume "q" or "quoteVolume". None without a readable last and open.
+// volume "q" or "quoteVolume". None without a readable last and open, and none when a price is
+// impossible (isPossiblePrice) or the volume negative.
 std::optional<TickerQuote> readTickerQuote(const nlohmann::json& map);
 
 }  // namespace market_data

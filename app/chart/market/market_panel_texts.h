@@ -61,6 +61,8 @@ inline constexpr TextRow kBackupLead{"market_backup_lead", "Binance is unavailab
 inline constexpr TextRow kBackupTail{"market_backup_tail", " (backup). Volumes may differ; order book and trades are paused.", " (sandaran). Volum mungkin berbeza; buku pesanan dan dagangan dijeda.", "（备用）。成交量可能不同；订单簿和成交已暂停。", "（備用）。成交量可能不同；訂單簿和成交已暫停。"};
 inline constexpr TextRow kCoinUnavailable{"market_coin_unavailable", " is unavailable until Binance is back (no backup exchange lists it).", " tidak tersedia sehingga Binance kembali (tiada bursa sandaran menyenaraikannya).", " 在 Binance 恢复前不可用（备用交易所均未上架）。", " 在 Binance 恢復前無法使用（備用交易所均未上架）。"};
 inline constexpr TextRow kBothBackups{"market_both_backups", "OKX / Bybit", "OKX / Bybit", "OKX / Bybit", "OKX / Bybit"};
+inline constexpr TextRow kNoSourceReachable{"market_no_source_reachable", "Binance and the backup exchanges cannot be reached: the prices shown are from before the outage and are not live.", "Binance dan bursa sandaran tidak dapat dihubungi: harga yang dipaparkan adalah dari sebelum gangguan dan bukan harga langsung.", "无法连接 Binance 和备用交易所：所显示的价格来自中断之前，并非实时价格。", "無法連線 Binance 和備用交易所：所顯示的價格來自中斷之前，並非即時價格。"};
+inline constexpr TextRow kNotLive{"market_not_live", "Not live: this price is from before the connection was lost.", "Bukan harga langsung: harga ini dari sebelum sambungan terputus.", "非实时：此价格来自连接中断之前。", "非即時：此價格來自連線中斷之前。"};
 inline constexpr TextRow kSourcesSeparator{"market_sources_separator", " / ", " / ", " / ", " / "};
 // clang-format on
 

@@ -9,9 +9,11 @@ namespace chart::market {
 
 std::optional<std::string> marketSourceNoticeText(
     bool blocked, const std::set<market_data::BackupExchange>& sources,
-    std::optional<std::string_view> symbol, bool symbolUnavailable, texts::Language language) {
+    std::optional<std::string_view> symbol, bool symbolUnavailable, texts::Language language,
+    bool noSourceReachable) {
   namespace tx = market_texts;
   if (!blocked) return std::nullopt;
+  if (noSourceReachable) return std::string(tx::kNoSourceReachable.form(language));
   std::vector<std::string> names;
   for (const auto s : sources) names.emplace_back(market_data::displayNameOf(s));
   std::ranges::sort(names);

@@ -13,9 +13,11 @@
 namespace chart::market {
 
 // None while the exchange is not blocked. `symbolUnavailable` adds the sentence about the
-// chart's coin (the part of the symbol before "/").
+// chart's coin (the part of the symbol before "/"). With `noSourceReachable` (the backups and
+// the stream are down too) the banner says so instead of naming backups that serve nothing.
 std::optional<std::string> marketSourceNoticeText(
     bool blocked, const std::set<market_data::BackupExchange>& sources,
-    std::optional<std::string_view> symbol, bool symbolUnavailable, texts::Language language);
+    std::optional<std::string_view> symbol, bool symbolUnavailable, texts::Language language,
+    bool noSourceReachable = false);
 
 }  // namespace chart::market

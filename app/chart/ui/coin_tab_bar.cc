@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/header/header_texts.h"
+#include "chart/market/market_panel_texts.h"
 #include "chart/tabs/chart_tab_setup.h"
 #include "chart/tabs/coin_tab_chip.h"
 #include "chart/tabs/coin_tabs.h"
@@ -15,6 +16,12 @@ namespace chart::ui {
 namespace ht = chart::header_texts;
 
 namespace {
+
+// The widest each text of a chip may grow, in characters.
+constexpr int kNameChars = 18;
+constexpr int kPriceChars = 12;
+constexpr int kChangeChars = 8;
+constexpr double kStaleOpacity = 0.5;  // a price from before an outage
 
 const char* toneCss(ChangeTone tone) {
   switch (tone) {
@@ -99,13 +106,18 @@ void CoinTabBar::rebuild() {
                    " background: rgba(60,66,74,0.4); padding: 2px 6px; transition: all 200ms; }");
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
     const auto name = tabDisplayName(*state_, key);
+    // Every text is cut to its width, so no name or number can widen a tab past it.
     auto* nameLabel = Gtk::make_managed<Gtk::Label>();
     nameLabel->set_text(name);
+    nameLabel->set_ellipsize(Pango::ELLIPSIZE_END);
+    nameLabel->set_max_width_chars(kNameChars);
     common::ui::setWidgetCss(*nameLabel, std::string("* { font-size: 11pt; font-weight: ") +
                                              (isActive ? "700" : "500") + "; }");
     line->pack_start(*nameLabel, Gtk::PACK_SHRINK);
     chip.price = Gtk::make_managed<Gtk::Label>();
     chip.price->set_margin_start(6);
+    chip.price->set_ellipsize(Pango::ELLIPSIZE_END);
+    chip.price->set_max_width_chars(kPriceChars);
     line->pack_start(*chip.price, Gtk::PACK_SHRINK);
     chip.gap = Gtk::make_managed<Gtk::Box>();
     chip.gap->set_size_request(4, -1);
@@ -115,6 +127,8 @@ void CoinTabBar::rebuild() {
     line->pack_start(*chip.arrow, Gtk::PACK_SHRINK);
     chip.change = Gtk::make_managed<Gtk::Label>();
     chip.change->set_no_show_all(true);
+    chip.change->set_ellipsize(Pango::ELLIPSIZE_END);
+    chip.change->set_max_width_chars(kChangeChars);
     common::ui::setWidgetCss(*chip.change, "* { font-size: 10pt; }");
     line->pack_start(*chip.change, Gtk::PACK_SHRINK);
 
@@ -175,11 +189,18 @@ void CoinTabBar::paintPrices() {
   ++priceRepaints_;
   const auto& quotes = hub_->quotes();
   for (auto& [key, chip] : chips_) {
-    const auto it = quotes.find(market_data::LivePriceStreamHub::hubSymbol(chip.coin));
+    const auto symbol = market_data::LivePriceStreamHub::hubSymbol(chip.coin);
+    const auto it = quotes.find(symbol);
     const auto quote = it == quotes.end() ? std::optional<market_data::TickerQuote>()
                                           : std::optional<market_data::TickerQuote>(it->second);
     const auto view = tabChipView("", quote);
+    // A price from before an outage stays readable, faded and saying so.
+    const bool stale = quote && !hub_->isQuoteLive(symbol);
     chip.price->set_text(view.price);
+    chip.price->set_tooltip_text(stale ? std::string(market::market_texts::kNotLive.form(language_))
+                                       : std::string());
+    chip.price->set_opacity(stale ? kStaleOpacity : 1.0);
+    chip.change->set_opacity(stale ? kStaleOpacity : 1.0);
     common::ui::setWidgetCss(*chip.price, toneCss(view.tone));
     common::ui::setWidgetCss(*chip.change, toneCss(view.tone));
     chip.gap->set_visible(view.arrow == ChangeArrow::None);

@@ -36,7 +36,8 @@ void MarketSourceNotice::refresh() {
   const auto text = market::marketSourceNoticeText(
       limiter_ && limiter_->blocked(),
       limiter_ ? limiter_->backupSourcesInUse() : std::set<market_data::BackupExchange>{},
-      symbol ? std::optional<std::string_view>(*symbol) : std::nullopt, unavailable, language_);
+      symbol ? std::optional<std::string_view>(*symbol) : std::nullopt, unavailable, language_,
+      hub_ && hub_->noSourceReachable());
   text_ = text.value_or("");
   if (!text) {
     hide();

@@ -1,6 +1,7 @@
 #pragma once
 // The banner above the chart ("market-source-notice") while the futures exchange's REST is
-// blocked; empty otherwise. Rebuilt on every change of the limiter or the live price hub.
+// blocked (saying so when no source at all is reachable); empty otherwise. Rebuilt on every change
+// of the limiter or the live price hub.
 
 #include <memory>
 #include <string>

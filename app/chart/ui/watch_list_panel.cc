@@ -4,6 +4,7 @@
 
 #include <glibmm/extraclassinit.h>
 
+#include "chart/market/market_panel_texts.h"
 #include "chart/model/chart_paint_texts.h"
 #include "chart/model/chart_screen_layout.h"
 #include "chart/watch/watch_list_texts.h"
@@ -472,9 +473,11 @@ void WatchListPanel::buildFrame() {
   selectedPrice_.set_name("my-chart-selected-price");
   selectedPrice_.set_xalign(0);
   selectedPrice_.set_ellipsize(Pango::ELLIPSIZE_END);
+  selectedPrice_.set_max_width_chars(14);  // no text widens the panel
   common::ui::setWidgetCss(selectedPrice_, pxFont(kFont18, 700));
   selectedChange_.set_xalign(0);
   selectedChange_.set_ellipsize(Pango::ELLIPSIZE_END);
+  selectedChange_.set_max_width_chars(24);
   selectedChange_.set_no_show_all(true);
   common::ui::setWidgetCss(selectedChange_, pxFont(kFont10));
   selectedSection_.pack_start(selectedSymbol_, Gtk::PACK_SHRINK);
@@ -790,6 +793,12 @@ void WatchListPanel::refreshWatch() {
 
   // The selected coin follows the same notifications.
   const auto quote = settings_.symbol ? quoteOf(*settings_.symbol) : std::nullopt;
+  // A price from before an outage stays readable, faded and saying so.
+  const bool stale = quote && !sources_.hub->isQuoteLive(
+                                  market_data::LivePriceStreamHub::hubSymbol(*settings_.symbol));
+  selectedPrice_.set_opacity(stale ? 0.5 : 1.0);
+  selectedPrice_.set_tooltip_text(
+      stale ? std::string(chart::market::market_texts::kNotLive.form(language_)) : std::string());
   auto selected = selectedCoinView(settings_.symbol, quote);
   if (selected == selected_ && !selectedSymbol_.get_text().empty()) return;
   selected_ = std::move(selected);

@@ -1,6 +1,7 @@
 #include "market_data/book/depth_snapshot_client.h"
 
 #include "core/build_config.h"
+#include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_request.h"
 #include "market_data/rest/exchange_timeouts.h"
 #include "market_data/streams/stream_endpoints.h"
@@ -10,7 +11,7 @@
 namespace market_data {
 
 DepthSnapshotClient::DepthSnapshotClient(Options options) : options_(std::move(options)) {
-  if (!options_.http) options_.http = platform::HttpClient::create();
+  if (!options_.http) options_.http = MarketDataContext::sharedHttp();
   if (!options_.channels) options_.channels = defaultChannelFactory();
   if (options_.restBase.empty()) options_.restBase = std::string(core::futuresRestBaseUrl());
   if (options_.webSocketBase.empty()) options_.webSocketBase = std::string(kFuturesWebSocketBase);
@@ -32,7 +33,7 @@ FetchHandle DepthSnapshotClient::fetchDepthSnapshot(
     return FetchHandle(alive);
   }
   return sendExchangeGet(
-      *options_.http, options_.hostPause,
+      options_.http, options_.hostPause,
       options_.restBase + "/fapi/v1/depth?symbol=" + *requestSymbol + "&limit=1000",
       kDepthSnapshotTimeout,
       [done = std::move(done)](platform::Result<platform::HttpResponse> answer) {

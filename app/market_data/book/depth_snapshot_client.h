@@ -18,7 +18,7 @@ namespace market_data {
 class DepthSnapshotClient {
  public:
   struct Options {
-    std::shared_ptr<platform::HttpClient> http{};    // its own when empty
+    std::shared_ptr<platform::HttpClient> http{};    // the shared session when empty
     ChannelFactory channels{};                       // the default when empty
     std::string restBase{};                          // the build's futures REST base when empty
     std::string webSocketBase{};                     // the exchange's when empty

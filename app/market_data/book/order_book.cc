@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "market_data/json_readers.h"
+
 namespace market_data {
 namespace {
 
@@ -194,6 +196,10 @@ bool readObject(Reader& reader, DepthUpdateEvent& event, bool& isDepth, bool all
 
 template <typename Side>
 void setLevel(Side& side, const PriceLevel& level) {
+  if (!isPossiblePrice(level.price) || !isPossibleQuantity(level.quantity)) {
+    noteImpossibleRow("order book levels");
+    return;
+  }
   if (level.quantity <= 0) {
     side.erase(level.price);
   } else {
@@ -264,7 +270,9 @@ void OrderBook::applyDepthSnapshot(const nlohmann::json& snapshot) {
   readSnapshotSide(snapshot, "bids", bids_);
   readSnapshotSide(snapshot, "asks", asks_);
   auto id = snapshot.find("lastUpdateId");
-  if (id != snapshot.end() && id->is_number_integer()) lastUpdateId_ = id->get<int64_t>();
+  if (id != snapshot.end() && id->is_number_integer()) {
+    if (auto whole = wholeNumberOf(*id); whole && *whole >= 0) lastUpdateId_ = whole;
+  }
 }
 
 ApplyResult OrderBook::applyDepthUpdate(const DepthUpdateEvent& event) {

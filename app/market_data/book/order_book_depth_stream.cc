@@ -27,6 +27,7 @@ void OrderBookDepthStream::startDepthStream(bool fastUpdates) {
   fastUpdates_ = fastUpdates;
   const uint64_t generation = ++generation_;
   snapshotRequest_.cancel();
+  snapshotTimer_.cancel();
   snapshotInFlight_ = false;
   status_ = OrderBookStatus::connecting;
   notifier_.notify();
@@ -38,6 +39,7 @@ void OrderBookDepthStream::stopDepthStream() {
   ++generation_;
   samplingTimer_.cancel();
   reconnectTimer_.cancel();
+  snapshotTimer_.cancel();
   channel_.reset();
   // A load of the stopped run must not hold back the next run's snapshot.
   snapshotRequest_.cancel();
@@ -57,6 +59,12 @@ void OrderBookDepthStream::connect(uint64_t generation) {
   buffer_.clear();
   std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
   platform::WebSocketHandlers handlers;
+  // The exchange's order: the stream opens and its events are buffered, then the snapshot is
+  // taken; a snapshot taken before the stream would miss the events in between.
+  handlers.onOpen = [weak, generation] {
+    if (auto self = weak.lock(); self && generation == self->generation_)
+      self->loadDepthSnapshot(generation);
+  };
   handlers.onText = [weak, generation](std::string text) {
     if (auto self = weak.lock()) self->onMessage(generation, text);
   };
@@ -64,7 +72,7 @@ void OrderBookDepthStream::connect(uint64_t generation) {
     if (auto self = weak.lock()) self->reconnect(generation);
   };
   channel_ = client_.openDepthChannel(symbol_, fastUpdates_, std::move(handlers));
-  loadDepthSnapshot(generation);
+  if (!channel_) setStatus(OrderBookStatus::error);  // a symbol no address can carry
 }
 
 void OrderBookDepthStream::onMessage(uint64_t generation, const std::string& text) {
@@ -96,7 +104,21 @@ bool OrderBookDepthStream::applyDepthEvent(DepthUpdateEvent event, uint64_t gene
 }
 
 void OrderBookDepthStream::loadDepthSnapshot(uint64_t generation) {
-  if (snapshotInFlight_) return;
+  if (snapshotInFlight_ || snapshotTimer_ || !channel_) return;
+  // After a refused or unusable snapshot the next one waits its back-off, whatever asks for it
+  // (a reconnect, a gap, a change of speed).
+  if (snapshotNotBefore_ && clock_->now() < *snapshotNotBefore_) {
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*snapshotNotBefore_ - clock_->now());
+    std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
+    snapshotTimer_ = clock_->after(wait, [weak, generation] {
+      auto self = weak.lock();
+      if (!self) return;
+      self->snapshotTimer_ = {};
+      if (generation == self->generation_) self->loadDepthSnapshot(generation);
+    });
+    return;
+  }
   snapshotInFlight_ = true;
   std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
   snapshotRequest_ = client_.fetchDepthSnapshot(
@@ -111,7 +133,12 @@ void OrderBookDepthStream::onSnapshot(uint64_t generation,
   if (generation != generation_) return;
   if (!snapshot) {
     setStatus(OrderBookStatus::error);
-    reconnect(generation, client_.pauseRemaining());
+    // A refused snapshot (an error status, an answer too large, the host's pause) waits the
+    // back-off, and at least the host's pause, like any failure.
+    const auto wait = std::max<std::chrono::milliseconds>(backoff_.nextReconnectDelay(),
+                                                          client_.pauseRemaining());
+    snapshotNotBefore_ = clock_->now() + wait;
+    reconnect(generation, wait);
     return;
   }
   book_.applyDepthSnapshot(*snapshot);
@@ -121,24 +148,31 @@ void OrderBookDepthStream::onSnapshot(uint64_t generation,
     DepthUpdateEvent event = std::move(replay.front());
     replay.pop_front();
     if (applyDepthEvent(std::move(event), generation)) {
-      // The events after the break wait with it for the next snapshot.
+      // The events after the break wait with it for the next snapshot. The first snapshot that
+      // misses the stream is fetched again at once, as the exchange advises; a second in a row
+      // waits the back-off, so a stream that never joins cannot pull snapshots in a loop.
+      if (++unjoinedSnapshots_ > 1)
+        snapshotNotBefore_ = clock_->now() + backoff_.nextReconnectDelay();
       for (auto& later : replay)
         if (buffer_.size() < kMaxBufferedEvents) buffer_.push_back(std::move(later));
       return;
     }
   }
+  unjoinedSnapshots_ = 0;
+  snapshotNotBefore_.reset();
   backoff_.markBackoffConnected();
 }
 
-void OrderBookDepthStream::reconnect(uint64_t generation, std::chrono::milliseconds atLeast) {
+void OrderBookDepthStream::reconnect(uint64_t generation,
+                                     std::optional<std::chrono::milliseconds> delay) {
   if (generation != generation_) return;
   channel_.reset();
+  snapshotTimer_.cancel();
   // The book is torn down with the socket: it is not live again until a fresh one is whole.
   if (status_ == OrderBookStatus::live) setStatus(OrderBookStatus::connecting);
   std::weak_ptr<OrderBookDepthStream> weak = weak_from_this();
-  // A refused snapshot (429, 418) paused the whole host: the next one waits for that pause too.
   reconnectTimer_ =
-      clock_->after(std::max(backoff_.nextReconnectDelay(), atLeast), [weak, generation] {
+      clock_->after(delay ? *delay : backoff_.nextReconnectDelay(), [weak, generation] {
         auto self = weak.lock();
         if (!self || generation != self->generation_) return;
         self->reconnectTimer_ = {};

@@ -1,13 +1,15 @@
 #pragma once
-// The live order book of one futures symbol: the diff stream, a REST snapshot, the diffs that
-// arrived in between replayed, every later diff applied in sequence, and a fresh snapshot when
-// the sequence breaks. Samples its liquidity every 5 s. Created and shared by DepthStreamManager.
-// Main thread only.
+// The live order book of one futures symbol, in the exchange's order: the diff stream opened and
+// its events buffered, then a REST snapshot, the buffered diffs replayed onto it, every later
+// diff applied in sequence, and a fresh snapshot when the sequence breaks; a refused snapshot
+// waits the back-off before the next. Samples its liquidity every 5 s. Created and shared by
+// DepthStreamManager. Main thread only.
 
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/observable.h"
@@ -70,7 +72,8 @@ class OrderBookDepthStream : public std::enable_shared_from_this<OrderBookDepthS
   bool applyDepthEvent(DepthUpdateEvent event, uint64_t generation);
   void loadDepthSnapshot(uint64_t generation);
   void onSnapshot(uint64_t generation, platform::Result<nlohmann::json> snapshot);
-  void reconnect(uint64_t generation, std::chrono::milliseconds atLeast = {});
+  // After `delay`, else after the back-off's next delay.
+  void reconnect(uint64_t generation, std::optional<std::chrono::milliseconds> delay = {});
   void setStatus(OrderBookStatus status);
   void sample();
 
@@ -88,6 +91,10 @@ class OrderBookDepthStream : public std::enable_shared_from_this<OrderBookDepthS
   std::deque<DepthUpdateEvent> buffer_;  // waiting for a snapshot; fewer than 2000
   bool snapshotInFlight_ = false;        // belongs to the current generation
   FetchHandle snapshotRequest_;
+  platform::Timer snapshotTimer_;  // a snapshot waiting for snapshotNotBefore_
+  // Kept across restarts: a refused snapshot's back-off holds whoever restarts the stream.
+  std::optional<std::chrono::system_clock::time_point> snapshotNotBefore_;
+  int unjoinedSnapshots_ = 0;  // snapshots in a row that the stream's events did not join
   LiquidityHistory liquidity_;
   uint64_t version_ = 0;
   common::ChangeNotifier notifier_;

@@ -14,7 +14,6 @@ namespace {
 constexpr size_t kMaxSymbols = 10'000;
 
 struct TickersFetch {
-  std::shared_ptr<platform::HttpClient> http;
   FetchHandle request;
 };
 
@@ -40,13 +39,11 @@ platform::Result<TickerQuotes> readTickers(const platform::HttpResponse& respons
 FetchHandle fetch24hTickers(const MarketDataContext& context,
                             std::function<void(platform::Result<TickerQuotes>)> done) {
   auto fetch = std::make_shared<TickersFetch>();
-  fetch->http = platform::HttpClient::create(context.clock);
   fetch->request = sendExchangeGet(
-      *fetch->http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ticker/24hr",
+      context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ticker/24hr",
       kTickers24hTimeout, [weak = std::weak_ptr(fetch), done = std::move(done)](auto outcome) {
         auto fetch = weak.lock();
         if (!fetch) return;
-        fetch->http.reset();  // the call's own client goes with the call
         if (!outcome) {
           if (outcome.error().code == kHostPausedCode)
             return done(std::unexpected(platform::Failure::plain(

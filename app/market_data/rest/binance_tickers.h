@@ -15,9 +15,9 @@ namespace market_data {
 
 using TickerQuotes = std::map<std::string, TickerQuote>;
 
-// GET <futures base>/fapi/v1/ticker/24hr with a 15 s limit on an HTTP client of its own, let
-// go when the call ends. A status other than 200 fails with "Binance 24hr <status>" (a paused
-// host with the status that paused it), a body that is not a list with "Binance 24hr".
+// GET <futures base>/fapi/v1/ticker/24hr with a 15 s limit on the context's HTTP session. A status
+// other than 200 fails with "Binance 24hr <status>" (a paused host with the status that paused it),
+// a body that is not a list with "Binance 24hr".
 FetchHandle fetch24hTickers(const MarketDataContext& context,
                             std::function<void(platform::Result<TickerQuotes>)> done);
 

@@ -76,6 +76,8 @@ std::optional<std::chrono::seconds> ExchangeHostPause::noteAnswer(
     auto& state = hosts_[host];
     state.usedWeight = weight;
     state.weightTime = clock_->now();
+    if (usedWeightPause(weight))
+      state.weightHoldUntil = std::max(state.weightHoldUntil, clock_->now() + kUsedWeightPause);
   }
   const auto retryAfter = response.header("retry-after");
   auto wait = backoffWaitOf(response.status, retryAfter);
@@ -93,6 +95,13 @@ void ExchangeHostPause::pauseHost(std::string_view urlOrHost, std::chrono::secon
   const auto reason = status == 429 ? Reason::RateLimited : Reason::Banned;
   if (state.pause && state.pause->until > clock_->now() && state.pause->until >= until) return;
   state.pause = Pause{until, reason, status};
+}
+
+std::optional<std::chrono::milliseconds> ExchangeHostPause::weightHold(
+    std::string_view urlOrHost) const {
+  auto it = hosts_.find(exchangeHostOf(urlOrHost));
+  if (it == hosts_.end() || it->second.weightHoldUntil <= clock_->now()) return std::nullopt;
+  return std::chrono::ceil<std::chrono::milliseconds>(it->second.weightHoldUntil - clock_->now());
 }
 
 std::optional<int> ExchangeHostPause::usedWeight(std::string_view urlOrHost) const {

@@ -3,7 +3,8 @@
 // per caller, so one state per host serves every caller of the process (charts, tickers, depth
 // snapshots, statistics, monitors): a 429 or a 418 ban stops every request to that host until
 // its "retry-after" has passed, and nothing probes the host before then. It also keeps the
-// latest used request weight the host reported in any answer. Main thread only.
+// latest used request weight the host reported in any answer, and holds the host's requests for
+// a while when that weight is high. Main thread only.
 
 #include <chrono>
 #include <map>
@@ -60,14 +61,19 @@ class ExchangeHostPause {
 
   // The latest used weight the host reported, while it is less than a minute old.
   std::optional<int> usedWeight(std::string_view urlOrHost) const;
+  // An answer whose used weight is above kUsedWeightPauseAbove holds every later request to the
+  // host for kUsedWeightPause: what is left of that hold, none when there is none.
+  std::optional<std::chrono::milliseconds> weightHold(std::string_view urlOrHost) const;
 
   std::chrono::system_clock::time_point now() const { return clock_->now(); }
+  const std::shared_ptr<platform::Clock>& clock() const { return clock_; }
 
  private:
   struct HostState {
     std::optional<Pause> pause;
     std::optional<int> usedWeight;
     std::chrono::system_clock::time_point weightTime;
+    std::chrono::system_clock::time_point weightHoldUntil;
   };
 
   std::shared_ptr<platform::Clock> clock_;

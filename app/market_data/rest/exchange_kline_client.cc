@@ -17,7 +17,6 @@ namespace market_data {
 namespace detail {
 struct KlineClientState {
   MarketDataContext context;
-  std::shared_ptr<platform::HttpClient> http;
   std::optional<int> lastUsedWeight;
 };
 }  // namespace detail
@@ -195,7 +194,7 @@ FetchHandle binanceKlines(const StatePtr& state, std::string_view symbol, std::s
                          interval, std::clamp(limit, 1, kMaxKlinesPerRequest));
   if (endTimeMs) url += fmt::format("&endTime={}", *endTimeMs);
   chain->current = sendExchangeGet(
-      *state->http, context.hostPause, std::move(url), ExchangeKlineClient::kKlinesTimeout,
+      context.http, context.hostPause, std::move(url), ExchangeKlineClient::kKlinesTimeout,
       [state, symbol = *exchangeSymbol, weak = std::weak_ptr(chain), done,
        fallBack](platform::Result<platform::HttpResponse> outcome) {
         if (!weak.lock()) return;
@@ -249,7 +248,6 @@ ExchangeKlineClient::ExchangeKlineClient() : ExchangeKlineClient(MarketDataConte
 
 ExchangeKlineClient::ExchangeKlineClient(MarketDataContext context)
     : state_(std::make_shared<KlineClientState>()) {
-  state_->http = platform::HttpClient::create(context.clock);
   state_->context = std::move(context);
 }
 

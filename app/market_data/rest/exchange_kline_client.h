@@ -3,8 +3,8 @@
 // monitors: from the futures exchange's klines, from OKX or Bybit when it cannot be used (a
 // backup's prices must lie within 5 % of the last known one), and for "2d", "5d", "3M" and "1y"
 // aggregated from daily or monthly candles. Every caller shares the process's limiter, ticker
-// cache and per-host pause; the client keeps its own HTTP client and the latest used weight of
-// its klines answers. Main thread only.
+// cache, per-host pause and HTTP session; the client keeps the latest used weight of its klines
+// answers. Main thread only.
 
 #include <cstdint>
 #include <expected>

@@ -11,34 +11,13 @@ namespace {
 
 struct Exchange {
   platform::RequestHandle request;
+  platform::Timer hold;  // waiting for the host's used-weight hold to end
 };
 
-bool nestsTooDeep(std::string_view body) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < body.size(); ++i) {
-    const char c = body[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<ExchangeHostPause> pause,
-                            std::string url, std::chrono::milliseconds timeout, ExchangeDone done) {
-  auto exchange = std::make_shared<Exchange>();
+void startExchange(const std::shared_ptr<Exchange>& exchange,
+                   std::shared_ptr<platform::HttpClient> http,
+                   std::shared_ptr<ExchangeHostPause> pause, std::string url,
+                   std::chrono::milliseconds timeout, ExchangeDone done) {
   if (auto paused = pause->pauseOf(url)) {
     auto failure = platform::Failure::plain(
         fmt::format("{} is paused for {} s", exchangeHostOf(url), pause->remaining(url).count()));
@@ -47,11 +26,28 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
     platform::runLater([weak = std::weak_ptr(exchange), done = std::move(done), failure] {
       if (weak.lock()) done(std::unexpected(failure));
     });
-    return FetchHandle(exchange);
+    return;
   }
-  // No headers: nothing of the service (token, corporation, site) ever reaches an exchange.
-  platform::HttpRequest request{.method = "GET", .url = url, .timeout = timeout};
-  exchange->request = http.send(
+  if (auto hold = pause->weightHold(url)) {
+    // Every request to the host waits, whoever sends it: the weight is the address's.
+    auto clock = pause->clock();
+    exchange->hold = clock->after(
+        *hold, [weak = std::weak_ptr(exchange), http = std::move(http), pause = std::move(pause),
+                url = std::move(url), timeout, done = std::move(done)]() mutable {
+          auto exchange = weak.lock();
+          if (!exchange) return;
+          exchange->hold = {};
+          startExchange(exchange, std::move(http), std::move(pause), std::move(url), timeout,
+                        std::move(done));
+        });
+    return;
+  }
+  // No headers: nothing of the service (token, corporation, site) ever reaches an exchange. The
+  // body limit goes on the request: the HTTP layer's smaller default would cut every larger
+  // answer first.
+  platform::HttpRequest request{
+      .method = "GET", .url = url, .timeout = timeout, .maxBodyBytes = kMaxExchangeBody};
+  exchange->request = http->send(
       std::move(request), [pause = std::move(pause), url, done = std::move(done)](auto outcome) {
         if (outcome) {
           pause->noteAnswer(url, *outcome);
@@ -60,16 +56,17 @@ FetchHandle sendExchangeGet(platform::HttpClient& http, std::shared_ptr<Exchange
         }
         done(std::move(outcome));
       });
-  return FetchHandle(exchange);
 }
 
-platform::Result<nlohmann::json> parseExchangeJson(std::string_view body) {
-  if (nestsTooDeep(body))
-    return std::unexpected(platform::Failure::plain("The exchange answer nests too deep"));
-  auto value = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded())
-    return std::unexpected(platform::Failure::plain("The exchange answer is not JSON"));
-  return value;
+}  // namespace
+
+FetchHandle sendExchangeGet(std::shared_ptr<platform::HttpClient> http,
+                            std::shared_ptr<ExchangeHostPause> pause, std::string url,
+                            std::chrono::milliseconds timeout, ExchangeDone done) {
+  auto exchange = std::make_shared<Exchange>();
+  startExchange(exchange, std::move(http), std::move(pause), std::move(url), timeout,
+                std::move(done));
+  return FetchHandle(exchange);
 }
 
 }  // namespace market_data

@@ -20,7 +20,6 @@ namespace market_data {
 
 struct FuturesStatisticsClient::State {
   MarketDataContext context;
-  std::shared_ptr<platform::HttpClient> http;
   std::optional<int> lastUsedWeight;
 };
 
@@ -49,7 +48,7 @@ FetchHandle getBody(const StatePtr& state, std::string url, std::chrono::seconds
     return FetchHandle(token);
   }
   *token = sendExchangeGet(
-      *state->http, state->context.hostPause, url, timeout,
+      state->context.http, state->context.hostPause, url, timeout,
       [state, url, done = std::move(done),
        keepWeight](platform::Result<platform::HttpResponse> outcome) {
         if (outcome && keepWeight) state->lastUsedWeight = usedWeightOf(*outcome);
@@ -159,16 +158,31 @@ std::optional<TakerRows> parseTakerVolumeKlines(std::string_view body) {
     if (!total || !buy) return std::nullopt;
     const auto open = timestampOf(row[0]);
     if (!open) continue;
+    // A count out of range, or volumes no market trades, drop the row.
+    const auto count =
+        row[8].is_number() ? wholeNumberOf(row[8]) : std::optional(timestampOf(row[8]).value_or(0));
+    if (!count || *count < 0 || !isPossibleQuantity(*total) || !isPossibleQuantity(*buy)) {
+      noteImpossibleRow("taker volume klines");
+      continue;
+    }
     TakerVolumeRow r;
     r.openTimeMs = *open;
     r.takerBuy = *buy;
     r.takerSell = std::max(0.0, *total - *buy);
-    r.tradeCount =
-        row[8].is_number() ? row[8].get<std::int64_t>() : timestampOf(row[8]).value_or(0);
+    r.tradeCount = *count;
     rows.push_back(r);
   }
   std::ranges::stable_sort(rows, {}, &TakerVolumeRow::openTimeMs);
-  return rows;
+  // One row per open time, the later one winning.
+  TakerRows unique;
+  unique.reserve(rows.size());
+  for (const auto& r : rows) {
+    if (!unique.empty() && unique.back().openTimeMs == r.openTimeMs)
+      unique.back() = r;
+    else
+      unique.push_back(r);
+  }
+  return unique;
 }
 
 TakerRows bucketTakerRows(const TakerRows& rows, std::string_view base, int factor) {
@@ -245,13 +259,27 @@ std::optional<StatSeries> parseStatisticPoints(std::string_view body, const Stat
   if (!parsed || !parsed->is_array()) return std::nullopt;
   StatSeries out;
   for (const auto& row : *parsed) {
-    if (!row.is_object() || !row.contains("timestamp") || !row["timestamp"].is_number()) continue;
+    if (!row.is_object() || !row.contains("timestamp")) continue;
+    const auto time = wholeNumberOf(row["timestamp"]);
+    if (!time) continue;
     const auto value = read(row);
     if (!value || !std::isfinite(*value)) continue;
-    out.push_back({row["timestamp"].get<std::int64_t>(), *value});
+    out.push_back({*time, *value});
   }
   std::ranges::stable_sort(out, {}, &StatPoint::timeMs);
   return out;
+}
+
+std::optional<PremiumIndex> parsePremiumIndex(std::string_view body) {
+  const auto parsed = parseExchangeJson(body);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const auto& j = *parsed;
+  const auto rate =
+      j.contains("lastFundingRate") ? finite(decimalOf(j["lastFundingRate"])) : std::nullopt;
+  const auto next =
+      j.contains("nextFundingTime") ? wholeNumberOf(j["nextFundingTime"]) : std::nullopt;
+  if (!rate || !next || *next <= 0) return std::nullopt;
+  return PremiumIndex{*next, *rate};
 }
 
 std::vector<std::int64_t> statisticPageStarts(std::int64_t periodMs, std::int64_t endMs,
@@ -268,7 +296,6 @@ std::vector<std::int64_t> statisticPageStarts(std::int64_t periodMs, std::int64_
 
 FuturesStatisticsClient::FuturesStatisticsClient(MarketDataContext context)
     : state_(std::make_shared<State>()) {
-  state_->http = platform::HttpClient::create(context.clock);
   state_->context = std::move(context);
 }
 
@@ -398,21 +425,11 @@ FetchHandle FuturesStatisticsClient::fetchPremiumIndex(
   }
   auto url = fmt::format("{}/fapi/v1/premiumIndex?symbol={}",
                          state_->context.endpoints.binanceFutures, *exchangeSymbol);
-  return getBody(
-      state_, std::move(url), kPremiumIndexTimeout, [done = std::move(done)](BodyFetch body) {
-        if (!body) return done(std::unexpected(body.error()));
-        if (!*body) return done(StatFetch<PremiumIndex>(std::nullopt));
-        const auto parsed = parseExchangeJson(**body);
-        if (!parsed || !parsed->is_object()) return done(StatFetch<PremiumIndex>(std::nullopt));
-        const auto& j = *parsed;
-        const auto rate =
-            j.contains("lastFundingRate") ? finite(decimalOf(j["lastFundingRate"])) : std::nullopt;
-        const bool timeOk = j.contains("nextFundingTime") && j["nextFundingTime"].is_number() &&
-                            j["nextFundingTime"].get<double>() > 0;
-        if (!rate || !timeOk) return done(StatFetch<PremiumIndex>(std::nullopt));
-        done(
-            StatFetch<PremiumIndex>(PremiumIndex{j["nextFundingTime"].get<std::int64_t>(), *rate}));
-      });
+  return getBody(state_, std::move(url), kPremiumIndexTimeout,
+                 [done = std::move(done)](BodyFetch body) {
+                   if (!body) return done(std::unexpected(body.error()));
+                   done(StatFetch<PremiumIndex>(*body ? parsePremiumIndex(**body) : std::nullopt));
+                 });
 }
 
 }  // namespace market_data

@@ -86,6 +86,8 @@ std::string statisticsPageUrl(std::string_view base, std::string_view name,
 // The points of an answer body, sorted by time: map elements with a numeric "timestamp" and a
 // finite value; none when the body is not a JSON list.
 std::optional<StatSeries> parseStatisticPoints(std::string_view body, const StatValueReader& read);
+// A premium index answer: "lastFundingRate" a finite number and "nextFundingTime" a number above 0.
+std::optional<PremiumIndex> parsePremiumIndex(std::string_view body);
 
 // The page starts that cover (start, end] back from the end, 499 periods a page, at most three,
 // never before the cutoff: what a load asks for when every page answers.

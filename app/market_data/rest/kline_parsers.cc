@@ -16,6 +16,33 @@ std::unexpected<Failure> malformed(std::string_view what) {
   return std::unexpected(Failure::plain(std::string(what)));
 }
 
+bool isPossibleCandle(const Candle& c) {
+  return isPossiblePrice(c.open) && isPossiblePrice(c.high) && isPossiblePrice(c.low) &&
+         isPossiblePrice(c.close) && isPossibleQuantity(c.volume);
+}
+
+// Rows with an impossible value dropped (and counted), then ascending by open time with one row
+// per open time: of rows sharing one, the later in the answer wins.
+Candles settled(Candles candles, std::string_view exchange) {
+  const auto impossible =
+      std::ranges::remove_if(candles, [](const Candle& c) { return !isPossibleCandle(c); });
+  for (auto it = impossible.begin(); it != impossible.end(); ++it)
+    noteImpossibleRow(std::string(exchange) + " klines");
+  candles.erase(impossible.begin(), impossible.end());
+  const auto byTime = [](const Candle& a, const Candle& b) { return a.openTimeMs < b.openTimeMs; };
+  if (!std::is_sorted(candles.begin(), candles.end(), byTime))
+    std::stable_sort(candles.begin(), candles.end(), byTime);
+  Candles unique;
+  unique.reserve(candles.size());
+  for (const auto& c : candles) {
+    if (!unique.empty() && unique.back().openTimeMs == c.openTimeMs)
+      unique.back() = c;
+    else
+      unique.push_back(c);
+  }
+  return unique;
+}
+
 // Row entries: open time, open, high, low, close, then the volume at `volumeIndex`; every entry
 // before `checkedCount` must parse.
 platform::Result<Candles> readRows(const nlohmann::json& rows, size_t checkedCount,
@@ -38,9 +65,7 @@ platform::Result<Candles> readRows(const nlohmann::json& rows, size_t checkedCou
     candles.push_back(
         Candle{*openTime, values[1], values[2], values[3], values[4], values[volumeIndex]});
   }
-  std::stable_sort(candles.begin(), candles.end(),
-                   [](const Candle& a, const Candle& b) { return a.openTimeMs < b.openTimeMs; });
-  return candles;
+  return settled(std::move(candles), exchange);
 }
 
 // The usual answer read straight from the text: rows of plain numbers and texts without escapes.
@@ -141,15 +166,7 @@ class KlineScanner {
 }  // namespace
 
 platform::Result<Candles> parseBinanceKlines(std::string_view body) {
-  if (auto candles = KlineScanner(body).scan()) {
-    if (!std::is_sorted(candles->begin(), candles->end(), [](const Candle& a, const Candle& b) {
-          return a.openTimeMs < b.openTimeMs;
-        }))
-      std::stable_sort(candles->begin(), candles->end(), [](const Candle& a, const Candle& b) {
-        return a.openTimeMs < b.openTimeMs;
-      });
-    return std::move(*candles);
-  }
+  if (auto candles = KlineScanner(body).scan()) return settled(std::move(*candles), "Binance");
   auto answer = parseExchangeJson(body);
   if (!answer) return std::unexpected(std::move(answer.error()));
   return readBinanceKlines(*answer);

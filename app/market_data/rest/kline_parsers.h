@@ -1,7 +1,8 @@
 #pragma once
 // The candle answers of the three exchanges, read into candles in ascending open time. A
 // malformed answer is a failure as a whole (never a crash, never half a list); open times are
-// read whether they come as numbers or as numeric texts.
+// read whether they come as numbers or as numeric texts. A row with an impossible price or volume
+// is dropped, and of rows sharing an open time the later one stays.
 
 #include <cstddef>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "market_data/json_readers.h"
+#include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_request.h"
 #include "platform/run_later.h"
 
@@ -33,25 +34,30 @@ struct TickerCache::InFlight {
 std::shared_ptr<TickerCache> TickerCache::create(std::shared_ptr<platform::Clock> clock,
                                                  ExchangeEndpoints endpoints,
                                                  std::shared_ptr<ExchangeHostPause> pause,
-                                                 std::shared_ptr<RestRateLimiter> limiter) {
+                                                 std::shared_ptr<RestRateLimiter> limiter,
+                                                 std::shared_ptr<platform::HttpClient> http) {
+  if (!http) http = platform::HttpClient::create(clock);
   return std::shared_ptr<TickerCache>(new TickerCache(std::move(clock), std::move(endpoints),
-                                                      std::move(pause), std::move(limiter)));
+                                                      std::move(pause), std::move(limiter),
+                                                      std::move(http)));
 }
 
 const std::shared_ptr<TickerCache>& TickerCache::shared() {
-  static const auto instance = create(platform::glibClock(), ExchangeEndpoints::production(),
-                                      ExchangeHostPause::shared(), RestRateLimiter::shared());
+  static const auto instance =
+      create(platform::glibClock(), ExchangeEndpoints::production(), ExchangeHostPause::shared(),
+             RestRateLimiter::shared(), MarketDataContext::sharedHttp());
   return instance;
 }
 
 TickerCache::TickerCache(std::shared_ptr<platform::Clock> clock, ExchangeEndpoints endpoints,
                          std::shared_ptr<ExchangeHostPause> pause,
-                         std::shared_ptr<RestRateLimiter> limiter)
+                         std::shared_ptr<RestRateLimiter> limiter,
+                         std::shared_ptr<platform::HttpClient> http)
     : clock_(std::move(clock)),
       endpoints_(std::move(endpoints)),
       pause_(std::move(pause)),
       limiter_(std::move(limiter)),
-      http_(platform::HttpClient::create(clock_)) {}
+      http_(std::move(http)) {}
 
 double TickerCache::storePrice(const std::string& symbol, double price) {
   prices_[symbol] = price;
@@ -130,6 +136,12 @@ BackupTickers TickerCache::readBackupTickers(const std::optional<nlohmann::json>
     if (!last || !open || !(*last > 0) || !isPlausiblePrice(symbol, *last)) return;
     TickerQuote quote{*last, *open, decimalField(item, highKey).value_or(*last),
                       decimalField(item, lowKey).value_or(*last), quoteVolume};
+    if (!isPossiblePrice(quote.last) || !isPossiblePrice(quote.open) ||
+        !isPossiblePrice(quote.high) || !isPossiblePrice(quote.low) ||
+        !isPossibleQuantity(quote.quoteVolume)) {
+      noteImpossibleRow("backup tickers");
+      return;
+    }
     result[std::move(symbol)] = BackupTicker{quote, source};
   };
 
@@ -169,7 +181,7 @@ FetchHandle TickerCache::fetchExchangeJson(
     std::string url, std::function<void(std::optional<nlohmann::json>)> done) {
   auto fetch = std::make_shared<JsonFetch>();
   fetch->request =
-      sendExchangeGet(*http_, pause_, std::move(url), kBackupTimeout,
+      sendExchangeGet(http_, pause_, std::move(url), kBackupTimeout,
                       [done = std::move(done)](platform::Result<platform::HttpResponse> outcome) {
                         if (!outcome || outcome->status != 200) return done(std::nullopt);
                         auto answer = parseExchangeJson(outcome->body);

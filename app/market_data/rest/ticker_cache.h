@@ -1,8 +1,8 @@
 #pragma once
 // The last known price of each symbol (to judge whether a backup exchange's price is
 // plausible) and the whole-market tickers of the two backup exchanges, fetched at most once per
-// 4 s however many callers ask, concurrent callers sharing one fetch. Its HTTP client serves
-// every OKX and Bybit request of the process. Main thread only.
+// 4 s however many callers ask, concurrent callers sharing one fetch. Every OKX and Bybit request
+// of the process goes through it, on the HTTP session it is given. Main thread only.
 
 #include <chrono>
 #include <functional>
@@ -34,10 +34,12 @@ class TickerCache : public std::enable_shared_from_this<TickerCache> {
   static constexpr std::chrono::seconds kBackupTimeout = kBackupExchangeTimeout;
   static constexpr double kPlausibleDeviation = 0.05;
 
+  // Without an HTTP session it makes one of its own.
   static std::shared_ptr<TickerCache> create(std::shared_ptr<platform::Clock> clock,
                                              ExchangeEndpoints endpoints,
                                              std::shared_ptr<ExchangeHostPause> pause,
-                                             std::shared_ptr<RestRateLimiter> limiter);
+                                             std::shared_ptr<RestRateLimiter> limiter,
+                                             std::shared_ptr<platform::HttpClient> http = {});
   // The one instance of the process, on the shared limiter and pause, made on first use.
   static const std::shared_ptr<TickerCache>& shared();
 
@@ -72,7 +74,8 @@ class TickerCache : public std::enable_shared_from_this<TickerCache> {
   };
 
   TickerCache(std::shared_ptr<platform::Clock> clock, ExchangeEndpoints endpoints,
-              std::shared_ptr<ExchangeHostPause> pause, std::shared_ptr<RestRateLimiter> limiter);
+              std::shared_ptr<ExchangeHostPause> pause, std::shared_ptr<RestRateLimiter> limiter,
+              std::shared_ptr<platform::HttpClient> http);
   void startBackupTickers();
   void finishBackupTickers(BackupTickers result);
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/build_config.h"
+#include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_request.h"
 #include "market_data/rest/exchange_timeouts.h"
 #include "market_data/streams/stream_endpoints.h"
@@ -41,7 +42,7 @@ AggTradeStream::AggTradeStream(Options options)
       clock_(options_.clock),
       backoff_(options_.backoff),
       pacer_(options_.pacer ? *options_.pacer : AggTradeRestPacer::shared()) {
-  if (!options_.http) options_.http = platform::HttpClient::create();
+  if (!options_.http) options_.http = MarketDataContext::sharedHttp();
   if (options_.restBase.empty()) options_.restBase = std::string(core::futuresRestBaseUrl());
   if (!options_.hostPause) options_.hostPause = ExchangeHostPause::shared();
 }
@@ -180,7 +181,7 @@ void AggTradeStream::fetchAggTradePage(const std::string& symbol, std::optional<
   std::erase_if(pages_, [](const auto& page) { return *page.first; });
   auto finished = std::make_shared<bool>(false);
   auto handle = sendExchangeGet(
-      *options_.http, options_.hostPause, std::move(url), kAggTradePageTimeout,
+      options_.http, options_.hostPause, std::move(url), kAggTradePageTimeout,
       [weak = weak_from_this(), finished,
        done = std::move(done)](platform::Result<platform::HttpResponse> answer) {
         *finished = true;

@@ -31,7 +31,7 @@ class AggTradeStream : public std::enable_shared_from_this<AggTradeStream> {
   static constexpr int kPageSize = 1000;
 
   struct Options {
-    std::shared_ptr<platform::HttpClient> http{};  // its own when empty
+    std::shared_ptr<platform::HttpClient> http{};  // the shared session when empty
     ChannelFactory channels{};
     ReconnectBackoff::Options backoff{};
     std::shared_ptr<platform::Clock> clock{};

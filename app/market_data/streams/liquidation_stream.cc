@@ -1,7 +1,5 @@
 #include "market_data/streams/liquidation_stream.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "market_data/json_readers.h"
@@ -11,21 +9,21 @@
 namespace market_data {
 namespace {
 
+// A number or a numeric text; 0 when absent or unreadable.
 double readNumber(const nlohmann::json& order, const char* key) {
   const auto at = order.find(key);
-  if (at == order.end()) return 0;
-  const auto v = parseDecimal(jsonText(*at));
-  return v && std::isfinite(*v) ? *v : 0;
+  return at == order.end() ? 0 : decimalOf(*at).value_or(0);
 }
 
 }  // namespace
 
 std::optional<LiquidationEvent> parseLiquidationEvent(std::string_view message) {
-  auto parsed = nlohmann::json::parse(message, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  if (const auto data = parsed.find("data"); data != parsed.end() && data->is_object()) {
-    parsed = nlohmann::json(*data);
-  }
+  const auto decoded = parseExchangeJson(message);
+  if (!decoded || !decoded->is_object()) return std::nullopt;
+  const nlohmann::json* outer = &*decoded;
+  if (const auto data = outer->find("data"); data != outer->end() && data->is_object())
+    outer = &*data;
+  const auto& parsed = *outer;
   const auto e = parsed.find("e");
   const auto o = parsed.find("o");
   if (e == parsed.end() || *e != "forceOrder" || o == parsed.end() || !o->is_object()) {
@@ -39,10 +37,15 @@ std::optional<LiquidationEvent> parseLiquidationEvent(std::string_view message) 
   LiquidationEvent event;
   event.price = ap > 0 ? ap : p;
   event.quantity = z > 0 ? z : q;
+  if (!(event.price > 0) || !(event.quantity > 0)) return std::nullopt;
+  if (!isPossiblePrice(event.price) || !isPossibleQuantity(event.quantity)) {
+    noteImpossibleRow("liquidations");
+    return std::nullopt;
+  }
   const auto t = order.find("T");
-  const auto& time = t != order.end() ? *t : parsed.value("E", nlohmann::json());
-  if (!time.is_number() || !(event.price > 0) || !(event.quantity > 0)) return std::nullopt;
-  event.time = time.get<std::int64_t>();
+  const auto time = wholeNumberOf(t != order.end() ? *t : parsed.value("E", nlohmann::json()));
+  if (!time) return std::nullopt;
+  event.time = *time;
   const auto side = order.find("S");
   event.isSell = side != order.end() && *side == "SELL";
   return event;

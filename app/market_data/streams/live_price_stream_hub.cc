@@ -4,6 +4,7 @@
 
 #include "common/text_utilities.h"
 #include "market_data/rest/binance_tickers.h"
+#include "market_data/rest/exchange_request.h"
 #include "market_data/streams/stream_endpoints.h"
 #include "market_data/symbols.h"
 
@@ -71,6 +72,18 @@ bool LivePriceStreamHub::isSymbolUnavailable(const std::string& symbol) const {
   return options_.context.limiter->blocked() && backupPolled_ && !backupSources_.contains(symbol);
 }
 
+bool LivePriceStreamHub::isQuoteLive(const std::string& symbol) const {
+  auto it = quoteTimes_.find(symbol);
+  return it != quoteTimes_.end() && options_.context.clock->now() - it->second < kSilenceLimit;
+}
+
+bool LivePriceStreamHub::noSourceReachable() const {
+  const auto now = options_.context.clock->now();
+  const bool streamSilent = !lastStreamMessage_ || now - *lastStreamMessage_ >= kSilenceLimit;
+  return options_.context.limiter->blocked() && backupPolled_ && lastPollServed_ == 0 &&
+         streamSilent;
+}
+
 void LivePriceStreamHub::refreshLiveStreams() {
   std::vector<std::string> desired;
   if (!paused_) {
@@ -95,6 +108,7 @@ void LivePriceStreamHub::stopLiveStreams() {
   channels_.clear();
   seedRequest_.cancel();
   backupRequest_.cancel();
+  probeRequest_.cancel();
   currentSymbols_.clear();
 }
 
@@ -124,10 +138,11 @@ void LivePriceStreamHub::onMiniTickerMessage(uint64_t generation, const std::str
   auto& [symbol, quote] = *read;
   backoff_.markBackoffConnected();
   armSilenceWatchdog(generation);
-  options_.context.limiter->reportRestSuccess();
+  // A stream message says nothing of the REST host: only a REST answer unblocks it (the probe).
   backupSources_.erase(symbol);
   options_.context.tickerCache->storePrice(symbol, quote.last);
   quotes_[symbol] = quote;
+  lastStreamMessage_ = quoteTimes_[symbol] = options_.context.clock->now();
   notifier_.notify();
 }
 
@@ -174,7 +189,25 @@ void LivePriceStreamHub::updateBackupPolling() {
   }
 }
 
+void LivePriceStreamHub::probeRest() {
+  auto& context = options_.context;
+  if (probeRequest_ || !context.limiter->blocked() || !context.limiter->mayProbeRest()) return;
+  std::weak_ptr<LivePriceStreamHub> weak = weak_from_this();
+  probeRequest_ = sendExchangeGet(
+      context.http, context.hostPause, context.endpoints.binanceFutures + "/fapi/v1/ping",
+      kProbeTimeout, [weak](platform::Result<platform::HttpResponse> outcome) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->probeRequest_ = {};
+        auto& limiter = *self->options_.context.limiter;
+        if (outcome && outcome->status == 200) return limiter.reportRestSuccess();
+        if (!outcome || outcome->status >= 500 || outcome->status == 429 || outcome->status == 418)
+          limiter.reportRestFailure();
+      });
+}
+
 void LivePriceStreamHub::pollBackupTickers() {
+  probeRest();
   const uint64_t generation = generation_;
   std::weak_ptr<LivePriceStreamHub> weak = weak_from_this();
   backupRequest_ =
@@ -183,9 +216,13 @@ void LivePriceStreamHub::pollBackupTickers() {
         if (!self || generation != self->generation_ || !self->options_.context.limiter->blocked())
           return;
         self->backupPolled_ = true;
+        self->lastPollServed_ = 0;
+        const auto now = self->options_.context.clock->now();
         for (const auto& symbol : self->currentSymbols_) {
           auto ticker = tickers.find(symbol);
           if (ticker == tickers.end()) continue;
+          ++self->lastPollServed_;
+          self->quoteTimes_[symbol] = now;
           self->quotes_[symbol] = ticker->second.quote;
           self->backupSources_[symbol] = ticker->second.source;
           self->options_.context.limiter->markBackupUsed(ticker->second.source);
@@ -202,7 +239,9 @@ void LivePriceStreamHub::seedFrom24hTickers(uint64_t generation) {
         if (!self || !answer || generation != self->generation_) return;
         self->seeded_ = true;
         // A live quote is never overwritten by the seed.
-        for (auto& [symbol, quote] : *answer) self->quotes_.try_emplace(symbol, quote);
+        const auto now = self->options_.context.clock->now();
+        for (auto& [symbol, quote] : *answer)
+          if (self->quotes_.try_emplace(symbol, quote).second) self->quoteTimes_[symbol] = now;
         self->notifier_.notify();
       });
 }

@@ -3,12 +3,13 @@
 // mini-ticker stream of the union of all watched symbols (split across connections at the
 // exchange's limit of streams per connection). Views register their symbol sets under a key of
 // their own. While the futures REST API is blocked the hub also polls the backup exchanges every
-// 5 s; it stops while the application is in the background. One hub for the run. Main thread
-// only.
+// 5 s and probes the REST host once in 30 s; stream messages never count as REST successes. It
+// stops while the application is in the background. One hub for the run. Main thread only.
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
  public:
   static constexpr std::chrono::seconds kSilenceLimit{60};
   static constexpr std::chrono::seconds kBackupPollPeriod{5};
+  static constexpr std::chrono::seconds kProbeTimeout{8};
 
   struct Options {
     MarketDataContext context{};  // the shared one when it has no clock
@@ -56,6 +58,12 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   const std::map<std::string, BackupExchange>& backupSources() const { return backupSources_; }
   bool backupPolled() const { return backupPolled_; }
   bool isSymbolUnavailable(const std::string& symbol) const;
+  // A quote the stream or a backup poll refreshed within kSilenceLimit; an older one is from
+  // before an outage and is shown as not live.
+  bool isQuoteLive(const std::string& symbol) const;
+  // REST is blocked, the latest backup poll served none of the watched symbols and the stream
+  // has been silent for kSilenceLimit: nothing on screen is live.
+  bool noSourceReachable() const;
   const std::vector<std::string>& currentSymbols() const { return currentSymbols_; }
   uint64_t generation() const { return generation_; }
   size_t openConnections() const { return channels_.size(); }
@@ -78,6 +86,9 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   void armSilenceWatchdog(uint64_t generation);
   void updateBackupPolling();
   void pollBackupTickers();
+  // While REST is blocked, the limiter's one probe in 30 s: the futures host's ping, whose answer
+  // is the only thing that unblocks REST when no chart asks for candles.
+  void probeRest();
   void seedFrom24hTickers(uint64_t generation);
   void onLifecycle(AppLifecycleEvent event);
 
@@ -87,6 +98,9 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   std::vector<std::string> currentSymbols_;  // sorted union the open stream carries
   std::map<std::string, TickerQuote> quotes_;
   std::map<std::string, BackupExchange> backupSources_;
+  std::map<std::string, std::chrono::system_clock::time_point> quoteTimes_;  // last refreshed
+  std::optional<std::chrono::system_clock::time_point> lastStreamMessage_;
+  size_t lastPollServed_ = 0;  // watched symbols the latest backup poll served
   bool backupPolled_ = false;
   bool seeded_ = false;
   bool paused_ = false;
@@ -97,6 +111,7 @@ class LivePriceStreamHub : public std::enable_shared_from_this<LivePriceStreamHu
   platform::Timer backupPollTimer_;
   FetchHandle seedRequest_;
   FetchHandle backupRequest_;
+  FetchHandle probeRequest_;
   common::Subscription limiterSubscription_;
   common::Subscription lifecycleSubscription_;
   common::ChangeNotifier notifier_;

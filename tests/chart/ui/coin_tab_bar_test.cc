@@ -154,6 +154,24 @@ TEST_F(CoinTabBarTest, NamesFromAnotherDeviceShowAsPlainText) {
             "Close <b>Main</b> & co");
 }
 
+// A tab never grows past its width, whatever its name and numbers.
+TEST_F(CoinTabBarTest, NoTextWidensATab) {
+  chart::ChartTabSetup setup;
+  setup.label = std::string(300, 'W');
+  state_->tabSetups.push_back({"BTC/USDT", setup});
+  show({"BTC/USDT", "ETH/USDT"});
+  ASSERT_TRUE(exchange_->waitForConnections(kStream, 1));
+  ASSERT_FALSE(delivered_.empty());
+  delivered_.back()(support::miniTickerFrame("ETHUSDT", 123456789012.5, 0.000001));
+  support::pumpFor(100ms);
+  for (const char* chip : {"my-chart-coin-tab:BTC/USDT", "my-chart-coin-tab:ETH/USDT"}) {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(find(chip), &allocation);
+    EXPECT_LT(allocation.width, 420) << chip;
+  }
+  EXPECT_LE(window_->get_width(), 1200);
+}
+
 TEST_F(CoinTabBarTest, TabMenuOffersCloseOnlyWithTwoTabs) {
   auto& bar = show({"BTC/USDT"});
   gtk_button_clicked(GTK_BUTTON(find("my-chart-coin-tab-menu:BTC/USDT")));

@@ -37,6 +37,25 @@ TEST(MarketSourceNoticeText, SourcesAndTheCoinWithoutABackup) {
           ->ends_with(" PEPE is unavailable until Binance is back (no backup exchange lists it)."));
 }
 
+// With the backups and the stream down too, the banner names no backup: nothing is live.
+TEST(MarketSourceNoticeText, NoSourceReachableSaysSoInEveryLanguage) {
+  EXPECT_EQ(chart::market::marketSourceNoticeText(true, {BackupExchange::okx}, "BTC/USDT", true,
+                                                  Language::English, true),
+            "Binance and the backup exchanges cannot be reached: the prices shown are from "
+            "before the outage and are not live.");
+  for (const auto language :
+       {Language::Malay, Language::SimplifiedChinese, Language::TraditionalChinese}) {
+    const auto text = chart::market::marketSourceNoticeText(true, {BackupExchange::okx}, "BTC/USDT",
+                                                            false, language, true);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->find("OKX"), std::string::npos);
+    EXPECT_NE(*text, *chart::market::marketSourceNoticeText(true, {}, "BTC/USDT", false,
+                                                            Language::English, true));
+  }
+  EXPECT_FALSE(
+      chart::market::marketSourceNoticeText(false, {}, "BTC/USDT", false, Language::English, true));
+}
+
 TEST(MarketSourceNoticeView, ShowsWhileBlockedInEveryLanguage) {
   if (!support::ensureGtk()) GTEST_SKIP() << "no display";
   Gtk::Main::init_gtkmm_internals();

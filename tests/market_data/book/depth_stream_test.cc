@@ -59,6 +59,14 @@ class DepthStreamTest : public support::ExchangeTest {
     options.client.hostPause = pause_;
     options.backoff.random = [] { return 0.5; };
     options.clock = clock_;
+    if (holdOpens_) {
+      // Real sockets whose "open" reaches the stream only when the test lets it.
+      options.client.channels = [this](std::string address, platform::WebSocketHandlers handlers) {
+        heldOpens_.push_back(std::move(handlers.onOpen));
+        handlers.onOpen = nullptr;
+        return market_data::defaultChannelFactory()(std::move(address), std::move(handlers));
+      };
+    }
     auto stream = OrderBookDepthStream::create(symbol, std::move(options));
     subscriptions_.push_back(
         stream->observe([this, raw = stream.get()] { notified_.push_back(raw->status()); }));
@@ -88,6 +96,8 @@ class DepthStreamTest : public support::ExchangeTest {
       std::make_shared<market_data::ExchangeHostPause>(clock_);
   std::vector<common::Subscription> subscriptions_;
   std::vector<OrderBookStatus> notified_;
+  bool holdOpens_ = false;
+  std::vector<std::function<void()>> heldOpens_;  // per socket opened, oldest first
 };
 
 TEST_F(DepthStreamTest, ReplaysBufferedEventsOntoTheSnapshot) {
@@ -239,6 +249,71 @@ TEST_F(DepthStreamTest, SamplesLiquidityEveryFiveSecondsAndKeepsItAcrossRestarts
   EXPECT_EQ(stream->liquidity().grids().size(), 1u);
   clock_->advance(5s);
   EXPECT_EQ(stream->version(), 1u) << "no sampling before the book is in sync";
+}
+
+// The exchange's order: open the diff stream, buffer its events, then take the snapshot; at the
+// first start, after a server close and when the stream switches to 100 ms updates alike.
+TEST_F(DepthStreamTest, TheSnapshotWaitsUntilTheDiffStreamIsOpen) {
+  constexpr const char* kFast = "/public/ws/btcusdt@depth@100ms";
+  exchange_->addStream(kFast);
+  holdOpens_ = true;
+  auto stream = make("BTCUSDT");
+  // The socket of the `nth` handshake on `path` and the `sockets`-th overall.
+  const auto opensAndThenSnapshots = [&](const char* path, size_t nth, size_t sockets) {
+    ASSERT_TRUE(exchange_->waitForConnections(path, nth));
+    ASSERT_EQ(heldOpens_.size(), sockets);
+    const size_t before = snapshotRequests("BTCUSDT");
+    support::pumpFor(200ms);
+    EXPECT_EQ(snapshotRequests("BTCUSDT"), before) << "no snapshot before the stream is open";
+    heldOpens_.back()();
+    ASSERT_TRUE(support::pumpUntil([&] { return snapshotRequests("BTCUSDT") == before + 1; }));
+    ASSERT_TRUE(support::pumpUntil([&] { return stream->book().lastUpdateId() == 100; }));
+  };
+  stream->startDepthStream(false);
+  opensAndThenSnapshots(kBtc, 1, 1);
+
+  exchange_->closeStream(kBtc, 1001, "going away");
+  ASSERT_TRUE(support::pumpUntil([&] { return clock_->pendingTimers() == 2; }))
+      << "sampling and the reconnect";
+  clock_->advance(2s);
+  opensAndThenSnapshots(kBtc, 2, 2);
+
+  // What the manager does when a holder wants fast updates.
+  stream->stopDepthStream();
+  stream->startDepthStream(true);
+  opensAndThenSnapshots(kFast, 1, 3);
+}
+
+// A refused snapshot holds back the next one for its back-off, however often the stream is
+// restarted meanwhile.
+TEST_F(DepthStreamTest, ARefusedSnapshotWaitsTheBackOffAcrossRestarts) {
+  snapshot(503, "unavailable");
+  auto stream = make("BTCUSDT");
+  stream->startDepthStream(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return snapshotRequests("BTCUSDT") == 1; }));
+  for (int second = 0; second < 130; ++second) {
+    if (second % 10 == 9) {
+      stream->stopDepthStream();
+      stream->startDepthStream(false);
+    }
+    clock_->advance(1s);
+    support::pumpFor(5ms);
+  }
+  support::pumpFor(100ms);
+  // Back-off 2, 4, 8, 16, 32, 60 s: the snapshots at 0, 2, 6, 14, 30, 62 and 122 s.
+  EXPECT_LE(snapshotRequests("BTCUSDT"), 7u);
+  EXPECT_GE(snapshotRequests("BTCUSDT"), 5u);
+  snapshot(200, snapshotBody(100));
+  clock_->advance(60s);
+  ASSERT_TRUE(support::pumpUntil([&] { return stream->book().lastUpdateId() == 100; }));
+}
+
+// Exchange answers may be larger than the HTTP layer's default limit, up to the exchange limit.
+TEST_F(DepthStreamTest, AnAnswerBetweenTheDefaultAndTheExchangeLimitIsRead) {
+  snapshot(200, snapshotBody(100) + std::string(2 * 1024 * 1024, ' '));
+  auto stream = make("BTCUSDT");
+  stream->startDepthStream(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return stream->book().lastUpdateId() == 100; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "market_data/exchange_fixture.h"
 #include "market_data/rest/binance_tickers.h"
+#include "market_data/rest/futures_statistics.h"
 
 namespace {
 
@@ -65,11 +66,19 @@ TEST_F(KlineClientTest, KlinesRequestAnswerAndUsedWeight) {
   EXPECT_EQ(context_.tickerCache->knownPrice("BTCUSDT"), 42500.0);
 
   // An empty page is a list; an answer without the header forgets the weight; the end time
-  // goes along when given.
+  // goes along when given. The weight above 1199 holds that next request for 10 s.
   serve(kKlines, 200, "[]");
-  auto empty = fetch("BTCUSDT", "1h", {.limit = 300, .endTimeMs = 1704067199999});
-  ASSERT_TRUE(empty && *empty);
-  EXPECT_TRUE((*empty)->empty());
+  const size_t sent = exchange_->requestsTo(kBinanceHost).size();
+  std::optional<CandleFetch> empty;
+  auto held = client_->fetchCandles("BTCUSDT", "1h",
+                                    [&](CandleFetch fetched) { empty = std::move(fetched); },
+                                    {.limit = 300, .endTimeMs = 1704067199999});
+  support::pumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(exchange_->requestsTo(kBinanceHost).size(), sent) << "held";
+  clock_->advance(std::chrono::seconds(10));
+  ASSERT_TRUE(support::pumpUntil([&] { return empty.has_value(); }));
+  ASSERT_TRUE(*empty && **empty);
+  EXPECT_TRUE((**empty)->empty());
   EXPECT_EQ(lastRequestTo(kBinanceHost).query.at("endTime"), "1704067199999");
   EXPECT_EQ(client_->lastUsedWeight(), std::nullopt);
 }
@@ -308,6 +317,37 @@ TEST_F(KlineClientTest, DroppingTheHandleSilencesTheFetch) {
   }
   support::pumpFor(200ms);
   EXPECT_FALSE(called);
+}
+
+// A high used weight reported to one client holds every request to the host for 10 s: the
+// member's timeframe change on another client and a statistics load 0.35 s later both wait.
+TEST_F(KlineClientTest, AHighUsedWeightHoldsEveryRequestToTheHost) {
+  serve(kKlines, 200, fixture("binance_klines.json"), {{"x-mbx-used-weight-1m", "2081"}});
+  serve("/fapi/v1/premiumIndex", 200, R"({"lastFundingRate":"0.0001","nextFundingTime":1})");
+  ASSERT_EQ(count(fetch("BTCUSDT", "1h", {.limit = 2})), 2u);
+  EXPECT_EQ(usedWeightPause(client_->lastUsedWeight()), kUsedWeightPause);
+  const size_t sent = exchange_->requestsTo(kBinanceHost).size();
+
+  clock_->advance(std::chrono::milliseconds(350));
+  ExchangeKlineClient timeframeChange(context_);
+  market_data::FuturesStatisticsClient statistics(context_);
+  std::optional<CandleFetch> candles;
+  std::optional<market_data::StatFetch<market_data::PremiumIndex>> premium;
+  auto load = timeframeChange.fetchCandles(
+      "BTCUSDT", "4h", [&](CandleFetch fetched) { candles = std::move(fetched); }, {.limit = 600});
+  auto stats =
+      statistics.fetchPremiumIndex("BTCUSDT", [&](auto answer) { premium = std::move(answer); });
+  support::pumpFor(std::chrono::milliseconds(200));
+  EXPECT_FALSE(candles || premium);
+  clock_->advance(std::chrono::milliseconds(9'600));
+  support::pumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(exchange_->requestsTo(kBinanceHost).size(), sent) << "nothing inside the 10 s";
+  clock_->advance(std::chrono::milliseconds(50));
+  ASSERT_TRUE(support::pumpUntil([&] { return candles && premium; }));
+  EXPECT_EQ(count(*candles), 2u);
+  EXPECT_TRUE(*premium && **premium);
+  EXPECT_EQ(exchange_->requestsTo(kBinanceHost).size(), sent + 2);
+  EXPECT_FALSE(context_.limiter->blocked()) << "a hold is no failure";
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ TEST_F(TickerCacheTest, Binance24HourTickers) {
   // The weight of any answer reaches the host's shared state; the limiter hears nothing.
   EXPECT_EQ(context_.hostPause->usedWeight(kBinanceHost), 1300);
   EXPECT_EQ(context_.limiter->consecutiveFailures(), 0);
+  // A weight above 1199 holds the host's next requests for 10 s.
+  EXPECT_EQ(context_.hostPause->weightHold(kBinanceHost), std::chrono::milliseconds(10'000));
+  clock_->advance(std::chrono::seconds(10));
 
   const std::pair<int, std::string> failures[] = {{503, "Binance 24hr 503"}, {200, "Binance 24hr"}};
   for (const auto& [status, message] : failures) {

@@ -4,6 +4,8 @@
 
 #include "market_data/streams/live_price_stream_hub.h"
 
+#include "market_data/rest/exchange_kline_client.h"
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -180,10 +182,11 @@ TEST_F(LivePriceHubTest, AClosedStreamReconnectsAfterTheBackOffAndCountsAFailure
   ASSERT_TRUE(openWith(1));
   exchange_->sendFrame(kStream, ticker("BTCUSDT", 7));
   ASSERT_TRUE(support::pumpUntil([&] { return hub->quotes().at("BTCUSDT").last == 7; }));
-  EXPECT_EQ(context_.limiter->consecutiveFailures(), 0);
+  EXPECT_EQ(context_.limiter->consecutiveFailures(), 1) << "a stream message is no REST success";
 }
 
-TEST_F(LivePriceHubTest, SilenceSwitchesToBackupPollingAndTheNextMessageSwitchesBack) {
+TEST_F(LivePriceHubTest, SilenceSwitchesToBackupPollingAndOnlyTheRestProbeSwitchesBack) {
+  exchange_->rest().route("GET", "/fapi/v1/ping", FakeService::Response::json(200, "{}"));
   auto hub = makeHub();
   hub->updateSymbolSubscription(&chart_, {"BTCUSDT", "ETHUSDT", "XRPUSDT"});
   ASSERT_TRUE(openWith(1));
@@ -204,8 +207,18 @@ TEST_F(LivePriceHubTest, SilenceSwitchesToBackupPollingAndTheNextMessageSwitches
   clock_->advance(5s);
   ASSERT_TRUE(support::pumpUntil([&] { return requestsTo("/v5/market/tickers") > polls; }));
 
+  // The stream speaks again: its symbol is live, but the REST host is still untried.
   exchange_->sendFrame(kStream, ticker("BTCUSDT", 102));
+  ASSERT_TRUE(support::pumpUntil([&] { return hub->quotes().at("BTCUSDT").last == 102; }));
+  EXPECT_TRUE(context_.limiter->blocked());
+  EXPECT_FALSE(hub->backupSources().contains("BTCUSDT"));
+  EXPECT_EQ(hub->backupSources().at("ETHUSDT"), BackupExchange::bybit);
+  EXPECT_EQ(requestsTo("/fapi/v1/ping"), 0u) << "no probe within 30 s of the block";
+
+  // 30 s after the block the probe goes out; its answer unblocks REST.
+  clock_->advance(25s);
   ASSERT_TRUE(support::pumpUntil([&] { return !context_.limiter->blocked(); }));
+  EXPECT_EQ(requestsTo("/fapi/v1/ping"), 1u);
   EXPECT_TRUE(hub->backupSources().empty());
   EXPECT_FALSE(hub->isSymbolUnavailable("XRPUSDT"));
   const size_t after = requestsTo("/v5/market/tickers");
@@ -241,7 +254,7 @@ TEST_F(LivePriceHubTest, ALargeWatchListIsSplitAcrossConnections) {
                                             "streams=dogeusdt@miniTicker/ethusdt@miniTicker",
                                             "streams=solusdt@miniTicker"}));
   exchange_->sendFrame(kStream, ticker("SOLUSDT", 3), "solusdt");
-  exchange_->sendFrame(kStream, ticker("ADAUSDT", 2), "adausdt");
+  exchange_->sendFrame(kStream, ticker("ADAUSDT", 5), "adausdt");
   ASSERT_TRUE(support::pumpUntil(
       [&] { return hub->quotes().contains("SOLUSDT") && hub->quotes().contains("ADAUSDT"); }));
   // One dropped connection brings the set back together.
@@ -249,6 +262,70 @@ TEST_F(LivePriceHubTest, ALargeWatchListIsSplitAcrossConnections) {
   ASSERT_TRUE(support::pumpUntil([&] { return hub->openConnections() == 0; }));
   clock_->advance(2s);
   ASSERT_TRUE(openWith(3));
+}
+
+// The futures REST host is down while the stream runs: stream messages never unblock it, so a
+// chart asking for candles every second reaches the host once per 30 s and the backups serve.
+TEST_F(LivePriceHubTest, ADownRestHostIsProbedOncePerThirtySecondsWhileTheStreamRuns) {
+  for (const char* path : {"/fapi/v1/klines", "/fapi/v1/ping", "/fapi/v1/ticker/24hr"})
+    exchange_->rest().route("GET", path, FakeService::Response::json(503, "{}"));
+  exchange_->rest().route(
+      "GET", "/api/v5/market/candles",
+      FakeService::Response::json(
+          200, R"({"code":"0","data":[["1704067200000","50","51","49","50","1","2","3","1"]]})"));
+  auto hub = makeHub();
+  hub->updateSymbolSubscription(&chart_, {"BTCUSDT"});
+  ASSERT_TRUE(openWith(1));
+  market_data::ExchangeKlineClient client(context_);
+  const auto binance = [&] {
+    size_t count = 0;
+    for (const auto& request : exchange_->requestsTo("fapi.binance.com"))
+      count += request.path == "/fapi/v1/klines" || request.path == "/fapi/v1/ping";
+    return count;
+  };
+  size_t served = 0;
+  for (int second = 0; second < 120; ++second) {
+    exchange_->sendFrame(kStream, ticker("BTCUSDT", 100 + second % 3));
+    std::optional<market_data::CandleFetch> answer;
+    auto fetch = client.fetchCandles("SOLUSDT", "1h", [&](auto a) { answer = std::move(a); });
+    ASSERT_TRUE(support::pumpUntil([&] { return answer.has_value(); }));
+    served += *answer && **answer && !(**answer)->empty();
+    clock_->advance(1s);
+  }
+  EXPECT_TRUE(context_.limiter->blocked());
+  // Two failures block it, then one probe per 30 s (by the chart or the hub, never both).
+  EXPECT_LE(binance(), 2u + 4u);
+  EXPECT_GE(served, 118u) << "the backups serve meanwhile";
+}
+
+// Every exchange unreachable: the stream silent, REST blocked and the backups failing. Nothing
+// on screen is live, and the hub says so until a source answers again.
+TEST_F(LivePriceHubTest, WithEverySourceDownTheQuotesAreNotLive) {
+  auto hub = makeHub();
+  hub->updateSymbolSubscription(&chart_, {"BTCUSDT"});
+  ASSERT_TRUE(openWith(1));
+  exchange_->sendFrame(kStream, ticker("BTCUSDT", 89));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return hub->quotes().contains("BTCUSDT") && hub->quotes().at("BTCUSDT").last == 89; }));
+  EXPECT_TRUE(hub->isQuoteLive("BTCUSDT"));
+  for (const char* path : {"/api/v5/market/tickers", "/v5/market/tickers"})
+    exchange_->rest().route("GET", path, FakeService::Response::json(503, "{}"));
+  clock_->advance(120s);  // two silent minutes block REST
+  ASSERT_TRUE(context_.limiter->blocked());
+  ASSERT_TRUE(support::pumpUntil([&] { return hub->backupPolled(); }));
+  EXPECT_TRUE(hub->noSourceReachable());
+  EXPECT_FALSE(hub->isQuoteLive("BTCUSDT"));
+  EXPECT_EQ(hub->quotes().at("BTCUSDT").last, 89) << "the old price stays readable";
+
+  // A backup answers again.
+  exchange_->rest().route(
+      "GET", "/api/v5/market/tickers",
+      FakeService::Response::json(
+          200, R"({"code":"0","data":[{"instId":"BTC-USDT-SWAP","last":"91","open24h":"90"}]})"));
+  clock_->advance(5s);
+  ASSERT_TRUE(support::pumpUntil([&] { return !hub->noSourceReachable(); }));
+  EXPECT_TRUE(hub->isQuoteLive("BTCUSDT"));
+  EXPECT_EQ(hub->quotes().at("BTCUSDT").last, 91);
 }
 
 }  // namespace
