@@ -1,6 +1,7 @@
 // The indicator kernels: the chart's default set over a loaded history and on a live tick, and
-// single studies over 100,000 candles beside the Tulip Indicators C functions (those only when the
-// build points VANTYR_TULIP_DIR at the sources scripts/make-indicator-fixtures fetches).
+// single studies over 100,000 candles (among them the ones members add most often), the first
+// few beside the Tulip Indicators C functions (those only when the build points VANTYR_TULIP_DIR
+// at the sources scripts/make-indicator-fixtures fetches).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "indicators/moving_averages.h"
 #include "indicators/oscillators.h"
 #include "indicators/series_kernel.h"
+#include "indicators/trend_overlays.h"
 
 #ifdef VANTYR_WITH_TULIP
 extern "C" {
@@ -118,6 +120,35 @@ BENCHMARK(BM_Sma)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ema)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rsi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Macd)->Unit(benchmark::kMicrosecond);
+
+// The studies a member adds most often, by memo key, over the same random walk.
+void keyedRun(benchmark::State& state, std::string_view key) {
+  const Candles candles(static_cast<std::size_t>(state.range(0)));
+  auto kernel = indicators::makeSeriesKernel(key);
+  for (auto _ : state) benchmark::DoNotOptimize(&kernel->advance(candles.view(), 0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_Bollinger(benchmark::State& state) { keyedRun(state, "boll"); }
+void BM_Sar(benchmark::State& state) { keyedRun(state, "sar"); }
+void BM_Obv(benchmark::State& state) { keyedRun(state, "obv"); }
+void BM_Dmi(benchmark::State& state) { keyedRun(state, "dmi"); }
+BENCHMARK(BM_Bollinger)->Arg(kLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sar)->Arg(kLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Obv)->Arg(kLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Dmi)->Arg(kLong)->Unit(benchmark::kMicrosecond);
+
+// Wilder's ATR 14 through the plain function, called again into the list it filled before.
+void BM_Atr(benchmark::State& state) {
+  const Candles candles(static_cast<std::size_t>(state.range(0)));
+  indicators::IndicatorSeries atr;
+  for (auto _ : state) {
+    indicators::averageTrueRange(candles.high, candles.low, candles.close, 14, atr);
+    benchmark::DoNotOptimize(atr.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Atr)->Arg(kLong)->Unit(benchmark::kMicrosecond);
 
 #ifdef VANTYR_WITH_TULIP
 void tulipRun(benchmark::State& state, const char* name, std::vector<double> options) {

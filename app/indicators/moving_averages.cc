@@ -15,6 +15,68 @@ using steps::WindowSum;
 
 std::size_t shortest(std::initializer_list<std::size_t> sizes) { return std::min(sizes); }
 
+constexpr std::size_t kBollingerLength = 20;
+
+// Two, respectively four doubles in one register (the compiler's vector extension; SSE2 and
+// NEON have the first, AVX the second), read and written at any double's address.
+using Lanes2 = double __attribute__((vector_size(16), aligned(alignof(double)), may_alias));
+using Lanes4 = double __attribute__((vector_size(32), aligned(alignof(double)), may_alias));
+
+// The Bollinger bands of rows from on (each at least kLength − 1, its middle set), a block of
+// rows at a time: the squares about each middle summed in the row step's order, the chains of the
+// sums in registers. Returns the first row it left (fewer than a block remain).
+template <typename Lanes, std::size_t kLength>
+[[gnu::always_inline]] inline std::size_t bollingerBlocksOf(const double* x, const double* middle,
+                                                            double* upper, double* lower,
+                                                            std::size_t from, std::size_t to) {
+  constexpr std::size_t kWidth = sizeof(Lanes) / sizeof(double);
+  constexpr std::size_t kGroups = 4;
+  constexpr std::size_t kBlock = kWidth * kGroups;
+  std::size_t i = from;
+  for (; i + kBlock <= to; i += kBlock) {
+    const double* window = x + (i + 1 - kLength);
+    Lanes m[kGroups], squares[kGroups] = {};
+    for (std::size_t g = 0; g < kGroups; ++g)
+      m[g] = *reinterpret_cast<const Lanes*>(middle + i + kWidth * g);
+    for (std::size_t k = 0; k < kLength; ++k) {
+      for (std::size_t g = 0; g < kGroups; ++g) {
+        const Lanes d = *reinterpret_cast<const Lanes*>(window + k + kWidth * g) - m[g];
+        squares[g] += d * d;
+      }
+    }
+    for (std::size_t g = 0; g < kGroups; ++g) {
+      const Lanes variance = squares[g] / static_cast<double>(kLength);
+      Lanes deviation, none;
+      for (std::size_t l = 0; l < kWidth; ++l) {
+        deviation[l] = std::sqrt(variance[l]);
+        none[l] = kNoValue;
+      }
+      const auto has = m[g] == m[g];
+      *reinterpret_cast<Lanes*>(upper + i + kWidth * g) = has ? m[g] + 2 * deviation : none;
+      *reinterpret_cast<Lanes*>(lower + i + kWidth * g) = has ? m[g] - 2 * deviation : none;
+    }
+  }
+  return i;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Twice the lanes where the processor has AVX2 (no fused multiply-add: the same bits).
+[[gnu::target("avx2")]] std::size_t bollingerBlocksAvx2(const double* x, const double* middle,
+                                                        double* upper, double* lower,
+                                                        std::size_t from, std::size_t to) {
+  return bollingerBlocksOf<Lanes4, kBollingerLength>(x, middle, upper, lower, from, to);
+}
+#endif
+
+std::size_t bollingerBlocks(const double* x, const double* middle, double* upper, double* lower,
+                            std::size_t from, std::size_t to) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return bollingerBlocksAvx2(x, middle, upper, lower, from, to);
+#endif
+  return bollingerBlocksOf<Lanes2, kBollingerLength>(x, middle, upper, lower, from, to);
+}
+
 struct SimpleAverageKernel {
   static constexpr std::size_t kColumns = 1;
   static constexpr std::size_t kLookahead = 0;
@@ -34,28 +96,12 @@ struct SimpleAverageKernel {
   }
   void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
              DerivedSeries& out) const {
-    const auto x = in.field(field);
     double* values = out.columnData(0);
-    WindowSum sum = s.sum;
-    for (std::size_t i = from; i < to;) {
-      if (n == 0) {
-        values[i++] = kNoValue;
-        continue;
-      }
-      // The common case in one tight loop: a full window of finite values.
-      if (i >= n && sum.nonFinite == 0) {
-        for (; i < to; ++i) {
-          const double change = x[i] - x[i - n];
-          if (!std::isfinite(change)) break;
-          sum.sum += change;
-          values[i] = sum.sum * share;
-        }
-        if (i == to) break;
-      }
-      values[i] = steps::simpleAverageStep(sum, x, i, n, share);
-      ++i;
+    if (n == 0) {
+      std::fill(values + from, values + to, kNoValue);
+      return;
     }
-    s.sum = sum;
+    steps::simpleAverageSteps(s.sum, in.field(field), from, to, n, share, values);
   }
 };
 
@@ -145,29 +191,72 @@ struct BbiKernel {
 
 struct BollingerKernel {
   static constexpr std::size_t kColumns = 3;
+  static constexpr std::size_t kLength = kBollingerLength;
   static constexpr std::size_t kLookahead = 0;
-  static constexpr std::size_t kLength = 20;
   struct State {
     WindowSum sum;
+    std::size_t equalRun = 0;  // closes equal to the one before, up to this row
   };
   std::size_t rows(const CandleColumns& in) const { return in.close.size(); }
+  // The deviation is summed afresh about each row's middle rather than kept as a running sum of
+  // squares, so no rounding carries over from earlier rows. A window of one price (zero range)
+  // is that price with closed bands, exactly: the running sum may have drifted by an ulp.
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
-    const double middle = steps::simpleAverageStep(s.sum, in.close, i, kLength);
-    out.set(band_columns::kMiddle, i, middle);
+    s.equalRun = i > 0 && in.close[i] == in.close[i - 1] ? s.equalRun + 1 : 0;
+    double middle = steps::simpleAverageStep(s.sum, in.close, i, kLength);
     if (!hasValue(middle)) {
+      out.set(band_columns::kMiddle, i, middle);
       out.set(band_columns::kUpper, i, kNoValue);
       out.set(band_columns::kLower, i, kNoValue);
       return;
     }
+    if (s.equalRun + 1 >= kLength) middle = in.close[i];
+    out.set(band_columns::kMiddle, i, middle);
     double squares = 0;
     for (std::size_t k = i + 1 - kLength; k <= i; ++k) {
       const double d = in.close[k] - middle;
       squares += d * d;
     }
-    const double variance = squares / kLength;
-    const double deviation = variance > 0 ? std::sqrt(variance) : 0.0;
-    out.set(band_columns::kUpper, i, middle + 2 * deviation);
-    out.set(band_columns::kLower, i, middle - 2 * deviation);
+    double upper, lower;
+    bands(middle, squares, upper, lower);
+    out.set(band_columns::kUpper, i, upper);
+    out.set(band_columns::kLower, i, lower);
+  }
+  // The same sums in the same order, several rows at a time: the middles along the running sum
+  // first, then the squares of a block of rows together, which the compiler vectorises.
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const double* x = in.close.data();
+    double* upper = out.columnData(band_columns::kUpper);
+    double* middle = out.columnData(band_columns::kMiddle);
+    double* lower = out.columnData(band_columns::kLower);
+    steps::simpleAverageSteps(s.sum, in.close, from, to, kLength, 1.0 / kLength, middle);
+    std::size_t run = s.equalRun;
+    for (std::size_t i = from; i < to; ++i) {
+      run = i > 0 && x[i] == x[i - 1] ? run + 1 : 0;
+      if (run + 1 >= kLength && hasValue(middle[i])) [[unlikely]]
+        middle[i] = x[i];
+    }
+    s.equalRun = run;
+    std::size_t i = from;
+    for (; i < to && i + 1 < kLength; ++i) upper[i] = lower[i] = kNoValue;
+    i = bollingerBlocks(x, middle, upper, lower, i, to);
+    for (; i < to; ++i) {
+      double squares = 0;
+      for (std::size_t k = i + 1 - kLength; k <= i; ++k) {
+        const double d = x[k] - middle[i];
+        squares += d * d;
+      }
+      bands(middle[i], squares, upper[i], lower[i]);
+    }
+  }
+  // A sum of squares is never negative, so its root needs no guard; without a middle (NaN) the
+  // bands have no value either.
+  static void bands(double middle, double squares, double& upper, double& lower) {
+    const double deviation = std::sqrt(squares / kLength);
+    const bool has = hasValue(middle);
+    upper = has ? middle + 2 * deviation : kNoValue;
+    lower = has ? middle - 2 * deviation : kNoValue;
   }
 };
 
@@ -204,22 +293,52 @@ struct DonchianKernel {
 struct AtrState {
   steps::Wilder wilder;
 };
-inline double atrStep(AtrState& s, const CandleColumns& in, std::size_t i, std::size_t period) {
+inline double atrStep(AtrState& s, const CandleColumns& in, std::size_t i,
+                      const steps::WilderWeights& w) {
   const double range = i == 0 ? in.high[0] - in.low[0]
                               : steps::trueRangeAgainst(in.high[i], in.low[i], in.close[i - 1]);
-  return steps::wilderStep(s.wilder, range, period);
+  return steps::wilderStep(s.wilder, range, w);
+}
+
+// Rows from … to − 1 of the ATR into values: once warmed up, one tight loop while the prices are
+// finite, the rest through the step.
+void atrSteps(AtrState& s, const CandleColumns& in, std::size_t from, std::size_t to,
+              const steps::WilderWeights& w, double* values) {
+  steps::Wilder wilder = s.wilder;
+  for (std::size_t i = from; i < to;) {
+    if (w.n > 0 && wilder.count == w.n && i > 0) {
+      double value = wilder.value;
+      for (; i < to; ++i) {
+        const double range = steps::trueRangeAgainst(in.high[i], in.low[i], in.close[i - 1]);
+        if (!std::isfinite(range)) break;
+        value = value * w.keep + range * w.share;
+        values[i] = value;
+      }
+      wilder.value = value;
+      if (i == to) break;
+    }
+    AtrState one{wilder};
+    values[i] = w.n == 0 ? kNoValue : atrStep(one, in, i, w);
+    wilder = one.wilder;
+    ++i;
+  }
+  s.wilder = wilder;
 }
 
 struct AverageTrueRangeKernel {
   static constexpr std::size_t kColumns = 1;
   static constexpr std::size_t kLookahead = 0;
   using State = AtrState;
-  std::size_t period = 14;  // 0: no values at all
+  steps::WilderWeights weights{14};  // n 0: no values at all
   std::size_t rows(const CandleColumns& in) const {
     return shortest({in.high.size(), in.low.size(), in.close.size()});
   }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
-    out.set(0, i, period == 0 ? kNoValue : atrStep(s, in, i, period));
+    out.set(0, i, weights.n == 0 ? kNoValue : atrStep(s, in, i, weights));
+  }
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    atrSteps(s, in, from, to, weights, out.columnData(0));
   }
 };
 
@@ -231,12 +350,13 @@ struct KeltnerKernel {
     AtrState range;
   };
   ExponentialWeights weights{20};
+  steps::WilderWeights rangeWeights{10};
   std::size_t rows(const CandleColumns& in) const {
     return shortest({in.high.size(), in.low.size(), in.close.size()});
   }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
     const double middle = steps::exponentialStep(s.middle, in.close[i], weights);
-    const double range = atrStep(s.range, in, i, 10);
+    const double range = atrStep(s.range, in, i, rangeWeights);
     out.set(band_columns::kMiddle, i, middle);
     out.set(band_columns::kUpper, i, middle + 2 * range);
     out.set(band_columns::kLower, i, middle - 2 * range);
@@ -268,8 +388,17 @@ double trueRange(std::span<const double> highs, std::span<const double> lows,
 
 IndicatorSeries averageTrueRange(std::span<const double> highs, std::span<const double> lows,
                                  std::span<const double> closes, int period) {
+  IndicatorSeries result;
+  averageTrueRange(highs, lows, closes, period, result);
+  return result;
+}
+
+void averageTrueRange(std::span<const double> highs, std::span<const double> lows,
+                      std::span<const double> closes, int period, IndicatorSeries& into) {
   const CandleColumns in{.high = highs, .low = lows, .close = closes};
-  return runFull(in, AverageTrueRangeKernel{lengthOf(period)}).takeColumn(0);
+  into.resize(shortest({highs.size(), lows.size(), closes.size()}));
+  AtrState state;
+  atrSteps(state, in, 0, into.size(), steps::WilderWeights(lengthOf(period)), into.data());
 }
 
 double averageTrueRange14(std::span<const double> highs, std::span<const double> lows,
@@ -319,6 +448,10 @@ KeltnerChannel computeKeltner(std::span<const double> highs, std::span<const dou
 
 std::unique_ptr<SeriesKernel> makeSimpleAverageKernel(CandleField field, int n) {
   return makeSeriesKernelOf(SimpleAverageKernel{field, lengthOf(n)});
+}
+
+std::unique_ptr<SeriesKernel> makeAverageTrueRangeKernel(int period) {
+  return makeSeriesKernelOf(AverageTrueRangeKernel{steps::WilderWeights(lengthOf(period))});
 }
 
 std::unique_ptr<SeriesKernel> makeExponentialAverageKernel(CandleField field, int n) {

@@ -41,6 +41,9 @@ double trueRange(std::span<const double> highs, std::span<const double> lows,
 // Wilder's average true range; as long as the shortest input.
 IndicatorSeries averageTrueRange(std::span<const double> highs, std::span<const double> lows,
                                  std::span<const double> closes, int period = 14);
+// The same into a list the caller keeps, which is allocated again only when it has to grow.
+void averageTrueRange(std::span<const double> highs, std::span<const double> lows,
+                      std::span<const double> closes, int period, IndicatorSeries& into);
 // The ATR the swing and zone calculations share: the first candle's range as the seed, then each
 // true range pulls it by a fourteenth. NaN when m is outside the inputs.
 double averageTrueRange14(std::span<const double> highs, std::span<const double> lows,
@@ -58,6 +61,8 @@ KeltnerChannel computeKeltner(std::span<const double> highs, std::span<const dou
 // Single-average kernels over one candle field (the volume averages, and the benchmarks).
 std::unique_ptr<SeriesKernel> makeSimpleAverageKernel(CandleField field, int n);
 std::unique_ptr<SeriesKernel> makeExponentialAverageKernel(CandleField field, int n);
+// Wilder's ATR over the high, low and close columns, as averageTrueRange computes it.
+std::unique_ptr<SeriesKernel> makeAverageTrueRangeKernel(int period);
 
 namespace detail {
 std::unique_ptr<SeriesKernel> makeMovingAverageKernel(std::string_view memoKey);

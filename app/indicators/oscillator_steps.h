@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "indicators/averaging_steps.h"
 #include "indicators/derived_series.h"
 
 namespace indicators::steps {
@@ -65,16 +66,16 @@ struct WilderPresent {
 };
 
 // Wilder's smoothing that skips entries without a (finite) value: they stay empty and don't count.
-inline double wilderPresentStep(WilderPresent& s, double x, std::size_t n) {
-  if (!std::isfinite(x) || n == 0) return kNoValue;
-  const double length = static_cast<double>(n);
-  if (s.count < n) {
+// Like wilderStep, without a division on the running chain.
+inline double wilderPresentStep(WilderPresent& s, double x, const WilderWeights& w) {
+  if (!std::isfinite(x) || w.n == 0) return kNoValue;
+  if (s.count < w.n) {
     s.value += x;
-    if (++s.count < n) return kNoValue;
-    s.value /= length;
+    if (++s.count < w.n) return kNoValue;
+    s.value /= static_cast<double>(w.n);
     return s.value;
   }
-  s.value = (s.value * (length - 1.0) + x) / length;
+  s.value = s.value * w.keep + x * w.share;
   return s.value;
 }
 

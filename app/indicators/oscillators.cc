@@ -144,52 +144,116 @@ struct DmiKernel {
     double minusDi = 0;
     bool hasDi = false;
   };
+  steps::WilderWeights weights{kLength};
   std::size_t rows(const CandleColumns& in) const {
     return shortest({in.high.size(), in.low.size(), in.close.size()});
   }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
+    row(in.high.data(), in.low.data(), in.close.data(), i, s, out.columnData(0), out.columnData(1),
+        out.columnData(2));
+  }
+  // Once every line is warmed up, one loop with the state in registers while the candles are
+  // finite; every other row by the row below. The same arithmetic in the same order.
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const double* high = in.high.data();
+    const double* low = in.low.data();
+    const double* close = in.close.data();
+    double* plusDi = out.columnData(0);
+    double* minusDi = out.columnData(1);
+    double* adx = out.columnData(2);
+    for (std::size_t i = from; i < to;) {
+      if (i > 0 && s.hasDi && s.range.count == kLength && s.adx.count == kLength) {
+        double range = s.range.value, plus = s.plus.value, minus = s.minus.value;
+        double pdi = s.plusDi, mdi = s.minusDi, average = s.adx.value;
+        for (; i < to; ++i) {
+          const double trueRange = steps::trueRangeAgainst(high[i], low[i], close[i - 1]);
+          const double up = high[i] - high[i - 1];
+          const double down = low[i - 1] - low[i];
+          if (!std::isfinite(trueRange) || !std::isfinite(up) || !std::isfinite(down)) [[unlikely]]
+            break;
+          range = range * weights.keep + trueRange * weights.share;
+          plus = plus * weights.keep + plusMove(up, down) * weights.share;
+          minus = minus * weights.keep + minusMove(up, down) * weights.share;
+          if (range > 0) [[likely]] {
+            const double scale = 100 / range;
+            pdi = plus * scale;
+            mdi = minus * scale;
+          }
+          average = average * weights.keep + directionalIndex(pdi, mdi) * weights.share;
+          plusDi[i] = pdi;
+          minusDi[i] = mdi;
+          adx[i] = average;
+        }
+        s.range.value = range;
+        s.plus.value = plus;
+        s.minus.value = minus;
+        s.plusDi = pdi;
+        s.minusDi = mdi;
+        s.adx.value = average;
+        if (i == to) break;
+      }
+      row(high, low, close, i, s, plusDi, minusDi, adx);
+      ++i;
+    }
+  }
+
+  // Which move is larger is a coin toss on a random walk: masked in, not branched to.
+  static double plusMove(double up, double down) {
+    return steps::valueIf((up > down) & (up > 0), up);
+  }
+  static double minusMove(double up, double down) {
+    return steps::valueIf((down > up) & (down > 0), down);
+  }
+  static double directionalIndex(double plusDi, double minusDi) {
+    const double total = plusDi + minusDi;
+    return total == 0 ? 0.0 : std::fabs(plusDi - minusDi) / total * 100;
+  }
+
+  void row(const double* high, const double* low, const double* close, std::size_t i, State& s,
+           double* plusDi, double* minusDi, double* adx) const {
     double smoothedRange = kNoValue;
     double smoothedPlus = kNoValue;
     double smoothedMinus = kNoValue;
     if (i > 0) {
-      const double range = steps::trueRangeAgainst(in.high[i], in.low[i], in.close[i - 1]);
-      const double up = in.high[i] - in.high[i - 1];
-      const double down = in.low[i - 1] - in.low[i];
+      const double range = steps::trueRangeAgainst(high[i], low[i], close[i - 1]);
+      const double up = high[i] - high[i - 1];
+      const double down = low[i - 1] - low[i];
       // A candle without finite prices is left out of all three lines alike.
       if (std::isfinite(range) && std::isfinite(up) && std::isfinite(down)) {
-        smoothedRange = steps::wilderPresentStep(s.range, range, kLength);
-        smoothedPlus = steps::wilderPresentStep(s.plus, up > down && up > 0 ? up : 0.0, kLength);
-        smoothedMinus =
-            steps::wilderPresentStep(s.minus, down > up && down > 0 ? down : 0.0, kLength);
+        smoothedRange = steps::wilderPresentStep(s.range, range, weights);
+        smoothedPlus = steps::wilderPresentStep(s.plus, plusMove(up, down), weights);
+        smoothedMinus = steps::wilderPresentStep(s.minus, minusMove(up, down), weights);
       }
     }
     double dx = kNoValue;
     if (hasValue(smoothedRange)) {
       if (smoothedRange > 0) {
-        s.plusDi = smoothedPlus * 100 / smoothedRange;
-        s.minusDi = smoothedMinus * 100 / smoothedRange;
+        const double scale = 100 / smoothedRange;
+        s.plusDi = smoothedPlus * scale;
+        s.minusDi = smoothedMinus * scale;
         s.hasDi = true;
       }
-      if (s.hasDi) {
-        const double total = s.plusDi + s.minusDi;
-        dx = total == 0 ? 0.0 : std::fabs(s.plusDi - s.minusDi) / total * 100;
-      }
+      if (s.hasDi) dx = directionalIndex(s.plusDi, s.minusDi);
     }
     const bool shown = hasValue(dx);
-    out.set(0, i, shown ? s.plusDi : kNoValue);
-    out.set(1, i, shown ? s.minusDi : kNoValue);
-    out.set(2, i, steps::wilderPresentStep(s.adx, dx, kLength));
+    plusDi[i] = shown ? s.plusDi : kNoValue;
+    minusDi[i] = shown ? s.minusDi : kNoValue;
+    adx[i] = steps::wilderPresentStep(s.adx, dx, weights);
   }
 };
 
 struct ObvState {
   double total = 0;
 };
-// The running total; a non-finite volume leaves it as it is.
-double obvStep(ObvState& s, const CandleColumns& in, std::size_t i) {
-  if (i > 0 && std::isfinite(in.volume[i])) {
-    if (in.close[i] > in.close[i - 1]) s.total += in.volume[i];
-    if (in.close[i] < in.close[i - 1]) s.total -= in.volume[i];
+// The running total; a non-finite volume leaves it as it is. Up or down is a coin toss, so the
+// volume is signed by arithmetic rather than a branch: times 1, -1 (both exact) or 0, and adding
+// 0 leaves the total as it is.
+double obvStep(ObvState& s, const double* close, const double* volume, std::size_t i) {
+  if (i > 0) {
+    const double v = volume[i];
+    const int sign = static_cast<int>(close[i] > close[i - 1]) - (close[i] < close[i - 1]);
+    s.total += std::isfinite(v) ? v * static_cast<double>(sign) : 0.0;
   }
   return s.total;
 }
@@ -202,7 +266,16 @@ struct ObvKernel {
     return shortest({in.close.size(), in.volume.size()});
   }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
-    out.set(0, i, obvStep(s, in, i));
+    out.set(0, i, obvStep(s, in.close.data(), in.volume.data(), i));
+  }
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    ObvState state = s;
+    const double* close = in.close.data();
+    const double* volume = in.volume.data();
+    double* values = out.columnData(0);
+    for (std::size_t i = from; i < to; ++i) values[i] = obvStep(state, close, volume, i);
+    s = state;
   }
 };
 
@@ -218,7 +291,7 @@ struct MaobvKernel {
     return shortest({in.close.size(), in.volume.size()});
   }
   void step(const CandleColumns& in, std::size_t i, State& s, DerivedSeries& out) const {
-    out.set(1, i, obvStep(s.obv, in, i));
+    out.set(1, i, obvStep(s.obv, in.close.data(), in.volume.data(), i));
     out.set(0, i, steps::simpleAverageStep(s.sum, out.column(1), i, 30));
   }
 };
@@ -399,8 +472,9 @@ IndicatorSeries nullAwareAverage(std::span<const double> series, int n) {
 IndicatorSeries wilderAverage(std::span<const double> series, int n) {
   IndicatorSeries result(series.size(), kNoValue);
   WilderPresent state;
+  const steps::WilderWeights weights(lengthOf(n));
   for (std::size_t i = 0; i < series.size(); ++i)
-    result[i] = steps::wilderPresentStep(state, series[i], lengthOf(n));
+    result[i] = steps::wilderPresentStep(state, series[i], weights);
   return result;
 }
 

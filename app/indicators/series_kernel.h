@@ -13,7 +13,9 @@
 //                                line reads the close 25 rows later); 0 for most
 //   rows(candles)                how many rows its inputs give (the shortest input it reads)
 //   step(candles, i, state, out) computes row i; may read rows < i of its own columns
-//   steps(candles, from, to, ...)  optional: rows from … to − 1 in one loop, for the hottest ones
+//   steps(candles, from, to, ...)  optional: rows from … to − 1 in one loop, for the hottest ones;
+//                                the same arithmetic as step, so the same bits (a run can be told
+//                                to take the row step only, which the tests compare it with)
 
 #include <algorithm>
 #include <concepts>
@@ -80,11 +82,13 @@ class KernelRun {
       std::size_t next = std::min(rows, (i / kCheckpointInterval + 1) * kCheckpointInterval);
       if (tailRow > i && tailRow < next) next = tailRow;
       if constexpr (requires { kernel_.steps(candles, i, next, state, series_); }) {
-        kernel_.steps(candles, i, next, state, series_);
-        i = next;
-      } else {
-        for (; i < next; ++i) kernel_.step(candles, i, state, series_);
+        if (!rowByRow_) {
+          kernel_.steps(candles, i, next, state, series_);
+          i = next;
+          continue;
+        }
       }
+      for (; i < next; ++i) kernel_.step(candles, i, state, series_);
     }
     series_.setValidUpTo(rows);
     return series_;
@@ -92,9 +96,11 @@ class KernelRun {
 
   const DerivedSeries& series() const { return series_; }
   DerivedSeries takeSeries() && { return std::move(series_); }
+  void stepRowByRow() { rowByRow_ = true; }
 
  private:
   K kernel_;
+  bool rowByRow_ = false;
   DerivedSeries series_;
   std::vector<std::pair<std::size_t, typename K::State>> regular_;
   static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
@@ -116,6 +122,8 @@ class SeriesKernel {
   virtual ~SeriesKernel() = default;
   virtual const DerivedSeries& advance(const CandleColumns& candles, std::size_t firstDirty) = 0;
   virtual const DerivedSeries& series() const = 0;
+  // From now on by the row step alone, never the one-loop stepping (which must give its bits).
+  virtual void stepRowByRow() = 0;
 };
 
 template <Kernel K>
@@ -126,6 +134,7 @@ class SeriesKernelOf final : public SeriesKernel {
     return run_.advance(candles, firstDirty);
   }
   const DerivedSeries& series() const override { return run_.series(); }
+  void stepRowByRow() override { run_.stepRowByRow(); }
 
  private:
   KernelRun<K> run_;

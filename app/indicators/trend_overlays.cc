@@ -55,39 +55,84 @@ struct SarKernel {
       s.extreme = s.up ? std::max(in.high[j - 1], in.high[j]) : std::min(in.low[j - 1], in.low[j]);
       s.factor = kStart;
     } else {
-      double candidate = s.sar + s.factor * (s.extreme - s.sar);
-      if (s.up) {
-        candidate = std::min({candidate, in.low[j - 1], in.low[j - 2]});
-        if (in.low[j] < candidate) {
-          s.sar = s.extreme;
-          s.extreme = in.low[j];
-          s.factor = kStart;
-          s.up = false;
-        } else {
-          s.sar = candidate;
-          if (in.high[j] > s.extreme) {
-            s.extreme = in.high[j];
-            s.factor = std::min(s.factor + kStep, kMaximum);
-          }
-        }
-      } else {
-        candidate = std::max({candidate, in.high[j - 1], in.high[j - 2]});
-        if (in.high[j] > candidate) {
-          s.sar = s.extreme;
-          s.extreme = in.high[j];
-          s.factor = kStart;
-          s.up = true;
-        } else {
-          s.sar = candidate;
-          if (in.low[j] < s.extreme) {
-            s.extreme = in.low[j];
-            s.factor = std::min(s.factor + kStep, kMaximum);
-          }
-        }
-      }
+      Trend t{s.up, s.sar, s.extreme, s.factor};
+      follow(in.high.data(), in.low.data(), j, t);
+      s.up = t.up;
+      s.sar = t.sar;
+      s.extreme = t.extreme;
+      s.factor = t.factor;
     }
     out.set(0, j, s.sar);
     out.set(1, j, truth(s.up));
+  }
+  // Past the first two candles of a run of finite ones in one loop, the state in registers;
+  // every other row by the step.
+  void steps(const CandleColumns& in, std::size_t from, std::size_t to, State& s,
+             DerivedSeries& out) const {
+    const double* high = in.high.data();
+    const double* low = in.low.data();
+    const double* close = in.close.data();
+    double* sarColumn = out.columnData(0);
+    double* upColumn = out.columnData(1);
+    for (std::size_t j = from; j < to;) {
+      if (s.run >= 2) {
+        Trend t{s.up, s.sar, s.extreme, s.factor};
+        const std::size_t start = j;
+        for (; j < to; ++j) {
+          if (!std::isfinite(high[j]) || !std::isfinite(low[j]) || !std::isfinite(close[j]))
+              [[unlikely]]
+            break;
+          follow(high, low, j, t);
+          sarColumn[j] = t.sar;
+          upColumn[j] = truth(t.up);
+        }
+        s.run += j - start;
+        s.up = t.up;
+        s.sar = t.sar;
+        s.extreme = t.extreme;
+        s.factor = t.factor;
+        if (j == to) break;
+      }
+      step(in, j, s, out);
+      ++j;
+    }
+  }
+
+  struct Trend {
+    bool up;
+    double sar, extreme, factor;
+  };
+  // The SAR of candle j from the third candle of a run on: it moves towards the extreme and
+  // turns when the price crosses it.
+  static void follow(const double* high, const double* low, std::size_t j, Trend& t) {
+    double candidate = t.sar + t.factor * (t.extreme - t.sar);
+    if (t.up) {
+      candidate = std::min(candidate, std::min(low[j - 1], low[j - 2]));
+      if (low[j] < candidate) [[unlikely]] {
+        t.sar = t.extreme;
+        t.extreme = low[j];
+        t.factor = kStart;
+        t.up = false;
+      } else {
+        // A new extreme is a coin toss on a random walk: the step is masked in, not branched
+        // to. The factor never exceeds the maximum, and adding 0 leaves it as it is.
+        t.sar = candidate;
+        t.factor = std::min(t.factor + steps::valueIf(high[j] > t.extreme, kStep), kMaximum);
+        t.extreme = std::max(t.extreme, high[j]);
+      }
+    } else {
+      candidate = std::max(candidate, std::max(high[j - 1], high[j - 2]));
+      if (high[j] > candidate) [[unlikely]] {
+        t.sar = t.extreme;
+        t.extreme = high[j];
+        t.factor = kStart;
+        t.up = true;
+      } else {
+        t.sar = candidate;
+        t.factor = std::min(t.factor + steps::valueIf(low[j] < t.extreme, kStep), kMaximum);
+        t.extreme = std::min(t.extreme, low[j]);
+      }
+    }
   }
 };
 

@@ -90,6 +90,48 @@ TEST(SingleStudies, TailMergesGiveTheBitsOfAFullRun) {
       [] { return indicators::makeSimpleAverageKernel(CandleField::Close, 20); }, 22);
   expectTailMergesMatchFullRuns(
       [] { return indicators::makeExponentialAverageKernel(CandleField::Close, 20); }, 23);
+  expectTailMergesMatchFullRuns([] { return indicators::makeAverageTrueRangeKernel(14); }, 24);
+}
+
+// The kernels that step many rows in one loop against their own row step, over candles with a
+// flat stretch and gaps, and again after tail merges.
+template <typename MakeKernel>
+void expectOneLoopSteppingMatchesRowSteps(MakeKernel make, std::uint64_t seed) {
+  RandomCandles candles(seed);
+  candles.append(2600);
+  candles.roughen();
+  auto fast = make();
+  auto rowByRow = make();
+  ASSERT_NE(fast, nullptr);
+  rowByRow->stepRowByRow();
+  ASSERT_TRUE(sameBits(fast->advance(candles.view(), 0), rowByRow->advance(candles.view(), 0)));
+  for (int merge = 0; merge < 20; ++merge) {
+    const std::size_t firstDirty = candles.close.size() - 1 - candles.random() % 1200;
+    candles.setRow(firstDirty);
+    candles.append(candles.random() % 3);
+    ASSERT_TRUE(sameBits(fast->advance(candles.view(), firstDirty),
+                         rowByRow->advance(candles.view(), firstDirty)))
+        << "merge " << merge;
+  }
+}
+
+TEST_P(EveryStudy, OneLoopSteppingGivesTheBitsOfTheRowStep) {
+  expectOneLoopSteppingMatchesRowSteps([this] { return indicators::makeSeriesKernel(GetParam()); },
+                                       std::hash<std::string_view>{}(GetParam()) + 1);
+}
+
+TEST(SingleStudies, OneLoopSteppingGivesTheBitsOfTheRowStep) {
+  using indicators::CandleField;
+  expectOneLoopSteppingMatchesRowSteps(
+      [] { return indicators::makeSimpleAverageKernel(CandleField::Close, 20); }, 31);
+  expectOneLoopSteppingMatchesRowSteps(
+      [] { return indicators::makeSimpleAverageKernel(CandleField::Close, 0); }, 32);
+  expectOneLoopSteppingMatchesRowSteps(
+      [] { return indicators::makeExponentialAverageKernel(CandleField::Close, 20); }, 33);
+  expectOneLoopSteppingMatchesRowSteps([] { return indicators::makeAverageTrueRangeKernel(14); },
+                                       34);
+  expectOneLoopSteppingMatchesRowSteps([] { return indicators::makeAverageTrueRangeKernel(0); },
+                                       35);
 }
 
 // The first row with a value, per column, on finite candles (hidden helper columns included).

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "indicators/moving_averages.h"
+#include "random_candles.h"
 #include "series_expectations.h"
 
 namespace {
@@ -47,6 +49,27 @@ TEST(MovingAverages, NonFiniteInputEmptiesOnlyTheWindowsThatHoldIt) {
   EXPECT_TRUE(seriesIs(atr, {kEmpty, 2, kEmpty, kEmpty, 1, 1}));
 }
 
+// The ATR into a list kept by the caller: the same values as a fresh one, whatever the list held
+// and however long it was.
+TEST(MovingAverages, AverageTrueRangeIntoAKeptList) {
+  indicators_test::RandomCandles candles(9);
+  candles.append(2600);
+  candles.roughen();
+  const auto fresh = indicators::averageTrueRange(candles.high, candles.low, candles.close, 14);
+  indicators::IndicatorSeries kept(5000, 123.0);
+  indicators::averageTrueRange(candles.high, candles.low, candles.close, 14, kept);
+  EXPECT_TRUE(seriesIs(kept, fresh, 0));
+  const double* storage = kept.data();
+  indicators::averageTrueRange(std::span(candles.high).first(40), candles.low, candles.close, 14,
+                               kept);
+  EXPECT_EQ(kept.data(), storage);  // shorter: no new allocation
+  EXPECT_TRUE(seriesIs(kept, std::vector<double>(fresh.begin(), fresh.begin() + 40), 0));
+  kept.clear();
+  indicators::averageTrueRange(candles.high, candles.low, candles.close, 0, kept);
+  EXPECT_EQ(kept.size(), candles.close.size());
+  EXPECT_EQ(firstValue(kept), kept.size());
+}
+
 TEST(MovingAverages, TrueRangesAndTheirAverages) {
   const std::vector<double> highs = {10, 12, 11, 15}, lows = {8, 9, 7, 13}, closes = {9, 11, 8, 14};
   EXPECT_EQ(indicators::trueRange(highs, lows, closes, 0), 2);
@@ -84,6 +107,33 @@ TEST(BandsAndChannels, StartWhereTheirWindowsFill) {
   EXPECT_EQ(firstValue(dc.upper), 19u);
   EXPECT_EQ(dc.upper[19], *std::max_element(highs.begin(), highs.begin() + 20));
   EXPECT_EQ(dc.middle[19], (dc.upper[19] + dc.lower[19]) / 2);
+}
+
+// The deviation is the two-pass one about each row's middle, to the bit: a flat window after a
+// volatile stretch closes the bands exactly, as no running sum of squares would.
+TEST(BandsAndChannels, BollingerDeviationIsSummedAboutEachMiddle) {
+  indicators_test::RandomCandles candles(5);
+  candles.append(2600);
+  candles.roughen();
+  const auto& close = candles.close;
+  const auto bands = indicators::computeBollinger(close);
+  std::size_t compared = 0;
+  for (std::size_t i = 19; i < close.size(); ++i) {
+    const double middle = bands.middle[i];
+    ASSERT_EQ(std::isnan(bands.upper[i]), std::isnan(middle)) << i;
+    if (std::isnan(middle)) continue;
+    double squares = 0;
+    for (std::size_t k = i - 19; k <= i; ++k) squares += (close[k] - middle) * (close[k] - middle);
+    const double deviation = std::sqrt(squares / 20);
+    ASSERT_EQ(bands.upper[i], middle + 2 * deviation) << i;
+    ASSERT_EQ(bands.lower[i], middle - 2 * deviation) << i;
+    ++compared;
+  }
+  EXPECT_GT(compared, 2400u);
+  for (std::size_t i = 479; i < 520; ++i) {
+    EXPECT_EQ(bands.upper[i], bands.middle[i]) << i;
+    EXPECT_EQ(bands.lower[i], bands.middle[i]) << i;
+  }
 }
 
 TEST(BandsAndChannels, FlatClosesCloseTheBollingerBands) {

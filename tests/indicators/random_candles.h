@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "indicators/candle_columns.h"
@@ -42,6 +43,19 @@ struct RandomCandles {
   }
 
   indicators::CandleColumns view() const { return {time, open, high, low, close, volume}; }
+
+  // What the kernels' tight loops leave them for, on at least 2,600 candles: a flat stretch after
+  // a volatile one (a window of zero range), prices and a volume that are not numbers, and a
+  // candle whose high is below its low.
+  void roughen() {
+    for (std::size_t i = 400; i < 460; ++i) close[i] = close[i - 1] + (i % 2 ? 40.0 : -40.0);
+    for (std::size_t i = 460; i < 520; ++i) open[i] = high[i] = low[i] = close[i] = close[459];
+    close[900] = NAN;
+    for (std::size_t i = 1500; i < 1503; ++i) high[i] = NAN;
+    volume[1700] = INFINITY;
+    low[2000] = -INFINITY;
+    std::swap(high[2300], low[2300]);
+  }
 };
 
 }  // namespace indicators_test
