@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -212,8 +213,179 @@ ordered drawingsToJson(std::span<const DrawingRecord> list) {
   return out;
 }
 
+namespace {
+
+// The documents are written straight into text: the same JSON as the objects above give, a
+// few times faster than building them first.
+void appendString(std::string& out, std::string_view s) {
+  out += '"';
+  for (std::size_t i = 0; i < s.size();) {
+    const auto [bytes, units] = utf8Step(s, i);
+    if (bytes == 0) {
+      out += "\\ufffd";
+      ++i;
+      continue;
+    }
+    const char ch = s[i];
+    if (bytes == 1) {
+      switch (ch) {
+        case '"':
+          out += "\\\"";
+          break;
+        case '\\':
+          out += "\\\\";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\b':
+          out += "\\b";
+          break;
+        case '\f':
+          out += "\\f";
+          break;
+        default:
+          if (static_cast<unsigned char>(ch) < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(ch >> 4) & 0xF];
+            out += kHex[ch & 0xF];
+          } else {
+            out += ch;
+          }
+      }
+    } else {
+      out.append(s.substr(i, bytes));
+    }
+    i += bytes;
+  }
+  out += '"';
+}
+
+void appendNumber(std::string& out, double v) {
+  if (!std::isfinite(v)) {
+    out += "null";
+    return;
+  }
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+void appendBool(std::string& out, bool v) { out += v ? "true" : "false"; }
+
+void appendKey(std::string& out, std::string_view key, bool first = false) {
+  if (!first) out += ',';
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+void appendSettings(std::string& out, const FibonacciSettings& s) {
+  const std::pair<std::string_view, bool> flagsBefore[] = {{"extendLeft", s.extendLeft},
+                                                           {"extendRight", s.extendRight}};
+  out += '{';
+  bool first = true;
+  for (const auto& [key, v] : flagsBefore) {
+    appendKey(out, key, first);
+    first = false;
+    appendBool(out, v);
+  }
+  appendKey(out, "width");
+  appendNumber(out, s.width);
+  appendKey(out, "style");
+  appendString(out, common::memberName(s.style));
+  const std::pair<std::string_view, bool> flags[] = {
+      {"price", s.price}, {"percent", s.percent}, {"decimal", s.decimal},
+      {"right", s.right}, {"trend", s.trend},     {"background", s.background}};
+  for (const auto& [key, v] : flags) {
+    appendKey(out, key);
+    appendBool(out, v);
+  }
+  appendKey(out, "backgroundColor");
+  out += std::to_string(s.backgroundColor);
+  appendKey(out, "backgroundOpacity");
+  appendNumber(out, s.backgroundOpacity);
+  appendKey(out, "oneColor");
+  appendBool(out, s.oneColor);
+  appendKey(out, "opacity");
+  appendNumber(out, s.opacity);
+  appendKey(out, "shared");
+  appendBool(out, s.shared);
+  appendKey(out, "groups");
+  out += '[';
+  for (std::size_t i = 0; i < s.groups.size(); ++i) {
+    if (i) out += ',';
+    appendString(out, s.groups[i]);
+  }
+  out += ']';
+  appendKey(out, "levels");
+  out += '[';
+  for (std::size_t i = 0; i < s.levels.size(); ++i) {
+    if (i) out += ',';
+    out += "{\"ratio\":";
+    appendNumber(out, s.levels[i].ratio);
+    appendKey(out, "enabled");
+    appendBool(out, s.levels[i].enabled);
+    appendKey(out, "color");
+    out += std::to_string(s.levels[i].colour);
+    out += '}';
+  }
+  out += "]}";
+}
+
+void appendDrawing(std::string& out, const DrawingRecord& d) {
+  out += '{';
+  appendKey(out, "id", true);
+  appendString(out, d.id);
+  appendKey(out, "tool");
+  appendString(out, common::memberName(d.tool));
+  appendKey(out, "points");
+  out += '[';
+  for (std::size_t i = 0; i < d.points.size(); ++i) {
+    if (i) out += ',';
+    out += '[';
+    appendNumber(out, d.points[i].time);
+    out += ',';
+    appendNumber(out, d.points[i].price);
+    out += ']';
+  }
+  out += ']';
+  appendKey(out, "text");
+  appendString(out, d.text);
+  appendKey(out, "color");
+  out += std::to_string(d.colour);
+  if (d.fib) {
+    appendKey(out, "fib");
+    appendSettings(out, *d.fib);
+  }
+  if (d.timeframe) {
+    appendKey(out, "timeframe");
+    appendString(out, *d.timeframe);
+  }
+  appendKey(out, "locked");
+  appendBool(out, d.locked);
+  out += '}';
+}
+
+}  // namespace
+
 std::string drawingsToText(std::span<const DrawingRecord> list) {
-  return drawingsToJson(list).dump(-1, ' ', false, ordered::error_handler_t::replace);
+  std::string out;
+  out.reserve(list.size() * 160);
+  out += '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    appendDrawing(out, list[i]);
+  }
+  out += ']';
+  return out;
 }
 
 FibonacciSettings readFibonacciSettings(const json& v) {

@@ -59,6 +59,9 @@ TEST(DrawingJson, WritesKeysInOrderAndReadsBackEqual) {
   full.locked = true;
   const auto text = drawings::drawingsToText(std::vector{plain, full});
   EXPECT_EQ(drawings::readDrawingListText(text), (std::vector{plain, full}));
+  EXPECT_EQ(json::parse(text),
+            json::parse(drawings::drawingsToJson(std::vector{plain, full}).dump()))
+      << "the document writer gives the objects' JSON";
   const auto settings = drawings::fibonacciSettingsToJson(fib);
   ASSERT_EQ(settings.size(), 17u);
   EXPECT_EQ(settings.begin().key(), "extendLeft");
@@ -226,6 +229,15 @@ TEST(DrawingRules, AnchorTable) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(drawings::isValidDrawing(c.tool, c.anchors), c.valid) << c.name;
+}
+
+TEST(DrawingJson, DocumentTextEscapesAndReplacesBadBytes) {
+  DrawingRecord d{"q\"\\\n\x01", DrawingTool::Text, {{kT, 0.1}}, "ok \xFF end", 1};
+  const auto text = drawings::drawingsToText(std::vector{d});
+  const auto back = drawings::readDrawingListText(text);
+  ASSERT_EQ(back.size(), 1u) << text;
+  EXPECT_EQ(back[0].id, d.id);
+  EXPECT_EQ(back[0].text, "ok \xEF\xBF\xBD end") << "a bad byte becomes U+FFFD";
 }
 
 TEST(DrawingTexts, CutOnCharacterBoundaries) {

@@ -43,7 +43,24 @@ void dot(cairo_t* cr, Offset p, double radius) {
   cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
 }
 
-// Consecutive anchors as one path, so a long pen stroke is one stroke.
+void polyline(cairo_t* cr, std::span<const Offset> points);
+
+// A long opaque polyline stroked a piece at a time: the rasteriser's cost grows with the
+// edges it holds at once, and where two pieces meet their round caps cover each other exactly.
+void strokePolyline(cairo_t* cr, std::span<const Offset> points, bool opaque) {
+  constexpr std::size_t kPiece = 64;
+  if (!opaque || points.size() <= kPiece) {
+    polyline(cr, points);
+    cairo_stroke(cr);
+    return;
+  }
+  for (std::size_t from = 0; from + 1 < points.size(); from += kPiece) {
+    polyline(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
+    cairo_stroke(cr);
+  }
+}
+
+// Consecutive anchors as one path.
 void polyline(cairo_t* cr, std::span<const Offset> points) {
   bool open = false;
   for (const auto& p : points) {
@@ -59,12 +76,40 @@ void polyline(cairo_t* cr, std::span<const Offset> points) {
   }
 }
 
-void segmentsPath(cairo_t* cr, std::span<const Segment> segments) {
+bool axisLinePath(cairo_t* cr, Offset a, Offset b) {
+  const double half = cairo_get_line_width(cr) / 2;
+  if (a.y == b.y) {
+    cairo_rectangle(cr, std::min(a.x, b.x), a.y - half, std::fabs(b.x - a.x), 2 * half);
+    return true;
+  }
+  if (a.x == b.x) {
+    cairo_rectangle(cr, a.x - half, std::min(a.y, b.y), 2 * half, std::fabs(b.y - a.y));
+    return true;
+  }
+  return false;
+}
+
+// Segments across the whole layer (a horizontal line) end beyond the clip, so their caps never
+// show and they are filled as boxes; the others are stroked.
+void strokeSegments(cairo_t* cr, std::span<const Segment> segments, double layerWidth) {
+  bool boxes = false, lines = false;
   for (const auto& s : segments) {
     if (!finitePoint(s.a) || !finitePoint(s.b)) continue;
+    if (s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 && std::max(s.a.x, s.b.x) >= layerWidth) {
+      boxes = true;
+      continue;
+    }
     cairo_move_to(cr, s.a.x, s.a.y);
     cairo_line_to(cr, s.b.x, s.b.y);
+    lines = true;
   }
+  if (lines) cairo_stroke(cr);
+  if (!boxes) return;
+  for (const auto& s : segments)
+    if (finitePoint(s.a) && finitePoint(s.b) && s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 &&
+        std::max(s.a.x, s.b.x) >= layerWidth)
+      axisLinePath(cr, s.a, s.b);
+  cairo_fill(cr);
 }
 
 void paintSelectionHandles(cairo_t* cr, const DrawingRecord& d, std::span<const Offset> screen) {
@@ -138,10 +183,9 @@ void paintOne(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, cons
   }
   linePaint(cr, d.colour);
   if (d.tool == DrawingTool::Pen || d.tool == DrawingTool::TrendLine)
-    polyline(cr, screen);
+    strokePolyline(cr, screen, (d.colour >> 24) == 0xFF);
   else
-    segmentsPath(cr, segments);
-  cairo_stroke(cr);
+    strokeSegments(cr, segments, v.width);
 
   if (d.tool == DrawingTool::Horizontal && std::isfinite(screen[0].y))
     paintDrawingText(cr, view, text, {4, screen[0].y - 16},
@@ -188,6 +232,9 @@ void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
   cairo_rectangle(cr, 0, 0, v.width, v.height);
   cairo_clip(cr);
   cairo_new_path(cr);
+  // Lines and fills with the coarser coverage grid: the frame of a full layer (long pen strokes,
+  // channels across the panel) costs less than half, and 1.25 px lines look the same.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
   Scratch scratch;
   for (const auto& d : view.drawings) paintOne(cr, view, text, d, scratch);
   const bool rangePreview = isMeasuringTool(view.activeTool) && view.pendingPoints.size() == 2;
@@ -207,6 +254,10 @@ void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
 void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double w, double h) {
   if (!finitePoint(a) || !finitePoint(b)) return;
   if (style == FibLineStyle::Solid) {
+    if (axisLinePath(cr, a, b)) {
+      cairo_fill(cr);
+      return;
+    }
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
     cairo_stroke(cr);
@@ -228,16 +279,27 @@ void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double
     tMax = std::min(tMax, std::max(t1, t2));
   }
   if (tMax <= tMin) return;
-  const double dash = style == FibLineStyle::Dashed ? 7 : 1;
+  const double on = style == FibLineStyle::Dashed ? 7 : 1;
   const double step = style == FibLineStyle::Dashed ? 12 : 5;
   const double ux = dx / length, uy = dy / length;
   const double end = tMax * length;
-  for (double s = tMin * length; s < end; s += step) {
-    const double e = std::min(s + dash, end);
-    cairo_move_to(cr, a.x + ux * s, a.y + uy * s);
-    cairo_line_to(cr, a.x + ux * e, a.y + uy * e);
+  if (dx == 0 || dy == 0) {
+    // Dashes along an axis are boxes: one fill of them all.
+    for (double s = tMin * length; s < end; s += step) {
+      const double e = std::min(s + on, end);
+      axisLinePath(cr, {a.x + ux * s, a.y + uy * s}, {a.x + ux * e, a.y + uy * e});
+    }
+    cairo_fill(cr);
+    return;
   }
+  // The dashes start where the line enters the layer; Cairo's own dashing of that piece gives
+  // the same dashes as stepping along it, in one path element.
+  const double pattern[] = {on, step - on};
+  cairo_set_dash(cr, pattern, 2, 0);
+  cairo_move_to(cr, a.x + dx * tMin, a.y + dy * tMin);
+  cairo_line_to(cr, a.x + dx * tMax, a.y + dy * tMax);
   cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, Offset anchor,

@@ -34,10 +34,20 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_close_path(cr);
 }
 
+// A butt-capped line; along an axis a box, which Cairo fills far faster than it strokes.
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_stroke(cr);
+  const double half = cairo_get_line_width(cr) / 2;
+  if (y0 == y1) {
+    cairo_rectangle(cr, std::min(x0, x1), y0 - half, std::fabs(x1 - x0), 2 * half);
+    cairo_fill(cr);
+  } else if (x0 == x1) {
+    cairo_rectangle(cr, x0 - half, std::min(y0, y1), 2 * half, std::fabs(y1 - y0));
+    cairo_fill(cr);
+  } else {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+  }
 }
 
 void ring(cairo_t* cr, Offset p, double radius) {
@@ -131,11 +141,8 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
   strokeLine(cr, left, yS, right, yS);
   cairo_set_line_width(cr, 0.75);
   setArgb(cr, d.colour, 0.65);
-  cairo_move_to(cr, left, yT);
-  cairo_line_to(cr, left, yS);
-  cairo_move_to(cr, right, yT);
-  cairo_line_to(cr, right, yS);
-  cairo_stroke(cr);
+  strokeLine(cr, left, yT, left, yS);
+  strokeLine(cr, right, yT, right, yS);
 
   const auto labels = positionLabels(d.tool, d.points[0].price, d.points[1].price,
                                      d.points[2].price, view.language);
@@ -184,11 +191,8 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       rectangle(cr, {r.left, 0, r.right, v.height});
       cairo_fill(cr);
       setArgb(cr, d.colour);
-      cairo_move_to(cr, r.left, 0);
-      cairo_line_to(cr, r.left, v.height);
-      cairo_move_to(cr, r.right, 0);
-      cairo_line_to(cr, r.right, v.height);
-      cairo_stroke(cr);
+      strokeLine(cr, r.left, 0, r.left, v.height);
+      strokeLine(cr, r.right, 0, r.right, v.height);
       anchor = {r.centreX(), v.height - 28};
       break;
     case DrawingTool::AngleRuler: {
