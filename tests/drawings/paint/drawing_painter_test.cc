@@ -2,6 +2,7 @@
 // Fibonacci levels and bands against stored pictures at scale 1 and 2, and the rules that are
 // easier to see in pixels (culling, fills, the preview while placing, labels kept inside).
 
+#include "drawings/paint/drawing_layer_cache.h"
 #include "drawings/paint/drawing_layer_painter.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,37 @@ TEST(DottedPriceLine, TwoOnThreeOff) {
   std::string pattern;
   for (int x = 0; x < 12; ++x) pattern += alpha(image, x, 0) > 100 ? '#' : '.';
   EXPECT_EQ(pattern, "##...##...##");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingLayerCache, PaintsAgainOnlyWhenItsViewChanged) {
+  drawings::paint::DrawingText text("DejaVu Sans");
+  Scene s;
+  s.add(DrawingTool::Horizontal, {s.at(0, 100)}, 0xFFFFFFFF);
+  s.view.drawings = s.list;
+  drawings::paint::DrawingLayerCache cache;
+  Image image = blankImage(kWidth, kHeight, 2);
+  cairo_t* cr = cairo_create(image.surface);
+  cache.paint(cr, s.view, text, 7, 2);
+  cache.paint(cr, s.view, text, 7, 2);
+  EXPECT_EQ(cache.renders(), 1u) << "a pointer move or a tick with the same view: a blit";
+  cache.paint(cr, s.view, text, 8, 2);
+  EXPECT_EQ(cache.renders(), 2u) << "the drawings changed";
+  s.view.viewport.zoomOffsetX = 5;
+  cache.paint(cr, s.view, text, 8, 2);
+  EXPECT_EQ(cache.renders(), 3u) << "a pan step";
+  s.view.hoverPoint = s.at(10, 10);
+  cache.paint(cr, s.view, text, 8, 2);
+  EXPECT_EQ(cache.renders(), 4u) << "the pointer while placing";
+  cache.paint(cr, s.view, text, 0, 2);
+  cache.paint(cr, s.view, text, 0, 2);
+  EXPECT_EQ(cache.renders(), 6u) << "no revision: painted every time";
+  cairo_destroy(cr);
+  cairo_surface_flush(image.surface);
+  EXPECT_GT(alpha(image, 320, 200), 100u) << "the kept pixels reach the target";
 }
 
 }  // namespace
