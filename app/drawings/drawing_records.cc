@@ -492,10 +492,6 @@ std::vector<DrawingRecord> readDrawingList(const json& value) {
   return out;
 }
 
-std::vector<DrawingRecord> readDrawingListText(std::string_view text) {
-  return readDrawingList(json::parse(text, nullptr, false));
-}
-
 std::string newDrawingId() {
   static std::atomic<std::int64_t> last{0};
   const std::int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(

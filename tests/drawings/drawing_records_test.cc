@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,11 @@ TEST(DrawingJson, ReaderEdgeTable) {
       {"a wrong anchor count", drawingJson("trendLine", pointsJson(3)), false},
       {"text as a number is empty", with(drawingJson("trendLine", pointsJson(2)), "text", 5), true},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(drawings::readDrawingRecord(c.value).has_value(), c.read) << c.name;
+    EXPECT_EQ(drawings::readDrawingListText(json::array({c.value}).dump()).size(), c.read ? 1u : 0u)
+        << "the document reader: " << c.name;
+  }
 }
 
 TEST(DrawingJson, FieldDefaultsOnRead) {
@@ -256,6 +260,119 @@ TEST(DrawingIds, UniqueAndRising) {
     ASSERT_GT(std::stoll(next), std::stoll(last)) << "many in one microsecond still differ";
     last = next;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+// The document reader parses and checks in one pass; it must keep every drawing the tree
+// reader keeps, and no other. Random documents mix right and wrong types in every field.
+json randomValue(std::mt19937& random, int depth);
+
+json randomScalar(std::mt19937& random) {
+  switch (random() % 9) {
+    case 0:
+      return nullptr;
+    case 1:
+      return random() % 2 == 0;
+    case 2:
+      return -static_cast<std::int64_t>(random() % 5000000000ll);
+    case 3:
+      return static_cast<std::uint64_t>(random());
+    case 4:
+      return (random() % 2000) / 100.0 - 10;
+    case 5:
+      return 1.7e12 + random() % 100000;
+    case 6:
+      return std::string(random() % 2 ? "h" : "dashed");
+    case 7:
+      return 1e300;
+    default:
+      return std::string("x");
+  }
+}
+
+json randomValue(std::mt19937& random, int depth) {
+  if (depth <= 0 || random() % 3) return randomScalar(random);
+  json v = random() % 2 ? json::array() : json::object();
+  for (int i = 0, n = int(random() % 4); i < n; ++i) {
+    if (v.is_array())
+      v.push_back(randomValue(random, depth - 1));
+    else
+      v["k" + std::to_string(i)] = randomValue(random, depth - 1);
+  }
+  return v;
+}
+
+json randomDrawing(std::mt19937& random, int index) {
+  static const char* kTools[] = {"trendLine", "fibonacci", "pen",   "horizontal",
+                                 "text",      "channel",   "cross", "spiral"};
+  json d = json::object();
+  const auto maybe = [&](const char* key, json good) {
+    const auto roll = random() % 10;
+    if (roll < 7)
+      d[key] = std::move(good);
+    else if (roll < 9)
+      d[key] = randomValue(random, 2);
+  };
+  maybe("id", std::to_string(index % 40));
+  maybe("tool", kTools[random() % std::size(kTools)]);
+  json points = json::array();
+  for (int i = 0, n = int(random() % 4); i < n; ++i) {
+    if (random() % 8 == 0)
+      points.push_back(randomValue(random, 2));
+    else
+      points.push_back({1.7e12 + i * 60000.0 + random() % 7, 100.0 + random() % 5});
+  }
+  maybe("points", points);
+  maybe("text", std::string(random() % 3, 'a'));
+  maybe("color", static_cast<std::uint64_t>(random()));
+  json fib = json::object();
+  const char* keys[] = {"extendLeft", "width",  "style",  "percent",        "opacity",
+                        "groups",     "levels", "shared", "backgroundColor"};
+  for (const char* key : keys)
+    if (random() % 2) fib[key] = randomValue(random, 2);
+  if (random() % 2) {
+    json levels = json::array();
+    for (int i = 0, n = int(random() % 30); i < n; ++i)
+      levels.push_back(random() % 5 ? json{{"ratio", (random() % 30) / 2.0 - 2},
+                                           {"enabled", random() % 3 == 0},
+                                           {"color", randomScalar(random)}}
+                                    : randomValue(random, 2));
+    fib["levels"] = levels;
+  }
+  if (random() % 2) fib["groups"] = {"h", "d", random() % 2 ? "M" : "x", 3};
+  maybe("fib", fib);
+  maybe("timeframe", "15m");
+  maybe("locked", random() % 2 == 0);
+  if (random() % 10 == 0) d["points"] = points;  // a repeated key: the later one counts
+  return d;
+}
+
+TEST(DrawingDocumentReader, KeepsExactlyWhatTheTreeReaderKeeps) {
+  std::mt19937 random(43);
+  for (int round = 0; round < 400; ++round) {
+    json document = json::array();
+    for (int i = 0, n = int(random() % 12); i < n; ++i)
+      document.push_back(random() % 10 ? randomDrawing(random, i) : randomValue(random, 3));
+    const std::string text = document.dump();
+    ASSERT_EQ(drawings::readDrawingListText(text), drawings::readDrawingList(document)) << text;
+  }
+  const std::string tooMany = [] {
+    json list = json::array();
+    for (int i = 0; i < 10003; ++i)
+      list.push_back(
+          {{"id", std::to_string(i)}, {"tool", "horizontal"}, {"points", {{1.7e12, 1}}}});
+    return list.dump();
+  }();
+  EXPECT_EQ(drawings::readDrawingListText(tooMany).size(), drawings::kMaxStoredDrawings);
+  EXPECT_TRUE(drawings::readDrawingListText(R"({"id":"a"})").empty());
+  EXPECT_TRUE(
+      drawings::readDrawingListText(R"([{"id":"a","tool":"text","points":[[1,2]]},)").empty())
+      << "a document cut short reads as none";
 }
 
 }  // namespace
