@@ -164,6 +164,8 @@ class DrawingController {
     reloader_ = std::move(reloader);
   }
   void clearUnsavedChanges();
+  // While a server document is applied its changes are no member's edits (no sync back).
+  void setApplyingRemote(bool applying) { applyingRemote_ = applying; }
 
   void dispose();
 
