@@ -13,6 +13,27 @@ namespace keys = indicators::memo_keys;
 constexpr std::array<std::size_t, 5> kAll = {0, 1, 2, 3, 4};
 constexpr std::array<std::size_t, 2> kOuterLines = {0, 2};
 
+// One candle column as a series of doubles.
+struct CandleFieldKernel {
+  static constexpr std::size_t kColumns = 1;
+  static constexpr std::size_t kLookahead = 0;
+  struct State {};
+  bool times = true;
+  std::size_t rows(const indicators::CandleColumns& in) const {
+    return times ? in.openTimeMs.size() : in.volume.size();
+  }
+  void step(const indicators::CandleColumns& in, std::size_t i, State&,
+            indicators::DerivedSeries& out) const {
+    out.set(0, i, times ? static_cast<double>(in.openTimeMs[i]) : in.volume[i]);
+  }
+};
+
+std::unique_ptr<indicators::SeriesKernel> kernelFor(std::string_view key) {
+  if (key == kDrawingTimesKey) return indicators::makeSeriesKernelOf(CandleFieldKernel{true});
+  if (key == kDrawingVolumesKey) return indicators::makeSeriesKernelOf(CandleFieldKernel{false});
+  return indicators::makeSeriesKernel(key);
+}
+
 // A merge can change a series a few rows before the first changed candle (a line that reads
 // rows ahead, such as Ichimoku's lagging line): extents are redone from one chunk earlier.
 constexpr std::size_t kLookBackRows = ChunkedMinMax::kChunkRows;
@@ -42,7 +63,7 @@ void SeriesMemo::follow(CandleStore& store) {
 SeriesMemo::Entry* SeriesMemo::bringUpToDate(std::string_view key, const CandleStore& store) {
   auto at = entries_.find(key);
   if (at == entries_.end()) {
-    auto kernel = indicators::makeSeriesKernel(key);
+    auto kernel = kernelFor(key);
     if (!kernel) return nullptr;
     at = entries_.emplace(std::string(key), Entry{std::move(kernel), 0, {}}).first;
   }

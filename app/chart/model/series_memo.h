@@ -23,6 +23,11 @@
 
 namespace chart {
 
+// The drawing layer's inputs, kept like every other series so a tick copies only its rows: the
+// candles' open times in ms and their volumes (NaN where one is missing), as doubles.
+inline constexpr std::string_view kDrawingTimesKey = "drawing-times";
+inline constexpr std::string_view kDrawingVolumesKey = "drawing-volumes";
+
 // The columns of a memo key that widen the price panel's automatic range (the moving averages,
 // BBI, SAR's value, the outer lines of the bands and channels, the Ichimoku lines); empty for
 // every other key.

@@ -265,6 +265,9 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
   paintSupportResistanceZones(cr, so.zones, so.window, so.zoneStyle, text);
   paintRsiDivergenceLines(cr, so.divergences, so.window, so.up, so.down);
   paintSwingMarkers(cr, so.swings, so.window);
+  if (frame.drawingLayer && frame.drawingCache && frame.drawingText)
+    frame.drawingCache->paint(cr, *frame.drawingLayer, *frame.drawingText, frame.drawingRevision,
+                              g.deviceScale);
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);

@@ -17,6 +17,7 @@
 #include "chart/paint/price_tags.h"
 #include "chart/paint/structure_overlays.h"
 #include "chart/viewport/chart_pointer.h"
+#include "drawings/paint/drawing_layer_cache.h"
 
 namespace chart {
 class MyChartState;
@@ -52,6 +53,12 @@ struct PricePanelFrame {
   std::vector<LegendLine> legendLines;  // before the layout by width
   std::optional<LastCandleTag> lastCandle;
   bool allTdCounts = false;
+  // The drawing layer, over the structure overlays and under the labels (attachDrawingLayer);
+  // its pixels are kept in the cache and painted again only when its view changed.
+  std::optional<drawings::paint::DrawingLayerView> drawingLayer;
+  std::uint64_t drawingRevision = 0;
+  drawings::paint::DrawingLayerCache* drawingCache = nullptr;
+  drawings::paint::DrawingText* drawingText = nullptr;
 };
 
 // Also writes the drawn range and the all-counts flag into the state.

@@ -12,6 +12,7 @@
 #include "chart/market/market_requests.h"
 #include "chart/model/chart_metrics.h"
 #include "chart/model/my_chart_state.h"
+#include "chart/model/series_memo.h"
 #include "chart/panels/study_panel_texts.h"
 #include "chart/viewport/candle_focus.h"
 #include "common/values/number_formats.h"
@@ -408,6 +409,14 @@ std::optional<SubPanel> buildBasisPanel(SubPanelContext& context) {
   p.options.labelStep = range.high / 2;
   p.options.grid = true;
   return p;
+}
+
+std::optional<FibonacciEditInputs> fibonacciEditInputs(MyChartState& state,
+                                                       const drawings::DrawingRecord& drawing) {
+  const auto& store = state.model().store();
+  const auto* times = state.model().memo().series(kDrawingTimesKey, store);
+  if (store.size() == 0 || !times || times->rows() != store.size()) return std::nullopt;
+  return FibonacciEditInputs{drawing, times->column(0), store.highs(), store.lows()};
 }
 
 }  // namespace chart

@@ -12,6 +12,7 @@
 
 #include "chart/panels/sub_panel_builders.h"
 #include "common/texts/language.h"
+#include "drawings/drawing_records.h"
 
 namespace chart {
 
@@ -77,5 +78,15 @@ std::optional<SubPanel> buildWvfPanel(SubPanelContext& context);
 std::optional<SubPanel> buildBrarPanel(SubPanelContext& context);
 std::optional<SubPanel> buildAoPanel(SubPanelContext& context);
 std::optional<SubPanel> buildBasisPanel(SubPanelContext& context);
+
+// What the Fibonacci editor opens with for a drawing of the chart: the drawing and the loaded
+// candles' open times (the memo's "drawing-times"), highs and lows, valid until the candles
+// change; none without candles.
+struct FibonacciEditInputs {
+  drawings::DrawingRecord drawing;
+  std::span<const double> openTimes, highs, lows;
+};
+std::optional<FibonacciEditInputs> fibonacciEditInputs(MyChartState& state,
+                                                       const drawings::DrawingRecord& drawing);
 
 }  // namespace chart

@@ -34,15 +34,19 @@ struct Image {
   }
 };
 
-inline std::filesystem::path goldenPath(const std::string& name) {
-  return std::filesystem::path(VANTYR_SOURCE_DIR) / "tests/chart/paint/goldens" / name;
+inline constexpr const char* kChartGoldens = "tests/chart/paint/goldens";
+
+// `folder` is relative to the source tree; each painter area keeps its pictures beside its tests.
+inline std::filesystem::path goldenPath(const std::string& name,
+                                        const char* folder = kChartGoldens) {
+  return std::filesystem::path(VANTYR_SOURCE_DIR) / folder / name;
 }
 
 // Differing pixels (a channel off by more than the tolerance) are painted red in a picture
 // saved for a person; at most `maxShare` of the pixels may differ.
 inline void expectMatchesGolden(const Image& image, const std::string& name, int tolerance = 48,
-                                double maxShare = 0.004) {
-  const auto path = goldenPath(name);
+                                double maxShare = 0.004, const char* folder = kChartGoldens) {
+  const auto path = goldenPath(name, folder);
   if (std::getenv("VANTYR_UPDATE_GOLDENS")) {
     ASSERT_EQ(cairo_surface_write_to_png(image.surface, path.c_str()), CAIRO_STATUS_SUCCESS);
     return;

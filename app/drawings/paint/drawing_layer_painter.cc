@@ -1,0 +1,338 @@
+#include "drawings/paint/drawing_layer_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/values/number_formats.h"
+
+namespace drawings::paint {
+namespace {
+
+constexpr double kLineWidth = 1.25;
+constexpr Argb kTextBackground = 0xD91B2327;
+
+bool reachesAcross(DrawingTool tool) {
+  return tool == DrawingTool::Horizontal || tool == DrawingTool::Fibonacci ||
+         tool == DrawingTool::Channel;
+}
+
+// At least one anchor at x >= 0 and one at x <= width; a coordinate that is not a number counts
+// as inside.
+bool inView(std::span<const Offset> screen, double width) {
+  bool right = false, left = false;
+  for (const auto& p : screen) {
+    if (std::isnan(p.x) || p.x >= 0) right = true;
+    if (std::isnan(p.x) || p.x <= width) left = true;
+    if (left && right) return true;
+  }
+  return false;
+}
+
+bool finitePoint(Offset p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+void linePaint(cairo_t* cr, Argb colour, double width = kLineWidth) {
+  setArgb(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+void dot(cairo_t* cr, Offset p, double radius) {
+  if (!finitePoint(p)) return;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
+}
+
+void polyline(cairo_t* cr, std::span<const Offset> points);
+
+// A long opaque polyline stroked a piece at a time: the rasteriser's cost grows with the
+// edges it holds at once, and where two pieces meet their round caps cover each other exactly.
+void strokePolyline(cairo_t* cr, std::span<const Offset> points, bool opaque) {
+  constexpr std::size_t kPiece = 64;
+  if (!opaque || points.size() <= kPiece) {
+    polyline(cr, points);
+    cairo_stroke(cr);
+    return;
+  }
+  for (std::size_t from = 0; from + 1 < points.size(); from += kPiece) {
+    polyline(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
+    cairo_stroke(cr);
+  }
+}
+
+// Consecutive anchors as one path.
+void polyline(cairo_t* cr, std::span<const Offset> points) {
+  bool open = false;
+  for (const auto& p : points) {
+    if (!finitePoint(p)) {
+      open = false;
+      continue;
+    }
+    if (open)
+      cairo_line_to(cr, p.x, p.y);
+    else
+      cairo_move_to(cr, p.x, p.y);
+    open = true;
+  }
+}
+
+bool axisLinePath(cairo_t* cr, Offset a, Offset b) {
+  const double half = cairo_get_line_width(cr) / 2;
+  if (a.y == b.y) {
+    cairo_rectangle(cr, std::min(a.x, b.x), a.y - half, std::fabs(b.x - a.x), 2 * half);
+    return true;
+  }
+  if (a.x == b.x) {
+    cairo_rectangle(cr, a.x - half, std::min(a.y, b.y), 2 * half, std::fabs(b.y - a.y));
+    return true;
+  }
+  return false;
+}
+
+// Segments across the whole layer (a horizontal line) end beyond the clip, so their caps never
+// show and they are filled as boxes; the others are stroked.
+void strokeSegments(cairo_t* cr, std::span<const Segment> segments, double layerWidth) {
+  bool boxes = false, lines = false;
+  for (const auto& s : segments) {
+    if (!finitePoint(s.a) || !finitePoint(s.b)) continue;
+    if (s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 && std::max(s.a.x, s.b.x) >= layerWidth) {
+      boxes = true;
+      continue;
+    }
+    cairo_move_to(cr, s.a.x, s.a.y);
+    cairo_line_to(cr, s.b.x, s.b.y);
+    lines = true;
+  }
+  if (lines) cairo_stroke(cr);
+  if (!boxes) return;
+  for (const auto& s : segments)
+    if (finitePoint(s.a) && finitePoint(s.b) && s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 &&
+        std::max(s.a.x, s.b.x) >= layerWidth)
+      axisLinePath(cr, s.a, s.b);
+  cairo_fill(cr);
+}
+
+void paintSelectionHandles(cairo_t* cr, const DrawingRecord& d, std::span<const Offset> screen) {
+  const std::size_t count =
+      d.tool == DrawingTool::Pen ? 1 : std::min<std::size_t>(3, screen.size());
+  for (std::size_t i = 0; i < count && i < screen.size(); ++i) {
+    if (!finitePoint(screen[i])) continue;
+    setArgb(cr, d.colour);
+    dot(cr, screen[i], 5);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1);
+    dot(cr, screen[i], 6);
+    cairo_stroke(cr);
+  }
+}
+
+struct Scratch {
+  std::vector<Offset> screen;
+};
+
+void paintOne(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, const DrawingRecord& d,
+              Scratch& scratch) {
+  const auto& v = view.viewport;
+  auto& screen = scratch.screen;
+  screen.clear();
+  for (const auto& p : d.points) screen.push_back(toScreen(v, p));
+  if (screen.empty()) return;
+  if (!reachesAcross(d.tool) && !inView(screen, v.width)) return;
+  const bool selected = view.selectedId && d.id == *view.selectedId;
+
+  switch (d.tool) {
+    case DrawingTool::Fibonacci:
+      paintFibonacci(cr, view, text, d, screen);
+      return;
+    case DrawingTool::Measure:
+      paintMeasureTool(cr, view, text, d, screen);
+      return;
+    case DrawingTool::DatePriceRange:
+    case DrawingTool::PriceRange:
+    case DrawingTool::DateRange:
+    case DrawingTool::AngleRuler:
+      paintRangeTool(cr, view, text, d, screen);
+      return;
+    case DrawingTool::LongPosition:
+    case DrawingTool::ShortPosition:
+      paintPositionTool(cr, view, text, d, screen, selected);
+      return;
+    default:
+      break;
+  }
+
+  if (d.tool == DrawingTool::Text) paintDrawingText(cr, view, text, screen[0], d.text, d.colour);
+  std::vector<Segment> segments;
+  if (d.tool != DrawingTool::Pen && d.tool != DrawingTool::TrendLine)
+    segments = drawingSegments(d, v, screen);
+  if (d.tool == DrawingTool::Triangle && screen.size() >= 3) {
+    polyline(cr, std::span(screen).first(3));
+    cairo_close_path(cr);
+    setArgb(cr, d.colour, 0.1);
+    cairo_fill(cr);
+  }
+  if (d.tool == DrawingTool::Channel && segments.size() >= 2) {
+    const Offset corners[] = {segments[0].a, segments[0].b, segments[1].b, segments[1].a};
+    if (std::all_of(std::begin(corners), std::end(corners), finitePoint)) {
+      polyline(cr, corners);
+      cairo_close_path(cr);
+      setArgb(cr, d.colour, 0.1);
+      cairo_fill(cr);
+    }
+  }
+  linePaint(cr, d.colour);
+  if (d.tool == DrawingTool::Pen || d.tool == DrawingTool::TrendLine)
+    strokePolyline(cr, screen, (d.colour >> 24) == 0xFF);
+  else
+    strokeSegments(cr, segments, v.width);
+
+  if (d.tool == DrawingTool::Horizontal && std::isfinite(screen[0].y))
+    paintDrawingText(cr, view, text, {4, screen[0].y - 16},
+                     values::formatQuantity(d.points[0].price), d.colour);
+  if (selected) paintSelectionHandles(cr, d, screen);
+}
+
+void paintPending(cairo_t* cr, const DrawingLayerView& view) {
+  const auto& v = view.viewport;
+  const DrawingTool tool = view.activeTool;
+  std::vector<Offset> points;
+  for (const auto& p : view.pendingPoints) points.push_back(toScreen(v, p));
+  if (view.hoverPoint && view.pendingPoints.size() < requiredPointCount(tool) &&
+      !isPositionTool(tool) && tool != DrawingTool::Pen)
+    points.push_back(toScreen(v, *view.hoverPoint));
+  if (points.size() >= 2) {
+    linePaint(cr, view.currentColour);
+    if (tool == DrawingTool::Channel && points.size() == 2) {
+      if (auto s = extendedLineInView(points[0], points[1], v.width, v.height)) {
+        cairo_move_to(cr, s->a.x, s->a.y);
+        cairo_line_to(cr, s->b.x, s->b.y);
+      }
+    } else {
+      polyline(cr, points);
+    }
+    cairo_stroke(cr);
+  }
+  setArgb(cr, view.currentColour);
+  for (std::size_t i = 0; i < points.size() && i < 3; ++i) dot(cr, points[i], 4);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+void setArgb(cairo_t* cr, Argb c, double opacity) {
+  cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                        (c & 0xFF) / 255.0, ((c >> 24) & 0xFF) / 255.0 * opacity);
+}
+
+void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& text) {
+  const auto& v = view.viewport;
+  if (!v.usable()) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, v.width, v.height);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  // Lines and fills with the coarser coverage grid: the frame of a full layer (long pen strokes,
+  // channels across the panel) costs less than half, and 1.25 px lines look the same.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  Scratch scratch;
+  for (const auto& d : view.drawings) paintOne(cr, view, text, d, scratch);
+  const bool rangePreview = isMeasuringTool(view.activeTool) && view.pendingPoints.size() == 2;
+  if (rangePreview) {
+    DrawingRecord preview;
+    preview.id = "range-preview";
+    preview.tool = view.activeTool;
+    preview.colour = view.currentColour;
+    preview.points = view.pendingPoints;
+    paintOne(cr, view, text, preview, scratch);
+  } else if (!view.pendingPoints.empty()) {
+    paintPending(cr, view);
+  }
+  cairo_restore(cr);
+}
+
+void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double w, double h) {
+  if (!finitePoint(a) || !finitePoint(b)) return;
+  if (style == FibLineStyle::Solid) {
+    if (axisLinePath(cr, a, b)) {
+      cairo_fill(cr);
+      return;
+    }
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_stroke(cr);
+    return;
+  }
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (!(length > 0) || !std::isfinite(length)) return;
+  double tMin = 0, tMax = 1;
+  const double origins[] = {a.x, a.y}, directions[] = {dx, dy}, extents[] = {w, h};
+  for (int axis = 0; axis < 2; ++axis) {
+    const double o = origins[axis], d = directions[axis], e = extents[axis];
+    if (d == 0) {
+      if (o < 0 || o > e) return;
+      continue;
+    }
+    const double t1 = -o / d, t2 = (e - o) / d;
+    tMin = std::max(tMin, std::min(t1, t2));
+    tMax = std::min(tMax, std::max(t1, t2));
+  }
+  if (tMax <= tMin) return;
+  const double on = style == FibLineStyle::Dashed ? 7 : 1;
+  const double step = style == FibLineStyle::Dashed ? 12 : 5;
+  const double ux = dx / length, uy = dy / length;
+  const double end = tMax * length;
+  if (dx == 0 || dy == 0) {
+    // Dashes along an axis are boxes: one fill of them all.
+    for (double s = tMin * length; s < end; s += step) {
+      const double e = std::min(s + on, end);
+      axisLinePath(cr, {a.x + ux * s, a.y + uy * s}, {a.x + ux * e, a.y + uy * e});
+    }
+    cairo_fill(cr);
+    return;
+  }
+  // The dashes start where the line enters the layer; Cairo's own dashing of that piece gives
+  // the same dashes as stepping along it, in one path element.
+  const double pattern[] = {on, step - on};
+  cairo_set_dash(cr, pattern, 2, 0);
+  cairo_move_to(cr, a.x + dx * tMin, a.y + dy * tMin);
+  cairo_line_to(cr, a.x + dx * tMax, a.y + dy * tMax);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, Offset anchor,
+                      std::string_view content, Argb colour) {
+  if (content.empty() || !finitePoint(anchor)) return;
+  const auto& v = view.viewport;
+  TextLook look;
+  look.fontSize = view.font(11);
+  look.maxWidth = std::max(30.0, std::min(v.width, 220.0));
+  look.wrap = true;
+  look.maxLines = 6;
+  const TextBox box = text.measure(content, look);
+  const double x = std::clamp(anchor.x, 0.0, std::max(0.0, v.width - box.width));
+  const double y = std::clamp(anchor.y, 0.0, std::max(0.0, v.height - box.height));
+  setArgb(cr, kTextBackground);
+  cairo_rectangle(cr, x, y, box.width, box.height);
+  cairo_fill(cr);
+  setArgb(cr, colour);
+  text.draw(cr, content, look, x, y);
+}
+
+void paintDottedPriceLine(cairo_t* cr, double left, double top, double width, double height,
+                          Argb colour) {
+  if (!(width > 0)) return;
+  const double y = top + height / 2;
+  setArgb(cr, colour);
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (double x = 0; x < width; x += 5) {
+    cairo_move_to(cr, left + x, y);
+    cairo_line_to(cr, left + std::min(x + 2, width), y);
+  }
+  cairo_stroke(cr);
+}
+
+}  // namespace drawings::paint

@@ -1,0 +1,55 @@
+#pragma once
+// The drawing layer's text: the pinned font family with tabular digits and fixed font options,
+// laid-out texts kept by their look so a repaint of the same labels shapes nothing again.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace drawings::paint {
+
+struct TextLook {
+  double fontSize = 11;
+  int weight = 400;
+  double maxWidth = 0;    // > 0: the lines are at most this wide
+  bool wrap = false;      // wrap at the width (else one line cut with "…")
+  int maxLines = 0;       // > 0 with wrap: later lines are left out, without an ellipsis
+  double lineHeight = 0;  // > 0: the line height as a factor of the font size
+  friend auto operator<=>(const TextLook&, const TextLook&) = default;
+};
+
+struct TextBox {
+  double width = 0;
+  double height = 0;
+};
+
+class DrawingText {
+ public:
+  explicit DrawingText(std::string family = "DejaVu Sans");
+  ~DrawingText();
+  DrawingText(const DrawingText&) = delete;
+  DrawingText& operator=(const DrawingText&) = delete;
+
+  TextBox measure(std::string_view text, const TextLook& look);
+  // The text with its top-left at (x, y), in the current source colour.
+  void draw(cairo_t* cr, std::string_view text, const TextLook& look, double x, double y);
+
+ private:
+  struct Laid {
+    PangoLayout* layout = nullptr;
+    TextBox box;
+  };
+  const Laid& laid(std::string_view text, const TextLook& look);
+  PangoLayout* newLayout(std::string_view text, const TextLook& look);
+
+  std::string family_;
+  PangoContext* context_ = nullptr;
+  std::map<std::pair<std::string, TextLook>, Laid, std::less<>> cache_;
+};
+
+}  // namespace drawings::paint
