@@ -181,8 +181,9 @@ std::optional<SubPanel> fundingRatePanel(SubPanelContext& context) {
   std::optional<NextFunding> next;
   const auto& premium = state.marketPanels().premiumIndex;
   const auto now = nowMsOf(state);
-  if (f == n - 1 && premium && state.loadedAnswer &&
-      state.loadedAnswer->symbol == premium->symbol && premium->nextFundingTimeMs >= now + 1) {
+  if (f == n - 1 && premium && state.candles().loadedAnswer &&
+      state.candles().loadedAnswer->symbol == premium->symbol &&
+      premium->nextFundingTimeMs >= now + 1) {
     next = NextFunding{premium->lastFundingRate,
                        std::chrono::milliseconds(premium->nextFundingTimeMs - now)};
   }

@@ -10,9 +10,10 @@ namespace chart {
 
 std::pair<int, int> visibleIndexRange(const MyChartState& state, int n) {
   if (n < 1) return {0, -1};
-  const int first = std::clamp(state.firstVisibleIndex, 0, n - 1);
-  const int last =
-      state.lastVisibleIndex >= first ? std::clamp(state.lastVisibleIndex, first, n - 1) : n - 1;
+  const int first = std::clamp(state.viewport().firstVisibleIndex, 0, n - 1);
+  const int last = state.viewport().lastVisibleIndex >= first
+                       ? std::clamp(state.viewport().lastVisibleIndex, first, n - 1)
+                       : n - 1;
   return {first, last};
 }
 
@@ -31,7 +32,7 @@ double zoomRatio(double currentScale, double baseScale) {
 }
 
 double zoomRatio(const MyChartState& state) {
-  return zoomRatio(state.currentScale, state.baseScale);
+  return zoomRatio(state.viewport().currentScale, state.viewport().baseScale);
 }
 
 bool showAllTdCounts(MyChartState& state) {
@@ -44,7 +45,7 @@ bool showAllTdCounts(MyChartState& state) {
   const auto in = state.viewportInputs();
   const double plot = *width - std::clamp(reservedRightWidth(in), 0.0, *width);
   const double span = xAxisMaxForCount(in, n) - xAxisMinForCount(in, n);
-  const double step = plot * matrixScale(state.chartTransform) / span;
+  const double step = plot * matrixScale(state.viewport().chartTransform) / span;
   return step >= 1.35 * chartAxisFontSize(state.screen());
 }
 

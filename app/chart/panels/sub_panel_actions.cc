@@ -11,24 +11,27 @@
 namespace chart {
 
 std::set<ChartIndicatorId>& activeIndicators(MyChartState& state) {
-  return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
+  return state.indicators().sketchMode ? state.indicators().sketchIndicators
+                                       : state.indicators().enabledIndicators;
 }
 const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state) {
   return indicatorsInUse(state);
 }
 std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state) {
-  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+  return state.indicators().sketchMode ? state.indicators().sketchPanelOrder
+                                       : state.indicators().panelOrder;
 }
 const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state) {
-  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+  return state.indicators().sketchMode ? state.indicators().sketchPanelOrder
+                                       : state.indicators().panelOrder;
 }
 
 namespace {
 
 // The sketch is marked changed while one is open; the chart's preferences are saved otherwise.
 void saveChoices(MyChartState& state) {
-  if (state.sketchMode) {
-    state.sketchChanged = true;
+  if (state.indicators().sketchMode) {
+    state.indicators().sketchChanged = true;
   } else {
     saveMyChartPreferences(state);
   }
@@ -41,56 +44,56 @@ texts::Language languageOf(const MyChartState& state) {
 }  // namespace
 
 void onChartPinchStart(MyChartState& state) {
-  state.isPinching = true;
-  state.panPointer.reset();
-  state.panDistance = 0;
+  state.viewport().isPinching = true;
+  state.viewport().panPointer.reset();
+  state.viewport().panDistance = 0;
   state.releaseHeldPriceRange();
-  if (state.pointedCandleIndex) {
-    state.pointedCandleIndex.reset();
+  if (state.viewport().pointedCandleIndex) {
+    state.viewport().pointedCandleIndex.reset();
     state.notifyChanged();
   }
 }
 
 void onChartPinchEnd(MyChartState& state) {
-  if (!state.touchPointers.empty()) return;
-  state.isPinching = false;
-  state.leftEdgeArmed = false;
+  if (!state.panels().touchPointers.empty()) return;
+  state.viewport().isPinching = false;
+  state.viewport().leftEdgeArmed = false;
   state.restartRangeHoldTimer();
 }
 
 void onChartPointerDown(MyChartState& state, PointerKind kind, int pointerId) {
   if (kind != PointerKind::Touch) return;
-  state.touchPointers.insert(pointerId);
-  if (state.touchPointers.size() >= 2) onChartPinchStart(state);
+  state.panels().touchPointers.insert(pointerId);
+  if (state.panels().touchPointers.size() >= 2) onChartPinchStart(state);
 }
 
 void onChartPointerUp(MyChartState& state, int pointerId) {
-  state.touchPointers.erase(pointerId);
-  if (state.touchPointers.empty() && state.isPinching) onChartPinchEnd(state);
+  state.panels().touchPointers.erase(pointerId);
+  if (state.panels().touchPointers.empty() && state.viewport().isPinching) onChartPinchEnd(state);
 }
 
 void recordSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
                          const SubPanelTouch& touch) {
   if (continuesInteraction(phase) && touch.pixelY && touch.dataY && std::isfinite(*touch.dataY)) {
-    state.subPanelPointer.set(SubPanelPointer{id, *touch.dataY, *touch.pixelY});
-    if (state.pointerPanelId != id) {
-      state.pointerPanelId = id;
+    state.panels().subPanelPointer.set(SubPanelPointer{id, *touch.dataY, *touch.pixelY});
+    if (state.panels().pointerPanelId != id) {
+      state.panels().pointerPanelId = id;
       state.notifyChanged();
     }
     return;
   }
-  if (state.subPanelPointer.value() && state.subPanelPointer.value()->id == id) {
-    state.subPanelPointer.set(std::nullopt);
+  if (state.panels().subPanelPointer.value() && state.panels().subPanelPointer.value()->id == id) {
+    state.panels().subPanelPointer.set(std::nullopt);
   }
-  if (state.pointerPanelId == id) {
-    state.pointerPanelId.reset();
+  if (state.panels().pointerPanelId == id) {
+    state.panels().pointerPanelId.reset();
     state.notifyChanged();
   }
 }
 
 void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
                      const SubPanelTouch& touch) {
-  if (state.isPinching) return;
+  if (state.viewport().isPinching) return;
   recordSubPanelTouch(state, id, phase, touch);
   std::optional<int> index;
   const int n = state.candleCount();
@@ -99,8 +102,8 @@ void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
     if (!x && touch.dataX && std::isfinite(*touch.dataX)) x = touch.dataX;
     if (x) index = std::clamp(static_cast<int>(std::lround(*x)), 0, n - 1);
   }
-  if (state.mounted() && index != state.pointedCandleIndex) {
-    state.pointedCandleIndex = index;
+  if (state.mounted() && index != state.viewport().pointedCandleIndex) {
+    state.viewport().pointedCandleIndex = index;
     state.notifyChanged();
   }
 }
@@ -152,8 +155,8 @@ bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
 }
 
 bool toggleFullScreenPanel(MyChartState& state, ChartIndicatorId id) {
-  const bool entering = state.fullScreenPanelId != id;
-  state.fullScreenPanelId = entering ? std::optional(id) : std::nullopt;
+  const bool entering = state.panels().fullScreenPanelId != id;
+  state.panels().fullScreenPanelId = entering ? std::optional(id) : std::nullopt;
   state.notifyChanged();
   return entering;
 }

@@ -17,7 +17,7 @@ int focusIndexFor(std::optional<int> pointed, int n, int fallback) {
 }
 
 int focusedCandleIndex(const MyChartState& state, int n) {
-  return focusIndexFor(state.pointedCandleIndex, n, visibleIndexRange(state, n).second);
+  return focusIndexFor(state.viewport().pointedCandleIndex, n, visibleIndexRange(state, n).second);
 }
 
 std::int64_t candleIntervalMs(std::span<const std::int64_t> openTimes) {
