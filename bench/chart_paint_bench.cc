@@ -110,8 +110,7 @@ BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 
 void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
   auto state = benchState(2000);
-  state->viewport().firstVisibleIndex = 1800;
-  state->viewport().lastVisibleIndex = 1999;
+  state->viewport().setVisibleWindow(1800, 1999);
   const auto style = chart::paint::chartStyleOf({}, state->screen());
   chart::paint::TextPainter text;
   const common::ColorSet colors{};

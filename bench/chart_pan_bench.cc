@@ -46,7 +46,7 @@ void BM_PanStep(benchmark::State& bench) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
   cairo_t* cr = cairo_create(surface);
   const double plot = chart::plotWidth(state->model().viewportInputs());
-  double tx = chart::matrixTranslationX(state->viewport().chartTransform);
+  double tx = chart::matrixTranslationX(state->viewport().transform());
   double step = 7;
   int i = 0;
   for (auto _ : bench) {
@@ -54,13 +54,13 @@ void BM_PanStep(benchmark::State& bench) {
     common::Matrix4 m;
     if (++i % 4 == 0) {
       const chart::ZoomFrame frame{plot, state->viewport().maxScale, 0.75, 0};
-      m = chart::wheelZoomTransform(state->viewport().chartTransform, (i % 8 == 0) ? -100 : 100,
+      m = chart::wheelZoomTransform(state->viewport().transform(), (i % 8 == 0) ? -100 : 100,
                                     plot / 2, frame);
     } else {
-      tx = chart::matrixTranslationX(state->viewport().chartTransform) + step;
-      if (tx > 0 || tx < plot * (1 - state->viewport().currentScale)) step = -step;
-      m = chart::zoomMatrix(state->viewport().currentScale,
-                            std::clamp(tx, plot * (1 - state->viewport().currentScale), 0.0), 0);
+      tx = chart::matrixTranslationX(state->viewport().transform()) + step;
+      if (tx > 0 || tx < plot * (1 - state->viewport().scale())) step = -step;
+      m = chart::zoomMatrix(state->viewport().scale(),
+                            std::clamp(tx, plot * (1 - state->viewport().scale()), 0.0), 0);
     }
     state->setChartTransform(m, true);
     const auto frame = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state),

@@ -105,13 +105,13 @@ void BM_WindowPanStep(benchmark::State& bench) {
     common::Matrix4 m;
     if (++i % 4 == 0) {
       const chart::ZoomFrame zoom{plot, state.viewport().maxScale, 0.75, 0};
-      m = chart::wheelZoomTransform(state.viewport().chartTransform, (i % 8 == 0) ? -100 : 100,
+      m = chart::wheelZoomTransform(state.viewport().transform(), (i % 8 == 0) ? -100 : 100,
                                     plot / 2, zoom);
     } else {
-      const double tx = chart::matrixTranslationX(state.viewport().chartTransform) + step;
-      if (tx > 0 || tx < plot * (1 - state.viewport().currentScale)) step = -step;
-      m = chart::zoomMatrix(state.viewport().currentScale,
-                            std::clamp(tx, plot * (1 - state.viewport().currentScale), 0.0), 0);
+      const double tx = chart::matrixTranslationX(state.viewport().transform()) + step;
+      if (tx > 0 || tx < plot * (1 - state.viewport().scale())) step = -step;
+      m = chart::zoomMatrix(state.viewport().scale(),
+                            std::clamp(tx, plot * (1 - state.viewport().scale()), 0.0), 0);
     }
     state.setChartTransform(m, true);
     w.frame();

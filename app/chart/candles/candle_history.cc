@@ -210,7 +210,7 @@ void loadOlderCandlesAtLeftEdge(MyChartState& state) {
   if (state.viewport().isPinching || state.candles().olderCandlesLoading ||
       !state.candles().hasMoreHistory)
     return;
-  if (!(std::fabs(matrixTranslationX(state.viewport().chartTransform)) <= 1)) return;
+  if (!(std::fabs(matrixTranslationX(state.viewport().transform())) <= 1)) return;
   const auto now = state.services().clock->now();
   if (state.candles().lastOlderLoadAt && now - *state.candles().lastOlderLoadAt < kOlderLoadSpacing)
     return;
@@ -245,7 +245,7 @@ void panPointerMoved(MyChartState& state, PointerKind kind, int buttons, double 
   state.viewport().panDistance += dx;
   if (!state.viewport().olderCheckDone &&
       reachedOlderHistoryEdge(state.viewport().panDistance,
-                              matrixTranslationX(state.viewport().chartTransform))) {
+                              matrixTranslationX(state.viewport().transform()))) {
     state.viewport().olderCheckDone = true;
     state.viewport().leftEdgeArmed = false;
     loadOlderCandlesAtLeftEdge(state);

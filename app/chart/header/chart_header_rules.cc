@@ -88,7 +88,7 @@ std::optional<double> priceAlertReferencePrice(const MyChartState& state) {
 }
 
 std::vector<ChartIndicatorId> visibleSubPanelIds(const MyChartState& state) {
-  const auto& enabled = indicatorsInUse(state);
+  const auto& enabled = indicatorsInUse(state.indicators());
   const auto& order = state.indicators().sketchMode ? state.indicators().sketchPanelOrder
                                                     : state.indicators().panelOrder;
   std::vector<ChartIndicatorId> out;
@@ -107,7 +107,7 @@ std::vector<MoreMenuEntry> chartMoreMenuEntries(const MyChartState& state) {
 }
 
 bool indicatorShownOn(const MyChartState& state, ChartIndicatorId id) {
-  return indicatorsInUse(state).contains(id) && !state.isIndicatorLocked(id);
+  return indicatorsInUse(state.indicators()).contains(id) && !state.isIndicatorLocked(id);
 }
 
 std::string indicatorLockText(const MyChartState& state, ChartIndicatorId id,
@@ -124,7 +124,7 @@ void setIndicatorShown(MyChartState& state, ChartIndicatorId id, bool on) {
 
 bool wheelHintVisible(const MyChartState& state) {
   if (state.screen().width < kWideStackedHeaderWidth) return false;
-  const auto& enabled = indicatorsInUse(state);
+  const auto& enabled = indicatorsInUse(state.indicators());
   return std::any_of(subPanelIndicatorIds.begin(), subPanelIndicatorIds.end(),
                      [&](auto id) { return enabled.contains(id); });
 }

@@ -80,9 +80,8 @@ std::vector<I> indicatorShortcuts(const MyChartState& state) {
   return ids;
 }
 
-const std::set<I>& indicatorsInUse(const MyChartState& state) {
-  return state.indicators().sketchMode ? state.indicators().sketchIndicators
-                                       : state.indicators().enabledIndicators;
+const std::set<I>& indicatorsInUse(const IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchIndicators : indicators.enabledIndicators;
 }
 
 std::vector<I> presetIndicatorSet(const MyChartState& state, ChartPreset preset) {
@@ -110,7 +109,7 @@ std::vector<I> presetShortcutSet(const MyChartState& state, ChartPreset preset) 
 
 std::optional<ChartPreset> detectChartPreset(const MyChartState& state) {
   std::vector<I> enabled;
-  for (auto id : indicatorsInUse(state))
+  for (auto id : indicatorsInUse(state.indicators()))
     if (!state.isIndicatorLocked(id)) enabled.push_back(id);
   const auto shortcuts = indicatorShortcuts(state);
   for (auto preset : kChartPresets)

@@ -15,7 +15,7 @@ namespace {
 using indicators::ChartIndicatorId;
 
 bool shows(const MyChartState& state, ChartIndicatorId id) {
-  return activeIndicators(state).contains(id);
+  return activeIndicators(state.indicators()).contains(id);
 }
 
 bool paused(const MyChartState& state) {

@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kRepaintDelay{500};
 bool feedWanted(const MyChartState& state, ChartIndicatorId id) {
   return !state.reducedMode() && state.candles().loadedAnswer &&
          state.candles().loadedAnswer->symbol && !state.candles().loadedAnswer->symbol->empty() &&
-         activeIndicators(state).contains(id) && !state.isIndicatorLocked(id);
+         activeIndicators(state.indicators()).contains(id) && !state.isIndicatorLocked(id);
 }
 
 bool foreground(const MyChartState& state) {

@@ -137,8 +137,7 @@ void MyChartState::applyViewport(const InitialViewport& viewport) {
   viewport_.maxScale = viewport.maxScale;
   viewport_.baseScale = viewport.baseScale;
   viewport_.viewportReady = viewport.ready;
-  viewport_.firstVisibleIndex = viewport.firstIndex;
-  viewport_.lastVisibleIndex = viewport.lastIndex;
+  viewport_.setVisibleWindow(viewport.firstIndex, viewport.lastIndex);
 }
 
 void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<double> shown) {
@@ -172,10 +171,7 @@ void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<
   candles_.hasMoreHistory = answer.hasMoreHistory;
   viewport_.pointedCandleIndex.reset();
   applyViewport(viewport);
-  viewport_.shownPriceMin.reset();
-  viewport_.shownPriceMax.reset();
-  viewport_.heldPriceMin.reset();
-  viewport_.heldPriceMax.reset();
+  viewport_.clearPriceRanges();
   notifyChanged();
 
   const auto id = candles_.loadedAnswer->id;
@@ -231,55 +227,47 @@ void MyChartState::restartRangeHoldTimer() {
   rangeHoldTimer_ = services_.clock->after(kRangeHoldDelay, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || !self->mounted_) return;
-    self->viewport().heldPriceMin.reset();
-    self->viewport().heldPriceMax.reset();
+    self->viewport().releaseHeldPriceRange();
     self->notifyChanged();
   });
 }
 
 void MyChartState::holdPriceRange() {
   rangeHoldTimer_.cancel();
-  if (!viewport_.heldPriceMin && !viewport_.heldPriceMax) {
-    viewport_.heldPriceMin = viewport_.shownPriceMin;
-    viewport_.heldPriceMax = viewport_.shownPriceMax;
-  }
+  viewport_.holdShownPriceRange();
 }
 
 void MyChartState::releaseHeldPriceRange() {
   rangeHoldTimer_.cancel();
-  viewport_.heldPriceMin.reset();
-  viewport_.heldPriceMax.reset();
+  viewport_.releaseHeldPriceRange();
 }
 
 void MyChartState::updateVisibleWindow() {
   if (candleCount() == 0) {
-    viewport_.firstVisibleIndex = 0;
-    viewport_.lastVisibleIndex = -1;
+    viewport_.setVisibleWindow(0, -1);
     return;
   }
-  std::tie(viewport_.firstVisibleIndex, viewport_.lastVisibleIndex) =
-      model_.timeScale().visibleRange();
+  const auto [first, last] = model_.timeScale().visibleRange();
+  viewport_.setVisibleWindow(first, last);
 }
 
 void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMember) {
-  const double oldScale = matrixScale(viewport_.chartTransform);
-  const auto oldWindow = std::pair{viewport_.firstVisibleIndex, viewport_.lastVisibleIndex};
-  viewport_.chartTransform = matrix;
-  viewport_.currentScale = matrixScale(matrix);
-  model_.setTransform(viewport_.currentScale, matrixTranslationX(matrix));
+  const double oldScale = matrixScale(viewport_.transform());
+  const auto oldWindow = std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()};
+  viewport_.setTransform(matrix);
+  model_.setTransform(viewport_.scale(), matrixTranslationX(matrix));
   if (!byMember || viewport_.programmaticTransform) return;
 
   if (!viewport_.isPinching) leftEdgeCheck(oldScale);
   updateVisibleWindow();
-  const bool scaleChanged = std::fabs(viewport_.currentScale - oldScale) > 0.0001;
+  const bool scaleChanged = std::fabs(viewport_.scale() - oldScale) > 0.0001;
   if (!scaleChanged &&
-      oldWindow == std::pair{viewport_.firstVisibleIndex, viewport_.lastVisibleIndex})
+      oldWindow == std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()})
     return;
   if (scaleChanged || viewport_.isPinching ||
       (!viewport_.panPointer && !viewport_.drawingPointer)) {
     rangeHoldTimer_.cancel();
-    viewport_.heldPriceMin.reset();
-    viewport_.heldPriceMax.reset();
+    viewport_.releaseHeldPriceRange();
   } else {
     holdPriceRange();
   }
@@ -287,11 +275,11 @@ void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMembe
 }
 
 void MyChartState::leftEdgeCheck(double oldScale) {
-  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(viewport_.currentScale) &&
-                            std::fabs(viewport_.currentScale - oldScale) > 0.0001;
+  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(viewport_.scale()) &&
+                            std::fabs(viewport_.scale() - oldScale) > 0.0001;
   if (scaleChanged) {
     viewport_.leftEdgeArmed = false;
-  } else if (std::fabs(matrixTranslationX(viewport_.chartTransform)) <= 1) {
+  } else if (std::fabs(matrixTranslationX(viewport_.transform())) <= 1) {
     // Reaching the left end pages once; the view has to leave it before it pages again.
     if (!viewport_.leftEdgeArmed) return;
     viewport_.leftEdgeArmed = false;
@@ -325,7 +313,7 @@ void MyChartState::replaceRows(std::span<const market_data::Candle> rows,
   }
   if (live) candles_.loadedAnswer->lastUpdated = std::move(live);
   // Same transform on the new axis.
-  model_.setTransform(viewport_.currentScale, matrixTranslationX(viewport_.chartTransform));
+  model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
   updateVisibleWindow();
   notifyChanged();
 }
@@ -350,7 +338,7 @@ void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, boo
     return;
   }
   const int merged = candleCount();
-  const double scale = viewport_.currentScale > 0 ? viewport_.currentScale : 1.0;
+  const double scale = viewport_.scale() > 0 ? viewport_.scale() : 1.0;
   const double newScale = common::zoomForBarCount(before, merged, scale, 1.2);
   candles_.hasMoreHistory = pageHasMore;
   candles_.loadedAnswer->hasMoreHistory = pageHasMore;
@@ -362,14 +350,14 @@ void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, boo
   if (!fill) {
     if (std::fabs(newScale - scale) > 0.0001) {
       // The candles keep their width; the left edge shows the oldest new rows.
-      auto m = viewport_.chartTransform;
+      auto m = viewport_.transform();
       for (int axis = 0; axis < 3; ++axis) {
         for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(axis * 4 + r)] *= newScale / scale;
       }
       m[12] = 0;
       setChartTransform(m, false);
     } else {
-      model_.setTransform(viewport_.currentScale, matrixTranslationX(viewport_.chartTransform));
+      model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
     }
     updateVisibleWindow();
   } else {
@@ -379,10 +367,9 @@ void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, boo
       setChartTransform(viewport.matrix, false);
       viewport_.leftEdgeArmed = false;
       viewport_.maxScale = std::max(viewport.maxScale, viewport_.maxScale);
-      viewport_.firstVisibleIndex = viewport.firstIndex;
-      viewport_.lastVisibleIndex = viewport.lastIndex;
+      viewport_.setVisibleWindow(viewport.firstIndex, viewport.lastIndex);
     } else {
-      model_.setTransform(viewport_.currentScale, matrixTranslationX(viewport_.chartTransform));
+      model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
       afterFrame([weak = weak_from_this(), id = candles_.loadedAnswer->id, shown] {
         if (auto self = weak.lock()) self->viewportAfterLayout(id, shown);
       });
@@ -487,7 +474,7 @@ bool MyChartState::isCurrentCandleRequest(std::int64_t requestId) const {
 
 std::optional<double> MyChartState::visibleCandleCount() const {
   const int n = candleCount();
-  const double scale = matrixScale(viewport_.chartTransform);
+  const double scale = matrixScale(viewport_.transform());
   if (n == 0 || !(scale > 0)) return std::nullopt;
   return n / scale;
 }

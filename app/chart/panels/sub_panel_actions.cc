@@ -10,20 +10,17 @@
 
 namespace chart {
 
-std::set<ChartIndicatorId>& activeIndicators(MyChartState& state) {
-  return state.indicators().sketchMode ? state.indicators().sketchIndicators
-                                       : state.indicators().enabledIndicators;
+std::set<ChartIndicatorId>& activeIndicators(IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchIndicators : indicators.enabledIndicators;
 }
-const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state) {
-  return indicatorsInUse(state);
+const std::set<ChartIndicatorId>& activeIndicators(const IndicatorState& indicators) {
+  return indicatorsInUse(indicators);
 }
-std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state) {
-  return state.indicators().sketchMode ? state.indicators().sketchPanelOrder
-                                       : state.indicators().panelOrder;
+std::vector<ChartIndicatorId>& activePanelOrder(IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchPanelOrder : indicators.panelOrder;
 }
-const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state) {
-  return state.indicators().sketchMode ? state.indicators().sketchPanelOrder
-                                       : state.indicators().panelOrder;
+const std::vector<ChartIndicatorId>& activePanelOrder(const IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchPanelOrder : indicators.panelOrder;
 }
 
 namespace {
@@ -115,8 +112,8 @@ bool moveSubPanel(MyChartState& state, int from, int to) {
   const int t = std::clamp(to, 0, count - 1);
   if (t == from) return false;
   std::vector<ChartIndicatorId> entries;
-  const auto& enabled = activeIndicators(state);
-  for (const auto id : activePanelOrder(state))
+  const auto& enabled = activeIndicators(state.indicators());
+  for (const auto id : activePanelOrder(state.indicators()))
     if (enabled.contains(id)) entries.push_back(id);
   const auto a =
       std::ranges::find(entries, shown[static_cast<std::size_t>(from)]) - entries.begin();
@@ -124,7 +121,7 @@ bool moveSubPanel(MyChartState& state, int from, int to) {
   const auto moved = entries[static_cast<std::size_t>(a)];
   entries.erase(entries.begin() + a);
   entries.insert(entries.begin() + b, moved);
-  activePanelOrder(state) = std::move(entries);
+  activePanelOrder(state.indicators()) = std::move(entries);
   state.notifyChanged();
   saveChoices(state);
   return true;
@@ -138,8 +135,8 @@ bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
   }
   // The reduced form has no such indicator to turn on.
   if (on && state.reducedMode() && missingInReducedMode(id)) return false;
-  auto& enabled = activeIndicators(state);
-  auto& order = activePanelOrder(state);
+  auto& enabled = activeIndicators(state.indicators());
+  auto& order = activePanelOrder(state.indicators());
   if (on) {
     enabled.insert(id);
     if (isSubPanelIndicator(id) && std::ranges::find(order, id) == order.end()) {

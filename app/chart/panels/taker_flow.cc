@@ -153,8 +153,8 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   auto& model = state.model();
   const auto& store = model.store();
   const int n = state.candleCount();
-  const int focused = focusedCandleIndex(state, n);
-  const auto [first, last] = visibleIndexRange(state, n);
+  const int focused = focusedCandleIndex(state.viewport(), n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   market::takerFlowSeries(state);
   const auto& flow = model.memo().memoized<TakerFlowSeries>(market::kMemoTakerFlow, store, [&] {
     const auto rows = market::takerVolumesOf(state);

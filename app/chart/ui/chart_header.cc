@@ -127,7 +127,7 @@ std::string ChartHeader::signature() const {
   }
   for (const auto& x : s.offeredTimeframes()) sig += x + ",";
   sig += "|";
-  for (auto id : indicatorsInUse(s)) sig += std::to_string(static_cast<int>(id)) + ",";
+  for (auto id : indicatorsInUse(s.indicators())) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";
   for (auto id : indicatorShortcuts(s)) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";

@@ -180,10 +180,11 @@ void PanelColumn::relayout() {
     s.panels().fullScreenPanelId.reset();
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
-  const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s));
+  const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s.indicators()));
   const double total = get_allocated_height();
-  const bool tall = usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
-                                   panelAreaMinHeight(windowWidth, activeIndicators(s)));
+  const bool tall =
+      usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
+                     panelAreaMinHeight(windowWidth, activeIndicators(s.indicators())));
   // At the width it is given: a wrapped notice in the header is taller than its one line.
   int headerMin = 0, headerHeight = 0;
   headerSlot_.get_preferred_height_for_width(std::max(1, get_allocated_width()), headerMin,
@@ -398,10 +399,10 @@ bool PanelColumn::onScroll(GdkEventScroll* event) {
 void PanelColumn::applyPendingZoom() {
   if (pendingWheel_.empty() || !state_->mounted()) return;
   const auto frame = zoomFrame();
-  auto m = state_->viewport().chartTransform;
+  auto m = state_->viewport().transform();
   for (const auto& [dy, x] : pendingWheel_) m = wheelZoomTransform(m, dy, x, frame);
   pendingWheel_.clear();
-  if (m != state_->viewport().chartTransform) state_->setChartTransform(m, true);
+  if (m != state_->viewport().transform()) state_->setChartTransform(m, true);
 }
 
 bool PanelColumn::onEvent(GdkEvent* event) {
@@ -410,14 +411,14 @@ bool PanelColumn::onEvent(GdkEvent* event) {
       const auto& pinch = event->touchpad_pinch;
       const auto frame = zoomFrame();
       if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_BEGIN) {
-        trackpadPinch_.begin(state_->viewport().chartTransform, frame);
+        trackpadPinch_.begin(state_->viewport().transform(), frame);
       } else if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_UPDATE) {
         const double scale = pinch.scale;
         // After the current dispatch, on the transform current then.
         pinchIdle_.disconnect();
         pinchIdle_ = Glib::signal_idle().connect([this, scale] {
           if (!state_->mounted()) return false;
-          if (auto m = trackpadPinch_.update(scale, state_->viewport().chartTransform, zoomFrame()))
+          if (auto m = trackpadPinch_.update(scale, state_->viewport().transform(), zoomFrame()))
             state_->setChartTransform(*m, true);
           return false;
         });
@@ -471,12 +472,11 @@ bool PanelColumn::onPan(GdkEvent* event) {
     return false;
   }
   const double w = zoomFrame().plotWidth;
-  const double scale = s.viewport().currentScale;
+  const double scale = s.viewport().scale();
   if (w > 0 && dx != 0) {
-    const double tx = std::clamp(matrixTranslationX(s.viewport().chartTransform) + dx,
+    const double tx = std::clamp(matrixTranslationX(s.viewport().transform()) + dx,
                                  std::min(0.0, w * (1 - scale)), 0.0);
-    s.setChartTransform(zoomMatrix(scale, tx, matrixTranslationY(s.viewport().chartTransform)),
-                        true);
+    s.setChartTransform(zoomMatrix(scale, tx, matrixTranslationY(s.viewport().transform())), true);
   }
   panPointerMoved(s, PointerKind::Mouse, buttons, dx);
   return true;
@@ -495,8 +495,8 @@ void PanelColumn::onTouch(GdkEventTouch* event) {
     if (!pinching_ && touches_.size() >= 2) {
       pinching_ = true;
       anchorMode_ = frame.plotWidth > 0 && frame.anchorFraction &&
-                    isAnchorVisible(anchorScreenX(state_->viewport().chartTransform,
-                                                  frame.plotWidth, *frame.anchorFraction),
+                    isAnchorVisible(anchorScreenX(state_->viewport().transform(), frame.plotWidth,
+                                                  *frame.anchorFraction),
                                     frame.plotWidth);
       scroll_.set_kinetic_scrolling(false);  // the page holds still while fingers zoom
       onChartPinchStart(*state_);
@@ -514,11 +514,11 @@ void PanelColumn::onTouch(GdkEventTouch* event) {
     if (previousFocal_ && previousSpan_ && *previousSpan_ > 0 && span > 0 && frame.plotWidth > 0) {
       double oldFocal = *previousFocal_, newFocal = focal;
       if (anchorMode_) {
-        oldFocal = newFocal = anchorScreenX(state_->viewport().chartTransform, frame.plotWidth,
-                                            *frame.anchorFraction);
+        oldFocal = newFocal =
+            anchorScreenX(state_->viewport().transform(), frame.plotWidth, *frame.anchorFraction);
       }
       if (auto m =
-              pinchZoomTransform(state_->viewport().chartTransform, span / *previousSpan_, oldFocal,
+              pinchZoomTransform(state_->viewport().transform(), span / *previousSpan_, oldFocal,
                                  newFocal, pricePanel_->get_allocated_height(), frame)) {
         state_->setChartTransform(*m, true);
       }

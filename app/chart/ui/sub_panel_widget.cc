@@ -127,7 +127,7 @@ void SubPanelWidget::refresh() {
   std::string markup;
   if (panel_) {
     const int n = state_->candleCount();
-    for (const auto& span : readingLine(*panel_, focusedCandleIndex(*state_, n))) {
+    for (const auto& span : readingLine(*panel_, focusedCandleIndex(state_->viewport(), n))) {
       const auto text = Glib::Markup::escape_text(span.text);
       markup += span.colour ? "<span foreground=\"" + hexOf(*span.colour) + "\">" + text + "</span>"
                             : text;
@@ -264,15 +264,15 @@ paint::SubPanelFrame SubPanelWidget::frameOf(double width, double height) const 
   const auto& time = s.model().timeScale();
   f.xMin = time.xMin();
   f.xMax = time.xMax();
-  f.scale = s.viewport().currentScale;
-  f.translationX = matrixTranslationX(s.viewport().chartTransform);
+  f.scale = s.viewport().scale();
+  f.translationX = matrixTranslationX(s.viewport().transform());
   std::tie(f.firstVisible, f.lastVisible) = time.visibleRange();
   f.pointedIndex = s.viewport().pointedCandleIndex;
   f.lineWidth =
       panel_ && panel_->options.lineWidth ? *panel_->options.lineWidth : style_.seriesStrokeWidth();
   f.barWidth = panel_ && panel_->options.histogramCount > 0
                    ? paint::candleBodyWidth(f.plotWidth(), f.xMax - f.xMin, f.scale,
-                                            !s.screen().compact(), s.viewport().allTdCountsShown)
+                                            !s.screen().compact(), s.viewport().allTdCountsShown())
                    : f.lineWidth;
   return f;
 }

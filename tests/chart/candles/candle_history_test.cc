@@ -479,7 +479,7 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
   clock_->advance(std::chrono::seconds(1));
 
   auto at = [&](double tx) {
-    auto m = state->viewport().chartTransform;
+    auto m = state->viewport().transform();
     m[12] = tx;
     state->setChartTransform(m, true);
   };
@@ -497,7 +497,7 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
       {"a zoom disarms",
        [&] {
          clock_->advance(second), at(-50);
-         auto m = state->viewport().chartTransform;
+         auto m = state->viewport().transform();
          m[0] = m[5] = m[10] = m[0] * 1.5;
          m[12] = 0;
          state->setChartTransform(m, true);
@@ -557,7 +557,7 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
 
 TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
   auto state = stateWith600Candles();
-  const double scale = state->viewport().currentScale;
+  const double scale = state->viewport().scale();
   ASSERT_GT(scale, 1);
   state->viewport().pointedCandleIndex = 10;
 
@@ -567,8 +567,8 @@ TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
   state->applyOlderRows(page, true, false, std::nullopt);
   EXPECT_EQ(state->candleCount(), 900);
   EXPECT_EQ(state->viewport().pointedCandleIndex, 310) << "the same candle";
-  EXPECT_NEAR(state->viewport().currentScale, common::zoomForBarCount(600, 900, scale, 1.2), 1e-9);
-  EXPECT_EQ(chart::matrixTranslationX(state->viewport().chartTransform), 0)
+  EXPECT_NEAR(state->viewport().scale(), common::zoomForBarCount(600, 900, scale, 1.2), 1e-9);
+  EXPECT_EQ(chart::matrixTranslationX(state->viewport().transform()), 0)
       << "the left edge shows them";
   EXPECT_EQ(state->model().store().candle(300).close, 100) << "the stored row stays";
   EXPECT_TRUE(state->candles().hasMoreHistory);

@@ -437,12 +437,12 @@ TEST_F(ChartStateTest, ViewportWaitsForTheLayoutAndAReloadKeepsTheZoom) {
   for (int i = 0; i < 1000; ++i) answer.data[i] = {kStart + i * kHour, 10, 11, 9, 10, 1};
   state->applyCandleResponse(answer, std::nullopt);
   EXPECT_FALSE(state->viewport().viewportReady);
-  EXPECT_EQ(state->viewport().chartTransform, common::kIdentity4);
-  EXPECT_EQ(state->viewport().lastVisibleIndex, 999);
+  EXPECT_EQ(state->viewport().transform(), common::kIdentity4);
+  EXPECT_EQ(state->viewport().lastVisibleIndex(), 999);
 
   state->setChartWidth(1280);  // laid out before the next frame
   ASSERT_TRUE(support::pumpUntil([&] { return state->viewport().viewportReady; }));
-  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().chartTransform), 1000.0 / 300);
+  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().transform()), 1000.0 / 300);
   EXPECT_DOUBLE_EQ(state->viewport().baseScale, 1000.0 / 300);
   EXPECT_DOUBLE_EQ(state->viewport().maxScale, 1000.0 / 12);
   EXPECT_DOUBLE_EQ(*state->visibleCandleCount(), 300);
@@ -450,37 +450,36 @@ TEST_F(ChartStateTest, ViewportWaitsForTheLayoutAndAReloadKeepsTheZoom) {
   // The member zooms to 100 candles per view; a reload shows 100 per view again.
   state->setChartTransform(common::horizontalZoomMatrix(1280 - 82.5, 10, 0.75), true);
   EXPECT_DOUBLE_EQ(*state->visibleCandleCount(), 100);
-  EXPECT_GT(state->viewport().firstVisibleIndex, 880);
+  EXPECT_GT(state->viewport().firstVisibleIndex(), 880);
   state->applyCandleResponse(answer, state->visibleCandleCount());
   EXPECT_TRUE(state->viewport().viewportReady);
-  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().chartTransform), 10);
-  EXPECT_DOUBLE_EQ(chart::zoomRatio(*state), 3);
+  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().transform()), 10);
+  EXPECT_DOUBLE_EQ(chart::zoomRatio(state->viewport()), 3);
 }
 
 TEST_F(ChartStateTest, PriceRangeIsHeldWhileThePointerIsDownAndReleasedAfter) {
   auto state = makeState();
-  state->viewport().shownPriceMin = 90;
-  state->viewport().shownPriceMax = 110;
+  state->viewport().applyDrawn({std::nullopt, chart::PriceRange{90, 110}});
   state->viewport().panPointer = 1;
   state->holdPriceRange();
-  state->viewport().shownPriceMin = 50;  // the panel would draw a new range
-  EXPECT_EQ(state->viewport().heldPriceMin, 90);
+  state->viewport().applyDrawn(
+      {std::nullopt, chart::PriceRange{50, 110}});  // the panel would draw a new range
+  EXPECT_EQ(state->viewport().heldPriceMin(), 90);
   state->holdPriceRange();
-  EXPECT_EQ(state->viewport().heldPriceMin, 90) << "a held range is kept, not taken again";
+  EXPECT_EQ(state->viewport().heldPriceMin(), 90) << "a held range is kept, not taken again";
 
   state->resetChartViewport();  // the pointer goes up
   EXPECT_FALSE(state->viewport().panPointer);
   clock_->advance(std::chrono::milliseconds(179));
-  EXPECT_EQ(state->viewport().heldPriceMax, 110);
+  EXPECT_EQ(state->viewport().heldPriceMax(), 110);
   clock_->advance(std::chrono::milliseconds(1));
-  EXPECT_FALSE(state->viewport().heldPriceMin);
-  EXPECT_FALSE(state->viewport().heldPriceMax);
+  EXPECT_FALSE(state->viewport().heldPriceMin());
+  EXPECT_FALSE(state->viewport().heldPriceMax());
 
   // A zoom by the member releases it at once.
-  state->viewport().heldPriceMin = 1;
-  state->viewport().heldPriceMax = 2;
+  state->viewport().setHeldPriceRange(1, 2);
   state->setChartTransform(common::horizontalZoomMatrix(1000, 2, 1), true);
-  EXPECT_FALSE(state->viewport().heldPriceMin);
+  EXPECT_FALSE(state->viewport().heldPriceMin());
 }
 
 TEST_F(ChartStateTest, SharedPanelMeasures) {
@@ -494,9 +493,9 @@ TEST_F(ChartStateTest, SharedPanelMeasures) {
                  {10, 5, 50, {10, 49}},
                  {0, -1, 0, {0, -1}}};
   for (const auto& w : windows) {
-    state->viewport().firstVisibleIndex = w.first;
-    state->viewport().lastVisibleIndex = w.last;
-    EXPECT_EQ(chart::visibleIndexRange(*state, w.n), w.range) << w.first << ".." << w.last;
+    state->viewport().setVisibleWindow(w.first, w.last);
+    EXPECT_EQ(chart::visibleIndexRange(state->viewport(), w.n), w.range)
+        << w.first << ".." << w.last;
   }
   const struct {
     double current, base, ratio;

@@ -177,7 +177,7 @@ class SubPanelActions : public testing::Test {
 TEST_F(SubPanelActions, TouchPointersStartAndEndThePinch) {
   auto& s = *state_;
   s.viewport().pointedCandleIndex = 7;
-  s.viewport().heldPriceMin = 1;
+  s.viewport().setHeldPriceRange(1, std::nullopt);
   s.viewport().panPointer = 3;
   using chart::PointerKind;
   chart::onChartPointerDown(s, PointerKind::Mouse, 1);
@@ -188,7 +188,7 @@ TEST_F(SubPanelActions, TouchPointersStartAndEndThePinch) {
   chart::onChartPointerDown(s, PointerKind::Touch, 11);
   EXPECT_TRUE(s.viewport().isPinching) << "a second finger";
   EXPECT_FALSE(s.viewport().pointedCandleIndex);
-  EXPECT_FALSE(s.viewport().heldPriceMin);
+  EXPECT_FALSE(s.viewport().heldPriceMin());
   EXPECT_FALSE(s.viewport().panPointer);
 
   chart::onSubPanelTouch(s, Id::Rsi, chart::TouchPhase::Move, {std::nullopt, 5, 40, 20});

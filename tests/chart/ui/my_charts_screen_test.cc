@@ -92,7 +92,7 @@ TEST_F(MyChartsPage, DrawsCandlesAndOverlays) {
   EXPECT_FALSE(frame.overlays.items.empty()) << "the averages and the bands";
   EXPECT_FALSE(frame.candles.priceLabels.empty());
   EXPECT_GE(frame.legendLines.size(), 3u) << "the candle, MA and BOLL lines";
-  ASSERT_TRUE(screen.view().state().viewport().shownPriceMin);
+  ASSERT_TRUE(screen.view().state().viewport().shownPriceMin());
   EXPECT_TRUE(mapped("price-chart-readout"));
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                      support::screenshotPath("my_charts_1280.png")));
