@@ -1,10 +1,10 @@
 #pragma once
 // The state of one price chart (the My Charts view and every My Chart card own one): the
-// applied price-candles answer with its symbol and timeframe, the loading flag and the request
-// counter that lets only the newest load apply, the indicator locks, the zoom-and-pan transform
-// with the visible candle window and the held price range, and the chart model that holds the
-// candles and everything derived from them. Main-loop thread only; every asynchronous step
-// checks after each wait that the chart is still mounted.
+// composition of its groups' states (candle load, viewport, tabs, panels, indicators, liquidity,
+// header, watch, market panels), each kept in its group's folder, with the chart model that
+// holds the candles and everything derived from them, and the steps that change more than one
+// group (an applied answer, a new transform, the row merges, the locks). Main-loop thread only;
+// every asynchronous step checks after each wait that the chart is still mounted.
 
 #include <chrono>
 #include <cstdint>

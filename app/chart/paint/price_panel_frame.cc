@@ -115,7 +115,9 @@ PricePanelInput pricePanelInput(MyChartState& state) {
   in.enabled = &state.indicators().enabledIndicators;
   const int n = state.candleCount();
   std::tie(in.first, in.last) = visibleIndexRange(state.viewport(), n);
-  in.allTdCountsZoom = n > 0 && showAllTdCounts(state);
+  // Asked only with the TD counts on, as the frame reads it only then.
+  in.allTdCountsZoom =
+      n > 0 && in.enabled->contains(ChartIndicatorId::Td) && showAllTdCounts(state);
   in.heldMin = viewport.heldPriceMin();
   in.heldMax = viewport.heldPriceMax();
   in.focused = focusedCandleIndex(state.viewport(), n);

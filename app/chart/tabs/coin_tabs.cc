@@ -49,8 +49,8 @@ std::string text(const MyChartState& state, const texts::TextRow& row) {
   return std::string(row.form(languageOf(state)));
 }
 
-bool isNamed(const MyChartState& state, std::string_view key) {
-  const auto* setup = findTabSetup(state.tabs().tabSetups, key);
+bool isNamed(const TabsState& tabs, std::string_view key) {
+  const auto* setup = findTabSetup(tabs.tabSetups, key);
   return setup && setup->label;
 }
 
@@ -105,8 +105,8 @@ std::vector<std::string> visibleTabKeys(const MyChartState& state) {
   return keys;
 }
 
-std::string tabDisplayName(const MyChartState& state, std::string_view key) {
-  if (const auto* setup = findTabSetup(state.tabs().tabSetups, key); setup && setup->label)
+std::string tabDisplayName(const TabsState& tabs, std::string_view key) {
+  if (const auto* setup = findTabSetup(tabs.tabSetups, key); setup && setup->label)
     return *setup->label;
   if (auto n = tabDuplicateNumber(key)) return tabCoin(key) + " (" + std::to_string(*n) + ")";
   return std::string(key);
@@ -162,13 +162,12 @@ void flushPendingTabSave(MyChartState& state) {
   handOverTabSetups(state, false);
 }
 
-std::optional<TabOverflow> tabOverflowFor(const MyChartState& state, std::string_view key) {
-  if (contains(state.tabs().coinTabs, key) || state.tabs().coinTabs.size() < kMaxCoinTabs)
-    return std::nullopt;
+std::optional<TabOverflow> tabOverflowFor(const TabsState& tabs, std::string_view key) {
+  if (contains(tabs.coinTabs, key) || tabs.coinTabs.size() < kMaxCoinTabs) return std::nullopt;
   std::optional<TabOverflow> leftmost;
-  for (const auto& k : state.tabs().coinTabs) {
+  for (const auto& k : tabs.coinTabs) {
     if (k == key) continue;
-    if (!isNamed(state, k)) return TabOverflow{k, false};
+    if (!isNamed(tabs, k)) return TabOverflow{k, false};
     if (!leftmost) leftmost = TabOverflow{k, true};
   }
   return leftmost;
@@ -177,7 +176,7 @@ std::optional<TabOverflow> tabOverflowFor(const MyChartState& state, std::string
 void addCoinTabKey(MyChartState& state, const std::string& key) {
   if (contains(state.tabs().coinTabs, key)) return;
   while (state.tabs().coinTabs.size() >= kMaxCoinTabs) {
-    auto drop = tabOverflowFor(state, key);
+    auto drop = tabOverflowFor(state.tabs(), key);
     if (!drop) break;
     std::erase(state.tabs().coinTabs, drop->key);
   }
@@ -261,7 +260,7 @@ void pickWatchListCoin(MyChartState& state, const std::optional<std::string>& sy
     afterCoinChange(state, coin);
   };
   // A full row of named tabs: a name is the member's, so closing one is asked first.
-  if (auto drop = tabOverflowFor(state, *symbol); drop && drop->named) {
+  if (auto drop = tabOverflowFor(state.tabs(), *symbol); drop && drop->named) {
     const auto* setup = findTabSetup(state.tabs().tabSetups, drop->key);
     askToClose(state, *setup->label, [weak = state.weak_from_this(), show] {
       if (auto self = weak.lock()) show();
@@ -279,7 +278,7 @@ void renameCoinTab(MyChartState& state, const std::string& key) {
   if (const auto* setup = findTabSetup(state.tabs().tabSetups, key); setup && setup->label)
     request.initialText = *setup->label;
   request.maxLength = kMaxTabLabelChars;
-  request.hint = tabDisplayName(state, key);
+  request.hint = tabDisplayName(state.tabs(), key);
   request.fieldKey = "chart-tab-name";
   request.saveKey = "chart-tab-name-save";
   state.services().askText(

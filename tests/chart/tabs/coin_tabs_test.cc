@@ -118,9 +118,9 @@ TEST(TabKeys, ValidityCoinAndDisplayNumber) {
 TEST_F(CoinTabsTest, DisplayNamesAndTheActiveTab) {
   state_->tabs().coinTabs = {"ETH/USDT", "BTC/USDT~2"};
   named("ETH/USDT", "Ether");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "ETH/USDT"), "Ether");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "BTC/USDT~2"), "BTC/USDT (2)");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "SOL/USDT"), "SOL/USDT");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "ETH/USDT"), "Ether");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "BTC/USDT~2"), "BTC/USDT (2)");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "SOL/USDT"), "SOL/USDT");
   // The first tab of the chart's coin is the active one; a stale active key does not count.
   state_->tabs().activeTabKey = "ETH/USDT";
   EXPECT_EQ(chart::activeCoinTab(*state_), "BTC/USDT~2");
@@ -141,7 +141,7 @@ TEST_F(CoinTabsTest, DuplicateTakesTheFirstFreeNumberRightAfterTheSource) {
   const auto* copy = chart::findTabSetup(state_->tabs().tabSetups, "BTC/USDT~3");
   ASSERT_TRUE(copy);
   EXPECT_EQ(*copy, (ChartTabSetup{std::nullopt, "15m", {"rsi"}, {"rsi"}}));
-  EXPECT_EQ(chart::tabDisplayName(*state_, "BTC/USDT~3"), "BTC/USDT (3)");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "BTC/USDT~3"), "BTC/USDT (3)");
 }
 
 TEST_F(CoinTabsTest, TheTenTabLimit) {

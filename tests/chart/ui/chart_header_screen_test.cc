@@ -485,7 +485,8 @@ TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
   auto* field = find("chart-tab-name");
   gtk_entry_set_text(GTK_ENTRY(field), "  Main  ");
   g_signal_emit_by_name(field, "activate");
-  ASSERT_TRUE(support::pumpUntil([&] { return chart::tabDisplayName(state, key) == "Main"; }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return chart::tabDisplayName(state.tabs(), key) == "Main"; }));
   EXPECT_FALSE(mapped("chart-tab-name"));
 }
 
