@@ -32,8 +32,8 @@ struct ShownChart {
     answer.symbol = "BTC/USDT";
     answer.timeframe = "1m";
     answer.data = bench::wavyMinuteCandles(2000);
-    state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll,
-                                ChartIndicatorId::Volume};
+    state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                             ChartIndicatorId::Boll, ChartIndicatorId::Volume};
     state->applyCandleResponse(std::move(answer), std::nullopt);
     state->preferencesLoaded = true;
     view = std::make_unique<chart::ui::MyChartView>(state, texts::Language::English,

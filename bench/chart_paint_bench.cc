@@ -29,9 +29,10 @@ std::shared_ptr<chart::MyChartState> benchState(int n) {
   auto state = chart::MyChartState::create({});
   state->setScreen({kWidth, kHeight, 1.0});
   state->setChartWidth(kWidth);
-  state->chartTimeframe = "1m";
+  state->candles().chartTimeframe = "1m";
   state->model().setCandles(candles);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll};
   return state;
 }
 
@@ -52,10 +53,13 @@ void BM_PricePanelFrame(benchmark::State& bench) {
   Surface target;
   for (auto _ : bench) {
     const auto lines = chart::paint::legendLayout(
-        chart::paint::pricePanelLegend(*state, style, texts::Language::English), kWidth);
+        chart::paint::pricePanelLegend(chart::paint::pricePanelInput(*state), style,
+                                       texts::Language::English),
+        kWidth);
     const double legend = std::ceil(chart::paint::legendHeight(lines, style, text));
     const auto frame = chart::paint::buildPricePanelFrame(
-        *state, {kWidth, kHeight - legend - 4, kHeight, 1}, style, text, texts::Language::English);
+        chart::paint::pricePanelInput(*state), {kWidth, kHeight - legend - 4, kHeight, 1}, style,
+        text, texts::Language::English);
     cairo_save(target.cr);
     chart::paint::setColour(target.cr, style.background);
     cairo_paint(target.cr);
@@ -77,8 +81,9 @@ void BM_PointerMove(benchmark::State& bench) {
   chart::paint::TextPainter text;
   chart::ChartPointer pointer;
   Surface cached;
-  const auto frame = chart::paint::buildPricePanelFrame(*state, {kWidth, kHeight, kHeight, 1},
-                                                        style, text, texts::Language::English);
+  const auto frame = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state),
+                                                        {kWidth, kHeight, kHeight, 1}, style, text,
+                                                        texts::Language::English);
   chart::paint::paintPricePanelMain(cached.cr, frame, style, text);
   Surface target;
   const double x = frame.geometry.xOf(1000);
@@ -105,8 +110,7 @@ BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
 
 void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
   auto state = benchState(2000);
-  state->firstVisibleIndex = 1800;
-  state->lastVisibleIndex = 1999;
+  state->viewport().setVisibleWindow(1800, 1999);
   const auto style = chart::paint::chartStyleOf({}, state->screen());
   chart::paint::TextPainter text;
   const common::ColorSet colors{};
@@ -139,7 +143,7 @@ void BM_SubPanelsOnPointerMove(benchmark::State& bench) {
   int pointed = 1900;
   for (auto _ : bench) {
     pointed = pointed == 1900 ? 1901 : 1900;
-    state->pointedCandleIndex = pointed;
+    state->viewport().pointedCandleIndex = pointed;
     frame.pointedIndex = pointed;
     for (int k = 0; k < 6; ++k) {
       auto& band = bands[k];

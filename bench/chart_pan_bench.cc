@@ -32,7 +32,8 @@ std::shared_ptr<chart::MyChartState> panState(int n) {
   answer.symbol = "BTC/USDT";
   answer.timeframe = "1m";
   answer.data = std::move(candles);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll};
   state->model().setActiveSeries({"ma", "ema", "boll"});
   state->applyCandleResponse(std::move(answer), std::nullopt);
   return state;
@@ -45,25 +46,27 @@ void BM_PanStep(benchmark::State& bench) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
   cairo_t* cr = cairo_create(surface);
   const double plot = chart::plotWidth(state->model().viewportInputs());
-  double tx = chart::matrixTranslationX(state->chartTransform);
+  double tx = chart::matrixTranslationX(state->viewport().transform());
   double step = 7;
   int i = 0;
   for (auto _ : bench) {
     // A pan that turns at either end, every fourth step a wheel notch in or out.
     common::Matrix4 m;
     if (++i % 4 == 0) {
-      const chart::ZoomFrame frame{plot, state->maxScale, 0.75, 0};
-      m = chart::wheelZoomTransform(state->chartTransform, (i % 8 == 0) ? -100 : 100, plot / 2,
-                                    frame);
+      const chart::ZoomFrame frame{plot, state->viewport().maxScale, 0.75, 0};
+      m = chart::wheelZoomTransform(state->viewport().transform(), (i % 8 == 0) ? -100 : 100,
+                                    plot / 2, frame);
     } else {
-      tx = chart::matrixTranslationX(state->chartTransform) + step;
-      if (tx > 0 || tx < plot * (1 - state->currentScale)) step = -step;
-      m = chart::zoomMatrix(state->currentScale,
-                            std::clamp(tx, plot * (1 - state->currentScale), 0.0), 0);
+      tx = chart::matrixTranslationX(state->viewport().transform()) + step;
+      if (tx > 0 || tx < plot * (1 - state->viewport().scale())) step = -step;
+      m = chart::zoomMatrix(state->viewport().scale(),
+                            std::clamp(tx, plot * (1 - state->viewport().scale()), 0.0), 0);
     }
     state->setChartTransform(m, true);
-    const auto frame = chart::paint::buildPricePanelFrame(*state, {kWidth, kHeight, kHeight, 1},
-                                                          style, text, texts::Language::English);
+    const auto frame = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state),
+                                                          {kWidth, kHeight, kHeight, 1}, style,
+                                                          text, texts::Language::English);
+    state->viewport().applyDrawn(frame.drawn);
     chart::paint::paintPricePanelMain(cr, frame, style, text);
     cairo_surface_flush(surface);
     benchmark::DoNotOptimize(frame.candles.risingBodies.data());

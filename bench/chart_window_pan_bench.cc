@@ -39,8 +39,9 @@ struct ChartWindow {
     answer.symbol = "BTC/USDT";
     answer.timeframe = "1m";
     answer.data = bench::wavyMinuteCandles(n);
-    state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll,
-                                ChartIndicatorId::Rsi, ChartIndicatorId::Macd};
+    state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                             ChartIndicatorId::Boll, ChartIndicatorId::Rsi,
+                                             ChartIndicatorId::Macd};
     state->model().setActiveSeries({"ma", "ema", "boll", "rsi", "macd"});
     state->applyCandleResponse(std::move(answer), std::nullopt);
     window = std::make_unique<Gtk::Window>();
@@ -103,14 +104,14 @@ void BM_WindowPanStep(benchmark::State& bench) {
   for (auto _ : bench) {
     common::Matrix4 m;
     if (++i % 4 == 0) {
-      const chart::ZoomFrame zoom{plot, state.maxScale, 0.75, 0};
-      m = chart::wheelZoomTransform(state.chartTransform, (i % 8 == 0) ? -100 : 100, plot / 2,
-                                    zoom);
+      const chart::ZoomFrame zoom{plot, state.viewport().maxScale, 0.75, 0};
+      m = chart::wheelZoomTransform(state.viewport().transform(), (i % 8 == 0) ? -100 : 100,
+                                    plot / 2, zoom);
     } else {
-      const double tx = chart::matrixTranslationX(state.chartTransform) + step;
-      if (tx > 0 || tx < plot * (1 - state.currentScale)) step = -step;
-      m = chart::zoomMatrix(state.currentScale,
-                            std::clamp(tx, plot * (1 - state.currentScale), 0.0), 0);
+      const double tx = chart::matrixTranslationX(state.viewport().transform()) + step;
+      if (tx > 0 || tx < plot * (1 - state.viewport().scale())) step = -step;
+      m = chart::zoomMatrix(state.viewport().scale(),
+                            std::clamp(tx, plot * (1 - state.viewport().scale()), 0.0), 0);
     }
     state.setChartTransform(m, true);
     w.frame();

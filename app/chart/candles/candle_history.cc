@@ -18,7 +18,8 @@ using StatePtr = std::shared_ptr<MyChartState>;
 // Still mounted and still showing the answer the step was started for.
 StatePtr current(const std::weak_ptr<MyChartState>& weak, std::uint64_t answerId) {
   auto self = weak.lock();
-  if (!self || !self->mounted() || !self->loadedAnswer || self->loadedAnswer->id != answerId)
+  if (!self || !self->mounted() || !self->candles().loadedAnswer ||
+      self->candles().loadedAnswer->id != answerId)
     return nullptr;
   return self;
 }
@@ -48,7 +49,7 @@ std::optional<std::int64_t> utcMsOf(std::string_view text) {
 }
 
 void pauseFor(MyChartState& state, std::chrono::milliseconds wait) {
-  state.exchangePauseUntil = state.services().clock->now() + wait;
+  state.candles().exchangePauseUntil = state.services().clock->now() + wait;
 }
 
 void handleGap(const StatePtr& self, const std::string& symbol, const std::string& timeframe,
@@ -56,23 +57,23 @@ void handleGap(const StatePtr& self, const std::string& symbol, const std::strin
   const auto lastOpen = self->model().store().openTimes().back();
   const auto key = gapKey(symbol, timeframe, lastOpen);
   const auto now = self->services().clock->now();
-  if (key != self->lastGapKey || !self->lastGapReloadAt ||
-      now - *self->lastGapReloadAt >= kGapReloadSpacing) {
-    self->lastGapKey = key;
-    self->lastGapReloadAt = now;
+  if (key != self->candles().lastGapKey || !self->candles().lastGapReloadAt ||
+      now - *self->candles().lastGapReloadAt >= kGapReloadSpacing) {
+    self->candles().lastGapKey = key;
+    self->candles().lastGapReloadAt = now;
     self->loadCandles();  // the service may have the newer rows by now
     return;
   }
   common::logDebug(fmt::format(
       "My Chart: stored candles end at {} (step {}) but Binance has {}; filling from Binance.",
       lastOpen, step, gapOpen));
-  fillCandleGap(self, self->loadedAnswer->id, symbol, timeframe, lastOpen, step, gapOpen);
+  fillCandleGap(self, self->candles().loadedAnswer->id, symbol, timeframe, lastOpen, step, gapOpen);
 }
 
 }  // namespace
 
 void startLiveCandleUpdates(const StatePtr& state) {
-  state->liveTickTimer =
+  state->candles().liveTickTimer =
       state->services().clock->every(kLiveTickPeriod, [weak = std::weak_ptr<MyChartState>(state)] {
         if (auto self = weak.lock()) liveCandleTick(self);
       });
@@ -80,25 +81,28 @@ void startLiveCandleUpdates(const StatePtr& state) {
 
 void liveCandleTick(const StatePtr& state) {
   auto& s = *state;
-  if (!s.mounted() || s.liveUpdateBusy || s.candlesLoading || !s.chartActive()) return;
+  if (!s.mounted() || s.candles().liveUpdateBusy || s.candles().candlesLoading || !s.chartActive())
+    return;
   const auto now = s.services().clock->now();
-  if (s.exchangePauseUntil && *s.exchangePauseUntil > now) return;
-  if (!s.loadedAnswer || !s.loadedAnswer->symbol || !s.loadedAnswer->timeframe) return;
+  if (s.candles().exchangePauseUntil && *s.candles().exchangePauseUntil > now) return;
+  if (!s.candles().loadedAnswer || !s.candles().loadedAnswer->symbol ||
+      !s.candles().loadedAnswer->timeframe)
+    return;
   const auto& store = s.model().store();
   const auto step = candleStep(store);
   if (store.size() < 2 || step <= 0) return;
 
-  const auto answerId = s.loadedAnswer->id;
-  const std::string symbol = *s.loadedAnswer->symbol;
-  const std::string timeframe = *s.loadedAnswer->timeframe;
-  s.liveUpdateBusy = true;
+  const auto answerId = s.candles().loadedAnswer->id;
+  const std::string symbol = *s.candles().loadedAnswer->symbol;
+  const std::string timeframe = *s.candles().loadedAnswer->timeframe;
+  s.candles().liveUpdateBusy = true;
   s.holdLiveFetch(s.klineClient().fetchCandlesComposite(
       symbol, timeframe, 2, std::nullopt,
       [weak = std::weak_ptr<MyChartState>(state), answerId, symbol, timeframe,
        step](market_data::CandleFetch fetched) {
         auto self = weak.lock();
         if (!self) return;
-        self->liveUpdateBusy = false;
+        self->candles().liveUpdateBusy = false;
         if (!fetched) return pauseFor(*self, fetched.error().wait);
         if (auto pause = market_data::usedWeightPause(self->klineClient().lastUsedWeight())) {
           pauseFor(*self, *pause);  // the rows are still merged
@@ -123,8 +127,8 @@ void liveCandleTick(const StatePtr& state) {
 void fillCandleGap(const StatePtr& state, std::uint64_t answerId, const std::string& symbol,
                    const std::string& timeframe, std::int64_t lastOpen, std::int64_t step,
                    std::int64_t gapOpen) {
-  if (state->liveUpdateBusy) return;
-  state->liveUpdateBusy = true;
+  if (state->candles().liveUpdateBusy) return;
+  state->candles().liveUpdateBusy = true;
   market_data::CandleQuery query{gapFillLimit(lastOpen, step, gapOpen), std::nullopt};
   state->holdLiveFetch(state->klineClient().fetchCandles(
       symbol, timeframe,
@@ -132,7 +136,7 @@ void fillCandleGap(const StatePtr& state, std::uint64_t answerId, const std::str
        step](market_data::CandleFetch fetched) {
         auto self = weak.lock();
         if (!self) return;
-        self->liveUpdateBusy = false;
+        self->candles().liveUpdateBusy = false;
         if (!fetched) return pauseFor(*self, fetched.error().wait);
         if (!*fetched) return;
         auto live = current(weak, answerId);
@@ -148,23 +152,24 @@ void fillCandleGap(const StatePtr& state, std::uint64_t answerId, const std::str
 }
 
 void loadPriceCandles(MyChartState& state, bool fill) {
-  if (!state.mounted() || !state.loadedAnswer || state.candleCount() == 0) return;
-  const bool fromExchange = state.loadedAnswer->source == "binance";
+  if (!state.mounted() || !state.candles().loadedAnswer || state.candleCount() == 0) return;
+  const bool fromExchange = state.candles().loadedAnswer->source == "binance";
   const auto* session = state.services().session;
   const auto token = session ? session->token() : std::nullopt;
   if (!fromExchange && (!token || token->empty())) return;
 
-  const auto answerId = state.loadedAnswer->id;
+  const auto answerId = state.candles().loadedAnswer->id;
   const auto oldest = state.model().store().openTimes().front();
   const auto shownAtStart = state.visibleCandleCount();
-  state.lastOlderLoadAt = state.services().clock->now();
+  state.candles().lastOlderLoadAt = state.services().clock->now();
   state.setOlderCandlesLoading(true);
   const std::weak_ptr<MyChartState> weak = state.weak_from_this();
   const auto failed = [](const std::string& error) {
     common::logDebug("Error loading older price candles: " + error);
   };
   if (fromExchange) {
-    const std::string symbol = state.loadedAnswer->symbol.value_or(state.chartSymbol.value_or(""));
+    const std::string symbol =
+        state.candles().loadedAnswer->symbol.value_or(state.candles().chartSymbol.value_or(""));
     state.holdOlderStep(state.klineClient().fetchCandles(
         symbol, state.activeTimeframe(),
         [weak, answerId, fill, shownAtStart, failed](market_data::CandleFetch fetched) {
@@ -185,8 +190,8 @@ void loadPriceCandles(MyChartState& state, bool fill) {
     return;
   }
   state.holdOlderStep(state.priceCandles().fetch(
-      state.services().api, *token, state.chartSymbol.value_or(""), session->fields().timeZone,
-      {kOlderServicePage, state.chartTimeframe, oldest},
+      state.services().api, *token, state.candles().chartSymbol.value_or(""),
+      session->fields().timeZone, {kOlderServicePage, state.candles().chartTimeframe, oldest},
       [weak, answerId, fill, shownAtStart, failed](platform::Result<nlohmann::json> body) {
         auto self = weak.lock();
         if (!self) return;
@@ -202,10 +207,13 @@ void loadPriceCandles(MyChartState& state, bool fill) {
 }
 
 void loadOlderCandlesAtLeftEdge(MyChartState& state) {
-  if (state.isPinching || state.olderCandlesLoading || !state.hasMoreHistory) return;
-  if (!(std::fabs(matrixTranslationX(state.chartTransform)) <= 1)) return;
+  if (state.viewport().isPinching || state.candles().olderCandlesLoading ||
+      !state.candles().hasMoreHistory)
+    return;
+  if (!(std::fabs(matrixTranslationX(state.viewport().transform())) <= 1)) return;
   const auto now = state.services().clock->now();
-  if (state.lastOlderLoadAt && now - *state.lastOlderLoadAt < kOlderLoadSpacing) return;
+  if (state.candles().lastOlderLoadAt && now - *state.candles().lastOlderLoadAt < kOlderLoadSpacing)
+    return;
   if (state.services().loadOlderPage) state.services().loadOlderPage(state, false);
 }
 
@@ -229,16 +237,17 @@ bool isPrimaryDragPointer(PointerKind kind, int buttons) {
 }
 
 void panPointerMoved(MyChartState& state, PointerKind kind, int buttons, double dx) {
-  if (state.isPinching || state.drawingPointer) return;
+  if (state.viewport().isPinching || state.viewport().drawingPointer) return;
   if (!isPrimaryDragPointer(kind, buttons)) {
     state.resetChartViewport();
     return;
   }
-  state.panDistance += dx;
-  if (!state.olderCheckDone &&
-      reachedOlderHistoryEdge(state.panDistance, matrixTranslationX(state.chartTransform))) {
-    state.olderCheckDone = true;
-    state.leftEdgeArmed = false;
+  state.viewport().panDistance += dx;
+  if (!state.viewport().olderCheckDone &&
+      reachedOlderHistoryEdge(state.viewport().panDistance,
+                              matrixTranslationX(state.viewport().transform()))) {
+    state.viewport().olderCheckDone = true;
+    state.viewport().leftEdgeArmed = false;
     loadOlderCandlesAtLeftEdge(state);
   }
 }

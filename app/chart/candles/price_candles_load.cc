@@ -42,8 +42,8 @@ void fetchService(const StatePtr& state, const PriceCandlesQuery& query,
                   std::function<void(const StatePtr&, PriceCandlesAnswer)> then, Load load) {
   const auto* session = state->services().session;
   state->holdLoadStep(state->priceCandles().fetch(
-      state->services().api, session->token().value_or(""), state->chartSymbol.value_or(""),
-      session->fields().timeZone, query,
+      state->services().api, session->token().value_or(""),
+      state->candles().chartSymbol.value_or(""), session->fields().timeZone, query,
       [load, then = std::move(then)](platform::Result<nlohmann::json> body) {
         const auto self = load.current();
         if (!self) return;  // closed, or a newer load won
@@ -54,8 +54,8 @@ void fetchService(const StatePtr& state, const PriceCandlesQuery& query,
 }
 
 void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAnswer answer) {
-  const std::string symbol = answer.symbol.value_or(state->chartSymbol.value_or(""));
-  const std::string timeframe = state->chartTimeframe.value_or("");
+  const std::string symbol = answer.symbol.value_or(state->candles().chartSymbol.value_or(""));
+  const std::string timeframe = state->candles().chartTimeframe.value_or("");
   state->holdLoadStep(state->klineClient().fetchCandles(
       symbol, timeframe,
       [load, answer = std::move(answer), timeframe](market_data::CandleFetch fetched) mutable {
@@ -63,7 +63,7 @@ void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAn
         if (!self) return;
         market_data::Candles candles;
         if (!fetched) {
-          self->exchangePauseUntil = self->services().clock->now() + fetched.error().wait;
+          self->candles().exchangePauseUntil = self->services().clock->now() + fetched.error().wait;
         } else if (*fetched) {
           candles = std::move(**fetched);
         }
@@ -103,29 +103,30 @@ std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
 }
 
 void loadPriceCandlesCard(const StatePtr& state) {
-  Load load{state, ++state->candleRequestId, std::nullopt, state->chartSymbol, false};
+  Load load{state, ++state->candles().candleRequestId, std::nullopt, state->candles().chartSymbol,
+            false};
   state->setCandlesLoading(true);
   load.shown = state->visibleCandleCount();
   if (!state->hasSessionToken()) {
     state->setCandlesLoading(false);
     return;
   }
-  load.probedTimeframes =
-      !state->serverTimeframes.empty() && state->isExchangeOnlyTimeframe(state->chartTimeframe);
+  load.probedTimeframes = !state->candles().serverTimeframes.empty() &&
+                          state->isExchangeOnlyTimeframe(state->candles().chartTimeframe);
   const PriceCandlesQuery query =
       load.probedTimeframes
           ? PriceCandlesQuery{kServerProbeLimit, std::nullopt, std::nullopt}
-          : PriceCandlesQuery{kServerCandleLimit, state->chartTimeframe, std::nullopt};
+          : PriceCandlesQuery{kServerCandleLimit, state->candles().chartTimeframe, std::nullopt};
   fetchService(
       state, query,
       [load](const StatePtr& self, PriceCandlesAnswer answer) {
-        if (auto back =
-                linkedCoinSwitchCheck(self->linkedCoinSwitch, load.askedSymbol, answer.symbol)) {
-          self->chartSymbol = std::move(back);
+        if (auto back = linkedCoinSwitchCheck(self->tabs().linkedCoinSwitch, load.askedSymbol,
+                                              answer.symbol)) {
+          self->candles().chartSymbol = std::move(back);
           return loadPriceCandlesCard(self);
         }
-        self->serverTimeframes = answer.availableTimeframes;
-        if (self->isExchangeOnlyTimeframe(self->chartTimeframe)) {
+        self->candles().serverTimeframes = answer.availableTimeframes;
+        if (self->isExchangeOnlyTimeframe(self->candles().chartTimeframe)) {
           return takeExchangeCandles(self, load, std::move(answer));
         }
         finish(self, load, std::move(answer));

@@ -31,13 +31,14 @@ std::string timeframeLabel(std::string_view timeframe) {
 }
 
 std::string headerSummary(const MyChartState& state) {
-  return state.chartSymbol.value_or("") + " · " +
-         (state.chartTimeframe ? timeframeLabel(*state.chartTimeframe) : std::string());
+  return state.candles().chartSymbol.value_or("") + " · " +
+         (state.candles().chartTimeframe ? timeframeLabel(*state.candles().chartTimeframe)
+                                         : std::string());
 }
 
 void setChartTimeframe(MyChartState& state, const std::string& timeframe) {
-  if (state.chartTimeframe && *state.chartTimeframe == timeframe) return;
-  state.chartTimeframe = timeframe;
+  if (state.candles().chartTimeframe && *state.candles().chartTimeframe == timeframe) return;
+  state.candles().chartTimeframe = timeframe;
   state.notifyChanged();
   saveMyChartPreferences(state);
   state.loadCandles();
@@ -64,9 +65,11 @@ std::vector<PriceAlertRecord> priceAlertsForCoin(const std::vector<PriceAlertRec
 }
 
 std::optional<std::string> priceAlertCoin(const MyChartState& state) {
-  if (state.loadedAnswer && state.loadedAnswer->symbol && !state.loadedAnswer->symbol->empty())
-    return state.loadedAnswer->symbol;
-  if (state.chartSymbol && !state.chartSymbol->empty()) return state.chartSymbol;
+  if (state.candles().loadedAnswer && state.candles().loadedAnswer->symbol &&
+      !state.candles().loadedAnswer->symbol->empty())
+    return state.candles().loadedAnswer->symbol;
+  if (state.candles().chartSymbol && !state.candles().chartSymbol->empty())
+    return state.candles().chartSymbol;
   return std::nullopt;
 }
 
@@ -85,8 +88,9 @@ std::optional<double> priceAlertReferencePrice(const MyChartState& state) {
 }
 
 std::vector<ChartIndicatorId> visibleSubPanelIds(const MyChartState& state) {
-  const auto& enabled = indicatorsInUse(state);
-  const auto& order = state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+  const auto& enabled = indicatorsInUse(state.indicators());
+  const auto& order = state.indicators().sketchMode ? state.indicators().sketchPanelOrder
+                                                    : state.indicators().panelOrder;
   std::vector<ChartIndicatorId> out;
   for (auto id : order) {
     if (enabled.contains(id) && !state.isIndicatorLocked(id)) out.push_back(id);
@@ -103,7 +107,7 @@ std::vector<MoreMenuEntry> chartMoreMenuEntries(const MyChartState& state) {
 }
 
 bool indicatorShownOn(const MyChartState& state, ChartIndicatorId id) {
-  return indicatorsInUse(state).contains(id) && !state.isIndicatorLocked(id);
+  return indicatorsInUse(state.indicators()).contains(id) && !state.isIndicatorLocked(id);
 }
 
 std::string indicatorLockText(const MyChartState& state, ChartIndicatorId id,
@@ -120,7 +124,7 @@ void setIndicatorShown(MyChartState& state, ChartIndicatorId id, bool on) {
 
 bool wheelHintVisible(const MyChartState& state) {
   if (state.screen().width < kWideStackedHeaderWidth) return false;
-  const auto& enabled = indicatorsInUse(state);
+  const auto& enabled = indicatorsInUse(state.indicators());
   return std::any_of(subPanelIndicatorIds.begin(), subPanelIndicatorIds.end(),
                      [&](auto id) { return enabled.contains(id); });
 }

@@ -25,7 +25,7 @@ std::string tourStepCounter(int step, int count, texts::Language language) {
 }
 
 void closeChartTour(MyChartState& state) {
-  state.tourRequested = false;
+  state.header().tourRequested = false;
   state.notifyChanged();
   if (auto* preferences = state.services().preferences) {
     preferences->set(std::string(pref_keys::kTourSeen), true);

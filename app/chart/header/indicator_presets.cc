@@ -74,14 +74,14 @@ std::vector<I> pinnableIndicatorIds(const MyChartState& state) {
 }
 
 std::vector<I> indicatorShortcuts(const MyChartState& state) {
-  if (state.shortcutSet) return *state.shortcutSet;
+  if (state.indicators().shortcutSet) return *state.indicators().shortcutSet;
   auto ids = pinnableIndicatorIds(state);
   ids.resize(std::min(ids.size(), kMaxShortcuts));
   return ids;
 }
 
-const std::set<I>& indicatorsInUse(const MyChartState& state) {
-  return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
+const std::set<I>& indicatorsInUse(const IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchIndicators : indicators.enabledIndicators;
 }
 
 std::vector<I> presetIndicatorSet(const MyChartState& state, ChartPreset preset) {
@@ -109,7 +109,7 @@ std::vector<I> presetShortcutSet(const MyChartState& state, ChartPreset preset) 
 
 std::optional<ChartPreset> detectChartPreset(const MyChartState& state) {
   std::vector<I> enabled;
-  for (auto id : indicatorsInUse(state))
+  for (auto id : indicatorsInUse(state.indicators()))
     if (!state.isIndicatorLocked(id)) enabled.push_back(id);
   const auto shortcuts = indicatorShortcuts(state);
   for (auto preset : kChartPresets)
@@ -120,14 +120,14 @@ std::optional<ChartPreset> detectChartPreset(const MyChartState& state) {
 }
 
 void applyChartPreset(MyChartState& state, ChartPreset preset) {
-  if (state.sketchMode) return;
+  if (state.indicators().sketchMode) return;
   const auto ids = presetIndicatorSet(state, preset);
-  state.enabledIndicators = {ids.begin(), ids.end()};
-  state.panelOrder.clear();
+  state.indicators().enabledIndicators = {ids.begin(), ids.end()};
+  state.indicators().panelOrder.clear();
   for (auto id : presetIndicators(preset))
-    if (isSubPanelIndicator(id) && contains(ids, id)) state.panelOrder.push_back(id);
+    if (isSubPanelIndicator(id) && contains(ids, id)) state.indicators().panelOrder.push_back(id);
   state.dropReducedModeIndicators();
-  state.shortcutSet = presetShortcutSet(state, preset);
+  state.indicators().shortcutSet = presetShortcutSet(state, preset);
   state.model().memo().clear();
   state.notifyChanged();
   saveIndicatorShortcuts(state);
@@ -145,16 +145,16 @@ void toggleIndicatorShortcut(MyChartState& state, I id) {
   } else if (pinned.size() < kMaxShortcuts) {
     pinned.push_back(id);
   }
-  state.shortcutSet = std::move(pinned);
+  state.indicators().shortcutSet = std::move(pinned);
   state.notifyChanged();
 }
 
 void saveIndicatorShortcuts(MyChartState& state) {
-  ++state.shortcutRevision;
+  ++state.indicators().shortcutRevision;
   saveMyChartPreferences(state);
-  if (!state.hasSessionToken() || !state.shortcutSet) return;
+  if (!state.hasSessionToken() || !state.indicators().shortcutSet) return;
   pushIndicatorShortcuts(
-      state.shared_from_this(), *state.services().session->token(), *state.shortcutSet,
+      state.shared_from_this(), *state.services().session->token(), *state.indicators().shortcutSet,
       [](platform::Result<void> result) {
         if (!result) common::logDebug("My Charts shortcuts not saved: " + result.error().message);
       });

@@ -26,7 +26,7 @@ std::vector<indicators::ChartIndicatorId> pinnableIndicatorIds(const MyChartStat
 // The pinned set, or the first 20 of the catalogue while none is pinned.
 std::vector<indicators::ChartIndicatorId> indicatorShortcuts(const MyChartState& state);
 // The enabled set in use: the sketch's while one is open.
-const std::set<indicators::ChartIndicatorId>& indicatorsInUse(const MyChartState& state);
+const std::set<indicators::ChartIndicatorId>& indicatorsInUse(const IndicatorState& indicators);
 
 std::vector<indicators::ChartIndicatorId> presetIndicatorSet(const MyChartState& state,
                                                              ChartPreset preset);

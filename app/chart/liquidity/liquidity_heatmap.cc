@@ -542,7 +542,7 @@ std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
 }
 
 void fetchLiquidityHistory(MyChartState& state) {
-  const auto& stream = state.depthStream;
+  const auto& stream = state.liquidity().depthStream;
   const auto* session = state.services().session;
   if (!stream || stream->historyPrefilled || !session || !session->token() ||
       session->token()->empty())
@@ -554,7 +554,7 @@ void fetchLiquidityHistory(MyChartState& state) {
   request.token = *session->token();
   request.decodeOffMainThread = true;
   request.maxBodyBytes = kMaxLiquidityHistoryBody;
-  state.liquidityHistoryCall = state.services().api.call(
+  state.liquidity().liquidityHistoryCall = state.services().api.call(
       std::move(request),
       [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
         const auto target = weak.lock();

@@ -148,11 +148,12 @@ std::string liquiditySettingsKey(const MyChartState& state) {
 
 void applyLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) {
   if (!settings) return;
-  state.liquiditySettings = std::move(settings);
-  state.liquidityLadderShown = state.liquiditySettings->ladder;
+  state.liquidity().liquiditySettings = std::move(settings);
+  state.liquidity().liquidityLadderShown = state.liquidity().liquiditySettings->ladder;
   state.model().setLiquidityBandShown(state.liquidityBandShown());
-  if (state.depthStream)
-    state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
+  if (state.liquidity().depthStream)
+    state.liquidity().depthStream->liquidity().setPulledMultiple(
+        state.liquidity().liquiditySettings->pulledMultiple);
   state.notifyChanged();
 }
 
@@ -169,14 +170,15 @@ void loadLiquiditySettings(MyChartState& state) {
 
 void attachLiquidityStream(MyChartState& state,
                            std::shared_ptr<market_data::OrderBookDepthStream> stream) {
-  const bool first = !state.liquiditySettingsRead && stream;
-  state.depthStream = std::move(stream);
-  state.orderBookFeedAttached = state.depthStream != nullptr;
+  const bool first = !state.liquidity().liquiditySettingsRead && stream;
+  state.liquidity().depthStream = std::move(stream);
+  state.liquidity().orderBookFeedAttached = state.liquidity().depthStream != nullptr;
   state.model().setLiquidityBandShown(state.liquidityBandShown());
-  if (state.depthStream)
-    state.depthStream->liquidity().setPulledMultiple(state.liquiditySettings->pulledMultiple);
+  if (state.liquidity().depthStream)
+    state.liquidity().depthStream->liquidity().setPulledMultiple(
+        state.liquidity().liquiditySettings->pulledMultiple);
   if (first) {
-    state.liquiditySettingsRead = true;
+    state.liquidity().liquiditySettingsRead = true;
     loadLiquiditySettings(state);
   }
   fetchLiquidityHistory(state);
@@ -186,22 +188,24 @@ void attachLiquidityStream(MyChartState& state,
 void syncLiquidityDepthStream(MyChartState& state) {
   auto& manager = state.depthStreamManager();
   std::optional<std::string> symbol;
-  if (state.mounted() && state.loadedAnswer && state.loadedAnswer->symbol &&
-      !common::trimAscii(*state.loadedAnswer->symbol).empty() && state.liquidityOverlayEnabled())
-    symbol = market_data::streamSymbol(*state.loadedAnswer->symbol);
-  if (symbol && state.depthStream &&
-      market_data::streamSymbol(state.depthStream->symbol()) == *symbol)
+  if (state.mounted() && state.candles().loadedAnswer && state.candles().loadedAnswer->symbol &&
+      !common::trimAscii(*state.candles().loadedAnswer->symbol).empty() &&
+      state.liquidityOverlayEnabled())
+    symbol = market_data::streamSymbol(*state.candles().loadedAnswer->symbol);
+  if (symbol && state.liquidity().depthStream &&
+      market_data::streamSymbol(state.liquidity().depthStream->symbol()) == *symbol)
     return;
   // Detached without a notification: a listener that syncs again must not see a half-way state.
-  if (auto held = std::exchange(state.depthStream, nullptr)) {
-    state.orderBookFeedAttached = false;
+  if (auto held = std::exchange(state.liquidity().depthStream, nullptr)) {
+    state.liquidity().orderBookFeedAttached = false;
     state.model().setLiquidityBandShown(false);
     manager.releaseDepthStream(held);
     if (!symbol) state.notifyChanged();
   }
   if (!symbol) return;
   const bool wide = state.screen().width >= 600;
-  attachLiquidityStream(state, manager.acquireDepthStream(*state.loadedAnswer->symbol, wide));
+  attachLiquidityStream(state,
+                        manager.acquireDepthStream(*state.candles().loadedAnswer->symbol, wide));
 }
 
 void storeLiquiditySettings(MyChartState& state, LiquiditySettingsPtr settings) {

@@ -70,7 +70,7 @@ common::Argb conditionColour(const common::ColorSet& c, OiCondition condition) {
 std::optional<std::string> binanceRetentionNote(MyChartState& state, std::span<const double> series,
                                                 ::texts::Language language) {
   const int n = state.candleCount();
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   int first = -1;
   for (int i = 0; i < static_cast<int>(series.size()); ++i) {
     if (hasValue(series[static_cast<std::size_t>(i)])) {
@@ -95,10 +95,10 @@ std::optional<SubPanel> longShortRatioPanel(SubPanelContext& context) {
   if (state.candleCount() == 0) return std::nullopt;
   const auto& s = marketStatsSeriesOf(state);
   const int n = state.candleCount();
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   const bool hasValueAtF =
       at(s.accountsRatio, f) || at(s.topAccountsRatio, f) || at(s.topPositionsRatio, f);
-  const auto [first, last] = visibleIndexRange(state, n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   const std::span<const double> all[] = {s.accountsRatio, s.topAccountsRatio, s.topPositionsRatio};
   const auto [lo, hi] = visibleValueRange(all, first, last);
 
@@ -171,9 +171,9 @@ std::optional<SubPanel> fundingRatePanel(SubPanelContext& context) {
     if (!hasValue(fr[i])) continue;
     (fr[i] >= 0 ? positive : negative)[i] = fr[i];
   }
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   const auto r = at(fr, f);
-  const auto [first, last] = visibleIndexRange(state, n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   const auto [minusM, m] = symmetricVisibleRange(fr, first, last);
   const auto& stored = state.marketPanels().priceDerivatives;
   const int h = fundingIntervalHours(fundingTimesOf(stored ? &*stored : nullptr));
@@ -181,8 +181,9 @@ std::optional<SubPanel> fundingRatePanel(SubPanelContext& context) {
   std::optional<NextFunding> next;
   const auto& premium = state.marketPanels().premiumIndex;
   const auto now = nowMsOf(state);
-  if (f == n - 1 && premium && state.loadedAnswer &&
-      state.loadedAnswer->symbol == premium->symbol && premium->nextFundingTimeMs >= now + 1) {
+  if (f == n - 1 && premium && state.candles().loadedAnswer &&
+      state.candles().loadedAnswer->symbol == premium->symbol &&
+      premium->nextFundingTimeMs >= now + 1) {
     next = NextFunding{premium->lastFundingRate,
                        std::chrono::milliseconds(premium->nextFundingTimeMs - now)};
   }
@@ -279,7 +280,7 @@ std::optional<SubPanel> openInterestPanel(SubPanelContext& context) {
   if (n == 0) return std::nullopt;
   const auto& oi = priceDerivativesSeriesOf(state).openInterest;
   const auto closes = state.model().store().closes();
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   const auto c = currentOiIndex(oi, f);
   const auto size = oi.size();
 
@@ -287,7 +288,7 @@ std::optional<SubPanel> openInterestPanel(SubPanelContext& context) {
   for (std::size_t j = 1; j < size; ++j) {
     if (hasValue(oi[j]) && hasValue(oi[j - 1])) change[j] = oi[j] - oi[j - 1];
   }
-  const auto [first, last] = visibleIndexRange(state, n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   const std::span<const double> oiOnly[] = {oi};
   const auto [lo, hi] = visibleValueRange(oiOnly, first, last);
   const double range = hi - lo == 0 ? 1 : hi - lo;
@@ -363,8 +364,8 @@ std::optional<SubPanel> tradeCountPanel(SubPanelContext& context) {
   const int n = state.candleCount();
   if (n == 0) return std::nullopt;
   const auto& s = tradeCountSeriesOf(state);
-  const int f = focusedCandleIndex(state, n);
-  const auto [first, last] = visibleIndexRange(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   double m = visibleAbsMax(s.count, first, last);
   if (m == 0) m = 1;
   SubPanel panel;
@@ -405,7 +406,7 @@ SubPanel orderFlowPanel(SubPanelContext& context, ChartIndicatorId id, std::span
                         std::span<const double> down) {
   auto& state = context.state;
   const int n = state.candleCount();
-  const auto [first, last] = visibleIndexRange(state, n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   const double m = std::max(visibleAbsMax(up, first, last), visibleAbsMax(down, first, last));
   const double a = m > 0 ? 1.1 * m : 1;
   SubPanel panel;
@@ -431,7 +432,7 @@ std::optional<SubPanel> largeTradesPanel(SubPanelContext& context) {
   const int n = state.candleCount();
   if (n == 0) return std::nullopt;
   const auto& s = largeTradesSeriesOf(state);
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   auto panel = orderFlowPanel(context, ChartIndicatorId::LargeTrades, s.buy, s.sell);
   const auto language = context.language;
   const auto& feed = state.marketPanels().largeTradeFeed;
@@ -481,7 +482,7 @@ std::optional<SubPanel> liquidationsPanel(SubPanelContext& context) {
   }
   requestMarketHistory(state);
   const auto& s = liquidationsSeriesOf(state);
-  const int f = focusedCandleIndex(state, n);
+  const int f = focusedCandleIndex(state.viewport(), n);
   auto panel = orderFlowPanel(context, ChartIndicatorId::Liquidations, s.shorts, s.longs);
   const bool error = state.marketPanels().liquidationError;
   if (error) {

@@ -15,15 +15,16 @@ namespace {
 using indicators::ChartIndicatorId;
 
 bool shows(const MyChartState& state, ChartIndicatorId id) {
-  return activeIndicators(state).contains(id);
+  return activeIndicators(state.indicators()).contains(id);
 }
 
 bool paused(const MyChartState& state) {
-  return state.exchangePauseUntil && state.services().clock->now() < *state.exchangePauseUntil;
+  return state.candles().exchangePauseUntil &&
+         state.services().clock->now() < *state.candles().exchangePauseUntil;
 }
 
 void pauseFor(MyChartState& state, const market_data::ExchangeBackoffError& error) {
-  state.exchangePauseUntil = state.services().clock->now() + error.wait;
+  state.candles().exchangePauseUntil = state.services().clock->now() + error.wait;
 }
 
 std::string bucketOf(const MyChartState& state, std::int64_t bucketMs) {
@@ -158,7 +159,7 @@ struct TakerJoin {
 // for the next candle (on daily and weekly charts that could be days).
 void forgetTakerKeyAfterPause(MyChartState& state) {
   auto& m = state.marketPanels();
-  const auto wait = *state.exchangePauseUntil - state.services().clock->now();
+  const auto wait = *state.candles().exchangePauseUntil - state.services().clock->now();
   m.takerPauseTimer = state.services().clock->after(
       std::chrono::duration_cast<platform::Clock::Duration>(wait), [weak = state.weak_from_this()] {
         auto self = weak.lock();
@@ -224,11 +225,12 @@ void loadChartTakerFlow(const std::shared_ptr<MyChartState>& state, std::string 
 }  // namespace
 
 std::optional<std::string> pairKeyOf(const MyChartState& state) {
-  if (!state.loadedAnswer || !state.loadedAnswer->symbol || !state.loadedAnswer->timeframe ||
-      state.loadedAnswer->symbol->empty() || state.loadedAnswer->timeframe->empty()) {
+  if (!state.candles().loadedAnswer || !state.candles().loadedAnswer->symbol ||
+      !state.candles().loadedAnswer->timeframe || state.candles().loadedAnswer->symbol->empty() ||
+      state.candles().loadedAnswer->timeframe->empty()) {
     return std::nullopt;
   }
-  return *state.loadedAnswer->symbol + "|" + *state.loadedAnswer->timeframe;
+  return *state.candles().loadedAnswer->symbol + "|" + *state.candles().loadedAnswer->timeframe;
 }
 
 std::int64_t candleStepOf(const MyChartState& state) {
@@ -254,8 +256,8 @@ void requestMarketHistory(MyChartState& state) {
   if (key == m.marketHistoryKey || m.marketHistoryLoading) return;
   m.marketHistoryKey = key;
   m.marketHistoryLoading = true;
-  state.afterFrame([weak = state.weak_from_this(), symbol = *state.loadedAnswer->symbol,
-                    timeframe = *state.loadedAnswer->timeframe, from, to] {
+  state.afterFrame([weak = state.weak_from_this(), symbol = *state.candles().loadedAnswer->symbol,
+                    timeframe = *state.candles().loadedAnswer->timeframe, from, to] {
     if (auto self = weak.lock()) loadMarketHistory(self, symbol, timeframe, from, to);
   });
 }
@@ -272,7 +274,7 @@ void requestChartDerivatives(MyChartState& state) {
     if (!m.derivativesKey) scheduleMarketDataRetry(state, true);
     return;
   }
-  const auto& timeframe = *state.loadedAnswer->timeframe;
+  const auto& timeframe = *state.candles().loadedAnswer->timeframe;
   const std::string period(market_data::binanceStatisticsPeriod(timeframe));
   const auto times = state.model().store().openTimes();
   const auto end = times.back() + step;
@@ -283,7 +285,7 @@ void requestChartDerivatives(MyChartState& state) {
   m.derivativesKey = key;
   m.derivativesLoading = true;
   state.afterFrame([weak = state.weak_from_this(), wantRatios, wantBasis,
-                    symbol = *state.loadedAnswer->symbol, timeframe, period, end, start] {
+                    symbol = *state.candles().loadedAnswer->symbol, timeframe, period, end, start] {
     if (auto self = weak.lock()) {
       loadChartDerivatives(self, wantRatios, wantBasis, symbol, timeframe, period, end, start);
     }
@@ -303,8 +305,8 @@ void requestPriceDerivatives(MyChartState& state) {
   if (key == m.priceDerivativesKey || m.priceDerivativesLoading) return;
   m.priceDerivativesKey = key;
   m.priceDerivativesLoading = true;
-  state.afterFrame([weak = state.weak_from_this(), symbol = *state.loadedAnswer->symbol,
-                    timeframe = *state.loadedAnswer->timeframe, from, to] {
+  state.afterFrame([weak = state.weak_from_this(), symbol = *state.candles().loadedAnswer->symbol,
+                    timeframe = *state.candles().loadedAnswer->timeframe, from, to] {
     auto self = weak.lock();
     if (!self) return;
     auto& m = self->marketPanels();
@@ -331,11 +333,12 @@ void requestPriceDerivatives(MyChartState& state) {
 void requestPremiumIndex(MyChartState& state) {
   if (state.reducedMode()) return;
   auto& m = state.marketPanels();
-  if (!state.loadedAnswer || !state.loadedAnswer->symbol || state.loadedAnswer->symbol->empty()) {
+  if (!state.candles().loadedAnswer || !state.candles().loadedAnswer->symbol ||
+      state.candles().loadedAnswer->symbol->empty()) {
     return;
   }
   if (paused(state)) return;
-  const auto& symbol = *state.loadedAnswer->symbol;
+  const auto& symbol = *state.candles().loadedAnswer->symbol;
   const auto key = symbol + "|" + bucketOf(state, 60'000);
   if (key == m.premiumIndexKey || m.premiumIndexLoading) return;
   m.premiumIndexKey = key;
@@ -384,8 +387,8 @@ void takerFlowSeries(MyChartState& state) {
   if (key == m.takerRequestKey || m.takerLoading) return;
   m.takerRequestKey = key;
   m.takerLoading = true;
-  state.afterFrame([weak = state.weak_from_this(), symbol = *state.loadedAnswer->symbol,
-                    timeframe = *state.loadedAnswer->timeframe, n, start, end] {
+  state.afterFrame([weak = state.weak_from_this(), symbol = *state.candles().loadedAnswer->symbol,
+                    timeframe = *state.candles().loadedAnswer->timeframe, n, start, end] {
     if (auto self = weak.lock()) loadChartTakerFlow(self, symbol, timeframe, n, start, end);
   });
 }
@@ -427,8 +430,9 @@ const MarketStatsSeries& marketStatsSeriesOf(MyChartState& state) {
       kMemoMarketStats, store, [&state, &store, &history] {
         const auto pair = pairKeyOf(state).value_or("");
         const auto& d = state.marketPanels().derivatives;
-        const auto timeframe =
-            state.loadedAnswer ? state.loadedAnswer->timeframe.value_or("") : std::string();
+        const auto timeframe = state.candles().loadedAnswer
+                                   ? state.candles().loadedAnswer->timeframe.value_or("")
+                                   : std::string();
         return marketStatsSeries(d ? &*d : nullptr, pair, timeframe, store.openTimes(),
                                  candleIntervalMs(store.openTimes()), history);
       });

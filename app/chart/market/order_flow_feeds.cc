@@ -16,9 +16,9 @@ constexpr std::int64_t kRecentTradesMs = 900'000;    // 15 minutes of recent tra
 constexpr std::chrono::milliseconds kRepaintDelay{500};
 
 bool feedWanted(const MyChartState& state, ChartIndicatorId id) {
-  return !state.reducedMode() && state.loadedAnswer && state.loadedAnswer->symbol &&
-         !state.loadedAnswer->symbol->empty() && activeIndicators(state).contains(id) &&
-         !state.isIndicatorLocked(id);
+  return !state.reducedMode() && state.candles().loadedAnswer &&
+         state.candles().loadedAnswer->symbol && !state.candles().loadedAnswer->symbol->empty() &&
+         activeIndicators(state.indicators()).contains(id) && !state.isIndicatorLocked(id);
 }
 
 bool foreground(const MyChartState& state) {
@@ -54,7 +54,8 @@ void pruneFeed(market_data::AggTradeFeed& feed, std::int64_t now) {
 void fetchLargeTrades(MyChartState& state) {
   auto& m = state.marketPanels();
   const bool wanted = feedWanted(state, ChartIndicatorId::LargeTrades);
-  const auto symbol = wanted ? market_data::streamSymbol(*state.loadedAnswer->symbol) : "";
+  const auto symbol =
+      wanted ? market_data::streamSymbol(*state.candles().loadedAnswer->symbol) : "";
   if (wanted && m.largeTradeFeed && market_data::streamSymbol(m.largeTradeFeed->symbol()) == symbol)
     return;
   if (m.largeTradeFeed) {
@@ -89,7 +90,8 @@ void startLiquidationFeed(MyChartState& state) {
   auto& m = state.marketPanels();
   const bool wanted = feedWanted(state, ChartIndicatorId::Liquidations) && foreground(state);
   const std::optional<std::string> symbol =
-      wanted ? std::optional(market_data::streamSymbol(*state.loadedAnswer->symbol)) : std::nullopt;
+      wanted ? std::optional(market_data::streamSymbol(*state.candles().loadedAnswer->symbol))
+             : std::nullopt;
   if (symbol == m.liquidationSymbol) return;
   const auto now = nowMsOf(state);
   switchLiquidationSymbol(m.liquidations, m.liquidationSymbol, symbol, now);
@@ -132,7 +134,7 @@ void startLiquidationFeed(MyChartState& state) {
         });
   }
   m.liquidationError = false;
-  m.liquidationStream->connectLiquidationStream(*state.loadedAnswer->symbol);
+  m.liquidationStream->connectLiquidationStream(*state.candles().loadedAnswer->symbol);
 }
 
 const LargeTradesSeries& largeTradesSeriesOf(MyChartState& state) {

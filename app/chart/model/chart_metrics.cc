@@ -8,11 +8,12 @@
 
 namespace chart {
 
-std::pair<int, int> visibleIndexRange(const MyChartState& state, int n) {
+std::pair<int, int> visibleIndexRange(const ViewportState& viewport, int n) {
   if (n < 1) return {0, -1};
-  const int first = std::clamp(state.firstVisibleIndex, 0, n - 1);
-  const int last =
-      state.lastVisibleIndex >= first ? std::clamp(state.lastVisibleIndex, first, n - 1) : n - 1;
+  const int first = std::clamp(viewport.firstVisibleIndex(), 0, n - 1);
+  const int last = viewport.lastVisibleIndex() >= first
+                       ? std::clamp(viewport.lastVisibleIndex(), first, n - 1)
+                       : n - 1;
   return {first, last};
 }
 
@@ -30,12 +31,12 @@ double zoomRatio(double currentScale, double baseScale) {
   return currentScale;
 }
 
-double zoomRatio(const MyChartState& state) {
-  return zoomRatio(state.currentScale, state.baseScale);
+double zoomRatio(const ViewportState& viewport) {
+  return zoomRatio(viewport.scale(), viewport.baseScale);
 }
 
 bool showAllTdCounts(MyChartState& state) {
-  const double ratio = zoomRatio(state);
+  const double ratio = zoomRatio(state.viewport());
   if (state.screen().width >= 900) return ratio >= 3;
   if (ratio < 1.1) return false;
   const int n = state.candleCount();
@@ -44,7 +45,7 @@ bool showAllTdCounts(MyChartState& state) {
   const auto in = state.viewportInputs();
   const double plot = *width - std::clamp(reservedRightWidth(in), 0.0, *width);
   const double span = xAxisMaxForCount(in, n) - xAxisMinForCount(in, n);
-  const double step = plot * matrixScale(state.chartTransform) / span;
+  const double step = plot * matrixScale(state.viewport().transform()) / span;
   return step >= 1.35 * chartAxisFontSize(state.screen());
 }
 

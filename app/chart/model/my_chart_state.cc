@@ -74,22 +74,22 @@ void MyChartState::updateHostConfig(HostConfig host) {
 void MyChartState::dispose() {
   if (mounted_) flushPendingTabSave(*this);
   mounted_ = false;
-  tabSaveTimer.cancel();
-  shortcutSyncCall = {};
-  shortcutPushCall = {};
+  tabs_.tabSaveTimer.cancel();
+  indicators_.shortcutSyncCall = {};
+  indicators_.shortcutPushCall = {};
   rangeHoldTimer_.cancel();
   loadCall_ = {};
   loadFetch_.cancel();
   smcCall_ = {};
-  liveTickTimer.cancel();
+  candles_.liveTickTimer.cancel();
   liveFetch_.cancel();
   olderFetch_.cancel();
   olderCall_ = {};
   market_.dispose();
-  liquidityHistoryCall = {};
+  liquidity_.liquidityHistoryCall = {};
   // The shared book goes back quietly: nothing is shown any more.
-  if (auto held = std::exchange(depthStream, nullptr)) {
-    orderBookFeedAttached = false;
+  if (auto held = std::exchange(liquidity_.depthStream, nullptr)) {
+    liquidity_.orderBookFeedAttached = false;
     depthStreamManager().releaseDepthStream(held);
   }
 }
@@ -123,7 +123,7 @@ void MyChartState::afterFrame(std::function<void()> step) {
 
 void MyChartState::setCandlesLoading(bool loading) {
   if (!mounted_) return;
-  candlesLoading = loading;
+  candles_.candlesLoading = loading;
   notifyChanged();
   afterFrame([weak = weak_from_this(), loading] {
     auto self = weak.lock();
@@ -134,50 +134,47 @@ void MyChartState::setCandlesLoading(bool loading) {
 }
 
 void MyChartState::applyViewport(const InitialViewport& viewport) {
-  maxScale = viewport.maxScale;
-  baseScale = viewport.baseScale;
-  viewportReady = viewport.ready;
-  firstVisibleIndex = viewport.firstIndex;
-  lastVisibleIndex = viewport.lastIndex;
+  viewport_.maxScale = viewport.maxScale;
+  viewport_.baseScale = viewport.baseScale;
+  viewport_.viewportReady = viewport.ready;
+  viewport_.setVisibleWindow(viewport.firstIndex, viewport.lastIndex);
 }
 
 void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<double> shown) {
   if (!mounted_) return;
   // The band follows the right the new answer carries.
   model_.setLiquidityBandShown(
-      enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
-      answer.liquidityHeatmap && orderBookFeedAttached && liquidityLadderShown);
+      indicators_.enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+      answer.liquidityHeatmap && liquidity_.orderBookFeedAttached &&
+      liquidity_.liquidityLadderShown);
   model_.setCandles(answer.data);
   const int n = candleCount();
   const auto viewport = initialViewport(model_.viewportInputs(), n, shown);
 
-  programmaticTransform = true;
+  viewport_.programmaticTransform = true;
   setChartTransform(viewport.matrix, false);
-  leftEdgeArmed = false;
+  viewport_.leftEdgeArmed = false;
   resetChartViewport();
-  programmaticTransform = false;
+  viewport_.programmaticTransform = false;
 
-  loadedAnswer = LoadedAnswer{++answerCounter_,
-                              answer.symbol,
-                              answer.timeframe,
-                              std::move(answer.availableSymbols),
-                              std::move(answer.availableTimeframes),
-                              std::move(answer.lastUpdated),
-                              answer.hasMoreHistory,
-                              std::move(answer.source),
-                              answer.liquidityHeatmap};
-  if (answer.symbol) chartSymbol = answer.symbol;
-  if (answer.timeframe) chartTimeframe = answer.timeframe;
-  hasMoreHistory = answer.hasMoreHistory;
-  pointedCandleIndex.reset();
+  candles_.loadedAnswer = LoadedAnswer{++answerCounter_,
+                                       answer.symbol,
+                                       answer.timeframe,
+                                       std::move(answer.availableSymbols),
+                                       std::move(answer.availableTimeframes),
+                                       std::move(answer.lastUpdated),
+                                       answer.hasMoreHistory,
+                                       std::move(answer.source),
+                                       answer.liquidityHeatmap};
+  if (answer.symbol) candles_.chartSymbol = answer.symbol;
+  if (answer.timeframe) candles_.chartTimeframe = answer.timeframe;
+  candles_.hasMoreHistory = answer.hasMoreHistory;
+  viewport_.pointedCandleIndex.reset();
   applyViewport(viewport);
-  shownPriceMin.reset();
-  shownPriceMax.reset();
-  heldPriceMin.reset();
-  heldPriceMax.reset();
+  viewport_.clearPriceRanges();
   notifyChanged();
 
-  const auto id = loadedAnswer->id;
+  const auto id = candles_.loadedAnswer->id;
   if (viewport.ready) {
     loadOlderPriceCandles(id);
     return;
@@ -191,38 +188,38 @@ void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<
 }
 
 void MyChartState::viewportAfterLayout(std::uint64_t answerId, std::optional<double> shown) {
-  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId) return;
+  if (!mounted_ || !candles_.loadedAnswer || candles_.loadedAnswer->id != answerId) return;
   const int n = candleCount();
   const auto in = model_.viewportInputs();
   if (n == 0 || !chartWidth_ || !(plotWidth(in) > 0)) return;
   const auto viewport = initialViewport(in, n, shown);
-  if (viewport.baseScale > 1 || maxScale != viewport.maxScale) {
-    baseScale = viewport.baseScale;
-    maxScale = viewport.maxScale;
+  if (viewport.baseScale > 1 || viewport_.maxScale != viewport.maxScale) {
+    viewport_.baseScale = viewport.baseScale;
+    viewport_.maxScale = viewport.maxScale;
   }
-  viewportReady = true;
+  viewport_.viewportReady = true;
   if (matrixScale(viewport.matrix) > 1) {
-    programmaticTransform = true;
+    viewport_.programmaticTransform = true;
     setChartTransform(viewport.matrix, false);
-    leftEdgeArmed = false;
-    programmaticTransform = false;
+    viewport_.leftEdgeArmed = false;
+    viewport_.programmaticTransform = false;
   }
   notifyChanged();
 }
 
 void MyChartState::loadOlderPriceCandles(std::uint64_t answerId) {
-  if (!mounted_ || !loadedAnswer || loadedAnswer->id != answerId || olderCandlesLoading ||
-      !hasMoreHistory || !services_.loadOlderPage) {
+  if (!mounted_ || !candles_.loadedAnswer || candles_.loadedAnswer->id != answerId ||
+      candles_.olderCandlesLoading || !candles_.hasMoreHistory || !services_.loadOlderPage) {
     return;
   }
   services_.loadOlderPage(*this, true);
 }
 
 void MyChartState::resetChartViewport() {
-  panPointer.reset();
-  panDistance = 0.0;
-  olderCheckDone = false;
-  if (!programmaticTransform) restartRangeHoldTimer();
+  viewport_.panPointer.reset();
+  viewport_.panDistance = 0.0;
+  viewport_.olderCheckDone = false;
+  if (!viewport_.programmaticTransform) restartRangeHoldTimer();
 }
 
 void MyChartState::restartRangeHoldTimer() {
@@ -230,51 +227,47 @@ void MyChartState::restartRangeHoldTimer() {
   rangeHoldTimer_ = services_.clock->after(kRangeHoldDelay, [weak = weak_from_this()] {
     auto self = weak.lock();
     if (!self || !self->mounted_) return;
-    self->heldPriceMin.reset();
-    self->heldPriceMax.reset();
+    self->viewport().releaseHeldPriceRange();
     self->notifyChanged();
   });
 }
 
 void MyChartState::holdPriceRange() {
   rangeHoldTimer_.cancel();
-  if (!heldPriceMin && !heldPriceMax) {
-    heldPriceMin = shownPriceMin;
-    heldPriceMax = shownPriceMax;
-  }
+  viewport_.holdShownPriceRange();
 }
 
 void MyChartState::releaseHeldPriceRange() {
   rangeHoldTimer_.cancel();
-  heldPriceMin.reset();
-  heldPriceMax.reset();
+  viewport_.releaseHeldPriceRange();
 }
 
 void MyChartState::updateVisibleWindow() {
   if (candleCount() == 0) {
-    firstVisibleIndex = 0;
-    lastVisibleIndex = -1;
+    viewport_.setVisibleWindow(0, -1);
     return;
   }
-  std::tie(firstVisibleIndex, lastVisibleIndex) = model_.timeScale().visibleRange();
+  const auto [first, last] = model_.timeScale().visibleRange();
+  viewport_.setVisibleWindow(first, last);
 }
 
 void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMember) {
-  const double oldScale = matrixScale(chartTransform);
-  const auto oldWindow = std::pair{firstVisibleIndex, lastVisibleIndex};
-  chartTransform = matrix;
-  currentScale = matrixScale(matrix);
-  model_.setTransform(currentScale, matrixTranslationX(matrix));
-  if (!byMember || programmaticTransform) return;
+  const double oldScale = matrixScale(viewport_.transform());
+  const auto oldWindow = std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()};
+  viewport_.setTransform(matrix);
+  model_.setTransform(viewport_.scale(), matrixTranslationX(matrix));
+  if (!byMember || viewport_.programmaticTransform) return;
 
-  if (!isPinching) leftEdgeCheck(oldScale);
+  if (!viewport_.isPinching) leftEdgeCheck(oldScale);
   updateVisibleWindow();
-  const bool scaleChanged = std::fabs(currentScale - oldScale) > 0.0001;
-  if (!scaleChanged && oldWindow == std::pair{firstVisibleIndex, lastVisibleIndex}) return;
-  if (scaleChanged || isPinching || (!panPointer && !drawingPointer)) {
+  const bool scaleChanged = std::fabs(viewport_.scale() - oldScale) > 0.0001;
+  if (!scaleChanged &&
+      oldWindow == std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()})
+    return;
+  if (scaleChanged || viewport_.isPinching ||
+      (!viewport_.panPointer && !viewport_.drawingPointer)) {
     rangeHoldTimer_.cancel();
-    heldPriceMin.reset();
-    heldPriceMax.reset();
+    viewport_.releaseHeldPriceRange();
   } else {
     holdPriceRange();
   }
@@ -282,108 +275,107 @@ void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMembe
 }
 
 void MyChartState::leftEdgeCheck(double oldScale) {
-  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(currentScale) &&
-                            std::fabs(currentScale - oldScale) > 0.0001;
+  const bool scaleChanged = std::isfinite(oldScale) && std::isfinite(viewport_.scale()) &&
+                            std::fabs(viewport_.scale() - oldScale) > 0.0001;
   if (scaleChanged) {
-    leftEdgeArmed = false;
-  } else if (std::fabs(matrixTranslationX(chartTransform)) <= 1) {
+    viewport_.leftEdgeArmed = false;
+  } else if (std::fabs(matrixTranslationX(viewport_.transform())) <= 1) {
     // Reaching the left end pages once; the view has to leave it before it pages again.
-    if (!leftEdgeArmed) return;
-    leftEdgeArmed = false;
-    if (panPointer) olderCheckDone = true;
+    if (!viewport_.leftEdgeArmed) return;
+    viewport_.leftEdgeArmed = false;
+    if (viewport_.panPointer) viewport_.olderCheckDone = true;
     loadOlderCandlesAtLeftEdge(*this);
   } else {
-    leftEdgeArmed = true;
+    viewport_.leftEdgeArmed = true;
   }
 }
 
 void MyChartState::applyLiveRows(std::span<const market_data::Candle> rows,
                                  std::optional<std::string> live) {
-  if (!mounted_ || !loadedAnswer) return;
+  if (!mounted_ || !candles_.loadedAnswer) return;
   if (model_.mergeTail(rows) != CandleStore::MergeOutcome::Merged) return;
-  if (live) loadedAnswer->lastUpdated = std::move(live);
+  if (live) candles_.loadedAnswer->lastUpdated = std::move(live);
   updateVisibleWindow();
   notifyChanged();
 }
 
 void MyChartState::replaceRows(std::span<const market_data::Candle> rows,
                                std::optional<std::string> live, bool newAnswer) {
-  if (!mounted_ || !loadedAnswer) return;
+  if (!mounted_ || !candles_.loadedAnswer) return;
   model_.setCandles(rows);
   if (newAnswer) {
-    loadedAnswer->id = ++answerCounter_;
+    candles_.loadedAnswer->id = ++answerCounter_;
     // The rows now come from the exchange, so older pages continue them from there.
-    loadedAnswer->source = "binance";
-    hasMoreHistory = true;
-    loadedAnswer->hasMoreHistory = true;
-    pointedCandleIndex.reset();
+    candles_.loadedAnswer->source = "binance";
+    candles_.hasMoreHistory = true;
+    candles_.loadedAnswer->hasMoreHistory = true;
+    viewport_.pointedCandleIndex.reset();
   }
-  if (live) loadedAnswer->lastUpdated = std::move(live);
+  if (live) candles_.loadedAnswer->lastUpdated = std::move(live);
   // Same transform on the new axis.
-  model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+  model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
   updateVisibleWindow();
   notifyChanged();
 }
 
 void MyChartState::setOlderCandlesLoading(bool loading) {
   if (!mounted_) return;
-  olderCandlesLoading = loading;
+  candles_.olderCandlesLoading = loading;
   notifyChanged();
 }
 
 void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, bool pageHasMore,
                                   bool fill, std::optional<double> shownAtStart) {
-  if (!mounted_ || !loadedAnswer) return;
+  if (!mounted_ || !candles_.loadedAnswer) return;
   const int before = candleCount();
   model_.prependPage(page);
   const int added = candleCount() - before;
   if (added <= 0) {
     // Nothing older than the rows came (an empty page, or only rows already held).
-    hasMoreHistory = false;
-    loadedAnswer->hasMoreHistory = false;
+    candles_.hasMoreHistory = false;
+    candles_.loadedAnswer->hasMoreHistory = false;
     notifyChanged();
     return;
   }
   const int merged = candleCount();
-  const double scale = currentScale > 0 ? currentScale : 1.0;
+  const double scale = viewport_.scale() > 0 ? viewport_.scale() : 1.0;
   const double newScale = common::zoomForBarCount(before, merged, scale, 1.2);
-  hasMoreHistory = pageHasMore;
-  loadedAnswer->hasMoreHistory = pageHasMore;
-  maxScale = std::max(maxZoomForCount(merged), newScale);
-  baseScale = std::clamp(baseScale * newScale / scale, 1.0, 256.0);
-  if (pointedCandleIndex) *pointedCandleIndex += added;
+  candles_.hasMoreHistory = pageHasMore;
+  candles_.loadedAnswer->hasMoreHistory = pageHasMore;
+  viewport_.maxScale = std::max(maxZoomForCount(merged), newScale);
+  viewport_.baseScale = std::clamp(viewport_.baseScale * newScale / scale, 1.0, 256.0);
+  if (viewport_.pointedCandleIndex) *viewport_.pointedCandleIndex += added;
 
-  programmaticTransform = true;
+  viewport_.programmaticTransform = true;
   if (!fill) {
     if (std::fabs(newScale - scale) > 0.0001) {
       // The candles keep their width; the left edge shows the oldest new rows.
-      auto m = chartTransform;
+      auto m = viewport_.transform();
       for (int axis = 0; axis < 3; ++axis) {
         for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(axis * 4 + r)] *= newScale / scale;
       }
       m[12] = 0;
       setChartTransform(m, false);
     } else {
-      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
+      model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
     }
     updateVisibleWindow();
   } else {
-    const auto shown = viewportReady && scale > 1.0001 ? shownAtStart : std::nullopt;
+    const auto shown = viewport_.viewportReady && scale > 1.0001 ? shownAtStart : std::nullopt;
     const auto viewport = initialViewport(model_.viewportInputs(), merged, shown);
     if (viewport.ready) {
       setChartTransform(viewport.matrix, false);
-      leftEdgeArmed = false;
-      maxScale = std::max(viewport.maxScale, maxScale);
-      firstVisibleIndex = viewport.firstIndex;
-      lastVisibleIndex = viewport.lastIndex;
+      viewport_.leftEdgeArmed = false;
+      viewport_.maxScale = std::max(viewport.maxScale, viewport_.maxScale);
+      viewport_.setVisibleWindow(viewport.firstIndex, viewport.lastIndex);
     } else {
-      model_.setTransform(currentScale, matrixTranslationX(chartTransform));
-      afterFrame([weak = weak_from_this(), id = loadedAnswer->id, shown] {
+      model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
+      afterFrame([weak = weak_from_this(), id = candles_.loadedAnswer->id, shown] {
         if (auto self = weak.lock()) self->viewportAfterLayout(id, shown);
       });
     }
   }
-  programmaticTransform = false;
+  viewport_.programmaticTransform = false;
   notifyChanged();
 }
 
@@ -392,30 +384,7 @@ bool MyChartState::hasSessionToken() const {
 }
 
 bool MyChartState::liquidityHeatmapAllowed() const {
-  return loadedAnswer && loadedAnswer->liquidityHeatmap;
-}
-
-bool missingInReducedMode(indicators::ChartIndicatorId id) {
-  using indicators::ChartIndicatorId;
-  switch (id) {
-    case ChartIndicatorId::Ichimoku:
-    case ChartIndicatorId::Oi:
-    case ChartIndicatorId::Bbi:
-    case ChartIndicatorId::StochRsi:
-    case ChartIndicatorId::Dmi:
-    case ChartIndicatorId::Obv:
-    case ChartIndicatorId::LargeTrades:
-    case ChartIndicatorId::TakerFlow:
-    case ChartIndicatorId::TradeCount:
-    case ChartIndicatorId::Liquidations:
-    case ChartIndicatorId::Ao:
-    case ChartIndicatorId::Brar:
-    case ChartIndicatorId::Wvf:
-    case ChartIndicatorId::Liquidity:
-      return true;
-    default:
-      return false;
-  }
+  return candles_.loadedAnswer && candles_.loadedAnswer->liquidityHeatmap;
 }
 
 void MyChartState::setReducedMode(bool reduced) {
@@ -427,10 +396,7 @@ void MyChartState::setReducedMode(bool reduced) {
 }
 
 void MyChartState::dropReducedModeIndicators() {
-  if (!reducedMode_) return;
-  for (auto* set : {&enabledIndicators, &sketchIndicators})
-    std::erase_if(*set, missingInReducedMode);
-  for (auto* order : {&panelOrder, &sketchPanelOrder}) std::erase_if(*order, missingInReducedMode);
+  if (reducedMode_) indicators_.dropMissingInReducedMode();
 }
 
 bool MyChartState::isIndicatorLocked(indicators::ChartIndicatorId id) const {
@@ -450,25 +416,27 @@ bool MyChartState::isIndicatorLocked(indicators::ChartIndicatorId id) const {
 }
 
 bool MyChartState::liquidityOverlayEnabled() const {
-  return enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
+  return indicators_.enabledIndicators.contains(indicators::ChartIndicatorId::Liquidity) &&
          !isIndicatorLocked(indicators::ChartIndicatorId::Liquidity);
 }
 
 bool MyChartState::liquidityBandShown() const {
-  return liquidityOverlayEnabled() && orderBookFeedAttached && liquidityLadderShown;
+  return liquidityOverlayEnabled() && liquidity_.orderBookFeedAttached &&
+         liquidity_.liquidityLadderShown;
 }
 
 bool MyChartState::isExchangeOnlyTimeframe(const std::optional<std::string>& timeframe) const {
   if (!timeframe) return false;
   const bool fallback = std::ranges::find(kExchangeFallbackTimeframes, *timeframe) !=
                         std::end(kExchangeFallbackTimeframes);
-  return fallback && std::ranges::find(serverTimeframes, *timeframe) == serverTimeframes.end();
+  return fallback && std::ranges::find(candles_.serverTimeframes, *timeframe) ==
+                         candles_.serverTimeframes.end();
 }
 
 std::vector<std::string> MyChartState::offeredTimeframes() const {
   std::vector<std::string> offered(std::begin(kExchangeFallbackTimeframes),
                                    std::end(kExchangeFallbackTimeframes));
-  for (const auto& timeframe : serverTimeframes) {
+  for (const auto& timeframe : candles_.serverTimeframes) {
     if (std::ranges::find(offered, timeframe) == offered.end()) offered.push_back(timeframe);
   }
   std::ranges::stable_sort(offered, {}, [](const std::string& timeframe) {
@@ -495,17 +463,18 @@ std::string MyChartState::candleTimestamp(int index) const {
 }
 
 std::string MyChartState::activeTimeframe() const {
-  if (loadedAnswer && loadedAnswer->timeframe) return *loadedAnswer->timeframe;
-  return chartTimeframe.value_or("");
+  if (candles_.loadedAnswer && candles_.loadedAnswer->timeframe)
+    return *candles_.loadedAnswer->timeframe;
+  return candles_.chartTimeframe.value_or("");
 }
 
 bool MyChartState::isCurrentCandleRequest(std::int64_t requestId) const {
-  return mounted_ && candleRequestId == requestId;
+  return mounted_ && candles_.candleRequestId == requestId;
 }
 
 std::optional<double> MyChartState::visibleCandleCount() const {
   const int n = candleCount();
-  const double scale = matrixScale(chartTransform);
+  const double scale = matrixScale(viewport_.transform());
   if (n == 0 || !(scale > 0)) return std::nullopt;
   return n / scale;
 }
@@ -513,7 +482,7 @@ std::optional<double> MyChartState::visibleCandleCount() const {
 bool MyChartState::smcOverlayAvailable() const {
   const auto* session = services_.session;
   return (session && (session->fields().isAdmin || session->fields().isSubadmin)) ||
-         smcAccessGranted;
+         header_.smcAccessGranted;
 }
 
 void MyChartState::checkSmcAccess() {
@@ -523,8 +492,8 @@ void MyChartState::checkSmcAccess() {
   smcCall_ =
       fetchSmcAccess(services_.api, *session->token(), [weak = weak_from_this()](bool available) {
         auto self = weak.lock();
-        if (!self || !self->mounted_ || !available || self->smcAccessGranted) return;
-        self->smcAccessGranted = true;
+        if (!self || !self->mounted_ || !available || self->header().smcAccessGranted) return;
+        self->header().smcAccessGranted = true;
         self->notifyChanged();
       });
 }

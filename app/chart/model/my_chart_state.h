@@ -1,10 +1,10 @@
 #pragma once
 // The state of one price chart (the My Charts view and every My Chart card own one): the
-// applied price-candles answer with its symbol and timeframe, the loading flag and the request
-// counter that lets only the newest load apply, the indicator locks, the zoom-and-pan transform
-// with the visible candle window and the held price range, and the chart model that holds the
-// candles and everything derived from them. Main-loop thread only; every asynchronous step
-// checks after each wait that the chart is still mounted.
+// composition of its groups' states (candle load, viewport, tabs, panels, indicators, liquidity,
+// header, watch, market panels), each kept in its group's folder, with the chart model that
+// holds the candles and everything derived from them, and the steps that change more than one
+// group (an applied answer, a new transform, the row merges, the locks). Main-loop thread only;
+// every asynchronous step checks after each wait that the chart is still mounted.
 
 #include <chrono>
 #include <cstdint>
@@ -17,16 +17,24 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/candles/candle_load_state.h"
 #include "chart/candles/price_candles_answer.h"
 #include "chart/candles/price_candles_client.h"
+#include "chart/header/header_state.h"
+#include "chart/header/indicator_state.h"
 #include "chart/header/smc_access.h"
 #include "chart/liquidity/liquidity_settings.h"
+#include "chart/liquidity/liquidity_state.h"
 #include "chart/market/market_panel_state.h"
 #include "chart/model/chart_model.h"
 #include "chart/model/local_time_zone.h"
 #include "chart/panels/panel_column_layout.h"
+#include "chart/panels/panels_state.h"
 #include "chart/tabs/chart_tab_setup.h"
+#include "chart/tabs/tabs_state.h"
 #include "chart/viewport/chart_viewport.h"
+#include "chart/viewport/viewport_state.h"
+#include "chart/watch/watch_state.h"
 #include "common/layout_rules.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -44,15 +52,6 @@
 namespace chart {
 
 class ChartTabStore;
-
-// The pointer over a sub-panel: the panel, the value of its scale at the pointer's height and
-// the pointer's y in that panel's chart.
-struct SubPanelPointer {
-  indicators::ChartIndicatorId id{};
-  double value = 0;
-  double y = 0;
-  friend bool operator==(const SubPanelPointer&, const SubPanelPointer&) = default;
-};
 
 // What the dashboard's linked coin says when a chart starts.
 struct LinkedCoinView {
@@ -81,33 +80,10 @@ struct TextInputRequest {
   std::string saveKey;
 };
 
-// The indicators a chart in its reduced form goes without.
-bool missingInReducedMode(indicators::ChartIndicatorId id);
-
 // The timeframes the chart takes from Binance when the server does not offer them.
 inline constexpr std::string_view kExchangeFallbackTimeframes[] = {"1m", "3m", "5m", "2d",
                                                                    "3d", "5d", "1w"};
 inline constexpr std::chrono::milliseconds kRangeHoldDelay{180};
-
-// The coin the dashboard's linked coin put on the chart, and the one it replaced.
-struct LinkedCoinSwitch {
-  std::optional<std::string> linkedSymbol;
-  std::optional<std::string> replacedSymbol;
-};
-
-// The applied answer without its rows (they live in the chart model's candle store); `id`
-// tells one applied answer from the next.
-struct LoadedAnswer {
-  std::uint64_t id = 0;
-  std::optional<std::string> symbol;
-  std::optional<std::string> timeframe;
-  std::vector<std::string> availableSymbols;
-  std::vector<std::string> availableTimeframes;
-  std::optional<std::string> lastUpdated;
-  bool hasMoreHistory = false;
-  std::optional<std::string> source;
-  bool liquidityHeatmap = false;
-};
 
 class MyChartState : public std::enable_shared_from_this<MyChartState> {
  public:
@@ -174,28 +150,32 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   void dispose();
   bool mounted() const { return mounted_; }
 
-  // Answer, symbol and loading.
-  std::optional<LoadedAnswer> loadedAnswer;
-  std::optional<std::string> chartSymbol;
-  std::optional<std::string> chartTimeframe;
-  std::vector<std::string> serverTimeframes;
-  std::int64_t candleRequestId = 0;
+  // The groups' states. Each group's functions take its own; the chart state composes them and
+  // keeps the steps that change more than one (an applied answer, a new transform).
+  CandleLoadState& candles() { return candles_; }
+  const CandleLoadState& candles() const { return candles_; }
+  ViewportState& viewport() { return viewport_; }
+  const ViewportState& viewport() const { return viewport_; }
+  TabsState& tabs() { return tabs_; }
+  const TabsState& tabs() const { return tabs_; }
+  PanelsState& panels() { return panels_; }
+  const PanelsState& panels() const { return panels_; }
+  IndicatorState& indicators() { return indicators_; }
+  const IndicatorState& indicators() const { return indicators_; }
+  LiquidityState& liquidity() { return liquidity_; }
+  const LiquidityState& liquidity() const { return liquidity_; }
+  HeaderState& header() { return header_; }
+  const HeaderState& header() const { return header_; }
+  WatchState& watch() { return watch_; }
+  const WatchState& watch() const { return watch_; }
+
+  // Set once the stored choices are in (a candle load waits for them).
   bool preferencesLoaded = false;
-  bool candlesLoading = false;
-  bool hasMoreHistory = true;
-  bool olderCandlesLoading = false;
-  std::optional<std::chrono::system_clock::time_point> lastOlderLoadAt;
-  std::optional<std::chrono::system_clock::time_point> exchangePauseUntil;
-  LinkedCoinSwitch linkedCoinSwitch;
+  // The suffix of every stored key of this chart (the member's scope).
   std::string keyScope;
   // The key of the capture boundary around the chart's header and panels (the image export).
   std::string chartCaptureKey;
 
-  // The live update every 3 s and the gap repair (candle_history.h).
-  platform::Timer liveTickTimer;
-  bool liveUpdateBusy = false;
-  std::optional<std::string> lastGapKey;
-  std::optional<std::chrono::system_clock::time_point> lastGapReloadAt;
   market_data::ReconnectBackoff& liveBackoff() { return liveBackoff_; }
   bool chartActive() const {
     return chartShown && (!services_.chartActive || services_.chartActive());
@@ -207,20 +187,6 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   void holdOlderStep(market_data::FetchHandle fetch) { olderFetch_ = std::move(fetch); }
   void holdOlderStep(PriceCandlesCall call) { olderCall_ = std::move(call); }
 
-  // Indicators.
-  std::set<indicators::ChartIndicatorId> enabledIndicators;
-  std::vector<indicators::ChartIndicatorId> panelOrder;
-  bool defaultIndicatorsUsed = false;
-  // The pinned shortcuts, in pin order; none until the member or a store gives them.
-  std::optional<std::vector<indicators::ChartIndicatorId>> shortcutSet;
-  int shortcutRevision = 0;
-  // A saved sketch open on the chart has its own indicators and panels.
-  bool sketchMode = false;
-  std::set<indicators::ChartIndicatorId> sketchIndicators;
-  std::vector<indicators::ChartIndicatorId> sketchPanelOrder;
-  // Set when a sketch's indicators or panels change (the sketch banner reads it as changed).
-  bool sketchChanged = false;
-
   // The reduced form of a chart (one built without the sketch feature): the indicators it has
   // none of leave the sets, the order-flow feeds, the taker load, the premium index and the
   // service's market history are never asked for, and nothing is locked.
@@ -230,65 +196,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   // and the sketch's); called wherever a whole set is put in. Nothing outside the reduced form.
   void dropReducedModeIndicators();
 
-  // The panel column (panel_column_layout.h) and its sub-panels (sub_panel_actions.h).
-  std::optional<indicators::ChartIndicatorId> fullScreenPanelId;
-  bool panelEditMode = false;
-  std::vector<SubPanelExtent> subPanelExtents;
-  std::vector<indicators::ChartIndicatorId> panelsNearView;
-  std::set<int> touchPointers;  // touch pointers down on the panel column
-  std::optional<indicators::ChartIndicatorId> pointerPanelId;
-  common::Observable<std::optional<SubPanelPointer>> subPanelPointer;
-
-  // Display switches kept with the preferences.
-  bool showReadout = true;
-  bool showTakerDivergences = false;
-  bool watchPanelShown = true;
-  bool tourRequested = false;
-
-  // Coin tabs: the row, the member's active one and the setups of every tab.
-  std::vector<std::string> coinTabs;
-  std::optional<std::string> activeTabKey;
-  TabSetups tabSetups;
-  std::unique_ptr<ChartTabStore> chartTabStore;
-  platform::Timer tabSaveTimer;
-  bool tabSavePending = false;
-  // The preference steps in flight; dropped at teardown.
-  core::ApiCall shortcutSyncCall;
-  core::ApiCall shortcutPushCall;
-  bool smcAccessGranted = false;
-  // The depth stream and the ladder setting of the liquidity overlay.
-  bool orderBookFeedAttached = false;
-  bool liquidityLadderShown = true;
-  // The liquidity overlay's settings (replaced whole) and the depth stream it reads.
-  LiquiditySettingsPtr liquiditySettings = defaultLiquiditySettings();
   // The process's depth streams (the services' manager, else the shared one).
   market_data::DepthStreamManager& depthStreamManager() const;
-  std::shared_ptr<market_data::OrderBookDepthStream> depthStream;
-  bool liquiditySettingsRead = false;
-  core::ApiCall liquidityHistoryCall;
-
-  // Transform and visible window.
-  common::Matrix4 chartTransform = common::kIdentity4;
-  double currentScale = 1.0;
-  double baseScale = 1.0;
-  double maxScale = 8.0;
-  double lastSeenScale = 1.0;
-  bool viewportReady = false;
-  bool programmaticTransform = false;
-  bool leftEdgeArmed = false;
-  int firstVisibleIndex = 0;
-  int lastVisibleIndex = -1;
-  bool allTdCountsShown = false;
-
-  // Pointer, gestures and the held price range.
-  std::optional<int> panPointer;
-  std::optional<int> drawingPointer;
-  double panDistance = 0.0;
-  bool olderCheckDone = false;
-  bool isPinching = false;
-  std::optional<int> pointedCandleIndex;
-  std::optional<double> shownPriceMin, shownPriceMax;
-  std::optional<double> heldPriceMin, heldPriceMax;
 
   // The candles and everything derived from them.
   ChartModel& model() { return model_; }
@@ -382,6 +291,14 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
 
   Services services_;
   HostConfig host_;
+  CandleLoadState candles_;
+  ViewportState viewport_;
+  TabsState tabs_;
+  PanelsState panels_;
+  IndicatorState indicators_;
+  LiquidityState liquidity_;
+  HeaderState header_;
+  WatchState watch_;
   bool mounted_ = true;
   bool reducedMode_ = false;
   ChartModel model_;

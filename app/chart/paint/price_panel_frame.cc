@@ -29,11 +29,11 @@ struct Gathered {
   const std::vector<indicators::RsiDivergenceSignal>* divergences = nullptr;
 };
 
-Gathered gather(MyChartState& state) {
+Gathered gather(const PricePanelInput& in) {
   Gathered out;
-  auto& memo = state.model().memo();
-  const auto& store = state.model().store();
-  const auto& on = state.enabledIndicators;
+  auto& memo = *in.memo;
+  const auto& store = *in.store;
+  const auto& on = *in.enabled;
   const auto series = [&](ChartIndicatorId id,
                           std::string_view key) -> const indicators::DerivedSeries* {
     if (!on.contains(id)) return nullptr;
@@ -71,10 +71,10 @@ Gathered gather(MyChartState& state) {
   return out;
 }
 
-Extremes lineExtremes(MyChartState& state, int first, int last) {
+Extremes lineExtremes(const PricePanelInput& in, int first, int last) {
   Extremes lines;
-  auto& memo = state.model().memo();
-  const auto& store = state.model().store();
+  auto& memo = *in.memo;
+  const auto& store = *in.store;
   const std::pair<ChartIndicatorId, std::string_view> widening[] = {
       {ChartIndicatorId::Ma, keys::kMa},
       {ChartIndicatorId::Ema, keys::kEma},
@@ -85,7 +85,7 @@ Extremes lineExtremes(MyChartState& state, int first, int last) {
       {ChartIndicatorId::Ichimoku, keys::kIchimoku},
       {ChartIndicatorId::Boll, keys::kBoll}};
   for (const auto& [id, key] : widening)
-    if (state.enabledIndicators.contains(id))
+    if (in.enabled->contains(id))
       mergeExtremes(lines, memo.priceRangeExtremes(key, store, first, last));
   return lines;
 }
@@ -101,14 +101,44 @@ std::string divergenceText(const indicators::RsiDivergenceSignal& signal,
 
 }  // namespace
 
-PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& box,
+PricePanelInput pricePanelInput(MyChartState& state) {
+  PricePanelInput in;
+  auto& model = state.model();
+  in.store = &model.store();
+  in.memo = &model.memo();
+  in.time = &model.timeScale();
+  in.screen = state.screen();
+  in.viewport = state.viewportInputs();
+  in.chartWidth = state.chartWidth();
+  const auto& viewport = state.viewport();
+  in.scale = matrixScale(viewport.transform());
+  in.enabled = &state.indicators().enabledIndicators;
+  const int n = state.candleCount();
+  std::tie(in.first, in.last) = visibleIndexRange(state.viewport(), n);
+  // Asked only with the TD counts on, as the frame reads it only then.
+  in.allTdCountsZoom =
+      n > 0 && in.enabled->contains(ChartIndicatorId::Td) && showAllTdCounts(state);
+  in.heldMin = viewport.heldPriceMin();
+  in.heldMax = viewport.heldPriceMax();
+  in.focused = focusedCandleIndex(state.viewport(), n);
+  in.timestamp = [&state](int i) { return state.candleTimestamp(i); };
+  in.timeframe = state.activeTimeframe();
+  in.symbol = state.candles().chartSymbol.value_or("");
+  if (state.liquidityOverlayEnabled() && state.liquidity().depthStream) {
+    in.depth = state.liquidity().depthStream.get();
+    in.liquiditySettings = state.liquidity().liquiditySettings.get();
+  }
+  return in;
+}
+
+PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanelBox& box,
                                      const ChartStyle& style, TextPainter& text,
                                      texts::Language language) {
   PricePanelFrame frame;
-  const auto& store = state.model().store();
+  const auto& store = *in.store;
   const int n = static_cast<int>(store.size());
-  const auto& screen = state.screen();
-  const auto inputs = state.viewportInputs();
+  const auto& screen = in.screen;
+  const auto& inputs = in.viewport;
   auto& g = frame.geometry;
   g.width = box.width;
   g.height = box.height;
@@ -116,28 +146,26 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
   g.labelWidth = inputs.priceAxisLabelWidth;
   g.timeAxisHeight = timeAxisHeight(screen);
   g.deviceScale = box.deviceScale;
-  g.time = &state.model().timeScale();
+  g.time = in.time;
   if (n == 0) return frame;
 
-  const Gathered series = gather(state);
+  const Gathered series = gather(in);
   const double fontSize = chartAxisFontSize(screen);
-  frame.allTdCounts = series.td && showAllTdCounts(state);
-  state.allTdCountsShown = frame.allTdCounts;
-  std::tie(frame.first, frame.last) = visibleIndexRange(state, n);
+  frame.allTdCounts = series.td && in.allTdCountsZoom;
+  frame.drawn.allTdCounts = frame.allTdCounts;
+  frame.first = in.first, frame.last = in.last;
   const Extremes window = store.priceExtremes(frame.first, frame.last);
 
-  const auto range = pricePanelRange(
-      {window, lineExtremes(state, frame.first, frame.last), box.panelHeight, g.timeAxisHeight,
-       fontSize, series.td != nullptr, state.heldPriceMin, state.heldPriceMax});
+  const auto range =
+      pricePanelRange({window, lineExtremes(in, frame.first, frame.last), box.panelHeight,
+                       g.timeAxisHeight, fontSize, series.td != nullptr, in.heldMin, in.heldMax});
   if (!range) return frame;
   g.range = *range;
-  state.shownPriceMin = range->min;
-  state.shownPriceMax = range->max;
+  frame.drawn.shownRange = *range;
 
   const auto columns = store.columns();
   const double span = g.time->xMax() - g.time->xMin();
-  const double body = candleBodyWidth(state.chartWidth(), span, matrixScale(state.chartTransform),
-                                      style.wide, frame.allTdCounts);
+  const double body = candleBodyWidth(in.chartWidth, span, in.scale, style.wide, frame.allTdCounts);
   CandleLayerInputs candleInputs{
       columns.open,
       columns.high,
@@ -149,8 +177,7 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
       candleWickWidth(body, style.wide),
       fontSize,
       screen.narrow(),
-      TimeAxisContext{g.time, [&state](int i) { return state.candleTimestamp(i); },
-                      state.activeTimeframe(), screen.narrow(), text.widthFunction()},
+      TimeAxisContext{g.time, in.timestamp, in.timeframe, screen.narrow(), text.widthFunction()},
       timeLabelIntervalFor(frame.last - frame.first + 1)};
   frame.candles = buildCandleLayerView(candleInputs, g, text);
   frame.overlays = buildOverlayLinesView(series.overlays, frame.first, frame.last, g, style);
@@ -190,11 +217,10 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
     const texts::AppLocalizations localizations(language);
     const auto openTimes = store.openTimes();
     const indicators::DivergenceTooltipContext context{
-        state.chartSymbol.value_or(""), state.activeTimeframe(),
-        [&state, openTimes](std::int64_t openTimeMs) {
+        in.symbol, in.timeframe, [&in, openTimes](std::int64_t openTimeMs) {
           const auto at = std::lower_bound(openTimes.begin(), openTimes.end(), openTimeMs);
           const int i = static_cast<int>(at - openTimes.begin());
-          return formatTimeAxisLabel(state.candleTimestamp(i), state.activeTimeframe());
+          return formatTimeAxisLabel(in.timestamp(i), in.timeframe);
         }};
     for (const auto& d : *series.divergences) {
       const bool up = d.kind == indicators::RsiDivergenceKind::Up;
@@ -214,31 +240,29 @@ PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& b
   if (series.zones) so.zones = *series.zones;
   if (series.divergences) so.divergences = *series.divergences;
 
-  frame.legendLines = pricePanelLegend(state, style, language);
+  frame.legendLines = pricePanelLegend(in, style, language);
   return frame;
 }
 
-std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& style,
+std::vector<LegendLine> pricePanelLegend(const PricePanelInput& in, const ChartStyle& style,
                                          texts::Language language) {
-  const auto& store = state.model().store();
+  const auto& store = *in.store;
   const int n = static_cast<int>(store.size());
   if (n == 0) return {};
-  const Gathered series = gather(state);
+  const Gathered series = gather(in);
   const auto columns = store.columns();
   // The legend reads the focused candle.
-  const int d = focusedCandleIndex(state, n);
+  const int d = in.focused;
   LegendInputs legend;
-  legend.candle =
-      LegendCandle{formatTimeAxisLabel(state.candleTimestamp(d), state.activeTimeframe(), true),
-                   columns.open[d], columns.high[d], columns.low[d], columns.close[d]};
+  legend.candle = LegendCandle{formatTimeAxisLabel(in.timestamp(d), in.timeframe, true),
+                               columns.open[d], columns.high[d], columns.low[d], columns.close[d]};
   legend.index = d;
   legend.series = series.overlays;
   legend.td = series.td;
   if (series.zones) legend.zones = *series.zones;
   if (series.swing) legend.swing = *series.swing;
-  if (state.liquidityOverlayEnabled() && state.depthStream)
-    legend.liquidityStatus =
-        liquidityStatusLines(language, state.depthStream.get(), *state.liquiditySettings);
+  if (in.depth && in.liquiditySettings)
+    legend.liquidityStatus = liquidityStatusLines(language, in.depth, *in.liquiditySettings);
   return buildLegendLines(legend, style, language);
 }
 
@@ -280,9 +304,9 @@ PriceTagsView pricePanelTags(const PricePanelFrame& frame, const MyChartState& s
                              const ChartPointer& pointer, const ChartStyle& style) {
   std::optional<double> crosshair;
   const auto& g = frame.geometry;
-  if (state.pointedCandleIndex && *state.pointedCandleIndex >= 0 &&
-      *state.pointedCandleIndex < state.candleCount() && g.usable())
-    crosshair = g.xOf(*state.pointedCandleIndex);
+  if (state.viewport().pointedCandleIndex && *state.viewport().pointedCandleIndex >= 0 &&
+      *state.viewport().pointedCandleIndex < state.candleCount() && g.usable())
+    crosshair = g.xOf(*state.viewport().pointedCandleIndex);
   return buildPriceTagsView(frame.lastCandle, pointer.price(), pointer.time(), crosshair, g, style);
 }
 

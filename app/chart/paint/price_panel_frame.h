@@ -1,11 +1,15 @@
 #pragma once
-// One frame of the price panel, built from the chart state: the window, the drawn price range,
-// the candle layer, the overlay lines, the TD labels, the overlay labels and the legend lines,
-// as plain views. The cached band (everything but the cursor) is painted from it; the cursor
-// band is built apart, from the frame's geometry and the pointer alone.
+// One frame of the price panel, built from a plain input read off the chart state: the window,
+// the drawn price range, the candle layer, the overlay lines, the TD labels, the overlay labels
+// and the legend lines, as plain views. The cached band (everything but the cursor) is painted
+// from it; the cursor band is built apart, from the frame's geometry and the pointer alone. The
+// builder writes no state: what it measured comes back in `PricePanelFrame::drawn`, and the
+// caller hands that to the chart's viewport.
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <cairo.h>
@@ -17,10 +21,19 @@
 #include "chart/paint/price_tags.h"
 #include "chart/paint/structure_overlays.h"
 #include "chart/viewport/chart_pointer.h"
+#include "chart/viewport/viewport_state.h"
 #include "drawings/paint/drawing_layer_cache.h"
+#include "indicators/indicator_catalogue.h"
 
 namespace chart {
 class MyChartState;
+class CandleStore;
+class SeriesMemo;
+struct LiquiditySettings;
+}  // namespace chart
+
+namespace market_data {
+class OrderBookDepthStream;
 }
 
 namespace chart::paint {
@@ -42,6 +55,30 @@ struct StructureOverlays {
   Argb up = 0, down = 0;
 };
 
+// What a frame reads, taken from the chart state (`pricePanelInput`). The memo is the series
+// cache (filled on demand); everything else is only read.
+struct PricePanelInput {
+  const CandleStore* store = nullptr;
+  SeriesMemo* memo = nullptr;
+  const TimeScale* time = nullptr;
+  ScreenMetrics screen;
+  ViewportInputs viewport;
+  std::optional<double> chartWidth;
+  double scale = 1;  // the transform's
+  const std::set<indicators::ChartIndicatorId>* enabled = nullptr;
+  int first = 0, last = -1;      // the visible window
+  bool allTdCountsZoom = false;  // zoomed in far enough to label every TD count
+  std::optional<double> heldMin, heldMax;
+  int focused = -1;                           // the legend's candle
+  std::function<std::string(int)> timestamp;  // candle i's local date-time
+  std::string timeframe;
+  std::string symbol;
+  // The book and settings of the liquidity status lines; none while the overlay is off.
+  const market_data::OrderBookDepthStream* depth = nullptr;
+  const LiquiditySettings* liquiditySettings = nullptr;
+};
+PricePanelInput pricePanelInput(MyChartState& state);
+
 struct PricePanelFrame {
   PanelGeometry geometry;
   int first = 0, last = -1;
@@ -59,14 +96,14 @@ struct PricePanelFrame {
   std::uint64_t drawingRevision = 0;
   drawings::paint::DrawingLayerCache* drawingCache = nullptr;
   drawings::paint::DrawingText* drawingText = nullptr;
+  DrawnPriceFrame drawn;  // for the caller to apply to the viewport
 };
 
-// Also writes the drawn range and the all-counts flag into the state.
-PricePanelFrame buildPricePanelFrame(MyChartState& state, const PricePanelBox& box,
+PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanelBox& box,
                                      const ChartStyle& style, TextPainter& text,
                                      texts::Language language);
 // The legend lines of the focused candle (the pointed one, else the last in view).
-std::vector<LegendLine> pricePanelLegend(MyChartState& state, const ChartStyle& style,
+std::vector<LegendLine> pricePanelLegend(const PricePanelInput& in, const ChartStyle& style,
                                          texts::Language language);
 // The background, grid, candles, overlays and labels.
 // `behind` paints between the background and the candles (the liquidity heat image).

@@ -51,8 +51,8 @@ struct Reading {
   int first = 0, last = -1;
 
   explicit Reading(SubPanelContext& c) : state(c.state), n(c.state.candleCount()) {
-    focused = focusedCandleIndex(state, n);
-    std::tie(first, last) = visibleIndexRange(state, n);
+    focused = focusedCandleIndex(state.viewport(), n);
+    std::tie(first, last) = visibleIndexRange(state.viewport(), n);
   }
   const indicators::DerivedSeries* series(std::string_view key, std::size_t columns) {
     auto& model = state.model();

@@ -10,25 +10,25 @@
 
 namespace chart {
 
-std::set<ChartIndicatorId>& activeIndicators(MyChartState& state) {
-  return state.sketchMode ? state.sketchIndicators : state.enabledIndicators;
+std::set<ChartIndicatorId>& activeIndicators(IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchIndicators : indicators.enabledIndicators;
 }
-const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state) {
-  return indicatorsInUse(state);
+const std::set<ChartIndicatorId>& activeIndicators(const IndicatorState& indicators) {
+  return indicatorsInUse(indicators);
 }
-std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state) {
-  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+std::vector<ChartIndicatorId>& activePanelOrder(IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchPanelOrder : indicators.panelOrder;
 }
-const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state) {
-  return state.sketchMode ? state.sketchPanelOrder : state.panelOrder;
+const std::vector<ChartIndicatorId>& activePanelOrder(const IndicatorState& indicators) {
+  return indicators.sketchMode ? indicators.sketchPanelOrder : indicators.panelOrder;
 }
 
 namespace {
 
 // The sketch is marked changed while one is open; the chart's preferences are saved otherwise.
 void saveChoices(MyChartState& state) {
-  if (state.sketchMode) {
-    state.sketchChanged = true;
+  if (state.indicators().sketchMode) {
+    state.indicators().sketchChanged = true;
   } else {
     saveMyChartPreferences(state);
   }
@@ -41,56 +41,56 @@ texts::Language languageOf(const MyChartState& state) {
 }  // namespace
 
 void onChartPinchStart(MyChartState& state) {
-  state.isPinching = true;
-  state.panPointer.reset();
-  state.panDistance = 0;
+  state.viewport().isPinching = true;
+  state.viewport().panPointer.reset();
+  state.viewport().panDistance = 0;
   state.releaseHeldPriceRange();
-  if (state.pointedCandleIndex) {
-    state.pointedCandleIndex.reset();
+  if (state.viewport().pointedCandleIndex) {
+    state.viewport().pointedCandleIndex.reset();
     state.notifyChanged();
   }
 }
 
 void onChartPinchEnd(MyChartState& state) {
-  if (!state.touchPointers.empty()) return;
-  state.isPinching = false;
-  state.leftEdgeArmed = false;
+  if (!state.panels().touchPointers.empty()) return;
+  state.viewport().isPinching = false;
+  state.viewport().leftEdgeArmed = false;
   state.restartRangeHoldTimer();
 }
 
 void onChartPointerDown(MyChartState& state, PointerKind kind, int pointerId) {
   if (kind != PointerKind::Touch) return;
-  state.touchPointers.insert(pointerId);
-  if (state.touchPointers.size() >= 2) onChartPinchStart(state);
+  state.panels().touchPointers.insert(pointerId);
+  if (state.panels().touchPointers.size() >= 2) onChartPinchStart(state);
 }
 
 void onChartPointerUp(MyChartState& state, int pointerId) {
-  state.touchPointers.erase(pointerId);
-  if (state.touchPointers.empty() && state.isPinching) onChartPinchEnd(state);
+  state.panels().touchPointers.erase(pointerId);
+  if (state.panels().touchPointers.empty() && state.viewport().isPinching) onChartPinchEnd(state);
 }
 
 void recordSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
                          const SubPanelTouch& touch) {
   if (continuesInteraction(phase) && touch.pixelY && touch.dataY && std::isfinite(*touch.dataY)) {
-    state.subPanelPointer.set(SubPanelPointer{id, *touch.dataY, *touch.pixelY});
-    if (state.pointerPanelId != id) {
-      state.pointerPanelId = id;
+    state.panels().subPanelPointer.set(SubPanelPointer{id, *touch.dataY, *touch.pixelY});
+    if (state.panels().pointerPanelId != id) {
+      state.panels().pointerPanelId = id;
       state.notifyChanged();
     }
     return;
   }
-  if (state.subPanelPointer.value() && state.subPanelPointer.value()->id == id) {
-    state.subPanelPointer.set(std::nullopt);
+  if (state.panels().subPanelPointer.value() && state.panels().subPanelPointer.value()->id == id) {
+    state.panels().subPanelPointer.set(std::nullopt);
   }
-  if (state.pointerPanelId == id) {
-    state.pointerPanelId.reset();
+  if (state.panels().pointerPanelId == id) {
+    state.panels().pointerPanelId.reset();
     state.notifyChanged();
   }
 }
 
 void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
                      const SubPanelTouch& touch) {
-  if (state.isPinching) return;
+  if (state.viewport().isPinching) return;
   recordSubPanelTouch(state, id, phase, touch);
   std::optional<int> index;
   const int n = state.candleCount();
@@ -99,8 +99,8 @@ void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
     if (!x && touch.dataX && std::isfinite(*touch.dataX)) x = touch.dataX;
     if (x) index = std::clamp(static_cast<int>(std::lround(*x)), 0, n - 1);
   }
-  if (state.mounted() && index != state.pointedCandleIndex) {
-    state.pointedCandleIndex = index;
+  if (state.mounted() && index != state.viewport().pointedCandleIndex) {
+    state.viewport().pointedCandleIndex = index;
     state.notifyChanged();
   }
 }
@@ -112,8 +112,8 @@ bool moveSubPanel(MyChartState& state, int from, int to) {
   const int t = std::clamp(to, 0, count - 1);
   if (t == from) return false;
   std::vector<ChartIndicatorId> entries;
-  const auto& enabled = activeIndicators(state);
-  for (const auto id : activePanelOrder(state))
+  const auto& enabled = activeIndicators(state.indicators());
+  for (const auto id : activePanelOrder(state.indicators()))
     if (enabled.contains(id)) entries.push_back(id);
   const auto a =
       std::ranges::find(entries, shown[static_cast<std::size_t>(from)]) - entries.begin();
@@ -121,7 +121,7 @@ bool moveSubPanel(MyChartState& state, int from, int to) {
   const auto moved = entries[static_cast<std::size_t>(a)];
   entries.erase(entries.begin() + a);
   entries.insert(entries.begin() + b, moved);
-  activePanelOrder(state) = std::move(entries);
+  activePanelOrder(state.indicators()) = std::move(entries);
   state.notifyChanged();
   saveChoices(state);
   return true;
@@ -135,8 +135,8 @@ bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
   }
   // The reduced form has no such indicator to turn on.
   if (on && state.reducedMode() && missingInReducedMode(id)) return false;
-  auto& enabled = activeIndicators(state);
-  auto& order = activePanelOrder(state);
+  auto& enabled = activeIndicators(state.indicators());
+  auto& order = activePanelOrder(state.indicators());
   if (on) {
     enabled.insert(id);
     if (isSubPanelIndicator(id) && std::ranges::find(order, id) == order.end()) {
@@ -152,8 +152,8 @@ bool toggleIndicator(MyChartState& state, ChartIndicatorId id, bool on) {
 }
 
 bool toggleFullScreenPanel(MyChartState& state, ChartIndicatorId id) {
-  const bool entering = state.fullScreenPanelId != id;
-  state.fullScreenPanelId = entering ? std::optional(id) : std::nullopt;
+  const bool entering = state.panels().fullScreenPanelId != id;
+  state.panels().fullScreenPanelId = entering ? std::optional(id) : std::nullopt;
   state.notifyChanged();
   return entering;
 }

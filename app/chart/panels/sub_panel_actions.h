@@ -13,7 +13,8 @@
 
 #include "chart/candles/candle_history.h"
 #include "chart/header/chart_header_rules.h"  // visibleSubPanelIds
-#include "chart/header/indicator_texts.h"     // indicatorLabel
+#include "chart/header/indicator_state.h"
+#include "chart/header/indicator_texts.h"  // indicatorLabel
 #include "common/texts/language.h"
 #include "indicators/indicator_catalogue.h"
 
@@ -23,10 +24,10 @@ class MyChartState;
 using indicators::ChartIndicatorId;
 
 // The indicator set and panel order in use (the sketch's while one is open).
-std::set<ChartIndicatorId>& activeIndicators(MyChartState& state);
-const std::set<ChartIndicatorId>& activeIndicators(const MyChartState& state);
-std::vector<ChartIndicatorId>& activePanelOrder(MyChartState& state);
-const std::vector<ChartIndicatorId>& activePanelOrder(const MyChartState& state);
+std::set<ChartIndicatorId>& activeIndicators(IndicatorState& indicators);
+const std::set<ChartIndicatorId>& activeIndicators(const IndicatorState& indicators);
+std::vector<ChartIndicatorId>& activePanelOrder(IndicatorState& indicators);
+const std::vector<ChartIndicatorId>& activePanelOrder(const IndicatorState& indicators);
 
 // The pinch hooks: the pan and the held range are dropped and the pointed candle cleared; at
 // the end (no touch left) the left edge is disarmed and the range released 180 ms later.

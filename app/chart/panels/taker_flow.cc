@@ -117,7 +117,7 @@ std::vector<TakerDivergence> detectTakerDivergences(std::span<const double> high
 
 // The session carries no smart-money restriction yet, so only sketch mode and the switch rule.
 bool takerDivergencesVisible(const MyChartState& state) {
-  return !state.sketchMode && state.showTakerDivergences;
+  return !state.indicators().sketchMode && state.panels().showTakerDivergences;
 }
 
 std::string takerFlowTitle(double buy, double sell, texts::Language language) {
@@ -153,8 +153,8 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   auto& model = state.model();
   const auto& store = model.store();
   const int n = state.candleCount();
-  const int focused = focusedCandleIndex(state, n);
-  const auto [first, last] = visibleIndexRange(state, n);
+  const int focused = focusedCandleIndex(state.viewport(), n);
+  const auto [first, last] = visibleIndexRange(state.viewport(), n);
   market::takerFlowSeries(state);
   const auto& flow = model.memo().memoized<TakerFlowSeries>(market::kMemoTakerFlow, store, [&] {
     const auto rows = market::takerVolumesOf(state);
@@ -192,11 +192,11 @@ std::optional<SubPanel> buildTakerFlowPanel(SubPanelContext& context) {
   o.extraSeries.push_back(std::move(line));
 
   o.chip = SubPanelChip{"price-takerFlow-divergences", std::string(tx::kDivChip.form(language)),
-                        std::string(tx::kDivTooltip.form(language)), state.showTakerDivergences,
-                        [weak = state.weak_from_this()] {
+                        std::string(tx::kDivTooltip.form(language)),
+                        state.panels().showTakerDivergences, [weak = state.weak_from_this()] {
                           const auto s = weak.lock();
                           if (!s || !s->mounted()) return;
-                          s->showTakerDivergences = !s->showTakerDivergences;
+                          s->panels().showTakerDivergences = !s->panels().showTakerDivergences;
                           saveMyChartPreferences(*s);
                           s->notifyChanged();
                         }};

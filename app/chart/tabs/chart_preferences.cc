@@ -145,26 +145,26 @@ std::function<void(MyChartState&)> chartPreferenceLoader() {
 
 void loadMyChartPreferences(const std::shared_ptr<MyChartState>& state) {
   auto* preferences = state->services().preferences;
-  if (preferences && !state->chartTabStore) {
-    state->chartTabStore = std::make_unique<ChartTabStore>(
+  if (preferences && !state->tabs().chartTabStore) {
+    state->tabs().chartTabStore = std::make_unique<ChartTabStore>(
         *preferences, state->keyScope, state->services().api, state->services().clock);
   }
   try {
     if (!preferences) throw std::runtime_error("no preference store");
     auto c = readStoredChartChoices(*preferences, state->keyScope);
     if (state->mounted()) {
-      state->showReadout = c.showReadout;
-      state->showTakerDivergences = c.showTakerDivergences;
-      state->watchPanelShown = c.watchPanelShown;
-      state->chartSymbol = std::move(c.symbol);
-      state->chartTimeframe = std::move(c.timeframe);
-      state->enabledIndicators = std::move(c.indicators);
-      state->panelOrder = std::move(c.panelOrder);
+      state->viewport().showReadout = c.showReadout;
+      state->panels().showTakerDivergences = c.showTakerDivergences;
+      state->watch().watchPanelShown = c.watchPanelShown;
+      state->candles().chartSymbol = std::move(c.symbol);
+      state->candles().chartTimeframe = std::move(c.timeframe);
+      state->indicators().enabledIndicators = std::move(c.indicators);
+      state->indicators().panelOrder = std::move(c.panelOrder);
       state->dropReducedModeIndicators();
-      state->defaultIndicatorsUsed = c.defaultIndicatorsUsed;
-      state->coinTabs = std::move(c.coinTabs);
-      state->activeTabKey = std::move(c.activeTabKey);
-      state->shortcutSet = std::move(c.shortcutSet);
+      state->indicators().defaultIndicatorsUsed = c.defaultIndicatorsUsed;
+      state->tabs().coinTabs = std::move(c.coinTabs);
+      state->tabs().activeTabKey = std::move(c.activeTabKey);
+      state->indicators().shortcutSet = std::move(c.shortcutSet);
       state->preferencesLoaded = true;
       state->notifyChanged();
     }
@@ -180,8 +180,9 @@ void loadMyChartPreferences(const std::shared_ptr<MyChartState>& state) {
   auto finish = [weak = std::weak_ptr<MyChartState>(state)](LinkedCoinView linked) {
     auto self = weak.lock();
     if (!self || !self->mounted()) return;
-    if (auto coin = linkedCoinOverride(self->linkedCoinSwitch, self->chartSymbol, linked)) {
-      self->chartSymbol = std::move(coin);
+    if (auto coin = linkedCoinOverride(self->tabs().linkedCoinSwitch, self->candles().chartSymbol,
+                                       linked)) {
+      self->candles().chartSymbol = std::move(coin);
       self->notifyChanged();
     }
     self->loadCandles();
@@ -196,16 +197,16 @@ void saveMyChartPreferences(MyChartState& state) {
   auto* preferences = state.services().preferences;
   if (!preferences) return;
   // The chart's own pair, also while a sketch is open.
-  std::vector<ChartIndicatorId> enabled(state.enabledIndicators.begin(),
-                                        state.enabledIndicators.end());
+  std::vector<ChartIndicatorId> enabled(state.indicators().enabledIndicators.begin(),
+                                        state.indicators().enabledIndicators.end());
   std::vector<std::string> panels;
-  for (auto id : state.panelOrder)
-    if (state.enabledIndicators.contains(id)) panels.emplace_back(indicatorKey(id));
+  for (auto id : state.indicators().panelOrder)
+    if (state.indicators().enabledIndicators.contains(id)) panels.emplace_back(indicatorKey(id));
   std::optional<std::vector<std::string>> shortcuts;
-  if (state.shortcutSet) shortcuts = sortedKeys(*state.shortcutSet);
-  const auto symbol = state.chartSymbol;
-  const auto timeframe = state.chartTimeframe;
-  const auto tabs = state.coinTabs;
+  if (state.indicators().shortcutSet) shortcuts = sortedKeys(*state.indicators().shortcutSet);
+  const auto symbol = state.candles().chartSymbol;
+  const auto timeframe = state.candles().chartTimeframe;
+  const auto tabs = state.tabs().coinTabs;
   const auto active = activeCoinTab(state);
   captureActiveTabSetup(state);
 
@@ -216,11 +217,11 @@ void saveMyChartPreferences(MyChartState& state) {
     preferences->set(chartPrefKey(key, scope), std::move(value));
   };
   try {
-    set(kShowReadout, state.showReadout);
-    set(kTakerDivergences, state.showTakerDivergences);
+    set(kShowReadout, state.viewport().showReadout);
+    set(kTakerDivergences, state.panels().showTakerDivergences);
     set(kTabs, tabs);
     if (active) set(kActiveTab, *active);
-    set(kWatchPanel, state.watchPanelShown);
+    set(kWatchPanel, state.watch().watchPanelShown);
     set(kIndicators, sortedKeys(enabled));
     set(kPanelOrder, panels);
     if (shortcuts) set(kShortcuts, *shortcuts);
@@ -232,15 +233,15 @@ void saveMyChartPreferences(MyChartState& state) {
 }
 
 void loadChartTabs(const std::shared_ptr<MyChartState>& state) {
-  if (!state->chartTabStore) return;
-  auto local = state->chartTabStore->readLocalChartTabs();
+  if (!state->tabs().chartTabStore) return;
+  auto local = state->tabs().chartTabStore->readLocalChartTabs();
   if (!state->mounted()) return;
   // A tab changed since start wins over the stored copy.
-  for (const auto& [key, setup] : state->tabSetups) putTabSetup(local, key, setup);
-  state->tabSetups = std::move(local);
+  for (const auto& [key, setup] : state->tabs().tabSetups) putTabSetup(local, key, setup);
+  state->tabs().tabSetups = std::move(local);
   const auto token = sessionToken(*state);
   if (!token) return;
-  state->chartTabStore->syncChartTabs(
+  state->tabs().chartTabStore->syncChartTabs(
       *token, [weak = std::weak_ptr<MyChartState>(state)](std::optional<TabSetups> server) {
         auto self = weak.lock();
         if (!server || !self || !self->mounted()) return;
@@ -248,7 +249,7 @@ void loadChartTabs(const std::shared_ptr<MyChartState>& state) {
         const auto active = activeCoinTab(*self);
         std::optional<ChartTabSetup> previous;
         if (active)
-          if (const auto* s = findTabSetup(self->tabSetups, *active)) previous = *s;
+          if (const auto* s = findTabSetup(self->tabs().tabSetups, *active)) previous = *s;
         std::optional<std::string> serverLabel;
         bool serverHasActive = false;
         if (active)
@@ -256,11 +257,11 @@ void loadChartTabs(const std::shared_ptr<MyChartState>& state) {
             serverHasActive = true;
             serverLabel = s->label;
           }
-        self->tabSetups = std::move(*server);
+        self->tabs().tabSetups = std::move(*server);
         if (active && previous) {
           auto kept = *previous;
           if (serverHasActive) kept.label = serverLabel;
-          putTabSetup(self->tabSetups, *active, std::move(kept));
+          putTabSetup(self->tabs().tabSetups, *active, std::move(kept));
         }
         self->notifyChanged();
       });
@@ -272,7 +273,7 @@ void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state, std::str
   auto* preferences = state->services().preferences;
   const auto pendingKey = chartPrefKey(pref_keys::kShortcutsUnsynced, state->keyScope);
   if (preferences) preferences->set(pendingKey, true);
-  state->shortcutPushCall = common::preference_sync::putUiPreference(
+  state->indicators().shortcutPushCall = common::preference_sync::putUiPreference(
       state->services().api, token, kServerShortcutsKey, shortcutServerList(set),
       [preferences, pendingKey, done = std::move(done)](platform::Result<void> result) {
         if (result && preferences) preferences->remove(pendingKey);
@@ -291,17 +292,17 @@ void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
   const auto pending =
       preferences ? preferences->get(chartPrefKey(pref_keys::kShortcutsUnsynced, state->keyScope))
                   : std::nullopt;
-  if (pending && pending->is_boolean() && pending->get<bool>() && state->shortcutSet) {
-    pushIndicatorShortcuts(state, *token, *state->shortcutSet, logFailure);
+  if (pending && pending->is_boolean() && pending->get<bool>() && state->indicators().shortcutSet) {
+    pushIndicatorShortcuts(state, *token, *state->indicators().shortcutSet, logFailure);
     return;
   }
-  const int revision = state->shortcutRevision;
-  state->shortcutSyncCall = common::preference_sync::getUiPreference(
+  const int revision = state->indicators().shortcutRevision;
+  state->indicators().shortcutSyncCall = common::preference_sync::getUiPreference(
       state->services().api, *token, kServerShortcutsKey,
       [weak = std::weak_ptr<MyChartState>(state), revision, token = *token,
        logFailure](platform::Result<std::optional<nlohmann::json>> result) {
         auto self = weak.lock();
-        if (!self || !self->mounted() || self->shortcutRevision != revision) return;
+        if (!self || !self->mounted() || self->indicators().shortcutRevision != revision) return;
         if (!result) {
           common::logDebug("My Charts shortcuts sync failed: " + result.error().message);
           return;
@@ -310,10 +311,10 @@ void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
           auto ids = readIndicatorIdList(**result, kMaxShortcuts);
           if (auto* preferences = self->services().preferences)
             preferences->set(chartPrefKey(pref_keys::kShortcuts, self->keyScope), sortedKeys(ids));
-          self->shortcutSet = std::move(ids);
+          self->indicators().shortcutSet = std::move(ids);
           self->notifyChanged();
-        } else if (self->shortcutSet) {
-          pushIndicatorShortcuts(self, token, *self->shortcutSet, logFailure);
+        } else if (self->indicators().shortcutSet) {
+          pushIndicatorShortcuts(self, token, *self->indicators().shortcutSet, logFailure);
         }
       });
 }
@@ -323,7 +324,7 @@ void showChartTourOnce(MyChartState& state) {
   const auto seen = state.services().preferences->get(pref_keys::kTourSeen);
   if (seen && seen->is_boolean() && seen->get<bool>()) return;
   if (!state.mounted()) return;
-  state.tourRequested = true;
+  state.header().tourRequested = true;
   state.notifyChanged();
 }
 

@@ -31,14 +31,14 @@ std::vector<std::string> withChartTd(std::vector<std::string> ids, bool tdOn) {
 }
 
 void handOverTabSetups(MyChartState& state, bool withToken) {
-  state.tabSavePending = false;
+  state.tabs().tabSavePending = false;
   const auto visible = visibleTabKeys(state);
-  std::erase_if(state.tabSetups,
+  std::erase_if(state.tabs().tabSetups,
                 [&](const auto& entry) { return !contains(visible, entry.first); });
-  if (!state.chartTabStore) return;
+  if (!state.tabs().chartTabStore) return;
   std::optional<std::string> token;
   if (withToken && state.hasSessionToken()) token = *state.services().session->token();
-  state.chartTabStore->saveChartTabs(state.tabSetups, token);
+  state.tabs().chartTabStore->saveChartTabs(state.tabs().tabSetups, token);
 }
 
 texts::Language languageOf(const MyChartState& state) {
@@ -49,15 +49,15 @@ std::string text(const MyChartState& state, const texts::TextRow& row) {
   return std::string(row.form(languageOf(state)));
 }
 
-bool isNamed(const MyChartState& state, std::string_view key) {
-  const auto* setup = findTabSetup(state.tabSetups, key);
+bool isNamed(const TabsState& tabs, std::string_view key) {
+  const auto* setup = findTabSetup(tabs.tabSetups, key);
   return setup && setup->label;
 }
 
 // The setup a tab operation starts from: the stored one, the chart's own for the active tab,
 // else the empty one.
 ChartTabSetup baseSetupOf(const MyChartState& state, const std::string& key) {
-  if (const auto* setup = findTabSetup(state.tabSetups, key)) return *setup;
+  if (const auto* setup = findTabSetup(state.tabs().tabSetups, key)) return *setup;
   if (activeCoinTab(state) == key) return snapshotTabSetup(state, std::nullopt);
   return {};
 }
@@ -88,25 +88,25 @@ void askToClose(MyChartState& state, const std::string& label, std::function<voi
 }  // namespace
 
 std::optional<std::string> activeCoinTab(const MyChartState& state) {
-  if (!state.chartSymbol) return std::nullopt;
-  const auto& symbol = *state.chartSymbol;
-  if (state.activeTabKey && tabCoin(*state.activeTabKey) == symbol &&
-      contains(state.coinTabs, *state.activeTabKey))
-    return state.activeTabKey;
-  for (const auto& key : state.coinTabs)
+  if (!state.candles().chartSymbol) return std::nullopt;
+  const auto& symbol = *state.candles().chartSymbol;
+  if (state.tabs().activeTabKey && tabCoin(*state.tabs().activeTabKey) == symbol &&
+      contains(state.tabs().coinTabs, *state.tabs().activeTabKey))
+    return state.tabs().activeTabKey;
+  for (const auto& key : state.tabs().coinTabs)
     if (tabCoin(key) == symbol) return key;
   return symbol;
 }
 
 std::vector<std::string> visibleTabKeys(const MyChartState& state) {
-  auto keys = state.coinTabs;
+  auto keys = state.tabs().coinTabs;
   if (auto active = activeCoinTab(state); active && !contains(keys, *active))
     keys.push_back(*active);
   return keys;
 }
 
-std::string tabDisplayName(const MyChartState& state, std::string_view key) {
-  if (const auto* setup = findTabSetup(state.tabSetups, key); setup && setup->label)
+std::string tabDisplayName(const TabsState& tabs, std::string_view key) {
+  if (const auto* setup = findTabSetup(tabs.tabSetups, key); setup && setup->label)
     return *setup->label;
   if (auto n = tabDuplicateNumber(key)) return tabCoin(key) + " (" + std::to_string(*n) + ")";
   return std::string(key);
@@ -115,11 +115,13 @@ std::string tabDisplayName(const MyChartState& state, std::string_view key) {
 ChartTabSetup snapshotTabSetup(const MyChartState& state, std::optional<std::string> label) {
   ChartTabSetup setup;
   setup.label = std::move(label);
-  setup.timeframe = state.chartTimeframe;
-  for (auto id : state.enabledIndicators) setup.indicators.emplace_back(indicatorKey(id));
+  setup.timeframe = state.candles().chartTimeframe;
+  for (auto id : state.indicators().enabledIndicators)
+    setup.indicators.emplace_back(indicatorKey(id));
   std::sort(setup.indicators.begin(), setup.indicators.end());
-  for (auto id : state.panelOrder)
-    if (state.enabledIndicators.contains(id)) setup.panelOrder.emplace_back(indicatorKey(id));
+  for (auto id : state.indicators().panelOrder)
+    if (state.indicators().enabledIndicators.contains(id))
+      setup.panelOrder.emplace_back(indicatorKey(id));
   return setup;
 }
 
@@ -128,14 +130,14 @@ void captureActiveTabSetup(MyChartState& state) {
   const auto active = activeCoinTab(state);
   if (!active) return;
   bool replaced = false;
-  const auto* stored = findTabSetup(state.tabSetups, *active);
+  const auto* stored = findTabSetup(state.tabs().tabSetups, *active);
   auto snapshot = snapshotTabSetup(state, stored ? stored->label : std::nullopt);
   if (!stored || tabSetupToJson(*stored) != tabSetupToJson(snapshot)) {
-    putTabSetup(state.tabSetups, *active, std::move(snapshot));
+    putTabSetup(state.tabs().tabSetups, *active, std::move(snapshot));
     replaced = true;
   }
-  const bool tdOn = state.enabledIndicators.contains(ChartIndicatorId::Td);
-  for (auto& [key, setup] : state.tabSetups) {
+  const bool tdOn = state.indicators().enabledIndicators.contains(ChartIndicatorId::Td);
+  for (auto& [key, setup] : state.tabs().tabSetups) {
     if (key == *active) continue;
     auto ids = withChartTd(setup.indicators, tdOn);
     if (ids != setup.indicators) {
@@ -147,43 +149,43 @@ void captureActiveTabSetup(MyChartState& state) {
 }
 
 void scheduleTabSetupsSave(MyChartState& state) {
-  state.tabSavePending = true;
-  state.tabSaveTimer =
+  state.tabs().tabSavePending = true;
+  state.tabs().tabSaveTimer =
       state.services().clock->after(kTabSaveDelay, [weak = state.weak_from_this()] {
         if (auto self = weak.lock(); self && self->mounted()) handOverTabSetups(*self, true);
       });
 }
 
 void flushPendingTabSave(MyChartState& state) {
-  if (!state.tabSavePending) return;
-  state.tabSaveTimer.cancel();
+  if (!state.tabs().tabSavePending) return;
+  state.tabs().tabSaveTimer.cancel();
   handOverTabSetups(state, false);
 }
 
-std::optional<TabOverflow> tabOverflowFor(const MyChartState& state, std::string_view key) {
-  if (contains(state.coinTabs, key) || state.coinTabs.size() < kMaxCoinTabs) return std::nullopt;
+std::optional<TabOverflow> tabOverflowFor(const TabsState& tabs, std::string_view key) {
+  if (contains(tabs.coinTabs, key) || tabs.coinTabs.size() < kMaxCoinTabs) return std::nullopt;
   std::optional<TabOverflow> leftmost;
-  for (const auto& k : state.coinTabs) {
+  for (const auto& k : tabs.coinTabs) {
     if (k == key) continue;
-    if (!isNamed(state, k)) return TabOverflow{k, false};
+    if (!isNamed(tabs, k)) return TabOverflow{k, false};
     if (!leftmost) leftmost = TabOverflow{k, true};
   }
   return leftmost;
 }
 
 void addCoinTabKey(MyChartState& state, const std::string& key) {
-  if (contains(state.coinTabs, key)) return;
-  while (state.coinTabs.size() >= kMaxCoinTabs) {
-    auto drop = tabOverflowFor(state, key);
+  if (contains(state.tabs().coinTabs, key)) return;
+  while (state.tabs().coinTabs.size() >= kMaxCoinTabs) {
+    auto drop = tabOverflowFor(state.tabs(), key);
     if (!drop) break;
-    std::erase(state.coinTabs, drop->key);
+    std::erase(state.tabs().coinTabs, drop->key);
   }
-  state.coinTabs.push_back(key);
+  state.tabs().coinTabs.push_back(key);
 }
 
 void applyTabSetup(MyChartState& state, const ChartTabSetup& setup) {
-  if (setup.timeframe) state.chartTimeframe = setup.timeframe;
-  const bool tdOn = state.enabledIndicators.contains(ChartIndicatorId::Td);
+  if (setup.timeframe) state.candles().chartTimeframe = setup.timeframe;
+  const bool tdOn = state.indicators().enabledIndicators.contains(ChartIndicatorId::Td);
   std::set<ChartIndicatorId> enabled;
   for (const auto& text : withChartTd(setup.indicators, tdOn))
     if (auto id = indicators::indicatorFromKey(text)) enabled.insert(*id);
@@ -197,22 +199,22 @@ void applyTabSetup(MyChartState& state, const ChartTabSetup& setup) {
       panels.push_back(id);
   for (auto id : subPanelIndicatorIds)
     if (enabled.contains(id) && std::ranges::find(stored, id) == stored.end()) panels.push_back(id);
-  state.enabledIndicators = std::move(enabled);
-  state.panelOrder = std::move(panels);
+  state.indicators().enabledIndicators = std::move(enabled);
+  state.indicators().panelOrder = std::move(panels);
   state.dropReducedModeIndicators();
   state.model().memo().clear();
 }
 
 void selectCoinTab(MyChartState& state, const std::string& key, bool capture) {
   const auto coin = tabCoin(key);
-  if (capture && activeCoinTab(state) == key && state.chartSymbol == coin) return;
-  if (state.sketchMode) leaveSketchMode(state);
+  if (capture && activeCoinTab(state) == key && state.candles().chartSymbol == coin) return;
+  if (state.indicators().sketchMode) leaveSketchMode(state);
   if (capture) captureActiveTabSetup(state);
-  const auto* found = findTabSetup(state.tabSetups, key);
+  const auto* found = findTabSetup(state.tabs().tabSetups, key);
   const std::optional<ChartTabSetup> setup = found ? std::optional(*found) : std::nullopt;
-  state.activeTabKey = key;
-  state.chartSymbol = coin;
-  if (!contains(state.coinTabs, key)) addCoinTabKey(state, key);
+  state.tabs().activeTabKey = key;
+  state.candles().chartSymbol = coin;
+  if (!contains(state.tabs().coinTabs, key)) addCoinTabKey(state, key);
   if (setup) applyTabSetup(state, *setup);
   state.notifyChanged();
   afterCoinChange(state, coin);
@@ -234,16 +236,16 @@ bool duplicateCoinTab(MyChartState& state, const std::string& key) {
   }
   auto at = std::find(tabs.begin(), tabs.end(), key);
   tabs.insert(at == tabs.end() ? tabs.begin() : at + 1, newKey);
-  state.coinTabs = std::move(tabs);
-  putTabSetup(state.tabSetups, newKey, copyTabSetup(source, true));
+  state.tabs().coinTabs = std::move(tabs);
+  putTabSetup(state.tabs().tabSetups, newKey, copyTabSetup(source, true));
   state.notifyChanged();
   selectCoinTab(state, newKey);
   return true;
 }
 
 void pickWatchListCoin(MyChartState& state, const std::optional<std::string>& symbol) {
-  if (!symbol || symbol == state.chartSymbol) return;
-  for (const auto& key : state.coinTabs) {
+  if (!symbol || symbol == state.candles().chartSymbol) return;
+  for (const auto& key : state.tabs().coinTabs) {
     if (tabCoin(key) == *symbol) {
       selectCoinTab(state, std::string(key));
       return;
@@ -251,15 +253,15 @@ void pickWatchListCoin(MyChartState& state, const std::optional<std::string>& sy
   }
   auto show = [&state, coin = *symbol] {
     captureActiveTabSetup(state);
-    state.chartSymbol = coin;
-    state.activeTabKey = coin;
+    state.candles().chartSymbol = coin;
+    state.tabs().activeTabKey = coin;
     addCoinTabKey(state, coin);
     state.notifyChanged();
     afterCoinChange(state, coin);
   };
   // A full row of named tabs: a name is the member's, so closing one is asked first.
-  if (auto drop = tabOverflowFor(state, *symbol); drop && drop->named) {
-    const auto* setup = findTabSetup(state.tabSetups, drop->key);
+  if (auto drop = tabOverflowFor(state.tabs(), *symbol); drop && drop->named) {
+    const auto* setup = findTabSetup(state.tabs().tabSetups, drop->key);
     askToClose(state, *setup->label, [weak = state.weak_from_this(), show] {
       if (auto self = weak.lock()) show();
     });
@@ -273,10 +275,10 @@ void renameCoinTab(MyChartState& state, const std::string& key) {
   TextInputRequest request;
   request.title = text(state, tab_texts::kRenameTitle);
   request.fieldLabel = text(state, tab_texts::kRenameField);
-  if (const auto* setup = findTabSetup(state.tabSetups, key); setup && setup->label)
+  if (const auto* setup = findTabSetup(state.tabs().tabSetups, key); setup && setup->label)
     request.initialText = *setup->label;
   request.maxLength = kMaxTabLabelChars;
-  request.hint = tabDisplayName(state, key);
+  request.hint = tabDisplayName(state.tabs(), key);
   request.fieldKey = "chart-tab-name";
   request.saveKey = "chart-tab-name-save";
   state.services().askText(
@@ -287,9 +289,9 @@ void renameCoinTab(MyChartState& state, const std::string& key) {
         const auto name = tabLabelFromInput(*typed);
         captureActiveTabSetup(s);
         const auto base = baseSetupOf(s, key);
-        putTabSetup(s.tabSetups, key,
+        putTabSetup(s.tabs().tabSetups, key,
                     name ? copyTabSetup(base, false, *name) : copyTabSetup(base, true));
-        if (!contains(s.coinTabs, key)) s.coinTabs = visibleTabKeys(s);
+        if (!contains(s.tabs().coinTabs, key)) s.tabs().coinTabs = visibleTabKeys(s);
         s.notifyChanged();
         scheduleTabSetupsSave(s);
         saveMyChartPreferences(s);
@@ -309,14 +311,14 @@ void closeCoinTab(MyChartState& state, const std::string& key) {
     const auto i = static_cast<std::size_t>(at - rest.begin());
     const bool wasActive = activeCoinTab(s) == key;
     rest.erase(at);
-    s.coinTabs = rest;
+    s.tabs().coinTabs = rest;
     s.notifyChanged();
     if (wasActive) selectCoinTab(s, rest[i == 0 ? 0 : i - 1], false);
-    eraseTabSetup(s.tabSetups, key);
+    eraseTabSetup(s.tabs().tabSetups, key);
     scheduleTabSetupsSave(s);
     saveMyChartPreferences(s);
   };
-  if (const auto* setup = findTabSetup(state.tabSetups, key); setup && setup->label) {
+  if (const auto* setup = findTabSetup(state.tabs().tabSetups, key); setup && setup->label) {
     askToClose(state, *setup->label, std::move(close));
     return;
   }
@@ -324,10 +326,10 @@ void closeCoinTab(MyChartState& state, const std::string& key) {
 }
 
 void leaveSketchMode(MyChartState& state) {
-  if (!state.sketchMode) return;
-  state.sketchMode = false;
-  state.sketchIndicators.clear();
-  state.sketchPanelOrder.clear();
+  if (!state.indicators().sketchMode) return;
+  state.indicators().sketchMode = false;
+  state.indicators().sketchIndicators.clear();
+  state.indicators().sketchPanelOrder.clear();
   state.model().memo().clear();
   state.notifyChanged();
 }

@@ -21,7 +21,7 @@ inline constexpr std::chrono::seconds kTabSaveDelay{1};
 // Queries.
 std::optional<std::string> activeCoinTab(const MyChartState& state);
 std::vector<std::string> visibleTabKeys(const MyChartState& state);
-std::string tabDisplayName(const MyChartState& state, std::string_view key);
+std::string tabDisplayName(const TabsState& tabs, std::string_view key);
 ChartTabSetup snapshotTabSetup(const MyChartState& state, std::optional<std::string> label);
 
 // The active tab's settings into its setup, and every other setup in line with "td".
@@ -38,7 +38,7 @@ struct TabOverflow {
   std::string key;
   bool named = false;
 };
-std::optional<TabOverflow> tabOverflowFor(const MyChartState& state, std::string_view key);
+std::optional<TabOverflow> tabOverflowFor(const TabsState& tabs, std::string_view key);
 // Appends the key and drops the tab tabOverflowFor names.
 void addCoinTabKey(MyChartState& state, const std::string& key);
 // A setup's timeframe, indicators (with the chart's "td") and panels onto the chart.

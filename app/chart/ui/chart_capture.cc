@@ -91,11 +91,12 @@ LocalStamp localStampNow() {
 }
 
 void shareChartImage(const std::shared_ptr<MyChartState>& state, ChartShareServices services) {
-  const auto& answer = state->loadedAnswer;
+  const auto& answer = state->candles().loadedAnswer;
   const std::string symbol =
-      answer && answer->symbol ? *answer->symbol : state->chartSymbol.value_or("");
-  const std::string timeframe =
-      answer && answer->timeframe ? *answer->timeframe : state->chartTimeframe.value_or("");
+      answer && answer->symbol ? *answer->symbol : state->candles().chartSymbol.value_or("");
+  const std::string timeframe = answer && answer->timeframe
+                                    ? *answer->timeframe
+                                    : state->candles().chartTimeframe.value_or("");
   auto shared = std::make_shared<ChartShareServices>(std::move(services));
   auto fail = [shared](const std::string& error) {
     common::logDebug("My Chart share failed: " + error);

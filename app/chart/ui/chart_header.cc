@@ -50,13 +50,13 @@ common::SelectorOptions symbolOptions(const std::shared_ptr<MyChartState>& state
   options.tooltip = std::string(ht::kSymbol.form(language));
   options.coinSelector = true;
   std::vector<std::string> symbols;
-  if (state->loadedAnswer)
-    for (const auto& s : state->loadedAnswer->availableSymbols)
+  if (state->candles().loadedAnswer)
+    for (const auto& s : state->candles().loadedAnswer->availableSymbols)
       if (!s.empty()) symbols.push_back(s);
   options.choices = common::symbolFilterItems(symbols);
-  if (state->chartSymbol &&
-      std::find(symbols.begin(), symbols.end(), *state->chartSymbol) != symbols.end())
-    options.selected = state->chartSymbol;
+  if (state->candles().chartSymbol &&
+      std::find(symbols.begin(), symbols.end(), *state->candles().chartSymbol) != symbols.end())
+    options.selected = state->candles().chartSymbol;
   std::weak_ptr<MyChartState> weak = state;
   options.onChange = [weak](const std::string& value) {
     if (auto s = weak.lock(); s && s->mounted()) pickWatchListCoin(*s, value);
@@ -71,7 +71,7 @@ common::SelectorOptions timeframeOptions(const std::shared_ptr<MyChartState>& st
   options.tooltip = std::string(ht::kSelectTimeframe.form(language));
   for (const auto& tf : state->offeredTimeframes())
     options.choices.push_back({tf, rawLabels ? tf : timeframeLabel(tf), true});
-  options.selected = state->chartTimeframe;
+  options.selected = state->candles().chartTimeframe;
   std::weak_ptr<MyChartState> weak = state;
   options.onChange = [weak](const std::string& value) {
     if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, value);
@@ -117,21 +117,22 @@ std::string ChartHeader::signature() const {
   sig += std::to_string(static_cast<int>(chartHeaderForm(width_, landscapeFull(s))));
   sig += width_ >= kWideStackedHeaderWidth ? "w" : "n";
   sig += s.screen().width >= 600 ? "W" : "N";
-  sig += "|" + s.chartSymbol.value_or("") + "|" + s.chartTimeframe.value_or("");
-  if (s.loadedAnswer) {
-    for (const auto& x : s.loadedAnswer->availableSymbols) sig += x + ",";
+  sig += "|" + s.candles().chartSymbol.value_or("") + "|" + s.candles().chartTimeframe.value_or("");
+  if (s.candles().loadedAnswer) {
+    for (const auto& x : s.candles().loadedAnswer->availableSymbols) sig += x + ",";
     sig += "|";
-    sig += s.loadedAnswer->lastUpdated.value_or("") + "|" + s.loadedAnswer->symbol.value_or("");
-    sig += s.loadedAnswer->liquidityHeatmap ? "L" : "l";
+    sig += s.candles().loadedAnswer->lastUpdated.value_or("") + "|" +
+           s.candles().loadedAnswer->symbol.value_or("");
+    sig += s.candles().loadedAnswer->liquidityHeatmap ? "L" : "l";
   }
   for (const auto& x : s.offeredTimeframes()) sig += x + ",";
   sig += "|";
-  for (auto id : indicatorsInUse(s)) sig += std::to_string(static_cast<int>(id)) + ",";
+  for (auto id : indicatorsInUse(s.indicators())) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";
   for (auto id : indicatorShortcuts(s)) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";
   for (auto id : visibleSubPanelIds(s)) sig += std::to_string(static_cast<int>(id)) + ",";
-  sig += !s.tourRequested ? "t" : tourWaits() ? "W" : "T";
+  sig += !s.header().tourRequested ? "t" : tourWaits() ? "W" : "T";
   sig += s.hasSessionToken() ? "S" : "s";
   sig += s.smcOverlayAvailable() ? "M" : "m";
   return sig;
@@ -165,8 +166,8 @@ void ChartHeader::rebuild() {
     body_ = buildOneRow(form_ == HeaderForm::OneRowCompact);
   pack_start(*body_, Gtk::PACK_SHRINK);
   // The card keeps its step while shown: a rebuild of the header keeps the card.
-  if (!state_->tourRequested) tour_.reset();
-  if (state_->tourRequested && !tour_ && !tourWaits()) {
+  if (!state_->header().tourRequested) tour_.reset();
+  if (state_->header().tourRequested && !tour_ && !tourWaits()) {
     std::weak_ptr<MyChartState> weak = state_;
     tour_ = std::make_unique<GuidedTourCard>(chartTourSteps(language_), language_, [weak] {
       if (auto s = weak.lock(); s && s->mounted()) closeChartTour(*s);
@@ -230,7 +231,7 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {
   auto shortcuts = buildIndicatorShortcutRow(state_, language_, {true, true}, seams_.modals);
   middle->pack_start(*Gtk::manage(shortcuts.release()), Gtk::PACK_EXPAND_WIDGET);
   row->pack_start(*middle, Gtk::PACK_EXPAND_WIDGET);
-  if (state_->loadedAnswer && state_->loadedAnswer->lastUpdated)
+  if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
     row->pack_start(*refreshedChip(true), Gtk::PACK_SHRINK);
   if (auto* bell = priceAlertButton(true)) row->pack_start(*bell, Gtk::PACK_SHRINK);
   row->pack_start(*moreMenu(true), Gtk::PACK_SHRINK);
@@ -254,7 +255,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
   config.collapseWidth = 600;
   config.modals = seams_.modals;
   config.toggleKey = "price-header-controls-toggle";
-  const bool hasSymbols = state_->loadedAnswer && !state_->loadedAnswer->availableSymbols.empty();
+  const bool hasSymbols =
+      state_->candles().loadedAnswer && !state_->candles().loadedAnswer->availableSymbols.empty();
   const bool hasTimeframes = !state_->offeredTimeframes().empty();
   if (hasSymbols) config.selectors.push_back(symbolOptions(state_, language_));
   if (hasTimeframes) config.selectors.push_back(timeframeOptions(state_, language_, false));
@@ -263,7 +265,7 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
   if (wide) {
     controls->pack_start(*symbolSelector(36), Gtk::PACK_SHRINK);
     controls->pack_start(*timeframeChips(false), Gtk::PACK_EXPAND_WIDGET);
-    if (state_->loadedAnswer && state_->loadedAnswer->lastUpdated)
+    if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
       controls->pack_start(*refreshedChip(false), Gtk::PACK_SHRINK);
     if (auto* bell = priceAlertButton(false)) controls->pack_start(*bell, Gtk::PACK_SHRINK);
     controls->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
@@ -284,8 +286,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
   config.controls = std::move(controls);
   column->pack_start(*Gtk::make_managed<common::ui::CollapsibleControlsPanel>(std::move(config)),
                      Gtk::PACK_SHRINK);
-  if (!wide && state_->screen().width >= 600 && state_->loadedAnswer &&
-      state_->loadedAnswer->lastUpdated) {
+  if (!wide && state_->screen().width >= 600 && state_->candles().loadedAnswer &&
+      state_->candles().loadedAnswer->lastUpdated) {
     auto* chip = refreshedChip(false);
     chip->set_halign(Gtk::ALIGN_END);
     column->pack_start(*chip, Gtk::PACK_SHRINK);
@@ -309,7 +311,8 @@ Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
   const std::string pad = compact ? "1px 8px" : "4px 8px";
   for (const auto& tf : state_->offeredTimeframes()) {
-    const bool selected = state_->chartTimeframe && *state_->chartTimeframe == tf;
+    const bool selected =
+        state_->candles().chartTimeframe && *state_->candles().chartTimeframe == tf;
     auto* chip = Gtk::make_managed<Gtk::Button>(timeframeLabel(tf));
     chip->set_name("candlestick-timeframe-option:" + tf);
     chip->set_relief(Gtk::RELIEF_NONE);
@@ -398,8 +401,8 @@ Gtk::Widget* ChartHeader::moreMenu(bool compact) {
                                    if (*value == "share" && share) share();
                                    if (*value == "edit-panels") {
                                      if (auto s = weak.lock(); s && s->mounted()) {
-                                       s->panelEditMode = true;
-                                       s->fullScreenPanelId.reset();
+                                       s->panels().panelEditMode = true;
+                                       s->panels().fullScreenPanelId.reset();
                                        s->notifyChanged();
                                      }
                                    }
@@ -410,7 +413,7 @@ Gtk::Widget* ChartHeader::moreMenu(bool compact) {
 
 Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
   const std::string label(ht::kLastRefreshed.form(language_));
-  const std::string value = state_->loadedAnswer->lastUpdated.value_or("");
+  const std::string value = state_->candles().loadedAnswer->lastUpdated.value_or("");
   auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   chip->set_name("price-last-refreshed");
   auto* clock = Gtk::make_managed<Gtk::Image>();

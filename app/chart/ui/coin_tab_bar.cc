@@ -79,7 +79,7 @@ void CoinTabBar::refresh() {
   const auto keys = visibleTabKeys(*state_);
   const auto active = activeCoinTab(*state_);
   std::string sig = active.value_or("") + "|";
-  for (const auto& key : keys) sig += key + "=" + tabDisplayName(*state_, key) + "|";
+  for (const auto& key : keys) sig += key + "=" + tabDisplayName(state_->tabs(), key) + "|";
   if (sig == shown_) return;
   shown_ = sig;
   hub_->updateSymbolSubscription(this, coinTabSymbols());
@@ -105,7 +105,7 @@ void CoinTabBar::rebuild() {
                  : "* { border-radius: 6px; border: 1px solid rgba(120,128,138,0.6);"
                    " background: rgba(60,66,74,0.4); padding: 2px 6px; transition: all 200ms; }");
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-    const auto name = tabDisplayName(*state_, key);
+    const auto name = tabDisplayName(state_->tabs(), key);
     // Every text is cut to its width, so no name or number can widen a tab past it.
     auto* nameLabel = Gtk::make_managed<Gtk::Label>();
     nameLabel->set_text(name);

@@ -19,29 +19,30 @@ LiquidityOverlay::LiquidityOverlay(std::shared_ptr<MyChartState> state,
 }
 
 bool LiquidityOverlay::heatShown() const {
-  return state_->liquidityOverlayEnabled() && state_->depthStream &&
-         state_->liquiditySettings->heatmap && state_->candleCount() > 0;
+  return state_->liquidityOverlayEnabled() && state_->liquidity().depthStream &&
+         state_->liquidity().liquiditySettings->heatmap && state_->candleCount() > 0;
 }
 
 bool LiquidityOverlay::ladderShown() const {
-  return state_->liquidityBandShown() && state_->liquiditySettings->ladder;
+  return state_->liquidityBandShown() && state_->liquidity().liquiditySettings->ladder;
 }
 
 void LiquidityOverlay::follow() {
-  const auto* stream = state_->depthStream.get();
+  const auto* stream = state_->liquidity().depthStream.get();
   if (stream != followed_) {
     followed_ = stream;
     streamChanges_ = {};
     if (stream) {
-      streamChanges_ = state_->depthStream->observe([this] {
-        if (heatShown()) layer_.refresh(*state_->depthStream, state_->liquiditySettings);
+      streamChanges_ = state_->liquidity().depthStream->observe([this] {
+        if (heatShown())
+          layer_.refresh(*state_->liquidity().depthStream, state_->liquidity().liquiditySettings);
         // The ladder and the legend's status lines read the newest sample.
         if (repaint_) repaint_();
       });
     }
   }
   if (heatShown()) {
-    layer_.refresh(*state_->depthStream, state_->liquiditySettings);
+    layer_.refresh(*state_->liquidity().depthStream, state_->liquidity().liquiditySettings);
   } else if (layer_.image()) {
     layer_.removed();
   }
@@ -53,11 +54,11 @@ paint::LiquidityHeatFrame LiquidityOverlay::heatFrame(const paint::PricePanelFra
   const auto& time = *g.time;
   const auto openTimes = state_->model().store().openTimes();
   const int n = static_cast<int>(openTimes.size());
-  f.opacity = state_->liquiditySettings->opacity;
+  f.opacity = state_->liquidity().liquiditySettings->opacity;
   f.image = layer_.image();
   f.heatmap = layer_.heatmap();
-  if (state_->liquiditySettings->pulled && state_->depthStream) {
-    const auto& markers = state_->depthStream->liquidity().markers();
+  if (state_->liquidity().liquiditySettings->pulled && state_->liquidity().depthStream) {
+    const auto& markers = state_->liquidity().depthStream->liquidity().markers();
     f.pulledWalls.assign(markers.begin(), markers.end());
   }
   f.anchor = {n - 1, n > 0 ? openTimes[n - 1] : 0, n > 1 ? openTimes[n - 1] - openTimes[n - 2] : 0};
@@ -83,21 +84,22 @@ void LiquidityOverlay::paintLadder(cairo_t* cr, const paint::PricePanelFrame& fr
                                    const paint::ChartStyle& style, paint::TextPainter& text,
                                    texts::Language language) {
   const auto& g = frame.geometry;
-  if (!ladderShown() || !g.usable() || !state_->depthStream) return;
+  if (!ladderShown() || !g.usable() || !state_->liquidity().depthStream) return;
   const double w = liquidityBandWidth(state_->screen());
   const double h = g.plotHeight();
   cairo_save(cr);
   cairo_translate(cr, g.plotWidth() - w, 0);
-  const auto& grids = state_->depthStream->liquidity().grids();
+  const auto& grids = state_->liquidity().depthStream->liquidity().grids();
   if (!grids.empty()) {
     const auto view = paint::buildDepthLadderView(
-        &grids.back(), *state_->liquiditySettings, g.range.min, g.range.max, w, h,
+        &grids.back(), *state_->liquidity().liquiditySettings, g.range.min, g.range.max, w, h,
         [&text](std::string_view t, double size, int weight) {
           return text.measure(t, size, weight);
         });
     paint::paintDepthLadder(cr, view, style.secondaryText, text);
   } else {
-    const auto status = paint::ladderStatusText(state_->depthStream->status(), language);
+    const auto status =
+        paint::ladderStatusText(state_->liquidity().depthStream->status(), language);
     const auto size = text.measure(status, paint::kLadderLabelSize);
     paint::setColour(cr, style.secondaryText);
     text.draw(cr, status, paint::kLadderLabelSize, 400, std::max(0.0, w - 4 - size.width), 28,

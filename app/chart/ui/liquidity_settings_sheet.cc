@@ -366,8 +366,10 @@ void openChartLiquiditySheet(common::ui::ModalHost& modals,
                              const std::shared_ptr<MyChartState>& state, texts::Language language,
                              common::ui::ColourPicker pick, std::function<void()> closed) {
   std::optional<double> bucket;
-  if (state->depthStream) bucket = state->depthStream->liquidity().bucketSize();
-  openLiquiditySettingsSheet(modals, state->liquiditySettings, bucket, language, std::move(pick),
+  if (state->liquidity().depthStream)
+    bucket = state->liquidity().depthStream->liquidity().bucketSize();
+  openLiquiditySettingsSheet(modals, state->liquidity().liquiditySettings, bucket, language,
+                             std::move(pick),
                              [weak = std::weak_ptr<MyChartState>(state),
                               closed = std::move(closed)](LiquiditySettingsPtr s) {
                                const auto chart = weak.lock();

@@ -31,7 +31,7 @@ MarketSourceNotice::MarketSourceNotice(std::shared_ptr<MyChartState> state,
 }
 
 void MarketSourceNotice::refresh() {
-  const auto& symbol = state_->chartSymbol;
+  const auto& symbol = state_->candles().chartSymbol;
   const bool unavailable = symbol && hub_ && hub_->isSymbolUnavailable(*symbol);
   const auto text = market::marketSourceNoticeText(
       limiter_ && limiter_->blocked(),

@@ -89,9 +89,9 @@ void MyChartView::placeHeader(bool inPanel) {
 void MyChartView::stateChanged() {
   if (notice_) notice_->refresh();
   const auto& s = *state_;
-  if (s.candlesLoading && !s.loadedAnswer && !s.preferencesLoaded) {
+  if (s.candles().candlesLoading && !s.candles().loadedAnswer && !s.preferencesLoaded) {
     body_.set_visible_child("progress");
-  } else if (!s.loadedAnswer) {
+  } else if (!s.candles().loadedAnswer) {
     body_.set_visible_child("no-data");
   } else {
     syncLiquidityDepthStream(*state_);
@@ -107,13 +107,13 @@ void MyChartView::stateChanged() {
     const double windowWidth = state_->screen().width;
     const double h = cardFrameBodyHeight(
         cardBodyHeight(cardHeight_, windowWidth < 600,
-                       panelAreaMinHeight(windowWidth, state_->enabledIndicators)),
+                       panelAreaMinHeight(windowWidth, state_->indicators().enabledIndicators)),
         slotHeight_);
     body_.set_size_request(-1, static_cast<int>(h));
   }
   placeTabBar();
   if (watchPanel_) watchPanel_->update(watchListSettings());
-  if (s.watchPanelShown != placedWatchPanelShown_ && !relayout_.connected()) {
+  if (s.watch().watchPanelShown != placedWatchPanelShown_ && !relayout_.connected()) {
     // Not inside the hide button's own handler: the panel holding it goes.
     relayout_ = Glib::signal_idle().connect([this] {
       placeBody(hostForm_);
@@ -124,8 +124,9 @@ void MyChartView::stateChanged() {
 
 WatchListSettings MyChartView::watchListSettings() {
   WatchListSettings settings;
-  if (state_->loadedAnswer) settings.coins = state_->loadedAnswer->availableSymbols;
-  settings.symbol = state_->chartSymbol;
+  if (state_->candles().loadedAnswer)
+    settings.coins = state_->candles().loadedAnswer->availableSymbols;
+  settings.symbol = state_->candles().chartSymbol;
   for (const auto& key : visibleTabKeys(*state_))
     if (key.find('~') == std::string::npos) settings.tabCoins.push_back(key);
   std::weak_ptr<MyChartState> weak = state_;
@@ -185,8 +186,9 @@ void MyChartView::placeBody(WatchListHostForm form) {
   for (auto* child : watchRow_.get_children()) watchRow_.remove(*child);
   hostForm_ = form;
   placed_ = true;
-  placedWatchPanelShown_ = state_->watchPanelShown;
-  const bool panelWanted = form == WatchListHostForm::WatchLayout && state_->watchPanelShown;
+  placedWatchPanelShown_ = state_->watch().watchPanelShown;
+  const bool panelWanted =
+      form == WatchListHostForm::WatchLayout && state_->watch().watchPanelShown;
   // A panel that is not shown holds no streams.
   if (!panelWanted) watchPanel_.reset();
   if (form == WatchListHostForm::WatchLayout) {
@@ -213,7 +215,7 @@ void MyChartView::placeBody(WatchListHostForm form) {
 }
 
 void MyChartView::setWatchPanelShown(bool shown) {
-  state_->watchPanelShown = shown;
+  state_->watch().watchPanelShown = shown;
   state_->notifyChanged();
   saveMyChartPreferences(*state_);
 }

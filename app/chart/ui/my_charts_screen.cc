@@ -134,8 +134,8 @@ std::shared_ptr<MyChartState> startedState(common::ui::AppScope& scope, bool sec
   host.section = section;
   auto state = MyChartState::create(chartServicesOf(scope, links), std::move(host));
   // What a chart without stored indicators shows, until the chart preferences are read.
-  state->enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
-                              std::end(indicators::kDefaultIndicatorIds)};
+  state->indicators().enabledIndicators = {std::begin(indicators::kDefaultIndicatorIds),
+                                           std::end(indicators::kDefaultIndicatorIds)};
   state->start();
   return state;
 }
@@ -183,13 +183,13 @@ MyChartCard::MyChartCard(common::ui::AppScope& scope, double height,
   std::weak_ptr<MyChartState> weak = state_;
   frame_ = std::make_unique<MyChartCardFrame>(language, *view_, std::move(actions), [weak] {
     auto s = weak.lock();
-    if (s && s->mounted() && !s->candlesLoading) s->loadCandles();
+    if (s && s->mounted() && !s->candles().candlesLoading) s->loadCandles();
   });
   // The dashboard's loading callback: the frame's header shows the chart's loads.
   auto host = state_->hostConfig();
   host.onLoadingChanged = [frame = frame_.get()](bool loading) { frame->setLoading(loading); };
   state_->updateHostConfig(std::move(host));
-  frame_->setLoading(state_->candlesLoading);
+  frame_->setLoading(state_->candles().candlesLoading);
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 }

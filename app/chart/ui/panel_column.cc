@@ -65,7 +65,7 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   done->set_name("price-edit-panels-done");
   done->set_relief(Gtk::RELIEF_NONE);
   done->signal_clicked().connect([this] {
-    state_->panelEditMode = false;
+    state_->panels().panelEditMode = false;
     state_->notifyChanged();
   });
   editBar_.pack_start(*arrows, Gtk::PACK_SHRINK, 4);
@@ -174,15 +174,17 @@ void PanelColumn::stateChanged() {
 void PanelColumn::relayout() {
   auto& s = *state_;
   const auto shown = visibleSubPanelIds(s);
-  if (shown.empty()) s.panelEditMode = false;
-  if (s.fullScreenPanelId && std::ranges::find(shown, *s.fullScreenPanelId) == shown.end())
-    s.fullScreenPanelId.reset();
+  if (shown.empty()) s.panels().panelEditMode = false;
+  if (s.panels().fullScreenPanelId &&
+      std::ranges::find(shown, *s.panels().fullScreenPanelId) == shown.end())
+    s.panels().fullScreenPanelId.reset();
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
-  const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s));
+  const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s.indicators()));
   const double total = get_allocated_height();
-  const bool tall = usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
-                                   panelAreaMinHeight(windowWidth, activeIndicators(s)));
+  const bool tall =
+      usesTallLayout(total > 1 ? std::optional(total) : std::nullopt,
+                     panelAreaMinHeight(windowWidth, activeIndicators(s.indicators())));
   // At the width it is given: a wrapped notice in the header is taller than its one line.
   int headerMin = 0, headerHeight = 0;
   headerSlot_.get_preferred_height_for_width(std::max(1, get_allocated_width()), headerMin,
@@ -191,19 +193,21 @@ void PanelColumn::relayout() {
   placeHeader(!tall);
   const auto heights =
       tall ? tallPanelHeights(m, shown, compact, minPrice) : shortPanelHeights(minPrice);
-  const bool full = s.fullScreenPanelId.has_value();
-  s.subPanelExtents = subPanelExtents(shown, heights, s.fullScreenPanelId, !compact);
+  const bool full = s.panels().fullScreenPanelId.has_value();
+  s.panels().subPanelExtents =
+      subPanelExtents(shown, heights, s.panels().fullScreenPanelId, !compact);
   // Whole pixels by the panels' edges, so that the heights add up to the view's.
   const auto pixels = [](double top, double height) {
     return static_cast<int>(std::lround(top + height) - std::lround(top));
   };
   priceBox_.set_size_request(-1, pixels(0, heights.price));
   priceBox_.set_visible(!full);
-  editBar_.set_visible(s.panelEditMode && !full);
+  editBar_.set_visible(s.panels().panelEditMode && !full);
   bottomRoom_.set_visible(!shown.empty() && compact && !full);
   if (shown != slotIds_) rebuildSlots(shown);
-  for (const auto id : shown) slots_.at(id).box->set_visible(!full || s.fullScreenPanelId == id);
-  for (const auto& extent : s.subPanelExtents)
+  for (const auto id : shown)
+    slots_.at(id).box->set_visible(!full || s.panels().fullScreenPanelId == id);
+  for (const auto& extent : s.panels().subPanelExtents)
     slots_.at(extent.key).box->set_size_request(-1, pixels(extent.top, extent.height));
   fillSlots();
   scrolled();
@@ -267,9 +271,10 @@ void PanelColumn::fillSlots() {
   std::optional<PanelViewport> viewport;
   if (scroll_.get_realized() && adjustment->get_page_size() > 0)
     viewport = PanelViewport{adjustment->get_value(), adjustment->get_page_size()};
-  s.panelsNearView = subPanelsInView(s.subPanelExtents, viewport);
+  s.panels().panelsNearView = subPanelsInView(s.panels().subPanelExtents, viewport);
   for (auto& [id, slot] : slots_) {
-    const bool near = std::ranges::find(s.panelsNearView, id) != s.panelsNearView.end();
+    const bool near =
+        std::ranges::find(s.panels().panelsNearView, id) != s.panels().panelsNearView.end();
     if (near && !slot.panel) {
       slot.panel = std::make_unique<SubPanelWidget>(
           state_, id, language_,
@@ -284,8 +289,8 @@ void PanelColumn::fillSlots() {
 
 void PanelColumn::scrolled() {
   const auto adjustment = scroll_.get_vadjustment();
-  const bool visible =
-      backToTopVisible(true, adjustment->get_value(), state_->fullScreenPanelId.has_value());
+  const bool visible = backToTopVisible(true, adjustment->get_value(),
+                                        state_->panels().fullScreenPanelId.has_value());
   if (visible) backRevealer_.set_visible(true);
   backRevealer_.set_reveal_child(visible);
   if (!visible) backRevealer_.set_visible(false);
@@ -295,12 +300,14 @@ void PanelColumn::scrolled() {
   std::optional<PanelViewport> viewport;
   if (adjustment->get_page_size() > 0)
     viewport = PanelViewport{adjustment->get_value(), adjustment->get_page_size()};
-  if (subPanelsInView(state_->subPanelExtents, viewport) != state_->panelsNearView) fillSlots();
+  if (subPanelsInView(state_->panels().subPanelExtents, viewport) !=
+      state_->panels().panelsNearView)
+    fillSlots();
 }
 
 void PanelColumn::toggleFullScreen(ChartIndicatorId id) {
-  const bool entering = state_->fullScreenPanelId != id;
-  if (entering && !state_->fullScreenPanelId)
+  const bool entering = state_->panels().fullScreenPanelId != id;
+  if (entering && !state_->panels().fullScreenPanelId)
     savedScrollOffset_ = scroll_.get_vadjustment()->get_value();
   toggleIdle_.disconnect();
   toggleIdle_ = Glib::signal_idle().connect([this, id] {
@@ -345,7 +352,7 @@ void PanelColumn::backToTop() {
 
 ZoomFrame PanelColumn::zoomFrame() {
   auto in = state_->model().viewportInputs();
-  return {plotWidth(in), state_->maxScale, visibleCandleFraction(in), 0};
+  return {plotWidth(in), state_->viewport().maxScale, visibleCandleFraction(in), 0};
 }
 
 double PanelColumn::pointerXInPricePanel(double x, double y) {
@@ -392,10 +399,10 @@ bool PanelColumn::onScroll(GdkEventScroll* event) {
 void PanelColumn::applyPendingZoom() {
   if (pendingWheel_.empty() || !state_->mounted()) return;
   const auto frame = zoomFrame();
-  auto m = state_->chartTransform;
+  auto m = state_->viewport().transform();
   for (const auto& [dy, x] : pendingWheel_) m = wheelZoomTransform(m, dy, x, frame);
   pendingWheel_.clear();
-  if (m != state_->chartTransform) state_->setChartTransform(m, true);
+  if (m != state_->viewport().transform()) state_->setChartTransform(m, true);
 }
 
 bool PanelColumn::onEvent(GdkEvent* event) {
@@ -404,14 +411,14 @@ bool PanelColumn::onEvent(GdkEvent* event) {
       const auto& pinch = event->touchpad_pinch;
       const auto frame = zoomFrame();
       if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_BEGIN) {
-        trackpadPinch_.begin(state_->chartTransform, frame);
+        trackpadPinch_.begin(state_->viewport().transform(), frame);
       } else if (pinch.phase == GDK_TOUCHPAD_GESTURE_PHASE_UPDATE) {
         const double scale = pinch.scale;
         // After the current dispatch, on the transform current then.
         pinchIdle_.disconnect();
         pinchIdle_ = Glib::signal_idle().connect([this, scale] {
           if (!state_->mounted()) return false;
-          if (auto m = trackpadPinch_.update(scale, state_->chartTransform, zoomFrame()))
+          if (auto m = trackpadPinch_.update(scale, state_->viewport().transform(), zoomFrame()))
             state_->setChartTransform(*m, true);
           return false;
         });
@@ -440,12 +447,12 @@ bool PanelColumn::onPan(GdkEvent* event) {
   double x = 0, y = 0;
   gdk_event_get_coords(event, &x, &y);
   if (event->type == GDK_BUTTON_PRESS) {
-    if (event->button.button != 1 || s.isPinching || s.candleCount() == 0) return false;
+    if (event->button.button != 1 || s.viewport().isPinching || s.candleCount() == 0) return false;
     int px = 0, py = 0;
     zoomView_.translate_coordinates(*pricePanel_, static_cast<int>(x), static_cast<int>(y), px, py);
     if (py < 0 || py > pricePanel_->get_allocated_height()) return false;  // not on the price panel
     s.resetChartViewport();
-    s.panPointer = 0;
+    s.viewport().panPointer = 0;
     s.holdPriceRange();
     panLastX_ = x;
     return false;
@@ -465,11 +472,11 @@ bool PanelColumn::onPan(GdkEvent* event) {
     return false;
   }
   const double w = zoomFrame().plotWidth;
-  const double scale = s.currentScale;
+  const double scale = s.viewport().scale();
   if (w > 0 && dx != 0) {
-    const double tx =
-        std::clamp(matrixTranslationX(s.chartTransform) + dx, std::min(0.0, w * (1 - scale)), 0.0);
-    s.setChartTransform(zoomMatrix(scale, tx, matrixTranslationY(s.chartTransform)), true);
+    const double tx = std::clamp(matrixTranslationX(s.viewport().transform()) + dx,
+                                 std::min(0.0, w * (1 - scale)), 0.0);
+    s.setChartTransform(zoomMatrix(scale, tx, matrixTranslationY(s.viewport().transform())), true);
   }
   panPointerMoved(s, PointerKind::Mouse, buttons, dx);
   return true;
@@ -488,7 +495,7 @@ void PanelColumn::onTouch(GdkEventTouch* event) {
     if (!pinching_ && touches_.size() >= 2) {
       pinching_ = true;
       anchorMode_ = frame.plotWidth > 0 && frame.anchorFraction &&
-                    isAnchorVisible(anchorScreenX(state_->chartTransform, frame.plotWidth,
+                    isAnchorVisible(anchorScreenX(state_->viewport().transform(), frame.plotWidth,
                                                   *frame.anchorFraction),
                                     frame.plotWidth);
       scroll_.set_kinetic_scrolling(false);  // the page holds still while fingers zoom
@@ -508,10 +515,11 @@ void PanelColumn::onTouch(GdkEventTouch* event) {
       double oldFocal = *previousFocal_, newFocal = focal;
       if (anchorMode_) {
         oldFocal = newFocal =
-            anchorScreenX(state_->chartTransform, frame.plotWidth, *frame.anchorFraction);
+            anchorScreenX(state_->viewport().transform(), frame.plotWidth, *frame.anchorFraction);
       }
-      if (auto m = pinchZoomTransform(state_->chartTransform, span / *previousSpan_, oldFocal,
-                                      newFocal, pricePanel_->get_allocated_height(), frame)) {
+      if (auto m =
+              pinchZoomTransform(state_->viewport().transform(), span / *previousSpan_, oldFocal,
+                                 newFocal, pricePanel_->get_allocated_height(), frame)) {
         state_->setChartTransform(*m, true);
       }
     }

@@ -130,7 +130,7 @@ void PricePanelWidget::refreshLegend() {
 void PricePanelWidget::placeLiquidityButtons() {
   if (placeButtons_.connected()) return;
   placeButtons_ = Glib::signal_idle().connect([this] {
-    const bool attached = state_->liquidityOverlayEnabled() && state_->depthStream;
+    const bool attached = state_->liquidityOverlayEnabled() && state_->liquidity().depthStream;
     const auto& g = frame_.geometry;
     const bool chartButton = attached && g.usable();
     if (chartButton) {
@@ -175,8 +175,10 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   if (const double target = drawTargetScale(cr->cobj()); target != scale) {
     // An image export at another pixel ratio: painted afresh at its scale, the cache untouched.
     paint::PricePanelFrame frame = paint::buildPricePanelFrame(
-        *state_, {double(width), double(height), double(get_allocated_height()), target}, style_,
-        text_, language_);
+        paint::pricePanelInput(*state_),
+        {double(width), double(height), double(get_allocated_height()), target}, style_, text_,
+        language_);
+    state_->viewport().applyDrawn(frame.drawn);
     paint::paintPricePanelMain(cr->cobj(), frame, style_, text_,
                                [this, &frame](cairo_t* c) { liquidity_.paintHeat(c, frame); });
     liquidity_.paintLadder(cr->cobj(), frame, style_, text_, language_);
@@ -201,8 +203,9 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
     const double panelHeight = get_allocated_height();
     frame_ = paint::buildPricePanelFrame(
-        *state_, {double(width), double(height), panelHeight, double(scale)}, style_, text_,
-        language_);
+        paint::pricePanelInput(*state_),
+        {double(width), double(height), panelHeight, double(scale)}, style_, text_, language_);
+    state_->viewport().applyDrawn(frame_.drawn);
     auto main = Cairo::Context::create(mainSurface_);
     liquidity_.follow();
     paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,
@@ -231,7 +234,8 @@ void PricePanelWidget::pointerAt(PointerEventKind kind, double x, double y) {
   const auto level = pointer_.track(*state_, event, true);
   if (level == InvalidationLevel::Data) {
     // A new pointed candle: the legend reads it; the cached band stays.
-    frame_.legendLines = paint::pricePanelLegend(*state_, style_, language_);
+    frame_.legendLines =
+        paint::pricePanelLegend(paint::pricePanelInput(*state_), style_, language_);
     refreshLegend();
   }
   if (level != InvalidationLevel::None) stack_.queue_draw();

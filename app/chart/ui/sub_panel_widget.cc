@@ -110,7 +110,8 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
     return false;
   });
   pack_start(chart_, Gtk::PACK_EXPAND_WIDGET);
-  pointerChanges_ = state_->subPanelPointer.observe([this](const auto&) { chart_.queue_draw(); });
+  pointerChanges_ =
+      state_->panels().subPanelPointer.observe([this](const auto&) { chart_.queue_draw(); });
   refresh();
   show_all();
 }
@@ -126,7 +127,7 @@ void SubPanelWidget::refresh() {
   std::string markup;
   if (panel_) {
     const int n = state_->candleCount();
-    for (const auto& span : readingLine(*panel_, focusedCandleIndex(*state_, n))) {
+    for (const auto& span : readingLine(*panel_, focusedCandleIndex(state_->viewport(), n))) {
       const auto text = Glib::Markup::escape_text(span.text);
       markup += span.colour ? "<span foreground=\"" + hexOf(*span.colour) + "\">" + text + "</span>"
                             : text;
@@ -172,9 +173,9 @@ void SubPanelWidget::refresh() {
 std::size_t SubPanelWidget::dataVersion() const {
   const auto& store = state_->model().store();
   std::size_t v = std::hash<std::uint64_t>{}(store.generation() * 1'000'003 + store.revision());
-  for (std::size_t part :
-       {static_cast<std::size_t>(state_->showTakerDivergences),
-        static_cast<std::size_t>(state_->sketchMode), static_cast<std::size_t>(style_.background)})
+  for (std::size_t part : {static_cast<std::size_t>(state_->panels().showTakerDivergences),
+                           static_cast<std::size_t>(state_->indicators().sketchMode),
+                           static_cast<std::size_t>(style_.background)})
     v = v * 31 + part;
   return v;
 }
@@ -184,8 +185,8 @@ void SubPanelWidget::rebuildControls() {
   const auto at = std::ranges::find(shown, id_);
   const int p = at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
   const int count = static_cast<int>(shown.size());
-  const bool edit = state_->panelEditMode && !state_->fullScreenPanelId;
-  const bool full = state_->fullScreenPanelId == id_;
+  const bool edit = state_->panels().panelEditMode && !state_->panels().fullScreenPanelId;
+  const bool full = state_->panels().fullScreenPanelId == id_;
   const auto key = fmt::format("{}|{}|{}|{}", p, count, edit, full);
   if (key == controlsKey_) return;
   controlsKey_ = key;
@@ -263,15 +264,15 @@ paint::SubPanelFrame SubPanelWidget::frameOf(double width, double height) const 
   const auto& time = s.model().timeScale();
   f.xMin = time.xMin();
   f.xMax = time.xMax();
-  f.scale = s.currentScale;
-  f.translationX = matrixTranslationX(s.chartTransform);
+  f.scale = s.viewport().scale();
+  f.translationX = matrixTranslationX(s.viewport().transform());
   std::tie(f.firstVisible, f.lastVisible) = time.visibleRange();
-  f.pointedIndex = s.pointedCandleIndex;
+  f.pointedIndex = s.viewport().pointedCandleIndex;
   f.lineWidth =
       panel_ && panel_->options.lineWidth ? *panel_->options.lineWidth : style_.seriesStrokeWidth();
   f.barWidth = panel_ && panel_->options.histogramCount > 0
                    ? paint::candleBodyWidth(f.plotWidth(), f.xMax - f.xMin, f.scale,
-                                            !s.screen().compact(), s.allTdCountsShown)
+                                            !s.screen().compact(), s.viewport().allTdCountsShown())
                    : f.lineWidth;
   return f;
 }
@@ -314,7 +315,7 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->restore();
   }
   paint::paintSubPanelPointer(cr->cobj(), frame, style_);
-  const auto& pointer = state_->subPanelPointer.value();
+  const auto& pointer = state_->panels().subPanelPointer.value();
   if (pointer && pointer->id == id_) {
     const auto& format = panel_->options.pointerFormatter ? panel_->options.pointerFormatter
                                                           : panel_->options.valueFormatter;

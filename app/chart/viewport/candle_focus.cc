@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/model/chart_metrics.h"
-#include "chart/model/my_chart_state.h"
+#include "chart/viewport/viewport_state.h"
 
 namespace chart {
 
@@ -16,8 +16,8 @@ int focusIndexFor(std::optional<int> pointed, int n, int fallback) {
   return std::clamp(fallback, 0, n - 1);
 }
 
-int focusedCandleIndex(const MyChartState& state, int n) {
-  return focusIndexFor(state.pointedCandleIndex, n, visibleIndexRange(state, n).second);
+int focusedCandleIndex(const ViewportState& viewport, int n) {
+  return focusIndexFor(viewport.pointedCandleIndex, n, visibleIndexRange(viewport, n).second);
 }
 
 std::int64_t candleIntervalMs(std::span<const std::int64_t> openTimes) {

@@ -24,7 +24,7 @@ int nearestCandleByTime(std::span<const std::int64_t> openTimes, double timeMs) 
 
 InvalidationLevel ChartPointer::track(MyChartState& state, const PointerEvent& event,
                                       bool chartOwnsPointer) {
-  if (state.isPinching || !chartOwnsPointer) return InvalidationLevel::None;
+  if (state.viewport().isPinching || !chartOwnsPointer) return InvalidationLevel::None;
   const int n = state.candleCount();
   if (event.kind == PointerEventKind::Move && event.chartX && std::isfinite(*event.chartX) &&
       n > 0) {
@@ -34,21 +34,21 @@ InvalidationLevel ChartPointer::track(MyChartState& state, const PointerEvent& e
       price_.reset();
     }
     const int i = std::clamp(static_cast<int>(std::lround(*event.chartX)), 0, n - 1);
-    if (!time_ || state.pointedCandleIndex != i) {
+    if (!time_ || state.viewport().pointedCandleIndex != i) {
       time_ = PointerTime{
           formatTimeAxisLabel(state.candleTimestamp(i), state.activeTimeframe(), true), 0};
     }
     time_->x = event.localX;
-    if (state.pointedCandleIndex != i && state.mounted()) {
-      state.pointedCandleIndex = i;
+    if (state.viewport().pointedCandleIndex != i && state.mounted()) {
+      state.viewport().pointedCandleIndex = i;
       return InvalidationLevel::Data;
     }
     return InvalidationLevel::Cursor;
   }
   const bool hadTags = price_ || time_;
   clear();
-  if (state.pointedCandleIndex && state.mounted()) {
-    state.pointedCandleIndex.reset();
+  if (state.viewport().pointedCandleIndex && state.mounted()) {
+    state.viewport().pointedCandleIndex.reset();
     return InvalidationLevel::Data;
   }
   return hadTags ? InvalidationLevel::Cursor : InvalidationLevel::None;

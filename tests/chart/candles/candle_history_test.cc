@@ -303,7 +303,7 @@ class CandleHistoryTest : public testing::Test {
     };
     services.loadOlderPage = [this](chart::MyChartState& s, bool fill) {
       olderLoads_.push_back(fill);
-      s.lastOlderLoadAt = clock_->now();
+      s.candles().lastOlderLoadAt = clock_->now();
     };
     auto state = chart::MyChartState::create(std::move(services));
     state->setScreen({1280, 800, 1.0});
@@ -324,10 +324,10 @@ class CandleHistoryTest : public testing::Test {
                                                        {"has_more_history", true}}
                                                       .dump()));
     auto state = makeState();
-    state->chartSymbol = "BTC/USDT";
-    state->chartTimeframe = timeframe;
+    state->candles().chartSymbol = "BTC/USDT";
+    state->candles().chartTimeframe = timeframe;
     state->start();
-    EXPECT_TRUE(support::pumpUntil([&] { return !state->candlesLoading; }));
+    EXPECT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
     return state;
   }
 
@@ -355,7 +355,7 @@ class CandleHistoryTest : public testing::Test {
     const auto before = klineRequests().size();
     clock_->advance(chart::kLiveTickPeriod);
     ASSERT_TRUE(support::pumpUntil([&] { return klineRequests().size() > before; }));
-    ASSERT_TRUE(support::pumpUntil([&] { return !state->liveUpdateBusy; }));
+    ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().liveUpdateBusy; }));
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
@@ -380,7 +380,7 @@ TEST_F(CandleHistoryTest, LiveTickUpdatesTheNewestRowAndAppendsTheNext) {
   EXPECT_EQ(store.openTimes().back(), kTen + k15m);
   EXPECT_EQ(store.candle(19).close, 105) << "10:00 takes the exchange's values";
   EXPECT_EQ(state->candleTimestamp(20), "2024-03-01 10:15:00");
-  EXPECT_EQ(state->loadedAnswer->lastUpdated,
+  EXPECT_EQ(state->candles().loadedAnswer->lastUpdated,
             chart::LocalTimeZone().timestampOf(
                 std::chrono::duration_cast<std::chrono::seconds>(clock_->now().time_since_epoch())
                     .count() *
@@ -388,11 +388,11 @@ TEST_F(CandleHistoryTest, LiveTickUpdatesTheNewestRowAndAppendsTheNext) {
 
   // A chart that is not shown, or an exchange pause, asks nothing.
   const auto asked = klineRequests().size();
-  state->exchangePauseUntil = clock_->now() + std::chrono::seconds(10);
+  state->candles().exchangePauseUntil = clock_->now() + std::chrono::seconds(10);
   clock_->advance(chart::kLiveTickPeriod);
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(klineRequests().size(), asked) << "paused";
-  state->exchangePauseUntil.reset();
+  state->candles().exchangePauseUntil.reset();
   state->chartShown = false;
   clock_->advance(chart::kLiveTickPeriod);
   support::pumpFor(std::chrono::milliseconds(50));
@@ -422,8 +422,8 @@ TEST_F(CandleHistoryTest, AGapReloadsFirstThenFillsWithinFiveMinutes) {
   tick(state);
   ASSERT_TRUE(support::pumpUntil([&] { return serviceLoads() > loadsBefore; }))
       << "the first time: a full load";
-  ASSERT_TRUE(support::pumpUntil([&] { return !state->candlesLoading; }));
-  EXPECT_EQ(state->lastGapKey, chart::gapKey("BTC/USDT", "15m", kTen));
+  ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
+  EXPECT_EQ(state->candles().lastGapKey, chart::gapKey("BTC/USDT", "15m", kTen));
   EXPECT_EQ(state->candleCount(), 20) << "the service still ends at 10:00";
 
   tick(state);  // the rows still end at 10:00, within 300 s of the reload: a fill
@@ -449,16 +449,18 @@ TEST_F(CandleHistoryTest, AGapLongerThanOnePageReplacesTheRows) {
     return support::FakeService::Response::json(200, rows.dump());
   });
   tick(state);  // the full reload
-  ASSERT_TRUE(support::pumpUntil([&] { return !state->candlesLoading; }));
-  const auto answerBefore = state->loadedAnswer->id;
+  ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
+  const auto answerBefore = state->candles().loadedAnswer->id;
   tick(state);  // the fill
   ASSERT_TRUE(support::pumpUntil([&] { return state->candleCount() == 1000; }));
   EXPECT_EQ(klineRequests().back().query.at("limit"), "1000");
   const auto times = state->model().store().openTimes();
   EXPECT_EQ(times.front(), far - 999 * kMinute) << "no row from before the hole";
   for (std::size_t i = 1; i < times.size(); ++i) ASSERT_EQ(times[i] - times[i - 1], kMinute);
-  EXPECT_NE(state->loadedAnswer->id, answerBefore) << "loads for the old rows are dropped";
-  EXPECT_EQ(state->loadedAnswer->source, "binance") << "older pages continue from the exchange";
+  EXPECT_NE(state->candles().loadedAnswer->id, answerBefore)
+      << "loads for the old rows are dropped";
+  EXPECT_EQ(state->candles().loadedAnswer->source, "binance")
+      << "older pages continue from the exchange";
 }
 
 TEST_F(CandleHistoryTest, OnlyOneRowMeansNoLiveUpdate) {
@@ -471,13 +473,13 @@ TEST_F(CandleHistoryTest, OnlyOneRowMeansNoLiveUpdate) {
 
 TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
   auto state = stateWith600Candles();
-  ASSERT_TRUE(state->viewportReady);
+  ASSERT_TRUE(state->viewport().viewportReady);
   ASSERT_EQ(olderLoads_, std::vector<bool>{true}) << "the fill after a load";
   olderLoads_.clear();
   clock_->advance(std::chrono::seconds(1));
 
   auto at = [&](double tx) {
-    auto m = state->chartTransform;
+    auto m = state->viewport().transform();
     m[12] = tx;
     state->setChartTransform(m, true);
   };
@@ -495,7 +497,7 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
       {"a zoom disarms",
        [&] {
          clock_->advance(second), at(-50);
-         auto m = state->chartTransform;
+         auto m = state->viewport().transform();
          m[0] = m[5] = m[10] = m[0] * 1.5;
          m[12] = 0;
          state->setChartTransform(m, true);
@@ -504,15 +506,15 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
       {"a pinch never loads",
        [&] {
          at(-50);
-         state->isPinching = true;
+         state->viewport().isPinching = true;
          at(0);
-         state->isPinching = false;
+         state->viewport().isPinching = false;
        },
        2},
       {"a drag of 7 px at the edge",
        [&] {
          state->resetChartViewport();
-         state->panPointer = 1;
+         state->viewport().panPointer = 1;
          chart::panPointerMoved(*state, chart::PointerKind::Mouse, chart::kPrimaryButton, 7);
        },
        2},
@@ -527,22 +529,22 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
        [&] {
          clock_->advance(second);
          state->resetChartViewport();
-         state->panPointer = 2;
+         state->viewport().panPointer = 2;
          chart::panPointerMoved(*state, chart::PointerKind::Mouse, 2, 30);
        },
        3},
       {"a touch drag during a pinch",
        [&] {
-         state->isPinching = true;
+         state->viewport().isPinching = true;
          chart::panPointerMoved(*state, chart::PointerKind::Touch, 0, 30);
-         state->isPinching = false;
+         state->viewport().isPinching = false;
        },
        3},
       {"no more history",
        [&] {
-         state->hasMoreHistory = false;
+         state->candles().hasMoreHistory = false;
          at(-50), at(0);
-         state->hasMoreHistory = true;
+         state->candles().hasMoreHistory = true;
        },
        3},
   };
@@ -555,23 +557,24 @@ TEST_F(CandleHistoryTest, LeftEdgeTriggersOncePerVisit) {
 
 TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
   auto state = stateWith600Candles();
-  const double scale = state->currentScale;
+  const double scale = state->viewport().scale();
   ASSERT_GT(scale, 1);
-  state->pointedCandleIndex = 10;
+  state->viewport().pointedCandleIndex = 10;
 
   std::vector<Candle> page;
   for (int i = 300; i >= 1; --i) page.push_back(candle(kTen - i * k15m, 90));
   page.push_back(candle(kTen, 1));  // a repeat of the oldest row: dropped
   state->applyOlderRows(page, true, false, std::nullopt);
   EXPECT_EQ(state->candleCount(), 900);
-  EXPECT_EQ(state->pointedCandleIndex, 310) << "the same candle";
-  EXPECT_NEAR(state->currentScale, common::zoomForBarCount(600, 900, scale, 1.2), 1e-9);
-  EXPECT_EQ(chart::matrixTranslationX(state->chartTransform), 0) << "the left edge shows them";
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 310) << "the same candle";
+  EXPECT_NEAR(state->viewport().scale(), common::zoomForBarCount(600, 900, scale, 1.2), 1e-9);
+  EXPECT_EQ(chart::matrixTranslationX(state->viewport().transform()), 0)
+      << "the left edge shows them";
   EXPECT_EQ(state->model().store().candle(300).close, 100) << "the stored row stays";
-  EXPECT_TRUE(state->hasMoreHistory);
+  EXPECT_TRUE(state->candles().hasMoreHistory);
 
   state->applyOlderRows({}, true, false, std::nullopt);
-  EXPECT_FALSE(state->hasMoreHistory) << "an empty page ends the history";
+  EXPECT_FALSE(state->candles().hasMoreHistory) << "an empty page ends the history";
 }
 
 TEST_F(CandleHistoryTest, MarketHistoryForTheLoadedRange) {

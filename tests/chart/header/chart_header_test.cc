@@ -127,20 +127,20 @@ class ChartHeaderState : public ::testing::Test {
 
 TEST_F(ChartHeaderState, TimeframeChangeIsStoredOnlyWhenItChanges) {
   auto& s = chart(false);
-  s.chartSymbol = "BTC/USDT";
+  s.candles().chartSymbol = "BTC/USDT";
   EXPECT_EQ(chart::headerSummary(s), "BTC/USDT · ");
-  s.chartTimeframe = "3M";
+  s.candles().chartTimeframe = "3M";
   EXPECT_EQ(chart::headerSummary(s), "BTC/USDT · 1Q");
   const auto key = chart::chartPrefKey(chart::pref_keys::kTimeframe, s.keyScope);
 
   chart::setChartTimeframe(s, "3M");
   EXPECT_FALSE(store_->get(key)) << "the current timeframe neither saves nor reloads";
-  const auto requests = s.candleRequestId;
+  const auto requests = s.candles().candleRequestId;
   chart::setChartTimeframe(s, "4h");
-  EXPECT_EQ(*s.chartTimeframe, "4h");
+  EXPECT_EQ(*s.candles().chartTimeframe, "4h");
   ASSERT_TRUE(store_->get(key));
   EXPECT_EQ(*store_->get(key), "4h");
-  EXPECT_GT(s.candleRequestId, requests) << "the candles are loaded again";
+  EXPECT_GT(s.candles().candleRequestId, requests) << "the candles are loaded again";
 }
 
 TEST_F(ChartHeaderState, BellCoinAndCount) {
@@ -148,7 +148,7 @@ TEST_F(ChartHeaderState, BellCoinAndCount) {
   EXPECT_FALSE(chart::priceAlertCoin(s));
   EXPECT_EQ(chart::enabledPriceAlertCount(s, {{"BTCUSDT", true}}), 0) << "no coin, no count";
   EXPECT_FALSE(chart::priceAlertReferencePrice(s)) << "no candles, no reference price";
-  s.chartSymbol = "BTC/USDT";
+  s.candles().chartSymbol = "BTC/USDT";
   const std::vector<chart::PriceAlertRecord> alerts = {
       {"BTCUSDT", true}, {"btc/usdt", true}, {"BTCUSDT", false}, {"ETHUSDT", true}};
   EXPECT_EQ(chart::enabledPriceAlertCount(s, alerts), 2);
@@ -156,17 +156,17 @@ TEST_F(ChartHeaderState, BellCoinAndCount) {
 
 TEST_F(ChartHeaderState, MoreMenuOffersEditPanelsOnlyWithAShownSubPanel) {
   auto& s = chart(false);
-  s.enabledIndicators = {I::Ma};
-  s.panelOrder = {};
+  s.indicators().enabledIndicators = {I::Ma};
+  s.indicators().panelOrder = {};
   auto entries = chart::chartMoreMenuEntries(s);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].key, "price-chart-more:share");
   // A locked sub-panel is not shown, so it offers nothing to edit either.
-  s.enabledIndicators = {I::Ma, I::TakerFlow};
-  s.panelOrder = {I::TakerFlow};
+  s.indicators().enabledIndicators = {I::Ma, I::TakerFlow};
+  s.indicators().panelOrder = {I::TakerFlow};
   EXPECT_EQ(chart::chartMoreMenuEntries(s).size(), 1u);
-  s.enabledIndicators.insert(I::Macd);
-  s.panelOrder.push_back(I::Macd);
+  s.indicators().enabledIndicators.insert(I::Macd);
+  s.indicators().panelOrder.push_back(I::Macd);
   entries = chart::chartMoreMenuEntries(s);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].value, "edit-panels");
@@ -174,20 +174,20 @@ TEST_F(ChartHeaderState, MoreMenuOffersEditPanelsOnlyWithAShownSubPanel) {
 
 TEST_F(ChartHeaderState, SwitchingIndicatorsAndTheirLocks) {
   auto& s = chart(false);
-  s.enabledIndicators = {I::Ma};
-  s.panelOrder = {};
+  s.indicators().enabledIndicators = {I::Ma};
+  s.indicators().panelOrder = {};
   chart::setIndicatorShown(s, I::Rsi, true);
   chart::setIndicatorShown(s, I::Rsi, true);
-  EXPECT_EQ(s.panelOrder, std::vector<I>{I::Rsi}) << "one rsi entry";
+  EXPECT_EQ(s.indicators().panelOrder, std::vector<I>{I::Rsi}) << "one rsi entry";
   chart::setIndicatorShown(s, I::Ema, true);
-  EXPECT_EQ(s.panelOrder, std::vector<I>{I::Rsi}) << "an overlay takes no panel";
-  EXPECT_TRUE(s.enabledIndicators.contains(I::Ema));
+  EXPECT_EQ(s.indicators().panelOrder, std::vector<I>{I::Rsi}) << "an overlay takes no panel";
+  EXPECT_TRUE(s.indicators().enabledIndicators.contains(I::Ema));
   chart::setIndicatorShown(s, I::Rsi, false);
-  EXPECT_TRUE(s.panelOrder.empty());
+  EXPECT_TRUE(s.indicators().panelOrder.empty());
   EXPECT_TRUE(store_->get(chart::chartPrefKey(chart::pref_keys::kIndicators, s.keyScope)));
 
   chart::setIndicatorShown(s, I::TakerFlow, true);
-  EXPECT_FALSE(s.enabledIndicators.contains(I::TakerFlow));
+  EXPECT_FALSE(s.indicators().enabledIndicators.contains(I::TakerFlow));
   ASSERT_EQ(notices_.size(), 1u);
   EXPECT_EQ(notices_[0], "Sign in to use Taker Flow");
   EXPECT_EQ(chart::indicatorLockText(s, I::Liquidity, Language::English),
@@ -204,7 +204,7 @@ TEST_F(ChartHeaderState, LiquidityLockTextWhenSignedIn) {
 
 TEST_F(ChartHeaderState, ShortcutRowGroupsAndDividers) {
   auto& s = chart(false);
-  s.shortcutSet.reset();
+  s.indicators().shortcutSet.reset();
   auto items = chart::shortcutRowItems(s);
   const std::vector<I> overlays = {I::Ma, I::Ema, I::Bbi,      I::Boll, I::Sar,
                                    I::Dc, I::Kc,  I::Ichimoku, I::Td};
@@ -214,13 +214,13 @@ TEST_F(ChartHeaderState, ShortcutRowGroupsAndDividers) {
   EXPECT_EQ(items.subPanels, panels);
   EXPECT_TRUE(items.dividerBetween());
 
-  s.shortcutSet = std::vector<I>{I::Boll, I::Ma};
+  s.indicators().shortcutSet = std::vector<I>{I::Boll, I::Ma};
   items = chart::shortcutRowItems(s);
   EXPECT_EQ(items.overlays, (std::vector<I>{I::Ma, I::Boll})) << "in the fixed order";
   EXPECT_FALSE(items.dividerBetween());
   EXPECT_TRUE(items.dividerBeforeButton());
 
-  s.shortcutSet = std::vector<I>{};
+  s.indicators().shortcutSet = std::vector<I>{};
   items = chart::shortcutRowItems(s);
   EXPECT_FALSE(items.dividerBeforeButton());
 }
@@ -228,9 +228,9 @@ TEST_F(ChartHeaderState, ShortcutRowGroupsAndDividers) {
 TEST_F(ChartHeaderState, WheelHintNeedsAWideScreenAndASubPanel) {
   auto& s = chart(false);
   s.setScreen({1280, 720, 1});
-  s.enabledIndicators = {I::Ma};
+  s.indicators().enabledIndicators = {I::Ma};
   EXPECT_FALSE(chart::wheelHintVisible(s));
-  s.enabledIndicators.insert(I::TakerFlow);
+  s.indicators().enabledIndicators.insert(I::TakerFlow);
   EXPECT_TRUE(chart::wheelHintVisible(s)) << "locked or not";
   s.setScreen({599, 720, 1});
   EXPECT_FALSE(chart::wheelHintVisible(s));
@@ -239,12 +239,12 @@ TEST_F(ChartHeaderState, WheelHintNeedsAWideScreenAndASubPanel) {
 TEST_F(ChartHeaderState, TourClosesAndStaysClosedOnThisDevice) {
   auto& s = chart(true);
   chart::showChartTourOnce(s);
-  EXPECT_TRUE(s.tourRequested);
+  EXPECT_TRUE(s.header().tourRequested);
   chart::closeChartTour(s);
-  EXPECT_FALSE(s.tourRequested);
+  EXPECT_FALSE(s.header().tourRequested);
   ASSERT_TRUE(store_->get(std::string(chart::pref_keys::kTourSeen)));
   chart::showChartTourOnce(s);
-  EXPECT_FALSE(s.tourRequested) << "seen on this device";
+  EXPECT_FALSE(s.header().tourRequested) << "seen on this device";
 }
 
 }  // namespace

@@ -81,14 +81,14 @@ TEST_F(IndicatorPresetsTest, TheCatalogueAndTheDefaultShortcuts) {
 TEST_F(IndicatorPresetsTest, ProSignedOutLeavesTheLockedOnesOut) {
   auto& s = chart(false);
   chart::applyChartPreset(s, ChartPreset::Pro);
-  EXPECT_EQ(s.enabledIndicators,
+  EXPECT_EQ(s.indicators().enabledIndicators,
             (std::set{I::Ma, I::Ema, I::Boll, I::Td, I::Volume, I::Macd, I::Rsi, I::Oi, I::Fr}));
-  EXPECT_EQ(s.panelOrder, (std::vector{I::Volume, I::Macd, I::Rsi, I::Oi, I::Fr}));
-  ASSERT_TRUE(s.shortcutSet);
-  EXPECT_EQ(*s.shortcutSet, chart::indicatorShortcuts(s));
-  EXPECT_EQ(s.shortcutSet->size(), 20u);
+  EXPECT_EQ(s.indicators().panelOrder, (std::vector{I::Volume, I::Macd, I::Rsi, I::Oi, I::Fr}));
+  ASSERT_TRUE(s.indicators().shortcutSet);
+  EXPECT_EQ(*s.indicators().shortcutSet, chart::indicatorShortcuts(s));
+  EXPECT_EQ(s.indicators().shortcutSet->size(), 20u);
   EXPECT_EQ(chart::detectChartPreset(s), ChartPreset::Pro);
-  EXPECT_EQ(s.shortcutRevision, 1);
+  EXPECT_EQ(s.indicators().shortcutRevision, 1);
   // Signed out the pins stay on the device.
   EXPECT_EQ(store_->get("dashboard_price_candles_shortcuts")->size(), 20u);
   support::pumpFor(50ms);
@@ -114,7 +114,7 @@ TEST_F(IndicatorPresetsTest, EachPresetSignedInIsDetectedAndPushed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(chart::presetLabel(c.preset).en);
     chart::applyChartPreset(s, c.preset);
-    EXPECT_EQ(s.enabledIndicators, c.enabled);
+    EXPECT_EQ(s.indicators().enabledIndicators, c.enabled);
     EXPECT_EQ(chart::detectChartPreset(s), c.preset);
     ASSERT_TRUE(support::pumpUntil([&] { return puts().size() == n + 1; }));
     if (!c.pushed.empty()) EXPECT_EQ(puts()[n]["value"], json(c.pushed));
@@ -126,15 +126,15 @@ TEST_F(IndicatorPresetsTest, OneMoreChangeMakesItCustom) {
   auto& s = chart(false);
   chart::applyChartPreset(s, ChartPreset::Trader);
   ASSERT_EQ(chart::detectChartPreset(s), ChartPreset::Trader);
-  s.enabledIndicators.insert(I::Kdj);
+  s.indicators().enabledIndicators.insert(I::Kdj);
   EXPECT_EQ(chart::detectChartPreset(s), std::nullopt);
   EXPECT_EQ(chart::customPresetHint().en, "Custom: your own choice below");
-  s.enabledIndicators.erase(I::Kdj);
+  s.indicators().enabledIndicators.erase(I::Kdj);
   chart::toggleIndicatorShortcut(s, I::Kdj);  // unpinned
   EXPECT_EQ(chart::detectChartPreset(s), std::nullopt);
   // A locked id that is on does not spoil the match.
   chart::toggleIndicatorShortcut(s, I::Kdj);
-  s.enabledIndicators.insert(I::TakerFlow);
+  s.indicators().enabledIndicators.insert(I::TakerFlow);
   EXPECT_EQ(chart::detectChartPreset(s), ChartPreset::Trader);
 }
 
@@ -144,22 +144,22 @@ TEST_F(IndicatorPresetsTest, AtMostTwentyPins) {
   EXPECT_FALSE(chart::canPinIndicator(s, I::Liquidity));
   EXPECT_TRUE(chart::canPinIndicator(s, I::Ma));
   chart::toggleIndicatorShortcut(s, I::Liquidity);  // refused
-  EXPECT_EQ(s.shortcutSet->size(), 20u);
+  EXPECT_EQ(s.indicators().shortcutSet->size(), 20u);
   chart::toggleIndicatorShortcut(s, I::Ma);
   EXPECT_TRUE(chart::canPinIndicator(s, I::Liquidity));
   chart::toggleIndicatorShortcut(s, I::Liquidity);
-  EXPECT_EQ(s.shortcutSet->back(), I::Liquidity);
+  EXPECT_EQ(s.indicators().shortcutSet->back(), I::Liquidity);
   EXPECT_FALSE(chart::canPinIndicator(s, I::Ma));
 }
 
 TEST_F(IndicatorPresetsTest, SketchModeKeepsThePresetsAway) {
   auto& s = chart(false);
-  s.sketchMode = true;
-  s.sketchIndicators = {I::Ma, I::Volume};
+  s.indicators().sketchMode = true;
+  s.indicators().sketchIndicators = {I::Ma, I::Volume};
   chart::applyChartPreset(s, ChartPreset::Pro);
-  EXPECT_TRUE(s.enabledIndicators.empty());
-  EXPECT_FALSE(s.shortcutSet);
-  s.shortcutSet = chart::presetShortcutSet(s, ChartPreset::Simple);
+  EXPECT_TRUE(s.indicators().enabledIndicators.empty());
+  EXPECT_FALSE(s.indicators().shortcutSet);
+  s.indicators().shortcutSet = chart::presetShortcutSet(s, ChartPreset::Simple);
   EXPECT_EQ(chart::detectChartPreset(s), ChartPreset::Simple);  // read from the sketch's set
 }
 

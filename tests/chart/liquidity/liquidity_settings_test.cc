@@ -140,24 +140,24 @@ class LiquiditySettingsStore : public testing::Test {
 
 TEST_F(LiquiditySettingsStore, StoredTextIsReadAndWrittenUnderTheScopedKey) {
   EXPECT_EQ(chart::liquiditySettingsKey(*state_), "price_liquidity_settings_ana@example.com");
-  const auto before = state_->liquiditySettings;
+  const auto before = state_->liquidity().liquiditySettings;
   store_->set("price_liquidity_settings_ana@example.com", "not json");
   chart::loadLiquiditySettings(*state_);
-  EXPECT_EQ(state_->liquiditySettings, before) << "unreadable text changes nothing";
+  EXPECT_EQ(state_->liquidity().liquiditySettings, before) << "unreadable text changes nothing";
   store_->set("price_liquidity_settings_ana@example.com", "[1]");
   chart::loadLiquiditySettings(*state_);
-  EXPECT_EQ(state_->liquiditySettings, before);
+  EXPECT_EQ(state_->liquidity().liquiditySettings, before);
 
-  state_->depthStream = market_data::OrderBookDepthStream::create("btcusdt");
+  state_->liquidity().depthStream = market_data::OrderBookDepthStream::create("btcusdt");
   store_->set("price_liquidity_settings_ana@example.com",
               R"({"band": 2, "pulled_multiple": 10, "v": 2})");
   chart::loadLiquiditySettings(*state_);
-  EXPECT_EQ(state_->liquiditySettings->band, 2);
-  EXPECT_EQ(state_->depthStream->liquidity().pulledMultiple(), 10.0);
+  EXPECT_EQ(state_->liquidity().liquiditySettings->band, 2);
+  EXPECT_EQ(state_->liquidity().depthStream->liquidity().pulledMultiple(), 10.0);
 
-  chart::storeLiquiditySettings(
-      *state_,
-      chart::copyLiquiditySettings(*state_->liquiditySettings, [](auto& s) { s.opacity = 0.8; }));
+  chart::storeLiquiditySettings(*state_,
+                                chart::copyLiquiditySettings(*state_->liquidity().liquiditySettings,
+                                                             [](auto& s) { s.opacity = 0.8; }));
   const auto stored = store_->get("price_liquidity_settings_ana@example.com");
   ASSERT_TRUE(stored && stored->is_string());
   const auto object = json::parse(stored->get<std::string>());
@@ -195,7 +195,7 @@ class LiquidityStreamSync : public support::ExchangeTest {
     services.depthStreams = manager_.get();
     state_ = chart::MyChartState::create(std::move(services));
     state_->setScreen({1280, 800, 1});
-    state_->enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
+    state_->indicators().enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
     // As the chart's view does on every change: a sync inside a sync must hold one reference.
     resync_ = state_->observe([this] { chart::syncLiquidityDepthStream(*state_); });
   }
@@ -208,7 +208,7 @@ class LiquidityStreamSync : public support::ExchangeTest {
     chart::LoadedAnswer loaded;
     loaded.symbol = symbol;
     loaded.liquidityHeatmap = liquidity;
-    state_->loadedAnswer = loaded;
+    state_->candles().loadedAnswer = loaded;
     chart::syncLiquidityDepthStream(*state_);
   }
 
@@ -222,43 +222,47 @@ class LiquidityStreamSync : public support::ExchangeTest {
 TEST_F(LiquidityStreamSync, HeldWhileTheOverlayIsOnAndReleasedOnEveryWayOut) {
   store_->set("price_liquidity_settings", R"({"band": 5, "pulled_multiple": 3, "v": 2})");
   answer("BTC/USDT", false);
-  EXPECT_FALSE(state_->depthStream) << "the overlay is locked without the answer's right";
+  EXPECT_FALSE(state_->liquidity().depthStream)
+      << "the overlay is locked without the answer's right";
 
   answer("BTC/USDT");
-  auto btc = state_->depthStream;
+  auto btc = state_->liquidity().depthStream;
   ASSERT_TRUE(btc);
   EXPECT_EQ(btc->referenceCount, 1);
   EXPECT_TRUE(btc->fastUpdates()) << "a wide window takes the faster updates";
-  EXPECT_EQ(state_->liquiditySettings->band, 5) << "the first attachment reads the stored value";
+  EXPECT_EQ(state_->liquidity().liquiditySettings->band, 5)
+      << "the first attachment reads the stored value";
   EXPECT_EQ(btc->liquidity().pulledMultiple(), 3.0);
   answer("btcusdt");
-  EXPECT_EQ(state_->depthStream, btc) << "the same coin in another form keeps its stream";
+  EXPECT_EQ(state_->liquidity().depthStream, btc)
+      << "the same coin in another form keeps its stream";
   EXPECT_EQ(btc->referenceCount, 1);
 
   answer("ETH/USDT");
-  auto eth = state_->depthStream;
+  auto eth = state_->liquidity().depthStream;
   ASSERT_TRUE(eth && eth != btc);
   EXPECT_EQ(btc->referenceCount, 0) << "a new coin lets the old book go";
   EXPECT_EQ(eth->referenceCount, 1);
 
-  state_->enabledIndicators.clear();
+  state_->indicators().enabledIndicators.clear();
   chart::syncLiquidityDepthStream(*state_);
-  EXPECT_FALSE(state_->depthStream);
-  EXPECT_FALSE(state_->orderBookFeedAttached);
+  EXPECT_FALSE(state_->liquidity().depthStream);
+  EXPECT_FALSE(state_->liquidity().orderBookFeedAttached);
   EXPECT_EQ(eth->referenceCount, 0) << "the overlay off lets it go";
 
   store_->set("price_liquidity_settings", R"({"band": 2, "v": 2})");
-  state_->enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
+  state_->indicators().enabledIndicators.insert(indicators::ChartIndicatorId::Liquidity);
   chart::syncLiquidityDepthStream(*state_);
-  ASSERT_EQ(state_->depthStream, eth) << "on again: the manager's cached book";
-  EXPECT_EQ(state_->liquiditySettings->band, 5) << "the stored value is read once per chart";
+  ASSERT_EQ(state_->liquidity().depthStream, eth) << "on again: the manager's cached book";
+  EXPECT_EQ(state_->liquidity().liquiditySettings->band, 5)
+      << "the stored value is read once per chart";
 
   answer("  ");
-  EXPECT_FALSE(state_->depthStream) << "an answer without a usable coin holds none";
+  EXPECT_FALSE(state_->liquidity().depthStream) << "an answer without a usable coin holds none";
   answer("ETH/USDT");
-  ASSERT_TRUE(state_->depthStream);
+  ASSERT_TRUE(state_->liquidity().depthStream);
   state_->dispose();
-  EXPECT_FALSE(state_->depthStream);
+  EXPECT_FALSE(state_->liquidity().depthStream);
   EXPECT_EQ(eth->referenceCount, 0) << "the chart's teardown lets it go";
 }
 

@@ -45,7 +45,7 @@ class MarketRequestsTest : public chart::testing::ChartLoopbackTest {
     auto state = MyChartState::create(chartServices());
     state->setScreen({1280, 800, 1.0});
     state->setChartWidth(1280);
-    state->enabledIndicators = std::move(shown);
+    state->indicators().enabledIndicators = std::move(shown);
     chart::PriceCandlesAnswer answer;
     answer.symbol = "BTCUSDT";
     answer.timeframe = "1h";
@@ -141,7 +141,7 @@ TEST_F(MarketRequestsTest, ATooManyRequestsAnswerPausesWithoutARetry) {
   auto& m = state->marketPanels();
   cm::requestChartDerivatives(*state);
   ASSERT_TRUE(support::pumpUntil([&] { return !m.derivativesLoading; }));
-  ASSERT_TRUE(state->exchangePauseUntil);
+  ASSERT_TRUE(state->candles().exchangePauseUntil);
   EXPECT_FALSE(m.retryTimer);
   // The key was forgotten meanwhile: the paused trigger keeps a retry running.
   m.derivativesKey.reset();
@@ -162,7 +162,7 @@ TEST_F(MarketRequestsTest, TakerVolumesComeBackWhenTheirPauseEnds) {
   EXPECT_EQ(*m.takerRequestKey,
             fmt::format("BTCUSDT|1h|{}|{}|1000", times[500], times.back() + kHour - 1));
   ASSERT_TRUE(support::pumpUntil([&] { return !m.takerLoading; }));
-  ASSERT_TRUE(state->exchangePauseUntil);
+  ASSERT_TRUE(state->candles().exchangePauseUntil);
   EXPECT_FALSE(m.takerMissing);
 
   // Nothing loads during the pause, whatever the builds.
@@ -311,7 +311,7 @@ TEST_F(MarketRequestsTest, ABurstOfLiquidationsRepaintsOnceAfterHalfASecond) {
   EXPECT_EQ(series.longs.back(), -30 * 60'000.0);
 
   // Turning the panel off stops the stream and records the stop.
-  state->enabledIndicators.clear();
+  state->indicators().enabledIndicators.clear();
   cm::startLiquidationFeed(*state);
   EXPECT_FALSE(m.liquidationSymbol);
   EXPECT_TRUE(m.liquidations.find("btcusdt")->stoppedAt);
@@ -358,8 +358,9 @@ TEST_F(MarketRequestsTest, TheReducedFormAsksForNeitherOrderFlowNorServerHistory
       auto state = makeState({});
       state->setReducedMode(reduced);
       // Put in past the reduced form's own removal: the triggers hold by themselves.
-      state->enabledIndicators = {ChartIndicatorId::TradeCount, ChartIndicatorId::Liquidations,
-                                  ChartIndicatorId::Basis, ChartIndicatorId::Fr};
+      state->indicators().enabledIndicators = {ChartIndicatorId::TradeCount,
+                                               ChartIndicatorId::Liquidations,
+                                               ChartIndicatorId::Basis, ChartIndicatorId::Fr};
       state->marketPanels().liquidationStream = market_data::LiquidationStream::create(
           {.webSocketBase = exchange_->streamUrl(), .clock = clock_});
       t.trigger(*state);
@@ -371,7 +372,7 @@ TEST_F(MarketRequestsTest, TheReducedFormAsksForNeitherOrderFlowNorServerHistory
         support::pumpFor(std::chrono::milliseconds(50));
         EXPECT_EQ(t.asked(), before) << t.name << " reduced";
       }
-      state->enabledIndicators.clear();
+      state->indicators().enabledIndicators.clear();
       cm::startLiquidationFeed(*state);
       state->dispose();
     }
@@ -379,7 +380,7 @@ TEST_F(MarketRequestsTest, TheReducedFormAsksForNeitherOrderFlowNorServerHistory
   // The large-trade feed is never taken from the stream managers.
   auto state = makeState({});
   state->setReducedMode(true);
-  state->enabledIndicators = {ChartIndicatorId::LargeTrades};
+  state->indicators().enabledIndicators = {ChartIndicatorId::LargeTrades};
   const auto registered = market_data::AggTradeStreamManager::shared().registered();
   cm::fetchLargeTrades(*state);
   EXPECT_FALSE(state->marketPanels().largeTradeFeed);
@@ -392,19 +393,19 @@ TEST_F(MarketRequestsTest, TheReducedFormDropsItsMissingIndicatorsAndLocksNothin
   using I = ChartIndicatorId;
   session_.update([](auto& f) { f.token.reset(); });
   auto state = makeState({I::Ma, I::Oi, I::TakerFlow, I::Liquidity, I::Fr, I::Wvf});
-  state->panelOrder = {I::Oi, I::TakerFlow, I::Fr, I::Wvf};
+  state->indicators().panelOrder = {I::Oi, I::TakerFlow, I::Fr, I::Wvf};
   EXPECT_TRUE(state->isIndicatorLocked(I::TakerFlow));  // signed out
   state->setReducedMode(true);
-  EXPECT_EQ(state->enabledIndicators, (std::set<I>{I::Ma, I::Fr}));
-  EXPECT_EQ(state->panelOrder, (std::vector<I>{I::Fr}));
+  EXPECT_EQ(state->indicators().enabledIndicators, (std::set<I>{I::Ma, I::Fr}));
+  EXPECT_EQ(state->indicators().panelOrder, (std::vector<I>{I::Fr}));
   for (const auto id : {I::TakerFlow, I::LargeTrades, I::TradeCount, I::Liquidations, I::Liquidity})
     EXPECT_FALSE(state->isIndicatorLocked(id)) << indicators::indicatorKey(id);
   EXPECT_FALSE(chart::toggleIndicator(*state, I::Obv, true));
   EXPECT_TRUE(chart::toggleIndicator(*state, I::Rsi, true));
-  EXPECT_EQ(state->enabledIndicators, (std::set<I>{I::Ma, I::Fr, I::Rsi}));
+  EXPECT_EQ(state->indicators().enabledIndicators, (std::set<I>{I::Ma, I::Fr, I::Rsi}));
   // A preset brings its whole set; the reduced form keeps only what it has.
   chart::applyChartPreset(*state, chart::ChartPreset::Trader);
-  for (const auto id : state->enabledIndicators)
+  for (const auto id : state->indicators().enabledIndicators)
     EXPECT_FALSE(chart::missingInReducedMode(id)) << indicators::indicatorKey(id);
   int counted = 0;
   for (std::size_t i = 0; i < indicators::kIndicatorCount; ++i)

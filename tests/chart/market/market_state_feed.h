@@ -16,7 +16,7 @@ inline void answeredAs(MyChartState& state, std::string symbol, std::string time
   LoadedAnswer answer;
   answer.symbol = std::move(symbol);
   answer.timeframe = std::move(timeframe);
-  state.loadedAnswer = std::move(answer);
+  state.candles().loadedAnswer = std::move(answer);
 }
 
 inline void feedTakerRows(MyChartState& state, market_data::TakerRows rows) {

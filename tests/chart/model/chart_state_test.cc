@@ -79,7 +79,8 @@ class ChartStateTest : public chart::testing::ChartLoopbackTest {
     state->setChartWidth(1280);
     subscription_ = state->observe([this, raw = state.get()] {
       notified_.push_back(
-          {raw->loadedAnswer ? raw->loadedAnswer->symbol.value_or("") : "", raw->candlesLoading});
+          {raw->candles().loadedAnswer ? raw->candles().loadedAnswer->symbol.value_or("") : "",
+           raw->candles().candlesLoading});
     });
     return state;
   }
@@ -101,22 +102,22 @@ TEST_F(ChartStateTest, OfTwoQuickLoadsOnlyTheSecondAppliesAndEndsTheLoading) {
   slow.delay = std::chrono::milliseconds(400);
   service_->route("GET", kCandlesPath, slow);
   auto state = makeState();
-  state->chartSymbol = "BTC/USDT";
-  state->chartTimeframe = "1h";
+  state->candles().chartSymbol = "BTC/USDT";
+  state->candles().chartTimeframe = "1h";
   state->start();
   ASSERT_TRUE(service_->waitForRequests(1));
 
   service_->route("GET", kCandlesPath,
                   FakeService::Response::json(200, serviceAnswer("ETH/USDT", "4h", 7)));
-  state->chartTimeframe = "4h";
+  state->candles().chartTimeframe = "4h";
   state->loadCandles();
-  ASSERT_TRUE(support::pumpUntil([&] { return state->loadedAnswer.has_value(); }));
+  ASSERT_TRUE(support::pumpUntil([&] { return state->candles().loadedAnswer.has_value(); }));
   support::pumpFor(std::chrono::milliseconds(600));  // the first answer arrives meanwhile
 
-  EXPECT_EQ(state->loadedAnswer->symbol, "ETH/USDT");
-  EXPECT_EQ(state->loadedAnswer->id, 1u) << "exactly one answer applied";
+  EXPECT_EQ(state->candles().loadedAnswer->symbol, "ETH/USDT");
+  EXPECT_EQ(state->candles().loadedAnswer->id, 1u) << "exactly one answer applied";
   EXPECT_EQ(state->candleCount(), 7);
-  EXPECT_FALSE(state->candlesLoading);
+  EXPECT_FALSE(state->candles().candlesLoading);
   for (const auto& [symbol, loading] : notified_) {
     if (symbol.empty()) {
       EXPECT_TRUE(loading) << "loading ended before the newest answer";
@@ -138,7 +139,7 @@ TEST_F(ChartStateTest, HostReloadsOnceThePreferencesAreInAndAClosedChartDropsIts
   slow.delay = std::chrono::milliseconds(200);
   service_->route("GET", kCandlesPath, slow);
   auto state = makeState();
-  state->chartSymbol = "BTC/USDT";
+  state->candles().chartSymbol = "BTC/USDT";
   const struct {
     const char* name;
     bool preferencesLoaded;
@@ -163,11 +164,11 @@ TEST_F(ChartStateTest, HostReloadsOnceThePreferencesAreInAndAClosedChartDropsIts
   state->dispose();  // closed while the answer is on its way
   const auto told = notified_.size();
   support::pumpFor(std::chrono::milliseconds(400));
-  EXPECT_FALSE(state->loadedAnswer);
+  EXPECT_FALSE(state->candles().loadedAnswer);
   EXPECT_EQ(state->candleCount(), 0);
   EXPECT_EQ(notified_.size(), told) << "nothing happens after the close";
   state->updateHostConfig({3, {}, false});
-  EXPECT_EQ(state->candleRequestId, 1) << "a closed chart loads nothing";
+  EXPECT_EQ(state->candles().candleRequestId, 1) << "a closed chart loads nothing";
 }
 
 TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
@@ -199,17 +200,17 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     exchange_->rest().route("GET", kKlinesPath, c.klines);
 
     auto state = makeState();
-    state->chartSymbol = "BTC/USDT";
-    state->chartTimeframe = "1w";
-    state->serverTimeframes = {"15m", "1h"};
+    state->candles().chartSymbol = "BTC/USDT";
+    state->candles().chartTimeframe = "1w";
+    state->candles().serverTimeframes = {"15m", "1h"};
     state->loadCandles();
-    ASSERT_TRUE(support::pumpUntil([&] { return !state->candlesLoading; }));
+    ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
 
-    ASSERT_TRUE(state->loadedAnswer);
-    EXPECT_EQ(state->loadedAnswer->source, c.source);
-    EXPECT_EQ(state->chartTimeframe, c.timeframe);
+    ASSERT_TRUE(state->candles().loadedAnswer);
+    EXPECT_EQ(state->candles().loadedAnswer->source, c.source);
+    EXPECT_EQ(state->candles().chartTimeframe, c.timeframe);
     EXPECT_EQ(state->candleCount(), c.candles);
-    EXPECT_EQ(state->loadedAnswer->availableTimeframes,
+    EXPECT_EQ(state->candles().loadedAnswer->availableTimeframes,
               (std::vector<std::string>{"1m", "3m", "5m", "15m", "1h", "2d", "3d", "5d", "1w"}));
     const auto requests = candleRequests();
     ASSERT_EQ(requests.size(), c.serviceRequests);
@@ -226,14 +227,14 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     EXPECT_EQ(binance[0].query.at("limit"), "300");
     EXPECT_FALSE(binance[0].header("Authorization")) << "the service token stays home";
     if (c.source) {
-      EXPECT_FALSE(state->loadedAnswer->hasMoreHistory) << "fewer than 300 candles";
-      EXPECT_EQ(state->loadedAnswer->lastUpdated, "2024-03-15 00:00:00");
+      EXPECT_FALSE(state->candles().loadedAnswer->hasMoreHistory) << "fewer than 300 candles";
+      EXPECT_EQ(state->candles().loadedAnswer->lastUpdated, "2024-03-15 00:00:00");
     }
     if (c.pause) {
-      ASSERT_TRUE(state->exchangePauseUntil);
-      EXPECT_EQ(*state->exchangePauseUntil, clock_->now() + *c.pause);
+      ASSERT_TRUE(state->candles().exchangePauseUntil);
+      EXPECT_EQ(*state->candles().exchangePauseUntil, clock_->now() + *c.pause);
     } else {
-      EXPECT_FALSE(state->exchangePauseUntil);
+      EXPECT_FALSE(state->candles().exchangePauseUntil);
     }
   }
 }
@@ -302,11 +303,11 @@ TEST(LinkedCoinSwitch, SwitchesBackOnlyFromTheLinkedCoin) {
 TEST_F(ChartStateTest, SignedOutNothingIsAskedAndFeedsAreLocked) {
   session_.update([](auto& f) { f.token.reset(); });
   auto state = makeState();
-  state->chartSymbol = "BTC/USDT";
+  state->candles().chartSymbol = "BTC/USDT";
   state->start();
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_TRUE(candleRequests().empty());
-  EXPECT_FALSE(state->candlesLoading);
+  EXPECT_FALSE(state->candles().candlesLoading);
   EXPECT_EQ(loadingTold_, (std::vector<bool>{true, true, false}));
 
   const struct {
@@ -320,7 +321,7 @@ TEST_F(ChartStateTest, SignedOutNothingIsAskedAndFeedsAreLocked) {
       {ChartIndicatorId::Liquidity, true, true, false},
       {ChartIndicatorId::Ma, false, false, false},
   };
-  state->enabledIndicators = {ChartIndicatorId::Liquidity};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Liquidity};
   for (const auto& l : locks) EXPECT_EQ(state->isIndicatorLocked(l.id), l.signedOut);
   session_.update([](auto& f) { f.token = "t"; });
   chart::PriceCandlesAnswer withoutRight;
@@ -347,20 +348,20 @@ TEST_F(ChartStateTest, TimeframeRules) {
       {{"15m"}, std::nullopt, false}, {{}, "4h", false},
   };
   for (const auto& c : cases) {
-    state->serverTimeframes = c.server;
+    state->candles().serverTimeframes = c.server;
     EXPECT_EQ(state->isExchangeOnlyTimeframe(c.timeframe), c.exchangeOnly)
         << c.timeframe.value_or("none");
   }
   // Labels follow the loaded answer's timeframe while a switch is still loading.
-  state->chartTimeframe = "1h";
+  state->candles().chartTimeframe = "1h";
   EXPECT_EQ(state->activeTimeframe(), "1h");
   chart::PriceCandlesAnswer daily;
   daily.timeframe = "1d";
   state->applyCandleResponse(daily, std::nullopt);
-  state->chartTimeframe = "15m";
+  state->candles().chartTimeframe = "15m";
   EXPECT_EQ(state->activeTimeframe(), "1d");
 
-  state->serverTimeframes = {"1d", "weird", "1m", "4h", "1d"};
+  state->candles().serverTimeframes = {"1d", "weird", "1m", "4h", "1d"};
   EXPECT_EQ(
       state->offeredTimeframes(),
       (std::vector<std::string>{"1m", "3m", "5m", "4h", "1d", "2d", "3d", "5d", "1w", "weird"}));
@@ -435,51 +436,50 @@ TEST_F(ChartStateTest, ViewportWaitsForTheLayoutAndAReloadKeepsTheZoom) {
   answer.data = std::vector<market_data::Candle>(1000);
   for (int i = 0; i < 1000; ++i) answer.data[i] = {kStart + i * kHour, 10, 11, 9, 10, 1};
   state->applyCandleResponse(answer, std::nullopt);
-  EXPECT_FALSE(state->viewportReady);
-  EXPECT_EQ(state->chartTransform, common::kIdentity4);
-  EXPECT_EQ(state->lastVisibleIndex, 999);
+  EXPECT_FALSE(state->viewport().viewportReady);
+  EXPECT_EQ(state->viewport().transform(), common::kIdentity4);
+  EXPECT_EQ(state->viewport().lastVisibleIndex(), 999);
 
   state->setChartWidth(1280);  // laid out before the next frame
-  ASSERT_TRUE(support::pumpUntil([&] { return state->viewportReady; }));
-  EXPECT_DOUBLE_EQ(chart::matrixScale(state->chartTransform), 1000.0 / 300);
-  EXPECT_DOUBLE_EQ(state->baseScale, 1000.0 / 300);
-  EXPECT_DOUBLE_EQ(state->maxScale, 1000.0 / 12);
+  ASSERT_TRUE(support::pumpUntil([&] { return state->viewport().viewportReady; }));
+  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().transform()), 1000.0 / 300);
+  EXPECT_DOUBLE_EQ(state->viewport().baseScale, 1000.0 / 300);
+  EXPECT_DOUBLE_EQ(state->viewport().maxScale, 1000.0 / 12);
   EXPECT_DOUBLE_EQ(*state->visibleCandleCount(), 300);
 
   // The member zooms to 100 candles per view; a reload shows 100 per view again.
   state->setChartTransform(common::horizontalZoomMatrix(1280 - 82.5, 10, 0.75), true);
   EXPECT_DOUBLE_EQ(*state->visibleCandleCount(), 100);
-  EXPECT_GT(state->firstVisibleIndex, 880);
+  EXPECT_GT(state->viewport().firstVisibleIndex(), 880);
   state->applyCandleResponse(answer, state->visibleCandleCount());
-  EXPECT_TRUE(state->viewportReady);
-  EXPECT_DOUBLE_EQ(chart::matrixScale(state->chartTransform), 10);
-  EXPECT_DOUBLE_EQ(chart::zoomRatio(*state), 3);
+  EXPECT_TRUE(state->viewport().viewportReady);
+  EXPECT_DOUBLE_EQ(chart::matrixScale(state->viewport().transform()), 10);
+  EXPECT_DOUBLE_EQ(chart::zoomRatio(state->viewport()), 3);
 }
 
 TEST_F(ChartStateTest, PriceRangeIsHeldWhileThePointerIsDownAndReleasedAfter) {
   auto state = makeState();
-  state->shownPriceMin = 90;
-  state->shownPriceMax = 110;
-  state->panPointer = 1;
+  state->viewport().applyDrawn({std::nullopt, chart::PriceRange{90, 110}});
+  state->viewport().panPointer = 1;
   state->holdPriceRange();
-  state->shownPriceMin = 50;  // the panel would draw a new range
-  EXPECT_EQ(state->heldPriceMin, 90);
+  state->viewport().applyDrawn(
+      {std::nullopt, chart::PriceRange{50, 110}});  // the panel would draw a new range
+  EXPECT_EQ(state->viewport().heldPriceMin(), 90);
   state->holdPriceRange();
-  EXPECT_EQ(state->heldPriceMin, 90) << "a held range is kept, not taken again";
+  EXPECT_EQ(state->viewport().heldPriceMin(), 90) << "a held range is kept, not taken again";
 
   state->resetChartViewport();  // the pointer goes up
-  EXPECT_FALSE(state->panPointer);
+  EXPECT_FALSE(state->viewport().panPointer);
   clock_->advance(std::chrono::milliseconds(179));
-  EXPECT_EQ(state->heldPriceMax, 110);
+  EXPECT_EQ(state->viewport().heldPriceMax(), 110);
   clock_->advance(std::chrono::milliseconds(1));
-  EXPECT_FALSE(state->heldPriceMin);
-  EXPECT_FALSE(state->heldPriceMax);
+  EXPECT_FALSE(state->viewport().heldPriceMin());
+  EXPECT_FALSE(state->viewport().heldPriceMax());
 
   // A zoom by the member releases it at once.
-  state->heldPriceMin = 1;
-  state->heldPriceMax = 2;
+  state->viewport().setHeldPriceRange(1, 2);
   state->setChartTransform(common::horizontalZoomMatrix(1000, 2, 1), true);
-  EXPECT_FALSE(state->heldPriceMin);
+  EXPECT_FALSE(state->viewport().heldPriceMin());
 }
 
 TEST_F(ChartStateTest, SharedPanelMeasures) {
@@ -493,9 +493,9 @@ TEST_F(ChartStateTest, SharedPanelMeasures) {
                  {10, 5, 50, {10, 49}},
                  {0, -1, 0, {0, -1}}};
   for (const auto& w : windows) {
-    state->firstVisibleIndex = w.first;
-    state->lastVisibleIndex = w.last;
-    EXPECT_EQ(chart::visibleIndexRange(*state, w.n), w.range) << w.first << ".." << w.last;
+    state->viewport().setVisibleWindow(w.first, w.last);
+    EXPECT_EQ(chart::visibleIndexRange(state->viewport(), w.n), w.range)
+        << w.first << ".." << w.last;
   }
   const struct {
     double current, base, ratio;
@@ -537,8 +537,8 @@ TEST_F(ChartStateTest, OverlayAccessAskedOnceForNonAdministrators) {
   auto second = makeState();
   first->checkSmcAccess();
   second->checkSmcAccess();
-  ASSERT_TRUE(
-      support::pumpUntil([&] { return first->smcAccessGranted && second->smcAccessGranted; }));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return first->header().smcAccessGranted && second->header().smcAccessGranted; }));
   EXPECT_EQ(service_->requestCount(), 1u);
   EXPECT_TRUE(first->smcOverlayAvailable());
 

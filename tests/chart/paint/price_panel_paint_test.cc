@@ -46,7 +46,7 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
   auto state = chart::MyChartState::create({});
   state->setScreen({1280, 800, 1.0});
   state->setChartWidth(width);
-  state->chartTimeframe = "1h";
+  state->candles().chartTimeframe = "1h";
   state->model().setCandles(candles);
   // The first viewport of freshly loaded candles, as the chart applies it after layout.
   const auto viewport =
@@ -67,12 +67,15 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
   cairo_surface_set_device_scale(surface, scale, scale);
   cairo_t* cr = cairo_create(surface);
   const auto lines = chart::paint::legendLayout(
-      chart::paint::pricePanelLegend(state, style, texts::Language::English), width);
+      chart::paint::pricePanelLegend(chart::paint::pricePanelInput(state), style,
+                                     texts::Language::English),
+      width);
   const double legendHeight = std::ceil(chart::paint::legendHeight(lines, style, text));
   const double stackHeight = height - legendHeight - 4;
-  auto frame = chart::paint::buildPricePanelFrame(
-      state, {width, stackHeight, height, static_cast<double>(scale)}, style, text,
-      texts::Language::English);
+  auto frame =
+      chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(state),
+                                         {width, stackHeight, height, static_cast<double>(scale)},
+                                         style, text, texts::Language::English);
   if (strokeAll) {
     frame.overlays.perColumn = frame.candles.perColumn = false;
     frame.overlays.directPixels = frame.candles.directPixels = false;
@@ -94,8 +97,8 @@ class PricePanelPaint : public testing::TestWithParam<int> {};
 TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
   const int scale = GetParam();
   auto state = stateOf(waveCandles(40), 360);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll, ChartIndicatorId::Td,
-                              ChartIndicatorId::Sar};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
+                                           ChartIndicatorId::Td, ChartIndicatorId::Sar};
   chart::ChartPointer pointer;
   const auto& scaleX = state->model().timeScale();
   pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
@@ -108,7 +111,8 @@ TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
 TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
   const int scale = GetParam();
   auto state = stateOf(waveCandles(3000, 90), 360, 1500);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll};
   chart::ChartPointer none;
   const auto spans = renderPanel(*state, none, 360, 260, scale);
   const auto strokes = renderPanel(*state, none, 360, 260, scale, true);
@@ -135,8 +139,9 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
 TEST_P(PricePanelPaint, PixelsWrittenStraightAreCairos) {
   const int scale = GetParam();
   auto state = stateOf(waveCandles(120, 6), 360, 90);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema, ChartIndicatorId::Boll,
-                              ChartIndicatorId::Dc, ChartIndicatorId::Supertrend};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll, ChartIndicatorId::Dc,
+                                           ChartIndicatorId::Supertrend};
   chart::ChartPointer none;
   const auto written = renderPanel(*state, none, 360, 260, scale);
   const auto painted = renderPanel(*state, none, 360, 260, scale, true);
@@ -153,12 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Scales, PricePanelPaint, testing::Values(1, 2));
 // The zones, swing boxes and divergence lines are placed as the candles are.
 TEST(PricePanelStructure, PlacedAsTheCandles) {
   auto state = stateOf(waveCandles(50), 360);
-  state->enabledIndicators = {ChartIndicatorId::Sr, ChartIndicatorId::Swing,
-                              ChartIndicatorId::RsiDiv};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Sr, ChartIndicatorId::Swing,
+                                           ChartIndicatorId::RsiDiv};
   ChartStyle style = chart::paint::chartStyleOf({}, state->screen());
   chart::paint::TextPainter text("DejaVu Sans");
-  const auto frame = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
-                                                        texts::Language::English);
+  const auto frame =
+      chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state), {360, 240, 260, 1},
+                                         style, text, texts::Language::English);
   const auto& so = frame.structure;
   ASSERT_TRUE(so.window.usable());
   for (double i : {0.0, 17.0, 49.0}) EXPECT_NEAR(so.window.xOf(i), frame.geometry.xOf(i), 1e-9);
@@ -183,9 +189,10 @@ TEST(PricePanelStructure, PlacedAsTheCandles) {
                 r.bottom <= frame.geometry.plotHeight());
   }
 
-  state->enabledIndicators = {ChartIndicatorId::Ma};
-  const auto off = chart::paint::buildPricePanelFrame(*state, {360, 240, 260, 1}, style, text,
-                                                      texts::Language::English);
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma};
+  const auto off =
+      chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state), {360, 240, 260, 1},
+                                         style, text, texts::Language::English);
   EXPECT_TRUE(off.structure.zones.empty() && off.structure.swings.empty() &&
               off.structure.divergences.empty())
       << "computed only while enabled";
@@ -198,8 +205,9 @@ TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
   auto state = stateOf(candles, 360);
   const ChartStyle style = chart::paint::chartStyleOf({}, state->screen());
   chart::paint::TextPainter text;
-  const auto frame = chart::paint::buildPricePanelFrame(*state, {360, 240, 300, 1}, style, text,
-                                                        texts::Language::English);
+  const auto frame =
+      chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state), {360, 240, 300, 1},
+                                         style, text, texts::Language::English);
   ASSERT_FALSE(frame.candles.fallingBodies.empty());
   const auto& body = frame.candles.fallingBodies.back();
   EXPECT_NEAR((body.left + body.right) / 2, state->model().timeScale().xOf(29), 1.0)
@@ -215,10 +223,13 @@ TEST(PricePanelColours, AFlatCandleFallsWhileItsCurrentPriceLineRises) {
   chart::ChartPointer none;
   const auto image = renderPanel(*state, none, 360, 300, 1);
   const auto legend = chart::paint::legendLayout(
-      chart::paint::pricePanelLegend(*state, style, texts::Language::English), 360);
+      chart::paint::pricePanelLegend(chart::paint::pricePanelInput(*state), style,
+                                     texts::Language::English),
+      360);
   const double top = std::ceil(chart::paint::legendHeight(legend, style, text)) + 4;
-  const auto redraw = chart::paint::buildPricePanelFrame(*state, {360, 300 - top, 300, 1}, style,
-                                                         text, texts::Language::English);
+  const auto redraw = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state),
+                                                         {360, 300 - top, 300, 1}, style, text,
+                                                         texts::Language::English);
   const auto& wick = redraw.candles.fallingWicks.back();
   const auto pixel = image.at(static_cast<int>((wick.left + wick.right) / 2),
                               static_cast<int>(top + wick.top + 1));

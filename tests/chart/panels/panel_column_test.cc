@@ -176,31 +176,31 @@ class SubPanelActions : public testing::Test {
 
 TEST_F(SubPanelActions, TouchPointersStartAndEndThePinch) {
   auto& s = *state_;
-  s.pointedCandleIndex = 7;
-  s.heldPriceMin = 1;
-  s.panPointer = 3;
+  s.viewport().pointedCandleIndex = 7;
+  s.viewport().setHeldPriceRange(1, std::nullopt);
+  s.viewport().panPointer = 3;
   using chart::PointerKind;
   chart::onChartPointerDown(s, PointerKind::Mouse, 1);
   chart::onChartPointerDown(s, PointerKind::Stylus, 2);
-  EXPECT_TRUE(s.touchPointers.empty()) << "mouse and stylus never count";
+  EXPECT_TRUE(s.panels().touchPointers.empty()) << "mouse and stylus never count";
   chart::onChartPointerDown(s, PointerKind::Touch, 10);
-  EXPECT_FALSE(s.isPinching);
+  EXPECT_FALSE(s.viewport().isPinching);
   chart::onChartPointerDown(s, PointerKind::Touch, 11);
-  EXPECT_TRUE(s.isPinching) << "a second finger";
-  EXPECT_FALSE(s.pointedCandleIndex);
-  EXPECT_FALSE(s.heldPriceMin);
-  EXPECT_FALSE(s.panPointer);
+  EXPECT_TRUE(s.viewport().isPinching) << "a second finger";
+  EXPECT_FALSE(s.viewport().pointedCandleIndex);
+  EXPECT_FALSE(s.viewport().heldPriceMin());
+  EXPECT_FALSE(s.viewport().panPointer);
 
   chart::onSubPanelTouch(s, Id::Rsi, chart::TouchPhase::Move, {std::nullopt, 5, 40, 20});
-  EXPECT_FALSE(s.pointedCandleIndex) << "no readout during a pinch";
-  EXPECT_FALSE(s.subPanelPointer.value());
+  EXPECT_FALSE(s.viewport().pointedCandleIndex) << "no readout during a pinch";
+  EXPECT_FALSE(s.panels().subPanelPointer.value());
 
-  s.leftEdgeArmed = true;
+  s.viewport().leftEdgeArmed = true;
   chart::onChartPointerUp(s, 10);
-  EXPECT_TRUE(s.isPinching) << "one finger still down";
+  EXPECT_TRUE(s.viewport().isPinching) << "one finger still down";
   chart::onChartPointerUp(s, 11);
-  EXPECT_FALSE(s.isPinching);
-  EXPECT_FALSE(s.leftEdgeArmed);
+  EXPECT_FALSE(s.viewport().isPinching);
+  EXPECT_FALSE(s.viewport().leftEdgeArmed);
 }
 
 TEST_F(SubPanelActions, SubPanelReadout) {
@@ -235,18 +235,18 @@ TEST_F(SubPanelActions, SubPanelReadout) {
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
     chart::onSubPanelTouch(s, Id::Rsi, step.phase, step.touch);
-    EXPECT_EQ(s.pointedCandleIndex, step.pointed);
-    EXPECT_EQ(s.subPanelPointer.value().has_value(), step.tag);
-    EXPECT_EQ(s.pointerPanelId.has_value(), step.tag);
+    EXPECT_EQ(s.viewport().pointedCandleIndex, step.pointed);
+    EXPECT_EQ(s.panels().subPanelPointer.value().has_value(), step.tag);
+    EXPECT_EQ(s.panels().pointerPanelId.has_value(), step.tag);
     if (step.tag) {
-      EXPECT_EQ(*s.subPanelPointer.value(), (chart::SubPanelPointer{Id::Rsi, 40, 20}));
+      EXPECT_EQ(*s.panels().subPanelPointer.value(), (chart::SubPanelPointer{Id::Rsi, 40, 20}));
     }
   }
   // Another panel's leave leaves this panel's tag alone.
   chart::onSubPanelTouch(s, Id::Rsi, TouchPhase::Move, {std::nullopt, 2, 40, 20});
   chart::recordSubPanelTouch(s, Id::Macd, TouchPhase::Exit, {});
-  EXPECT_TRUE(s.subPanelPointer.value());
-  EXPECT_EQ(s.pointerPanelId, Id::Rsi);
+  EXPECT_TRUE(s.panels().subPanelPointer.value());
+  EXPECT_EQ(s.panels().pointerPanelId, Id::Rsi);
 }
 
 TEST_F(SubPanelActions, MovingPanels) {
@@ -282,27 +282,27 @@ TEST_F(SubPanelActions, MovingPanels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& key : store_->keys()) store_->remove(key);
-    s.enabledIndicators = {Id::Volume, Id::TakerFlow, Id::Macd, Id::Rsi};
-    s.panelOrder = order;  // kdj is off
+    s.indicators().enabledIndicators = {Id::Volume, Id::TakerFlow, Id::Macd, Id::Rsi};
+    s.indicators().panelOrder = order;  // kdj is off
     ASSERT_EQ(chart::visibleSubPanelIds(s), (std::vector<Id>{Id::Volume, Id::Macd, Id::Rsi}));
     EXPECT_EQ(chart::moveSubPanel(s, c.from, c.to), c.changed);
-    EXPECT_EQ(s.panelOrder, c.result);
+    EXPECT_EQ(s.indicators().panelOrder, c.result);
     EXPECT_EQ(saved(), c.changed);
   }
 }
 
 TEST_F(SubPanelActions, TurningIndicatorsOnAndOff) {
   auto& s = *state_;
-  s.enabledIndicators = {};
-  s.panelOrder = {};
+  s.indicators().enabledIndicators = {};
+  s.indicators().panelOrder = {};
   EXPECT_TRUE(chart::toggleIndicator(s, Id::Rsi, true));
   EXPECT_TRUE(chart::toggleIndicator(s, Id::Rsi, true));
-  EXPECT_EQ(s.panelOrder, std::vector<Id>{Id::Rsi}) << "one entry";
+  EXPECT_EQ(s.indicators().panelOrder, std::vector<Id>{Id::Rsi}) << "one entry";
   EXPECT_TRUE(chart::toggleIndicator(s, Id::Ema, true));
-  EXPECT_EQ(s.panelOrder, std::vector<Id>{Id::Rsi}) << "an overlay takes no panel";
-  EXPECT_TRUE(s.enabledIndicators.contains(Id::Ema));
+  EXPECT_EQ(s.indicators().panelOrder, std::vector<Id>{Id::Rsi}) << "an overlay takes no panel";
+  EXPECT_TRUE(s.indicators().enabledIndicators.contains(Id::Ema));
   EXPECT_TRUE(chart::toggleIndicator(s, Id::Rsi, false));
-  EXPECT_TRUE(s.panelOrder.empty()) << "removing the last panel";
+  EXPECT_TRUE(s.indicators().panelOrder.empty()) << "removing the last panel";
   EXPECT_TRUE(saved());
   EXPECT_TRUE(notices_.empty());
 
@@ -327,37 +327,37 @@ TEST_F(SubPanelActions, TurningIndicatorsOnAndOff) {
       }
     });
     notices_.clear();
-    const auto before = s.enabledIndicators;
+    const auto before = s.indicators().enabledIndicators;
     for (bool on : {true, false}) EXPECT_FALSE(chart::toggleIndicator(s, l.id, on));
-    EXPECT_EQ(s.enabledIndicators, before) << "it stays as it was";
+    EXPECT_EQ(s.indicators().enabledIndicators, before) << "it stays as it was";
     EXPECT_EQ(notices_, (std::vector<std::string>{l.notice, l.notice}));
   }
 }
 
 TEST_F(SubPanelActions, ASketchTakesTheChanges) {
   auto& s = *state_;
-  s.enabledIndicators = {Id::Volume};
-  s.panelOrder = {Id::Volume};
-  s.sketchMode = true;
-  s.sketchIndicators = {Id::Macd};
-  s.sketchPanelOrder = {Id::Macd};
+  s.indicators().enabledIndicators = {Id::Volume};
+  s.indicators().panelOrder = {Id::Volume};
+  s.indicators().sketchMode = true;
+  s.indicators().sketchIndicators = {Id::Macd};
+  s.indicators().sketchPanelOrder = {Id::Macd};
   EXPECT_TRUE(chart::toggleIndicator(s, Id::Rsi, true));
-  EXPECT_EQ(s.sketchPanelOrder, (std::vector<Id>{Id::Macd, Id::Rsi}));
+  EXPECT_EQ(s.indicators().sketchPanelOrder, (std::vector<Id>{Id::Macd, Id::Rsi}));
   EXPECT_EQ(chart::visibleSubPanelIds(s), (std::vector<Id>{Id::Macd, Id::Rsi}));
   EXPECT_TRUE(chart::moveSubPanel(s, 1, 0));
-  EXPECT_EQ(s.sketchPanelOrder, (std::vector<Id>{Id::Rsi, Id::Macd}));
-  EXPECT_TRUE(s.sketchChanged);
-  EXPECT_EQ(s.panelOrder, std::vector<Id>{Id::Volume});
+  EXPECT_EQ(s.indicators().sketchPanelOrder, (std::vector<Id>{Id::Rsi, Id::Macd}));
+  EXPECT_TRUE(s.indicators().sketchChanged);
+  EXPECT_EQ(s.indicators().panelOrder, std::vector<Id>{Id::Volume});
   EXPECT_FALSE(saved()) << "the chart's own preferences are not saved";
 }
 
 TEST_F(SubPanelActions, FullScreenAndLabels) {
   auto& s = *state_;
   EXPECT_TRUE(chart::toggleFullScreenPanel(s, Id::Rsi));
-  EXPECT_EQ(s.fullScreenPanelId, Id::Rsi);
+  EXPECT_EQ(s.panels().fullScreenPanelId, Id::Rsi);
   EXPECT_TRUE(chart::toggleFullScreenPanel(s, Id::Macd)) << "another panel: entering it";
   EXPECT_FALSE(chart::toggleFullScreenPanel(s, Id::Macd));
-  EXPECT_FALSE(s.fullScreenPanelId);
+  EXPECT_FALSE(s.panels().fullScreenPanelId);
 
   const struct {
     Id id;

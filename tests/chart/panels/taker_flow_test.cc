@@ -142,7 +142,7 @@ TEST(TakerFlowPanel, NoDataThenVolumesAndTheSwitch) {
   EXPECT_EQ(panel->options.chip->label, "Div");
   EXPECT_FALSE(panel->options.chip->on);
 
-  state->showTakerDivergences = true;
+  state->panels().showTakerDivergences = true;
   panel = (*builder)(context);
   EXPECT_EQ(panel->options.conditionText, " ") << "no cvd at all";
 
@@ -160,7 +160,7 @@ TEST(TakerFlowPanel, NoDataThenVolumesAndTheSwitch) {
   EXPECT_EQ(panel->options.conditionText, "Div: no clear divergence in the loaded candles");
   EXPECT_TRUE(panel->options.chip->on);
 
-  state->sketchMode = true;
+  state->indicators().sketchMode = true;
   panel = (*builder)(context);
   EXPECT_FALSE(panel->options.conditionText) << "not while sketching";
 }

@@ -213,13 +213,15 @@ TEST_F(ChartPreferencesTest, KeysAreScopedToTheMember) {
 TEST_F(ChartPreferencesTest, SavedChoicesReadBackTheSame) {
   signIn();
   auto state = startChart();
-  state->chartSymbol = "BTC/USDT";
-  state->chartTimeframe = "4h";
-  state->enabledIndicators = {ChartIndicatorId::Rsi, ChartIndicatorId::Ma, ChartIndicatorId::Oi};
-  state->panelOrder = {ChartIndicatorId::Oi, ChartIndicatorId::Macd, ChartIndicatorId::Rsi};
-  state->shortcutSet = std::vector{ChartIndicatorId::Rsi, ChartIndicatorId::Ma};
-  state->showReadout = false;
-  state->coinTabs = {"BTC/USDT", "ETH/USDT"};
+  state->candles().chartSymbol = "BTC/USDT";
+  state->candles().chartTimeframe = "4h";
+  state->indicators().enabledIndicators = {ChartIndicatorId::Rsi, ChartIndicatorId::Ma,
+                                           ChartIndicatorId::Oi};
+  state->indicators().panelOrder = {ChartIndicatorId::Oi, ChartIndicatorId::Macd,
+                                    ChartIndicatorId::Rsi};
+  state->indicators().shortcutSet = std::vector{ChartIndicatorId::Rsi, ChartIndicatorId::Ma};
+  state->viewport().showReadout = false;
+  state->tabs().coinTabs = {"BTC/USDT", "ETH/USDT"};
   chart::saveMyChartPreferences(*state);
   EXPECT_EQ(store_->get(chart::chartPrefKey("dashboard_price_candles_indicators", kScope)),
             json({"ma", "oi", "rsi"}));
@@ -290,11 +292,11 @@ TEST_F(ChartPreferencesTest, ANewerServerValueWinsExceptOnTheTabOnScreen) {
       "timeframe":"1d","indicators":["rsi"],"panel_order":["rsi"]},"ETH/USDT":{"label":"E",
       "timeframe":"5m","indicators":["macd"],"panel_order":["macd"]}}})"));
   auto state = startChart();
-  ASSERT_TRUE(support::pumpUntil([&] { return state->chartTabStore->revision() == 500; }));
-  const auto* active = chart::findTabSetup(state->tabSetups, "BTC/USDT");
+  ASSERT_TRUE(support::pumpUntil([&] { return state->tabs().chartTabStore->revision() == 500; }));
+  const auto* active = chart::findTabSetup(state->tabs().tabSetups, "BTC/USDT");
   ASSERT_TRUE(active);
   EXPECT_EQ(*active, (ChartTabSetup{"Server name", "1h", {"ma"}, {}}));
-  const auto* other = chart::findTabSetup(state->tabSetups, "ETH/USDT");
+  const auto* other = chart::findTabSetup(state->tabs().tabSetups, "ETH/USDT");
   ASSERT_TRUE(other);
   EXPECT_EQ(*other, (ChartTabSetup{"E", "5m", {"macd"}, {"macd"}}));
   EXPECT_TRUE(putBodies(kTabsPath).empty());
@@ -357,8 +359,9 @@ TEST_F(ChartPreferencesTest, ServerShortcutsReplaceTheLocalOnes) {
   storeScoped("dashboard_price_candles_indicators", {"ma"});
   serve(kShortcutsPath, {"rsi", "ma", "bogus", "rsi"});
   auto state = startChart();
-  ASSERT_TRUE(support::pumpUntil([&] { return state->shortcutSet.has_value(); }));
-  EXPECT_EQ(*state->shortcutSet, (std::vector{ChartIndicatorId::Rsi, ChartIndicatorId::Ma}));
+  ASSERT_TRUE(support::pumpUntil([&] { return state->indicators().shortcutSet.has_value(); }));
+  EXPECT_EQ(*state->indicators().shortcutSet,
+            (std::vector{ChartIndicatorId::Rsi, ChartIndicatorId::Ma}));
   EXPECT_EQ(store_->get(chart::chartPrefKey("dashboard_price_candles_shortcuts", kScope)),
             json({"ma", "rsi"}));
 }
@@ -369,10 +372,10 @@ TEST_F(ChartPreferencesTest, AnAnswerAfterALocalEditIsDropped) {
   serve(kShortcutsPath, {"rsi"}, 200ms);
   auto state = startChart();
   // The answer is on its way when the member edits.
-  state->shortcutSet = std::vector{ChartIndicatorId::Macd};
-  ++state->shortcutRevision;
+  state->indicators().shortcutSet = std::vector{ChartIndicatorId::Macd};
+  ++state->indicators().shortcutRevision;
   support::pumpFor(500ms);
-  EXPECT_EQ(*state->shortcutSet, std::vector{ChartIndicatorId::Macd});
+  EXPECT_EQ(*state->indicators().shortcutSet, std::vector{ChartIndicatorId::Macd});
 }
 
 TEST_F(ChartPreferencesTest, NoServerListPushesTheLocalOneInTheFixedOrder) {
@@ -397,7 +400,7 @@ TEST_F(ChartPreferencesTest, APendingPushGoesFirstAndAFailedOneStaysPending) {
   ASSERT_TRUE(support::pumpUntil([&] { return !putBodies(kShortcutsPath).empty(); }));
   support::pumpFor(100ms);
   EXPECT_EQ(requestsTo(kShortcutsPath), 1u);  // no GET: the local set wins
-  EXPECT_EQ(*state->shortcutSet, std::vector{ChartIndicatorId::Macd});
+  EXPECT_EQ(*state->indicators().shortcutSet, std::vector{ChartIndicatorId::Macd});
   EXPECT_EQ(store_->get(chart::chartPrefKey("dashboard_price_candles_shortcuts_unsynced", kScope)),
             json(true));
 }
@@ -408,24 +411,24 @@ TEST_F(ChartPreferencesTest, SignedOutUsesUnscopedKeysAndNoServer) {
   store_->set("dashboard_price_candles_symbol", "ETH/USDT");
   auto state = startChart();
   EXPECT_TRUE(state->preferencesLoaded);
-  EXPECT_EQ(state->chartSymbol, "ETH/USDT");
-  EXPECT_FALSE(state->tourRequested);
+  EXPECT_EQ(state->candles().chartSymbol, "ETH/USDT");
+  EXPECT_FALSE(state->header().tourRequested);
   support::pumpFor(100ms);
   EXPECT_EQ(requestsTo(kTabsPath) + requestsTo(kShortcutsPath), 0u);
 }
 
 TEST_F(ChartPreferencesTest, TheTourIsAskedForOnlyUntilSeen) {
   signIn();
-  EXPECT_TRUE(startChart()->tourRequested);
+  EXPECT_TRUE(startChart()->header().tourRequested);
   store_->set("price_chart_tour_seen", true);
-  EXPECT_FALSE(startChart()->tourRequested);
+  EXPECT_FALSE(startChart()->header().tourRequested);
 }
 
 TEST_F(ChartPreferencesTest, TheLinkedCoinTakesThePlaceOfTheStoredSymbol) {
   storeScoped("dashboard_price_candles_symbol", "ETH/USDT", "");
   auto state = startChart(chart::LinkedCoinView{true, false, "SOL/USDT"});
-  EXPECT_EQ(state->chartSymbol, "SOL/USDT");
-  EXPECT_EQ(state->linkedCoinSwitch.replacedSymbol, "ETH/USDT");
+  EXPECT_EQ(state->candles().chartSymbol, "SOL/USDT");
+  EXPECT_EQ(state->tabs().linkedCoinSwitch.replacedSymbol, "ETH/USDT");
 }
 
 TEST(LinkedCoinOverride, FollowsOnlyWhenOnFreeAndDifferent) {

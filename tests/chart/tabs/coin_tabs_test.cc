@@ -60,16 +60,16 @@ class CoinTabsTest : public support::ServiceTest {
     };
     services.selectLinkedCoin = [this](const std::string& coin) { linked_.push_back(coin); };
     services.loadPreferences = [](MyChartState& s) {
-      s.chartTabStore = std::make_unique<chart::ChartTabStore>(
+      s.tabs().chartTabStore = std::make_unique<chart::ChartTabStore>(
           *s.services().preferences, s.keyScope, s.services().api, s.services().clock);
       s.preferencesLoaded = true;
     };
     state_ = MyChartState::create(std::move(services));
     state_->start();
-    state_->chartSymbol = "BTC/USDT";
-    state_->chartTimeframe = "1h";
-    state_->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Volume};
-    state_->panelOrder = {ChartIndicatorId::Volume};
+    state_->candles().chartSymbol = "BTC/USDT";
+    state_->candles().chartTimeframe = "1h";
+    state_->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Volume};
+    state_->indicators().panelOrder = {ChartIndicatorId::Volume};
   }
   void TearDown() override {
     state_.reset();
@@ -77,7 +77,8 @@ class CoinTabsTest : public support::ServiceTest {
   }
 
   void named(const std::string& key, std::string label) {
-    chart::putTabSetup(state_->tabSetups, key, ChartTabSetup{std::move(label), "4h", {"rsi"}, {}});
+    chart::putTabSetup(state_->tabs().tabSetups, key,
+                       ChartTabSetup{std::move(label), "4h", {"rsi"}, {}});
   }
   std::vector<std::string> row() const { return chart::visibleTabKeys(*state_); }
 
@@ -115,79 +116,79 @@ TEST(TabKeys, ValidityCoinAndDisplayNumber) {
 }
 
 TEST_F(CoinTabsTest, DisplayNamesAndTheActiveTab) {
-  state_->coinTabs = {"ETH/USDT", "BTC/USDT~2"};
+  state_->tabs().coinTabs = {"ETH/USDT", "BTC/USDT~2"};
   named("ETH/USDT", "Ether");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "ETH/USDT"), "Ether");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "BTC/USDT~2"), "BTC/USDT (2)");
-  EXPECT_EQ(chart::tabDisplayName(*state_, "SOL/USDT"), "SOL/USDT");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "ETH/USDT"), "Ether");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "BTC/USDT~2"), "BTC/USDT (2)");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "SOL/USDT"), "SOL/USDT");
   // The first tab of the chart's coin is the active one; a stale active key does not count.
-  state_->activeTabKey = "ETH/USDT";
+  state_->tabs().activeTabKey = "ETH/USDT";
   EXPECT_EQ(chart::activeCoinTab(*state_), "BTC/USDT~2");
-  state_->coinTabs = {"ETH/USDT"};
+  state_->tabs().coinTabs = {"ETH/USDT"};
   EXPECT_EQ(row(), (std::vector<std::string>{"ETH/USDT", "BTC/USDT"}));
 }
 
 TEST_F(CoinTabsTest, DuplicateTakesTheFirstFreeNumberRightAfterTheSource) {
-  state_->coinTabs = {"BTC/USDT", "ETH/USDT", "BTC/USDT~2"};
-  state_->chartTimeframe = "15m";
-  state_->enabledIndicators = {ChartIndicatorId::Rsi};
-  state_->panelOrder = {ChartIndicatorId::Rsi};
+  state_->tabs().coinTabs = {"BTC/USDT", "ETH/USDT", "BTC/USDT~2"};
+  state_->candles().chartTimeframe = "15m";
+  state_->indicators().enabledIndicators = {ChartIndicatorId::Rsi};
+  state_->indicators().panelOrder = {ChartIndicatorId::Rsi};
   named("BTC/USDT", "Main");
   ASSERT_TRUE(chart::duplicateCoinTab(*state_, "BTC/USDT"));
-  EXPECT_EQ(state_->coinTabs,
+  EXPECT_EQ(state_->tabs().coinTabs,
             (std::vector<std::string>{"BTC/USDT", "BTC/USDT~3", "ETH/USDT", "BTC/USDT~2"}));
   EXPECT_EQ(chart::activeCoinTab(*state_), "BTC/USDT~3");
-  const auto* copy = chart::findTabSetup(state_->tabSetups, "BTC/USDT~3");
+  const auto* copy = chart::findTabSetup(state_->tabs().tabSetups, "BTC/USDT~3");
   ASSERT_TRUE(copy);
   EXPECT_EQ(*copy, (ChartTabSetup{std::nullopt, "15m", {"rsi"}, {"rsi"}}));
-  EXPECT_EQ(chart::tabDisplayName(*state_, "BTC/USDT~3"), "BTC/USDT (3)");
+  EXPECT_EQ(chart::tabDisplayName(state_->tabs(), "BTC/USDT~3"), "BTC/USDT (3)");
 }
 
 TEST_F(CoinTabsTest, TheTenTabLimit) {
-  for (int i = 0; i < 9; ++i) state_->coinTabs.push_back("C" + std::to_string(i) + "/USDT");
-  state_->coinTabs.push_back("BTC/USDT");
+  for (int i = 0; i < 9; ++i) state_->tabs().coinTabs.push_back("C" + std::to_string(i) + "/USDT");
+  state_->tabs().coinTabs.push_back("BTC/USDT");
   ASSERT_FALSE(chart::duplicateCoinTab(*state_, "BTC/USDT"));
   EXPECT_EQ(notices_, std::vector<std::string>{"At most 10 tabs. Close one first."});
-  EXPECT_EQ(state_->coinTabs.size(), 10u);
+  EXPECT_EQ(state_->tabs().coinTabs.size(), 10u);
 
   // An eleventh coin drops the leftmost tab the member did not name.
   named("C0/USDT", "Zero");
   chart::pickWatchListCoin(*state_, "SOL/USDT");
-  EXPECT_EQ(state_->coinTabs.size(), 10u);
-  EXPECT_EQ(state_->coinTabs.front(), "C0/USDT");
-  EXPECT_EQ(std::ranges::count(state_->coinTabs, "C1/USDT"), 0);
-  EXPECT_EQ(state_->coinTabs.back(), "SOL/USDT");
-  EXPECT_EQ(state_->chartSymbol, "SOL/USDT");
+  EXPECT_EQ(state_->tabs().coinTabs.size(), 10u);
+  EXPECT_EQ(state_->tabs().coinTabs.front(), "C0/USDT");
+  EXPECT_EQ(std::ranges::count(state_->tabs().coinTabs, "C1/USDT"), 0);
+  EXPECT_EQ(state_->tabs().coinTabs.back(), "SOL/USDT");
+  EXPECT_EQ(state_->candles().chartSymbol, "SOL/USDT");
   EXPECT_TRUE(asked_.empty());
 }
 
 TEST_F(CoinTabsTest, AFullRowOfNamedTabsAsksBeforeOneGoes) {
   for (int i = 0; i < 10; ++i) {
     const auto key = "C" + std::to_string(i) + "/USDT";
-    state_->coinTabs.push_back(key);
+    state_->tabs().coinTabs.push_back(key);
     named(key, "Name " + std::to_string(i));
   }
   confirmAnswer_ = false;
   chart::pickWatchListCoin(*state_, "SOL/USDT");
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].title, "Close \"Name 0\"?");
-  EXPECT_EQ(state_->chartSymbol, "BTC/USDT");
-  EXPECT_EQ(state_->coinTabs.front(), "C0/USDT");
+  EXPECT_EQ(state_->candles().chartSymbol, "BTC/USDT");
+  EXPECT_EQ(state_->tabs().coinTabs.front(), "C0/USDT");
 
   confirmAnswer_ = true;
   chart::pickWatchListCoin(*state_, "SOL/USDT");
-  EXPECT_EQ(state_->coinTabs.front(), "C1/USDT");
-  EXPECT_EQ(state_->coinTabs.back(), "SOL/USDT");
-  EXPECT_EQ(state_->chartSymbol, "SOL/USDT");
+  EXPECT_EQ(state_->tabs().coinTabs.front(), "C1/USDT");
+  EXPECT_EQ(state_->tabs().coinTabs.back(), "SOL/USDT");
+  EXPECT_EQ(state_->candles().chartSymbol, "SOL/USDT");
 }
 
 TEST_F(CoinTabsTest, PickingACoinWithOnlyADuplicateTabSelectsIt) {
-  state_->coinTabs = {"BTC/USDT", "ETH/USDT~2"};
+  state_->tabs().coinTabs = {"BTC/USDT", "ETH/USDT~2"};
   named("ETH/USDT~2", "E2");
-  state_->tabSetups.back().second.timeframe = "5m";
+  state_->tabs().tabSetups.back().second.timeframe = "5m";
   chart::pickWatchListCoin(*state_, "ETH/USDT");
   EXPECT_EQ(chart::activeCoinTab(*state_), "ETH/USDT~2");
-  EXPECT_EQ(state_->chartTimeframe, "5m");
+  EXPECT_EQ(state_->candles().chartTimeframe, "5m");
   EXPECT_EQ(linked_, std::vector<std::string>{"ETH/USDT"});
 }
 
@@ -203,39 +204,39 @@ TEST_F(CoinTabsTest, CloseNeighbourRules) {
                {"inactive tab", "A1/USDT", "C3/USDT", "A1/USDT"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    state_->coinTabs = {"A1/USDT", "B2/USDT", "C3/USDT"};
-    state_->tabSetups.clear();
-    state_->chartSymbol = c.active;
-    state_->activeTabKey = c.active;
+    state_->tabs().coinTabs = {"A1/USDT", "B2/USDT", "C3/USDT"};
+    state_->tabs().tabSetups.clear();
+    state_->candles().chartSymbol = c.active;
+    state_->tabs().activeTabKey = c.active;
     chart::closeCoinTab(*state_, c.closed);
-    EXPECT_EQ(std::ranges::count(state_->coinTabs, c.closed), 0);
+    EXPECT_EQ(std::ranges::count(state_->tabs().coinTabs, c.closed), 0);
     EXPECT_EQ(chart::activeCoinTab(*state_), c.expectedActive);
   }
   EXPECT_TRUE(asked_.empty());
   // The last tab stays.
-  state_->coinTabs = {"A1/USDT"};
-  state_->chartSymbol = "A1/USDT";
+  state_->tabs().coinTabs = {"A1/USDT"};
+  state_->candles().chartSymbol = "A1/USDT";
   chart::closeCoinTab(*state_, "A1/USDT");
   EXPECT_EQ(row(), std::vector<std::string>{"A1/USDT"});
 }
 
 TEST_F(CoinTabsTest, ClosingANamedTabAsksFirst) {
-  state_->coinTabs = {"BTC/USDT", "ETH/USDT"};
+  state_->tabs().coinTabs = {"BTC/USDT", "ETH/USDT"};
   named("ETH/USDT", "Ether");
   confirmAnswer_ = false;
   chart::closeCoinTab(*state_, "ETH/USDT");
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].confirmKey, "chart-tab-close-confirm");
   EXPECT_EQ(asked_[0].confirmLabel, "Close");
-  EXPECT_EQ(state_->coinTabs.size(), 2u);
+  EXPECT_EQ(state_->tabs().coinTabs.size(), 2u);
   confirmAnswer_ = true;
   chart::closeCoinTab(*state_, "ETH/USDT");
-  EXPECT_EQ(state_->coinTabs, std::vector<std::string>{"BTC/USDT"});
-  EXPECT_FALSE(chart::findTabSetup(state_->tabSetups, "ETH/USDT"));
+  EXPECT_EQ(state_->tabs().coinTabs, std::vector<std::string>{"BTC/USDT"});
+  EXPECT_FALSE(chart::findTabSetup(state_->tabs().tabSetups, "ETH/USDT"));
 }
 
 TEST_F(CoinTabsTest, RenameTrimsAndCutsByCharacters) {
-  state_->coinTabs = {"BTC/USDT"};
+  state_->tabs().coinTabs = {"BTC/USDT"};
   const std::string forty(40, 'x');
   std::string chinese;  // 40 three-byte characters: a byte cut would split one
   for (int i = 0; i < 40; ++i) chinese += "币";
@@ -253,7 +254,7 @@ TEST_F(CoinTabsTest, RenameTrimsAndCutsByCharacters) {
     SCOPED_TRACE(c.name);
     typed_ = c.typed;
     chart::renameCoinTab(*state_, "BTC/USDT");
-    const auto* setup = chart::findTabSetup(state_->tabSetups, "BTC/USDT");
+    const auto* setup = chart::findTabSetup(state_->tabs().tabSetups, "BTC/USDT");
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->label, c.label);
   }
@@ -264,23 +265,23 @@ TEST_F(CoinTabsTest, RenameTrimsAndCutsByCharacters) {
   // A cancelled dialog changes nothing.
   typed_.reset();
   chart::renameCoinTab(*state_, "BTC/USDT");
-  EXPECT_EQ(chart::findTabSetup(state_->tabSetups, "BTC/USDT")->label, "a b");
+  EXPECT_EQ(chart::findTabSetup(state_->tabs().tabSetups, "BTC/USDT")->label, "a b");
 }
 
 TEST_F(CoinTabsTest, TdBelongsToTheWholeChart) {
-  state_->coinTabs = {"BTC/USDT", "ETH/USDT"};
+  state_->tabs().coinTabs = {"BTC/USDT", "ETH/USDT"};
   named("ETH/USDT", "E");
-  state_->enabledIndicators.insert(ChartIndicatorId::Td);
+  state_->indicators().enabledIndicators.insert(ChartIndicatorId::Td);
   chart::captureActiveTabSetup(*state_);
-  EXPECT_EQ(chart::findTabSetup(state_->tabSetups, "ETH/USDT")->indicators,
+  EXPECT_EQ(chart::findTabSetup(state_->tabs().tabSetups, "ETH/USDT")->indicators,
             (std::vector<std::string>{"rsi", "td"}));
   // Applying a setup with an unknown id and td while td is off: rsi alone, rsi's panel.
-  state_->enabledIndicators = {};
+  state_->indicators().enabledIndicators = {};
   chart::applyTabSetup(*state_,
                        ChartTabSetup{std::nullopt, std::nullopt, {"rsi", "zzz", "td"}, {}});
-  EXPECT_EQ(state_->enabledIndicators, std::set{ChartIndicatorId::Rsi});
-  EXPECT_EQ(state_->panelOrder, std::vector{ChartIndicatorId::Rsi});
-  EXPECT_EQ(state_->chartTimeframe, "1h");
+  EXPECT_EQ(state_->indicators().enabledIndicators, std::set{ChartIndicatorId::Rsi});
+  EXPECT_EQ(state_->indicators().panelOrder, std::vector{ChartIndicatorId::Rsi});
+  EXPECT_EQ(state_->candles().chartTimeframe, "1h");
 }
 
 TEST_F(CoinTabsTest, SetupsReadFromElsewhereAreBounded) {
@@ -316,7 +317,7 @@ TEST_F(CoinTabsTest, SetupsReadFromElsewhereAreBounded) {
 }
 
 TEST_F(CoinTabsTest, ChangesAreHandedOverOnceASecondAfterTheLast) {
-  state_->coinTabs = {"BTC/USDT", "ETH/USDT"};
+  state_->tabs().coinTabs = {"BTC/USDT", "ETH/USDT"};
   named("OLD/USDT", "gone");  // no longer shown: dropped at the hand-over
   typed_ = "One";
   chart::renameCoinTab(*state_, "BTC/USDT");
@@ -341,7 +342,7 @@ TEST_F(CoinTabsTest, ChangesAreHandedOverOnceASecondAfterTheLast) {
 }
 
 TEST_F(CoinTabsTest, APendingHandOverIsStoredOnTheDeviceAtTeardown) {
-  state_->coinTabs = {"BTC/USDT"};
+  state_->tabs().coinTabs = {"BTC/USDT"};
   typed_ = "Kept";
   chart::renameCoinTab(*state_, "BTC/USDT");
   state_->dispose();

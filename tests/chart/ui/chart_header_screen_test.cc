@@ -110,12 +110,12 @@ class ChartHeaderScreen : public support::ScreenTest {
   bool loaded() {
     const bool done = support::pumpUntil([&] {
       auto& s = screen_->view().state();
-      return s.loadedAnswer && mapped("price-chart-header") &&
+      return s.candles().loadedAnswer && mapped("price-chart-header") &&
              mapped("candlestick-symbol-selector");
     });
     if (!done) {
       auto& s = screen_->view().state();
-      ADD_FAILURE() << "answer " << s.loadedAnswer.has_value() << " header "
+      ADD_FAILURE() << "answer " << s.candles().loadedAnswer.has_value() << " header "
                     << mapped("price-chart-header") << " selector "
                     << mapped("candlestick-symbol-selector") << " requests "
                     << service_->requests().size();
@@ -314,7 +314,8 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
 
   // A pin puts the chip into the row above the chart.
   click("price-indicator-pin:wvf");
-  EXPECT_TRUE(state.shortcutSet && std::ranges::count(*state.shortcutSet, I::Wvf) == 1);
+  EXPECT_TRUE(state.indicators().shortcutSet &&
+              std::ranges::count(*state.indicators().shortcutSet, I::Wvf) == 1);
   click("price-indicators-done");
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicator:wvf"); }));
   EXPECT_FALSE(mapped("price-indicators-dialog"));
@@ -433,13 +434,13 @@ TEST_F(ChartHeaderScreen, LockedChipShowsItsNotice) {
   ASSERT_TRUE(loaded());
   auto& state = screen.view().state();
   // Liquidity stays locked while the answer grants no heat map.
-  state.shortcutSet = std::vector<I>{I::Liquidity, I::Ma};
+  state.indicators().shortcutSet = std::vector<I>{I::Liquidity, I::Ma};
   state.notifyChanged();
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-indicator-locked:liquidity"); }));
   EXPECT_EQ(gtk_widget_get_tooltip_text(find("price-indicator:liquidity")),
             std::string("Liquidity is a Premium/VIP feature."));
   click("price-indicator:liquidity");
-  EXPECT_FALSE(state.enabledIndicators.contains(I::Liquidity));
+  EXPECT_FALSE(state.indicators().enabledIndicators.contains(I::Liquidity));
   EXPECT_NE(bar_->get_child(), nullptr);
   EXPECT_TRUE(support::pumpUntil([&] { return bar_->get_reveal_child(); }));
 }
@@ -450,9 +451,9 @@ TEST_F(ChartHeaderScreen, EditPanelsFromTheMoreMenu) {
   auto& screen = show(1700, 900);
   ASSERT_TRUE(loaded());
   auto& state = screen.view().state();
-  state.enabledIndicators.insert(I::Rsi);
-  state.panelOrder = {I::Rsi};
-  state.fullScreenPanelId = I::Rsi;
+  state.indicators().enabledIndicators.insert(I::Rsi);
+  state.indicators().panelOrder = {I::Rsi};
+  state.panels().fullScreenPanelId = I::Rsi;
   state.notifyChanged();
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-more"); }));
   click("price-chart-more");
@@ -466,8 +467,8 @@ TEST_F(ChartHeaderScreen, EditPanelsFromTheMoreMenu) {
   // One choice leaves full screen and turns the editing bar on.
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-edit-panels-bar"); }));
   EXPECT_TRUE(mapped("price-edit-panels-done")) << "the bar shows with its contents";
-  EXPECT_TRUE(state.panelEditMode);
-  EXPECT_FALSE(state.fullScreenPanelId);
+  EXPECT_TRUE(state.panels().panelEditMode);
+  EXPECT_FALSE(state.panels().fullScreenPanelId);
 }
 
 TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
@@ -484,7 +485,8 @@ TEST_F(ChartHeaderScreen, RenameThroughTheTextDialog) {
   auto* field = find("chart-tab-name");
   gtk_entry_set_text(GTK_ENTRY(field), "  Main  ");
   g_signal_emit_by_name(field, "activate");
-  ASSERT_TRUE(support::pumpUntil([&] { return chart::tabDisplayName(state, key) == "Main"; }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return chart::tabDisplayName(state.tabs(), key) == "Main"; }));
   EXPECT_FALSE(mapped("chart-tab-name"));
 }
 
@@ -518,17 +520,17 @@ TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
     ASSERT_TRUE(support::pumpUntil([&] { return screen.view().header().form() == w.form; }));
     support::pumpFor(100ms);
     auto& state = screen.view().state();
-    ASSERT_EQ(state.chartSymbol, "BTC/USDT");
+    ASSERT_EQ(state.candles().chartSymbol, "BTC/USDT");
     const auto asked = service_->requests().size();
     linked.linkedCoin = "ETH/USDT";
     changes.notify();
     if (w.follows) {
-      ASSERT_TRUE(support::pumpUntil([&] { return state.chartSymbol == "ETH/USDT"; }));
+      ASSERT_TRUE(support::pumpUntil([&] { return state.candles().chartSymbol == "ETH/USDT"; }));
       EXPECT_TRUE(support::pumpUntil([&] { return askedFor("ETH"); }));
       EXPECT_GT(service_->requests().size(), asked);
     } else {
       support::pumpFor(200ms);
-      EXPECT_EQ(state.chartSymbol, "BTC/USDT") << "only the compact row follows";
+      EXPECT_EQ(state.candles().chartSymbol, "BTC/USDT") << "only the compact row follows";
     }
   }
   EXPECT_FALSE(madeLinked.empty()) << "the chosen coin goes back to the dashboard";
@@ -576,7 +578,8 @@ TEST_F(ChartHeaderScreen, TheIndicatorsListFollowsTheKeyboardFocus) {
   // Space switches it on; the rebuilt row has the focus and stays in view.
   gtk_widget_activate(find(fr));
   auto& state = screen.view().state();
-  ASSERT_TRUE(support::pumpUntil([&] { return state.enabledIndicators.contains(I::Fr); }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return state.indicators().enabledIndicators.contains(I::Fr); }));
   EXPECT_TRUE(support::pumpUntil([&] {
     auto* check = find(fr);
     return check && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(check)) && focusName() == fr;

@@ -90,8 +90,8 @@ class ChartWheel : public support::ScreenTest {
       return column && gtk_widget_get_mapped(GTK_WIDGET(column->gobj())) &&
              screen_->view().pricePanel()->frame().geometry.usable();
     }));
-    state.enabledIndicators = {panels.begin(), panels.end()};
-    state.panelOrder = panels;
+    state.indicators().enabledIndicators = {panels.begin(), panels.end()};
+    state.indicators().panelOrder = panels;
     state.notifyChanged();
     support::pumpFor(200ms);
     return state;
@@ -262,18 +262,18 @@ TEST_F(ChartWheel, SubPanelsNearTheViewAndTheirViews) {
   auto* fullScreen = support::findWidget(GTK_WIDGET(window_->gobj()), "price-panel-fullscreen:ao");
   ASSERT_TRUE(fullScreen);
   gtk_button_clicked(GTK_BUTTON(fullScreen));
-  ASSERT_TRUE(support::pumpUntil([&] { return state.fullScreenPanelId == Id::Ao; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return state.panels().fullScreenPanelId == Id::Ao; }));
   support::pumpFor(100ms);
   EXPECT_FALSE(gtk_widget_get_mapped(
       support::findWidget(GTK_WIDGET(window_->gobj()), "price-rsi-panel-slot")));
   gtk_button_clicked(
       GTK_BUTTON(support::findWidget(GTK_WIDGET(window_->gobj()), "price-panel-fullscreen:ao")));
-  ASSERT_TRUE(support::pumpUntil([&] { return !state.fullScreenPanelId; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return !state.panels().fullScreenPanelId; }));
   EXPECT_TRUE(support::pumpUntil([&] { return std::fabs(adjustment->get_value() - offset) < 1; }))
       << adjustment->get_value() << " vs " << offset;
 
   // The editing bar and its move buttons.
-  state.panelEditMode = true;
+  state.panels().panelEditMode = true;
   state.notifyChanged();
   support::pumpFor(50ms);
   adjustment->set_value(0);
@@ -283,11 +283,11 @@ TEST_F(ChartWheel, SubPanelsNearTheViewAndTheirViews) {
   ASSERT_TRUE(up && down);
   EXPECT_FALSE(gtk_widget_get_sensitive(up)) << "the first panel cannot move up";
   gtk_button_clicked(GTK_BUTTON(down));
-  ASSERT_TRUE(support::pumpUntil([&] { return state.panelOrder.front() == Id::Rsi; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return state.indicators().panelOrder.front() == Id::Rsi; }));
   gtk_button_clicked(
       GTK_BUTTON(support::findWidget(GTK_WIDGET(window_->gobj()), "price-edit-panels-done")));
   support::pumpFor(50ms);
-  EXPECT_FALSE(state.panelEditMode);
+  EXPECT_FALSE(state.panels().panelEditMode);
 }
 
 TEST_F(ChartWheel, TheHeaderScrollsAwayOnlyInTheShortLayout) {

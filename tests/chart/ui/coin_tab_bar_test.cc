@@ -71,8 +71,8 @@ class CoinTabBarTest : public support::ExchangeTest {
   }
 
   chart::ui::CoinTabBar& show(std::vector<std::string> tabs) {
-    state_->coinTabs = std::move(tabs);
-    state_->activeTabKey = state_->coinTabs.front();
+    state_->tabs().coinTabs = std::move(tabs);
+    state_->tabs().activeTabKey = state_->tabs().coinTabs.front();
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(1200, 80);
     bar_ = Gtk::make_managed<chart::ui::CoinTabBar>(state_, texts::Language::English, hub_);
@@ -147,7 +147,7 @@ TEST_F(CoinTabBarTest, ChipsFollowTheStreamOncePerFrame) {
 TEST_F(CoinTabBarTest, NamesFromAnotherDeviceShowAsPlainText) {
   chart::ChartTabSetup setup;
   setup.label = "<b>Main</b> & co";
-  state_->tabSetups.push_back({"BTC/USDT", setup});
+  state_->tabs().tabSetups.push_back({"BTC/USDT", setup});
   show({"BTC/USDT", "ETH/USDT"});
   EXPECT_EQ(text("my-chart-coin-tab:BTC/USDT", 0), "<b>Main</b> & co");
   EXPECT_EQ(std::string(gtk_widget_get_tooltip_text(find("my-chart-coin-tab-close:BTC/USDT"))),

@@ -78,11 +78,11 @@ TEST_F(LiquiditySheetScreen, DoneStoresTheWorkingCopy) {
   click("liquidity-band-1");     // ×2
   support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                          support::screenshotPath("liquidity_settings_sheet.png"));
-  EXPECT_EQ(state_->liquiditySettings->range, 2.0) << "nothing applied before Done";
+  EXPECT_EQ(state_->liquidity().liquiditySettings->range, 2.0) << "nothing applied before Done";
   click("liquidity-done");
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
-  EXPECT_EQ(state_->liquiditySettings->range, 5.0);
-  EXPECT_EQ(state_->liquiditySettings->band, 2);
+  EXPECT_EQ(state_->liquidity().liquiditySettings->range, 5.0);
+  EXPECT_EQ(state_->liquidity().liquiditySettings->band, 2);
   const auto object = stored();
   ASSERT_TRUE(object);
   EXPECT_EQ((*object)["range"], 5.0);
@@ -91,21 +91,21 @@ TEST_F(LiquiditySheetScreen, DoneStoresTheWorkingCopy) {
 }
 
 TEST_F(LiquiditySheetScreen, DismissingWritesNothingAndResetStoresTheDefaults) {
-  const auto before = state_->liquiditySettings;
+  const auto before = state_->liquidity().liquiditySettings;
   open();
   click("liquidity-range-0");
   modals_->close();
   support::pumpFor(30ms);
-  EXPECT_EQ(state_->liquiditySettings, before);
+  EXPECT_EQ(state_->liquidity().liquiditySettings, before);
   EXPECT_FALSE(stored());
 
-  state_->liquiditySettings =
+  state_->liquidity().liquiditySettings =
       chart::copyLiquiditySettings(*before, [](auto& s) { s.opacity = 0.4; });
   open();
   click("liquidity-reset");
   click("liquidity-done");
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
-  EXPECT_EQ(*state_->liquiditySettings, chart::LiquiditySettings{});
+  EXPECT_EQ(*state_->liquidity().liquiditySettings, chart::LiquiditySettings{});
   ASSERT_TRUE(stored());
   EXPECT_EQ((*stored())["opacity"], 0.6);
 }
@@ -135,7 +135,7 @@ TEST_F(LiquiditySheetScreen, TheFocusSurvivesAChangeAndEscapeLeaves) {
   gdk_event_free(escape);
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
   EXPECT_FALSE(stored());
-  EXPECT_TRUE(state_->liquiditySettings->pulled);
+  EXPECT_TRUE(state_->liquidity().liquiditySettings->pulled);
 }
 
 TEST_F(LiquiditySheetScreen, CustomStopsWithThePicker) {
@@ -156,9 +156,9 @@ TEST_F(LiquiditySheetScreen, CustomStopsWithThePicker) {
   EXPECT_FALSE(find("liquidity-pulled-multiple"));
   click("liquidity-done");
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
-  ASSERT_EQ(state_->liquiditySettings->custom.size(), 3u);
-  EXPECT_EQ(state_->liquiditySettings->custom[0], 0xFFFF0000u) << "stored opaque";
-  EXPECT_FALSE(state_->liquiditySettings->pulled);
+  ASSERT_EQ(state_->liquidity().liquiditySettings->custom.size(), 3u);
+  EXPECT_EQ(state_->liquidity().liquiditySettings->custom[0], 0xFFFF0000u) << "stored opaque";
+  EXPECT_FALSE(state_->liquidity().liquiditySettings->pulled);
 }
 
 }  // namespace

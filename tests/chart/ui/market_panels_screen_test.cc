@@ -140,7 +140,8 @@ TEST_F(MarketPanelsPage, ThePanelsInEveryLanguage) {
         << language.tag;
     for (auto id : {ChartIndicatorId::Fr, ChartIndicatorId::Oi, ChartIndicatorId::Lsr,
                     ChartIndicatorId::TradeCount}) {
-      if (!chart::activeIndicators(state).contains(id)) chart::toggleIndicator(state, id, true);
+      if (!chart::activeIndicators(state.indicators()).contains(id))
+        chart::toggleIndicator(state, id, true);
     }
     ASSERT_TRUE(support::pumpUntil(
         [&] {

@@ -63,7 +63,7 @@ TEST(MarketSourceNoticeView, ShowsWhileBlockedInEveryLanguage) {
   chart::MyChartState::Services services;
   services.clock = clock;
   auto state = chart::MyChartState::create(std::move(services));
-  state->chartSymbol = "BTC/USDT";
+  state->candles().chartSymbol = "BTC/USDT";
   for (const auto& [language, tag] :
        {std::pair{Language::English, "en"}, std::pair{Language::Malay, "ms"},
         std::pair{Language::SimplifiedChinese, "zh_Hans"},

@@ -82,8 +82,8 @@ class MyChartsPage : public support::ScreenTest {
 
 TEST_F(MyChartsPage, DrawsCandlesAndOverlays) {
   auto& screen = show(1280, 720);
-  screen.view().state().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
-                                             ChartIndicatorId::Td, ChartIndicatorId::Swing};
+  screen.view().state().indicators().enabledIndicators = {
+      ChartIndicatorId::Ma, ChartIndicatorId::Boll, ChartIndicatorId::Td, ChartIndicatorId::Swing};
   ASSERT_TRUE(drawn());
   screen.view().state().notifyChanged();
   support::pumpFor(150ms);
@@ -92,7 +92,7 @@ TEST_F(MyChartsPage, DrawsCandlesAndOverlays) {
   EXPECT_FALSE(frame.overlays.items.empty()) << "the averages and the bands";
   EXPECT_FALSE(frame.candles.priceLabels.empty());
   EXPECT_GE(frame.legendLines.size(), 3u) << "the candle, MA and BOLL lines";
-  ASSERT_TRUE(screen.view().state().shownPriceMin);
+  ASSERT_TRUE(screen.view().state().viewport().shownPriceMin());
   EXPECT_TRUE(mapped("price-chart-readout"));
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                      support::screenshotPath("my_charts_1280.png")));
@@ -131,7 +131,7 @@ TEST_F(MyChartsPage, DrawsTheHeatImageAndTheLadderFromADepthStream) {
   auto& screen = show(1280, 720);
   auto& state = screen.view().state();
   ASSERT_TRUE(drawn());
-  state.enabledIndicators.insert(ChartIndicatorId::Liquidity);
+  state.indicators().enabledIndicators.insert(ChartIndicatorId::Liquidity);
   // A stream fed with recorded history, as the service's answer reaches it.
   auto stream = market_data::OrderBookDepthStream::create("btcusdt");
   chart::attachLiquidityStream(state, stream);
@@ -147,9 +147,9 @@ TEST_F(MyChartsPage, DrawsTheHeatImageAndTheLadderFromADepthStream) {
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                      support::screenshotPath("my_charts_liquidity.png")));
   // Heat off: the layer lets its image go; the ladder stays.
-  chart::applyLiquiditySettings(
-      state,
-      chart::copyLiquiditySettings(*state.liquiditySettings, [](auto& s) { s.heatmap = false; }));
+  chart::applyLiquiditySettings(state,
+                                chart::copyLiquiditySettings(*state.liquidity().liquiditySettings,
+                                                             [](auto& s) { s.heatmap = false; }));
   ASSERT_TRUE(support::pumpUntil([&] { return panel->liquidity().layer().image() == nullptr; }));
   EXPECT_TRUE(panel->liquidity().ladderShown());
 }
@@ -370,8 +370,8 @@ TEST_F(MyChartsPage, TheHeaderScrollsAwayOnlyInAShortWindow) {
   for (const auto& w : windows) {
     SCOPED_TRACE(w.height);
     auto& screen = show(1280, w.height);
-    screen.view().state().enabledIndicators.insert(ChartIndicatorId::Rsi);
-    screen.view().state().panelOrder = {ChartIndicatorId::Rsi};
+    screen.view().state().indicators().enabledIndicators.insert(ChartIndicatorId::Rsi);
+    screen.view().state().indicators().panelOrder = {ChartIndicatorId::Rsi};
     screen.view().state().notifyChanged();
     ASSERT_TRUE(drawn());
     auto& column = *screen.view().panelColumn();

@@ -47,7 +47,7 @@ std::shared_ptr<chart::MyChartState> chartOf(int count) {
   answer.symbol = "BTC/USDT";
   answer.timeframe = "1m";
   answer.data = std::move(candles);
-  state->enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll};
   state->model().setActiveSeries({"ma", "boll"});
   state->applyCandleResponse(std::move(answer), std::nullopt);
   return state;
@@ -160,15 +160,18 @@ TEST_P(PriceBandWindow, TheDrawnBandIsTheOffScreenPaint) {
   auto& s = *state_;
   const double plot = chart::plotWidth(s.model().viewportInputs());
   s.setChartTransform(
-      chart::zoomMatrix(s.currentScale, chart::matrixTranslationX(s.chartTransform) + 37, 0), true);
+      chart::zoomMatrix(s.viewport().scale(),
+                        chart::matrixTranslationX(s.viewport().transform()) + 37, 0),
+      true);
   redraw();
   expectSame(drawn(), offScreen(), "panned");
 
-  const chart::ZoomFrame zoom{plot, s.maxScale, 0.75, 0};
+  const chart::ZoomFrame zoom{plot, s.viewport().maxScale, 0.75, 0};
   for (int notch = 0; notch < 6; ++notch)
-    s.setChartTransform(chart::wheelZoomTransform(s.chartTransform, -100, plot / 2, zoom), true);
+    s.setChartTransform(chart::wheelZoomTransform(s.viewport().transform(), -100, plot / 2, zoom),
+                        true);
   redraw();
-  ASSERT_GT(s.currentScale, 1.5) << "zoomed in";
+  ASSERT_GT(s.viewport().scale(), 1.5) << "zoomed in";
   expectSame(drawn(), offScreen(), "zoomed in to wide candles");
 }
 

@@ -150,7 +150,8 @@ TEST(ChartPointer, NearestCandle) {
   state->model().setCandles(candles(10));
   chart::ChartPointer pointer;
   pointer.track(*state, {chart::PointerEventKind::Move, 3.5, 100.0, 0, 0}, true);
-  EXPECT_EQ(state->pointedCandleIndex, 4) << "the halfway pointer picks the later candle";
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 4)
+      << "the halfway pointer picks the later candle";
 }
 
 TEST(ChartPointer, PointsAndClears) {
@@ -161,12 +162,12 @@ TEST(ChartPointer, PointsAndClears) {
   // No candles: always cleared.
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::Move, 3.0, 100.0, 10, 20}, true),
             InvalidationLevel::None);
-  EXPECT_FALSE(state->pointedCandleIndex);
+  EXPECT_FALSE(state->viewport().pointedCandleIndex);
 
   state->model().setCandles(candles(10));
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::Move, 3.2, 101.0, 10, 20}, true),
             InvalidationLevel::Data);
-  EXPECT_EQ(state->pointedCandleIndex, 3);
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 3);
   ASSERT_TRUE(pointer.price());
   EXPECT_EQ(pointer.price()->y, 20);
   // Inside the same candle only the tags move.
@@ -175,23 +176,23 @@ TEST(ChartPointer, PointsAndClears) {
   EXPECT_EQ(pointer.time()->x, 12);
   // Past either end: the last or the first candle.
   pointer.track(*state, {PointerEventKind::Move, 40.0, 101.0, 0, 0}, true);
-  EXPECT_EQ(state->pointedCandleIndex, 9);
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 9);
   pointer.track(*state, {PointerEventKind::Move, -7.0, 101.0, 0, 0}, true);
-  EXPECT_EQ(state->pointedCandleIndex, 0);
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 0);
   // No finite price: the candle and the time are set, no price tag.
   pointer.track(*state, {PointerEventKind::Move, 5.0, std::nullopt, 0, 0}, true);
-  EXPECT_EQ(state->pointedCandleIndex, 5);
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 5);
   EXPECT_FALSE(pointer.price());
   EXPECT_TRUE(pointer.time());
   // A drawing tool owns the pointer, or a pinch runs: nothing changes.
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::Move, 1.0, 101.0, 0, 0}, false),
             InvalidationLevel::None);
-  state->isPinching = true;
+  state->viewport().isPinching = true;
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::End}, true), InvalidationLevel::None);
-  state->isPinching = false;
-  EXPECT_EQ(state->pointedCandleIndex, 5);
+  state->viewport().isPinching = false;
+  EXPECT_EQ(state->viewport().pointedCandleIndex, 5);
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::End}, true), InvalidationLevel::Data);
-  EXPECT_FALSE(state->pointedCandleIndex);
+  EXPECT_FALSE(state->viewport().pointedCandleIndex);
   EXPECT_FALSE(pointer.price());
   EXPECT_FALSE(pointer.time());
 }
