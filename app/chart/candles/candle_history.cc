@@ -151,8 +151,8 @@ void loadPriceCandles(MyChartState& state, bool fill) {
   if (!state.mounted() || !state.loadedAnswer || state.candleCount() == 0) return;
   const bool fromExchange = state.loadedAnswer->source == "binance";
   const auto* session = state.services().session;
-  const auto token = session ? session->token() : std::nullopt;
-  if (!fromExchange && (!token || token->empty())) return;
+  const auto api = state.services().sessionApi();
+  if (!fromExchange && (!api || !api->signedIn())) return;
 
   const auto answerId = state.loadedAnswer->id;
   const auto oldest = state.model().store().openTimes().front();
@@ -185,7 +185,7 @@ void loadPriceCandles(MyChartState& state, bool fill) {
     return;
   }
   state.holdOlderStep(state.priceCandles().fetch(
-      state.services().api, *token, state.chartSymbol.value_or(""), session->fields().timeZone,
+      *api, state.chartSymbol.value_or(""), session->fields().timeZone,
       {kOlderServicePage, state.chartTimeframe, oldest},
       [weak, answerId, fill, shownAtStart, failed](platform::Result<nlohmann::json> body) {
         auto self = weak.lock();

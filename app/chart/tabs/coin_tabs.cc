@@ -36,9 +36,7 @@ void handOverTabSetups(MyChartState& state, bool withToken) {
   std::erase_if(state.tabSetups,
                 [&](const auto& entry) { return !contains(visible, entry.first); });
   if (!state.chartTabStore) return;
-  std::optional<std::string> token;
-  if (withToken && state.hasSessionToken()) token = *state.services().session->token();
-  state.chartTabStore->saveChartTabs(state.tabSetups, token);
+  state.chartTabStore->saveChartTabs(state.tabSetups, withToken);
 }
 
 texts::Language languageOf(const MyChartState& state) {

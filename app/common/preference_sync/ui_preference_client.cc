@@ -10,11 +10,10 @@ std::string uiPreferencePath(std::string_view key) {
   return "/users/me/ui-preferences/" + encodePathSegment(key);
 }
 
-ApiCall getUiPreference(const ApiClient& client, std::string_view token, std::string_view key,
+ApiCall getUiPreference(const core::SessionApi& client, std::string_view key,
                         std::function<void(platform::Result<std::optional<nlohmann::json>>)> done) {
   return client.call({.method = "GET",
                       .path = uiPreferencePath(key),
-                      .token = std::string(token),
                       .statusRule = StatusRule::Only200,
                       .shape = BodyShape::Object,
                       .decodeOffMainThread = true},  // preference documents (drawings) grow large
@@ -37,12 +36,11 @@ ApiCall getUiPreference(const ApiClient& client, std::string_view token, std::st
                      });
 }
 
-ApiCall putUiPreference(const ApiClient& client, std::string_view token, std::string_view key,
-                        nlohmann::json value, std::function<void(platform::Result<void>)> done) {
+ApiCall putUiPreference(const core::SessionApi& client, std::string_view key, nlohmann::json value,
+                        std::function<void(platform::Result<void>)> done) {
   // Sent rather than called: a 200 with an empty body is a success, so the body is not parsed.
   return client.send({.method = "PUT",
                       .path = uiPreferencePath(key),
-                      .token = std::string(token),
                       .body = nlohmann::json{{"value", std::move(value)}}},
                      [done = std::move(done)](platform::Result<platform::HttpResponse> response) {
                        if (!response) {

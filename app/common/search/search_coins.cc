@@ -6,15 +6,14 @@
 
 namespace core {
 
-ApiCall loadSearchCoins(const ApiClient& api, const std::optional<std::string>& token,
+ApiCall loadSearchCoins(const core::SessionApi& api,
                         std::function<void(platform::Result<std::vector<std::string>>)> done) {
-  if (!token || token->empty()) {
+  if (!api.signedIn()) {
     done(std::vector<std::string>{});
     return {};
   }
   ApiRequest request{.method = "GET",
                      .path = "/user-coins",
-                     .token = *token,
                      .statusRule = StatusRule::Only200,
                      .shape = BodyShape::Array};
   return api.call(std::move(request),

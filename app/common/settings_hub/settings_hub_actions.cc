@@ -23,9 +23,9 @@ common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
           .hasAccountDeletionUrl = has("account_deletion_url")};
 }
 
-ApiCall putProfileLocale(const ApiClient& api, const std::string& token, const std::string& code,
+ApiCall putProfileLocale(const core::SessionApi& api, const std::string& code,
                          ApiClient::JsonDone done) {
-  return api.put("/profile/locale", token, nlohmann::json{{"locale", code}}, std::move(done));
+  return api.put("/profile/locale", nlohmann::json{{"locale", code}}, std::move(done));
 }
 
 std::optional<std::string> companySupportEmail(const SiteInfoState& siteInfo,

@@ -9,8 +9,8 @@
 
 #include "common/settings_hub/settings_hub_rows.h"
 #include "common/states/locale_state.h"
-#include "core/rest/api_client.h"
 #include "core/server/site_info_state.h"
+#include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
 namespace core {
@@ -21,9 +21,9 @@ common::SettingsHubInputs settingsHubInputsOf(const SessionState& session,
                                               const SiteInfoState& siteInfo,
                                               common::SettingsWidthClass width);
 
-// PUT /profile/locale {"locale": code} with the token.
-[[nodiscard]] ApiCall putProfileLocale(const ApiClient& api, const std::string& token,
-                                       const std::string& code, ApiClient::JsonDone done);
+// PUT /profile/locale {"locale": code} on the session.
+[[nodiscard]] ApiCall putProfileLocale(const core::SessionApi& api, const std::string& code,
+                                       ApiClient::JsonDone done);
 
 // The contact address: the site's support e-mail. The session's own is taken but not used: the
 // site's (or the company's) address is the one members should write to.

@@ -269,6 +269,29 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
   return ApiCall(state, sendApiRequest(*http_, std::move(*http), std::move(onResponse)));
 }
 
+namespace {
+
+template <typename Done>
+ApiCall failingCall(platform::Failure failure, Done done) {
+  auto state = std::make_shared<ApiCall::State>();
+  platform::runLater([state, failure = std::move(failure), done = std::move(done)]() mutable {
+    if (!state->live || state->finished) return;
+    state->finished = true;
+    done(std::unexpected(std::move(failure)));
+  });
+  return ApiCall(state, {});
+}
+
+}  // namespace
+
+ApiCall ApiClient::failLater(platform::Failure failure, JsonDone done) {
+  return failingCall(std::move(failure), std::move(done));
+}
+
+ApiCall ApiClient::failLater(platform::Failure failure, ResponseDone done) {
+  return failingCall(std::move(failure), std::move(done));
+}
+
 ApiCall ApiClient::get(std::string path, std::optional<std::string> token, QueryParams query,
                        JsonDone done) const {
   return call({.method = "GET",

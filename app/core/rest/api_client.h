@@ -129,6 +129,10 @@ class ApiClient {
   [[nodiscard]] ApiCall del(std::string path, std::optional<std::string> token,
                             std::optional<nlohmann::ordered_json> body, JsonDone done) const;
 
+  // A call that sends nothing and delivers `failure` on a later turn (a dropped handle: never).
+  [[nodiscard]] static ApiCall failLater(platform::Failure failure, JsonDone done);
+  [[nodiscard]] static ApiCall failLater(platform::Failure failure, ResponseDone done);
+
   // The status test, the error and the body decode, for an answer already in.
   static platform::Result<nlohmann::json> readAnswer(const platform::HttpResponse& response,
                                                      StatusRule rule, BodyShape shape);
