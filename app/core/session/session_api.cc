@@ -24,6 +24,16 @@ std::function<void(Result)> forThisSession(const SessionState& session,
   };
 }
 
+// Asked before the answer's status is read, so a refusal of an earlier session's token (a 401, a
+// lost company) never reaches the failure hooks of the session that followed it.
+ApiClient::AnswerGate sameSession(const SessionState& session) {
+  return [alive = session.lifetime(), session = &session,
+          generation = session.generation()]() -> std::optional<platform::Failure> {
+    if (alive.expired() || session->generation() != generation) return sessionChangedFailure();
+    return std::nullopt;
+  };
+}
+
 }  // namespace
 
 platform::Failure signedOutFailure() { return apiError(std::string(kSignedOut)); }
@@ -41,13 +51,14 @@ ApiCall SessionApi::call(ApiRequest request, JsonDone done) const {
   if (!signedIn()) return ApiClient::failLater(signedOutFailure(), std::move(done));
   // Read now, as the request leaves: the one place a caller's request gets the session's token.
   request.token = *session_->token();
-  return client_.call(std::move(request), forThisSession(*session_, std::move(done)));
+  return client_.call(std::move(request), forThisSession(*session_, std::move(done)),
+                      sameSession(*session_));
 }
 
 ApiCall SessionApi::send(ApiRequest request, ResponseDone done) const {
   if (!signedIn()) return ApiClient::failLater(signedOutFailure(), std::move(done));
   request.token = *session_->token();
-  return client_.send(request, forThisSession(*session_, std::move(done)));
+  return client_.send(request, forThisSession(*session_, std::move(done)), sameSession(*session_));
 }
 
 ApiCall SessionApi::get(std::string path, QueryParams query, JsonDone done) const {

@@ -14,6 +14,7 @@
 
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
+#include "core/rest/failure_hooks.h"
 #include "support/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -118,7 +119,12 @@ TEST_F(SessionApiTest, AnAnswerThatComesAfterTheSessionChangedIsDropped) {
       {"the same session", {}},
       {"signed out", [](core::SessionState& s) { s.clearSession(false); }},
       {"another workspace", [](core::SessionState& s) { (void)s.beginWorkspaceChange(); }},
-      {"a new sign-in", [](core::SessionState& s) { s.startSession({.token = "tok-9"}); }},
+      {"a new sign-in",
+       [](core::SessionState& s) {
+         core::SessionState::SignIn signIn;
+         signIn.token = "tok-9";
+         s.startSession(std::move(signIn));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +142,32 @@ TEST_F(SessionApiTest, AnAnswerThatComesAfterTheSessionChangedIsDropped) {
     }
     ASSERT_FALSE(*answer) << "the answer is not handed over";
     EXPECT_EQ(answer->error().kind, platform::Failure::Kind::Cancelled);
+  }
+}
+
+TEST_F(SessionApiTest, ARefusalOfAnEarlierSessionsTokenReachesNoFailureHook) {
+  auto refused = FakeService::Response::apiError(401, "invalid_token");
+  refused.delay = 300ms;
+  service_->route("GET", "/profile", refused);
+  int unauthorized = 0;
+  core::failureHooks().onUnauthorized = [&] { ++unauthorized; };
+  const struct {
+    const char* name;
+    bool switched;
+    int hooksAfter;
+  } cases[] = {{"the session that asked", false, 1}, {"after a workspace switch", true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<Result> answer;
+    auto call = api().get("/profile", {}, [&](Result r) { answer = std::move(r); });
+    const auto before = service_->requestCount();
+    ASSERT_TRUE(service_->waitForRequests(before + 1));
+    if (c.switched) (void)session_.beginWorkspaceChange();
+    ASSERT_TRUE(support::pumpUntil([&] { return answer.has_value(); }));
+    ASSERT_FALSE(*answer);
+    EXPECT_EQ(answer->error().kind,
+              c.switched ? platform::Failure::Kind::Cancelled : platform::Failure::Kind::Api);
+    EXPECT_EQ(unauthorized, c.hooksAfter) << "the new session is not expired by the old token";
   }
 }
 
