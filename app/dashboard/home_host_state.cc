@@ -46,16 +46,15 @@ HomeHostState::~HomeHostState() { *alive_ = false; }
 void HomeHostState::startSync() {
   ++syncStarts_;
   const auto scope = services_.scope ? services_.scope() : std::nullopt;
-  sync_.startPreferenceSync(scope, session_.token().value_or(""),
-                            [this, alive = std::weak_ptr<bool>(alive_)] {
-                              if (alive.expired()) return;
-                              afterSync();
-                              if (!ready_) {
-                                ready_ = true;
-                                startLimit_.cancel();
-                              }
-                              notifier_.notify();
-                            });
+  sync_.startPreferenceSync(scope, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.expired()) return;
+    afterSync();
+    if (!ready_) {
+      ready_ = true;
+      startLimit_.cancel();
+    }
+    notifier_.notify();
+  });
 }
 
 void HomeHostState::afterSync() {

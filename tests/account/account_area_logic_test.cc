@@ -234,7 +234,8 @@ class MyProfileSave : public support::ServiceTest {
     preferences_->set(keys::kUserName, std::string("Old"));
     preferences_->set(keys::kUserTimeZone, std::string("UTC"));
     controller_ = std::make_unique<account::MyProfileController>(
-        account::AccountAreaServices{*session_, *locale_, core::ApiClient()},
+        account::AccountAreaServices{*session_, *locale_,
+                                     core::SessionApi(*session_, core::ApiClient())},
         account::MyProfileController::Window{
             .showMessage = [this](std::string text) { messages_.push_back(std::move(text)); }});
     controller_->load();

@@ -382,20 +382,28 @@ TEST_F(BrowserFlow, AFailedStartOrABrowserThatCannotOpenSaysLoginFailed) {
 
 class ProofOfIdentity : public BrowserFlow {
  protected:
+  // The member's session holds `token` (none: signed out) while the confirmation runs.
+  void signedInWith(std::optional<std::string> token) {
+    session_.update([&](core::SessionState::Fields& f) { f.token = std::move(token); });
+  }
   std::optional<std::string> prepare(std::optional<std::string> token) {
-    confirmation_ = std::make_unique<account::IdentityConfirmation>(browser(), *locale_);
+    signedInWith(std::move(token));
+    confirmation_ = std::make_unique<account::IdentityConfirmation>(
+        browser(), core::SessionApi(session_, browser().client), *locale_);
     std::optional<std::optional<std::string>> provider;
-    confirmation_->prepare(token, [&](auto p) { provider = p; });
+    confirmation_->prepare([&](auto p) { provider = p; });
     EXPECT_TRUE(support::pumpUntil([&] { return provider.has_value(); }));
     return provider.value_or(std::nullopt);
   }
   std::expected<account::IdentityProof, account::BrowserFailure> prove(
       std::optional<std::string> token, std::optional<std::string> provider) {
+    signedInWith(std::move(token));
     std::optional<std::expected<account::IdentityProof, account::BrowserFailure>> proof;
-    confirmation_->prove(token, provider, "typed pw", [&](auto p) { proof = std::move(p); });
+    confirmation_->prove(provider, "typed pw", [&](auto p) { proof = std::move(p); });
     EXPECT_TRUE(support::pumpUntil([&] { return proof.has_value(); }));
     return proof.value_or(std::unexpected(account::BrowserFailure{}));
   }
+  core::SessionState session_;
   std::unique_ptr<account::IdentityConfirmation> confirmation_;
 };
 

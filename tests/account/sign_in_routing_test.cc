@@ -55,8 +55,8 @@ class SignInRequests : public support::ServiceTest {
                        " support=" + args.supportEmail.value_or("-"));
     };
     window.openTotpSetup = [this](account::TotpSetupArgs a) {
-      trace_.push_back("setup " + a.email + " " + a.otpauthUri + " " + a.setupToken + " bearer=" +
-                       a.bearerToken.value_or("-") + " remember=" + std::to_string(a.rememberMe));
+      trace_.push_back("setup " + a.email + " " + a.otpauthUri + " " + a.setupToken + " profile=" +
+                       std::to_string(a.profileMode) + " remember=" + std::to_string(a.rememberMe));
     };
     window.openTotpVerify = [this](account::TotpChallenge c) {
       trace_.push_back("verify " + c.email + " " + c.challengeToken +
@@ -187,7 +187,7 @@ TEST_F(SignInRequests, EveryAnswerLeadsToItsStep) {
         {"setup_token", "st"},
         {"challenge_token", "ch"}},
        "en",
-       {"setup ann@x.test otpauth://x st bearer=- remember=0"}},
+       {"setup ann@x.test otpauth://x st profile=0 remember=0"}},
       {"verify",
        200,
        {{"totp_required", true}, {"challenge_token", "ch"}},

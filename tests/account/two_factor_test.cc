@@ -50,10 +50,10 @@ class TwoFactor : public account_test::AccountPageTest {
     open(std::make_unique<account::ui::TotpVerifyScreen>(
         *scope_, services(), account::TotpChallenge{"ann@example.test", "ch-1", true}));
   }
-  void openSetup(std::optional<std::string> bearer = std::nullopt) {
+  void openSetup(bool profileMode = false) {
     open(std::make_unique<account::ui::TotpSetupScreen>(
         *scope_, services(),
-        account::TotpSetupArgs{"ann@example.test", kUri, "setup-1", bearer, false},
+        account::TotpSetupArgs{"ann@example.test", kUri, "setup-1", profileMode, false},
         [this] { confirmed_ = true; }));
   }
   bool signedIn() const { return session_->hasToken(); }
@@ -208,7 +208,9 @@ TEST_F(TwoFactor, EnrolmentShowsADecodableQrAndTheRecoveryCodesBeforeTheSession)
 TEST_F(TwoFactor, ProfileModeConfirmsWithTheSessionTokenAndClosesWithTrue) {
   service_->route("POST", "/profile/totp/confirm",
                   FakeService::Response::json(200, R"({"message":"ok","recovery_codes":[]})"));
-  openSetup("member-token");
+  session_->update([](core::SessionState::Fields& f) { f.token = "member-token"; });
+  const auto generation = session_->generation();
+  openSetup(/*profileMode=*/true);
   typeDigits("totp_setup_code_input", "246810");
   ASSERT_TRUE(support::pumpUntil([&] { return confirmed_; }));
   EXPECT_EQ(modals_->openCount(), 0u) << "no codes, no dialog";
@@ -216,7 +218,8 @@ TEST_F(TwoFactor, ProfileModeConfirmsWithTheSessionTokenAndClosesWithTrue) {
   EXPECT_EQ(keysOf(lastBody("/profile/totp/confirm")), Strings{"code"});
   support::pumpFor(30ms);
   EXPECT_EQ(navigator_->depth(), 1u);
-  EXPECT_FALSE(signedIn());
+  EXPECT_EQ(session_->token(), "member-token") << "no session of its own is started";
+  EXPECT_EQ(session_->generation(), generation);
 }
 
 TEST(TwoFactorTexts, EveryTextHasItsFourForms) {

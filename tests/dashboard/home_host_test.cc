@@ -39,7 +39,8 @@ class HomeHost : public support::ServiceTest {
     dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
-        core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
+        core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_))), *store_,
+        *clock_);
     session_.update([](core::SessionState::Fields& f) {
       f.token = "tok-1";
       f.email = "ann@example.com";

@@ -20,9 +20,8 @@ AuthenticatorController::AuthenticatorController(AccountAreaServices services, W
     : services_(std::move(services)), window_(std::move(window)) {}
 
 void AuthenticatorController::load() {
-  const auto token = services_.session.token();
-  if (!token || token->empty()) return;
-  load_ = fetchProfile(services_.client, *token,
+  if (!services_.api.signedIn()) return;
+  load_ = fetchProfile(services_.api,
                        [this, alive = lifetime_.watch()](platform::Result<nlohmann::json> answer) {
                          if (alive.expired()) return;
                          auto view = view_.value();
@@ -40,11 +39,9 @@ void AuthenticatorController::configure() {
   if (!window_.askPassword) return;
   window_.askPassword([this, alive = lifetime_.watch()](std::optional<std::string> password) {
     if (alive.expired() || !password || password->empty()) return;
-    const auto token = services_.session.token();
-    if (!token || token->empty()) return;
+    if (!services_.api.signedIn()) return;
     setup_ = requestTotpSetup(
-        services_.client, *token, *password,
-        [this, alive, token = *token](platform::Result<nlohmann::json> answer) {
+        services_.api, *password, [this, alive](platform::Result<nlohmann::json> answer) {
           if (alive.expired()) return;
           if (!answer) {
             showError(answer.error());
@@ -64,7 +61,7 @@ void AuthenticatorController::configure() {
                                           : std::string(),
                              .otpauthUri = uri.get<std::string>(),
                              .setupToken = {},
-                             .bearerToken = token,
+                             .profileMode = true,
                              .rememberMe = false};
           if (!window_.openSetup) return;
           window_.openSetup(std::move(args), [this, alive](bool confirmed) {

@@ -15,15 +15,14 @@
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/states/locale_state.h"
-#include "core/rest/api_client.h"
-#include "core/session/session_state.h"
+#include "core/session/session_api.h"
 
 namespace account {
 
 struct AccountAreaServices {
   core::SessionState& session;
   common::LocaleState& locale;
-  core::ApiClient client;
+  core::SessionApi api;  // on `session`
 };
 
 // True only for the value true.

@@ -95,8 +95,7 @@ void FirstLoginDialogController::agree() {
 AgreementCheck::AgreementCheck(AccountAreaServices services) : services_(std::move(services)) {}
 
 void AgreementCheck::run(std::function<void(AgreementDecision)> done) {
-  const auto token = services_.session.token();
-  if (!token || token->empty()) {
+  if (!services_.api.signedIn()) {
     done({});
     return;
   }
@@ -122,17 +121,16 @@ void AgreementCheck::run(std::function<void(AgreementDecision)> done) {
   };
   if (services_.session.fields().tenantType == "COMPANY") {
     check_ = fetchCompanyAgreement(
-        services_.client, *token,
+        services_.api,
         std::string(agreementLocaleCode(services_.locale.localizations().language())),
         std::move(answered));
   } else {
-    check_ = fetchAgreementStatus(services_.client, *token, std::move(answered));
+    check_ = fetchAgreementStatus(services_.api, std::move(answered));
   }
 }
 
 void AgreementCheck::accept(std::function<void(platform::Result<void>)> done) {
-  const auto token = services_.session.token();
-  if (!token || token->empty()) {
+  if (!services_.api.signedIn()) {
     done({});
     return;
   }
@@ -149,9 +147,9 @@ void AgreementCheck::accept(std::function<void(platform::Result<void>)> done) {
         companyAgreement_->is_object() ? companyAgreement_->value("version", json()) : json();
     const std::string versionText = version.is_string() ? version.get<std::string>()
                                                         : (version.is_null() ? "" : version.dump());
-    accept_ = acceptCompanyAgreement(services_.client, *token, versionText, std::move(answered));
+    accept_ = acceptCompanyAgreement(services_.api, versionText, std::move(answered));
   } else {
-    accept_ = acceptUserAgreement(services_.client, *token, std::move(answered));
+    accept_ = acceptUserAgreement(services_.api, std::move(answered));
   }
 }
 

@@ -111,18 +111,18 @@ std::optional<std::string> membershipEndNoticeOf(const json& offer,
                                  std::array{texts::TextParam("group", group)});
 }
 
-core::ApiCall leaveCompany(core::SessionState& session, const core::ApiClient& client,
-                           std::optional<std::string> password,
+core::ApiCall leaveCompany(const core::SessionApi& api, std::optional<std::string> password,
                            std::optional<std::string> reauthToken,
                            const texts::AppLocalizations& texts,
                            std::function<void(platform::Result<LeaveCompanyOutcome>)> done) {
-  if (!session.hasToken() || session.fields().tenantType != "COMPANY") {
+  auto& session = api.session();
+  if (!api.signedIn() || session.fields().tenantType != "COMPANY") {
     done(LeaveCompanyOutcome::notInCompany);
     return {};
   }
   return postLeaveCompany(
-      client, *session.token(), password, reauthToken,
-      [&session, client, done = std::move(done), alive = session.lifetime(),
+      api, password, reauthToken,
+      [&session, client = api.client(), done = std::move(done), alive = session.lifetime(),
        missing =
            std::string(texts.text(t::kWorkspaceTokenMissing))](platform::Result<json> answer) {
         if (alive.expired()) return;
@@ -165,29 +165,28 @@ LeaveCompanyFlow::LeaveCompanyFlow(AccountAreaServices services, BrowserServices
     : services_(std::move(services)),
       localeTag_(std::move(localeTag)),
       window_(std::move(window)),
-      confirmation_(std::move(browser), services_.locale) {}
+      confirmation_(std::move(browser), services_.api, services_.locale) {}
 
 void LeaveCompanyFlow::start() {
   if (running_) return;
   running_ = true;
-  token_ = services_.session.token();
   provider_.reset();
   notice_.reset();
-  if (!token_ || token_->empty()) token_.reset();
-  awaiting_ = token_ ? 2 : 0;
-  if (!token_) {
+  const bool signedIn = services_.api.signedIn();
+  awaiting_ = signedIn ? 2 : 0;
+  if (!signedIn) {
     openDialog();
     return;
   }
   auto arrived = [this] {
     if (--awaiting_ == 0) openDialog();
   };
-  confirmation_.prepare(token_, [this, arrived](std::optional<std::string> provider) {
+  confirmation_.prepare([this, arrived](std::optional<std::string> provider) {
     provider_ = std::move(provider);
     arrived();
   });
   offer_ =
-      fetchPremiumOffer(services_.client, *token_, std::nullopt,
+      fetchPremiumOffer(services_.api, std::nullopt,
                         [this, arrived, alive = lifetime_.watch()](platform::Result<json> answer) {
                           if (alive.expired()) return;
                           // A failed offer only means no notice.
@@ -211,7 +210,7 @@ void LeaveCompanyFlow::openDialog() {
           running_ = false;
           return;
         }
-        confirmation_.prove(token_, provider_, *password,
+        confirmation_.prove(provider_, *password,
                             [this, alive](std::expected<IdentityProof, BrowserFailure> proof) {
                               if (alive.expired()) return;
                               proved(std::move(proof));
@@ -231,7 +230,7 @@ void LeaveCompanyFlow::proved(std::expected<IdentityProof, BrowserFailure> proof
   else
     reauthToken = std::get<ReauthTokenProof>(*proof).reauthToken;
   leave_ = leaveCompany(
-      services_.session, services_.client, std::move(password), std::move(reauthToken), texts(),
+      services_.api, std::move(password), std::move(reauthToken), texts(),
       [this, alive = lifetime_.watch()](platform::Result<LeaveCompanyOutcome> outcome) {
         if (alive.expired()) return;
         finished(std::move(outcome));

@@ -42,7 +42,7 @@ std::optional<std::string> membershipEndNoticeOf(const nlohmann::json& offer,
 // Sends the leave request with one proof and applies the answer to the session; dropping the
 // call drops the answer.
 [[nodiscard]] core::ApiCall leaveCompany(
-    core::SessionState& session, const core::ApiClient& client, std::optional<std::string> password,
+    const core::SessionApi& api, std::optional<std::string> password,
     std::optional<std::string> reauthToken, const texts::AppLocalizations& texts,
     std::function<void(platform::Result<LeaveCompanyOutcome>)> done);
 
@@ -82,7 +82,6 @@ class LeaveCompanyFlow {
   std::string localeTag_;
   Window window_;
   IdentityConfirmation confirmation_;
-  std::optional<std::string> token_;
   std::optional<std::string> provider_;
   std::optional<std::string> notice_;
   int awaiting_ = 0;

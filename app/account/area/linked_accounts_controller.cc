@@ -81,9 +81,8 @@ LinkedAccountsController::LinkedAccountsController(AccountAreaServices services,
     : services_(std::move(services)), browser_(std::move(browser)), window_(std::move(window)) {}
 
 void LinkedAccountsController::load() {
-  const auto token = services_.session.token();
-  if (!token || token->empty()) return;
-  call_ = fetchLinkedIdentities(services_.client, *token,
+  if (!services_.api.signedIn()) return;
+  call_ = fetchLinkedIdentities(services_.api,
                                 [this, alive = lifetime_.watch()](platform::Result<json> answer) {
                                   if (alive.expired()) return;
                                   auto view = view_.value();
@@ -121,14 +120,12 @@ void LinkedAccountsController::changed(const std::string& provider, platform::Re
 }
 
 void LinkedAccountsController::connect(const std::string& provider) {
-  const auto token = services_.session.token();
-  if (!token || token->empty() || view_.value().busyProvider) return;
+  if (!services_.api.signedIn() || view_.value().busyProvider) return;
   setBusy(provider);
   OidcSignInClient client(browser_);
   auto alive = lifetime_.watch();
   flow_ = client.startBrowserReauth(
-      provider, BrowserMode::Link, token,
-      [this, alive, provider, token = *token](BrowserResult handoff) {
+      provider, BrowserMode::Link, services_.api, [this, alive, provider](BrowserResult handoff) {
         if (alive.expired()) return;
         if (!handoff) {
           if (handoff.error().cancelled()) {
@@ -138,7 +135,7 @@ void LinkedAccountsController::connect(const std::string& provider) {
           changed(provider, std::unexpected(handoff.error().failure), t::kConnected);
           return;
         }
-        call_ = completeIdentityLink(services_.client, token, *handoff,
+        call_ = completeIdentityLink(services_.api, *handoff,
                                      [this, alive, provider](platform::Result<json> answer) {
                                        if (alive.expired()) return;
                                        changed(provider, std::move(answer), t::kConnected);
@@ -147,19 +144,17 @@ void LinkedAccountsController::connect(const std::string& provider) {
 }
 
 void LinkedAccountsController::disconnect(const std::string& provider, std::int64_t id) {
-  const auto token = services_.session.token();
-  if (!token || token->empty() || view_.value().busyProvider || !window_.confirmDisconnect) return;
-  window_.confirmDisconnect(
-      providerDisplayName(provider),
-      [this, alive = lifetime_.watch(), provider, id, token = *token](bool confirmed) {
-        if (alive.expired() || !confirmed || view_.value().busyProvider) return;
-        setBusy(provider);
-        call_ = unlinkIdentity(services_.client, token, id,
-                               [this, alive, provider](platform::Result<json> answer) {
-                                 if (alive.expired()) return;
-                                 changed(provider, std::move(answer), t::kDisconnected);
-                               });
-      });
+  if (!services_.api.signedIn() || view_.value().busyProvider || !window_.confirmDisconnect) return;
+  window_.confirmDisconnect(providerDisplayName(provider), [this, alive = lifetime_.watch(),
+                                                            provider, id](bool confirmed) {
+    if (alive.expired() || !confirmed || view_.value().busyProvider) return;
+    setBusy(provider);
+    call_ =
+        unlinkIdentity(services_.api, id, [this, alive, provider](platform::Result<json> answer) {
+          if (alive.expired()) return;
+          changed(provider, std::move(answer), t::kDisconnected);
+        });
+  });
 }
 
 }  // namespace account

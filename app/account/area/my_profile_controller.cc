@@ -54,19 +54,18 @@ void MyProfileController::load() {
   auto view = view_.value();
   view.loading = true;
   view_.set(view);
-  const auto token = services_.session.token();
   auto failed = [this](const platform::Failure& failure) {
     auto view = view_.value();
     view.loading = false;
     view_.set(view);
     showError(failure);
   };
-  if (!token || token->empty()) {
+  if (!services_.api.signedIn()) {
     failed(platform::Failure::plain(
         std::string(services_.locale.localizations().text(reauth_texts::kNoTokenFound))));
     return;
   }
-  call_ = fetchProfile(services_.client, *token,
+  call_ = fetchProfile(services_.api,
                        [this, alive = lifetime_.watch(), failed](platform::Result<json> answer) {
                          if (alive.expired()) return;
                          if (!answer) {
@@ -108,13 +107,12 @@ void MyProfileController::save(const std::string& typedName) {
     view_.set(view);
     showError(failure);
   };
-  const auto token = services_.session.token();
-  if (!token || token->empty()) {
+  if (!services_.api.signedIn()) {
     failed(platform::Failure::plain(std::string(texts.text(reauth_texts::kNoTokenFound))));
     return;
   }
   call_ = updateProfile(
-      services_.client, *token, name, view.timeZone,
+      services_.api, name, view.timeZone,
       [this, alive = lifetime_.watch(), failed, name](platform::Result<json> answer) {
         if (alive.expired()) return;
         if (!answer) {

@@ -12,18 +12,15 @@ namespace account {
 namespace t = area_texts;
 using nlohmann::json;
 
-void fetchLinkedIdentitiesOrNone(const core::ApiClient& client,
-                                 const std::optional<std::string>& token,
-                                 std::shared_ptr<core::ApiCall> holder,
+void fetchLinkedIdentitiesOrNone(const core::SessionApi& api, std::shared_ptr<core::ApiCall> holder,
                                  std::function<void(std::optional<json>)> done) {
-  if (!token || token->empty()) {
+  if (!api.signedIn()) {
     done(std::nullopt);
     return;
   }
-  *holder = fetchLinkedIdentities(
-      client, *token, [done = std::move(done)](platform::Result<json> answer) {
-        done(answer ? std::optional<json>(std::move(*answer)) : std::nullopt);
-      });
+  *holder = fetchLinkedIdentities(api, [done = std::move(done)](platform::Result<json> answer) {
+    done(answer ? std::optional<json>(std::move(*answer)) : std::nullopt);
+  });
 }
 
 bool lacksPassword(const std::optional<json>& identities) {
@@ -42,15 +39,11 @@ const texts::TextRow* passwordChangeProblem(const std::string& current,
 }
 
 AccountDeletion::AccountDeletion(AccountAreaServices services, BrowserServices browser,
-                                 std::optional<std::string> token,
                                  std::optional<std::string> provider, Window window)
     : services_(std::move(services)),
-      token_(std::move(token)),
       provider_(std::move(provider)),
       window_(std::move(window)),
-      confirmation_(std::move(browser), services_.locale) {
-  if (token_ && token_->empty()) token_.reset();
-}
+      confirmation_(std::move(browser), services_.api, services_.locale) {}
 
 void AccountDeletion::setBusy(bool busy) {
   if (dialogOpen_) view_.set({.busy = busy});
@@ -64,37 +57,36 @@ void AccountDeletion::submit(std::string password) {
   }
   setBusy(true);
   std::weak_ptr<AccountDeletion> weak = weak_from_this();
-  confirmation_.prove(token_, provider_, std::move(password),
-                      [weak](std::expected<IdentityProof, BrowserFailure> proof) {
-                        auto self = weak.lock();
-                        if (!self) return;
-                        if (!proof) {
-                          self->failed(proof.error());
-                          return;
-                        }
-                        std::string typed;
-                        std::optional<std::string> reauthToken;
-                        if (const auto* p = std::get_if<PasswordProof>(&*proof))
-                          typed = p->password;
-                        else
-                          reauthToken = std::get<ReauthTokenProof>(*proof).reauthToken;
-                        // Detached and holding the deletion: a closed dialog does not stop it.
-                        deleteAccount(self->services_.client, *self->token_, typed, reauthToken,
-                                      [self](platform::Result<json> answer) {
-                                        if (!answer) {
-                                          self->failed({std::move(answer.error()), false});
-                                          return;
-                                        }
-                                        self->services_.session.signOut(
-                                            /*notifyServer=*/false, /*forget=*/true, [self] {
-                                              if (!self->dialogOpen_ || !self->window_.toSignIn)
-                                                return;
-                                              self->window_.toSignIn(std::string(
-                                                  self->texts().text(t::kAccountDeleted)));
-                                            });
-                                      })
-                            .detach();
-                      });
+  confirmation_.prove(
+      provider_, std::move(password), [weak](std::expected<IdentityProof, BrowserFailure> proof) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!proof) {
+          self->failed(proof.error());
+          return;
+        }
+        std::string typed;
+        std::optional<std::string> reauthToken;
+        if (const auto* p = std::get_if<PasswordProof>(&*proof))
+          typed = p->password;
+        else
+          reauthToken = std::get<ReauthTokenProof>(*proof).reauthToken;
+        // Detached and holding the deletion: a closed dialog does not stop it.
+        deleteAccount(
+            self->services_.api, typed, reauthToken,
+            [self](platform::Result<json> answer) {
+              if (!answer) {
+                self->failed({std::move(answer.error()), false});
+                return;
+              }
+              self->services_.session.signOut(
+                  /*notifyServer=*/false, /*forget=*/true, [self] {
+                    if (!self->dialogOpen_ || !self->window_.toSignIn) return;
+                    self->window_.toSignIn(std::string(self->texts().text(t::kAccountDeleted)));
+                  });
+            })
+            .detach();
+      });
 }
 
 void AccountDeletion::failed(const BrowserFailure& failure) {
@@ -107,9 +99,8 @@ void AccountDeletion::failed(const BrowserFailure& failure) {
   setBusy(false);
 }
 
-PasswordChange::PasswordChange(AccountAreaServices services, std::optional<std::string> token,
-                               Window window)
-    : services_(std::move(services)), token_(std::move(token)), window_(std::move(window)) {}
+PasswordChange::PasswordChange(AccountAreaServices services, Window window)
+    : services_(std::move(services)), window_(std::move(window)) {}
 
 void PasswordChange::submit(const std::string& current, const std::string& newPassword,
                             const std::string& confirmation) {
@@ -128,12 +119,12 @@ void PasswordChange::submit(const std::string& current, const std::string& newPa
     show(std::string(texts.text(t::kError)) + ": " + texts::localizeErrorMessage(texts, failure));
     view_.set({.busy = false});
   };
-  if (!token_ || token_->empty()) {
+  if (!services_.api.signedIn()) {
     failed(platform::Failure::plain(std::string(texts.text(reauth_texts::kNoTokenFound))));
     return;
   }
   call_ = changePassword(
-      services_.client, *token_, current, newPassword,
+      services_.api, current, newPassword,
       [this, alive = lifetime_.watch(), show, failed](platform::Result<json> answer) {
         if (alive.expired()) return;
         if (!answer) {

@@ -18,10 +18,8 @@
 
 namespace account {
 
-// The identities answer, or none without a token or on any failure (shown nowhere).
-void fetchLinkedIdentitiesOrNone(const core::ApiClient& client,
-                                 const std::optional<std::string>& token,
-                                 std::shared_ptr<core::ApiCall> holder,
+// The identities answer, or none when signed out or on any failure (shown nowhere).
+void fetchLinkedIdentitiesOrNone(const core::SessionApi& api, std::shared_ptr<core::ApiCall> holder,
                                  std::function<void(std::optional<nlohmann::json>)> done);
 // True when the account has no password ("has_password" exactly false).
 bool lacksPassword(const std::optional<nlohmann::json>& identities);
@@ -45,8 +43,7 @@ class AccountDeletion : public std::enable_shared_from_this<AccountDeletion> {
   };
 
   AccountDeletion(AccountAreaServices services, BrowserServices browser,
-                  std::optional<std::string> token, std::optional<std::string> provider,
-                  Window window);
+                  std::optional<std::string> provider, Window window);
 
   const std::optional<std::string>& provider() const { return provider_; }
   common::Observable<View>& view() { return view_; }
@@ -60,7 +57,6 @@ class AccountDeletion : public std::enable_shared_from_this<AccountDeletion> {
   const texts::AppLocalizations& texts() const { return services_.locale.localizations(); }
 
   AccountAreaServices services_;
-  std::optional<std::string> token_;
   std::optional<std::string> provider_;
   Window window_;
   IdentityConfirmation confirmation_;
@@ -80,7 +76,7 @@ class PasswordChange {
     std::function<void()> closeDialog;
   };
 
-  PasswordChange(AccountAreaServices services, std::optional<std::string> token, Window window);
+  PasswordChange(AccountAreaServices services, Window window);
   PasswordChange(const PasswordChange&) = delete;
   PasswordChange& operator=(const PasswordChange&) = delete;
 
@@ -91,7 +87,6 @@ class PasswordChange {
 
  private:
   AccountAreaServices services_;
-  std::optional<std::string> token_;
   Window window_;
   common::Observable<View> view_;
   core::ApiCall call_;

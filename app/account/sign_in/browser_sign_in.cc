@@ -96,7 +96,8 @@ struct BrowserSignIn::Flow : std::enable_shared_from_this<Flow> {
     if (auto deliver = std::exchange(done, nullptr)) deliver(std::move(result));
   }
 
-  void begin(const std::string& provider, BrowserMode mode, std::optional<std::string> token) {
+  void begin(const std::string& provider, BrowserMode mode,
+             const std::optional<core::SessionApi>& session) {
     auto made = pkceVerifier();
     if (!made) return finishLater(otherFailure(std::move(made.error())));
     verifier = std::move(*made);
@@ -109,14 +110,13 @@ struct BrowserSignIn::Flow : std::enable_shared_from_this<Flow> {
     body["platform"] = "linux";
     body["code_challenge"] = pkceChallenge(verifier);
     body["loopback_port"] = listener->port();
-    start =
-        services.client.call({.method = "POST",
-                              .path = oidcStartPath(mode, provider),
-                              .token = std::move(token),
-                              .body = std::move(body)},
-                             [weak = weak_from_this()](platform::Result<nlohmann::json> answer) {
-                               if (auto self = weak.lock()) self->started(std::move(answer));
-                             });
+    core::ApiRequest request{
+        .method = "POST", .path = oidcStartPath(mode, provider), .body = std::move(body)};
+    auto answered = [weak = weak_from_this()](platform::Result<nlohmann::json> answer) {
+      if (auto self = weak.lock()) self->started(std::move(answer));
+    };
+    start = session ? session->call(std::move(request), std::move(answered))
+                    : services.client.call(std::move(request), std::move(answered));
   }
 
   // Failures found before any request still arrive on a later turn.
@@ -188,11 +188,11 @@ void BrowserSignIn::cancel() {
 }
 
 std::unique_ptr<BrowserSignIn> OidcSignInClient::startBrowserReauth(
-    const std::string& provider, BrowserMode mode, std::optional<std::string> token,
+    const std::string& provider, BrowserMode mode, std::optional<core::SessionApi> session,
     std::function<void(BrowserResult)> done) const {
   auto flow = std::make_shared<BrowserSignIn::Flow>(services_);
   flow->done = std::move(done);
-  flow->begin(provider, mode, std::move(token));
+  flow->begin(provider, mode, session);
   return std::make_unique<BrowserSignIn>(std::move(flow));
 }
 

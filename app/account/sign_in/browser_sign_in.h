@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -77,11 +78,11 @@ class OidcSignInClient {
  public:
   explicit OidcSignInClient(BrowserServices services) : services_(std::move(services)) {}
 
-  // Asks the server to start `provider` in `mode` (with the session token in "link" and
-  // "reauth"), opens its https authorization address in the browser and waits for the
-  // callback. `done` runs once, on a later main-loop turn, unless the handle was dropped.
+  // Asks the server to start `provider` in `mode` (on the signed-in `session` in "link" and
+  // "reauth"; none in "login"), opens its https authorization address in the browser and waits for
+  // the callback. `done` runs once, on a later main-loop turn, unless the handle was dropped.
   [[nodiscard]] std::unique_ptr<BrowserSignIn> startBrowserReauth(
-      const std::string& provider, BrowserMode mode, std::optional<std::string> token,
+      const std::string& provider, BrowserMode mode, std::optional<core::SessionApi> session,
       std::function<void(BrowserResult)> done) const;
 
  private:

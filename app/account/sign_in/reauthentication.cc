@@ -6,20 +6,18 @@
 
 namespace account {
 
-core::ApiCall fetchLinkedIdentities(const core::ApiClient& client, const std::string& token,
-                                    core::ApiClient::JsonDone done) {
-  return client.call({.method = "GET", .path = "/users/me/identities", .token = token},
-                     std::move(done));
+core::ApiCall fetchLinkedIdentities(const core::SessionApi& api, core::ApiClient::JsonDone done) {
+  return api.get("/users/me/identities", {}, std::move(done));
 }
 
-core::ApiCall completeReauth(const core::ApiClient& client, const std::string& token,
-                             const BrowserHandoff& handoff, const texts::AppLocalizations& texts,
+core::ApiCall completeReauth(const core::SessionApi& api, const BrowserHandoff& handoff,
+                             const texts::AppLocalizations& texts,
                              std::function<void(platform::Result<std::string>)> done) {
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   body["handoff_code"] = handoff.handoffCode;
   body["code_verifier"] = handoff.codeVerifier;
-  return client.call(
-      {.method = "POST", .path = "/users/me/reauth/complete", .token = token, .body = body},
+  return api.post(
+      "/users/me/reauth/complete", std::move(body),
       [done = std::move(done), noProof = std::string(texts.text(reauth_texts::kNoProof))](
           platform::Result<nlohmann::json> answer) {
         if (!answer) {
@@ -58,28 +56,26 @@ void addProofTo(nlohmann::ordered_json& body, const IdentityProof& proof) {
     body["reauth_token"] = std::get<ReauthTokenProof>(proof).reauthToken;
 }
 
-IdentityConfirmation::IdentityConfirmation(BrowserServices services, common::LocaleState& locale)
-    : services_(std::move(services)), locale_(locale) {}
+IdentityConfirmation::IdentityConfirmation(BrowserServices services, core::SessionApi session,
+                                           common::LocaleState& locale)
+    : services_(std::move(services)), session_(std::move(session)), locale_(locale) {}
 
-void IdentityConfirmation::prepare(std::optional<std::string> sessionToken,
-                                   std::function<void(std::optional<std::string>)> done) {
-  if (!sessionToken) {
+void IdentityConfirmation::prepare(std::function<void(std::optional<std::string>)> done) {
+  if (!session_.signedIn()) {
     done(std::nullopt);
     return;
   }
-  lookup_ = fetchLinkedIdentities(
-      services_.client, *sessionToken,
-      [alive = lifetime_.watch(), done = std::move(done)](platform::Result<nlohmann::json> answer) {
-        if (alive.expired()) return;
-        done(answer ? reauthProviderOf(*answer) : std::nullopt);
-      });
+  lookup_ = fetchLinkedIdentities(session_, [alive = lifetime_.watch(), done = std::move(done)](
+                                                platform::Result<nlohmann::json> answer) {
+    if (alive.expired()) return;
+    done(answer ? reauthProviderOf(*answer) : std::nullopt);
+  });
 }
 
 void IdentityConfirmation::prove(
-    std::optional<std::string> sessionToken, std::optional<std::string> provider,
-    std::string typedPassword,
+    std::optional<std::string> provider, std::string typedPassword,
     std::function<void(std::expected<IdentityProof, BrowserFailure>)> done) {
-  if (!sessionToken) {
+  if (!session_.signedIn()) {
     done(std::unexpected(
         BrowserFailure{platform::Failure::plain(
                            std::string(locale_.localizations().text(reauth_texts::kNoTokenFound))),
@@ -93,15 +89,14 @@ void IdentityConfirmation::prove(
   OidcSignInClient client(services_);
   auto alive = lifetime_.watch();
   flow_ = client.startBrowserReauth(
-      *provider, BrowserMode::Reauth, sessionToken,
-      [this, alive, token = *sessionToken, done](BrowserResult handoff) {
+      *provider, BrowserMode::Reauth, session_, [this, alive, done](BrowserResult handoff) {
         if (alive.expired()) return;
         if (!handoff) {
           done(std::unexpected(handoff.error()));
           return;
         }
         complete_ = completeReauth(
-            services_.client, token, *handoff, locale_.localizations(),
+            session_, *handoff, locale_.localizations(),
             [alive, done](platform::Result<std::string> reauthToken) {
               if (alive.expired()) return;
               if (!reauthToken) {

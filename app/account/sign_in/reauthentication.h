@@ -33,13 +33,12 @@ inline constexpr std::array<const texts::TextRow*, 3> kAll = {&kConfirmWithProvi
                                                               &kNoProof};
 }  // namespace reauth_texts
 
-// GET /users/me/identities with the session token.
-[[nodiscard]] core::ApiCall fetchLinkedIdentities(const core::ApiClient& client,
-                                                  const std::string& token,
+// GET /users/me/identities on the session.
+[[nodiscard]] core::ApiCall fetchLinkedIdentities(const core::SessionApi& api,
                                                   core::ApiClient::JsonDone done);
-// POST /users/me/reauth/complete: "handoff_code", "code_verifier", with the session token; the
-// answer's "reauth_token". An answer without one is a failure: no action goes out unproven.
-[[nodiscard]] core::ApiCall completeReauth(const core::ApiClient& client, const std::string& token,
+// POST /users/me/reauth/complete: "handoff_code", "code_verifier", on the session; the answer's
+// "reauth_token". An answer without one is a failure: no action goes out unproven.
+[[nodiscard]] core::ApiCall completeReauth(const core::SessionApi& api,
                                            const BrowserHandoff& handoff,
                                            const texts::AppLocalizations& texts,
                                            std::function<void(platform::Result<std::string>)> done);
@@ -61,21 +60,22 @@ void addProofTo(nlohmann::ordered_json& body, const IdentityProof& proof);
 // The two halves of the confirmation around the caller's dialog.
 class IdentityConfirmation {
  public:
-  IdentityConfirmation(BrowserServices services, common::LocaleState& locale);
+  IdentityConfirmation(BrowserServices services, core::SessionApi session,
+                       common::LocaleState& locale);
 
-  // Before the dialog: the provider, or none. A failed lookup asks for the password.
-  void prepare(std::optional<std::string> sessionToken,
-               std::function<void(std::optional<std::string> provider)> done);
+  // Before the dialog: the provider, or none (also when signed out). A failed lookup asks for
+  // the password.
+  void prepare(std::function<void(std::optional<std::string> provider)> done);
   // After the member confirmed: the browser proof with a provider, else the typed password.
-  // Fails with "No token found" without a session token; a browser cancel arrives as the
+  // Fails with "No token found" when signed out; a browser cancel arrives as the
   // "oidc_cancelled" flow error.
-  void prove(std::optional<std::string> sessionToken, std::optional<std::string> provider,
-             std::string typedPassword,
+  void prove(std::optional<std::string> provider, std::string typedPassword,
              std::function<void(std::expected<IdentityProof, BrowserFailure>)> done);
   void cancel();
 
  private:
   BrowserServices services_;
+  core::SessionApi session_;
   common::LocaleState& locale_;
   core::ApiCall lookup_;
   std::unique_ptr<BrowserSignIn> flow_;

@@ -54,22 +54,7 @@ void applySignInTenant(core::SessionState& session, const nlohmann::json& answer
 
 platform::Result<core::SessionState::SignIn> signInOf(const nlohmann::json& answer,
                                                       const std::string& email, bool rememberMe) {
-  const auto& token = memberOrNull(answer, "access_token");
-  if (!token.is_string() || !core::isUsableToken(token.get_ref<const std::string&>()))
-    return std::unexpected(platform::Failure::plain("The sign-in answer has no valid token"));
-  core::SessionState::SignIn signIn;
-  signIn.token = token.get<std::string>();
-  signIn.email = email;
-  signIn.isAdmin = isTrue(answer, "is_admin");
-  signIn.isSubadmin = isTrue(answer, "is_subadmin");
-  signIn.name = memberOrNull(answer, "name");
-  signIn.publicKey = common::textOrNone(answer, "public_key");
-  signIn.rememberMe = rememberMe;
-  signIn.supportEmail = memberOrNull(answer, "support_email");
-  signIn.timeZone = common::textOrNone(answer, "timezone").value_or("UTC");
-  signIn.expiry = common::jsonInt(memberOrNull(answer, "public_key_expiry"));
-  signIn.vip = memberOrNull(answer, "is_vip");
-  return signIn;
+  return core::SessionState::signInOfAnswer(answer, email, rememberMe);
 }
 
 FirstLoginTipsArgs firstLoginTipsOf(const nlohmann::json& answer) {

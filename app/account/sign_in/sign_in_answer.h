@@ -29,12 +29,13 @@ struct TotpChallenge {
   bool operator==(const TotpChallenge&) const = default;
 };
 
-// The authenticator set-up confirmation's input, in its sign-in mode (no bearer token).
+// The authenticator set-up confirmation's input: its sign-in mode (a set-up token, no session),
+// or its profile mode (on the signed-in session).
 struct TotpSetupArgs {
   std::string email;
   std::string otpauthUri;
   std::string setupToken;
-  std::optional<std::string> bearerToken;
+  bool profileMode = false;
   bool rememberMe = false;
   bool operator==(const TotpSetupArgs&) const = default;
 };

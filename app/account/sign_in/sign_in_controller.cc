@@ -124,7 +124,7 @@ void SignInController::handleLoginResponse(const nlohmann::json& answer, const s
   const bool remember = view_.value().rememberMe;
   if (const auto* setup = std::get_if<route::TotpSetup>(&next)) {
     if (window_.openTotpSetup)
-      window_.openTotpSetup({email, setup->otpauthUri, setup->setupToken, std::nullopt, remember});
+      window_.openTotpSetup({email, setup->otpauthUri, setup->setupToken, false, remember});
   } else if (const auto* verify = std::get_if<route::TotpVerify>(&next)) {
     if (window_.openTotpVerify) window_.openTotpVerify({email, verify->challengeToken, remember});
   } else if (const auto* offer = std::get_if<route::JoinOffer>(&next)) {

@@ -157,8 +157,9 @@ void TotpSetupController::submit() {
   auto ends = TotpSubmit::begin(*this, [this](const nlohmann::json& answer, const auto&) {
     answered(answer.is_object() ? answer : nlohmann::json::object());
   });
-  if (args_.bearerToken) {
-    call_ = confirmProfileTotp(services_.client, *args_.bearerToken, code_, ends.answered);
+  if (args_.profileMode) {
+    call_ = confirmProfileTotp(core::SessionApi(services_.session, services_.client), code_,
+                               ends.answered);
     return;
   }
   withDeviceContext(
@@ -200,7 +201,7 @@ void TotpSetupController::answered(const nlohmann::json& answer) {
     return;
   }
   const auto message = answer.find("message");
-  if (args_.bearerToken && message != answer.end() && !message->is_null()) {
+  if (args_.profileMode && message != answer.end() && !message->is_null()) {
     afterRecoveryCodes(answer, [this] {
       setBusy(false);
       if (window_.closeConfirmed) window_.closeConfirmed();

@@ -35,13 +35,11 @@ core::ApiCall confirmTotpSetup(const core::ApiClient& client, const std::string&
                      std::move(done));
 }
 
-core::ApiCall confirmProfileTotp(const core::ApiClient& client, const std::string& bearerToken,
-                                 const std::string& code, core::ApiClient::JsonDone done) {
+core::ApiCall confirmProfileTotp(const core::SessionApi& api, const std::string& code,
+                                 core::ApiClient::JsonDone done) {
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   body["code"] = code;
-  return client.call(
-      {.method = "POST", .path = "/profile/totp/confirm", .token = bearerToken, .body = body},
-      std::move(done));
+  return api.post("/profile/totp/confirm", std::move(body), std::move(done));
 }
 
 }  // namespace account

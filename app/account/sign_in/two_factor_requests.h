@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 
 namespace account {
 
@@ -24,10 +25,8 @@ namespace account {
                                              const nlohmann::ordered_json& deviceContext,
                                              core::ApiClient::JsonDone done);
 
-// POST /profile/totp/confirm: "code", with the session token.
-[[nodiscard]] core::ApiCall confirmProfileTotp(const core::ApiClient& client,
-                                               const std::string& bearerToken,
-                                               const std::string& code,
+// POST /profile/totp/confirm: "code", on the session.
+[[nodiscard]] core::ApiCall confirmProfileTotp(const core::SessionApi& api, const std::string& code,
                                                core::ApiClient::JsonDone done);
 
 }  // namespace account

@@ -155,8 +155,8 @@ void loadPriceCandles(MyChartState& state, bool fill) {
   if (!state.mounted() || !state.candles().loadedAnswer || state.candleCount() == 0) return;
   const bool fromExchange = state.candles().loadedAnswer->source == "binance";
   const auto* session = state.services().session;
-  const auto token = session ? session->token() : std::nullopt;
-  if (!fromExchange && (!token || token->empty())) return;
+  const auto api = state.services().sessionApi();
+  if (!fromExchange && (!api || !api->signedIn())) return;
 
   const auto answerId = state.candles().loadedAnswer->id;
   const auto oldest = state.model().store().openTimes().front();
@@ -190,8 +190,8 @@ void loadPriceCandles(MyChartState& state, bool fill) {
     return;
   }
   state.holdOlderStep(state.priceCandles().fetch(
-      state.services().api, *token, state.candles().chartSymbol.value_or(""),
-      session->fields().timeZone, {kOlderServicePage, state.candles().chartTimeframe, oldest},
+      *api, state.candles().chartSymbol.value_or(""), session->fields().timeZone,
+      {kOlderServicePage, state.candles().chartTimeframe, oldest},
       [weak, answerId, fill, shownAtStart, failed](platform::Result<nlohmann::json> body) {
         auto self = weak.lock();
         if (!self) return;

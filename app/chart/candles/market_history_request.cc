@@ -14,7 +14,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> marketHistoryRange(const Ca
 
 namespace {
 
-core::ApiCall fetchChartWindow(const core::ApiClient& api, std::string path, std::string_view token,
+core::ApiCall fetchChartWindow(const core::SessionApi& api, std::string path,
                                std::string_view symbol, std::string_view timeframe,
                                std::int64_t fromMs, std::int64_t toMs,
                                std::function<void(platform::Result<nlohmann::json>)> done) {
@@ -24,7 +24,6 @@ core::ApiCall fetchChartWindow(const core::ApiClient& api, std::string path, std
                    {"timeframe", std::string(timeframe)},
                    {"from_ms", std::to_string(fromMs)},
                    {"to_ms", std::to_string(toMs)}};
-  request.token = std::string(token);
   request.statusRule = core::StatusRule::Only200;
   request.decodeOffMainThread = true;
   return api.call(std::move(request), std::move(done));
@@ -32,20 +31,19 @@ core::ApiCall fetchChartWindow(const core::ApiClient& api, std::string path, std
 
 }  // namespace
 
-core::ApiCall fetchMarketHistory(const core::ApiClient& api, std::string_view token,
-                                 std::string_view symbol, std::string_view timeframe,
-                                 std::int64_t fromMs, std::int64_t toMs,
+core::ApiCall fetchMarketHistory(const core::SessionApi& api, std::string_view symbol,
+                                 std::string_view timeframe, std::int64_t fromMs, std::int64_t toMs,
                                  std::function<void(platform::Result<nlohmann::json>)> done) {
-  return fetchChartWindow(api, "/dashboard/market-history", token, symbol, timeframe, fromMs, toMs,
+  return fetchChartWindow(api, "/dashboard/market-history", symbol, timeframe, fromMs, toMs,
                           std::move(done));
 }
 
-core::ApiCall fetchPriceDerivatives(const core::ApiClient& api, std::string_view token,
-                                    std::string_view symbol, std::string_view timeframe,
-                                    std::int64_t fromMs, std::int64_t toMs,
+core::ApiCall fetchPriceDerivatives(const core::SessionApi& api, std::string_view symbol,
+                                    std::string_view timeframe, std::int64_t fromMs,
+                                    std::int64_t toMs,
                                     std::function<void(platform::Result<nlohmann::json>)> done) {
-  return fetchChartWindow(api, "/dashboard/price-derivatives", token, symbol, timeframe, fromMs,
-                          toMs, std::move(done));
+  return fetchChartWindow(api, "/dashboard/price-derivatives", symbol, timeframe, fromMs, toMs,
+                          std::move(done));
 }
 
 }  // namespace chart

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/model/candle_store.h"
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/failure.h"
 
 namespace chart {
@@ -22,15 +22,15 @@ std::optional<std::pair<std::int64_t, std::int64_t>> marketHistoryRange(const Ca
 
 // Any status but 200 is the server's error. Dropping the call silences `done`.
 [[nodiscard]] core::ApiCall fetchMarketHistory(
-    const core::ApiClient& api, std::string_view token, std::string_view symbol,
-    std::string_view timeframe, std::int64_t fromMs, std::int64_t toMs,
+    const core::SessionApi& api, std::string_view symbol, std::string_view timeframe,
+    std::int64_t fromMs, std::int64_t toMs,
     std::function<void(platform::Result<nlohmann::json>)> done);
 
 // The service's open interest and funding settlements (GET /dashboard/price-derivatives), by the
 // same rules.
 [[nodiscard]] core::ApiCall fetchPriceDerivatives(
-    const core::ApiClient& api, std::string_view token, std::string_view symbol,
-    std::string_view timeframe, std::int64_t fromMs, std::int64_t toMs,
+    const core::SessionApi& api, std::string_view symbol, std::string_view timeframe,
+    std::int64_t fromMs, std::int64_t toMs,
     std::function<void(platform::Result<nlohmann::json>)> done);
 
 }  // namespace chart

@@ -21,8 +21,8 @@ std::shared_ptr<PriceCandlesRequests> PriceCandlesRequests::shared() {
   return requests;
 }
 
-PriceCandlesCall PriceCandlesRequests::fetch(const core::ApiClient& api, std::string_view token,
-                                             std::string_view symbol, std::string_view timeZone,
+PriceCandlesCall PriceCandlesRequests::fetch(const core::SessionApi& api, std::string_view symbol,
+                                             std::string_view timeZone,
                                              const PriceCandlesQuery& query, Done done) {
   core::QueryParams params{{"limit", std::to_string(query.limit)}};
   if (!symbol.empty()) params["symbol"] = std::string(symbol);
@@ -31,7 +31,7 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::ApiClient& api, std::st
   if (!timeZone.empty()) params["timezone"] = std::string(timeZone);
   const std::string path = "/dashboard/price-candles";
   const std::string key =
-      std::string(token) + " " + core::buildRequestUrl(core::currentServerBaseUrl(), path, params);
+      api.sessionKey() + " " + core::buildRequestUrl(core::currentServerBaseUrl(), path, params);
 
   const auto now = clock_->now();
   std::erase_if(entries_, [&](const auto& item) {
@@ -60,7 +60,6 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::ApiClient& api, std::st
   core::ApiRequest request;
   request.path = path;
   request.query = std::move(params);
-  request.token = std::string(token);
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
   request.decodeOffMainThread = true;

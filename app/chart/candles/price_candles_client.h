@@ -1,6 +1,6 @@
 #pragma once
 // The service's price candles (GET /dashboard/price-candles) for the chart's loads. Requests
-// with the same token and address share one answer: a request started within the last 10 s
+// of the same session to the same address share one answer: a request started within the last 10 s
 // gives its answer (or its failure) to every later asker; a failed request is forgotten at
 // once. Main-loop thread only.
 
@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -51,9 +51,10 @@ class PriceCandlesRequests {
 
   // `symbol` and `timeZone` are left out of the query when empty. Any status but 200 fails
   // with the server's error.
-  [[nodiscard]] PriceCandlesCall fetch(const core::ApiClient& api, std::string_view token,
-                                       std::string_view symbol, std::string_view timeZone,
-                                       const PriceCandlesQuery& query, Done done);
+  // Shared per session (SessionApi::sessionKey), never across sessions.
+  [[nodiscard]] PriceCandlesCall fetch(const core::SessionApi& api, std::string_view symbol,
+                                       std::string_view timeZone, const PriceCandlesQuery& query,
+                                       Done done);
 
   std::size_t entryCount() const { return entries_.size(); }
 

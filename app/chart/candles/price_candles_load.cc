@@ -42,8 +42,8 @@ void fetchService(const StatePtr& state, const PriceCandlesQuery& query,
                   std::function<void(const StatePtr&, PriceCandlesAnswer)> then, Load load) {
   const auto* session = state->services().session;
   state->holdLoadStep(state->priceCandles().fetch(
-      state->services().api, session->token().value_or(""),
-      state->candles().chartSymbol.value_or(""), session->fields().timeZone, query,
+      *state->services().sessionApi(), state->candles().chartSymbol.value_or(""),
+      session->fields().timeZone, query,
       [load, then = std::move(then)](platform::Result<nlohmann::json> body) {
         const auto self = load.current();
         if (!self) return;  // closed, or a newer load won

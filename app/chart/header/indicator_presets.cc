@@ -154,8 +154,7 @@ void saveIndicatorShortcuts(MyChartState& state) {
   saveMyChartPreferences(state);
   if (!state.hasSessionToken() || !state.indicators().shortcutSet) return;
   pushIndicatorShortcuts(
-      state.shared_from_this(), *state.services().session->token(), *state.indicators().shortcutSet,
-      [](platform::Result<void> result) {
+      state.shared_from_this(), *state.indicators().shortcutSet, [](platform::Result<void> result) {
         if (!result) common::logDebug("My Charts shortcuts not saved: " + result.error().message);
       });
 }

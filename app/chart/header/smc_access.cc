@@ -18,15 +18,15 @@ struct Entry {
 };
 
 std::map<std::string, std::shared_ptr<Entry>>& entries() {
-  static std::map<std::string, std::shared_ptr<Entry>> byToken;
-  return byToken;
+  static std::map<std::string, std::shared_ptr<Entry>> bySession;
+  return bySession;
 }
 
 }  // namespace
 
-SmcAccessCall fetchSmcAccess(const core::ApiClient& api, std::string_view token, Done done) {
+SmcAccessCall fetchSmcAccess(const core::SessionApi& api, Done done) {
   auto waiter = std::make_shared<Done>(std::move(done));
-  const std::string key(token);
+  const std::string key = api.sessionKey();
   if (const auto at = entries().find(key); at != entries().end()) {
     if (at->second->available) {
       platform::runLater([weak = std::weak_ptr<Done>(waiter), available = *at->second->available] {
@@ -42,7 +42,6 @@ SmcAccessCall fetchSmcAccess(const core::ApiClient& api, std::string_view token,
   entries()[key] = entry;
   core::ApiRequest request;
   request.path = "/dashboard/smc/access";
-  request.token = std::string(token);
   request.statusRule = core::StatusRule::Only200;
   auto call = api.call(std::move(request), [entry, key](platform::Result<nlohmann::json> answer) {
     const bool available = answer && answer->value("available", nlohmann::json()) == true;

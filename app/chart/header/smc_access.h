@@ -1,13 +1,13 @@
 #pragma once
 // Whether the member may see the smart-money overlay: GET /dashboard/smc/access, one request per
-// token shared by every chart, its `available` kept for the run; a failure counts as no and is
+// session shared by every chart, its `available` kept for the run; a failure counts as no and is
 // asked again next time. Main-loop thread only.
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 
 namespace chart {
 
@@ -21,7 +21,7 @@ class SmcAccessCall {
 };
 
 // `done` gets the answer's `available` (false on a failure); dropping the call silences it.
-[[nodiscard]] SmcAccessCall fetchSmcAccess(const core::ApiClient& api, std::string_view token,
+[[nodiscard]] SmcAccessCall fetchSmcAccess(const core::SessionApi& api,
                                            std::function<void(bool)> done);
 // Forgets the kept answers (tests, and a new session).
 void forgetSmcAccess();

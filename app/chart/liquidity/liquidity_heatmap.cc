@@ -543,24 +543,21 @@ std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
 
 void fetchLiquidityHistory(MyChartState& state) {
   const auto& stream = state.liquidity().depthStream;
-  const auto* session = state.services().session;
-  if (!stream || stream->historyPrefilled || !session || !session->token() ||
-      session->token()->empty())
-    return;
+  const auto api = state.services().sessionApi();
+  if (!stream || stream->historyPrefilled || !api || !api->signedIn()) return;
   stream->historyPrefilled = true;
   core::ApiRequest request;
   request.path = "/dashboard/liquidity-history";
   request.query = {{"symbol", stream->symbol()}, {"hours", "3.0"}};
-  request.token = *session->token();
   request.decodeOffMainThread = true;
   request.maxBodyBytes = kMaxLiquidityHistoryBody;
-  state.liquidity().liquidityHistoryCall = state.services().api.call(
-      std::move(request),
-      [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
-        const auto target = weak.lock();
-        if (!target || !answer) return;
-        mergeLiquidityHistory(*target, readLiquidityHistory(*answer));
-      });
+  state.liquidity().liquidityHistoryCall =
+      api->call(std::move(request),
+                [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
+                  const auto target = weak.lock();
+                  if (!target || !answer) return;
+                  mergeLiquidityHistory(*target, readLiquidityHistory(*answer));
+                });
 }
 
 }  // namespace chart

@@ -31,10 +31,11 @@ std::string bucketOf(const MyChartState& state, std::int64_t bucketMs) {
   return std::to_string(nowMsOf(state) / bucketMs);
 }
 
-std::optional<std::string> tokenOf(const MyChartState& state) {
-  const auto* session = state.services().session;
-  if (!session || !session->hasToken()) return std::nullopt;
-  return *session->token();
+// The chart's session-bound client while signed in; else none.
+std::optional<core::SessionApi> signedInApi(const MyChartState& state) {
+  auto api = state.services().sessionApi();
+  if (!api || !api->signedIn()) return std::nullopt;
+  return api;
 }
 
 nlohmann::json tagged(nlohmann::json answer, const std::string& pair) {
@@ -46,13 +47,13 @@ nlohmann::json tagged(nlohmann::json answer, const std::string& pair) {
 void loadMarketHistory(const std::shared_ptr<MyChartState>& state, std::string symbol,
                        std::string timeframe, std::int64_t from, std::int64_t to) {
   auto& m = state->marketPanels();
-  const auto token = tokenOf(*state);
-  if (!state->mounted() || !token) {
+  const auto api = signedInApi(*state);
+  if (!state->mounted() || !api) {
     m.marketHistoryLoading = false;
     return;
   }
   m.marketHistoryCall = fetchMarketHistory(
-      state->services().api, *token, symbol, timeframe, from, to,
+      *api, symbol, timeframe, from, to,
       [weak = std::weak_ptr(state),
        pair = symbol + "|" + timeframe](platform::Result<nlohmann::json> answer) {
         auto self = weak.lock();
@@ -310,13 +311,13 @@ void requestPriceDerivatives(MyChartState& state) {
     auto self = weak.lock();
     if (!self) return;
     auto& m = self->marketPanels();
-    const auto token = tokenOf(*self);
-    if (!self->mounted() || !token) {
+    const auto api = signedInApi(*self);
+    if (!self->mounted() || !api) {
       m.priceDerivativesLoading = false;
       return;
     }
     m.priceDerivativesCall = fetchPriceDerivatives(
-        self->services().api, *token, symbol, timeframe, from, to,
+        *api, symbol, timeframe, from, to,
         [weak, pair = symbol + "|" + timeframe](platform::Result<nlohmann::json> answer) {
           auto self = weak.lock();
           if (!self) return;

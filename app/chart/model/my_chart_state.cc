@@ -489,13 +489,12 @@ void MyChartState::checkSmcAccess() {
   const auto* session = services_.session;
   if (!session || session->fields().isAdmin || session->fields().isSubadmin || !hasSessionToken())
     return;
-  smcCall_ =
-      fetchSmcAccess(services_.api, *session->token(), [weak = weak_from_this()](bool available) {
-        auto self = weak.lock();
-        if (!self || !self->mounted_ || !available || self->header().smcAccessGranted) return;
-        self->header().smcAccessGranted = true;
-        self->notifyChanged();
-      });
+  smcCall_ = fetchSmcAccess(*services_.sessionApi(), [weak = weak_from_this()](bool available) {
+    auto self = weak.lock();
+    if (!self || !self->mounted_ || !available || self->header().smcAccessGranted) return;
+    self->header().smcAccessGranted = true;
+    self->notifyChanged();
+  });
 }
 
 market_data::ExchangeKlineClient& MyChartState::klineClient() {

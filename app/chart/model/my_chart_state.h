@@ -39,6 +39,7 @@
 #include "common/observable.h"
 #include "common/texts/language.h"
 #include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "core/session/session_state.h"
 #include "indicators/indicator_catalogue.h"
 #include "market_data/book/depth_stream_manager.h"
@@ -89,9 +90,14 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
  public:
   // What the chart uses of its surroundings.
   struct Services {
-    const core::SessionState* session = nullptr;  // outlives every chart
+    core::SessionState* session = nullptr;  // outlives every chart
     std::shared_ptr<platform::Clock> clock;
     core::ApiClient api;
+    // The session-bound client on `session` and `api`: the chart's one road to the service;
+    // none without a session.
+    std::optional<core::SessionApi> sessionApi() const {
+      return session ? std::optional<core::SessionApi>(std::in_place, *session, api) : std::nullopt;
+    }
     std::shared_ptr<PriceCandlesRequests> priceCandles;  // none: the process's shared one
     // The exchange objects the chart's kline client is made on, at first use.
     std::function<market_data::MarketDataContext()> marketData;

@@ -52,9 +52,10 @@ std::string chartTimeframeOf(std::string timeframe) {
   return timeframe;
 }
 
-std::optional<std::string> sessionToken(const MyChartState& state) {
+// The chart's session-bound client while signed in; else none.
+std::optional<core::SessionApi> signedInApi(const MyChartState& state) {
   if (!state.hasSessionToken()) return std::nullopt;
-  return *state.services().session->token();
+  return state.services().sessionApi();
 }
 
 constexpr std::string_view kSimplePresetShortcuts[] = {"ma",     "ema",  "boll",
@@ -147,7 +148,7 @@ void loadMyChartPreferences(const std::shared_ptr<MyChartState>& state) {
   auto* preferences = state->services().preferences;
   if (preferences && !state->tabs().chartTabStore) {
     state->tabs().chartTabStore = std::make_unique<ChartTabStore>(
-        *preferences, state->keyScope, state->services().api, state->services().clock);
+        *preferences, state->keyScope, state->services().sessionApi(), state->services().clock);
   }
   try {
     if (!preferences) throw std::runtime_error("no preference store");
@@ -239,10 +240,9 @@ void loadChartTabs(const std::shared_ptr<MyChartState>& state) {
   // A tab changed since start wins over the stored copy.
   for (const auto& [key, setup] : state->tabs().tabSetups) putTabSetup(local, key, setup);
   state->tabs().tabSetups = std::move(local);
-  const auto token = sessionToken(*state);
-  if (!token) return;
+  if (!signedInApi(*state)) return;
   state->tabs().chartTabStore->syncChartTabs(
-      *token, [weak = std::weak_ptr<MyChartState>(state)](std::optional<TabSetups> server) {
+      [weak = std::weak_ptr<MyChartState>(state)](std::optional<TabSetups> server) {
         auto self = weak.lock();
         if (!server || !self || !self->mounted()) return;
         // The server wins for every tab but the one on screen, which keeps its settings.
@@ -267,14 +267,19 @@ void loadChartTabs(const std::shared_ptr<MyChartState>& state) {
       });
 }
 
-void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state, std::string_view token,
+void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state,
                             std::vector<ChartIndicatorId> set,
                             std::function<void(platform::Result<void>)> done) {
   auto* preferences = state->services().preferences;
   const auto pendingKey = chartPrefKey(pref_keys::kShortcutsUnsynced, state->keyScope);
   if (preferences) preferences->set(pendingKey, true);
+  const auto api = state->services().sessionApi();
+  if (!api) {
+    if (done) done(std::unexpected(core::signedOutFailure()));
+    return;
+  }
   state->indicators().shortcutPushCall = common::preference_sync::putUiPreference(
-      state->services().api, token, kServerShortcutsKey, shortcutServerList(set),
+      *api, kServerShortcutsKey, shortcutServerList(set),
       [preferences, pendingKey, done = std::move(done)](platform::Result<void> result) {
         if (result && preferences) preferences->remove(pendingKey);
         if (done) done(std::move(result));
@@ -283,8 +288,8 @@ void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state, std::str
 
 void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
   if (!state->mounted()) return;
-  const auto token = sessionToken(*state);
-  if (!token) return;
+  const auto api = signedInApi(*state);
+  if (!api) return;
   auto logFailure = [](const platform::Result<void>& result) {
     if (!result) common::logDebug("My Charts shortcuts sync failed: " + result.error().message);
   };
@@ -293,13 +298,13 @@ void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
       preferences ? preferences->get(chartPrefKey(pref_keys::kShortcutsUnsynced, state->keyScope))
                   : std::nullopt;
   if (pending && pending->is_boolean() && pending->get<bool>() && state->indicators().shortcutSet) {
-    pushIndicatorShortcuts(state, *token, *state->indicators().shortcutSet, logFailure);
+    pushIndicatorShortcuts(state, *state->indicators().shortcutSet, logFailure);
     return;
   }
   const int revision = state->indicators().shortcutRevision;
   state->indicators().shortcutSyncCall = common::preference_sync::getUiPreference(
-      state->services().api, *token, kServerShortcutsKey,
-      [weak = std::weak_ptr<MyChartState>(state), revision, token = *token,
+      *api, kServerShortcutsKey,
+      [weak = std::weak_ptr<MyChartState>(state), revision,
        logFailure](platform::Result<std::optional<nlohmann::json>> result) {
         auto self = weak.lock();
         if (!self || !self->mounted() || self->indicators().shortcutRevision != revision) return;
@@ -314,7 +319,7 @@ void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state) {
           self->indicators().shortcutSet = std::move(ids);
           self->notifyChanged();
         } else if (self->indicators().shortcutSet) {
-          pushIndicatorShortcuts(self, token, *self->indicators().shortcutSet, logFailure);
+          pushIndicatorShortcuts(self, *self->indicators().shortcutSet, logFailure);
         }
       });
 }

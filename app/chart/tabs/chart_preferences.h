@@ -74,7 +74,7 @@ void loadChartTabs(const std::shared_ptr<MyChartState>& state);
 void syncIndicatorShortcuts(const std::shared_ptr<MyChartState>& state);
 // Marks the push pending, sends it, and clears the mark once the server has it; `done` gets
 // the outcome (a failure keeps the mark, so the next load pushes again).
-void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state, std::string_view token,
+void pushIndicatorShortcuts(const std::shared_ptr<MyChartState>& state,
                             std::vector<indicators::ChartIndicatorId> set,
                             std::function<void(platform::Result<void>)> done = {});
 void showChartTourOnce(MyChartState& state);

@@ -30,7 +30,8 @@ std::int64_t nextTabRevision(std::int64_t old, std::int64_t nowMs) {
 }
 
 ChartTabStore::ChartTabStore(platform::PreferenceStore& preferences, std::string keyScope,
-                             core::ApiClient api, std::shared_ptr<platform::Clock> clock)
+                             std::optional<core::SessionApi> api,
+                             std::shared_ptr<platform::Clock> clock)
     : preferences_(preferences),
       keyScope_(std::move(keyScope)),
       api_(std::move(api)),
@@ -54,29 +55,27 @@ void ChartTabStore::writeLocalChartTabs(const TabSetups& setups) {
   preferences_.set(localKey(), envelope(revision_, setups).dump());
 }
 
-void ChartTabStore::saveChartTabs(const TabSetups& setups, std::optional<std::string_view> token) {
+void ChartTabStore::saveChartTabs(const TabSetups& setups, bool toServer) {
   using namespace std::chrono;
   const auto now = duration_cast<milliseconds>(clock_->now().time_since_epoch()).count();
   revision_ = nextTabRevision(revision_, now);
   writeLocalChartTabs(setups);
-  if (token && !token->empty()) put(*token, envelope(revision_, setups));
+  if (toServer && signedIn()) put(envelope(revision_, setups));
 }
 
-void ChartTabStore::put(std::string_view token, nlohmann::ordered_json value) {
+void ChartTabStore::put(nlohmann::ordered_json value) {
   // A later save carries every setup, so it may take the place of one still on its way.
   putCall_ = common::preference_sync::putUiPreference(
-      api_, token, kServerChartTabsKey, nlohmann::json::parse(value.dump()), [](auto) {});
+      *api_, kServerChartTabsKey, nlohmann::json::parse(value.dump()), [](auto) {});
 }
 
-void ChartTabStore::syncChartTabs(std::string_view token,
-                                  std::function<void(std::optional<TabSetups>)> done) {
-  if (token.empty()) {
+void ChartTabStore::syncChartTabs(std::function<void(std::optional<TabSetups>)> done) {
+  if (!signedIn()) {
     done(std::nullopt);
     return;
   }
   getCall_ = common::preference_sync::getUiPreference(
-      api_, token, kServerChartTabsKey,
-      [this, token = std::string(token), done = std::move(done)](auto result) {
+      *api_, kServerChartTabsKey, [this, done = std::move(done)](auto result) {
         if (!result) {
           done(std::nullopt);
           return;
@@ -97,7 +96,7 @@ void ChartTabStore::syncChartTabs(std::string_view token,
         }
         if (revision_ > 0) {
           const auto local = readLocalChartTabs();
-          put(token, envelope(revision_, local));
+          put(envelope(revision_, local));
         }
         done(std::nullopt);
       });

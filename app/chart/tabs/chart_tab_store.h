@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "chart/tabs/chart_tab_setup.h"
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/clock.h"
 #include "platform/storage/preference_store.h"
 
@@ -26,29 +26,31 @@ std::int64_t nextTabRevision(std::int64_t old, std::int64_t nowMs);
 
 class ChartTabStore {
  public:
-  // The preferences and the clock outlive the store.
-  ChartTabStore(platform::PreferenceStore& preferences, std::string keyScope, core::ApiClient api,
-                std::shared_ptr<platform::Clock> clock);
+  // The preferences, the clock and the session outlive the store; without a session only the
+  // device copy is kept.
+  ChartTabStore(platform::PreferenceStore& preferences, std::string keyScope,
+                std::optional<core::SessionApi> api, std::shared_ptr<platform::Clock> clock);
 
   std::int64_t revision() const { return revision_; }
 
   // The stored setups; a readable envelope also sets the revision, anything else leaves it.
   TabSetups readLocalChartTabs();
   void writeLocalChartTabs(const TabSetups& setups);
-  // A new revision, the device copy, and with a non-empty token the server copy (failures
+  // A new revision, the device copy, and `toServer` while signed in the server copy (failures
   // ignored).
-  void saveChartTabs(const TabSetups& setups, std::optional<std::string_view> token);
+  void saveChartTabs(const TabSetups& setups, bool toServer);
   // The server's setups when its revision is newer (they are stored here too); else none, and
-  // a local revision above 0 is pushed. Every failure gives none.
-  void syncChartTabs(std::string_view token, std::function<void(std::optional<TabSetups>)> done);
+  // a local revision above 0 is pushed. Signed out, and on every failure, none.
+  void syncChartTabs(std::function<void(std::optional<TabSetups>)> done);
 
  private:
   std::string localKey() const;
-  void put(std::string_view token, nlohmann::ordered_json envelope);
+  bool signedIn() const { return api_ && api_->signedIn(); }
+  void put(nlohmann::ordered_json envelope);
 
   platform::PreferenceStore& preferences_;
   std::string keyScope_;
-  core::ApiClient api_;
+  std::optional<core::SessionApi> api_;
   std::shared_ptr<platform::Clock> clock_;
   std::int64_t revision_ = 0;
   core::ApiCall getCall_;

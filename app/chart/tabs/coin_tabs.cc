@@ -36,9 +36,7 @@ void handOverTabSetups(MyChartState& state, bool withToken) {
   std::erase_if(state.tabs().tabSetups,
                 [&](const auto& entry) { return !contains(visible, entry.first); });
   if (!state.tabs().chartTabStore) return;
-  std::optional<std::string> token;
-  if (withToken && state.hasSessionToken()) token = *state.services().session->token();
-  state.tabs().chartTabStore->saveChartTabs(state.tabs().tabSetups, token);
+  state.tabs().chartTabStore->saveChartTabs(state.tabs().tabSetups, withToken);
 }
 
 texts::Language languageOf(const MyChartState& state) {

@@ -153,7 +153,7 @@ bool applySyncedPreference(platform::PreferenceStore& preferences, std::string_v
   return encodeTypedPreference(preferences.get(scopedKey)) != before;
 }
 
-PreferenceSyncService::PreferenceSyncService(core::ApiClient client,
+PreferenceSyncService::PreferenceSyncService(core::SessionApi client,
                                              platform::PreferenceStore& preferences,
                                              platform::Clock& clock)
     : client_(std::move(client)), preferences_(preferences), clock_(clock) {}
@@ -174,15 +174,14 @@ void PreferenceSyncService::savePending(const std::set<std::string>& pending) {
   preferences_.set(syncScopedKey(kSyncPendingKey, scope_), json(pending));
 }
 
-void PreferenceSyncService::startPreferenceSync(std::optional<std::string_view> scope,
-                                                std::string token, Done done) {
+void PreferenceSyncService::startPreferenceSync(std::optional<std::string_view> scope, Done done) {
   stopPreferenceSync();
   scope_ = scope ? common::lowerCaseText(common::trimText(*scope)) : std::string();
-  if (token.empty() || scope_.empty()) {
+  if (!client_.signedIn() || scope_.empty()) {
     if (done) done();
     return;
   }
-  token_ = std::move(token);
+  running_ = true;
   pullCardSettings([this, done = std::move(done)](bool) {
     scanTimer_ = clock_.every(kScanPeriod, [this] { scanCardSettingChanges(); });
     if (done) done();
@@ -196,7 +195,7 @@ void PreferenceSyncService::stopPreferenceSync() {
   pushCall_.cancel();
   pulling_ = false;
   pushing_ = false;
-  token_.reset();
+  running_ = false;
 }
 
 void PreferenceSyncService::pullCardSettingsIfStale(PullDone done) {
@@ -217,7 +216,7 @@ void PreferenceSyncService::pullCardSettings(PullDone done) {
   // Local changes reach the server before its group is read.
   scanCardSettingChanges(true, [this, done = std::move(done)]() mutable {
     pullCall_ = getUiPreference(
-        client_, *token_, kCardSettingsPreferenceKey,
+        client_, kCardSettingsPreferenceKey,
         [this, done = std::move(done)](platform::Result<std::optional<json>> answer) mutable {
           if (!answer) {
             logFailure("pull", answer.error());
@@ -345,7 +344,7 @@ void PreferenceSyncService::pushCardSettings(Done done) {
   }
   pushing_ = true;
   pushCall_ = putUiPreference(
-      client_, *token_, kCardSettingsPreferenceKey, std::move(group),
+      client_, kCardSettingsPreferenceKey, std::move(group),
       [this, sent = std::move(sent), done = std::move(done)](platform::Result<void> result) {
         if (!result) {
           logFailure("push", result.error());

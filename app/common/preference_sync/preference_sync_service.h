@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/observable.h"
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
 #include "platform/clock.h"
 #include "platform/storage/preference_store.h"
@@ -64,19 +64,18 @@ class PreferenceSyncService {
   using Done = std::function<void()>;
   using PullDone = std::function<void(bool changed)>;
 
-  // The preferences and the clock outlive the service.
-  PreferenceSyncService(core::ApiClient client, platform::PreferenceStore& preferences,
+  // The session, the preferences and the clock outlive the service.
+  PreferenceSyncService(core::SessionApi client, platform::PreferenceStore& preferences,
                         platform::Clock& clock);
   ~PreferenceSyncService();
   PreferenceSyncService(const PreferenceSyncService&) = delete;
   PreferenceSyncService& operator=(const PreferenceSyncService&) = delete;
 
-  // Stops, then runs in the scope (trimmed, lower-cased) with the token when both are
-  // non-empty: one pull, then a scan every 3 s. `done` runs after that first pull, or at once
+  // Stops, then runs in the scope (trimmed, lower-cased) when it is non-empty and the session is
+  // signed in: one pull, then a scan every 3 s. `done` runs after that first pull, or at once
   // when the service stays stopped.
-  void startPreferenceSync(std::optional<std::string_view> scope, std::string token,
-                           Done done = {});
-  // Cancels the timers and the calls in flight and forgets the token.
+  void startPreferenceSync(std::optional<std::string_view> scope, Done done = {});
+  // Cancels the timers and the calls in flight.
   void stopPreferenceSync();
 
   // Pushes local changes first, then takes the server's newer values; true when a local value
@@ -99,7 +98,7 @@ class PreferenceSyncService {
 
   // Raised by 1 after every pull that changed a local value; the dashboard reloads then.
   common::Observable<int>& revision() { return revision_; }
-  bool running() const { return token_.has_value(); }
+  bool running() const { return running_; }
   const std::string& scope() const { return scope_; }
 
  private:
@@ -110,11 +109,11 @@ class PreferenceSyncService {
   bool mergeServerGroup(const std::optional<nlohmann::json>& group);
   void finishPull(bool changed, PullDone done);
 
-  core::ApiClient client_;
+  core::SessionApi client_;
   platform::PreferenceStore& preferences_;
   platform::Clock& clock_;
   common::Observable<int> revision_{0};
-  std::optional<std::string> token_;  // none: stopped
+  bool running_ = false;
   std::string scope_;
   platform::Timer scanTimer_;
   platform::Timer pushTimer_;

@@ -11,11 +11,10 @@ std::string uiPreferencePath(std::string_view key) {
 }
 
 core::ApiCall getUiPreference(
-    const core::ApiClient& client, std::string_view token, std::string_view key,
+    const core::SessionApi& client, std::string_view key,
     std::function<void(platform::Result<std::optional<nlohmann::json>>)> done) {
   return client.call({.method = "GET",
                       .path = uiPreferencePath(key),
-                      .token = std::string(token),
                       .statusRule = core::StatusRule::Only200,
                       .shape = core::BodyShape::Object,
                       .decodeOffMainThread = true},  // preference documents (drawings) grow large
@@ -38,13 +37,12 @@ core::ApiCall getUiPreference(
                      });
 }
 
-core::ApiCall putUiPreference(const core::ApiClient& client, std::string_view token,
-                              std::string_view key, nlohmann::json value,
+core::ApiCall putUiPreference(const core::SessionApi& client, std::string_view key,
+                              nlohmann::json value,
                               std::function<void(platform::Result<void>)> done) {
   // Sent rather than called: a 200 with an empty body is a success, so the body is not parsed.
   return client.send({.method = "PUT",
                       .path = uiPreferencePath(key),
-                      .token = std::string(token),
                       .body = nlohmann::json{{"value", std::move(value)}}},
                      [done = std::move(done)](platform::Result<platform::HttpResponse> response) {
                        if (!response) {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/failure.h"
 
 namespace common::preference_sync {
@@ -19,16 +19,16 @@ namespace common::preference_sync {
 // "/users/me/ui-preferences/" + the key as one encoded path segment.
 std::string uiPreferencePath(std::string_view key);
 
-// GET with the bearer token. Only 200 succeeds; the body must be a JSON object (decoded off the
+// GET on the session. Only 200 succeeds; the body must be a JSON object (decoded off the
 // main thread) and the result is its member "value", none when the member is absent. A 404 is a
 // key never written: none as well, not a failure.
 [[nodiscard]] core::ApiCall getUiPreference(
-    const core::ApiClient& client, std::string_view token, std::string_view key,
+    const core::SessionApi& client, std::string_view key,
     std::function<void(platform::Result<std::optional<nlohmann::json>>)> done);
 
-// PUT {"value": value} with the bearer token. Only 200 succeeds; the answer's body is not read.
-[[nodiscard]] core::ApiCall putUiPreference(const core::ApiClient& client, std::string_view token,
-                                            std::string_view key, nlohmann::json value,
+// PUT {"value": value} on the session. Only 200 succeeds; the answer's body is not read.
+[[nodiscard]] core::ApiCall putUiPreference(const core::SessionApi& client, std::string_view key,
+                                            nlohmann::json value,
                                             std::function<void(platform::Result<void>)> done);
 
 }  // namespace common::preference_sync

@@ -7,15 +7,14 @@
 namespace common::search {
 
 core::ApiCall loadSearchCoins(
-    const core::ApiClient& api, const std::optional<std::string>& token,
+    const core::SessionApi& api,
     std::function<void(platform::Result<std::vector<std::string>>)> done) {
-  if (!token || token->empty()) {
+  if (!api.signedIn()) {
     done(std::vector<std::string>{});
     return {};
   }
   core::ApiRequest request{.method = "GET",
                            .path = "/user-coins",
-                           .token = *token,
                            .statusRule = core::StatusRule::Only200,
                            .shape = core::BodyShape::Array};
   return api.call(std::move(request),

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
 #include "platform/failure.h"
 
 namespace common::search {
 
-// GET /user-coins (only 200 succeeds) and the symbols of the answer; without a token an empty
-// list, at once.
+// GET /user-coins (only 200 succeeds) and the symbols of the answer; signed out an empty list,
+// at once.
 [[nodiscard]] core::ApiCall loadSearchCoins(
-    const core::ApiClient& api, const std::optional<std::string>& token,
+    const core::SessionApi& api,
     std::function<void(platform::Result<std::vector<std::string>>)> done);
 
 }  // namespace common::search

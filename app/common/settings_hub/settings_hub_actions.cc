@@ -22,9 +22,9 @@ common::settings_hub::SettingsHubInputs settingsHubInputsOf(
           .hasAccountDeletionUrl = has("account_deletion_url")};
 }
 
-core::ApiCall putProfileLocale(const core::ApiClient& api, const std::string& token,
-                               const std::string& code, core::ApiClient::JsonDone done) {
-  return api.put("/profile/locale", token, nlohmann::json{{"locale", code}}, std::move(done));
+core::ApiCall putProfileLocale(const core::SessionApi& api, const std::string& code,
+                               core::ApiClient::JsonDone done) {
+  return api.put("/profile/locale", nlohmann::json{{"locale", code}}, std::move(done));
 }
 
 std::optional<std::string> companySupportEmail(const core::SiteInfoState& siteInfo,

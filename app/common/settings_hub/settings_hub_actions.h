@@ -9,8 +9,8 @@
 
 #include "common/settings_hub/settings_hub_rows.h"
 #include "common/states/locale_state.h"
-#include "core/rest/api_client.h"
 #include "core/server/site_info_state.h"
+#include "core/session/session_api.h"
 #include "core/session/session_state.h"
 
 namespace common::settings_hub {
@@ -20,9 +20,8 @@ common::settings_hub::SettingsHubInputs settingsHubInputsOf(
     const core::SessionState& session, const common::LocaleState& locale,
     const core::SiteInfoState& siteInfo, common::settings_hub::SettingsWidthClass width);
 
-// PUT /profile/locale {"locale": code} with the token.
-[[nodiscard]] core::ApiCall putProfileLocale(const core::ApiClient& api, const std::string& token,
-                                             const std::string& code,
+// PUT /profile/locale {"locale": code} on the session.
+[[nodiscard]] core::ApiCall putProfileLocale(const core::SessionApi& api, const std::string& code,
                                              core::ApiClient::JsonDone done);
 
 // The contact address: the site's support e-mail. The session's own is taken but not used: the

@@ -52,6 +52,7 @@ inline constexpr ErrorCodeRow kErrorCodeMessages[] = {
   {"api_region_not_found", "apiServerNotFound"},
   {"network_unavailable", "noInternetConnection"},
   {"request_timeout", "requestTimedOut"},
+  {"signed_out", "signedOut"},
   {"invalid_timezone", "timezoneInvalid"},
   {"invalid_date_format", "dateFormatInvalid"},
   {"invalid_binance_coin", "coinNewOrNotListed"},

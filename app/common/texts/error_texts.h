@@ -10,6 +10,7 @@ namespace texts {
 inline constexpr TextRow kErrorTexts[] = {
   {"genericError", "Error", "Ralat", "错误", "錯誤"},
   {"serverCertificateUntrusted", "The server's certificate is not trusted.", "Sijil pelayan tidak dipercayai.", "服务器的证书不受信任。", "伺服器的憑證不受信任。"},
+  {"signedOut", "You are signed out. Please log in again.", "Anda telah log keluar. Sila log masuk semula.", "您已退出登录。请重新登录。", "您已登出。請重新登入。"},
   {"requestFailedWithStatus", "Request failed with status {status}", "Permintaan gagal dengan status {status}", "请求失败，状态码 {status}", "請求失敗，狀態碼 {status}"},
   {"trendSummaryTriggerFailed", "Failed to trigger trend summary", "Gagal mencetuskan ringkasan trend", "触发趋势汇总失败", "觸發趨勢彙總失敗"},
   {"enterValidEmail", "Enter a valid email address", "Masukkan alamat e-mel yang sah", "请输入有效的电子邮件地址", "請輸入有效的電子郵件地址"},

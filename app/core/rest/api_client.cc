@@ -209,11 +209,16 @@ platform::Result<nlohmann::json> ApiClient::readAnswer(const platform::HttpRespo
   return parsed;
 }
 
-ApiCall ApiClient::send(const ApiRequest& request, ResponseDone done) const {
+ApiCall ApiClient::send(const ApiRequest& request, ResponseDone done, AnswerGate gate) const {
   auto state = std::make_shared<ApiCall::State>();
-  auto deliver = [state, done = std::move(done)](platform::Result<platform::HttpResponse> r) {
+  auto deliver = [state, done = std::move(done),
+                  gate = std::move(gate)](platform::Result<platform::HttpResponse> r) {
     if (!state->live || state->finished) return;
     state->finished = true;
+    if (auto refused = gate ? gate() : std::nullopt) {
+      done(std::unexpected(std::move(*refused)));
+      return;
+    }
     done(std::move(r));
   };
   // Read now: a server change affects requests built after it, never one in flight.
@@ -227,7 +232,7 @@ ApiCall ApiClient::send(const ApiRequest& request, ResponseDone done) const {
   return ApiCall(state, sendApiRequest(*http_, std::move(*http), std::move(deliver)));
 }
 
-ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
+ApiCall ApiClient::call(ApiRequest request, JsonDone done, AnswerGate gate) const {
   auto state = std::make_shared<ApiCall::State>();
   auto finish = [state, done = std::move(done)](platform::Result<nlohmann::json> result) {
     if (!state->live || state->finished) return;
@@ -237,8 +242,12 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
   const auto rule = request.statusRule;
   const auto shape = request.shape;
   const bool offMain = request.decodeOffMainThread;
-  auto onResponse = [finish, rule, shape,
-                     offMain](platform::Result<platform::HttpResponse> response) mutable {
+  auto onResponse = [finish, rule, shape, offMain, gate = std::move(gate)](
+                        platform::Result<platform::HttpResponse> response) mutable {
+    if (auto refused = gate ? gate() : std::nullopt) {
+      finish(std::unexpected(std::move(*refused)));
+      return;
+    }
     if (!response) {
       finish(std::unexpected(std::move(response.error())));
       return;
@@ -267,6 +276,29 @@ ApiCall ApiClient::call(ApiRequest request, JsonDone done) const {
     return ApiCall(state, {});
   }
   return ApiCall(state, sendApiRequest(*http_, std::move(*http), std::move(onResponse)));
+}
+
+namespace {
+
+template <typename Done>
+ApiCall failingCall(platform::Failure failure, Done done) {
+  auto state = std::make_shared<ApiCall::State>();
+  platform::runLater([state, failure = std::move(failure), done = std::move(done)]() mutable {
+    if (!state->live || state->finished) return;
+    state->finished = true;
+    done(std::unexpected(std::move(failure)));
+  });
+  return ApiCall(state, {});
+}
+
+}  // namespace
+
+ApiCall ApiClient::failLater(platform::Failure failure, JsonDone done) {
+  return failingCall(std::move(failure), std::move(done));
+}
+
+ApiCall ApiClient::failLater(platform::Failure failure, ResponseDone done) {
+  return failingCall(std::move(failure), std::move(done));
 }
 
 ApiCall ApiClient::get(std::string path, std::optional<std::string> token, QueryParams query,

@@ -108,16 +108,21 @@ class ApiClient {
  public:
   using JsonDone = std::function<void(platform::Result<nlohmann::json>)>;
   using ResponseDone = std::function<void(platform::Result<platform::HttpResponse>)>;
+  // Asked as the answer arrives, before its status is read: a failure drops the answer (no
+  // failure hook runs for it) and is delivered instead. For answers that may no longer belong
+  // to whoever asked (SessionApi).
+  using AnswerGate = std::function<std::optional<platform::Failure>()>;
 
   // The client of the whole process (one connection pool), or one a test gives.
   ApiClient();
   explicit ApiClient(std::shared_ptr<platform::HttpClient> http);
 
   // The whole request path; the JSON body, or the failure.
-  [[nodiscard]] ApiCall call(ApiRequest request, JsonDone done) const;
+  [[nodiscard]] ApiCall call(ApiRequest request, JsonDone done, AnswerGate gate = {}) const;
   // Up to sendApiRequest, for an operation with its own status test (404 as empty, say); it
   // calls raiseApiError itself.
-  [[nodiscard]] ApiCall send(const ApiRequest& request, ResponseDone done) const;
+  [[nodiscard]] ApiCall send(const ApiRequest& request, ResponseDone done,
+                             AnswerGate gate = {}) const;
 
   // The plain verbs, with the session token or none.
   [[nodiscard]] ApiCall get(std::string path, std::optional<std::string> token, QueryParams query,
@@ -128,6 +133,10 @@ class ApiClient {
                             std::optional<nlohmann::ordered_json> body, JsonDone done) const;
   [[nodiscard]] ApiCall del(std::string path, std::optional<std::string> token,
                             std::optional<nlohmann::ordered_json> body, JsonDone done) const;
+
+  // A call that sends nothing and delivers `failure` on a later turn (a dropped handle: never).
+  [[nodiscard]] static ApiCall failLater(platform::Failure failure, JsonDone done);
+  [[nodiscard]] static ApiCall failLater(platform::Failure failure, ResponseDone done);
 
   // The status test, the error and the body decode, for an answer already in.
   static platform::Result<nlohmann::json> readAnswer(const platform::HttpResponse& response,

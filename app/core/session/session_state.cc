@@ -16,6 +16,33 @@ platform::Failure sessionChangedFailure() {
                                "The session changed before the answer came");
 }
 
+std::uint64_t SessionState::nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+platform::Result<SessionState::SignIn> SessionState::signInOfAnswer(const json& answer,
+                                                                    std::string email,
+                                                                    bool rememberMe) {
+  using common::memberOrNull;
+  const auto& token = memberOrNull(answer, "access_token");
+  if (!token.is_string() || !isUsableToken(token.get_ref<const std::string&>()))
+    return std::unexpected(platform::Failure::plain("The sign-in answer has no valid token"));
+  SignIn signIn;
+  signIn.token = token.get<std::string>();
+  signIn.email = std::move(email);
+  signIn.isAdmin = common::flagOr(answer, "is_admin", false);
+  signIn.isSubadmin = common::flagOr(answer, "is_subadmin", false);
+  signIn.name = memberOrNull(answer, "name");
+  signIn.publicKey = common::textOrNone(answer, "public_key");
+  signIn.rememberMe = rememberMe;
+  signIn.supportEmail = memberOrNull(answer, "support_email");
+  signIn.timeZone = common::textOrNone(answer, "timezone").value_or("UTC");
+  signIn.expiry = common::jsonInt(memberOrNull(answer, "public_key_expiry"));
+  signIn.vip = memberOrNull(answer, "is_vip");
+  return signIn;
+}
+
 SessionState::SessionState(Services services) : services_(std::move(services)) {}
 
 void SessionState::update(const std::function<void(Fields&)>& change) {

@@ -80,6 +80,12 @@ class SessionState {
 
   using Done = std::function<void()>;
 
+  // What an access-token answer (sign-in, two-factor, registration, browser sign-in) starts:
+  // its "access_token", the member's fields and the deadline. Fails when the answer has no
+  // usable token. The token goes from the answer to the session here, never through a screen.
+  static platform::Result<SignIn> signInOfAnswer(const nlohmann::json& answer, std::string email,
+                                                 bool rememberMe);
+
   SessionState() = default;
   explicit SessionState(Services services);
   SessionState(const SessionState&) = delete;
@@ -97,6 +103,8 @@ class SessionState {
   std::uint64_t generation() const { return generation_; }
   // A workspace change is being asked for: answers to requests made before it are dropped.
   std::uint64_t beginWorkspaceChange() { return ++generation_; }
+  // Which SessionState of the process this is (tests make several).
+  std::uint64_t serial() const { return serial_; }
   // The REST client of the session's calls; none in a session without services.
   const std::optional<ApiClient>& restClient() const { return services_.api; }
   // The session's REST client, else the process-wide one.
@@ -153,6 +161,7 @@ class SessionState {
   std::weak_ptr<void> lifetime() const { return lifetime_.watch(); }
 
  private:
+  static std::uint64_t nextSerial();
   void deadlineReached();
   void postWithToken(const std::string& path, const std::string& token,
                      std::chrono::milliseconds limit, Done done);
@@ -166,6 +175,7 @@ class SessionState {
   bool signingOut_ = false;
   bool handlingLostAccess_ = false;
   std::uint64_t generation_ = 0;
+  std::uint64_t serial_ = nextSerial();
   platform::Timer expiryTimer_;
   std::vector<ApiCall> serverCalls_;  // /logout and /session/close in flight
   common::ChangeNotifier notifier_;

@@ -14,6 +14,9 @@ constexpr int kChoicesWidth = 220;
 
 }  // namespace
 
+ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope, const SessionState& session)
+    : ServerRegionSelector(scope, session.token()) {}
+
 ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope,
                                            std::optional<std::string> token)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL), scope_(scope), token_(std::move(token)) {

@@ -13,6 +13,7 @@
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
+#include "core/session/session_state.h"
 
 namespace core::ui {
 
@@ -20,6 +21,8 @@ class ServerRegionSelector : public Gtk::Box {
  public:
   // `token`: the session token when the settings were built; the new server must accept it.
   ServerRegionSelector(common::ui::AppScope& scope, std::optional<std::string> token);
+  // On the signed-in session: its token when the settings were built.
+  ServerRegionSelector(common::ui::AppScope& scope, const SessionState& session);
 
   // The choice labels in order ("Automatic" first), for the row as it stands.
   std::vector<std::string> labels() const;

@@ -16,8 +16,8 @@ HomeHost::HomeHost(common::ui::AppScope& scope, std::shared_ptr<DashboardRun> ru
   set_hexpand(true);
   set_vexpand(true);
   run_->attach(preferences);
-  sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(api_, preferences,
-                                                                           scope_.clock);
+  sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
+      core::SessionApi(scope.states.session, api_), preferences, scope_.clock);
   auto& session = scope_.states.session;
   HomeHostState::Services services;
   services.scope = [&session] { return common::ui::preferenceScope(session); };

@@ -582,7 +582,8 @@ TEST_F(CandleHistoryTest, MarketHistoryForTheLoadedRange) {
   EXPECT_EQ(chart::marketHistoryRange(store), std::pair(kTen - 3 * k15m, kTen + k15m));
   EXPECT_FALSE(chart::marketHistoryRange(chart::CandleStore{}));
 
-  const core::ApiClient api(platform::HttpClient::create(clock_));
+  // The fixture's session holds "token-1".
+  const core::SessionApi api(session_, core::ApiClient(platform::HttpClient::create(clock_)));
   const struct {
     int status;
     bool ok;
@@ -591,9 +592,8 @@ TEST_F(CandleHistoryTest, MarketHistoryForTheLoadedRange) {
     service_->route("GET", "/dashboard/market-history",
                     support::FakeService::Response::json(a.status, R"({"rows":[]})"));
     std::optional<bool> ok;
-    auto call =
-        chart::fetchMarketHistory(api, "token-1", "BTCUSDT", "15m", 1, 2,
-                                  [&](platform::Result<json> body) { ok = body.has_value(); });
+    auto call = chart::fetchMarketHistory(
+        api, "BTCUSDT", "15m", 1, 2, [&](platform::Result<json> body) { ok = body.has_value(); });
     ASSERT_TRUE(support::pumpUntil([&] { return ok.has_value(); }));
     EXPECT_EQ(*ok, a.ok) << a.status;
   }

@@ -244,9 +244,14 @@ TEST_F(ChartStateTest, ServiceAnswersAreSharedForTenSecondsAndFailuresAtOnce) {
                   FakeService::Response::json(200, serviceAnswer("BTC/USDT", "1h", 2)));
   chart::PriceCandlesRequests requests(clock_);
   const core::ApiClient api(platform::HttpClient::create(clock_));
+  // One session per token: answers are shared within a session only.
+  core::SessionState sessionA, sessionB;
+  sessionA.update([](auto& f) { f.token = "a"; });
+  sessionB.update([](auto& f) { f.token = "b"; });
   int answered = 0;
   const auto ask = [&](std::string_view token) {
-    return requests.fetch(api, token, "BTC/USDT", "UTC", {300, "1h", std::nullopt},
+    const core::SessionApi session(token == "a" ? sessionA : sessionB, api);
+    return requests.fetch(session, "BTC/USDT", "UTC", {300, "1h", std::nullopt},
                           [&](platform::Result<json> body) { answered += body ? 1 : 100; });
   };
   const struct {

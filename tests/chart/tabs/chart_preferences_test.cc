@@ -61,6 +61,7 @@ class ChartPreferencesTest : public support::ServiceTest {
   }
 
   core::ApiClient api() { return core::ApiClient(platform::HttpClient::create(clock_)); }
+  core::SessionApi sessionApi() { return core::SessionApi(session_, api()); }
 
   // A chart whose set-up reads the preferences; `linked` stands for the linked-coin service.
   std::shared_ptr<MyChartState> startChart(std::optional<chart::LinkedCoinView> linked = {}) {
@@ -247,12 +248,13 @@ TEST(TabRevisionRule, GrowsByAtLeastOneEverySave) {
 }
 
 TEST_F(ChartPreferencesTest, TwoSavesInOneMillisecondPutTwoRevisions) {
-  chart::ChartTabStore store(*store_, kScope, api(), clock_);
+  signIn();
+  chart::ChartTabStore store(*store_, kScope, sessionApi(), clock_);
   chart::TabSetups setups = {{"BTC/USDT", {"Main", "1h", {"ma"}, {}}}};
-  store.saveChartTabs(setups, "tok-1");
+  store.saveChartTabs(setups, true);
   ASSERT_TRUE(service_->waitForRequests(1));
   setups[0].second.timeframe = "4h";
-  store.saveChartTabs(setups, "tok-1");
+  store.saveChartTabs(setups, true);
   ASSERT_TRUE(service_->waitForRequests(2));
   const auto now = nowMs(*clock_);
   const auto bodies = putBodies(kTabsPath);
@@ -262,11 +264,11 @@ TEST_F(ChartPreferencesTest, TwoSavesInOneMillisecondPutTwoRevisions) {
   EXPECT_EQ(bodies[1]["value"]["tabs"], json::parse(R"({"BTC/USDT":{"label":"Main",
             "timeframe":"4h","indicators":["ma"],"panel_order":[]}})"));
   // The device copy holds the same envelope, and a fresh store takes its revision.
-  chart::ChartTabStore again(*store_, kScope, api(), clock_);
+  chart::ChartTabStore again(*store_, kScope, sessionApi(), clock_);
   EXPECT_EQ(again.readLocalChartTabs(), setups);
   EXPECT_EQ(again.revision(), now + 1);
-  // Without a token only the device has it.
-  again.saveChartTabs(setups, std::nullopt);
+  // Without the server copy only the device has it.
+  again.saveChartTabs(setups, false);
   support::pumpFor(50ms);
   EXPECT_EQ(service_->requestCount(), 2u);
 }
@@ -275,7 +277,7 @@ TEST_F(ChartPreferencesTest, UnreadableLocalEnvelopeLeavesTheRevision) {
   for (json text : {json("not json"), json(R"({"t":"5","tabs":{}})"), json(R"([1])"), json(7)}) {
     SCOPED_TRACE(text.dump());
     storeScoped(chart::kChartTabSetupsKey, text);
-    chart::ChartTabStore store(*store_, kScope, api(), clock_);
+    chart::ChartTabStore store(*store_, kScope, sessionApi(), clock_);
     EXPECT_TRUE(store.readLocalChartTabs().empty());
     EXPECT_EQ(store.revision(), 0);
   }
@@ -321,10 +323,10 @@ TEST_F(ChartPreferencesTest, AnOlderOrMissingServerValueGetsTheLocalOne) {
       serve(kTabsPath, *c.server);
     else
       service_->route("GET", kTabsPath, FakeService::Response::json(200, "{}"));
-    chart::ChartTabStore store(*store_, kScope, api(), clock_);
+    chart::ChartTabStore store(*store_, kScope, sessionApi(), clock_);
     store.readLocalChartTabs();
     bool called = false;
-    store.syncChartTabs("tok-1", [&](auto server) {
+    store.syncChartTabs([&](auto server) {
       called = true;
       EXPECT_FALSE(server);
     });
@@ -338,15 +340,15 @@ TEST_F(ChartPreferencesTest, AnOlderOrMissingServerValueGetsTheLocalOne) {
 TEST_F(ChartPreferencesTest, EqualRevisionsOrAFreshDeviceChangeNothing) {
   signIn();
   serve(kTabsPath, json{{"t", 0}, {"tabs", json::object()}});
-  chart::ChartTabStore fresh(*store_, kScope, api(), clock_);
+  chart::ChartTabStore fresh(*store_, kScope, sessionApi(), clock_);
   std::optional<bool> got;
-  fresh.syncChartTabs("tok-1", [&](auto server) { got = server.has_value(); });
+  fresh.syncChartTabs([&](auto server) { got = server.has_value(); });
   ASSERT_TRUE(support::pumpUntil([&] { return got.has_value(); }));
   EXPECT_FALSE(*got);
   // No value on the server and nothing local: nothing to push.
   service_->route("GET", kTabsPath, FakeService::Response::json(200, "{}"));
   got.reset();
-  fresh.syncChartTabs("tok-1", [&](auto server) { got = server.has_value(); });
+  fresh.syncChartTabs([&](auto server) { got = server.has_value(); });
   ASSERT_TRUE(support::pumpUntil([&] { return got.has_value(); }));
   support::pumpFor(50ms);
   EXPECT_TRUE(putBodies(kTabsPath).empty());

@@ -61,7 +61,7 @@ class CoinTabsTest : public support::ServiceTest {
     services.selectLinkedCoin = [this](const std::string& coin) { linked_.push_back(coin); };
     services.loadPreferences = [](MyChartState& s) {
       s.tabs().chartTabStore = std::make_unique<chart::ChartTabStore>(
-          *s.services().preferences, s.keyScope, s.services().api, s.services().clock);
+          *s.services().preferences, s.keyScope, s.services().sessionApi(), s.services().clock);
       s.preferencesLoaded = true;
     };
     state_ = MyChartState::create(std::move(services));
@@ -346,7 +346,7 @@ TEST_F(CoinTabsTest, APendingHandOverIsStoredOnTheDeviceAtTeardown) {
   typed_ = "Kept";
   chart::renameCoinTab(*state_, "BTC/USDT");
   state_->dispose();
-  chart::ChartTabStore store(*store_, "", core::ApiClient(nullptr), clock_);
+  chart::ChartTabStore store(*store_, "", std::nullopt, clock_);
   const auto read = store.readLocalChartTabs();
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].second.label, "Kept");

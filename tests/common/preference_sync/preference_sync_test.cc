@@ -53,7 +53,8 @@ class PreferenceSyncTest : public support::ServiceTest {
     dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
-        core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
+        core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_))), *store_,
+        *clock_);
     serveGroup(json::object());
     answerPuts(200);
   }
@@ -76,8 +77,12 @@ class PreferenceSyncTest : public support::ServiceTest {
   // Starts as the dashboard does (the scope as the session spells it) and waits for the pull.
   void start(const char* scope = " Ann@Example.COM ") {
     bool done = false;
-    sync_->startPreferenceSync(scope, "tok-1", [&] { done = true; });
+    signIn("tok-1");
+    sync_->startPreferenceSync(scope, [&] { done = true; });
     ASSERT_TRUE(support::pumpUntil([&] { return done; }));
+  }
+  void signIn(const char* token) {
+    session_.update([&](core::SessionState::Fields& f) { f.token = token; });
   }
   bool pull() {
     std::optional<bool> changed;
@@ -116,6 +121,7 @@ class PreferenceSyncTest : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::filesystem::path dir_;
   std::unique_ptr<platform::PreferenceStore> store_;
+  core::SessionState session_;
   std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;
 };
 
@@ -361,10 +367,12 @@ TEST_F(PreferenceSyncTest, MalformedServerValuesStoreNothing) {
 TEST_F(PreferenceSyncTest, RestartDuringAPullDropsTheOldAnswerAndPullsTheNewScope) {
   serveGroup({{kSymbol, member(5, "s", "NEWUSDT")}}, 200ms);
   bool firstDone = false;
-  sync_->startPreferenceSync("ann@example.com", "tok-1", [&] { firstDone = true; });
+  signIn("tok-1");
+  sync_->startPreferenceSync("ann@example.com", [&] { firstDone = true; });
   ASSERT_TRUE(service_->waitForRequests(1));
   bool secondDone = false;
-  sync_->startPreferenceSync("ann@example.com.workspace.9", "tok-2", [&] { secondDone = true; });
+  signIn("tok-2");
+  sync_->startPreferenceSync("ann@example.com.workspace.9", [&] { secondDone = true; });
   ASSERT_TRUE(support::pumpUntil([&] { return secondDone; }));
   settle();
   EXPECT_FALSE(firstDone);

@@ -32,7 +32,9 @@ class UiPreferenceClientTest : public support::ServiceTest {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
     client_ = core::ApiClient(platform::HttpClient::create(clock_));
+    session_.update([](core::SessionState::Fields& f) { f.token = "tok-7"; });
   }
+  core::SessionApi api() { return core::SessionApi(session_, client_); }
 
   template <typename T>
   static std::optional<Result<T>> await(std::optional<Result<T>>& slot) {
@@ -42,6 +44,7 @@ class UiPreferenceClientTest : public support::ServiceTest {
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   core::ApiClient client_{nullptr};
+  core::SessionState session_;
 };
 
 TEST_F(UiPreferenceClientTest, GetGivesTheValueMemberOfA200Object) {
@@ -72,8 +75,8 @@ TEST_F(UiPreferenceClientTest, GetGivesTheValueMemberOfA200Object) {
     SCOPED_TRACE(c.name);
     service_->route("GET", kPath, c.answer);
     std::optional<Result<std::optional<json>>> slot;
-    auto call = common::preference_sync::getUiPreference(client_, "tok-7", kKey,
-                                                         [&](auto r) { slot = std::move(r); });
+    auto call =
+        common::preference_sync::getUiPreference(api(), kKey, [&](auto r) { slot = std::move(r); });
     auto outcome = await(slot);
     ASSERT_TRUE(outcome);
     ASSERT_EQ(outcome->has_value(), c.succeeds);
@@ -105,7 +108,7 @@ TEST_F(UiPreferenceClientTest, PutSendsTheValueAndAcceptsOnly200) {
     SCOPED_TRACE(c.name);
     service_->route("PUT", kPath, c.answer);
     std::optional<Result<void>> slot;
-    auto call = common::preference_sync::putUiPreference(client_, "tok-7", kKey, value,
+    auto call = common::preference_sync::putUiPreference(api(), kKey, value,
                                                          [&](auto r) { slot = std::move(r); });
     auto outcome = await(slot);
     ASSERT_TRUE(outcome);

@@ -40,6 +40,7 @@ constexpr std::string_view kServerCodes[] = {
     "api_region_not_found",
     "network_unavailable",
     "request_timeout",
+    "signed_out",
     "invalid_timezone",
     "invalid_date_format",
     "invalid_binance_coin",

@@ -284,9 +284,15 @@ TEST_F(HomeScreen, TheHostSyncsAndMovesIntoTheBuildsCompanyAfterItsFirstFrame) {
   window_->show();
   ASSERT_TRUE(support::pumpUntil([&] { return shown->dashboard() != nullptr; }));
   auto* first = shown->dashboard();
+  // Told when the first dashboard is gone: its successor may take the same address.
+  bool firstGone = false;
+  first->add_destroy_notify_callback(&firstGone, [](void* gone) -> void* {
+    *static_cast<bool*>(gone) = true;
+    return nullptr;
+  });
   ASSERT_TRUE(support::pumpUntil([&] { return session_->fields().tenantId == 7; }))
       << "no move into the build's company";
-  ASSERT_TRUE(support::pumpUntil([&] { return shown->dashboard() != first; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return firstGone && shown->dashboard() != nullptr; }));
   EXPECT_EQ(shown->state().rebuildKey(), "dashboard-1-settings-0");
   auto pulls = [&] {
     int n = 0;

@@ -70,8 +70,10 @@ AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPag
 
   auto& scopeRef = scope_;
   controller_ = std::make_unique<AuthenticatorController>(
-      AccountAreaServices{scope.states.session, scope.states.locale,
-                          pages_.client.value_or(scope.states.session.restClientOrShared())},
+      AccountAreaServices{
+          scope.states.session, scope.states.locale,
+          core::SessionApi(scope.states.session,
+                           pages_.client.value_or(scope.states.session.restClientOrShared()))},
       AuthenticatorController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); },
           .askPassword = [&scopeRef](auto done) { askEnrolmentPassword(scopeRef, done); },

@@ -276,7 +276,9 @@ struct FirstLoginCheck {
       : scope(scope),
         services(std::move(services)),
         check({scope.states.session, scope.states.locale,
-               this->services.client.value_or(scope.states.session.restClientOrShared())}) {}
+               core::SessionApi(
+                   scope.states.session,
+                   this->services.client.value_or(scope.states.session.restClientOrShared()))}) {}
 
   common::ui::AppScope& scope;
   FirstLoginServices services;

@@ -69,7 +69,8 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
   const auto client = services.client.value_or(scope.states.session.restClientOrShared());
   std::string localeTag(scope.states.locale.localizations().localeName());
   return std::make_unique<LeaveCompanyFlow>(
-      AccountAreaServices{scope.states.session, scope.states.locale, client},
+      AccountAreaServices{scope.states.session, scope.states.locale,
+                          core::SessionApi(scope.states.session, client)},
       BrowserServices{.client = client, .clock = scope.clock, .openBrowser = services.openBrowser},
       std::move(localeTag),
       LeaveCompanyFlow::Window{

@@ -46,7 +46,8 @@ LinkedAccountsScreen::LinkedAccountsScreen(common::ui::AppScope& scope,
   const auto client = services_.client.value_or(scope_.states.session.restClientOrShared());
   auto& scopeRef = scope_;
   controller_ = std::make_unique<LinkedAccountsController>(
-      AccountAreaServices{scope.states.session, scope.states.locale, client},
+      AccountAreaServices{scope.states.session, scope.states.locale,
+                          core::SessionApi(scope.states.session, client)},
       BrowserServices{.client = client, .clock = scope.clock, .openBrowser = services_.openBrowser},
       LinkedAccountsController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); },

@@ -84,8 +84,10 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
 
   auto& scopeRef = scope_;
   controller_ = std::make_unique<MyProfileController>(
-      AccountAreaServices{scope.states.session, scope.states.locale,
-                          client.value_or(scope.states.session.restClientOrShared())},
+      AccountAreaServices{
+          scope.states.session, scope.states.locale,
+          core::SessionApi(scope.states.session,
+                           client.value_or(scope.states.session.restClientOrShared()))},
       MyProfileController::Window{
           .showMessage = [&scopeRef](std::string text) { showAreaMessage(scopeRef, text); }});
   viewChanges_ = controller_->view().observe([this](const auto& view) { render(view); });

@@ -74,10 +74,9 @@ class DeleteDialogContent : public Gtk::Box {
 
 class ChangePasswordContent : public Gtk::Box {
  public:
-  ChangePasswordContent(common::ui::AppScope& scope, AccountAreaServices services,
-                        std::optional<std::string> token)
+  ChangePasswordContent(common::ui::AppScope& scope, AccountAreaServices services)
       : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
-        change_(std::move(services), std::move(token),
+        change_(std::move(services),
                 {.showMessage = [&scope](std::string text) { showAreaMessage(scope, text); },
                  .closeDialog = [&scope] { scope.modals.close(std::string("saved")); }}) {
     const auto& texts = common::ui::localizationsOf(scope);
@@ -160,7 +159,8 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
 
 AccountAreaServices ProfilesScreen::areaServices() const {
   return {scope_.states.session, scope_.states.locale,
-          services_.client.value_or(scope_.states.session.restClientOrShared())};
+          core::SessionApi(scope_.states.session,
+                           services_.client.value_or(scope_.states.session.restClientOrShared()))};
 }
 
 void ProfilesScreen::push(const common::ui::ScreenFactory& screen) {
@@ -172,24 +172,22 @@ void ProfilesScreen::push(const common::ui::ScreenFactory& screen) {
 }
 
 void ProfilesScreen::startAccountDeletion() {
-  const auto token = scope_.states.session.token();
   fetchLinkedIdentitiesOrNone(
-      services_.client.value_or(scope_.states.session.restClientOrShared()), token, lookup_,
-      [this, alive = lifetime_.watch(), token](std::optional<nlohmann::json> identities) {
+      areaServices().api, lookup_,
+      [this, alive = lifetime_.watch()](std::optional<nlohmann::json> identities) {
         if (alive.expired()) return;
         // Only a named provider is ever asked; none left means the password.
-        showDeleteDialog(token, identities ? reauthProviderOf(*identities) : std::nullopt);
+        showDeleteDialog(identities ? reauthProviderOf(*identities) : std::nullopt);
       });
 }
 
-void ProfilesScreen::showDeleteDialog(std::optional<std::string> token,
-                                      std::optional<std::string> provider) {
+void ProfilesScreen::showDeleteDialog(std::optional<std::string> provider) {
   auto& scope = scope_;
   const auto client = services_.client.value_or(scope_.states.session.restClientOrShared());
   auto deletion = std::make_shared<AccountDeletion>(
       areaServices(),
       BrowserServices{.client = client, .clock = scope.clock, .openBrowser = services_.openBrowser},
-      std::move(token), std::move(provider),
+      std::move(provider),
       AccountDeletion::Window{
           .showMessage = [&scope](std::string text) { showAreaMessage(scope, std::move(text)); },
           .toSignIn =
@@ -205,13 +203,12 @@ void ProfilesScreen::showDeleteDialog(std::optional<std::string> token,
 }
 
 void ProfilesScreen::startPasswordChange() {
-  const auto token = scope_.states.session.token();
   fetchLinkedIdentitiesOrNone(
-      services_.client.value_or(scope_.states.session.restClientOrShared()), token, lookup_,
-      [this, alive = lifetime_.watch(), token](std::optional<nlohmann::json> identities) {
+      areaServices().api, lookup_,
+      [this, alive = lifetime_.watch()](std::optional<nlohmann::json> identities) {
         if (alive.expired()) return;
         if (!lacksPassword(identities)) {
-          showChangeDialog(token);
+          showChangeDialog();
           return;
         }
         const auto& texts = common::ui::localizationsOf(scope_);
@@ -229,10 +226,9 @@ void ProfilesScreen::startPasswordChange() {
       });
 }
 
-void ProfilesScreen::showChangeDialog(std::optional<std::string> token) {
-  scope_.modals.present(
-      common::ui::ModalKind::Dialog,
-      std::make_unique<ChangePasswordContent>(scope_, areaServices(), std::move(token)));
+void ProfilesScreen::showChangeDialog() {
+  scope_.modals.present(common::ui::ModalKind::Dialog,
+                        std::make_unique<ChangePasswordContent>(scope_, areaServices()));
 }
 
 }  // namespace account::ui

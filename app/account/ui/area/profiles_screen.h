@@ -36,8 +36,8 @@ class ProfilesScreen : public AccountAreaPage {
 
  private:
   void push(const common::ui::ScreenFactory& screen);
-  void showDeleteDialog(std::optional<std::string> token, std::optional<std::string> provider);
-  void showChangeDialog(std::optional<std::string> token);
+  void showDeleteDialog(std::optional<std::string> provider);
+  void showChangeDialog();
   AccountAreaServices areaServices() const;
 
   ProfilesServices services_;

@@ -52,9 +52,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   if (!close_) close_ = [&navigator = scope_.navigator] { navigator.pop(); };
   if (!options.loadCoins) {
     options.loadCoins = [this](std::function<void(common::search::AppSearchState::Coins)> done) {
-      const auto& session = scope_.states.session;
-      const core::ApiClient api = session.restClientOrShared();
-      coinsCall_ = loadSearchCoins(api, session.token(), std::move(done));
+      coinsCall_ = loadSearchCoins(core::SessionApi(scope_.states.session), std::move(done));
     };
   }
   options.language = common::ui::localizationsOf(scope_).language();

@@ -326,8 +326,8 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
 
   switch (row) {
     case Row::Region: {
-      auto& session = scope_.states.session;
-      auto selector = std::make_unique<core::ui::ServerRegionSelector>(scope_, session.token());
+      auto selector =
+          std::make_unique<core::ui::ServerRegionSelector>(scope_, scope_.states.session);
       selector->set_margin_start(6);  // the column of the other rows
       selector->setRowMetrics(scaled(kIconAtBase, textPixels_),
                               scaled(kRowHeightAtBase, textPixels_));
@@ -509,7 +509,7 @@ void SettingsHubScreen::chooseLanguage(const std::string& code) {
   const auto& session = scope_.states.session;
   if (!session.hasToken()) return;
   // The call is ours: closing the screen cancels it, and its answer with it.
-  localeCall_ = putProfileLocale(api_, *session.token(), code,
+  localeCall_ = putProfileLocale(core::SessionApi(scope_.states.session, api_), code,
                                  [this](platform::Result<nlohmann::json> answer) {
                                    if (answer) return;
                                    const auto& texts = common::ui::localizationsOf(scope_);
