@@ -39,7 +39,7 @@ std::shared_ptr<chart::MyChartState> stateOf(int n) {
   auto state = chart::MyChartState::create({});
   state->setScreen({1280, 800, 1.0});
   state->setChartWidth(kWidth);
-  state->chartTimeframe = "1h";
+  state->candles().chartTimeframe = "1h";
   state->model().setCandles(candles(n));
   const auto viewport = chart::initialViewport(state->viewportInputs(), n, std::nullopt);
   state->setChartTransform(viewport.matrix, false);
@@ -59,8 +59,9 @@ struct Panel {
     controller.finishLoad({}, false, std::nullopt, false, 0);
   }
   chart::paint::PricePanelFrame frame() {
-    auto f = chart::paint::buildPricePanelFrame(*state, {kWidth, kHeight, kHeight + 30, 1}, style,
-                                                text, texts::Language::English);
+    auto f = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(*state),
+                                                {kWidth, kHeight, kHeight + 30, 1}, style, text,
+                                                texts::Language::English);
     chart::paint::attachDrawingLayer(f, *state, controller, {}, cache, drawingText, style,
                                      texts::Language::English);
     return f;

@@ -158,7 +158,7 @@ TEST_F(CoinTabBarTest, NamesFromAnotherDeviceShowAsPlainText) {
 TEST_F(CoinTabBarTest, NoTextWidensATab) {
   chart::ChartTabSetup setup;
   setup.label = std::string(300, 'W');
-  state_->tabSetups.push_back({"BTC/USDT", setup});
+  state_->tabs().tabSetups.push_back({"BTC/USDT", setup});
   show({"BTC/USDT", "ETH/USDT"});
   ASSERT_TRUE(exchange_->waitForConnections(kStream, 1));
   ASSERT_FALSE(delivered_.empty());
