@@ -67,20 +67,7 @@ std::string trimTrailingZeros(std::string_view text, int minDecimals) {
 }
 
 std::array<Argb, 3> alternativeTokenColours(common::ChartColor token) {
-  using C = common::ChartColor;
-  switch (token) {
-    case C::Info:
-    case C::TradeEntry:
-    case C::OiShortCovering:
-    case C::PriceLine:
-      return {0xFF00BFA5, 0xFF7CB342, 0xFFEC407A};
-    case C::Caution:
-    case C::EarlyWatch:
-    case C::OpenInterestLine:
-      return {0xFF7CB342, 0xFF00BFA5, 0xFFEC407A};
-    default:
-      return {0xFFEC407A, 0xFF00BFA5, 0xFF7CB342};
-  }
+  return common::tokenAlternatives(token);
 }
 
 Argb defaultUpColour(const common::ColorSet& set) {

@@ -111,7 +111,13 @@ bool isFallingToken(ChartColor token) {
          token == C::OiLongLiquidation;
 }
 
-std::array<Argb, 3> alternativesOf(ChartColor token) {
+std::optional<Argb> overrideIn(const ColorSet& set, ChartColor token) {
+  return set.preferences ? set.preferences->colorOverrideOf(token) : std::nullopt;
+}
+
+}  // namespace
+
+std::array<Argb, 3> tokenAlternatives(ChartColor token) {
   switch (token) {
     case C::Info:
     case C::TradeEntry:
@@ -126,12 +132,6 @@ std::array<Argb, 3> alternativesOf(ChartColor token) {
       return {0xFFEC407A, 0xFF00BFA5, 0xFF7CB342};
   }
 }
-
-std::optional<Argb> overrideIn(const ColorSet& set, ChartColor token) {
-  return set.preferences ? set.preferences->colorOverrideOf(token) : std::nullopt;
-}
-
-}  // namespace
 
 std::string_view risingColorName(RisingColor rising) {
   return rising == RisingColor::Red ? "red" : "green";
@@ -205,7 +205,7 @@ Argb resolveTokenColour(const ColorSet& set, ChartColor token, std::optional<Arg
   const Argb falling = downColor(set, kStandardGreen, kStandardRed);
   auto clashes = [&](Argb c) { return colorsClash(c, rising) || colorsClash(c, falling); };
   if (!clashes(*color)) return *color;
-  for (Argb alternative : alternativesOf(token)) {
+  for (Argb alternative : tokenAlternatives(token)) {
     if (!clashes(alternative)) return alternative;
   }
   return *color;

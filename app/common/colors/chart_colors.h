@@ -3,6 +3,7 @@
 // which colour means rising, and the rule that turns a token into the colour actually drawn.
 // Colours are ARGB integers (alpha in the top byte).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -111,6 +112,9 @@ Argb downColor(const ColorSet& set, Argb green, Argb red);
 
 // Both saturated (S >= 0.35) and bright (V >= 0.3) with hues less than 28 degrees apart.
 bool colorsClash(Argb a, Argb b);
+
+// The three colours a token falls back on, in order, when its own clashes with the candles.
+std::array<Argb, 3> tokenAlternatives(ChartColor token);
 
 // The colour to draw a token with: the user's override, else the caller's or the default
 // colour, else the rising or falling colour; a default that would be mistaken for the user's
