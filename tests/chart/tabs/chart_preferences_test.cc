@@ -15,7 +15,7 @@
 #include "chart/tabs/coin_tabs.h"
 #include "common/text_utilities.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"

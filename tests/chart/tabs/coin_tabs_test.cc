@@ -16,7 +16,7 @@
 #include "chart/tabs/coin_tab_texts.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"

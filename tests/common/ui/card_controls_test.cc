@@ -11,7 +11,7 @@
 
 #include "common/ui/shell/app_style.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
