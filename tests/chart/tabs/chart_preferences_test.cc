@@ -21,6 +21,11 @@
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
 
+// GCC 12 false positives inside the string and optional headers: -Wrestrict on "C" +
+// std::to_string(i), -Wmaybe-uninitialized on a table of optional texts going out of scope.
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 namespace {
 
 using chart::ChartTabSetup;

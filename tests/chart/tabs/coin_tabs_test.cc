@@ -22,6 +22,9 @@
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
 
+// A GCC 12 false positive inside the string header: -Wrestrict on "C" + std::to_string(i).
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace {
 
 using chart::ChartTabSetup;

@@ -41,8 +41,10 @@ using I = indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer() {
-  return support::priceCandlesAnswer(
-      {}, {.timeframes = {"15m", "1h", "4h", "1w", "3M"}, .lastUpdated = "2024-03-05 10:00:00"});
+  support::CandleAnswerExtras extras;
+  extras.timeframes = {"15m", "1h", "4h", "1w", "3M"};
+  extras.lastUpdated = "2024-03-05 10:00:00";
+  return support::priceCandlesAnswer({}, extras);
 }
 
 class ChartHeaderScreen : public support::ScreenTest {
@@ -196,7 +198,7 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
 TEST_F(ChartHeaderScreen, TimeframeChipsAndTheBell) {
   signIn();
   tourSeen();
-  auto& screen = show(1700, 900);
+  show(1700, 900);
   ASSERT_TRUE(loaded());
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("candlestick-timeframe-option:4h"); }));
   click("candlestick-timeframe-option:4h");

@@ -33,9 +33,11 @@ using indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer(int count, bool liquidity = false) {
+  support::CandleAnswerExtras extras;
+  extras.liquidityHeatmap = liquidity;
   return support::priceCandlesAnswer(
       {.count = count, .swing = 900, .period = 9, .kick = 160, .wickUp = 120, .wickDown = 110},
-      {.liquidityHeatmap = liquidity});
+      extras);
 }
 
 class MyChartsPage : public support::ScreenTest {

@@ -20,6 +20,9 @@
 #include "support/manual_clock.h"
 #include "support/temp_preferences.h"
 
+// A GCC 12 false positive inside the string header: -Wrestrict on "r" + std::to_string(i).
+#pragma GCC diagnostic ignored "-Wrestrict"
+
 namespace {
 
 using namespace std::chrono_literals;
