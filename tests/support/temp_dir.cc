@@ -13,6 +13,12 @@ TempDir::TempDir(const std::string& prefix) {
   path_ = pattern;
 }
 
+void TempDir::clear() const {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(path_, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+}
+
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);

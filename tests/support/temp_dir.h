@@ -18,6 +18,8 @@ class TempDir {
   operator const std::filesystem::path&() const { return path_; }
   std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
   std::string string() const { return path_.string(); }
+  // Empties the folder, as a fixture's TearDown does before its SetUp runs again.
+  void clear() const;
 
  private:
   std::filesystem::path path_;

@@ -24,7 +24,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
-#include "support/temp_preferences.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -50,6 +50,7 @@ class PreferenceSyncTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
+    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     sync_ = std::make_unique<core::PreferenceSyncService>(
         core::ApiClient(platform::HttpClient::create(clock_)), *store_, *clock_);
     serveGroup(json::object());
@@ -57,6 +58,8 @@ class PreferenceSyncTest : public support::ServiceTest {
   }
   void TearDown() override {
     sync_.reset();
+    store_.reset();
+    dir_.clear();
     core::failureHooks() = {};
   }
 
@@ -108,7 +111,8 @@ class PreferenceSyncTest : public support::ServiceTest {
   static void settle() { support::pumpFor(150ms); }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  support::TempPreferences store_{"preference-sync", "preferences.sqlite3"};
+  support::TempDir dir_{"preference-sync"};
+  std::unique_ptr<platform::PreferenceStore> store_;
   std::unique_ptr<core::PreferenceSyncService> sync_;
 };
 

@@ -66,6 +66,7 @@ class InViewTest : public testing::Test {
   void TearDown() override {
     closeWindow();
     core::failureHooks() = {};
+    dir_.clear();  // a test may set up again
   }
 
   // Starts the loopback service, healthy and with an empty profile, and names it in the region
