@@ -17,7 +17,7 @@
 #include "chart/ui/panel_column.h"
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/chart_zoom.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "core/rest/api_client.h"
 #include "core/rest/server_base_url.h"
 #include "platform/json_worker.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 
 #include "core/server/region_registry.h"
 #include "platform/storage/preference_store.h"
-#include "support/fake_service.h"
-#include "support/private_session_bus.h"
+#include "support/desktop/private_session_bus.h"
+#include "support/fakes/fake_service.h"
 #endif
 
 namespace {

@@ -23,12 +23,12 @@
 #include "engine/app_entry.h"
 #include "engine/engine.h"
 #include "platform/storage/preference_store.h"
-#include "support/app_window.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
-#include "support/test_network.h"
-#include "support/view_app_host.h"
-#include "support/widgets.h"
+#include "support/screens/app_window.h"
+#include "support/screens/view_app_host.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

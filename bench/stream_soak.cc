@@ -13,9 +13,9 @@
 #include "bench/depth_messages.h"
 #include "market_data/book/order_book_depth_stream.h"
 #include "market_data/rest/exchange_host_pause.h"
-#include "support/fake_exchange.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "chart/watch/watch_list.h"
 #include "market_data/streams/live_price_stream_hub.h"
 #include "platform/clock.h"
-#include "support/market_frames.h"
-#include "support/widgets.h"
+#include "support/fakes/market_frames.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -8,16 +8,25 @@ function(vantyr_bundle_library target)
   install(TARGETS ${target} LIBRARY DESTINATION lib)
 endfunction()
 
-# A GoogleTest program registered with CTest; extra arguments are the libraries it links.
+# The GoogleTest program of one test folder, linked with LIBS. Each of its sources is one CTest
+# entry, PREFIX_<file name>, that runs only that file's tests (test_main's --test_file), so every
+# file's tests keep a process of their own and CTest runs as many at once as there are files.
+# Every source sees tests/support/printers.h first, so a failure prints the records it compares
+# by their fields, the same way in every source of the program.
 function(vantyr_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock test_support_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "VANTYR_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTYR_BUNDLE_DIR=${VANTYR_BUNDLE_DIR}"
-    TIMEOUT 300)
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
-  endif()
+  target_compile_options(${name} PRIVATE "SHELL:-include ${VANTYR_TEST_PRINTERS}")
+  foreach(source ${T_SOURCES})
+    get_filename_component(file ${source} NAME)
+    get_filename_component(stem ${source} NAME_WE)
+    add_test(NAME ${T_PREFIX}_${stem} COMMAND ${name} --test_file=${file})
+    set_tests_properties(${T_PREFIX}_${stem} PROPERTIES
+      ENVIRONMENT "VANTYR_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTYR_BUNDLE_DIR=${VANTYR_BUNDLE_DIR}"
+      TIMEOUT 300)
+    if(T_LABELS)
+      set_tests_properties(${T_PREFIX}_${stem} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+  endforeach()
 endfunction()

@@ -22,8 +22,8 @@
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
 #include "common/time_zone_names.h"
-#include "support/test_browser.h"
-#include "support/test_network.h"
+#include "support/fakes/test_browser.h"
+#include "support/fakes/test_network.h"
 
 namespace {
 

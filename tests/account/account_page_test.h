@@ -11,8 +11,8 @@
 
 #include "account/ui/area/account_pages.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace account_test {
 

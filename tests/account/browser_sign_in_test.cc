@@ -20,11 +20,11 @@
 #include "common/texts/error_localizer.h"
 #include "core/rest/api_error.h"
 #include "platform/storage/preference_store.h"
+#include "support/fakes/test_browser.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
-#include "support/test_browser.h"
 
 namespace {
 

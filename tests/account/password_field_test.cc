@@ -7,7 +7,7 @@
 
 #include "account/ui/password_field.h"
 #include "common/texts/app_localizations.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -213,7 +213,9 @@ TEST_F(Registration, WhatTheAccountCreationAnswers) {
     EXPECT_FALSE(lastBody("/register").contains("company_join_token"));
     support::pumpFor(20ms);
     EXPECT_EQ(returned_.has_value(), closes);
-    if (!closes) EXPECT_TRUE(visible("register_submit_button")) << "not busy, still on details";
+    if (!closes) {
+      EXPECT_TRUE(visible("register_submit_button")) << "not busy, still on details";
+    }
   }
 }
 

@@ -27,13 +27,13 @@
 #include "platform/desktop/url_launcher.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/secure_store.h"
-#include "support/fake_service.h"
-#include "support/in_view_test.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_browser.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_browser.h"
-#include "support/test_network.h"
-#include "support/widgets.h"
+#include "support/screens/in_view_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "core/session/device_context.h"
 #include "core/session/session_fakes.h"
 #include "platform/storage/preference_store.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
 
 namespace {
 

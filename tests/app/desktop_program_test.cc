@@ -17,8 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/private_display.h"
+#include "support/desktop/child_process.h"
+#include "support/desktop/private_display.h"
+#include "support/temp_dir.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -79,8 +80,6 @@ class MapWatch {
 class BundleCopy {
  public:
   explicit BundleCopy(const std::string& env) {
-    char pattern[] = "/tmp/bundle-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
     const fs::path bundle = VANTYR_BUNDLE_DIR;
     fs::copy_file(bundle / "desktop_host", dir_ / "desktop_host");
     fs::create_directory_symlink(bundle / "lib", dir_ / "lib");
@@ -88,7 +87,6 @@ class BundleCopy {
     fs::create_directories(dir_ / "home");
     std::ofstream(dir_ / "assets" / ".env") << env;
   }
-  ~BundleCopy() { fs::remove_all(dir_); }
 
   pid_t start(const std::string& display) {
     const int err = open((dir_ / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -108,7 +106,7 @@ class BundleCopy {
   }
 
  private:
-  fs::path dir_;
+  support::TempDir dir_{"bundle-test"};
 };
 
 class DesktopProgram : public testing::Test {

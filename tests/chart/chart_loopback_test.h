@@ -14,10 +14,10 @@
 #include "core/rest/server_base_url.h"
 #include "core/session/session_state.h"
 #include "market_data/market_data_context.h"
-#include "support/fake_exchange.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace chart::testing {
 

@@ -16,6 +16,7 @@
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ class HomeHost : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/home-host-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
         core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_))), *store_,
         *clock_);
@@ -56,8 +54,6 @@ class HomeHost : public support::ServiceTest {
     sync_.reset();
     layouts_.reset();
     colours_.reset();
-    store_.reset();
-    std::filesystem::remove_all(dir_);
     ServiceTest::TearDown();
   }
 
@@ -88,8 +84,7 @@ class HomeHost : public support::ServiceTest {
   }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"home-host", "p.sqlite3"};
   std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;
   core::SessionState session_;
   core::AppForegroundState foreground_{*clock_};

@@ -11,7 +11,7 @@ if(NOT TARGET e2e_driver)
     VANTYR_E2E_SCREENS_DIR="${CMAKE_BINARY_DIR}/e2e-screens")
   # Put into the shipped program by the walks only; links the program's own library so the
   # test network reaches the sessions it makes.
-  add_library(e2e_test_network SHARED e2e/test_network_preload.cc support/test_network.cc)
+  add_library(e2e_test_network SHARED e2e/test_network_preload.cc support/fakes/test_network.cc)
   target_include_directories(e2e_test_network PRIVATE ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(e2e_test_network PRIVATE
     VANTYR_TEST_CERT_DIR="${CMAKE_BINARY_DIR}/test-certs")

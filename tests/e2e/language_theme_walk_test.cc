@@ -52,10 +52,11 @@ class LanguageThemeWalk : public Walk {
     for (const auto& cut : user().cutTexts()) ADD_FAILURE() << "cut: " << cut;
     const auto brightness = user().windowBrightness();
     ASSERT_TRUE(brightness);
-    if (light)
+    if (light) {
       EXPECT_GT(*brightness, 0.6) << "not the light theme";
-    else
+    } else {
       EXPECT_LT(*brightness, 0.35) << "not the dark theme";
+    }
   }
 };
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "e2e/walk.h"
-#include "support/fake_exchange.h"
+#include "support/fakes/fake_exchange.h"
 
 namespace e2e {
 namespace {

@@ -6,7 +6,7 @@
 #include <future>
 
 #include "e2e/walk.h"
-#include "support/test_browser.h"
+#include "support/fakes/test_browser.h"
 
 namespace e2e {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "support/test_network.h"
+#include "support/fakes/test_network.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the member's own choice no longer follows; with no portal the toolkit's setting stands.
 
 #include "e2e/walk.h"
-#include "support/fake_settings_portal.h"
+#include "support/desktop/fake_settings_portal.h"
 
 namespace e2e {
 namespace {

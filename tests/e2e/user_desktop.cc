@@ -12,7 +12,7 @@
 
 #include "core/server/region_registry.h"
 #include "platform/storage/preference_store.h"
-#include "support/child_process.h"
+#include "support/desktop/child_process.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xatom.h>
@@ -113,8 +113,6 @@ bool UserDesktop::start(std::string* whyNot) {
   auto connection = bus_->connect();
   if (!connection) return *whyNot = "the session bus cannot be reached", false;
 
-  char pattern[] = "/tmp/e2e-desktop-XXXXXX";
-  dir_ = mkdtemp(pattern);
   fs::create_directories(dir_ / "run");
   chmod((dir_ / "run").c_str(), 0700);
   const std::vector<std::string> env = {"HOME=" + dir_.string(),
@@ -145,7 +143,6 @@ UserDesktop::~UserDesktop() {
   user_.reset();
   for (auto it = helpers_.rbegin(); it != helpers_.rend(); ++it) support::stopProcess(*it);
   bus_.reset();
-  if (!dir_.empty()) fs::remove_all(dir_);
 }
 
 void UserDesktop::release() { instance().reset(); }

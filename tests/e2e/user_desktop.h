@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "e2e/desktop_user.h"
-#include "support/fake_service.h"
-#include "support/private_display.h"
-#include "support/private_session_bus.h"
+#include "support/desktop/private_display.h"
+#include "support/desktop/private_session_bus.h"
+#include "support/fakes/fake_service.h"
+#include "support/temp_dir.h"
 
 namespace e2e {
 
@@ -45,7 +46,7 @@ class UserDesktop {
 
   support::PrivateDisplay display_;
   std::unique_ptr<support::PrivateSessionBus> bus_;
-  std::filesystem::path dir_;
+  support::TempDir dir_{"e2e-desktop"};
   std::vector<pid_t> helpers_;
   std::unique_ptr<DesktopUser> user_;
 };

@@ -19,7 +19,8 @@
 
 #include "e2e/desktop_user.h"
 #include "e2e/user_desktop.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/temp_dir.h"
 
 namespace e2e {
 
@@ -37,8 +38,6 @@ class Walk : public testing::Test {
     if (!desktop_) GTEST_SKIP() << whyNot;
     service_ = startService("api.vantyr.test");
     ASSERT_TRUE(service_);
-    char pattern[] = "/tmp/e2e-home-XXXXXX";
-    home_ = mkdtemp(pattern);
     run_ = std::make_unique<ProgramRun>(*desktop_, home_);
     run_->cacheRegions({{"test", "Test", service_->baseUrl()}});
   }
@@ -54,7 +53,6 @@ class Walk : public testing::Test {
       }
     }
     run_.reset();
-    if (!home_.empty()) std::filesystem::remove_all(home_);
   }
 
   // A service answering what the program asks at start and on sign-in.
@@ -219,7 +217,7 @@ class Walk : public testing::Test {
 
   UserDesktop* desktop_ = nullptr;
   std::unique_ptr<FakeService> service_;
-  std::filesystem::path home_;
+  support::TempDir home_{"e2e-home"};
   std::unique_ptr<ProgramRun> run_;
 };
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "e2e/walk.h"
-#include "support/fake_exchange.h"
-#include "support/market_frames.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/market_frames.h"
 
 namespace e2e {
 namespace {

@@ -19,8 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/private_display.h"
+#include "support/desktop/child_process.h"
+#include "support/desktop/private_display.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ using namespace std::chrono_literals;
 
 class ProbeRun {
  public:
-  ProbeRun() {
-    char dirTemplate[] = "/tmp/host-probe-XXXXXX";
-    dir_ = mkdtemp(dirTemplate);
-    out_ = dir_ + "/out.jsonl";
-  }
-  ~ProbeRun() { std::filesystem::remove_all(dir_); }
+  ProbeRun() : out_(dir_.string() + "/out.jsonl") {}
 
   pid_t start(const PrivateDisplay& display, const std::vector<std::string>& arguments,
               bool hold = false, const std::vector<std::string>& extraEnv = {}) {
@@ -49,7 +45,7 @@ class ProbeRun {
     env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     return support::spawnProcess(argv, env);
   }
-  const std::string& dir() const { return dir_; }
+  std::string dir() const { return dir_.string(); }
 
   std::vector<json> lines(std::string_view event) const {
     std::vector<json> found;
@@ -71,7 +67,7 @@ class ProbeRun {
   }
 
  private:
-  std::string dir_;
+  support::TempDir dir_{"host-probe"};
   std::string out_;
 };
 

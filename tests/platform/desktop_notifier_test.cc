@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/fake_notification_server.h"
+#include "support/desktop/fake_notification_server.h"
+#include "support/desktop/private_session_bus.h"
 #include "support/main_loop.h"
-#include "support/private_session_bus.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "platform/net/http_body_text.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 

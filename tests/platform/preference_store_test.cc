@@ -27,6 +27,7 @@
 #include <grp.h>
 
 #include "preference_burst.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -39,13 +40,9 @@ using platform::PreferenceStore;
 class PreferenceStoreTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "preferences-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     folder_ = root_ / "vantyr";  // not there yet: the store makes it
     file_ = folder_ / "preferences.sqlite3";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::unique_ptr<PreferenceStore> open() { return PreferenceStore::open(file_); }
 
@@ -62,7 +59,8 @@ class PreferenceStoreTest : public testing::Test {
     return found;
   }
 
-  fs::path root_, folder_, file_;
+  support::TempDir root_{"preferences"};
+  fs::path folder_, file_;
 };
 
 std::string readFile(const fs::path& path) {

@@ -10,9 +10,9 @@
 
 #include "platform/net/http_client.h"
 #include "platform/net/session_setup_hook.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
-#include "support/test_network.h"
 
 namespace {
 

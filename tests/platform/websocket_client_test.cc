@@ -6,10 +6,10 @@
 
 #include <random>
 
-#include "support/fake_exchange.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "plugins/file_selector/file_pattern.h"
 #include "plugins/file_selector/file_selector_plugin.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/engine.h"
 #include "platform/storage/secure_store.h"
 #include "plugins/secure_storage/secure_storage_plugin.h"
+#include "support/desktop/secret_service.h"
 #include "support/main_loop.h"
-#include "support/secret_service.h"
 
 namespace {
 

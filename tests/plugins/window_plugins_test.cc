@@ -15,7 +15,7 @@
 #include "plugins/window_manager/window_manager_plugin.h"
 #include "plugins/window_to_front/window_to_front_plugin.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "support/fake_exchange.h"
-#include "support/test_network.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/test_network.h"
 
 namespace support {
 

@@ -9,8 +9,8 @@
 
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
-#include "support/fake_service.h"
-#include "support/test_network.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 
 namespace support {
 

@@ -1,12 +1,13 @@
 #pragma once
-// A fresh folder under /tmp for one test and a preference store in it; the store closes before
-// the folder goes, when the holder does.
+// A fresh folder under /tmp for one test (TempDir) and a preference store in it; the store
+// closes before the folder goes, when the holder does.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/storage/preference_store.h"
+#include "support/temp_dir.h"
 
 namespace support {
 
@@ -26,7 +27,7 @@ class TempPreferences {
   void reopen();
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_;
   std::string fileName_;
   std::unique_ptr<platform::PreferenceStore> store_;
 };

@@ -68,11 +68,10 @@ void FirstLoginDialogController::back() {
 }
 
 void FirstLoginDialogController::agree() {
-  auto view = view_.value();
-  if (!onAgreementPage() || !view.agreed || view.busy) return;
-  view.busy = true;
-  view.error.reset();
-  view_.set(view);
+  const auto& shown = view_.value();
+  if (!onAgreementPage() || !shown.agreed || shown.busy) return;
+  // Built whole: GCC 12 takes a copied, just-reset optional for maybe uninitialised.
+  view_.set(View{.page = shown.page, .agreed = true, .busy = true, .error = std::nullopt});
   auto finished = [this, alive = lifetime_.watch()](platform::Result<void> accepted) {
     if (alive.expired()) return;
     auto view = view_.value();

@@ -73,8 +73,8 @@ class RegistrationController {
   void show(std::string text, bool replace = false) const {
     if (window_.showMessage) window_.showMessage(std::move(text), replace);
   }
-  void close(std::optional<nlohmann::json> result) const {
-    if (window_.close) window_.close(std::move(result));
+  void close(const std::optional<nlohmann::json>& result) const {
+    if (window_.close) window_.close(result);
   }
   const texts::AppLocalizations& texts() const { return services_.locale.localizations(); }
 

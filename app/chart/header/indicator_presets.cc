@@ -66,6 +66,7 @@ const texts::TextRow& customPresetHint() { return kCustomHint; }
 
 std::vector<I> pinnableIndicatorIds(const MyChartState& state) {
   std::vector<I> ids = {I::Ma, I::Ema, I::Bbi, I::Boll, I::Sar, I::Dc, I::Kc, I::Ichimoku, I::Td};
+  ids.reserve(ids.size() + subPanelIndicatorIds.size() + 6);
   ids.insert(ids.end(), subPanelIndicatorIds.begin(), subPanelIndicatorIds.end());
   ids.insert(ids.end(), {I::Sr, I::Swing, I::RsiDiv, I::Supertrend});
   if (state.smcOverlayAvailable()) ids.push_back(I::Smc);

@@ -47,8 +47,8 @@ std::string formatWallLevel(const std::optional<market_data::LiquidityLevel>& le
 std::string imbalanceText(double bid, double ask, texts::Language language) {
   if (!(bid + ask > 0)) return "—";
   const long n = std::lround((bid - ask) / (bid + ask) * 100);
-  if (n < 0) return "+" + std::to_string(-n) + std::string(lt::kImbalanceAsks.form(language));
-  return "+" + std::to_string(n) + std::string(lt::kImbalanceBids.form(language));
+  const auto& side = n < 0 ? lt::kImbalanceAsks : lt::kImbalanceBids;
+  return fmt::format("+{}{}", n < 0 ? -n : n, side.form(language));
 }
 
 std::vector<std::string> liquidityStatusLines(texts::Language language,

@@ -336,7 +336,9 @@ std::string fixed(double value, int decimals) {
 }
 
 std::string signedFixed(double value, int decimals) {
-  return (value >= 0 ? "+" : "") + fixed(value, decimals);
+  std::string text = value >= 0 ? "+" : "";
+  text += fixed(value, decimals);
+  return text;
 }
 
 std::string formatPercentAxisLabel(double value) {

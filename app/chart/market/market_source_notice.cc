@@ -27,7 +27,7 @@ std::optional<std::string> marketSourceNoticeText(
               std::string(tx::kBackupTail.form(language));
   if (symbol && symbolUnavailable) {
     const auto coin = symbol->substr(0, symbol->find('/'));
-    text += " " + std::string(coin) + std::string(tx::kCoinUnavailable.form(language));
+    text.append(" ").append(coin).append(tx::kCoinUnavailable.form(language));
   }
   return text;
 }

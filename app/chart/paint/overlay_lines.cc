@@ -13,22 +13,22 @@ using indicators::hasValue;
 std::vector<std::pair<int, int>> supertrendSegments(std::span<const double> values,
                                                     std::span<const double> flipped) {
   std::vector<std::pair<int, int>> segments;
-  std::optional<int> start;
+  int start = -1;  // the open segment's first index, or -1 for none
   const int n = static_cast<int>(values.size());
   for (int j = 0; j < n; ++j) {
     if (!hasValue(values[j])) {
-      if (start) segments.emplace_back(*start, j - 1);
-      start.reset();
+      if (start >= 0) segments.emplace_back(start, j - 1);
+      start = -1;
       continue;
     }
     const bool flip = j < static_cast<int>(flipped.size()) && flipped[j] == 1;
-    if (start && flip) {
-      segments.emplace_back(*start, j - 1);
-      start.reset();
+    if (start >= 0 && flip) {
+      segments.emplace_back(start, j - 1);
+      start = -1;
     }
-    if (!start) start = j;
+    if (start < 0) start = j;
   }
-  if (start) segments.emplace_back(*start, n - 1);
+  if (start >= 0) segments.emplace_back(start, n - 1);
   return segments;
 }
 

@@ -76,7 +76,8 @@ void paintSupportResistanceZones(cairo_t* cr,
       cairo_line_to(cr, w.width, std::round(y) + 0.5);
     }
     cairo_stroke(cr);
-    const std::string label = (z.resistance ? "R" : "S") + std::to_string(z.rank);
+    std::string label = z.resistance ? "R" : "S";
+    label += std::to_string(z.rank);
     const auto size = text.measure(label, style.fontSize, 600);
     const double y = std::clamp((top + bottom) / 2 - size.height / 2, 0.0,
                                 std::max(0.0, w.height - size.height));

@@ -63,7 +63,7 @@ std::string precisionText(double number, int digits) {
   if (!std::isfinite(number)) return doubleText(number);
   const auto guarded = charsOf(number, std::chars_format::scientific, digits - 1 + kGuardDigits);
   std::string_view sci = guarded;
-  std::string sign;
+  std::string_view sign;
   if (sci.front() == '-') {
     sign = "-";
     sci.remove_prefix(1);
@@ -96,7 +96,7 @@ std::string precisionText(double number, int digits) {
     std::from_chars(ex.data() + (ex.front() == '+' ? 1 : 0), ex.data() + ex.size(), exponent);
   }
   if (number == 0) exponent = 0;
-  std::string out = sign;
+  std::string out(sign);
   if (exponent < -6 || exponent >= digits) {
     out.push_back(mantissa.front());
     if (mantissa.size() > 1) out.append(".").append(mantissa, 1);

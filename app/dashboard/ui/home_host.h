@@ -6,6 +6,7 @@
 // also moves the member once into the build's company.
 
 #include <memory>
+#include <string>
 
 #include <gtkmm.h>
 
@@ -28,6 +29,9 @@ class HomeHost : public Gtk::Box {
   HomeHostState& state() { return *state_; }
   // The dashboard on screen, or null while the host waits.
   HomeDashboardScreen* dashboard() { return dashboard_.get(); }
+  // The rebuild key the dashboard on screen was made for ("" while the host waits): a new
+  // dashboard may take the address of the one it replaces, so this tells a rebuild.
+  const std::string& shownKey() const { return shownKey_; }
 
  private:
   void render();

@@ -20,11 +20,11 @@
 #include "chart/model/my_chart_state.h"
 #include "common/time_zone_names.h"
 #include "core/rest/server_base_url.h"
-#include "support/fake_exchange.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chart/tabs/chart_preferences.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
@@ -117,7 +117,9 @@ TEST_F(IndicatorPresetsTest, EachPresetSignedInIsDetectedAndPushed) {
     EXPECT_EQ(s.indicators().enabledIndicators, c.enabled);
     EXPECT_EQ(chart::detectChartPreset(s), c.preset);
     ASSERT_TRUE(support::pumpUntil([&] { return puts().size() == n + 1; }));
-    if (!c.pushed.empty()) EXPECT_EQ(puts()[n]["value"], json(c.pushed));
+    if (!c.pushed.empty()) {
+      EXPECT_EQ(puts()[n]["value"], json(c.pushed));
+    }
     ++n;
   }
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace chart::paint::testing {
 

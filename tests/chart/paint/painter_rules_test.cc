@@ -176,6 +176,9 @@ TEST(OverlayLabelPlacement, SwingChipsStandBesideTheirBoxes) {
   EXPECT_FALSE(overlap(labels[0].rect, labels[1].rect));
 }
 
+// A GCC 12 false positive inside <vector> when a fresh series' columns grow.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 TEST(PriceLegend, LinesOfOneCandle) {
   const ChartStyle style;
   LegendInputs in;
@@ -212,6 +215,7 @@ TEST(PriceLegend, LinesOfOneCandle) {
   in.candle.reset();
   EXPECT_TRUE(buildLegendLines(in, style, texts::Language::English).empty());
 }
+#pragma GCC diagnostic pop
 
 TEST(PriceLegend, LiquidityLinesNameTheOverlayOnceAndKeepRoomForTheButton) {
   const ChartStyle style;

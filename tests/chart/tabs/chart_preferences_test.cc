@@ -15,11 +15,16 @@
 #include "chart/tabs/coin_tabs.h"
 #include "common/text_utilities.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
+
+// GCC 12 false positives inside the string and optional headers: -Wrestrict on "C" +
+// std::to_string(i), -Wmaybe-uninitialized on a table of optional texts going out of scope.
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 

@@ -16,11 +16,14 @@
 #include "chart/tabs/coin_tab_texts.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
+
+// A GCC 12 false positive inside the string header: -Wrestrict on "C" + std::to_string(i).
+#pragma GCC diagnostic ignored "-Wrestrict"
 
 namespace {
 

@@ -33,6 +33,9 @@ void wire(Selector& s) {
   s.options.onChange = [&s](const std::string& value) { s.picked.push_back(value); };
 }
 
+// A GCC 12 false positive inside <optional> when this table of optional texts goes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(LinkedCoinFollower, OneStepByCase) {
   const LinkedCoinView eth{true, false, "ETH/USDT"};
   const struct Case {
@@ -75,6 +78,7 @@ TEST(LinkedCoinFollower, OneStepByCase) {
   LinkedCoinFollower follower;
   EXPECT_FALSE(follower.follow(eth, nullptr, true)) << "no selector";
 }
+#pragma GCC diagnostic pop
 
 TEST(LinkedCoinFollower, ThreeMoreTriesWhileAnotherCoinStaysThenWaitsForTheNextCoin) {
   auto s = selector("BTCUSDT");

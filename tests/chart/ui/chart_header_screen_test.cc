@@ -28,10 +28,10 @@
 #include "common/ui/shell/app_style.h"
 #include "indicators/indicator_catalogue.h"
 #include "market_data/rest/rest_rate_limiter.h"
-#include "support/candle_answers.h"
+#include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ using I = indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer() {
-  return support::priceCandlesAnswer(
-      {}, {.timeframes = {"15m", "1h", "4h", "1w", "3M"}, .lastUpdated = "2024-03-05 10:00:00"});
+  support::CandleAnswerExtras extras;
+  extras.timeframes = {"15m", "1h", "4h", "1w", "3M"};
+  extras.lastUpdated = "2024-03-05 10:00:00";
+  return support::priceCandlesAnswer({}, extras);
 }
 
 class ChartHeaderScreen : public support::ScreenTest {
@@ -51,6 +53,7 @@ class ChartHeaderScreen : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    afterClick_ = 60ms;
     ASSERT_TRUE(common::loadTimeZoneDatabase());
     // The member's zone, signed in or not: the candle times are shown in it.
     session_->update([](core::SessionState::Fields& f) { f.timeZone = "UTC"; });
@@ -100,13 +103,6 @@ class ChartHeaderScreen : public support::ScreenTest {
     window_->show_all();
     return *screen_;
   }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
-  bool mapped(const std::string& name) {
-    auto* widget = find(name);
-    return widget && gtk_widget_get_mapped(widget);
-  }
   bool loaded() {
     const bool done = support::pumpUntil([&] {
       auto& s = screen_->view().state();
@@ -121,12 +117,6 @@ class ChartHeaderScreen : public support::ScreenTest {
                     << service_->requests().size();
     }
     return done;
-  }
-  void click(const std::string& name) {
-    auto* widget = find(name);
-    ASSERT_TRUE(widget) << name;
-    gtk_button_clicked(GTK_BUTTON(widget));
-    support::pumpFor(60ms);
   }
 
   // Empty when mapped at its natural width and inside the visible part of any scrolled row
@@ -208,7 +198,7 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
 TEST_F(ChartHeaderScreen, TimeframeChipsAndTheBell) {
   signIn();
   tourSeen();
-  auto& screen = show(1700, 900);
+  show(1700, 900);
   ASSERT_TRUE(loaded());
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("candlestick-timeframe-option:4h"); }));
   click("candlestick-timeframe-option:4h");
@@ -383,9 +373,10 @@ TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) 
     EXPECT_EQ(legend >> 24, 0xFFu) << std::hex << legend;
     if (!legendFill) legendFill = legend;
     EXPECT_EQ(legend, *legendFill) << std::hex << legend;
-    if (t.picture)
+    if (t.picture) {
       EXPECT_TRUE(
           support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(t.picture)));
+    }
   }
 }
 

@@ -19,10 +19,10 @@
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/time_zone_names.h"
+#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
-#include "support/private_display.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 // Xlib's macros clash with the toolkit's headers: after them.
 #include <X11/extensions/XTest.h>

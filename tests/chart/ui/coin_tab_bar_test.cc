@@ -18,10 +18,11 @@
 #include "chart/tabs/coin_tabs.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "support/exchange_test.h"
+#include "support/fakes/market_frames.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/market_frames.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
+#include "support/screens/window_test.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ using market_data::LivePriceStreamHub;
 
 constexpr const char* kStream = "/market/stream";
 
-class CoinTabBarTest : public support::ExchangeTest {
+class CoinTabBarTest : public support::ExchangeTest, protected support::ScreenWindow {
  protected:
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
@@ -81,9 +82,6 @@ class CoinTabBarTest : public support::ExchangeTest {
     support::pumpFor(50ms);
     return *bar_;
   }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
   std::string text(const std::string& chip, int index) {
     // The chip's labels in order: name, price, change.
     std::vector<GtkWidget*> labels;
@@ -106,7 +104,6 @@ class CoinTabBarTest : public support::ExchangeTest {
   std::shared_ptr<LivePriceStreamHub> hub_;
   core::SessionState session_;
   std::shared_ptr<MyChartState> state_;
-  std::unique_ptr<Gtk::Window> window_;
   chart::ui::CoinTabBar* bar_ = nullptr;
 };
 

@@ -11,21 +11,21 @@
 #include <memory>
 
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
+#include "support/screens/window_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-class LiquiditySheetScreen : public testing::Test {
+class LiquiditySheetScreen : public support::WindowTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
-    char pattern[] = "/tmp/liquidity-sheet-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    afterClick_ = 100ms;  // the change and the rebuild land on later turns
     chart::MyChartState::Services services;
     services.preferences = store_.get();
     state_ = chart::MyChartState::create(std::move(services));
@@ -40,22 +40,10 @@ class LiquiditySheetScreen : public testing::Test {
     window_.reset();
     modals_.reset();
     state_.reset();
-    store_.reset();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   void open() {
     chart::ui::openChartLiquiditySheet(*modals_, state_, texts::Language::English, picker_);
     ASSERT_TRUE(support::pumpUntil([&] { return find("liquidity-done") != nullptr; }));
-  }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
-  void click(const std::string& name) {
-    auto* widget = find(name);
-    ASSERT_TRUE(widget) << name;
-    gtk_button_clicked(GTK_BUTTON(widget));
-    // The change and the rebuild land on later turns.
-    support::pumpFor(100ms);
   }
   std::optional<json> stored() {
     const auto value = store_->get("price_liquidity_settings_ana@example.com");
@@ -63,11 +51,9 @@ class LiquiditySheetScreen : public testing::Test {
     return json::parse(value->get<std::string>());
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
+  support::TempPreferences store_{"liquidity-sheet", "preferences.sqlite3"};
   std::shared_ptr<chart::MyChartState> state_;
   std::unique_ptr<common::ui::ModalHost> modals_;
-  std::unique_ptr<Gtk::Window> window_;
   common::ui::ColourPicker picker_;
 };
 

@@ -18,8 +18,8 @@
 #include "chart/ui/panel_column.h"
 #include "common/time_zone_names.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -112,9 +112,6 @@ class MarketPanelsPage : public support::ScreenTest {
     return *screen_;
   }
 
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
   chart::ui::SubPanelWidget* panel(ChartIndicatorId id) {
     auto* column = screen_->view().panelColumn();
     return column ? column->subPanel(id) : nullptr;

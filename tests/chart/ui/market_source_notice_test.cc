@@ -13,7 +13,7 @@
 #include "chart/market/market_source_notice.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "chart/paint/chart_image.h"
 #include "common/time_zone_names.h"
 #include "market_data/book/order_book_depth_stream.h"
-#include "support/candle_answers.h"
+#include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -33,9 +33,11 @@ using indicators::ChartIndicatorId;
 using nlohmann::json;
 
 std::string candlesAnswer(int count, bool liquidity = false) {
+  support::CandleAnswerExtras extras;
+  extras.liquidityHeatmap = liquidity;
   return support::priceCandlesAnswer(
       {.count = count, .swing = 900, .period = 9, .kick = 160, .wickUp = 120, .wickDown = 110},
-      {.liquidityHeatmap = liquidity});
+      extras);
 }
 
 class MyChartsPage : public support::ScreenTest {
@@ -62,13 +64,6 @@ class MyChartsPage : public support::ScreenTest {
     window_->add(*navigator_);
     window_->show_all();
     return *screen_;
-  }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
-  bool mapped(const std::string& name) {
-    auto* widget = find(name);
-    return widget && gtk_widget_get_mapped(widget);
   }
   bool drawn() {
     return support::pumpUntil([&] {

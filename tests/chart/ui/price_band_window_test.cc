@@ -22,7 +22,7 @@
 #include "chart/viewport/chart_zoom.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 // Xlib's macros clash with the toolkit's headers: after them.
 #include <gdk/gdkx.h>

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -50,9 +50,6 @@ class TextInputDialogTest : public support::ScreenTest {
                                      result_ = std::move(result);
                                    });
     support::pumpFor(30ms);
-  }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
   }
   GtkEntry* field() { return GTK_ENTRY(find("chart-tab-name")); }
 

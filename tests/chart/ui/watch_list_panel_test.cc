@@ -17,10 +17,12 @@
 
 #include "platform/storage/preference_store.h"
 #include "support/exchange_test.h"
+#include "support/fakes/market_frames.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/market_frames.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
+#include "support/screens/window_test.h"
+#include "support/temp_preferences.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ using support::FakeService;
 
 constexpr const char* kTickers = "/market/stream";
 
-class WatchListPanelTest : public support::ExchangeTest {
+class WatchListPanelTest : public support::ExchangeTest, protected support::ScreenWindow {
  protected:
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
@@ -90,9 +92,6 @@ class WatchListPanelTest : public support::ExchangeTest {
                       symbol, market_data::AggTradeStream::create(std::move(o)), {.clock = clock_});
                 },
             .lifecycle = &lifecycle_});
-    char pattern[] = "/tmp/watch-panel-XXXXXX";
-    dir_ = mkdtemp(pattern);
-    store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
   }
 
   void TearDown() override {
@@ -101,8 +100,6 @@ class WatchListPanelTest : public support::ExchangeTest {
     trades_.reset();
     depth_.reset();
     hub_.reset();
-    store_.reset();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   void serve(const std::string& path, const std::string& body) {
@@ -141,9 +138,7 @@ class WatchListPanelTest : public support::ExchangeTest {
   std::unique_ptr<market_data::DepthStreamManager> depth_;
   std::unique_ptr<market_data::AggTradeStreamManager> trades_;
   std::function<void(std::string)> delivered_;
-  std::filesystem::path dir_;
-  std::unique_ptr<platform::PreferenceStore> store_;
-  std::unique_ptr<Gtk::Window> window_;
+  support::TempPreferences store_{"watch-panel", "preferences.sqlite3"};
   WatchListPanel* panel_ = nullptr;
 };
 

@@ -26,10 +26,27 @@ Extremes extremes(double low, double high) {
   return e;
 }
 
+// A window's candles and lines on a panel of `panelHeight`; the rest as a panel has them.
+PricePanelRangeInputs inputs(Extremes candles, Extremes lines, double panelHeight) {
+  PricePanelRangeInputs in;
+  in.candles = candles, in.lines = lines, in.panelHeight = panelHeight;
+  return in;
+}
+
+// A table row's inputs: a window's three values, or whole inputs.
+struct RowInputs {
+  RowInputs(Extremes candles, Extremes lines, double panelHeight)
+      : in(inputs(candles, lines, panelHeight)) {}
+  RowInputs(PricePanelRangeInputs whole) : in(std::move(whole)) {}
+  operator const PricePanelRangeInputs&() const { return in; }
+  PricePanelRangeInputs in;
+};
+
 TEST(PricePanelRange, Table) {
   const Extremes none;
   const auto td = [](double panelHeight) {
-    PricePanelRangeInputs in{extremes(90, 110), {}, panelHeight, 28, 11, true};
+    PricePanelRangeInputs in = inputs(extremes(90, 110), {}, panelHeight);
+    in.tdCountsShown = true;
     return in;
   };
   // The TD room at H = 500: plot 398, d = (16.5 + 24) / 398; six passes of widening.
@@ -40,13 +57,13 @@ TEST(PricePanelRange, Table) {
     tdMin = std::min(tdMin, 90 - e);
     tdMax = std::max(tdMax, 110 + e);
   }
-  PricePanelRangeInputs held{extremes(90, 110), none, 500};
+  PricePanelRangeInputs held = inputs(extremes(90, 110), none, 500);
   held.heldMax = 130;
   PricePanelRangeInputs narrowPanel = td(150);
   narrowPanel.timeAxisHeight = 22;  // h = 54 < 120: no room
   const struct {
     const char* name;
-    PricePanelRangeInputs in;
+    RowInputs in;
     double min, max;
   } cases[] = {
       {"one candle, high = low = 100", {extremes(100, 100), none, 500}, 99, 101},
@@ -67,9 +84,9 @@ TEST(PricePanelRange, Table) {
     EXPECT_NEAR(range->min, c.min, 1e-9) << c.name;
     EXPECT_NEAR(range->max, c.max, 1e-9) << c.name;
   }
-  EXPECT_GT(chart::pricePanelRange({extremes(0.02, 0.02), none, 500})->min, 0)
+  EXPECT_GT(chart::pricePanelRange(inputs(extremes(0.02, 0.02), none, 500))->min, 0)
       << "a flat coin below 1 never gets a negative axis";
-  EXPECT_FALSE(chart::pricePanelRange({none, none, 500}));
+  EXPECT_FALSE(chart::pricePanelRange(inputs(none, none, 500)));
   EXPECT_NEAR(chart::tdLabelRoom(td(227)), 0.3, 1e-12) << "capped at 0.3 (plot 125)";
 }
 
@@ -188,10 +205,12 @@ TEST(ChartPointer, PointsAndClears) {
   EXPECT_EQ(pointer.track(*state, {PointerEventKind::Move, 1.0, 101.0, 0, 0}, false),
             InvalidationLevel::None);
   state->viewport().isPinching = true;
-  EXPECT_EQ(pointer.track(*state, {PointerEventKind::End}, true), InvalidationLevel::None);
+  EXPECT_EQ(pointer.track(*state, {PointerEventKind::End, std::nullopt, std::nullopt, 0, 0}, true),
+            InvalidationLevel::None);
   state->viewport().isPinching = false;
   EXPECT_EQ(state->viewport().pointedCandleIndex, 5);
-  EXPECT_EQ(pointer.track(*state, {PointerEventKind::End}, true), InvalidationLevel::Data);
+  EXPECT_EQ(pointer.track(*state, {PointerEventKind::End, std::nullopt, std::nullopt, 0, 0}, true),
+            InvalidationLevel::Data);
   EXPECT_FALSE(state->viewport().pointedCandleIndex);
   EXPECT_FALSE(pointer.price());
   EXPECT_FALSE(pointer.time());

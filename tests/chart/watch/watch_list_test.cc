@@ -14,6 +14,7 @@
 #include "chart/watch/watch_list_texts.h"
 #include "common/time_zone_names.h"
 #include "platform/storage/preference_store.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ chart::WatchQuotes quotesFrom(const std::map<std::string, TickerQuote>& table) {
 }
 
 TEST(WatchListSort, ThreeTapsGoFirstDirectionReversedOffAndTheStoreFollows) {
-  char pattern[] = "/tmp/watch-list-sort-XXXXXX";
-  const std::filesystem::path dir = mkdtemp(pattern);
+  const support::TempDir dir{"watch-list-sort"};
   {
     auto store = platform::PreferenceStore::open(dir / "preferences.sqlite3");
     const struct {
@@ -68,7 +68,6 @@ TEST(WatchListSort, ThreeTapsGoFirstDirectionReversedOffAndTheStoreFollows) {
     chart::storeWatchListExpanded(*store, true);
     EXPECT_TRUE(chart::readWatchListPreferences(*store).expanded);
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WatchListSort, StoredTextsReadBackLeniently) {

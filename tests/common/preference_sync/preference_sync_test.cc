@@ -19,11 +19,12 @@
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
 #include "core/startup/app_foreground_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
-#include "support/test_network.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ class PreferenceSyncTest : public support::ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/preference-sync-XXXXXX";
-    dir_ = mkdtemp(pattern);
     store_ = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
     sync_ = std::make_unique<common::preference_sync::PreferenceSyncService>(
         core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_))), *store_,
@@ -61,7 +60,7 @@ class PreferenceSyncTest : public support::ServiceTest {
   void TearDown() override {
     sync_.reset();
     store_.reset();
-    std::filesystem::remove_all(dir_);
+    dir_.clear();
     core::failureHooks() = {};
   }
 
@@ -119,7 +118,7 @@ class PreferenceSyncTest : public support::ServiceTest {
   static void settle() { support::pumpFor(150ms); }
 
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
+  support::TempDir dir_{"preference-sync"};
   std::unique_ptr<platform::PreferenceStore> store_;
   core::SessionState session_;
   std::unique_ptr<common::preference_sync::PreferenceSyncService> sync_;

@@ -11,7 +11,10 @@
 
 #include "common/ui/shell/app_style.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
+
+// A GCC 12 false positive inside the string header: -Wrestrict on "#" + std::to_string(i).
+#pragma GCC diagnostic ignored "-Wrestrict"
 
 namespace {
 
@@ -78,12 +81,23 @@ TEST(CardControls, WidgetsUnderADisplay) {
   Gtk::Main::init_gtkmm_internals();
   TimestampChip chip("Last refreshed", "10:05", false, 599);
   EXPECT_EQ(chip.get_tooltip_text(), "Last refreshed: 10:05");
-  CompactDropdown disabled({.entries = {{"a", "A"}}, .value = "a", .key = "dd"}, 1200);
+  CompactDropdown disabled({.entries = {{"a", "A"}},
+                            .value = "a",
+                            .hint = std::nullopt,
+                            .onChanged = nullptr,
+                            .key = "dd",
+                            .label = ""},
+                           1200);
   EXPECT_FALSE(disabled.enabled());
   EXPECT_FALSE(disabled.get_sensitive());
   EXPECT_EQ(disabled.display(), "A");
-  CompactDropdown dropdown(
-      {.entries = {{"a", "A"}}, .value = "x", .onChanged = [](std::string) {}, .key = "dd2"}, 1200);
+  CompactDropdown dropdown({.entries = {{"a", "A"}},
+                            .value = "x",
+                            .hint = std::nullopt,
+                            .onChanged = [](std::string) {},
+                            .key = "dd2",
+                            .label = ""},
+                           1200);
   EXPECT_TRUE(dropdown.enabled());
   EXPECT_EQ(dropdown.display(), "—");
   Gtk::Label text("BTC");

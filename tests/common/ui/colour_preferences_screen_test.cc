@@ -16,19 +16,20 @@
 #include "common/ui/shell/app_style.h"
 #include "platform/storage/preference_store.h"
 #include "support/main_loop.h"
+#include "support/screens/widgets.h"
+#include "support/screens/window_test.h"
 #include "support/temp_preferences.h"
-#include "support/widgets.h"
 
 namespace {
 
 using common::ChartColor;
 using common::ColorPreset;
 
-class ColourScreen : public testing::Test {
+class ColourScreen : public support::WindowTest {
  protected:
   void SetUp() override {
-    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
     locale_ = std::make_unique<common::LocaleState>(*store_);
     preferences_ = std::make_unique<common::ChartColorPreferences>(*store_);
     scope_ = std::make_unique<common::ui::ChartColorScope>(*preferences_);
@@ -68,9 +69,6 @@ class ColourScreen : public testing::Test {
       support::pumpFor(std::chrono::milliseconds(10));
     }
   }
-  GtkWidget* find(std::string_view name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
   void click(std::string_view name) {
     auto* button = find(name);
     ASSERT_NE(button, nullptr) << name;
@@ -93,7 +91,6 @@ class ColourScreen : public testing::Test {
   std::unique_ptr<common::ui::ChartColorScope> scope_;
   std::unique_ptr<common::ui::ColourPalettePreferences> screen_;
   std::unique_ptr<common::ui::AppStyle> style_;
-  std::unique_ptr<Gtk::Window> window_;
   std::optional<common::Argb> answer_;
   std::string pickedTitle_;
   common::Argb pickedInitial_ = 0;

@@ -19,8 +19,8 @@
 #include "common/ui/shell/modal_host.h"
 #include "platform/storage/preference_store.h"
 #include "support/main_loop.h"
+#include "support/screens/widgets.h"
 #include "support/temp_preferences.h"
-#include "support/widgets.h"
 
 namespace {
 

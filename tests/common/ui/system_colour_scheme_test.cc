@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_settings_portal.h"
+#include "support/desktop/fake_settings_portal.h"
+#include "support/desktop/private_session_bus.h"
 #include "support/main_loop.h"
-#include "support/private_session_bus.h"
 
 namespace {
 

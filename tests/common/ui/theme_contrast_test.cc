@@ -1,6 +1,10 @@
 // The themes' colours as the style sheet names them: every text role against the roles it is
 // drawn on meets WCAG AA for normal text (4.5:1), in both themes.
 
+// A GCC 12 false positive inside <regex> under the sanitizers: -Wmaybe-uninitialized on the
+// automaton's temporary states.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

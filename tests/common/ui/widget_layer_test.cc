@@ -18,7 +18,7 @@
 #include "common/ui/shell/post_frame.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

@@ -2,6 +2,10 @@
 // every form, codes once per table, real Traditional Chinese where the script differs, joined
 // labels equal to their words, and the column labels' Malay time suffixes.
 
+// A GCC 12 false positive inside <regex> under the sanitizers: -Wmaybe-uninitialized on the
+// automaton's temporary states.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 #include <unicode/translit.h>
 

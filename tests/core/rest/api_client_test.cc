@@ -15,11 +15,11 @@
 #include "core/rest/api_error.h"
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
-#include "support/test_network.h"
 
 namespace {
 

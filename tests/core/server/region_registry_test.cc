@@ -14,11 +14,14 @@
 #include "common/debug_log.h"
 #include "core/build_config.h"
 #include "core/rest/server_base_url.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
+
+// A GCC 12 false positive inside the string header: -Wrestrict on "r" + std::to_string(i).
+#pragma GCC diagnostic ignored "-Wrestrict"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "core/server/server_region_texts.h"
 #include "core/server/slow_server_watch.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -20,11 +20,12 @@
 #include "core/startup/server_steps.h"
 #include "core/startup/startup_sequence.h"
 #include "engine/messenger.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_dir.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ class SiteInfoStartup : public testing::Test {
     auto started = FakeService::start();
     ASSERT_TRUE(started);
     service_ = std::move(*started);
-    char pattern[] = "/tmp/site-info-XXXXXX";
-    dir_ = mkdtemp(pattern);
     core::failureHooks() = {};
     messenger_.setMethodHandler("vantyr/window_manager",
                                 [](const std::string&, const json&, engine::Reply reply) {
@@ -63,7 +62,6 @@ class SiteInfoStartup : public testing::Test {
   void TearDown() override {
     sequence_.reset();
     core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
   }
 
   void start() {
@@ -83,7 +81,7 @@ class SiteInfoStartup : public testing::Test {
   }
 
   std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
+  support::TempDir dir_{"site-info"};
   engine::Messenger messenger_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   std::shared_ptr<core::StartupSequence> sequence_;

@@ -19,6 +19,7 @@
 #include "core/build_config.h"
 #include "core/session/session_fakes.h"
 #include "support/main_loop.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ using nlohmann::json;
 
 class DeviceContextTest : public testing::Test {
  protected:
-  DeviceContextTest() {
-    char pattern[] = "/tmp/device-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~DeviceContextTest() override { std::filesystem::remove_all(dir_); }
-
   // One start of the application: a fresh preference store and key-store wrapper.
   std::string installationId() {
     auto preferences = platform::PreferenceStore::open(dir_ / "preferences.sqlite3");
@@ -57,7 +52,7 @@ class DeviceContextTest : public testing::Test {
     return map && *map ? **map : nlohmann::ordered_json();
   }
 
-  std::filesystem::path dir_;
+  support::TempDir dir_{"device-test"};
   common::LifetimeToken lifetime_;
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};

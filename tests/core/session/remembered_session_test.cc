@@ -19,11 +19,12 @@
 #include "core/session/session_values.h"
 #include "core/startup/session_steps.h"
 #include "platform/net/http_client.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_dir.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ namespace keys = core::session_keys;
 
 class RestoreTest : public testing::Test {
  protected:
-  RestoreTest() {
-    char pattern[] = "/tmp/restore-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~RestoreTest() override { std::filesystem::remove_all(dir_); }
-
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
   // One start: a fresh preference store and session over what is stored.
   std::unique_ptr<core::SessionState> restore() {
@@ -80,7 +75,7 @@ class RestoreTest : public testing::Test {
     return true;
   }
 
-  std::filesystem::path dir_;
+  support::TempDir dir_{"restore-test"};
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
   engine::Messenger messenger_;
   session_test::FakeKeyStore store_{messenger_};

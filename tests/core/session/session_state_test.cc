@@ -15,12 +15,12 @@
 
 #include "core/session/session_fakes.h"
 #include "core/session/session_values.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
 #include "support/temp_preferences.h"
-#include "support/test_network.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "core/startup/env_configuration.h"
 #include "support/main_loop.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -72,12 +73,6 @@ TEST(EnvFile, SecretLookingKeysAreRefusedByNameNeverByValue) {
 
 class EnvFileLoad : public testing::Test {
  protected:
-  EnvFileLoad() {
-    char pattern[] = "/tmp/env-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~EnvFileLoad() override { std::filesystem::remove_all(dir_); }
-
   platform::Result<core::EnvEntries> load(const std::filesystem::path& file) {
     std::optional<platform::Result<core::EnvEntries>> result;
     core::loadEnvConfiguration(file, [&](platform::Result<core::EnvEntries> r) { result = r; });
@@ -90,7 +85,7 @@ class EnvFileLoad : public testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  std::filesystem::path dir_;
+  support::TempDir dir_{"env-test"};
 };
 
 TEST_F(EnvFileLoad, MissingOrEmptyGivesNoEntriesUnreadableFails) {

@@ -20,6 +20,7 @@
 #include "engine/messenger.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ class StartupSequenceTest : public testing::Test {
 
  protected:
   StartupSequenceTest() {
-    char pattern[] = "/tmp/startup-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
     writeEnv("APP_NAME=Vantyr\n");
     core::failureHooks() = {};
     messenger_.setMethodHandler(
@@ -50,7 +49,6 @@ class StartupSequenceTest : public testing::Test {
   ~StartupSequenceTest() override {
     sequence_.reset();
     core::failureHooks() = {};
-    std::filesystem::remove_all(dir_);
   }
 
   // A seam that records its name and completes at once.
@@ -92,7 +90,7 @@ class StartupSequenceTest : public testing::Test {
 
   engine::Messenger messenger_;
   std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::filesystem::path dir_;
+  support::TempDir dir_{"startup-test"};
   std::shared_ptr<StartupSequence> sequence_;
   Strings log_;
   std::shared_ptr<AppRuntime> root_;

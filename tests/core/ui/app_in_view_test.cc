@@ -14,9 +14,9 @@
 #include "core/ui/application.h"
 #include "core/ui/configuration_error_app.h"
 #include "platform/storage/preference_store.h"
-#include "support/in_view_test.h"
 #include "support/main_loop.h"
-#include "support/widgets.h"
+#include "support/screens/in_view_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 

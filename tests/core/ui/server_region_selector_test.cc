@@ -15,10 +15,10 @@
 
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -60,9 +60,6 @@ class RegionSelector : public support::ScreenTest {
     window_->show_all();
     support::pumpFor(50ms);
     return *selector_;
-  }
-  GtkWidget* find(const char* name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
   }
   Gtk::ComboBoxText& choices() {
     return *Glib::wrap(GTK_COMBO_BOX_TEXT(find("server-region-choices")));

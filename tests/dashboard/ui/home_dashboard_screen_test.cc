@@ -13,8 +13,8 @@
 #include "dashboard/home_sections.h"
 #include "dashboard/ui/home_host.h"
 #include "support/main_loop.h"
-#include "support/screen_test.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -71,24 +71,6 @@ class HomeScreen : public support::ScreenTest {
     support::pumpFor(120ms);
     return *screen_;
   }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
-  bool showing(const std::string& name) {
-    auto* widget = find(name);
-    return widget && gtk_widget_is_visible(widget);
-  }
-  void click(const std::string& name) {
-    auto* widget = find(name);
-    ASSERT_NE(widget, nullptr) << name;
-    gtk_button_clicked(GTK_BUTTON(widget));
-    support::pumpFor(40ms);
-  }
-  std::string labelText(const std::string& name) {
-    auto* widget = find(name);
-    return widget && GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget))
-                                          : "<none: " + name + ">";
-  }
   int countNamed(GtkWidget* root, const std::string& prefix) {
     int n = 0;
     if (std::string(gtk_widget_get_name(root)).rfind(prefix, 0) == 0) ++n;
@@ -124,7 +106,9 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
     EXPECT_TRUE(showing("home-section:" + id));
     const std::string card = id == "me" ? "daily_report" : id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
-    if (id != "price_candlestick") EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
+    if (id != "price_candlestick") {
+      EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
+    }
   }
   click("section:trend_tracker");
   click("pin-widget:trend_tracker");
@@ -283,16 +267,12 @@ TEST_F(HomeScreen, TheHostSyncsAndMovesIntoTheBuildsCompanyAfterItsFirstFrame) {
   navigator_->show();
   window_->show();
   ASSERT_TRUE(support::pumpUntil([&] { return shown->dashboard() != nullptr; }));
-  auto* first = shown->dashboard();
-  // Told when the first dashboard is gone: its successor may take the same address.
-  bool firstGone = false;
-  first->add_destroy_notify_callback(&firstGone, [](void* gone) -> void* {
-    *static_cast<bool*>(gone) = true;
-    return nullptr;
-  });
+  const std::string first = shown->shownKey();
   ASSERT_TRUE(support::pumpUntil([&] { return session_->fields().tenantId == 7; }))
       << "no move into the build's company";
-  ASSERT_TRUE(support::pumpUntil([&] { return firstGone && shown->dashboard() != nullptr; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return shown->shownKey() != first; }))
+      << "the dashboard was not made again for the new workspace";
+  EXPECT_NE(shown->dashboard(), nullptr);
   EXPECT_EQ(shown->state().rebuildKey(), "dashboard-1-settings-0");
   auto pulls = [&] {
     int n = 0;

@@ -345,8 +345,8 @@ void SignInScreen::confirmCompanyJoin(const std::string& company, std::function<
   content->pack_start(*actions, Gtk::PACK_SHRINK);
   content->show_all();
   scope_.modals.present(common::ui::ModalKind::Dialog, std::move(content),
-                        [done = std::move(done)](std::optional<std::string> result) {
-                          done(result && *result == "join");
+                        [done = std::move(done)](const std::optional<std::string>& result) {
+                          done(result == "join");
                         });
 }
 

@@ -21,12 +21,12 @@
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/screen_test.h"
-#include "support/test_network.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -77,9 +77,6 @@ class AppSearch : public support::ScreenTest {
     screen_ = dynamic_cast<common::search::ui::AppSearchScreen*>(navigator_->currentPage());
     ASSERT_NE(screen_, nullptr);
     ASSERT_TRUE(support::pumpUntil([&] { return !screen_->state().loading(); }));
-  }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
   }
   void type(const std::string& text) {
     gtk_entry_set_text(GTK_ENTRY(find("app-search-field")), text.c_str());

@@ -27,12 +27,12 @@
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/screen_test.h"
-#include "support/test_network.h"
-#include "support/widgets.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ class SettingsHub : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    afterClick_ = 20ms;
     session_->update([](core::SessionState::Fields& f) {
       f.token = "member-token";
       f.email = "ana@vantyr.test";
@@ -75,19 +76,6 @@ class SettingsHub : public support::ScreenTest {
     window_->show();
     support::pumpFor(80ms);
     return *hub_;
-  }
-  GtkWidget* find(const std::string& name) {
-    return support::findWidget(GTK_WIDGET(window_->gobj()), name);
-  }
-  std::string labelText(const std::string& name) {
-    auto* widget = find(name);
-    return widget ? gtk_label_get_text(GTK_LABEL(widget)) : "<none: " + name + ">";
-  }
-  void click(const std::string& name) {
-    auto* widget = find(name);
-    ASSERT_NE(widget, nullptr) << name;
-    gtk_button_clicked(GTK_BUTTON(widget));
-    support::pumpFor(20ms);
   }
   // Opens a drop-down row and picks an entry as a user would.
   void choose(SettingsHubRow row, const std::string& value) {

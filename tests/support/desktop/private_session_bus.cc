@@ -1,4 +1,4 @@
-#include "support/private_session_bus.h"
+#include "support/desktop/private_session_bus.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "support/desktop/child_process.h"
 
 #include <signal.h>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "support/test_network.h"
+#include "support/fakes/test_network.h"
 
 #include <gio/gio.h>
 #include <libsoup/soup.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/private_session_bus.h"
+#include "support/desktop/private_session_bus.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/fake_exchange.h"
+#include "support/fakes/fake_exchange.h"
 
 #include <algorithm>
 #include <map>

@@ -7,7 +7,7 @@ set(cert_files ${cert_dir}/ca.pem ${cert_dir}/server.pem ${cert_dir}/server.key
 add_custom_command(
   OUTPUT ${cert_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${cert_dir}
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/support/make-test-certs.sh ${cert_dir}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/make-test-certs.sh
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/support/fakes/make-test-certs.sh ${cert_dir}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/fakes/make-test-certs.sh
   VERBATIM)
 add_custom_target(test_certs DEPENDS ${cert_files})

@@ -1,4 +1,4 @@
-#include "support/candle_answers.h"
+#include "support/fakes/candle_answers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "support/private_display.h"
+#include "support/desktop/private_display.h"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "support/child_process.h"
+#include "support/desktop/child_process.h"
 
 namespace support {
 

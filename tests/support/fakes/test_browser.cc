@@ -1,4 +1,4 @@
-#include "support/test_browser.h"
+#include "support/fakes/test_browser.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,13 +1,12 @@
 #pragma once
-// What a screen test stands on: the five application states, the site information, the
-// foreground state and the root's widget services, against a loopback service that is the
-// chosen server, under Xvfb. A test's SetUp calls ScreenTest::SetUp() first.
+// What a screen test stands on: the window and its lookups (WindowTest), the five application
+// states, the site information, the foreground state and the root's widget services, against a
+// loopback service that is the chosen server, under Xvfb, with a fresh folder for the
+// preferences. A test's SetUp calls ScreenTest::SetUp() first and returns when IsSkipped().
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,27 +20,27 @@
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"
 #include "core/session/session_state.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
+#include "support/screens/window_test.h"
+#include "support/temp_dir.h"
 
 namespace support {
 
-class ScreenTest : public testing::Test {
+class ScreenTest : public WindowTest {
  protected:
   // `languages`: the site's languages, English the default; none: every language the app has.
   explicit ScreenTest(std::vector<std::string> languages = {}) : languages_(std::move(languages)) {}
 
   void SetUp() override {
-    if (!ensureGtk()) GTEST_SKIP() << "no display";
-    Gtk::Main::init_gtkmm_internals();
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
     ASSERT_TRUE(installTestNetwork());
     auto started = FakeService::start();
     ASSERT_TRUE(started) << started.error().message;
     service_ = std::move(*started);
-    char pattern[] = "/tmp/screen-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
     preferences_ = platform::PreferenceStore::open(dir_ / "p.sqlite3");
     config_ = std::make_unique<core::ServerConfig>(core::ServerChoice::operationsOf(slot_));
     *slot_ =
@@ -77,16 +76,15 @@ class ScreenTest : public testing::Test {
   }
 
   void TearDown() override {
-    window_.reset();
+    WindowTest::TearDown();
     scope_.reset();
     navigator_.reset();
     if (slot_) slot_->reset();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   std::vector<std::string> languages_;
   std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
+  TempDir dir_{"screen-test"};
   std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
   std::unique_ptr<platform::PreferenceStore> preferences_;
   core::ServerChoice::Slot slot_ = std::make_shared<std::shared_ptr<core::ServerChoice>>();
@@ -101,7 +99,6 @@ class ScreenTest : public testing::Test {
   std::unique_ptr<common::ui::MessageBar> bar_;
   std::unique_ptr<common::ui::ModalHost> modals_;
   std::unique_ptr<common::ui::AppScope> scope_;
-  std::unique_ptr<Gtk::Window> window_;
 };
 
 }  // namespace support

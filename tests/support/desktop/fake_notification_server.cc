@@ -1,4 +1,4 @@
-#include "support/fake_notification_server.h"
+#include "support/desktop/fake_notification_server.h"
 
 namespace support {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/widgets.h"
+#include "support/screens/widgets.h"
 
 #include <cairo.h>
 

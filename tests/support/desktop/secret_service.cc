@@ -1,4 +1,4 @@
-#include "support/secret_service.h"
+#include "support/desktop/secret_service.h"
 
 #include <gio/gio.h>
 

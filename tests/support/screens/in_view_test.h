@@ -6,7 +6,6 @@
 // that link the root and the plugins include it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -23,13 +22,14 @@
 #include "engine/engine.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/secure_store.h"
-#include "support/app_window.h"
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
+#include "support/fakes/test_network.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/test_network.h"
-#include "support/view_app_host.h"
-#include "support/widgets.h"
+#include "support/screens/app_window.h"
+#include "support/screens/view_app_host.h"
+#include "support/screens/widgets.h"
+#include "support/temp_dir.h"
 
 namespace support {
 
@@ -55,8 +55,6 @@ class InViewTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!ensureGtk()) GTEST_SKIP() << "no display";
-    char pattern[] = "/tmp/in-view-test-XXXXXX";
-    dir_ = mkdtemp(pattern);
     core::failureHooks() = {};
     options_.preferenceFile = dir_ / "preferences.sqlite3";
     options_.envFile = dir_ / ".env";
@@ -68,7 +66,7 @@ class InViewTest : public testing::Test {
   void TearDown() override {
     closeWindow();
     core::failureHooks() = {};
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    dir_.clear();  // a test may set up again
   }
 
   // Starts the loopback service, healthy and with an empty profile, and names it in the region
@@ -112,7 +110,7 @@ class InViewTest : public testing::Test {
   }
 
   std::unique_ptr<FakeService> service_;
-  std::filesystem::path dir_;
+  TempDir dir_{"in-view-test"};
   GtkWidget* window_ = nullptr;
   EngineView* view_ = nullptr;
   std::unique_ptr<ViewAppHost> host_;

@@ -1,8 +1,8 @@
-#include "support/fake_settings_portal.h"
+#include "support/desktop/fake_settings_portal.h"
 
 #include <chrono>
 
-#include "support/private_session_bus.h"
+#include "support/desktop/private_session_bus.h"
 
 namespace support {
 namespace {

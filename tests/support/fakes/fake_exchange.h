@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_service.h"
+#include "support/fakes/fake_service.h"
 
 namespace support {
 
