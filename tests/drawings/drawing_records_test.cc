@@ -42,7 +42,9 @@ std::string repeated(std::string_view piece, std::size_t times) {
 }
 
 TEST(DrawingJson, WritesKeysInOrderAndReadsBackEqual) {
-  DrawingRecord plain{"1", DrawingTool::TrendLine, {{kT, 1}, {kT + 60000, 2}}, "", 0xff112233};
+  DrawingRecord plain{
+      "1",         DrawingTool::TrendLine, {{kT, 1}, {kT + 60000, 2}}, "", 0xff112233, std::nullopt,
+      std::nullopt};
   const auto written = drawings::drawingToJson(plain);
   std::vector<std::string> keys;
   for (const auto& [key, _] : written.items()) keys.push_back(key);
@@ -50,7 +52,9 @@ TEST(DrawingJson, WritesKeysInOrderAndReadsBackEqual) {
       << "no timeframe and no settings: both keys left out";
   EXPECT_EQ(drawings::readDrawingRecord(json::parse(written.dump())), plain);
 
-  DrawingRecord full{"2", DrawingTool::Fibonacci, {{kT, 1}, {kT + 1, 3}}, "note", 0x80FFFFFF};
+  DrawingRecord full{
+      "2",         DrawingTool::Fibonacci, {{kT, 1}, {kT + 1, 3}}, "note", 0x80FFFFFF, std::nullopt,
+      std::nullopt};
   FibonacciSettings fib;
   fib.style = drawings::FibLineStyle::Dotted;
   fib.groups = {"h", "d"};
@@ -236,7 +240,8 @@ TEST(DrawingRules, AnchorTable) {
 }
 
 TEST(DrawingJson, DocumentTextEscapesAndReplacesBadBytes) {
-  DrawingRecord d{"q\"\\\n\x01", DrawingTool::Text, {{kT, 0.1}}, "ok \xFF end", 1};
+  DrawingRecord d{"q\"\\\n\x01", DrawingTool::Text, {{kT, 0.1}}, "ok \xFF end", 1,
+                  std::nullopt,  std::nullopt};
   const auto text = drawings::drawingsToText(std::vector{d});
   const auto back = drawings::readDrawingListText(text);
   ASSERT_EQ(back.size(), 1u) << text;

@@ -174,7 +174,9 @@ TEST(HostileReaders, ValuesNestedOneHundredThousandDeepAreRefused) {
   const auto deep = deeplyNested(100'000);
   for (const auto& reader : readers()) {
     EXPECT_EQ(reader.shown(reader.shape(deep, kGoodTime)), 0u) << reader.name;
-    if (reader.hasTime) EXPECT_EQ(reader.shown(reader.shape(kGoodPrice, deep)), 0u) << reader.name;
+    if (reader.hasTime) {
+      EXPECT_EQ(reader.shown(reader.shape(kGoodPrice, deep)), 0u) << reader.name;
+    }
   }
 }
 

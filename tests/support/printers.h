@@ -43,6 +43,8 @@ inline const char* failureKindName(platform::Failure::Kind kind) {
       return "refused";
     case platform::Failure::Kind::Cancelled:
       return "cancelled";
+    case platform::Failure::Kind::Untrusted:
+      return "untrusted";
   }
   return "unknown";
 }

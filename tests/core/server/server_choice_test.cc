@@ -152,8 +152,9 @@ TEST_F(ServerChoiceTest, ARefusedCertificateIsNamedAndNotTakenForAnUnavailableSe
     EXPECT_EQ(config.fields().status, std::string(c.status));
     const auto& english = texts::localizationsFor(texts::Language::English);
     EXPECT_EQ(core::server_texts::failedSwitchText(english, config.fields().status), c.shown);
-    if (c.certificate == "othername")
+    if (c.certificate == "othername") {
       EXPECT_EQ((*far)->requestCount(), 0u) << "nothing reaches a server that is not trusted";
+    }
     slot_->reset();
   }
 }

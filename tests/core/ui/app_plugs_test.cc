@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/in_view_test.h"
 #include "support/main_loop.h"
+#include "support/screens/in_view_test.h"
 
 namespace {
 
