@@ -6,7 +6,8 @@
 // minute 10. Needs a display; not run in CI:
 //   xvfb-run -a chart_soak [minutes] [--speed N]   (default 60 minutes; VANTYR_SOAK_MINUTES too;
 //                                                  --speed multiplies the depth stream's rate;
-//                                                  VANTYR_SOAK_SHOT=file.png saves minute 1)
+//                                                  VANTYR_SOAK_SHOT=file.png saves minute 1;
+//                                                  VANTYR_SOAK_NO_TEARDOWN=1 ends without freeing)
 
 #include <gtkmm.h>
 #include <malloc.h>
@@ -51,11 +52,20 @@ using support::FakeService;
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr int kHistory = 1500;
 
-long residentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// The resident size, and its anonymous part: the mapped files in the rest come and go as other
+// programs press on memory.
+struct Resident {
+  long total = 0;
+  long anonymous = 0;
+};
+Resident residentKiB() {
+  std::ifstream status("/proc/self/status");
+  Resident r;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) r.total = std::atol(line.c_str() + 6);
+    if (line.starts_with("RssAnon:")) r.anonymous = std::atol(line.c_str() + 8);
+  }
+  return r;
 }
 
 // What the heap holds in use (less noisy than the resident size, which follows the allocator's
@@ -270,9 +280,9 @@ int main(int argc, char** argv) {
   window->show_all();
   state->start();
 
-  std::printf("minute,rss_kib,heap_kib,candles,depth_stream,live_poll_busy,paused\n");
-  long atTen = 0, heapAtTen = 0;
-  long last = 0, heap = 0;
+  std::printf("minute,rss_kib,rss_anon_kib,heap_kib,candles,depth_stream,live_poll_busy,paused\n");
+  Resident atTen, last;
+  long heapAtTen = 0, heap = 0;
   for (int minute = 0; minute <= args.minutes; ++minute) {
     if (minute > 0) support::pumpFor(std::chrono::minutes(1));
     last = residentKiB();
@@ -283,15 +293,22 @@ int main(int argc, char** argv) {
     }
     if (minute == 1 && std::getenv("VANTYR_SOAK_SHOT"))
       support::saveWidgetPng(GTK_WIDGET(window->gobj()), std::getenv("VANTYR_SOAK_SHOT"));
-    std::printf("%d,%ld,%ld,%d,%d,%d,%d\n", minute, last, heap, state->candleCount(),
+    std::printf("%d,%ld,%ld,%ld,%d,%d,%d,%d\n", minute, last.total, last.anonymous, heap,
+                state->candleCount(),
                 state->depthStream ? static_cast<int>(state->depthStream->status()) : -1,
                 state->liveUpdateBusy ? 1 : 0, state->exchangePauseUntil ? 1 : 0);
     std::fflush(stdout);
   }
-  std::printf("growth after minute %d: %.2f MB resident, %.2f MB heap in use\n",
-              std::min(10, args.minutes), static_cast<double>(last - atTen) / 1024.0,
+  std::printf("growth after minute %d: %.2f MB resident (%.2f MB anonymous), %.2f MB heap in use\n",
+              std::min(10, args.minutes), static_cast<double>(last.total - atTen.total) / 1024.0,
+              static_cast<double>(last.anonymous - atTen.anonymous) / 1024.0,
               static_cast<double>(heap - heapAtTen) / 1024.0);
   std::fflush(stdout);
+  // Left as it stands, a heap profiler counts everything the chart still holds as not freed.
+  if (std::getenv("VANTYR_SOAK_NO_TEARDOWN")) {
+    support::stopProcess(server);
+    std::_Exit(0);
+  }
   window.reset();
   state->dispose();
   state.reset();
