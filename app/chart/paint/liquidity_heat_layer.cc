@@ -224,9 +224,12 @@ void LiquidityHeatLayer::refresh(std::uint64_t version,
     if (onChanged) onChanged();
     return;
   }
-  auto heatmap = std::make_shared<const LiquidityHeatmap>(std::move(*result));
+  auto heatmap = std::make_shared<LiquidityHeatmap>(std::move(*result));
   auto convert = [this, alive = std::weak_ptr<bool>(alive_), request, heatmap] {
     auto image = uploadHeatImage(*heatmap);
+    // The image holds the pixels from here on; the painters read only the map's geometry. Kept
+    // twice, they grew with every sample over the three hours the overlay keeps.
+    std::vector<std::uint8_t>().swap(heatmap->pixels);
     // A conversion overtaken by a newer request, or finished after removal, is dropped.
     if (alive.expired() || request != generation_) return;
     image_ = std::move(image);

@@ -109,6 +109,7 @@ class LiquidityHeatLayer {
   void removed();
 
   const HeatSurface* image() const { return image_.get(); }
+  // The shown map's geometry; its pixels are in the image only.
   const LiquidityHeatmap* heatmap() const { return heatmap_.get(); }
   int computations() const { return computations_; }
   std::uint64_t generation() const { return generation_; }

@@ -220,6 +220,12 @@ TEST(LiquidityHeatLayerState, RecomputesOnANewVersionOrSettingsObjectOnly) {
   pending[1]();
   EXPECT_NE(layer.image(), nullptr);
   EXPECT_EQ(shown, 1);
+  // The pixels live in the image alone; the map keeps the geometry the painters read.
+  ASSERT_NE(layer.heatmap(), nullptr);
+  EXPECT_TRUE(layer.heatmap()->pixels.empty());
+  EXPECT_EQ(layer.heatmap()->columns, cairo_image_surface_get_width(layer.image()->surface));
+  EXPECT_EQ(layer.heatmap()->rows, cairo_image_surface_get_height(layer.image()->surface));
+  EXPECT_EQ(layer.heatmap()->columnTimes.size(), std::size_t(layer.heatmap()->columns));
 
   // Bids off and on again: two new objects, two recomputations.
   const auto off = chart::copyLiquiditySettings(*settings, [](auto& s) { s.bids = false; });
