@@ -265,12 +265,12 @@ int main(int argc, char** argv) {
   services.marketData = [&] { return context; };
   services.depthStreams = &depthStreams;
   auto state = chart::MyChartState::create(std::move(services));
-  state->chartSymbol = "BTC/USDT";
-  state->chartTimeframe = "1m";
+  state->candles().chartSymbol = "BTC/USDT";
+  state->candles().chartTimeframe = "1m";
   using indicators::ChartIndicatorId;
-  state->enabledIndicators = {ChartIndicatorId::Ma,   ChartIndicatorId::Ema,
-                              ChartIndicatorId::Boll, ChartIndicatorId::Rsi,
-                              ChartIndicatorId::Macd, ChartIndicatorId::Liquidity};
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma,   ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll, ChartIndicatorId::Rsi,
+                                           ChartIndicatorId::Macd, ChartIndicatorId::Liquidity};
 
   auto window = std::make_unique<Gtk::Window>();
   window->set_default_size(1920, 1080);
@@ -293,10 +293,12 @@ int main(int argc, char** argv) {
     }
     if (minute == 1 && std::getenv("VANTYR_SOAK_SHOT"))
       support::saveWidgetPng(GTK_WIDGET(window->gobj()), std::getenv("VANTYR_SOAK_SHOT"));
-    std::printf("%d,%ld,%ld,%ld,%d,%d,%d,%d\n", minute, last.total, last.anonymous, heap,
-                state->candleCount(),
-                state->depthStream ? static_cast<int>(state->depthStream->status()) : -1,
-                state->liveUpdateBusy ? 1 : 0, state->exchangePauseUntil ? 1 : 0);
+    std::printf(
+        "%d,%ld,%ld,%ld,%d,%d,%d,%d\n", minute, last.total, last.anonymous, heap,
+        state->candleCount(),
+        state->liquidity().depthStream ? static_cast<int>(state->liquidity().depthStream->status())
+                                       : -1,
+        state->candles().liveUpdateBusy ? 1 : 0, state->candles().exchangePauseUntil ? 1 : 0);
     std::fflush(stdout);
   }
   std::printf("growth after minute %d: %.2f MB resident (%.2f MB anonymous), %.2f MB heap in use\n",
