@@ -77,6 +77,9 @@ struct Scene {
   }
 };
 
+// GCC 12 takes the selected id's string, inlined from <string>, for one read before it is set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void BM_DrawingLayerFrame(benchmark::State& bench) {
   Scene scene;
   drawings::paint::DrawingText text;
@@ -95,6 +98,7 @@ void BM_DrawingLayerFrame(benchmark::State& bench) {
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 }
+#pragma GCC diagnostic pop
 BENCHMARK(BM_DrawingLayerFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawingHitTest(benchmark::State& bench) {

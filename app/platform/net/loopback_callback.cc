@@ -96,7 +96,7 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
     GSocketConnection* connection;
     GCancellable* cancellable;  // its own: one idle connection can be dropped alone
     bool reading = true;        // still waiting for its request head
-    Timer deadline;             // for the head
+    Timer deadline{};           // for the head
     std::string head{};
     char buffer[2048]{};
     std::string reply{};
@@ -165,8 +165,9 @@ struct LoopbackCallback::Impl : std::enable_shared_from_this<Impl> {
                              gpointer self) {
     auto* impl = static_cast<Impl*>(self);
     if (impl->finished || !impl->makeRoom()) return TRUE;  // dropped
-    auto* conn = new Connection{impl->weak_from_this(),
-                                G_SOCKET_CONNECTION(g_object_ref(connection)), g_cancellable_new()};
+    auto* conn = new Connection{.owner = impl->weak_from_this(),
+                                .connection = G_SOCKET_CONNECTION(g_object_ref(connection)),
+                                .cancellable = g_cancellable_new()};
     impl->connections.push_back(conn);
     conn->deadline = impl->clock.after(kHeadDeadline, [conn] { drop(conn); });
     readMore(conn);
