@@ -75,6 +75,11 @@ class AccountArea : public account_test::AccountPageTest {
                     FakeService::Response::json(
                         200, R"({"authorization_url":"https://idp.vantyr.test/authorize"})"));
   }
+  // The name of the widget with the keyboard focus, "" for none.
+  std::string focused() const {
+    auto* focus = window_ ? window_->get_focus() : nullptr;
+    return focus ? std::string(focus->get_name()) : std::string();
+  }
   bool sensitive(const char* name) const {
     auto* widget = find(name);
     return widget && gtk_widget_get_sensitive(widget);
@@ -254,6 +259,7 @@ TEST_F(LeaveCompany, TheProofComesFromTheIdentitiesAndOnlyItIsSent) {
     startLeaving();
     EXPECT_EQ(find("leave_company_password") != nullptr, !c.provider);
     if (!c.provider) {
+      EXPECT_EQ(focused(), "leave_company_password") << "typing goes to the field at once";
       EXPECT_FALSE(sensitive("leave_company_confirm"));
       type("leave_company_password", " pw ");
       EXPECT_TRUE(sensitive("leave_company_confirm"));
@@ -417,6 +423,7 @@ TEST_F(Profiles, DeletionWithThePasswordEndsTheSessionWithoutTheServersLogout) {
   auto& hub = openHub();
   hub.startAccountDeletion();
   ASSERT_TRUE(support::pumpUntil([&] { return find("delete_account_dialog") != nullptr; }));
+  EXPECT_EQ(focused(), "delete_account_password") << "typing goes to the field at once";
   click("delete_account_confirm");
   EXPECT_EQ(message(), "Password cannot be empty");
   type("delete_account_password", "pw 1");
@@ -451,6 +458,7 @@ TEST_F(Profiles, PasswordChangeChecksFirstThenSends) {
   auto& hub = openHub();
   hub.startPasswordChange();
   ASSERT_TRUE(support::pumpUntil([&] { return find("change_password_dialog") != nullptr; }));
+  EXPECT_EQ(focused(), "change_password_current") << "typing goes to the field at once";
   type("change_password_current", "old");
   type("change_password_new", "1234567");
   type("change_password_confirm", "1234567");
@@ -637,6 +645,7 @@ TEST_F(AccountArea, AuthenticatorSetUpWithoutAnAddressSaysSoInsteadOfAnEmptyCode
   EXPECT_EQ(text("authenticator_status-subtitle"), "Authenticator not configured");
   click("authenticator_configure");
   ASSERT_TRUE(support::pumpUntil([&] { return find("authenticator_password_dialog") != nullptr; }));
+  EXPECT_EQ(focused(), "authenticator_password") << "typing goes to the field at once";
   click("authenticator_password_continue");  // empty: nothing sent
   support::pumpFor(30ms);
   EXPECT_EQ(requestsTo("/profile/totp/setup"), 0u);

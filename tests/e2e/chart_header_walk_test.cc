@@ -110,7 +110,7 @@ TEST_F(ChartHeaderWalk, SubPanelAndEditPanels) {
   auto more = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "More");
   ASSERT_TRUE(more) << user().describeShowing();
   user().click(more);
-  auto edit = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Edit panels");
+  auto edit = user().waitFor(ATSPI_ROLE_MENU_ITEM, "Edit panels");
   ASSERT_TRUE(edit) << "offered once a sub-panel shows\n" << user().describeShowing();
   user().activate(edit);
   seePage("chart_header_walk_edit_panels.png", ATSPI_ROLE_LABEL, "Move or remove panels");

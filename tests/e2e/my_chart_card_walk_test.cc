@@ -46,7 +46,7 @@ class MyChartCardWalk : public Walk {
     EXPECT_TRUE(more) << user().describeShowing();
     if (!more) return {};
     user().click(more);
-    auto share = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Share", 3s);
+    auto share = user().waitFor(ATSPI_ROLE_MENU_ITEM, "Share", 3s);
     EXPECT_TRUE(share) << user().describeShowing();
     if (!share) return {};
     user().activate(share);

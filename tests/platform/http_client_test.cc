@@ -236,6 +236,36 @@ TEST_F(HttpClientTest, AnAnswerLongerThanTheRequestsLimitIsAFailure) {
   }
 }
 
+// A reader that can use the start of a long answer gets it cut at the limit, marked cut.
+TEST_F(HttpClientTest, ALongerAnswerIsCutAtTheLimitWhenItsStartIsWanted) {
+  std::string body;
+  for (int i = 0; body.size() <= 200 * 1024; ++i) body += std::to_string(i) + ",";
+  const struct {
+    const char* name;
+    bool chunked;
+    std::size_t limit;
+  } cases[] = {
+      {"declared length at the limit", false, body.size()},
+      {"declared length above it", false, body.size() - 1},
+      {"chunked, at the limit", true, body.size()},
+      {"chunked, above it", true, body.size() - 1},
+      {"chunked, far above it", true, 1000},
+      {"declared, far above it", false, 70 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    service_->route("GET", "/big", {.body = body, .chunked = c.chunked});
+    auto request = get("/big");
+    request.maxBodyBytes = c.limit;
+    request.keepBodyStart = true;
+    auto response = roundTrip(*client_, request);
+    ASSERT_TRUE(response) << response.error().message;
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, body.substr(0, c.limit));
+    EXPECT_EQ(response->bodyCut, c.limit < body.size());
+  }
+}
+
 TEST_F(HttpClientTest, CalledOffRequestNeverCallsBack) {
   service_->route("GET", "/late", {.body = "late", .delay = std::chrono::milliseconds(50)});
   enum class Ending { Destroyed, Cancelled, Detached };

@@ -394,19 +394,19 @@ Gtk::Widget* ChartHeader::moreMenu(bool compact) {
       const auto& label = entry.value == "share" ? ht::kShare : ht::kEditPanels;
       entries.push_back({entry.value, std::string(label.form(language_)), true, entry.key});
     }
-    common::ui::showAnchoredMenu(*button, std::nullopt, entries,
-                                 [share = seams_.share, weak](std::optional<std::string> value) {
-                                   // The menu may outlive this header: copies, not members.
-                                   if (!value) return;
-                                   if (*value == "share" && share) share();
-                                   if (*value == "edit-panels") {
-                                     if (auto s = weak.lock(); s && s->mounted()) {
-                                       s->panels().panelEditMode = true;
-                                       s->panels().fullScreenPanelId.reset();
-                                       s->notifyChanged();
-                                     }
-                                   }
-                                 });
+    common::ui::showAnchoredActions(*button, entries,
+                                    [share = seams_.share, weak](std::optional<std::string> value) {
+                                      // The menu may outlive this header: copies, not members.
+                                      if (!value) return;
+                                      if (*value == "share" && share) share();
+                                      if (*value == "edit-panels") {
+                                        if (auto s = weak.lock(); s && s->mounted()) {
+                                          s->panels().panelEditMode = true;
+                                          s->panels().fullScreenPanelId.reset();
+                                          s->notifyChanged();
+                                        }
+                                      }
+                                    });
   });
   return button;
 }

@@ -227,14 +227,13 @@ void CoinTabBar::showTabMenu(const std::string& key, Gtk::Widget& anchor) {
     entries.push_back({"close", std::string(ht::kCloseMenu.form(language_)), true,
                        "my-chart-coin-tab-close-menu:" + key});
   std::weak_ptr<MyChartState> weak = state_;
-  common::ui::showAnchoredMenu(anchor, std::nullopt, entries,
-                               [weak, key](std::optional<std::string> value) {
-                                 auto s = weak.lock();
-                                 if (!value || !s || !s->mounted()) return;
-                                 if (*value == "duplicate") duplicateCoinTab(*s, key);
-                                 if (*value == "rename") renameCoinTab(*s, key);
-                                 if (*value == "close") closeCoinTab(*s, key);
-                               });
+  common::ui::showAnchoredActions(anchor, entries, [weak, key](std::optional<std::string> value) {
+    auto s = weak.lock();
+    if (!value || !s || !s->mounted()) return;
+    if (*value == "duplicate") duplicateCoinTab(*s, key);
+    if (*value == "rename") renameCoinTab(*s, key);
+    if (*value == "close") closeCoinTab(*s, key);
+  });
 }
 
 }  // namespace chart::ui

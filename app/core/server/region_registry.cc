@@ -51,15 +51,123 @@ std::vector<std::string> baseUrlsOf(const std::vector<ServerRegion>& regions) {
   return out;
 }
 
+void logLeftOut(std::size_t listed, const std::string& firstLeftOut) {
+  common::logDebug("The region registry lists " + std::to_string(listed) + " regions: the first " +
+                   std::to_string(kMaxRegions) + " by sort order are used, the rest from " +
+                   firstLeftOut + " on are left out");
+}
+
 // A sorted list cut to kMaxRegions; what is left out is logged.
 void keepFirstRegions(std::vector<ServerRegion>& regions) {
   if (regions.size() <= kMaxRegions) return;
-  common::logDebug("The region registry lists " + std::to_string(regions.size()) +
-                   " regions: the first " + std::to_string(kMaxRegions) +
-                   " by sort order are used, the rest from " + regions[kMaxRegions].regionCode +
-                   " on are left out");
+  logLeftOut(regions.size(), regions[kMaxRegions].regionCode);
   regions.resize(kMaxRegions);
 }
+
+bool regionBefore(const ServerRegion& a, const ServerRegion& b) {
+  if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+  return a.displayName < b.displayName;  // UTF-8 bytes order as code points do
+}
+
+// Reads a JSON list one element at a time, each as a value of its own, keeping only the first
+// kMaxRegions by the registry order: the list's length never decides what is held.
+class FirstRegionsReader {
+ public:
+  using json = nlohmann::json;
+  using number_integer_t = json::number_integer_t;
+  using number_unsigned_t = json::number_unsigned_t;
+  using number_float_t = json::number_float_t;
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+
+  bool null() { return inElement() && element_->null(); }
+  bool boolean(bool value) { return inElement() && element_->boolean(value); }
+  bool number_integer(number_integer_t value) {
+    return inElement() && element_->number_integer(value);
+  }
+  bool number_unsigned(number_unsigned_t value) {
+    return inElement() && element_->number_unsigned(value);
+  }
+  bool number_float(number_float_t value, const string_t& text) {
+    return inElement() && element_->number_float(value, text);
+  }
+  bool string(string_t& value) { return inElement() && element_->string(value); }
+  bool binary(binary_t& value) { return inElement() && element_->binary(value); }
+  bool start_object(std::size_t size) {
+    if (depth_ == 0) return fail("not a JSON list");
+    if (depth_ == 1) element_.emplace(value_, false);
+    return deeper() && element_->start_object(size);
+  }
+  bool key(string_t& value) { return element_->key(value); }
+  bool end_object() {
+    if (!element_->end_object()) return false;
+    return --depth_ != 1 || elementRead();
+  }
+  bool start_array(std::size_t size) {
+    if (depth_ == 0) {
+      depth_ = 1;
+      started = true;
+      return true;
+    }
+    return inElement() && deeper() && element_->start_array(size);
+  }
+  bool end_array() {
+    if (depth_ == 1) {
+      depth_ = 0;
+      return true;
+    }
+    --depth_;
+    return element_->end_array();
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+  bool started = false;                      // the text opened a list
+  std::optional<platform::Failure> failure;  // the list as a whole is unusable
+  std::vector<ServerRegion> regions;         // sorted, at most kMaxRegions
+  std::size_t listed = 0;
+  std::optional<ServerRegion> firstLeftOut;
+
+ private:
+  // A value inside an element; one directly in the list (or no list at all) breaks the rules.
+  bool inElement() {
+    if (depth_ == 0) return fail("not a JSON list");
+    if (depth_ == 1) return fail("a region is not a JSON object");
+    return true;
+  }
+  // Past the nesting limit the text counts as gone wrong here: what was read before stands.
+  bool deeper() { return ++depth_ <= platform::kMaxJsonDepth; }
+  bool fail(std::string message) {
+    failure = platform::Failure::plain(std::move(message));
+    return false;
+  }
+  bool elementRead() {
+    auto region = readServerRegion(value_);
+    element_.reset();
+    value_ = json();
+    if (!region) {
+      failure = std::move(region.error());
+      return false;
+    }
+    if (*region) keep(std::move(**region));
+    return true;
+  }
+  void keep(ServerRegion region) {
+    ++listed;
+    // After every one of an equal order already kept, as a stable sort of the whole list has it.
+    regions.insert(std::upper_bound(regions.begin(), regions.end(), region, regionBefore),
+                   std::move(region));
+    if (regions.size() <= kMaxRegions) return;
+    if (!firstLeftOut || regionBefore(regions.back(), *firstLeftOut))
+      firstLeftOut = std::move(regions.back());
+    regions.pop_back();
+  }
+
+  std::size_t depth_ = 0;  // 1 inside the list, 2 inside an element
+  json value_;
+  std::optional<nlohmann::detail::json_sax_dom_parser<json>> element_;
+};
 
 void installRegistry(ServerConfig& config, std::vector<ServerRegion> registry) {
   setTrustedServerAddresses(baseUrlsOf(registry));
@@ -115,10 +223,17 @@ nlohmann::ordered_json serverRegionJson(const ServerRegion& region) {
 }
 
 void sortRegions(std::vector<ServerRegion>& regions) {
-  std::stable_sort(regions.begin(), regions.end(), [](const auto& a, const auto& b) {
-    if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-    return a.displayName < b.displayName;  // UTF-8 bytes order as code points do
-  });
+  std::stable_sort(regions.begin(), regions.end(), regionBefore);
+}
+
+platform::Result<RegionListStart> readFirstRegions(std::string_view text) {
+  FirstRegionsReader reader;
+  const bool complete =
+      nlohmann::json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true);
+  if (reader.failure) return std::unexpected(std::move(*reader.failure));
+  if (!reader.started) return std::unexpected(platform::Failure::plain("not a JSON list"));
+  if (reader.firstLeftOut) logLeftOut(reader.listed, reader.firstLeftOut->regionCode);
+  return RegionListStart{std::move(reader.regions), reader.listed, complete};
 }
 
 platform::Result<std::vector<ServerRegion>> readRegionList(const nlohmann::json& list) {
@@ -191,6 +306,7 @@ void RegionRegistryLoad::tryNext() {
       buildRequestUrl(address, "/app-regions", {{"site", std::string(buildSiteAddress())}});
   request.timeout = kRegistryTimeLimit;
   request.maxBodyBytes = kRegistryBodyLimit;
+  request.keepBodyStart = true;  // a longer list still has its first regions
   request_ = http_.send(std::move(request),
                         [this, address](platform::Result<platform::HttpResponse> response) {
                           answered(address, std::move(response));
@@ -208,20 +324,25 @@ void RegionRegistryLoad::answered(const std::string& address,
     return fail(response.error().message);
   }
   if (response->status < 200 || response->status > 299) return tryNext();
+  // A cut may split a character; it lies in the element the cut leaves unfinished anyway.
+  if (response->bodyCut) {
+    auto& body = response->body;
+    while (!body.empty() && static_cast<unsigned char>(body.back()) >= 0x80) body.pop_back();
+  }
   auto text = response->text();
   if (!text) return fail(text.error().message);
-  auto parsed = platform::parseJson(*text);
-  if (!parsed) return fail(parsed.error().message);
-  if (!parsed->is_array()) return tryNext();
-  auto regions = readRegionList(*parsed);
-  if (!regions) return fail(regions.error().message);
-  if (regions->empty()) return tryNext();
-  sortRegions(*regions);
-  keepFirstRegions(*regions);
+  auto read = readFirstRegions(*text);
+  if (!read) return fail(read.error().message);
+  if (!read->complete)
+    common::logDebug("The region registry from " + address +
+                     (response->bodyCut ? " is longer than it may be" : " goes wrong") + ": the " +
+                     std::to_string(read->listed) + " regions before are read");
+  auto& regions = read->regions;
+  if (regions.empty()) return tryNext();
   nlohmann::ordered_json cache = nlohmann::ordered_json::array();
-  for (const auto& region : *regions) cache.push_back(serverRegionJson(region));
+  for (const auto& region : regions) cache.push_back(serverRegionJson(region));
   preferences_.set(std::string(kRegionRegistryKey), cache.dump());
-  installRegistry(config_, addCompanyHomeRegion(std::move(*regions)));
+  installRegistry(config_, addCompanyHomeRegion(std::move(regions)));
   if (auto done = std::exchange(done_, nullptr)) done(true);
 }
 

@@ -42,6 +42,16 @@ void sortRegions(std::vector<ServerRegion>& regions);
 // Every element read (a non-object element or a bad sort order fails the list), broken ones
 // dropped, in the given order.
 platform::Result<std::vector<ServerRegion>> readRegionList(const nlohmann::json& list);
+// The first kMaxRegions by the registry order of a JSON list read as a stream, so no more are
+// held however long it is; `listed` counts every usable region seen. A text that ends early or
+// goes wrong after some elements (a body cut at its size limit) keeps the regions read before,
+// and is not `complete`. Fails as readRegionList does, and when the text starts no list.
+struct RegionListStart {
+  std::vector<ServerRegion> regions;
+  std::size_t listed = 0;
+  bool complete = true;
+};
+platform::Result<RegionListStart> readFirstRegions(std::string_view text);
 // The company home entry in front, unless a region is of a company's own list or already is
 // the build's server.
 std::vector<ServerRegion> addCompanyHomeRegion(std::vector<ServerRegion> regions);

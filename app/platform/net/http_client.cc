@@ -26,6 +26,7 @@ struct PendingRequest {
   std::optional<Failure> earlyFailure;  // set when the request could not even be started
   bool timedOut = false;
   std::size_t maxBodyBytes = 0;
+  bool keepBodyStart = false;
   GInputStream* body = nullptr;  // the answer's body while it is read
   std::string received;
 
@@ -112,22 +113,27 @@ void onRead(GObject* source, GAsyncResult* result, gpointer data) {
   }
   gsize size = 0;
   const auto* raw = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-  if (size > pending->maxBodyBytes - pending->received.size()) {
+  const std::size_t room = pending->maxBodyBytes - pending->received.size();
+  const bool cut = size > room;
+  if (cut && !pending->keepBodyStart) {
     g_bytes_unref(bytes);
     g_cancellable_cancel(pending->cancellable);
     finish(pending, std::unexpected(tooLarge(pending->maxBodyBytes)));
     return;
   }
-  if (size > 0) pending->received.append(raw, size);
+  if (size > 0) pending->received.append(raw, cut ? room : size);
   g_bytes_unref(bytes);
-  if (size > 0) {
+  if (size > 0 && !cut) {
     readMore(std::move(pending));
     return;
   }
+  // The rest of a cut body is never read.
+  if (cut) g_cancellable_cancel(pending->cancellable);
   HttpResponse response;
   response.status = static_cast<int>(soup_message_get_status(pending->message));
   response.headers = responseHeaders(pending->message);
   response.body = std::move(pending->received);
+  response.bodyCut = cut;
   finish(pending, std::move(response));
 }
 
@@ -156,12 +162,14 @@ void onSent(GObject* source, GAsyncResult* result, gpointer data) {
   // A declared length above the limit is refused before a byte of it is read.
   const goffset declared =
       soup_message_headers_get_content_length(soup_message_get_response_headers(pending->message));
-  if (declared > 0 && static_cast<guint64>(declared) > pending->maxBodyBytes) {
+  const bool tooLong = declared > 0 && static_cast<guint64>(declared) > pending->maxBodyBytes;
+  if (tooLong && !pending->keepBodyStart) {
     g_cancellable_cancel(pending->cancellable);
     finish(pending, std::unexpected(tooLarge(pending->maxBodyBytes)));
     return;
   }
-  if (declared > 0) pending->received.reserve(static_cast<std::size_t>(declared));
+  if (declared > 0)
+    pending->received.reserve(tooLong ? pending->maxBodyBytes : static_cast<std::size_t>(declared));
   readMore(std::move(pending));
 }
 
@@ -273,6 +281,7 @@ RequestHandle HttpClient::send(HttpRequest request, Done done) {
     }
   });
   pending->maxBodyBytes = request.maxBodyBytes;
+  pending->keepBodyStart = request.keepBodyStart;
   soup_session_send_async(session_, pending->message, G_PRIORITY_DEFAULT, pending->cancellable,
                           onSent, new std::shared_ptr<PendingRequest>(pending));
   return RequestHandle(pending);

@@ -32,12 +32,16 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{15000};
   // The longest answer body taken; a longer one is a failure, and its rest is never read.
   std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+  // A longer body is instead cut at the limit and the answer marked cut, for a reader that can
+  // use the start of a long answer.
+  bool keepBodyStart = false;
 };
 
 struct HttpResponse {
   int status = 0;
   HttpHeaders headers{};  // names in lower case, in the order received
   std::string body{};     // the bytes as received
+  bool bodyCut = false;   // the body went on past maxBodyBytes (only with keepBodyStart)
 
   // The first value of a header, the name compared without regard to case.
   std::optional<std::string> header(std::string_view name) const;

@@ -233,6 +233,39 @@ TEST_F(WidgetLayer, TabStaysInsideAnOpenDialogAndWrapsAtItsEnds) {
   EXPECT_EQ(reached, "behind-button") << "with the dialog closed the page takes the focus again";
 }
 
+TEST_F(WidgetLayer, ADialogKeepsTheFieldItFocusedElseItsFirstControlTakesTheFocus) {
+  scene_->navigator.push(std::make_unique<Page>("behind", nullptr));
+  support::pumpPending();
+  ASSERT_EQ(support::moveFocus(window(), GTK_DIR_TAB_FORWARD), "behind-button");
+  const struct {
+    bool fieldTakesFocus;
+    const char* focused;
+  } cases[] = {{false, "cancel"}, {true, "password"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focused);
+    // Cancel comes first, so a focus moved on from the field lands on a button.
+    auto dialog = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
+    auto* cancel = Gtk::make_managed<Gtk::Button>("Cancel");
+    cancel->set_name("cancel");
+    auto* field = Gtk::make_managed<Gtk::Entry>();
+    field->set_name("password");
+    // As a password field that is focused at once does it: when it is shown.
+    if (c.fieldTakesFocus) field->signal_map().connect([field] { field->grab_focus(); });
+    auto* ok = Gtk::make_managed<Gtk::Button>("OK");
+    ok->set_name("ok");
+    dialog->pack_start(*cancel);
+    dialog->pack_start(*field);
+    dialog->pack_start(*ok);
+    dialog->show_all();
+    scene_->modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+    support::pumpPending();
+    auto* focus = gtk_window_get_focus(GTK_WINDOW(window()));
+    EXPECT_EQ(focus ? std::string(gtk_widget_get_name(focus)) : std::string(), c.focused);
+    scene_->modals.close();
+    support::pumpPending();
+  }
+}
+
 TEST_F(WidgetLayer, PostFrameWorkRunsAfterAPaintAndNeverAfterItsAnchor) {
   bool ran = false;
   common::ui::runAfterFrame(scene_->navigator, [&] { ran = true; });

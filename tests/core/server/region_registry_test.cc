@@ -125,6 +125,64 @@ TEST(ServerRegionReader, OrderAndTheCompanyHomeEntry) {
   EXPECT_EQ(core::addCompanyHomeRegion(*list).size(), 4u) << "the build's server is listed";
 }
 
+// The list read as a stream: whatever follows the regions read, they stand; what breaks the
+// rules before the tail still fails the whole list.
+TEST(ServerRegionReader, AListReadAsAStreamKeepsWhatWasReadBeforeItsTail) {
+  const std::string a = region("north", "N", "https://n.vantyr.test", 2).dump();
+  const std::string b = region("south", "S", "https://s.vantyr.test", 1).dump();
+  const struct Case {
+    const char* name;
+    std::string text;
+    std::optional<Strings> codes;  // none: the list fails
+    bool complete = false;
+  } cases[] = {
+      {"whole", "[" + a + "," + b + "]", Strings{"south", "north"}, true},
+      {"cut inside an element", "[" + a + "," + b + ",{\"region_code\":\"c",
+       Strings{"south", "north"}},
+      {"cut after a comma", "[" + a + "," + b + ",", Strings{"south", "north"}},
+      {"garbage after the list", "[" + a + "," + b + "]<html>", Strings{"south", "north"}},
+      {"garbage inside the list", "[" + a + "," + b + ",}{]", Strings{"south", "north"}},
+      {"nested past the depth limit", "[" + a + ",{\"x\":" + std::string(300, '['),
+       Strings{"north"}},
+      {"empty list", "[]", Strings{}, true},
+      {"a number in the list", "[" + a + ",5]", std::nullopt},
+      {"a text sort order",
+       "[" + a + "," + region("east", "E", "https://e.vantyr.test", "1").dump(), std::nullopt},
+      {"an object", "{\"regions\":[]}", std::nullopt},
+      {"an error page", "<html>Not Found</html>", std::nullopt},
+      {"nothing", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read = core::readFirstRegions(c.text);
+    ASSERT_EQ(read.has_value(), c.codes.has_value());
+    if (!read) continue;
+    EXPECT_EQ(codesOf(read->regions), *c.codes);
+    EXPECT_EQ(read->complete, c.complete);
+  }
+
+  // However long the list, no more than the first by sort order are held; equal orders keep the
+  // list's order, as a stable sort of the whole list does.
+  std::string many = "[";
+  for (int i = 0; i < 5000; ++i) {
+    if (i > 0) many += ",";
+    many += region("r" + std::to_string(i), "R", "https://r.vantyr.test", (i * 7919) % 1000).dump();
+  }
+  many += "]";
+  std::vector<std::string> log;
+  common::DebugLogCapture capture([&](const std::string& line) { log.push_back(line); });
+  const auto read = core::readFirstRegions(many);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->listed, 5000u);
+  auto whole = core::readRegionList(json::parse(many));
+  ASSERT_TRUE(whole);
+  core::sortRegions(*whole);
+  whole->resize(core::kMaxRegions);
+  EXPECT_EQ(codesOf(read->regions), codesOf(*whole));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].starts_with("The region registry lists 5000 regions")) << log[0];
+}
+
 class RegistryLoad : public testing::Test {
  protected:
   void SetUp() override {
@@ -217,6 +275,35 @@ TEST_F(RegistryLoad, AHugeListKeepsTheFirstRegionsBySortOrder) {
   preferences_->set(std::string(core::kRegionRegistryKey), list.dump());
   ASSERT_TRUE(core::loadCachedRegionRegistry(config_, *preferences_));
   EXPECT_EQ(config_.fields().registry.size(), core::kMaxRegions + 1);
+}
+
+// A list longer than the body may be is cut at the limit, with or without a declared length:
+// the regions before the cut are used, and the first of them by sort order kept.
+TEST_F(RegistryLoad, AListOverTheBodyLimitKeepsItsFirstRegionsBySortOrder) {
+  json list = json::array();
+  for (int i = 0; i < 40; ++i)
+    list.push_back(region("r" + std::to_string(i), "R",
+                          "https://r" + std::to_string(i) + ".vantyr.test:1", 100 - i));
+  // Past the limit: a region that sorts first but is never read whole.
+  auto late = region("late", "Late", "https://late.vantyr.test:1", 0);
+  late["note"] = std::string(core::kRegistryBodyLimit, 'x');
+  list.push_back(late);
+  for (const bool chunked : {false, true}) {
+    SCOPED_TRACE(chunked ? "chunked" : "declared length");
+    auto answer = FakeService::Response::json(200, list.dump());
+    answer.chunked = chunked;
+    ASSERT_GT(answer.body.size(), core::kRegistryBodyLimit);
+    service_->route("GET", "/app-regions", answer);
+    config_.update([](core::ServerConfig::Fields& f) { f.registry.clear(); });
+    ASSERT_EQ(load(), true);
+    const auto& registry = config_.fields().registry;
+    ASSERT_EQ(registry.size(), core::kMaxRegions + 1) << "and the company home entry";
+    EXPECT_EQ(registry[1].regionCode, "r39");
+    EXPECT_EQ(registry.back().regionCode, "r8");
+    EXPECT_FALSE(core::findRegionByCode(config_, "late"));
+    const auto cache = json::parse(preferences_->get(core::kRegionRegistryKey)->get<std::string>());
+    EXPECT_EQ(cache.size(), core::kMaxRegions);
+  }
 }
 
 }  // namespace

@@ -20,8 +20,12 @@ struct AnchoredMenuEntry {
 
 using MenuChosen = std::function<void(std::optional<std::string> value)>;
 
+// One choice of several, the selected one marked.
 void showAnchoredMenu(Gtk::Widget& anchor, const std::optional<std::string>& selected,
                       const std::vector<AnchoredMenuEntry>& entries, MenuChosen done);
+// Actions: plain items, none of them marked.
+void showAnchoredActions(Gtk::Widget& anchor, const std::vector<AnchoredMenuEntry>& entries,
+                         MenuChosen done);
 
 // The menu open now (null when none), so tests can pick an entry as a user would.
 Gtk::Menu* openAnchoredMenu();

@@ -68,7 +68,12 @@ void ModalHost::present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Cl
   layers_.set_visible_child(*surface);
   open_.push_back({std::move(surface), std::move(content), std::move(onClosed), dismissible});
   show();
-  open_.back().content->child_focus(Gtk::DIR_TAB_FORWARD);
+  // A field the content focused as it was shown keeps the focus; else its first control takes it.
+  auto& shown = *open_.back().content;
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  if (!focus || (focus != &shown && !focus->is_ancestor(shown)))
+    shown.child_focus(Gtk::DIR_TAB_FORWARD);
   openChanged_.emit();
 }
 

@@ -2,8 +2,10 @@
 // Modal dialogs and bottom sheets, drawn inside the window above every page: a dim layer takes
 // the input while one is open; Escape or a click on the dim layer dismisses a dismissible one.
 // The newest is on top; closing it shows the one below. A closed content is deleted on the next
-// idle turn, so it may close itself from its own button handler. While one is open, Tab and the
-// arrow keys move only among its controls, wrapping at its ends, never to the page under the dim.
+// idle turn, so it may close itself from its own button handler. A content that focused one of
+// its fields as it was shown keeps that focus; otherwise its first control takes it. While one is
+// open, Tab and the arrow keys move only among its controls, wrapping at its ends, never to the
+// page under the dim.
 
 #include <functional>
 #include <memory>
