@@ -4,8 +4,8 @@
 #include "chart/header/header_texts.h"
 #include "chart/model/chart_paint_texts.h"
 #include "chart/tabs/chart_preferences.h"
-#include "chart/ui/exchange_help_dialog.h"
-#include "chart/ui/text_input_dialog.h"
+#include "chart/ui/header/exchange_help_dialog.h"
+#include "chart/ui/header/text_input_dialog.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/message_bar.h"
 

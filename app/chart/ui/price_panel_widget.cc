@@ -6,7 +6,7 @@
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
 #include "chart/ui/chart_capture.h"
-#include "chart/ui/liquidity_settings_sheet.h"
+#include "chart/ui/liquidity/liquidity_settings_sheet.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/colour_picker.h"

@@ -12,7 +12,7 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
-#include "chart/ui/liquidity_overlay.h"
+#include "chart/ui/liquidity/liquidity_overlay.h"
 #include "chart/viewport/chart_pointer.h"
 #include "common/observable.h"
 #include "common/texts/language.h"

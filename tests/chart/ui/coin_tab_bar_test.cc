@@ -3,7 +3,7 @@
 // with a down arrow and no minus sign), a burst of messages drawn once per frame, and the tab
 // menu with Close only while two tabs stand.
 
-#include "chart/ui/coin_tab_bar.h"
+#include "chart/ui/header/coin_tab_bar.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

@@ -1,7 +1,7 @@
 // The liquidity settings sheet under Xvfb: Done installs and stores the working copy under the
 // chart's key, dismissing writes nothing; the custom stops with a scripted colour picker.
 
-#include "chart/ui/liquidity_settings_sheet.h"
+#include "chart/ui/liquidity/liquidity_settings_sheet.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

@@ -2,7 +2,7 @@
 // of the four languages once its REST is blocked (pictures saved), with the backups that serve
 // in alphabetical order, and its texts without a window.
 
-#include "chart/ui/market_source_notice.h"
+#include "chart/ui/header/market_source_notice.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

@@ -3,7 +3,7 @@
 // refuses characters past its limit (counted as characters), and without an extra label only
 // Cancel and Save stand.
 
-#include "chart/ui/text_input_dialog.h"
+#include "chart/ui/header/text_input_dialog.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

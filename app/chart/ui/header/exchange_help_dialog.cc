@@ -1,4 +1,4 @@
-#include "chart/ui/exchange_help_dialog.h"
+#include "chart/ui/header/exchange_help_dialog.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "chart/ui/market_source_notice.h"
+#include "chart/ui/header/market_source_notice.h"
 
 #include "chart/market/market_source_notice.h"
 #include "common/layout_rules.h"

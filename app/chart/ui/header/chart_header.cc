@@ -1,4 +1,4 @@
-#include "chart/ui/chart_header.h"
+#include "chart/ui/header/chart_header.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "chart/header/indicator_presets.h"
 #include "chart/model/chart_screen_layout.h"
 #include "chart/tabs/coin_tabs.h"
-#include "chart/ui/guided_tour_card.h"
-#include "chart/ui/indicator_menu.h"
+#include "chart/ui/header/guided_tour_card.h"
+#include "chart/ui/header/indicator_menu.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/collapsible_controls_panel.h"

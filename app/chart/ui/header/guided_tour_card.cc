@@ -1,4 +1,4 @@
-#include "chart/ui/guided_tour_card.h"
+#include "chart/ui/header/guided_tour_card.h"
 
 #include "chart/header/header_texts.h"
 #include "common/ui/colours/widget_colours.h"

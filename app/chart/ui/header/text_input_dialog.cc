@@ -1,4 +1,4 @@
-#include "chart/ui/text_input_dialog.h"
+#include "chart/ui/header/text_input_dialog.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "chart/ui/indicator_menu.h"
+#include "chart/ui/header/indicator_menu.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "chart/ui/liquidity_settings_sheet.h"
+#include "chart/ui/liquidity/liquidity_settings_sheet.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "chart/ui/liquidity_overlay.h"
+#include "chart/ui/liquidity/liquidity_overlay.h"
 
 #include <glibmm/main.h>
 

@@ -1,4 +1,4 @@
-#include "chart/ui/coin_tab_bar.h"
+#include "chart/ui/header/coin_tab_bar.h"
 
 #include <algorithm>
 
