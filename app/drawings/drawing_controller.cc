@@ -269,22 +269,16 @@ void DrawingController::clearVisibleDrawings() {
   commitDrawings(std::move(list));
 }
 
-void DrawingController::undoDrawingChange() {
-  if (undoStack_.empty() || disposed_) return;
-  redoStack_.push_back(drawings_);
-  drawings_ = undoStack_.back();
-  undoStack_.pop_back();
-  invalidateViews();
-  selectedId_.reset();
-  save();
-  notify();
-}
+void DrawingController::undoDrawingChange() { stepBack(undoStack_, redoStack_); }
 
-void DrawingController::redoDrawingChange() {
-  if (redoStack_.empty() || disposed_) return;
-  undoStack_.push_back(drawings_);
-  drawings_ = redoStack_.back();
-  redoStack_.pop_back();
+void DrawingController::redoDrawingChange() { stepBack(redoStack_, undoStack_); }
+
+// Undo and redo are one move: the list on top of `from` comes back, the shown one goes to `to`.
+void DrawingController::stepBack(std::deque<SharedList>& from, std::deque<SharedList>& to) {
+  if (from.empty() || disposed_) return;
+  to.push_back(drawings_);
+  drawings_ = from.back();
+  from.pop_back();
   invalidateViews();
   selectedId_.reset();
   save();

@@ -171,6 +171,7 @@ class DrawingController {
 
  private:
   void notify();
+  void stepBack(std::deque<SharedList>& from, std::deque<SharedList>& to);
   void save();
   void setList(DrawingList list);
   const DrawingRecord* selectedDrawing() const;

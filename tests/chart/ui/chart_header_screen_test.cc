@@ -41,20 +41,6 @@ using chart::HeaderForm;
 using I = indicators::ChartIndicatorId;
 using nlohmann::json;
 
-// Each item's accessible role, "checkable" for one that can be shown selected.
-std::vector<std::string> menuItemRoles(Gtk::Menu& menu) {
-  std::vector<std::string> roles;
-  for (auto* item : menu.get_children()) {
-    if (GTK_IS_CHECK_MENU_ITEM(item->gobj())) {
-      roles.push_back("checkable");
-      continue;
-    }
-    roles.push_back(
-        atk_role_get_name(atk_object_get_role(gtk_widget_get_accessible(item->gobj()))));
-  }
-  return roles;
-}
-
 std::string candlesAnswer() {
   support::CandleAnswerExtras extras;
   extras.timeframes = {"15m", "1h", "4h", "1w", "3M"};
@@ -469,7 +455,8 @@ TEST_F(ChartHeaderScreen, EditPanelsFromTheMoreMenu) {
   auto* entry = support::findWidget(GTK_WIDGET(menu->gobj()), "price-chart-more:edit-panels");
   ASSERT_TRUE(entry) << "offered while a sub-panel is shown";
   // Actions, not choices: none is shown selected.
-  for (const auto& role : menuItemRoles(*menu)) EXPECT_EQ(role, "menu item");
+  for (const auto& role : support::menuItemRoles(GTK_WIDGET(menu->gobj())))
+    EXPECT_EQ(role, "menu item");
   gtk_menu_item_activate(GTK_MENU_ITEM(entry));
   menu->popdown();
   // One choice leaves full screen and turns the editing bar on.

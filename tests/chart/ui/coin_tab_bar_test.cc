@@ -32,20 +32,6 @@ using market_data::LivePriceStreamHub;
 
 constexpr const char* kStream = "/market/stream";
 
-// Each item's accessible role, "checkable" for one that can be shown selected.
-std::vector<std::string> menuItemRoles(Gtk::Menu& menu) {
-  std::vector<std::string> roles;
-  for (auto* item : menu.get_children()) {
-    if (GTK_IS_CHECK_MENU_ITEM(item->gobj())) {
-      roles.push_back("checkable");
-      continue;
-    }
-    roles.push_back(
-        atk_role_get_name(atk_object_get_role(gtk_widget_get_accessible(item->gobj()))));
-  }
-  return roles;
-}
-
 class CoinTabBarTest : public support::ExchangeTest, protected support::ScreenWindow {
  protected:
   void SetUp() override {
@@ -191,7 +177,8 @@ TEST_F(CoinTabBarTest, TabMenuOffersCloseOnlyWithTwoTabs) {
   ASSERT_TRUE(menu);
   auto* root = GTK_WIDGET(menu->gobj());
   // Actions, not choices: none is shown selected.
-  EXPECT_EQ(menuItemRoles(*menu), (std::vector<std::string>{"menu item", "menu item"}));
+  EXPECT_EQ(support::menuItemRoles(GTK_WIDGET(menu->gobj())),
+            (std::vector<std::string>{"menu item", "menu item"}));
   EXPECT_TRUE(support::findWidget(root, "my-chart-coin-tab-duplicate:BTC/USDT"));
   EXPECT_TRUE(support::findWidget(root, "my-chart-coin-tab-rename:BTC/USDT"));
   EXPECT_FALSE(support::findWidget(root, "my-chart-coin-tab-close-menu:BTC/USDT"));

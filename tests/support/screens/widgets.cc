@@ -55,4 +55,17 @@ std::string moveFocus(GtkWidget* window, GtkDirectionType direction) {
   return focus ? gtk_widget_get_name(focus) : "";
 }
 
+std::vector<std::string> menuItemRoles(GtkWidget* menu) {
+  std::vector<std::string> roles;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+  for (GList* c = children; c; c = c->next) {
+    auto* item = GTK_WIDGET(c->data);
+    roles.push_back(GTK_IS_CHECK_MENU_ITEM(item)
+                        ? "checkable"
+                        : atk_role_get_name(atk_object_get_role(gtk_widget_get_accessible(item))));
+  }
+  g_list_free(children);
+  return roles;
+}
+
 }  // namespace support

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtk/gtk.h>
 
@@ -25,5 +26,8 @@ std::string moveFocus(GtkWidget* window, GtkDirectionType direction);
 
 // A folder for pictures a person may want to look at after the run (build/test-screenshots).
 std::string screenshotPath(std::string_view fileName);
+
+// Each item's accessible role in a menu, "checkable" for one that can be shown selected.
+std::vector<std::string> menuItemRoles(GtkWidget* menu);
 
 }  // namespace support
