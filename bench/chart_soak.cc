@@ -30,7 +30,7 @@
 #include "bench/depth_messages.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/ui/my_chart_view.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "core/rest/server_base_url.h"
 #include "core/session/session_state.h"
 #include "market_data/book/depth_stream_manager.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "chart/liquidity/liquidity_heatmap.h"
-#include "chart/paint/depth_ladder.h"
-#include "chart/paint/liquidity_heat_layer.h"
+#include "chart/paint/liquidity/depth_ladder.h"
+#include "chart/paint/liquidity/liquidity_heat_layer.h"
 
 namespace {
 

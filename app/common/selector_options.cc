@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 
 namespace common {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/text_utilities.h"
 
 namespace dashboard {

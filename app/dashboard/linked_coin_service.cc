@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/preference_scope.h"
 #include "platform/storage/preference_store.h"
 

@@ -21,7 +21,7 @@
 #include "account/ui/area/linked_accounts_screen.h"
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "support/fakes/test_browser.h"
 #include "support/fakes/test_network.h"
 

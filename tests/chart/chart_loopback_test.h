@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "chart/model/my_chart_state.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "core/rest/server_base_url.h"
 #include "core/session/session_state.h"
 #include "market_data/market_data_context.h"

@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "common/dashboard_symbols.h"
 #include "common/layout_rules.h"
+#include "common/markets/dashboard_symbols.h"
+#include "common/markets/recent_coins.h"
+#include "common/markets/scanner_timeframes.h"
+#include "common/places/time_zone_names.h"
 #include "common/preference_scope.h"
-#include "common/recent_coins.h"
-#include "common/scanner_timeframes.h"
 #include "common/shared_enums.h"
 #include "common/text_utilities.h"
-#include "common/time_zone_names.h"
 #include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 

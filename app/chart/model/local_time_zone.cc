@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 
 namespace chart {
 namespace {

@@ -10,7 +10,7 @@
 #include <cairo.h>
 
 #include "chart/paint/chart_style.h"
-#include "chart/paint/column_raster.h"
+#include "chart/paint/liquidity/column_raster.h"
 #include "chart/paint/panel_geometry.h"
 #include "chart/paint/text_painter.h"
 #include "chart/viewport/time_axis_labels.h"

@@ -12,7 +12,7 @@
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
-#include "chart/paint/column_raster.h"
+#include "chart/paint/liquidity/column_raster.h"
 #include "indicators/derived_series.h"
 
 namespace chart::paint {

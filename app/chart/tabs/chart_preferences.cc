@@ -7,8 +7,8 @@
 #include "chart/header/indicator_orders.h"
 #include "chart/tabs/chart_tab_store.h"
 #include "chart/tabs/coin_tabs.h"
-#include "common/dashboard_symbols.h"
 #include "common/debug_log.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/preference_sync/ui_preference_client.h"
 #include "common/text_utilities.h"
 

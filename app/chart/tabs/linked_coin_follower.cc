@@ -1,6 +1,6 @@
 #include "chart/tabs/linked_coin_follower.h"
 
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 
 namespace chart {
 

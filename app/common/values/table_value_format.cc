@@ -4,13 +4,13 @@
 #include <charconv>
 
 #include "common/values/number_formats.h"
-#include "common/values/reason_sentences.h"
-#include "common/values/state_column_rules.h"
-#include "common/values/state_words.h"
-#include "common/values/status_words.h"
 #include "common/values/text_pattern.h"
 #include "common/values/value_text.h"
 #include "common/values/value_words.h"
+#include "common/values/words/reason_sentences.h"
+#include "common/values/words/state_column_rules.h"
+#include "common/values/words/state_words.h"
+#include "common/values/words/status_words.h"
 
 namespace values {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/debug_log.h"
 #include "common/json_fields.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "core/build_config.h"
 #include "platform/secure_random.h"
 

@@ -1,6 +1,6 @@
 #include "core/startup/app_seams.h"
 
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "platform/net/trust_database.h"
 
 #include <gio/gio.h>

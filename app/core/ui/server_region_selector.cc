@@ -14,12 +14,8 @@ constexpr int kChoicesWidth = 220;
 
 }  // namespace
 
-ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope, const SessionState& session)
-    : ServerRegionSelector(scope, session.token()) {}
-
-ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope,
-                                           std::optional<std::string> token)
-    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL), scope_(scope), token_(std::move(token)) {
+ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope, const SessionState* session)
+    : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL), scope_(scope), session_(session) {
   set_name("server-region-selector");
   globe_.set_name("server-region-icon");
   globe_.set_from_icon_name("network-workgroup-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
@@ -105,19 +101,21 @@ void ServerRegionSelector::chosen() {
   const std::string value = choices_.get_active_id();
   auto& config = scope_.states.serverConfig;
   if (value.empty() || value == config.fields().regionPreference) return;
-  config.selectServerRegion(value, token_, [this, alive = lifetime_.watch()](bool switched) {
-    if (alive.expired()) return;  // the settings were left; the switch still completed
-    const auto& texts = scope_.states.locale.localizations();
-    const auto& status = scope_.states.serverConfig.fields().status;
-    const auto text = switched ? texts.text(server_texts::kRegionChanged)
-                      : status == server_status::kSessionNotAccepted
-                          ? texts.text(server_texts::kSessionNotValidated)
-                          : server_texts::failedSwitchText(texts, status);
-    common::ui::MessageBarMessage message;
-    message.text = std::string(text);
-    scope_.messageBar.show(std::move(message));
-    rebuild();  // a failed switch shows the unchanged preference again
-  });
+  config.selectServerRegion(value, session_ ? session_->token() : std::nullopt,
+                            [this, alive = lifetime_.watch()](bool switched) {
+                              if (alive.expired())
+                                return;  // the settings were left; the switch still completed
+                              const auto& texts = scope_.states.locale.localizations();
+                              const auto& status = scope_.states.serverConfig.fields().status;
+                              const auto text = switched ? texts.text(server_texts::kRegionChanged)
+                                                : status == server_status::kSessionNotAccepted
+                                                    ? texts.text(server_texts::kSessionNotValidated)
+                                                    : server_texts::failedSwitchText(texts, status);
+                              common::ui::MessageBarMessage message;
+                              message.text = std::string(text);
+                              scope_.messageBar.show(std::move(message));
+                              rebuild();  // a failed switch shows the unchanged preference again
+                            });
 }
 
 }  // namespace core::ui

@@ -19,10 +19,9 @@ namespace core::ui {
 
 class ServerRegionSelector : public Gtk::Box {
  public:
-  // `token`: the session token when the settings were built; the new server must accept it.
-  ServerRegionSelector(common::ui::AppScope& scope, std::optional<std::string> token);
-  // On the signed-in session: its token when the settings were built.
-  ServerRegionSelector(common::ui::AppScope& scope, const SessionState& session);
+  // `session`: the signed-in session, whose token the new server must accept (read when the
+  // member chooses); none before sign-in. It outlives the selector.
+  ServerRegionSelector(common::ui::AppScope& scope, const SessionState* session);
 
   // The choice labels in order ("Automatic" first), for the row as it stands.
   std::vector<std::string> labels() const;
@@ -38,7 +37,7 @@ class ServerRegionSelector : public Gtk::Box {
   void chosen();
 
   common::ui::AppScope& scope_;
-  std::optional<std::string> token_;
+  const SessionState* session_;
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 12};
   Gtk::Image globe_;
   Gtk::Spinner progress_;

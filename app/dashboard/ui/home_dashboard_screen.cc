@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "chart/model/chart_paint_texts.h"
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/search/app_search_entries.h"
 #include "common/search/ui/app_search_screen.h"
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/card_layout_toggle.h"
-#include "common/ui/controls/compact_selector.h"
+#include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/page_header.h"
 #include "common/ui/shell/session_preference_scope.h"

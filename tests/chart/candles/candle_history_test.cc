@@ -18,7 +18,7 @@
 #include "chart/candles/live_candle_merge.h"
 #include "chart/candles/market_history_request.h"
 #include "chart/model/my_chart_state.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "core/rest/server_base_url.h"
 #include "support/fakes/fake_exchange.h"
 #include "support/fakes/fake_service.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "chart/paint/candle_layer.h"
-#include "chart/paint/column_raster.h"
 #include "chart/paint/golden_image.h"
+#include "chart/paint/liquidity/column_raster.h"
 #include "chart/paint/overlay_lines.h"
 
 namespace {

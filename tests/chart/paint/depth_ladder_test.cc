@@ -1,7 +1,7 @@
 // The depth ladder: bars per band and side, the visible bands, the 1 px floor, which walls get
 // labels, and the placement of colliding labels.
 
-#include "chart/paint/depth_ladder.h"
+#include "chart/paint/liquidity/depth_ladder.h"
 
 #include <gtest/gtest.h>
 

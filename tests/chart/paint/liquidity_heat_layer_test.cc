@@ -2,7 +2,7 @@
 // guard, runs of equally spaced columns, the pulled-wall outlines and their merging, the cache
 // that only shifts while panning, and the layer's recompute and generation rules.
 
-#include "chart/paint/liquidity_heat_layer.h"
+#include "chart/paint/liquidity/liquidity_heat_layer.h"
 
 #include <gtest/gtest.h>
 

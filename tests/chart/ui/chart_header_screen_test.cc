@@ -23,7 +23,7 @@
 #include "chart/tabs/chart_preferences.h"
 #include "chart/tabs/coin_tabs.h"
 #include "chart/ui/my_charts_screen.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/shell/app_style.h"

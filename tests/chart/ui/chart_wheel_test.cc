@@ -18,7 +18,7 @@
 
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"

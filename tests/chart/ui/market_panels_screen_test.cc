@@ -16,7 +16,7 @@
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
 #include "chart/ui/panel_column.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"

@@ -12,7 +12,7 @@
 
 #include "chart/watch/side_panel_sections.h"
 #include "chart/watch/watch_list_texts.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "platform/storage/preference_store.h"
 #include "support/temp_dir.h"
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/places/time_zone_names.h"
 #include "common/selector_options.h"
 #include "common/states/locale_state.h"
-#include "common/time_zone_names.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/bull_bear_summary_panel.h"
-#include "common/ui/controls/compact_selector.h"
-#include "common/ui/controls/country_picker.h"
-#include "common/ui/controls/icon_segmented_selector.h"
-#include "common/ui/controls/language_dropdown.h"
-#include "common/ui/controls/time_zone_picker.h"
+#include "common/ui/pickers/compact_selector.h"
+#include "common/ui/pickers/country_picker.h"
+#include "common/ui/pickers/icon_segmented_selector.h"
+#include "common/ui/pickers/language_dropdown.h"
+#include "common/ui/pickers/time_zone_picker.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
 #include "platform/storage/preference_store.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "common/values/reason_sentences.h"
+#include "common/values/words/reason_sentences.h"
 
 namespace values {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/values/macd_table_states.h"
-#include "common/values/state_search.h"
 #include "common/values/text_template.h"
+#include "common/values/words/state_search.h"
 
 namespace values {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "common/values/state_words.h"
+#include "common/values/words/state_words.h"
 
 namespace values {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/values/status_words.h"
 #include "common/values/table_value_format.h"
+#include "common/values/words/status_words.h"
 
 namespace values {
 namespace {

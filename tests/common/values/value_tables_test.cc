@@ -17,10 +17,10 @@
 #include "common/texts/placeholder_format.h"
 #include "common/values/column_label_table.h"
 #include "common/values/indicator_tag_table.h"
-#include "common/values/reason_sentence_tables.h"
-#include "common/values/state_word_tables.h"
-#include "common/values/status_word_table.h"
 #include "common/values/value_words.h"
+#include "common/values/words/reason_sentence_tables.h"
+#include "common/values/words/state_word_tables.h"
+#include "common/values/words/status_word_table.h"
 
 namespace values {
 namespace {

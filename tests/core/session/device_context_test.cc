@@ -15,7 +15,7 @@
 
 #include "common/debug_log.h"
 #include "common/lifetime_token.h"
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 #include "core/build_config.h"
 #include "core/session/session_fakes.h"
 #include "support/main_loop.h"

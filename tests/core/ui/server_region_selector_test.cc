@@ -50,10 +50,13 @@ class RegionSelector : public support::ScreenTest {
       f.currentRegionCode = "eu";
     });
   }
+  // `token`: the signed-in session's, else none is signed in.
   core::ui::ServerRegionSelector& show(std::optional<std::string> token = std::nullopt) {
+    if (token) session_.update([&](core::SessionState::Fields& f) { f.token = token; });
     window_ = std::make_unique<Gtk::Window>();
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-    selector_ = Gtk::make_managed<core::ui::ServerRegionSelector>(*scope_, std::move(token));
+    selector_ =
+        Gtk::make_managed<core::ui::ServerRegionSelector>(*scope_, token ? &session_ : nullptr);
     box->pack_start(*selector_, Gtk::PACK_SHRINK);
     box->pack_start(*bar_, Gtk::PACK_SHRINK);
     window_->add(*box);
@@ -67,6 +70,7 @@ class RegionSelector : public support::ScreenTest {
 
   std::unique_ptr<FakeService> eu_, asia_;
   core::ui::ServerRegionSelector* selector_ = nullptr;
+  core::SessionState session_;
 };
 
 TEST_F(RegionSelector, HiddenWithOneRegionThenLabelsWithLatenciesAndAFallbackSelection) {

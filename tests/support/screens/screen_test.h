@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/places/time_zone_names.h"
 #include "common/states/locale_state.h"
 #include "common/states/text_size_state.h"
 #include "common/states/theme_mode_state.h"
-#include "common/time_zone_names.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"

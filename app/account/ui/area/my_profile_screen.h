@@ -10,7 +10,7 @@
 
 #include "account/area/my_profile_controller.h"
 #include "account/ui/area/account_area_widgets.h"
-#include "common/ui/controls/time_zone_picker.h"
+#include "common/ui/pickers/time_zone_picker.h"
 
 namespace account::ui {
 

@@ -15,7 +15,7 @@
 #include "account/registration/registration_controller.h"
 #include "account/ui/area/account_pages.h"
 #include "account/ui/password_field.h"
-#include "common/ui/controls/time_zone_picker.h"
+#include "common/ui/pickers/time_zone_picker.h"
 
 namespace account::ui {
 

@@ -1,7 +1,7 @@
 #include "account/ui/sign_in/sign_in_page_blocks.h"
 
 #include "account/sign_in/sign_in_texts.h"
-#include "common/ui/controls/language_dropdown.h"
+#include "common/ui/pickers/language_dropdown.h"
 #include "core/ui/server_region_selector.h"
 
 namespace account::ui {
@@ -27,7 +27,7 @@ ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
   };
   if (withServer) {
     out["server"] = [&scope](ElementStyle) -> Gtk::Widget* {
-      auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope, std::nullopt);
+      auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope, nullptr);
       selector->set_halign(Gtk::ALIGN_CENTER);
       return selector;
     };

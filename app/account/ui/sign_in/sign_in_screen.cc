@@ -3,7 +3,7 @@
 #include "account/sign_in/sign_in_texts.h"
 #include "account/ui/sign_in/sign_in_page_blocks.h"
 #include "common/text_utilities.h"
-#include "common/ui/controls/language_dropdown.h"
+#include "common/ui/pickers/language_dropdown.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/server_base_url.h"
 #include "core/server/server_choice.h"

@@ -12,7 +12,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/collapsible_controls_panel.h"
-#include "common/ui/controls/compact_selector.h"
+#include "common/ui/pickers/compact_selector.h"
 
 namespace chart::ui {
 

@@ -10,8 +10,8 @@
 #include <cairo.h>
 
 #include "chart/model/my_chart_state.h"
-#include "chart/paint/depth_ladder.h"
-#include "chart/paint/liquidity_heat_layer.h"
+#include "chart/paint/liquidity/depth_ladder.h"
+#include "chart/paint/liquidity/liquidity_heat_layer.h"
 #include "chart/paint/price_panel_frame.h"
 #include "common/observable.h"
 #include "common/texts/language.h"

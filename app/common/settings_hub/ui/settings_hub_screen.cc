@@ -327,7 +327,7 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   switch (row) {
     case Row::Region: {
       auto selector =
-          std::make_unique<core::ui::ServerRegionSelector>(scope_, scope_.states.session);
+          std::make_unique<core::ui::ServerRegionSelector>(scope_, &scope_.states.session);
       selector->set_margin_start(6);  // the column of the other rows
       selector->setRowMetrics(scaled(kIconAtBase, textPixels_),
                               scaled(kRowHeightAtBase, textPixels_));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/compact_selector.h"
+#include "common/ui/pickers/compact_selector.h"
 
 namespace common::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "chart/paint/liquidity_heat_layer.h"
+#include "chart/paint/liquidity/liquidity_heat_layer.h"
 
 #include <algorithm>
 #include <cmath>

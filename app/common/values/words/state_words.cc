@@ -1,4 +1,4 @@
-#include "common/values/state_words.h"
+#include "common/values/words/state_words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include "common/values/label_lookup.h"
 #include "common/values/loose_number.h"
 #include "common/values/number_text.h"
-#include "common/values/state_word_tables.h"
 #include "common/values/text_pattern.h"
 #include "common/values/value_text.h"
 #include "common/values/value_words.h"
+#include "common/values/words/state_word_tables.h"
 
 namespace values {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/country_list.h"
+#include "common/places/country_list.h"
 
 #include <algorithm>
 

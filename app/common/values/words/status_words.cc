@@ -1,11 +1,11 @@
-#include "common/values/status_words.h"
+#include "common/values/words/status_words.h"
 
 #include <algorithm>
 
 #include "common/values/indicator_tag_table.h"
 #include "common/values/label_lookup.h"
-#include "common/values/status_word_table.h"
 #include "common/values/value_text.h"
+#include "common/values/words/status_word_table.h"
 
 namespace values {
 

@@ -1,4 +1,4 @@
-#include "chart/paint/depth_ladder.h"
+#include "chart/paint/liquidity/depth_ladder.h"
 
 #include <algorithm>
 #include <cmath>

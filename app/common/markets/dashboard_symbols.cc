@@ -1,4 +1,4 @@
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 
 #include <glib.h>
 

@@ -1,14 +1,14 @@
-#include "common/values/state_search.h"
+#include "common/values/words/state_search.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "common/values/known_state_values.h"
 #include "common/values/macd_table_states.h"
 #include "common/values/table_value_format.h"
 #include "common/values/text_template.h"
 #include "common/values/value_text.h"
+#include "common/values/words/known_state_values.h"
 
 namespace values {
 namespace {

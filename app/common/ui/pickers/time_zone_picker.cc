@@ -1,6 +1,6 @@
-#include "common/ui/controls/time_zone_picker.h"
+#include "common/ui/pickers/time_zone_picker.h"
 
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 
 namespace common::ui {
 

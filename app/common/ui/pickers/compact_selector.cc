@@ -1,4 +1,4 @@
-#include "common/ui/controls/compact_selector.h"
+#include "common/ui/pickers/compact_selector.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "common/values/reason_sentences.h"
+#include "common/values/words/reason_sentences.h"
 
 #include <vector>
 
 #include "common/texts/placeholder_format.h"
 #include "common/values/label_lookup.h"
-#include "common/values/reason_sentence_tables.h"
 #include "common/values/text_pattern.h"
 #include "common/values/value_text.h"
 #include "common/values/value_words.h"
+#include "common/values/words/reason_sentence_tables.h"
 
 namespace values {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/ui/controls/icon_segmented_selector.h"
+#include "common/ui/pickers/icon_segmented_selector.h"
 
 namespace common::ui {
 

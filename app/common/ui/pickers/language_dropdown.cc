@@ -1,4 +1,4 @@
-#include "common/ui/controls/language_dropdown.h"
+#include "common/ui/pickers/language_dropdown.h"
 
 #include "common/ui/colours/widget_colours.h"
 

@@ -1,4 +1,4 @@
-#include "chart/paint/column_raster.h"
+#include "chart/paint/liquidity/column_raster.h"
 
 #include <algorithm>
 #include <cmath>

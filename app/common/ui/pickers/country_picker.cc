@@ -1,6 +1,6 @@
-#include "common/ui/controls/country_picker.h"
+#include "common/ui/pickers/country_picker.h"
 
-#include "common/country_list.h"
+#include "common/places/country_list.h"
 #include "common/text_utilities.h"
 
 namespace common::ui {

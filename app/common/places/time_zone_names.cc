@@ -1,4 +1,4 @@
-#include "common/time_zone_names.h"
+#include "common/places/time_zone_names.h"
 
 #include <algorithm>
 #include <fstream>

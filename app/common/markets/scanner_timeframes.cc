@@ -1,4 +1,4 @@
-#include "common/scanner_timeframes.h"
+#include "common/markets/scanner_timeframes.h"
 
 #include <algorithm>
 #include <array>

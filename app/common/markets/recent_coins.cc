@@ -1,10 +1,10 @@
-#include "common/recent_coins.h"
+#include "common/markets/recent_coins.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "common/dashboard_symbols.h"
+#include "common/markets/dashboard_symbols.h"
 #include "platform/storage/preference_store.h"
 
 namespace common {
