@@ -98,6 +98,10 @@ class FileSelectorPlugin {
       gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
       const auto name = plugins::stringArg(args, "suggestedName");
       if (name && !name->empty()) gtk_file_chooser_set_current_name(chooser, name->c_str());
+      // Without a folder the chooser starts in the process's working folder.
+      const auto folder = plugins::stringArg(args, "folder");
+      if (folder && g_file_test(folder->c_str(), G_FILE_TEST_IS_DIR))
+        gtk_file_chooser_set_current_folder(chooser, folder->c_str());
     }
     addFilters(chooser, args);
     // The dialog owns the answer from here; it outlives this plugin if it has to.

@@ -133,15 +133,16 @@ TEST_F(FileDialogsTest, SaveWritesTheBytesWhereTheMemberChoseAndNothingWhenCance
   // only a person (the end-to-end walk) answers.
   const std::string path = std::string(dir_) + "/Vantyr-BTCUSDT-1h.png";
   auto save = [&](std::function<void(GtkWidget*)> answer) {
-    std::optional<Result<bool>> done;
+    std::optional<Result<std::optional<std::string>>> done;
     platform::saveFileWithDialog(dialogs_,
                                  {.bytes = {'P', 'N', 'G', 0, 1},
                                   .mimeType = "image/png",
                                   .suggestedName = "Vantyr-BTCUSDT-1h.png",
                                   .title = "Save chart image",
                                   .filterName = "PNG image",
-                                  .caption = "BTC/USDT 1h on Vantyr"},
-                                 [&](Result<bool> r) { done = std::move(r); });
+                                  .caption = "BTC/USDT 1h on Vantyr",
+                                  .folder = {}},
+                                 [&](auto r) { done = std::move(r); });
     GtkWidget* dialog = nullptr;
     EXPECT_TRUE(support::pumpUntil([&] { return (dialog = openChooser()) != nullptr; }));
     if (dialog) answer(dialog);
@@ -152,7 +153,7 @@ TEST_F(FileDialogsTest, SaveWritesTheBytesWhereTheMemberChoseAndNothingWhenCance
   auto cancelled =
       save([](GtkWidget* dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); });
   ASSERT_TRUE(cancelled) << cancelled.error().message;
-  EXPECT_FALSE(*cancelled);
+  EXPECT_FALSE(cancelled->has_value());
   EXPECT_FALSE(std::filesystem::exists(path));
 
   auto saved = save([&](GtkWidget* dialog) {
@@ -167,8 +168,54 @@ TEST_F(FileDialogsTest, SaveWritesTheBytesWhereTheMemberChoseAndNothingWhenCance
     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
   });
   ASSERT_TRUE(saved) << saved.error().message;
-  EXPECT_TRUE(*saved);
+  EXPECT_EQ(saved->value_or(""), path) << "answers where it wrote";
   EXPECT_EQ(contents(path), std::string("PNG\0\1", 5));
+}
+
+// The save dialog starts in the folder it is given; a folder that is none leaves the toolkit's
+// choice, and the file goes where the dialog stands.
+TEST_F(FileDialogsTest, SaveOpensInTheGivenFolder) {
+  const std::string pictures = std::string(dir_) + "/Pictures";
+  ASSERT_EQ(g_mkdir(pictures.c_str(), 0700), 0);
+  for (const auto& [folder, opens] :
+       {std::pair{pictures, pictures}, std::pair{std::string(dir_) + "/missing", std::string()}}) {
+    SCOPED_TRACE(folder);
+    Answer saved;
+    dialogs_.saveFile(
+        "Save chart image", "chart.png", {}, [&](auto r) { saved = std::move(r); }, folder);
+    auto path = respond(saved, [&](GtkWidget* dialog) {
+      auto* chooser = GTK_FILE_CHOOSER(dialog);
+      if (!opens.empty()) {
+        EXPECT_TRUE(support::pumpUntil([&] {
+          g_autofree gchar* current = gtk_file_chooser_get_current_folder(chooser);
+          return current && opens == current;
+        })) << "the dialog does not open in the folder";
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+      } else {
+        g_autofree gchar* current = gtk_file_chooser_get_current_folder(chooser);
+        EXPECT_NE(current ? std::string(current) : "", folder);
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      }
+    });
+    ASSERT_TRUE(path) << path.error().message;
+    EXPECT_EQ(path->value_or(""), opens.empty() ? "" : opens + "/chart.png");
+  }
+}
+
+TEST(PicturesFolder, ThePicturesFolderWhenItExistsElseTheHome) {
+  gchar* dir = g_dir_make_tmp("pictures-XXXXXX", nullptr);
+  ASSERT_NE(dir, nullptr);
+  const std::string home = dir, pictures = home + "/Pictures";
+  ASSERT_EQ(g_mkdir(pictures.c_str(), 0700), 0);
+  std::ofstream(home + "/file") << "x";
+  // A named folder that is missing, or a file, leaves the home.
+  const std::pair<std::string, std::string> cases[] = {
+      {pictures, pictures}, {"", home}, {home + "/missing", home}, {home + "/file", home}};
+  for (const auto& [named, expected] : cases)
+    EXPECT_EQ(platform::picturesFolderOr(named.c_str(), home), expected) << named;
+  EXPECT_EQ(platform::picturesFolderOr(nullptr, home), home) << "the desktop names none";
+  std::filesystem::remove_all(dir);
+  g_free(dir);
 }
 
 TEST(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary) {

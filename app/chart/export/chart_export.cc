@@ -7,6 +7,7 @@
 
 #include "chart/export/export_texts.h"
 #include "common/text_utilities.h"
+#include "common/texts/placeholder_format.h"
 
 namespace chart {
 namespace {
@@ -49,6 +50,11 @@ std::string chartShareCaption(std::string_view symbol, std::string_view timefram
                               texts::Language language) {
   const auto on = export_texts::kCaptionOn.form(language);
   return common::trimText(fmt::format("{} {}{}{} {}", symbol, timeframe, on, companyName, siteUrl));
+}
+
+std::string chartSavedMessage(std::string_view path, texts::Language language) {
+  const texts::TextParam params[] = {{"path", path}};
+  return texts::fillPlaceholders(export_texts::kSavedTo.form(language), params);
 }
 
 double exportPixelRatio(double deviceRatio) {

@@ -38,6 +38,9 @@ std::string chartShareCaption(std::string_view symbol, std::string_view timefram
                               std::string_view companyName, std::string_view siteUrl,
                               texts::Language language);
 
+// What Share says once the picture is written: where, in the member's language.
+std::string chartSavedMessage(std::string_view path, texts::Language language);
+
 // The device pixel ratio clamped to [1, 3] (1 for a ratio that is not a number).
 double exportPixelRatio(double deviceRatio);
 // The image's side for a laid-out side and a ratio: rounded up, at least 1.

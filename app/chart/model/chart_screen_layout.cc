@@ -48,8 +48,6 @@ TabStripInsets tabStripInsets(bool landscapeFullWindow) {
   return {8 + 72, 8 + 40};
 }
 
-common::Argb panelBackdropColour(bool darkTheme) { return darkTheme ? 0xFF000000u : 0x00000000u; }
-
 std::optional<int> tabDuplicateNumber(std::string_view key) {
   const auto at = key.find('~');
   if (at == std::string_view::npos || key.find('~', at + 1) != std::string_view::npos)

@@ -46,9 +46,11 @@ struct TabStripInsets {
 };
 TabStripInsets tabStripInsets(bool landscapeFullWindow);
 
-// Behind the panels: opaque black on a dark theme; on a light one nothing, so the window's own
-// background shows and the header's dark text stays readable.
-common::Argb panelBackdropColour(bool darkTheme);
+// Behind the panels and under the chart's painters: opaque black on a dark theme, opaque white
+// on a light one, so the chart's texts (in the theme's chart colours) read on it in both.
+constexpr common::Argb panelBackdropColour(bool darkTheme) {
+  return darkTheme ? 0xFF000000u : 0xFFFFFFFFu;
+}
 
 // n for a key with exactly one "~" followed by an integer; none otherwise.
 std::optional<int> tabDuplicateNumber(std::string_view key);

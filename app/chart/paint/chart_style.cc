@@ -6,9 +6,23 @@ namespace chart::paint {
 
 double ChartStyle::tagFontSize() const { return common::scaledFontSize(narrow, 10) * textScale; }
 
-ChartStyle chartStyleOf(const common::ColorSet& colors, const ScreenMetrics& screen) {
+const ChartThemeColours& chartThemeColours(bool darkTheme) {
+  return darkTheme ? kDarkChartTheme : kLightChartTheme;
+}
+
+ChartStyle chartStyleOf(const common::ColorSet& colors, const ScreenMetrics& screen,
+                        bool darkTheme) {
   using common::ChartColor;
   ChartStyle style;
+  const auto& theme = chartThemeColours(darkTheme);
+  style.background = theme.background;
+  style.text = theme.text;
+  style.secondaryText = theme.secondaryText;
+  style.faintOutline = theme.faintOutline;
+  style.primary = theme.primary;
+  style.onPrimary = theme.onPrimary;
+  style.tag = theme.tag;
+  style.surface = theme.surface;
   style.rising = common::upColor(colors, common::kStandardGreen, common::kStandardRed);
   style.falling = common::downColor(colors, common::kStandardGreen, common::kStandardRed);
   const auto token = [&](ChartColor t) { return common::resolveTokenColour(colors, t); };

@@ -120,9 +120,13 @@ void shareChartImage(const std::shared_ptr<MyChartState>& state, ChartShareServi
                     request.filterName = std::string(et::kPngImage.form(shared->language));
                     request.caption = chartShareCaption(symbol, timeframe, shared->companyName,
                                                         shared->siteUrl, shared->language);
+                    request.folder = shared->folder;
                     if (!shared->saveFile) return fail("no file saving");
-                    shared->saveFile(std::move(request), [fail](platform::Result<bool> saved) {
-                      if (!saved) fail(saved.error().message);  // a cancelled dialog says nothing
+                    shared->saveFile(std::move(request), [shared, fail](auto saved) {
+                      if (!saved) return fail(saved.error().message);
+                      if (!*saved) return;  // a cancelled dialog says nothing
+                      if (shared->showNotice)
+                        shared->showNotice(chartSavedMessage(**saved, shared->language));
                     });
                   });
 }

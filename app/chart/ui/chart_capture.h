@@ -66,12 +66,16 @@ struct ChartShareServices {
   std::optional<common::Argb> background;
   // The 4-second notice; none: the screen has no message area.
   std::function<void(const std::string&)> showNotice;
-  // The file-saving service: the dialog and the write.
-  std::function<void(platform::SaveFileRequest, platform::Callback<bool>)> saveFile;
+  // The file-saving service: the dialog and the write; answers the written path.
+  std::function<void(platform::SaveFileRequest, platform::Callback<std::optional<std::string>>)>
+      saveFile;
+  // Where the dialog opens: the member's Pictures folder, else the home.
+  std::string folder;
 };
 
-// Captures the chart of `state` and hands it to the save dialog; failures are logged
-// ("My Chart share failed: ") and shown as "Could not share the chart.".
+// Captures the chart of `state` and hands it to the save dialog; once written it says where,
+// failures are logged ("My Chart share failed: ") and shown as "Could not share the chart.",
+// and a cancelled dialog says nothing.
 void shareChartImage(const std::shared_ptr<MyChartState>& state, ChartShareServices services);
 
 // The device's local date and time now.

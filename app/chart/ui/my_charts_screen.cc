@@ -107,6 +107,7 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
         messages->show(std::move(message));
       };
       services.saveFile = saveFile;
+      services.folder = platform::picturesFolder();
       shareChartImage(s, std::move(services));
     };
   }

@@ -28,7 +28,8 @@ struct ChartDashboardLinks {
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope,
                                        const ChartDashboardLinks& links = {});
 // The file-saving service of the run (the save dialog and the write).
-using SaveFile = std::function<void(platform::SaveFileRequest, platform::Callback<bool>)>;
+using SaveFile =
+    std::function<void(platform::SaveFileRequest, platform::Callback<std::optional<std::string>>)>;
 
 // What the header of a chart of this run opens: the modal dialogs, the coin's alerts page and,
 // with a file-saving service, the image export of `state`; and the linked coin it follows.

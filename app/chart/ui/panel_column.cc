@@ -8,9 +8,9 @@
 #include "chart/model/chart_screen_layout.h"
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/panels/sub_panel_texts.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/shell/app_style.h"
 
 namespace chart::ui {
 
@@ -46,9 +46,7 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL), state_(std::move(state)), language_(language) {
   set_name("price-chart-panels-background");
   fillBackdrop();
-  if (auto settings = Gtk::Settings::get_default())
-    themeChanged_ = settings->property_gtk_application_prefer_dark_theme().signal_changed().connect(
-        [this] { fillBackdrop(); });
+  themeChanged_ = ChartThemeWatch([this] { fillBackdrop(); });
   pricePanel_ = std::make_unique<PricePanelWidget>(state_, language_, modals);
   priceBox_.set_name("price-panel-box");
   priceBox_.pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
@@ -142,7 +140,6 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
 }
 
 PanelColumn::~PanelColumn() {
-  themeChanged_.disconnect();
   relayoutIdle_.disconnect();
   toggleIdle_.disconnect();
   restoreIdle_.disconnect();
@@ -152,7 +149,7 @@ PanelColumn::~PanelColumn() {
 }
 
 void PanelColumn::fillBackdrop() {
-  backdrop_ = panelBackdropColour(common::ui::toolkitDrawsDark());
+  backdrop_ = panelBackdropColour(chartThemeDark());
   common::ui::setWidgetCss(*this,
                            "* { background-color: " + common::ui::cssColour(backdrop_) + "; }");
 }

@@ -14,6 +14,7 @@
 #include <gtkmm.h>
 
 #include "chart/model/my_chart_state.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/price_panel_widget.h"
 #include "chart/ui/sub_panel_widget.h"
 #include "chart/viewport/chart_zoom.h"
@@ -104,7 +105,7 @@ class PanelColumn : public Gtk::Box {
   guint scrollTick_ = 0;
   std::optional<double> panLastX_;
   common::Argb backdrop_ = 0;
-  sigc::connection themeChanged_;
+  ChartThemeWatch themeChanged_;
   common::Subscription changes_;
 };
 

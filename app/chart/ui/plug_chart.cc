@@ -7,8 +7,9 @@
 namespace chart::ui {
 
 void plugChart(core::ui::AppPlugs& plugs) {
-  SaveFile saveFile = [platform = plugs.platform()](platform::SaveFileRequest request,
-                                                    platform::Callback<bool> done) {
+  SaveFile saveFile = [platform = plugs.platform()](
+                          platform::SaveFileRequest request,
+                          platform::Callback<std::optional<std::string>> done) {
     platform::saveFileWithDialog(platform->fileDialogs(), std::move(request), std::move(done));
   };
   auto& screens = plugs.offer<ChartScreens>();

@@ -6,6 +6,7 @@
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
 #include "chart/ui/chart_capture.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/liquidity/liquidity_settings_sheet.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -93,6 +94,11 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   stackOverlay_.add_overlay(chartSettings_);
   pack_start(stackOverlay_, Gtk::PACK_EXPAND_WIDGET);
   stateChanges_ = state_->observe([this] { dataChanged(); });
+  // The legend paints with the style too: both take the new colours in the same frame.
+  themeChanged_ = ChartThemeWatch([this] {
+    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
+    dataChanged();
+  });
   updateToggle();
   show_all();
 }
@@ -200,7 +206,7 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     dataDirty_ = true;
   }
   if (dataDirty_) {
-    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+    style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
     const double panelHeight = get_allocated_height();
     frame_ = paint::buildPricePanelFrame(
         paint::pricePanelInput(*state_),

@@ -12,6 +12,7 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/liquidity/liquidity_overlay.h"
 #include "chart/viewport/chart_pointer.h"
 #include "common/observable.h"
@@ -66,6 +67,7 @@ class PricePanelWidget : public Gtk::Box {
   sigc::connection placeButtons_;
   LiquidityOverlay liquidity_;
   common::Subscription stateChanges_;
+  ChartThemeWatch themeChanged_;
 };
 
 }  // namespace chart::ui

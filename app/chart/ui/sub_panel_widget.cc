@@ -15,6 +15,7 @@
 #include "chart/panels/sub_panel_builders.h"
 #include "chart/panels/sub_panel_texts.h"
 #include "chart/ui/chart_capture.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/viewport/candle_focus.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -112,6 +113,8 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
   pack_start(chart_, Gtk::PACK_EXPAND_WIDGET);
   pointerChanges_ =
       state_->panels().subPanelPointer.observe([this](const auto&) { chart_.queue_draw(); });
+  // The band's key holds the background, so the next draw paints it in the new colours.
+  themeChanged_ = ChartThemeWatch([this] { refresh(); });
   refresh();
   show_all();
 }
@@ -160,7 +163,7 @@ void SubPanelWidget::refresh() {
     chip_.hide();
   }
   if (panel_ && panel_->options.conditionText) {
-    const auto colour = panel_->options.conditionColour.value_or(style_.secondaryText);
+    const auto colour = panel_->options.conditionColour.value_or(currentChartTheme().secondaryText);
     condition_.set_markup("<span weight=\"600\" foreground=\"" + hexOf(colour) + "\">" +
                           Glib::Markup::escape_text(*panel_->options.conditionText) + "</span>");
     condition_.show();
@@ -295,7 +298,7 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     dataDirty_ = true;
   }
   const auto frame = frameOf(width, height);
-  style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen());
+  style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
   if (exporting) {
     // An image export at another pixel ratio: painted afresh at its scale, the cache untouched.
     paint::paintSubPanelChart(cr->cobj(), *panel_, frame, style_, text_);

@@ -15,6 +15,7 @@
 #include "chart/paint/sub_panel_painter.h"
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/panels/sub_panel_model.h"
+#include "chart/ui/chart_theme.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 
@@ -66,6 +67,7 @@ class SubPanelWidget : public Gtk::Box {
   bool chipUpdating_ = false;
   Gtk::DrawingArea chart_;
   common::Subscription pointerChanges_;
+  ChartThemeWatch themeChanged_;
 };
 
 }  // namespace chart::ui

@@ -30,11 +30,12 @@ void FileDialogs::openFile(const std::string& title, const std::vector<FileFilte
 
 void FileDialogs::saveFile(const std::string& title, const std::string& suggestedName,
                            const std::vector<FileFilter>& filters,
-                           Callback<std::optional<std::string>> done) {
-  detail::callPlugin<std::optional<std::string>>(
-      messenger_, kChannel, "saveFile",
-      {{"title", title}, {"suggestedName", suggestedName}, {"filters", filtersJson(filters)}},
-      std::move(done), chosenPath);
+                           Callback<std::optional<std::string>> done, const std::string& folder) {
+  nlohmann::json args{
+      {"title", title}, {"suggestedName", suggestedName}, {"filters", filtersJson(filters)}};
+  if (!folder.empty()) args["folder"] = folder;
+  detail::callPlugin<std::optional<std::string>>(messenger_, kChannel, "saveFile", std::move(args),
+                                                 std::move(done), chosenPath);
 }
 
 }  // namespace platform

@@ -26,8 +26,10 @@ class FileDialogs {
 
   void openFile(const std::string& title, const std::vector<FileFilter>& filters,
                 Callback<std::optional<std::string>> done);
+  // The dialog opens in `folder` when it is one (else where the toolkit chooses).
   void saveFile(const std::string& title, const std::string& suggestedName,
-                const std::vector<FileFilter>& filters, Callback<std::optional<std::string>> done);
+                const std::vector<FileFilter>& filters, Callback<std::optional<std::string>> done,
+                const std::string& folder = {});
 
  private:
   engine::Messenger& messenger_;

@@ -63,7 +63,17 @@ void writeFileAtomically(std::string path, std::vector<std::uint8_t> bytes, Call
                       });
 }
 
-void saveFileWithDialog(FileDialogs& dialogs, SaveFileRequest request, Callback<bool> done) {
+std::string picturesFolderOr(const char* pictures, const std::string& home) {
+  if (pictures && *pictures && g_file_test(pictures, G_FILE_TEST_IS_DIR)) return pictures;
+  return home;
+}
+
+std::string picturesFolder() {
+  return picturesFolderOr(g_get_user_special_dir(G_USER_DIRECTORY_PICTURES), g_get_home_dir());
+}
+
+void saveFileWithDialog(FileDialogs& dialogs, SaveFileRequest request,
+                        Callback<std::optional<std::string>> done) {
   std::vector<FileFilter> filters;
   if (!request.mimeType.empty())
     filters.push_back({request.filterName.empty() ? request.mimeType : request.filterName,
@@ -71,26 +81,29 @@ void saveFileWithDialog(FileDialogs& dialogs, SaveFileRequest request, Callback<
                        {request.mimeType}});
   const auto title = request.title;
   const auto name = request.suggestedName;
-  dialogs.saveFile(title, name, filters,
-                   [bytes = std::move(request.bytes),
-                    done = std::move(done)](Result<std::optional<std::string>> chosen) mutable {
-                     if (!chosen) {
-                       if (done) done(std::unexpected(std::move(chosen.error())));
-                       return;
-                     }
-                     if (!*chosen) {
-                       if (done) done(false);
-                       return;
-                     }
-                     writeFileAtomically(std::move(**chosen), std::move(bytes),
-                                         [done = std::move(done)](Result<void> written) {
-                                           if (!done) return;
-                                           if (!written)
-                                             done(std::unexpected(std::move(written.error())));
-                                           else
-                                             done(true);
-                                         });
-                   });
+  dialogs.saveFile(
+      title, name, filters,
+      [bytes = std::move(request.bytes),
+       done = std::move(done)](Result<std::optional<std::string>> chosen) mutable {
+        if (!chosen) {
+          if (done) done(std::unexpected(std::move(chosen.error())));
+          return;
+        }
+        if (!*chosen) {
+          if (done) done(std::optional<std::string>());
+          return;
+        }
+        auto path = **chosen;
+        writeFileAtomically(std::move(**chosen), std::move(bytes),
+                            [path = std::move(path), done = std::move(done)](Result<void> written) {
+                              if (!done) return;
+                              if (!written)
+                                done(std::unexpected(std::move(written.error())));
+                              else
+                                done(std::optional<std::string>(path));
+                            });
+      },
+      request.folder);
 }
 
 }  // namespace platform

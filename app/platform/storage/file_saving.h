@@ -1,7 +1,8 @@
 #pragma once
 // Saving bytes to a file the member chooses: the system's save dialog (GtkFileChooserNative,
-// which asks before it replaces a file) with a suggested name, then an atomic write off the
-// main loop. A cancelled dialog is `false`, not a failure; a failed write is a failure.
+// which asks before it replaces a file) with a suggested name and starting folder, then an
+// atomic write off the main loop. A cancelled dialog is no path, not a failure; a failed write
+// is a failure.
 
 #include <cstdint>
 #include <string>
@@ -19,10 +20,17 @@ struct SaveFileRequest {
   std::string title;          // the dialog's title
   std::string filterName;     // the type list's label for `mimeType`
   std::string caption;        // for a share sheet; the desktop keeps no caption
+  std::string folder;         // where the dialog opens; empty: the toolkit's choice
 };
 
-// `done`: true once written, false when the member cancelled.
-void saveFileWithDialog(FileDialogs& dialogs, SaveFileRequest request, Callback<bool> done);
+// `done`: the written file's path, none when the member cancelled.
+void saveFileWithDialog(FileDialogs& dialogs, SaveFileRequest request,
+                        Callback<std::optional<std::string>> done);
+
+// The member's Pictures folder (the desktop's user folders) when it exists, else the home.
+std::string picturesFolder();
+// The same decision for a named Pictures folder (none when the desktop names none).
+std::string picturesFolderOr(const char* pictures, const std::string& home);
 
 // Writes `bytes` to `path` on a worker: a temporary file beside it, flushed to disk, then
 // renamed over it, so the path holds either the old file or the whole new one.

@@ -93,6 +93,20 @@ TEST(ChartExportCaption, InEachLanguageAndTrimmed) {
         << row->key;
 }
 
+TEST(ChartExportTexts, TheSavedMessageSaysWhereInEachLanguage) {
+  const std::string path = "/home/ann/Pictures/Vantyr-BTCUSDT-1h-20240305-0907.png";
+  const std::pair<Language, std::string> cases[] = {
+      {Language::English, "Chart image saved to " + path},
+      {Language::Malay, "Imej carta disimpan ke " + path},
+      {Language::SimplifiedChinese, "图表图片已保存到 " + path},
+      {Language::TraditionalChinese, "圖表圖片已儲存到 " + path}};
+  for (const auto& [language, expected] : cases)
+    EXPECT_EQ(chart::chartSavedMessage(path, language), expected);
+  // A folder with braces in its name is written as it stands.
+  EXPECT_EQ(chart::chartSavedMessage("/tmp/{path}/a.png", Language::English),
+            "Chart image saved to /tmp/{path}/a.png");
+}
+
 TEST(ChartExportMeasures, PixelRatioImageSideAndCardBody) {
   const std::pair<double, double> ratios[] = {{4, 3},   {3, 3}, {2, 2},   {1.5, 1.5},   {1, 1},
                                               {0.5, 1}, {0, 1}, {NAN, 1}, {INFINITY, 1}};

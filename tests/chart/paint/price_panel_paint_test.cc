@@ -59,8 +59,8 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
 // `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
 // are thinner than a pixel or their pixels could be written straight into the image.
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
-                  double height, int scale, bool strokeAll = false) {
-  ChartStyle style = chart::paint::chartStyleOf({}, state.screen());
+                  double height, int scale, bool strokeAll = false, bool darkTheme = true) {
+  ChartStyle style = chart::paint::chartStyleOf({}, state.screen(), darkTheme);
   chart::paint::TextPainter text("DejaVu Sans");
   auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width) * scale,
                                              static_cast<int>(height) * scale);
@@ -104,6 +104,29 @@ TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
   pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
   const auto image = renderPanel(*state, pointer, 360, 260, scale);
   expectMatchesGolden(image, "price_panel@" + std::to_string(scale) + "x.png");
+}
+
+// The light theme: the chart stands on the light backdrop, the legend strip on the light
+// surface, and the candles keep the member's colours.
+TEST_P(PricePanelPaint, TheLightThemeMatchesItsStoredPicture) {
+  const int scale = GetParam();
+  auto state = stateOf(waveCandles(40), 360);
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
+                                           ChartIndicatorId::Td, ChartIndicatorId::Sar};
+  chart::ChartPointer pointer;
+  const auto& scaleX = state->model().timeScale();
+  pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
+  const auto image = renderPanel(*state, pointer, 360, 260, scale, false, false);
+  expectMatchesGolden(image, "price_panel_light@" + std::to_string(scale) + "x.png");
+  const auto& light = chart::paint::chartThemeColours(false);
+  EXPECT_EQ(light.background, chart::panelBackdropColour(false));
+  // A corner of the plot with nothing on it, below the legend: the backdrop itself.
+  EXPECT_EQ(image.at(4 * scale, image.height() - 30 * scale), light.background);
+  const auto strip = image.at(image.width() - 2, 1);
+  EXPECT_GT(strip & 0xFF, 0xE0u) << std::hex << strip << ": the legend strip is light";
+  const auto style = chart::paint::chartStyleOf({}, state->screen(), false);
+  EXPECT_EQ(style.rising, common::kStandardGreen);
+  EXPECT_EQ(style.falling, common::kStandardRed);
 }
 
 // Below a pixel a candle the solid lines and fills are drawn as column spans; they must land on

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "chart/header/chart_header_rules.h"
 #include "chart/header/indicator_presets.h"
 #include "chart/model/chart_screen_layout.h"
+#include "chart/paint/chart_style.h"
 #include "chart/tabs/chart_preferences.h"
 #include "chart/tabs/coin_tabs.h"
 #include "chart/ui/my_charts_screen.h"
@@ -312,10 +314,10 @@ TEST_F(ChartHeaderScreen, IndicatorsDialogInSimplifiedChinese) {
   EXPECT_FALSE(mapped("price-indicators-dialog"));
 }
 
-// Behind the panels: black on the dark theme, nothing on the light one, so the header over it
-// reads in both, while the price legend keeps the chart's own dark strip; the fill follows a
-// change of theme while the chart is shown.
-TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) {
+// Behind the panels: black on the dark theme, white on the light one, and the price legend's
+// strip takes the same theme's chart colours; both follow a change of theme while the chart is
+// shown.
+TEST_F(ChartHeaderScreen, ThePanelColumnAndTheLegendFollowTheTheme) {
   signIn();
   tourSeen();
   auto& screen = show(1280, 900);
@@ -340,7 +342,7 @@ TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) 
     cairo_surface_destroy(surface);
     return pixel;
   };
-  std::optional<std::uint32_t> legendFill;
+  std::map<bool, std::uint32_t> legendFill;
   const struct {
     common::ThemeMode mode;
     const char* picture;
@@ -353,7 +355,7 @@ TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) 
     style_->apply(t.mode, 1.0);
     support::pumpFor(150ms);
     const auto backdrop = chart::panelBackdropColour(dark);
-    EXPECT_EQ(backdrop, dark ? 0xFF000000u : 0x00000000u);
+    EXPECT_EQ(backdrop, dark ? 0xFF000000u : 0xFFFFFFFFu);
     ASSERT_TRUE(screen.view().panelColumn());
     EXPECT_EQ(screen.view().panelColumn()->backdrop(), backdrop);
     GdkRGBA* drawn = nullptr;
@@ -363,17 +365,20 @@ TEST_F(ChartHeaderScreen, ThePanelColumnIsBlackOnADarkThemeAndClearOnALightOne) 
     ASSERT_TRUE(drawn);
     EXPECT_EQ(common::ui::argbOf(Gdk::RGBA(drawn, true)), backdrop);
     gdk_rgba_free(drawn);
-    // On the pixels: the column's own fill beside the header's controls, where the window's
-    // background shows through on the light theme.
+    // On the pixels: the column's own fill beside the header's controls.
     int x = 0, y = 0;
     ASSERT_TRUE(gtk_widget_translate_coordinates(header, column, 0, 0, &x, &y));
     const auto pixel = drawnPixel(column, gtk_widget_get_allocated_width(column) - 2, y + 1);
     EXPECT_EQ(pixel, backdrop) << std::hex << pixel;
-    // The legend strip over the column keeps the dark chart's look in both themes.
+    // The legend strip: the theme's surface at 55 % over the backdrop, the same after a switch
+    // back and forth.
     const auto legend = drawnPixel(legendStrip, gtk_widget_get_allocated_width(legendStrip) - 2, 1);
     EXPECT_EQ(legend >> 24, 0xFFu) << std::hex << legend;
-    if (!legendFill) legendFill = legend;
-    EXPECT_EQ(legend, *legendFill) << std::hex << legend;
+    const auto& theme = chart::paint::chartThemeColours(dark);
+    const double blue = (theme.background & 0xFF) * 0.45 + (theme.surface & 0xFF) * 0.55;
+    EXPECT_NEAR(double(legend & 0xFF), blue, 1.5) << std::hex << legend;
+    if (!legendFill.contains(dark)) legendFill[dark] = legend;
+    EXPECT_EQ(legend, legendFill[dark]) << std::hex << legend;
     if (t.picture) {
       EXPECT_TRUE(
           support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(t.picture)));

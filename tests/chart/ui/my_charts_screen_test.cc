@@ -247,8 +247,10 @@ TEST_F(MyChartsPage, ShareNamesTheFileAndHandsThePictureToTheSaveService) {
   ASSERT_TRUE(drawn());
   auto state = screen.view().state().shared_from_this();
   std::vector<platform::SaveFileRequest> asked;
-  std::optional<platform::Result<bool>> answer = true;
-  auto save = [&](platform::SaveFileRequest request, platform::Callback<bool> done) {
+  const std::string written = "/home/ann/Pictures/Chart-BTCUSDT-1h.png";
+  std::optional<platform::Result<std::optional<std::string>>> answer = written;
+  auto save = [&](platform::SaveFileRequest request,
+                  platform::Callback<std::optional<std::string>> done) {
     asked.push_back(std::move(request));
     done(*answer);
   };
@@ -269,7 +271,12 @@ TEST_F(MyChartsPage, ShareNamesTheFileAndHandsThePictureToTheSaveService) {
   EXPECT_EQ(pngSize(request.bytes),
             std::make_pair(boundary->get_allocated_width(), boundary->get_allocated_height()))
       << "the screen's own scale";
-  EXPECT_FALSE(bar_->currentText()) << "a saved picture says nothing";
+  // The dialog opens in the Pictures folder (else the home), and the saved picture says where.
+  EXPECT_EQ(request.folder, platform::picturesFolder());
+  EXPECT_FALSE(request.folder.empty());
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }));
+  EXPECT_EQ(*bar_->currentText(), "Chart image saved to " + written);
+  bar_->hideCurrent();
 
   // A device ratio of 4 renders at 3.
   chart::ui::ChartShareServices services;
@@ -279,8 +286,8 @@ TEST_F(MyChartsPage, ShareNamesTheFileAndHandsThePictureToTheSaveService) {
   ASSERT_TRUE(support::pumpUntil([&] { return asked.size() == 2; }));
   EXPECT_EQ(pngSize(asked.back().bytes).first, 3 * boundary->get_allocated_width());
 
-  // A failed write is told; a cancelled dialog is not.
-  answer = false;
+  // A failed write is told, never as saved; a cancelled dialog is not.
+  answer = std::optional<std::string>();
   share();
   ASSERT_TRUE(support::pumpUntil([&] { return asked.size() == 3; }));
   support::pumpFor(50ms);

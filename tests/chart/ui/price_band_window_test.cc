@@ -16,6 +16,7 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/price_tags.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/price_panel_widget.h"
 #include "chart/viewport/chart_pointer.h"
 #include "chart/viewport/chart_viewport.h"
@@ -120,8 +121,8 @@ class PriceBandWindow : public testing::TestWithParam<int> {
   // The same frame painted off screen on an image surface.
   Pixels offScreen() {
     const auto& frame = panel_->frame();
-    const auto style =
-        chart::paint::chartStyleOf(common::ui::colorSetOf(*panel_), state_->screen());
+    const auto style = chart::paint::chartStyleOf(common::ui::colorSetOf(*panel_), state_->screen(),
+                                                  chart::ui::chartThemeDark());
     chart::paint::TextPainter text;
     auto* surface = imageOf(frame.geometry.width, frame.geometry.height, GetParam());
     auto* cr = cairo_create(surface);

@@ -7,6 +7,7 @@
 #include "chart/header/indicator_presets.h"
 #include "chart/model/chart_screen_layout.h"
 #include "chart/tabs/coin_tabs.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/header/guided_tour_card.h"
 #include "chart/ui/header/indicator_menu.h"
 #include "common/ui/colours/widget_colours.h"
@@ -90,6 +91,7 @@ ChartHeader::ChartHeader(std::shared_ptr<MyChartState> state, texts::Language la
   set_name("price-chart-header");
   set_hexpand(true);
   changes_ = state_->observe([this] { scheduleRebuild(); });
+  themeChanged_ = ChartThemeWatch([this] { scheduleRebuild(); });
   if (seams_.modals)
     seams_.modals->signalOpenChanged().connect(sigc::mem_fun(*this, &ChartHeader::scheduleRebuild));
   if (seams_.observePriceAlerts)
@@ -135,6 +137,7 @@ std::string ChartHeader::signature() const {
   sig += !s.header().tourRequested ? "t" : tourWaits() ? "W" : "T";
   sig += s.hasSessionToken() ? "S" : "s";
   sig += s.smcOverlayAvailable() ? "M" : "m";
+  sig += chartThemeDark() ? "D" : "B";
   return sig;
 }
 
@@ -320,12 +323,15 @@ Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
       chip->get_style_context()->add_class("selected");
       if (auto accessible = chip->get_accessible()) accessible->set_description("selected");
     }
+    // The chips stand on the chart's backdrop: the theme's chart colours read on it.
+    const auto& theme = currentChartTheme();
     common::ui::setWidgetCss(
-        *chip, "* { font-size: 12pt; min-height: 0; padding: " + pad + "; font-weight: " +
-                   (selected ? std::string("700; color: rgba(80,140,255,1); background: "
-                                           "rgba(80,140,255,0.16);")
-                             : std::string("500; color: rgba(154,163,173,1);")) +
-                   " }");
+        *chip,
+        "* { font-size: 12pt; min-height: 0; padding: " + pad + "; font-weight: " +
+            (selected ? "700; color: " + common::ui::cssColour(theme.primary) +
+                            "; background: " + common::ui::cssColour(theme.primary, 0.16) + ";"
+                      : "500; color: " + common::ui::cssColour(theme.secondaryText) + ";") +
+            " }");
     std::weak_ptr<MyChartState> weak = state_;
     chip->signal_clicked().connect([weak, tf] {
       if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, tf);

@@ -16,6 +16,7 @@
 #include "chart/header/chart_header_rules.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/tabs/linked_coin_follower.h"
+#include "chart/ui/chart_theme.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 #include "common/ui/shell/modal_host.h"
@@ -78,6 +79,7 @@ class ChartHeader : public Gtk::Box {
   std::optional<LinkedCoinFollower> follower_;
   common::Subscription linkedChanges_;
   sigc::connection followPending_;
+  ChartThemeWatch themeChanged_;
 };
 
 }  // namespace chart::ui
