@@ -60,7 +60,9 @@ TEST(ChartThemeContrast, EveryChartTextReadsOnItsBackgroundInBothThemes) {
        [](const Colours& c) { return c.primary; }},
       {"the chosen timeframe", [](const Colours& c) { return c.primary; },
        [](const Colours& c) { return over(c.primary, 0.16, c.background); }},
-      {"the other timeframes", [](const Colours& c) { return c.secondaryText; },
+      {"the indicators that are on", [](const Colours& c) { return c.primary; },
+       [](const Colours& c) { return over(c.primary, 0.18, c.background); }},
+      {"the other timeframes and indicators", [](const Colours& c) { return c.secondaryText; },
        [](const Colours& c) { return c.background; }},
   };
   for (const bool dark : {true, false}) {

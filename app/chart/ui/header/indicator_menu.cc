@@ -6,6 +6,7 @@
 #include "chart/header/header_texts.h"
 #include "chart/header/indicator_presets.h"
 #include "chart/header/indicator_texts.h"
+#include "chart/ui/chart_theme.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
@@ -25,17 +26,22 @@ Gtk::Widget* verticalDivider(int height) {
   return line;
 }
 
+// The chips stand on the chart's backdrop: the theme's chart colours read on it.
 std::string chipCss(bool on, bool compact, bool narrow) {
+  using common::ui::cssColour;
+  const auto& theme = currentChartTheme();
   const int size = narrow ? 10 : 11;
   const std::string pad = compact ? "1px 6px" : "3px 8px";
   if (on) {
     return "* { font-size: " + std::to_string(size) + "pt; font-weight: 700; padding: " + pad +
-           "; border-radius: 5px; color: rgba(80,140,255,1); background: rgba(80,140,255,0.18);"
-           " border: 1px solid rgba(80,140,255,0.6); min-height: 0; }";
+           "; border-radius: 5px; color: " + cssColour(theme.primary) +
+           "; background: " + cssColour(theme.primary, 0.18) + "; border: 1px solid " +
+           cssColour(theme.primary, 0.6) + "; min-height: 0; }";
   }
   return "* { font-size: " + std::to_string(size) + "pt; font-weight: 500; padding: " + pad +
-         "; border-radius: 5px; color: rgba(154,163,173,1); background: none;"
-         " border: 1px solid rgba(120,128,138,0.6); min-height: 0; }";
+         "; border-radius: 5px; color: " + cssColour(theme.secondaryText) +
+         "; background: none; border: 1px solid " + cssColour(theme.faintOutline, 0.6) +
+         "; min-height: 0; }";
 }
 
 Gtk::Widget* buildIndicatorChip(const std::shared_ptr<MyChartState>& state, ChartIndicatorId id,
