@@ -166,6 +166,18 @@ class Walk : public testing::Test {
     EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
   }
 
+  // The largest drawing showing (on a chart page, the price chart).
+  Element largestDrawing() {
+    Element largest;
+    int area = 0;
+    for (auto& element : user().showing()) {
+      if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
+      const auto box = element.box().value_or(ScreenBox{});
+      if (box.width * box.height > area) area = box.width * box.height, largest = element;
+    }
+    return largest;
+  }
+
   // Skips the one-time tour as a member who knows the page does: Skip again when the first
   // press met the page still settling (a notice showing above the chart moves the button).
   // False when no tour shows or Skip does not close it.

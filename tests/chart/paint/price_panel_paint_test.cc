@@ -94,29 +94,27 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
 
 class PricePanelPaint : public testing::TestWithParam<int> {};
 
-TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
-  const int scale = GetParam();
+// The stored pictures' panel: four overlays and the pointer on candle 20, in a theme.
+Image pointedPanel(int scale, bool darkTheme) {
   auto state = stateOf(waveCandles(40), 360);
   state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
                                            ChartIndicatorId::Td, ChartIndicatorId::Sar};
   chart::ChartPointer pointer;
   const auto& scaleX = state->model().timeScale();
   pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
-  const auto image = renderPanel(*state, pointer, 360, 260, scale);
-  expectMatchesGolden(image, "price_panel@" + std::to_string(scale) + "x.png");
+  return renderPanel(*state, pointer, 360, 260, scale, false, darkTheme);
+}
+
+TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
+  const int scale = GetParam();
+  expectMatchesGolden(pointedPanel(scale, true), "price_panel@" + std::to_string(scale) + "x.png");
 }
 
 // The light theme: the chart stands on the light backdrop, the legend strip on the light
 // surface, and the candles keep the member's colours.
 TEST_P(PricePanelPaint, TheLightThemeMatchesItsStoredPicture) {
   const int scale = GetParam();
-  auto state = stateOf(waveCandles(40), 360);
-  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Boll,
-                                           ChartIndicatorId::Td, ChartIndicatorId::Sar};
-  chart::ChartPointer pointer;
-  const auto& scaleX = state->model().timeScale();
-  pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
-  const auto image = renderPanel(*state, pointer, 360, 260, scale, false, false);
+  const auto image = pointedPanel(scale, false);
   expectMatchesGolden(image, "price_panel_light@" + std::to_string(scale) + "x.png");
   const auto& light = chart::paint::chartThemeColours(false);
   EXPECT_EQ(light.background, chart::panelBackdropColour(false));
@@ -124,7 +122,7 @@ TEST_P(PricePanelPaint, TheLightThemeMatchesItsStoredPicture) {
   EXPECT_EQ(image.at(4 * scale, image.height() - 30 * scale), light.background);
   const auto strip = image.at(image.width() - 2, 1);
   EXPECT_GT(strip & 0xFF, 0xE0u) << std::hex << strip << ": the legend strip is light";
-  const auto style = chart::paint::chartStyleOf({}, state->screen(), false);
+  const auto style = chart::paint::chartStyleOf({}, {1280, 800, 1.0}, false);
   EXPECT_EQ(style.rising, common::kStandardGreen);
   EXPECT_EQ(style.falling, common::kStandardRed);
 }
