@@ -62,14 +62,7 @@ TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
   auto hide = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
   ASSERT_TRUE(hide) << "no values toggle; showing:\n" << user().describeShowing();
 
-  // The largest drawing on the page is the price chart.
-  Element chart;
-  int area = 0;
-  for (auto& element : user().showing()) {
-    if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
-    const auto box = element.box().value_or(ScreenBox{});
-    if (box.width * box.height > area) area = box.width * box.height, chart = element;
-  }
+  auto chart = priceChart();
   ASSERT_TRUE(chart) << user().describeShowing();
   const auto before = user().windowBrightness();
   user().pointAt(chart);

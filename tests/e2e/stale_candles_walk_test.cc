@@ -2,7 +2,6 @@
 // the chart's timeframe control the 1h candles stay, dimmed under "Loading", until the 4h
 // answer comes; then the note goes and the 4h candles show.
 
-#include <cmath>
 #include <string>
 
 #include "e2e/walk.h"
@@ -22,18 +21,8 @@ class StaleCandlesWalk : public Walk {
     service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& r) {
       const auto asked = r.query.find("timeframe");
       const std::string timeframe = asked == r.query.end() ? "1h" : asked->second;
-      const long long step = timeframe == "4h" ? 4 * 3'600'000LL : 3'600'000LL;
-      json rows = json::array();
-      for (int i = 0; i < 120; ++i) {
-        const double close = 64000 + (timeframe == "4h" ? 2000 : 500) * std::sin(i / 7.0);
-        rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * step},
-                        {"timestamp", ""},
-                        {"open", close - 40},
-                        {"high", close + 90},
-                        {"low", close - 120},
-                        {"close", close},
-                        {"volume", 10 + i}});
-      }
+      const json rows = chartCandleRows(120, timeframe == "4h" ? 4 * 3'600'000LL : 3'600'000LL,
+                                        timeframe == "4h" ? 2000 : 500);
       auto response =
           FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
                                                 {"timeframe", timeframe},
@@ -46,28 +35,11 @@ class StaleCandlesWalk : public Walk {
       return response;
     });
   }
-
-  // The largest drawing on the page: the price chart.
-  Element priceChart() {
-    Element chart;
-    int area = 0;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
-      const auto box = element.box().value_or(ScreenBox{});
-      if (box.width * box.height > area) area = box.width * box.height, chart = element;
-    }
-    return chart;
-  }
 };
 
 TEST_F(StaleCandlesWalk, ASlowTimeframeSwitchShowsThePreviousCandlesAsLoading) {
-  ASSERT_TRUE(start());
-  signInWithKeyboard();
+  openMyChartsPastTheTour();
   ASSERT_FALSE(HasFatalFailure());
-  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
-  ASSERT_TRUE(charts) << user().describeShowing();
-  user().click(charts);
-  ASSERT_TRUE(skipTourIfShown(5s)) << user().describeShowing();
 
   // The window's chart column is below 1280 px: the compact row picks the timeframe from a list.
   auto picker = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "1h");

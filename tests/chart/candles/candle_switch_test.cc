@@ -27,21 +27,6 @@ constexpr std::int64_t kHour = 3'600'000;
 
 std::int64_t stepOf(const std::string& timeframe) { return timeframe == "4h" ? 4 * kHour : kHour; }
 
-// `count` rows of `step` whose last opens at `last`.
-json rowsEndingAt(std::int64_t last, std::int64_t step, int count) {
-  json rows = json::array();
-  for (int i = count - 1; i >= 0; --i) {
-    rows.push_back({{"open_time_ms", last - i * step},
-                    {"timestamp", ""},
-                    {"open", 100},
-                    {"high", 102},
-                    {"low", 98},
-                    {"close", 101},
-                    {"volume", 3}});
-  }
-  return rows;
-}
-
 class CandleSwitch : public chart::testing::ChartLoopbackTest {
  protected:
   void SetUp() override {
@@ -58,10 +43,11 @@ class CandleSwitch : public chart::testing::ChartLoopbackTest {
                   {"has_more_history", true}};
       if (r.query.contains("before_time_ms")) {
         if (pageNamesAnother_) answer["timeframe"] = "4h";
-        answer["data"] = rowsEndingAt(std::stoll(r.query.at("before_time_ms")) - step, step, 50);
+        answer["data"] =
+            chart::testing::serviceRows(std::stoll(r.query.at("before_time_ms")) - step, step, 50);
         return FakeService::Response::json(200, answer.dump());
       }
-      answer["data"] = rowsEndingAt(kEnd, step, 300);
+      answer["data"] = chart::testing::serviceRows(kEnd, step, 300);
       auto response = FakeService::Response::json(switchFails_ ? 500 : 200, answer.dump());
       if (loads_++ > 0) response.delay = switchDelay_.load();
       return response;
@@ -192,10 +178,14 @@ TEST_F(CandleSwitch, AFailedSwitchLeavesATruthfulChart) {
   switchDelay_ = std::chrono::milliseconds(200);
   const auto first = state->model().store().openTimes().front();
 
+  const auto loadToTheEnd = [&] {
+    state->loadCandles();
+    return support::pumpUntil([&] { return !state->candles().candlesLoading; });
+  };
+
   // The timeframe: the one on screen is chosen again.
   state->candles().chartTimeframe = "4h";
-  state->loadCandles();
-  ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
+  ASSERT_TRUE(loadToTheEnd());
   EXPECT_EQ(state->candles().chartTimeframe, "1h");
   EXPECT_EQ(chart::candleStaleness(*state), chart::CandleStaleness::Fresh);
   EXPECT_EQ(state->candleCount(), 350) << "nothing lost";
@@ -203,8 +193,7 @@ TEST_F(CandleSwitch, AFailedSwitchLeavesATruthfulChart) {
 
   // The coin (its tab is already the active one): the rows stay, marked as failed.
   state->candles().chartSymbol = "ETH/USDT";
-  state->loadCandles();
-  ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
+  ASSERT_TRUE(loadToTheEnd());
   EXPECT_EQ(state->candles().chartSymbol, "ETH/USDT");
   EXPECT_EQ(chart::candleStaleness(*state), chart::CandleStaleness::Failed);
   EXPECT_EQ(state->candleCount(), 350) << "nothing lost";
@@ -219,12 +208,9 @@ TEST_F(CandleSwitch, AFailedSwitchLeavesATruthfulChart) {
 }
 
 TEST(CandleTexts, EveryRowHasItsFourForms) {
-  for (const auto* row : chart::candle_texts::kAll) {
-    EXPECT_FALSE(row->en.empty()) << row->key;
-    EXPECT_FALSE(row->ms.empty()) << row->key;
-    EXPECT_FALSE(row->zhHans.empty()) << row->key;
-    EXPECT_FALSE(row->zhHant.empty()) << row->key;
-  }
+  for (const auto* row : chart::candle_texts::kAll)
+    EXPECT_FALSE(row->en.empty() || row->ms.empty() || row->zhHans.empty() || row->zhHant.empty())
+        << row->key;
 }
 
 }  // namespace

@@ -81,42 +81,33 @@ class PointedCandle : public testing::Test {
 
 TEST_F(PointedCandle, FollowsAStillPointerThroughEveryChange) {
   const double x = 400;
+  using Change = std::function<void(chart::MyChartState&, double plot)>;
+  // Wheel notches centred right of the pointer (negative: in), and a pan by `dx` pixels.
+  const auto wheel = [](double dy, int notches) -> Change {
+    return [dy, notches](chart::MyChartState& s, double plot) {
+      const chart::ZoomFrame frame{plot, s.viewport().maxScale, 0.75, 0};
+      auto m = s.viewport().transform();
+      for (int i = 0; i < notches; ++i) m = chart::wheelZoomTransform(m, dy, plot * 0.9, frame);
+      s.setChartTransform(m, true);
+    };
+  };
+  const auto pan = [](double dx) -> Change {
+    return [dx](chart::MyChartState& s, double) {
+      s.setChartTransform(
+          chart::zoomMatrix(s.viewport().scale(),
+                            chart::matrixTranslationX(s.viewport().transform()) + dx, 0),
+          true);
+    };
+  };
   const struct {
     const char* name;
-    std::function<void(chart::MyChartState&, double plot)> change;
+    Change change;
     bool movesTheCandle;  // the candle under x is another one afterwards
   } cases[] = {
-      {"three wheel notches in, centred right of the pointer",
-       [](chart::MyChartState& s, double plot) {
-         const chart::ZoomFrame frame{plot, s.viewport().maxScale, 0.75, 0};
-         auto m = s.viewport().transform();
-         for (int i = 0; i < 3; ++i) m = chart::wheelZoomTransform(m, -100, plot * 0.9, frame);
-         s.setChartTransform(m, true);
-       },
-       true},
-      {"a wheel notch out",
-       [](chart::MyChartState& s, double plot) {
-         const chart::ZoomFrame frame{plot, s.viewport().maxScale, 0.75, 0};
-         s.setChartTransform(
-             chart::wheelZoomTransform(s.viewport().transform(), 100, plot * 0.9, frame), true);
-       },
-       true},
-      {"a pan of 200 px towards older candles",
-       [](chart::MyChartState& s, double) {
-         s.setChartTransform(
-             chart::zoomMatrix(s.viewport().scale(),
-                               chart::matrixTranslationX(s.viewport().transform()) + 200, 0),
-             true);
-       },
-       true},
-      {"a pan of 3 px, inside the visible window",
-       [](chart::MyChartState& s, double) {
-         s.setChartTransform(
-             chart::zoomMatrix(s.viewport().scale(),
-                               chart::matrixTranslationX(s.viewport().transform()) + 3, 0),
-             true);
-       },
-       false},
+      {"three wheel notches in, centred right of the pointer", wheel(-100, 3), true},
+      {"a wheel notch out", wheel(100, 1), true},
+      {"a pan of 200 px towards older candles", pan(200), true},
+      {"a pan of 3 px, inside the visible window", pan(3), false},
       {"an older page put before the rows",
        [](chart::MyChartState& s, double) {
          s.applyOlderRows(candles(kStart - 300 * k15m, 300), true, false, std::nullopt);
