@@ -54,6 +54,9 @@ class CandleSwitch : public chart::testing::ChartLoopbackTest {
     });
   }
 
+  // The responder reads this fixture's flags: the service stops before they go.
+  void TearDown() override { service_.reset(); }
+
   // A chart of BTC/USDT 1h loaded, with its fill page in.
   std::shared_ptr<chart::MyChartState> loadedChart() {
     auto services = chartServices();
