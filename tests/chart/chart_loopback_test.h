@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "chart/model/my_chart_state.h"
 #include "common/places/time_zone_names.h"
@@ -20,6 +23,21 @@
 #include "support/manual_clock.h"
 
 namespace chart::testing {
+
+// `count` candle rows as the service writes them, `step` ms apart, the last opening at `last`.
+inline nlohmann::json serviceRows(std::int64_t last, std::int64_t step, int count) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = count - 1; i >= 0; --i) {
+    rows.push_back({{"open_time_ms", last - i * step},
+                    {"timestamp", ""},
+                    {"open", 100},
+                    {"high", 101},
+                    {"low", 99},
+                    {"close", 100},
+                    {"volume", 1}});
+  }
+  return rows;
+}
 
 class ChartLoopbackTest : public ::testing::Test {
  protected:

@@ -125,7 +125,7 @@ class ChartThemeWalk : public Walk {
   bool chartTurns(bool light, std::chrono::milliseconds limit = 10s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     do {
-      const auto box = largestDrawing().box();
+      const auto box = priceChart().box();
       const auto brightness = box ? user().brightnessOf(*box) : std::nullopt;
       if (brightness && (light ? *brightness > 0.7 : *brightness < 0.3)) return true;
       user().settle(100ms);
@@ -179,7 +179,7 @@ TEST_F(ChartThemeWalk, TheLightThemesChartIsLightAndFollowsTheDesktop) {
   // The backdrop beside the sub-panel's header, the price chart and the legend strip.
   const auto window = user().windowBox();
   const auto subPanel = user().find(ATSPI_ROLE_PUSH_BUTTON, "Open full screen").box();
-  const auto chart = largestDrawing().box();
+  const auto chart = priceChart().box();
   ASSERT_TRUE(window && subPanel && chart);
   EXPECT_GT(light->lightShare({window->x + 6, subPanel->y, 10, subPanel->height}).value_or(0), 0.95)
       << "the column beside the sub-panel's header is not light";
@@ -191,7 +191,7 @@ TEST_F(ChartThemeWalk, TheLightThemesChartIsLightAndFollowsTheDesktop) {
   EXPECT_TRUE(chartTurns(false)) << "the chart kept the light colours";
   const auto dark = picture("chart_theme_dark.png");
   ASSERT_TRUE(dark && *dark);
-  EXPECT_LT(dark->lightShare(*largestDrawing().box()).value_or(1), 0.2);
+  EXPECT_LT(dark->lightShare(*priceChart().box()).value_or(1), 0.2);
   expectReadableLabels(*dark);
 }
 

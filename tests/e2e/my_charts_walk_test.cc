@@ -62,8 +62,7 @@ TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
   auto hide = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
   ASSERT_TRUE(hide) << "no values toggle; showing:\n" << user().describeShowing();
 
-  // The largest drawing on the page is the price chart.
-  const auto chart = largestDrawing();
+  auto chart = priceChart();
   ASSERT_TRUE(chart) << user().describeShowing();
   const auto before = user().windowBrightness();
   user().pointAt(chart);

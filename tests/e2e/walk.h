@@ -103,14 +103,13 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
-  // Eighty hourly candles in waves for the chart pages; `liquidity` grants the order-book
-  // overlay.
-  void serveChartCandles(bool liquidity = false) {
-    using nlohmann::json;
+  // `count` candle rows `stepMs` apart from 2024-03-01, their closes in waves of `wave` around
+  // 64000.
+  static json chartCandleRows(int count, long long stepMs = 3'600'000LL, double wave = 500) {
     json rows = json::array();
-    for (int i = 0; i < 80; ++i) {
-      const double close = 64000 + 500 * std::sin(i / 7.0);
-      rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+    for (int i = 0; i < count; ++i) {
+      const double close = 64000 + wave * std::sin(i / 7.0);
+      rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * stepMs},
                       {"timestamp", ""},
                       {"open", close - 40},
                       {"high", close + 90},
@@ -118,6 +117,13 @@ class Walk : public testing::Test {
                       {"close", close},
                       {"volume", 10 + i}});
     }
+    return rows;
+  }
+
+  // Eighty hourly candles in waves for the chart pages; `liquidity` grants the order-book
+  // overlay.
+  void serveChartCandles(bool liquidity = false) {
+    const json rows = chartCandleRows(80);
     // The asked coin when it is offered, else BTC/USDT, as the server does.
     service_->route("GET", "/dashboard/price-candles",
                     [rows, liquidity](const FakeService::Request& r) {
@@ -147,6 +153,18 @@ class Walk : public testing::Test {
 
   DesktopUser& user() { return desktop_->user(); }
 
+  // The largest drawing showing: on a chart page, the price chart.
+  Element priceChart() {
+    Element chart;
+    int area = 0;
+    for (auto& element : user().showing()) {
+      if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
+      const auto box = element.box().value_or(ScreenBox{});
+      if (box.width * box.height > area) area = box.width * box.height, chart = element;
+    }
+    return chart;
+  }
+
   // Starts the program; the walk stops here when it cannot.
   bool start(const std::vector<std::string>& env = {}) {
     const bool started = run_->start(env);
@@ -164,18 +182,6 @@ class Walk : public testing::Test {
     for (const auto& control : user().unlabelledControls())
       ADD_FAILURE() << picture << ": a control without a name: " << control;
     EXPECT_TRUE(user().screenshot(screenshotPath(picture))) << picture;
-  }
-
-  // The largest drawing showing (on a chart page, the price chart).
-  Element largestDrawing() {
-    Element largest;
-    int area = 0;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
-      const auto box = element.box().value_or(ScreenBox{});
-      if (box.width * box.height > area) area = box.width * box.height, largest = element;
-    }
-    return largest;
   }
 
   // Skips the one-time tour as a member who knows the page does: Skip again when the first
@@ -225,6 +231,19 @@ class Walk : public testing::Test {
         << user().describeShowing();
     user().type("s3cret pw");
     user().press("Return");
+  }
+
+  // Starts the program, signs in by keyboard and opens My Charts from home, skipping the tour
+  // of a first visit. (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void openMyChartsPastTheTour() {
+    ASSERT_TRUE(start());
+    signInWithKeyboard();
+    ASSERT_FALSE(HasFatalFailure());
+    auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+    ASSERT_TRUE(charts) << user().describeShowing();
+    user().click(charts);
+    ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                            << user().describeShowing();
   }
 
   UserDesktop* desktop_ = nullptr;

@@ -9,6 +9,7 @@
 #include "chart/model/my_chart_state.h"
 #include "common/debug_log.h"
 #include "common/texts/api_error_info.h"
+#include "market_data/symbols.h"
 
 namespace chart {
 namespace {
@@ -46,6 +47,16 @@ std::optional<std::int64_t> utcMsOf(std::string_view text) {
   const auto days =
       daysFromCivil(fields[0], static_cast<unsigned>(fields[1]), static_cast<unsigned>(fields[2]));
   return ((days * 24 + fields[3]) * 60 + fields[4]) * 60'000LL + fields[5] * 1000LL;
+}
+
+// A page that names another coin or timeframe than the rows it was asked for is never put
+// before them (a page that names none is taken as asked).
+bool continuesRows(const PriceCandlesAnswer& page, const std::string& symbol,
+                   const std::optional<std::string>& timeframe) {
+  if (page.symbol &&
+      market_data::normalizeSymbol(*page.symbol) != market_data::normalizeSymbol(symbol))
+    return false;
+  return !page.timeframe || !timeframe || *page.timeframe == *timeframe;
 }
 
 void pauseFor(MyChartState& state, std::chrono::milliseconds wait) {
@@ -167,11 +178,14 @@ void loadPriceCandles(MyChartState& state, bool fill) {
   const auto failed = [](const std::string& error) {
     common::logDebug("Error loading older price candles: " + error);
   };
+  // The page continues the rows on screen: their coin and timeframe, not a choice whose load
+  // is still running.
+  const std::string symbol =
+      state.candles().loadedAnswer->symbol.value_or(state.candles().chartSymbol.value_or(""));
+  const std::string timeframe = state.activeTimeframe();
   if (fromExchange) {
-    const std::string symbol =
-        state.candles().loadedAnswer->symbol.value_or(state.candles().chartSymbol.value_or(""));
     state.holdOlderStep(state.klineClient().fetchCandles(
-        symbol, state.activeTimeframe(),
+        symbol, timeframe,
         [weak, answerId, fill, shownAtStart, failed](market_data::CandleFetch fetched) {
           auto self = weak.lock();
           if (!self) return;
@@ -189,16 +203,21 @@ void loadPriceCandles(MyChartState& state, bool fill) {
         {kOlderExchangePage, oldest - 1}));
     return;
   }
+  const std::optional<std::string> askedTimeframe =
+      timeframe.empty() ? std::nullopt : std::optional(timeframe);
   state.holdOlderStep(state.priceCandles().fetch(
-      *api, state.candles().chartSymbol.value_or(""), session->fields().timeZone,
-      {kOlderServicePage, state.candles().chartTimeframe, oldest},
-      [weak, answerId, fill, shownAtStart, failed](platform::Result<nlohmann::json> body) {
+      *api, symbol, session->fields().timeZone, {kOlderServicePage, askedTimeframe, oldest},
+      [weak, answerId, fill, shownAtStart, failed, symbol,
+       askedTimeframe](platform::Result<nlohmann::json> body) {
         auto self = weak.lock();
         if (!self) return;
         auto answer = body ? PriceCandlesAnswer::fromJson(*body)
                            : platform::Result<PriceCandlesAnswer>(std::unexpected(body.error()));
         if (!answer) {
           failed(texts::errorText(answer.error()));
+        } else if (!continuesRows(*answer, symbol, askedTimeframe)) {
+          failed("the page is of " + answer->symbol.value_or("") + " " +
+                 answer->timeframe.value_or(""));
         } else if (auto live = current(weak, answerId)) {
           live->applyOlderRows(answer->data, answer->hasMoreHistory, fill, shownAtStart);
         }

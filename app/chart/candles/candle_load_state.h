@@ -35,6 +35,8 @@ struct CandleLoadState {
   std::vector<std::string> serverTimeframes;
   std::int64_t candleRequestId = 0;
   bool candlesLoading = false;
+  // The newest load failed (cleared when a load starts or an answer applies).
+  bool lastLoadFailed = false;
   bool hasMoreHistory = true;
   bool olderCandlesLoading = false;
   std::optional<std::chrono::system_clock::time_point> lastOlderLoadAt;

@@ -1,5 +1,6 @@
 #include "chart/candles/price_candles_load.h"
 
+#include "chart/candles/stale_candles.h"
 #include "common/debug_log.h"
 #include "common/texts/api_error_info.h"
 #include "market_data/symbols.h"
@@ -30,6 +31,10 @@ void finish(const StatePtr& state, const Load& load, PriceCandlesAnswer answer) 
 
 void fail(const StatePtr& state, const platform::Failure& failure) {
   common::logDebug("Error loading price candles: " + texts::errorText(failure));
+  state->candles().lastLoadFailed = true;
+  // A failed timeframe switch chooses the timeframe on screen again; a failed coin switch
+  // leaves the previous rows marked as such (candleStaleness).
+  restoreShownTimeframe(*state);
   state->setCandlesLoading(false);
 }
 
@@ -105,6 +110,7 @@ std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
 void loadPriceCandlesCard(const StatePtr& state) {
   Load load{state, ++state->candles().candleRequestId, std::nullopt, state->candles().chartSymbol,
             false};
+  state->candles().lastLoadFailed = false;
   state->setCandlesLoading(true);
   load.shown = state->visibleCandleCount();
   if (!state->hasSessionToken()) {

@@ -166,12 +166,14 @@ void MyChartState::applyCandleResponse(PriceCandlesAnswer answer, std::optional<
                                        answer.hasMoreHistory,
                                        std::move(answer.source),
                                        answer.liquidityHeatmap};
+  candles_.lastLoadFailed = false;
   if (answer.symbol) candles_.chartSymbol = answer.symbol;
   if (answer.timeframe) candles_.chartTimeframe = answer.timeframe;
   candles_.hasMoreHistory = answer.hasMoreHistory;
   viewport_.pointedCandleIndex.reset();
   applyViewport(viewport);
   viewport_.clearPriceRanges();
+  followPointer();
   notifyChanged();
 
   const auto id = candles_.loadedAnswer->id;
@@ -204,6 +206,7 @@ void MyChartState::viewportAfterLayout(std::uint64_t answerId, std::optional<dou
     viewport_.leftEdgeArmed = false;
     viewport_.programmaticTransform = false;
   }
+  followPointer();
   notifyChanged();
 }
 
@@ -256,14 +259,19 @@ void MyChartState::setChartTransform(const common::Matrix4& matrix, bool byMembe
   const auto oldWindow = std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()};
   viewport_.setTransform(matrix);
   model_.setTransform(viewport_.scale(), matrixTranslationX(matrix));
+  const auto pointedBefore = viewport_.pointedCandleIndex;
+  followPointer();
   if (!byMember || viewport_.programmaticTransform) return;
 
   if (!viewport_.isPinching) leftEdgeCheck(oldScale);
   updateVisibleWindow();
   const bool scaleChanged = std::fabs(viewport_.scale() - oldScale) > 0.0001;
   if (!scaleChanged &&
-      oldWindow == std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()})
+      oldWindow == std::pair{viewport_.firstVisibleIndex(), viewport_.lastVisibleIndex()}) {
+    // A pan inside the window still moves the candles under a still pointer.
+    if (viewport_.pointedCandleIndex != pointedBefore) notifyChanged();
     return;
+  }
   if (scaleChanged || viewport_.isPinching ||
       (!viewport_.panPointer && !viewport_.drawingPointer)) {
     rangeHoldTimer_.cancel();
@@ -296,6 +304,7 @@ void MyChartState::applyLiveRows(std::span<const market_data::Candle> rows,
   if (model_.mergeTail(rows) != CandleStore::MergeOutcome::Merged) return;
   if (live) candles_.loadedAnswer->lastUpdated = std::move(live);
   updateVisibleWindow();
+  followPointer();
   notifyChanged();
 }
 
@@ -315,7 +324,23 @@ void MyChartState::replaceRows(std::span<const market_data::Candle> rows,
   // Same transform on the new axis.
   model_.setTransform(viewport_.scale(), matrixTranslationX(viewport_.transform()));
   updateVisibleWindow();
+  followPointer();
   notifyChanged();
+}
+
+void MyChartState::followPointer() {
+  const auto x = viewport_.pointerX;
+  if (!x || viewport_.isPinching) return;
+  const int n = candleCount();
+  const auto& time = model_.timeScale();
+  if (n == 0 || !time.laidOut() || !std::isfinite(*x)) {
+    viewport_.pointedCandleIndex.reset();
+    return;
+  }
+  const double at = time.indexAt(*x);
+  if (!std::isfinite(at)) return;
+  viewport_.pointedCandleIndex =
+      std::clamp(static_cast<int>(std::lround(std::clamp(at, -1.0, double(n)))), 0, n - 1);
 }
 
 void MyChartState::setOlderCandlesLoading(bool loading) {
@@ -376,6 +401,7 @@ void MyChartState::applyOlderRows(std::span<const market_data::Candle> page, boo
     }
   }
   viewport_.programmaticTransform = false;
+  followPointer();
   notifyChanged();
 }
 

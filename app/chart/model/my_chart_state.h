@@ -242,6 +242,9 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   void applyOlderRows(std::span<const market_data::Candle> page, bool pageHasMore, bool fill,
                       std::optional<double> shownAtStart);
   void setOlderCandlesLoading(bool loading);
+  // The pointed candle from where a still pointer stands (`pointerX`), after a zoom, a pan or
+  // new rows; nothing without a pointer on the chart or during a pinch.
+  void followPointer();
 
   bool isIndicatorLocked(indicators::ChartIndicatorId id) const;
   bool liquidityHeatmapAllowed() const;

@@ -45,6 +45,7 @@ void onChartPinchStart(MyChartState& state) {
   state.viewport().panPointer.reset();
   state.viewport().panDistance = 0;
   state.releaseHeldPriceRange();
+  state.viewport().pointerX.reset();
   if (state.viewport().pointedCandleIndex) {
     state.viewport().pointedCandleIndex.reset();
     state.notifyChanged();
@@ -99,6 +100,7 @@ void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
     if (!x && touch.dataX && std::isfinite(*touch.dataX)) x = touch.dataX;
     if (x) index = std::clamp(static_cast<int>(std::lround(*x)), 0, n - 1);
   }
+  state.viewport().pointerX = index && !touch.touchedX ? touch.pixelX : std::nullopt;
   if (state.mounted() && index != state.viewport().pointedCandleIndex) {
     state.viewport().pointedCandleIndex = index;
     state.notifyChanged();

@@ -43,12 +43,13 @@ constexpr bool continuesInteraction(TouchPhase phase) {
          phase == TouchPhase::LongPress;
 }
 // A touch on a sub-panel chart: the x of the first touched point, the position in the chart's
-// data units and the pixel y.
+// data units and the pixel x (in the plot, which lines up with the price panel's) and y.
 struct SubPanelTouch {
   std::optional<double> touchedX;
   std::optional<double> dataX;
   std::optional<double> dataY;
   std::optional<double> pixelY;
+  std::optional<double> pixelX = std::nullopt;
 };
 void onSubPanelTouch(MyChartState& state, ChartIndicatorId id, TouchPhase phase,
                      const SubPanelTouch& touch);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/candles/stale_candles.h"
 #include "chart/header/indicator_orders.h"
 #include "chart/market/order_flow_feeds.h"
 #include "chart/model/chart_screen_layout.h"
@@ -164,6 +165,8 @@ void PanelColumn::stateChanged() {
   market::fetchLargeTrades(*state_);
   market::startLiquidationFeed(*state_);
   relayout();
+  // The previous coin's or timeframe's rows, until the new ones apply (the price panel says so).
+  list_.set_opacity(candleStaleness(*state_) == CandleStaleness::Fresh ? 1.0 : 0.5);
   for (auto& [id, slot] : slots_)
     if (slot.panel) slot.panel->refresh();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "chart/candles/candle_texts.h"
+#include "chart/candles/stale_candles.h"
+#include "chart/export/export_texts.h"
 #include "chart/liquidity/liquidity_texts.h"
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
@@ -34,6 +37,15 @@ void makeSettingsButton(Gtk::Button& button, const char* key, const std::string&
   button.set_no_show_all(true);
   common::ui::setWidgetCss(button,
                            "* { padding: 0; min-width: 0; min-height: 0; border-radius: 4px; }");
+}
+
+// Rows that are not the chosen coin's or timeframe's: the surface colour over them.
+void paintStaleVeil(cairo_t* cr, double width, double height, const paint::ChartStyle& style) {
+  cairo_save(cr);
+  paint::setColour(cr, style.surface, 0.6);
+  cairo_rectangle(cr, 0, 0, width, height);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -92,8 +104,23 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   chartSettings_.set_margin_top(2);
   chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(chartSettings_); });
   stackOverlay_.add_overlay(chartSettings_);
+  staleNote_.set_name("price-chart-stale-note");
+  staleNote_.set_halign(Gtk::ALIGN_CENTER);
+  staleNote_.set_valign(Gtk::ALIGN_CENTER);
+  staleNote_.set_line_wrap(true);
+  staleNote_.set_justify(Gtk::JUSTIFY_CENTER);
+  staleNote_.set_no_show_all(true);
+  common::ui::setWidgetCss(staleNote_,
+                           "* { padding: 6px 12px; border-radius: 4px; font-weight: 600; "
+                           "background: rgba(128,128,128,0.25); }");
+  stackOverlay_.add_overlay(staleNote_);
+  stackOverlay_.set_overlay_pass_through(staleNote_, true);
   pack_start(stackOverlay_, Gtk::PACK_EXPAND_WIDGET);
-  stateChanges_ = state_->observe([this] { dataChanged(); });
+  stateChanges_ = state_->observe([this] {
+    updateStaleNote();
+    dataChanged();
+  });
+  updateStaleNote();
   // The legend paints with the style too: both take the new colours in the same frame.
   themeChanged_ = ChartThemeWatch([this] {
     style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
@@ -112,6 +139,19 @@ void PricePanelWidget::updateToggle() {
   readoutToggle_.get_accessible()->set_name(what);
   legend_.set_visible(showReadout_);
   refreshLegend();
+}
+
+void PricePanelWidget::updateStaleNote() {
+  const auto staleness = candleStaleness(*state_);
+  stale_ = staleness != CandleStaleness::Fresh;
+  if (stale_) {
+    const auto& text =
+        staleness == CandleStaleness::Loading ? export_texts::kLoading : candle_texts::kLoadFailed;
+    const std::string label(text.form(language_));
+    if (staleNote_.get_text() != label) staleNote_.set_text(label);
+  }
+  if (staleNote_.get_visible() != stale_) staleNote_.set_visible(stale_);
+  legend_.set_opacity(stale_ ? 0.5 : 1.0);
 }
 
 void PricePanelWidget::dataChanged() {
@@ -190,6 +230,7 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     liquidity_.paintLadder(cr->cobj(), frame, style_, text_, language_);
     paint::paintPriceTags(cr->cobj(), paint::pricePanelTags(frame, *state_, pointer_, style_),
                           style_, text_);
+    if (stale_) paintStaleVeil(cr->cobj(), width, height, style_);
     return true;
   }
   if (!mainSurface_ || width != surfaceWidth_ || height != surfaceHeight_ ||
@@ -218,6 +259,7 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
                                [this](cairo_t* c) { liquidity_.paintHeat(c, frame_); });
     liquidity_.paintLadder(main->cobj(), frame_, style_, text_, language_);
     dataDirty_ = false;
+    followPointer();
     refreshLegend();
   }
   // The cached band is opaque: copy it rather than blend it.
@@ -228,16 +270,32 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->restore();
   const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
   paint::paintPriceTags(cr->cobj(), tags, style_, text_);
+  if (stale_) paintStaleVeil(cr->cobj(), width, height, style_);
   return true;
 }
 
-void PricePanelWidget::pointerAt(PointerEventKind kind, double x, double y) {
+PointerEvent PricePanelWidget::eventAt(PointerEventKind kind, double x, double y) const {
   const auto& g = frame_.geometry;
   PointerEvent event{kind, std::nullopt, std::nullopt, x, y};
   if (g.usable() && x >= 0 && x <= g.plotWidth()) event.chartX = g.time->indexAt(x);
   if (g.usable() && y >= 0 && y <= g.plotHeight()) event.chartY = g.priceAt(y);
+  return event;
+}
+
+void PricePanelWidget::followPointer() {
+  const auto at = pointer_.at();
+  if (!at) return;
+  // The chart state pointed at the candle now under the pointer; its tags follow on this frame.
+  if (pointer_.track(*state_, eventAt(PointerEventKind::Move, at->x, at->y), true) ==
+      InvalidationLevel::Data) {
+    frame_.legendLines =
+        paint::pricePanelLegend(paint::pricePanelInput(*state_), style_, language_);
+  }
+}
+
+void PricePanelWidget::pointerAt(PointerEventKind kind, double x, double y) {
   // The drawing tools are not on the chart yet: the cross owns the pointer.
-  const auto level = pointer_.track(*state_, event, true);
+  const auto level = pointer_.track(*state_, eventAt(kind, x, y), true);
   if (level == InvalidationLevel::Data) {
     // A new pointed candle: the legend reads it; the cached band stays.
     frame_.legendLines =

@@ -31,18 +31,25 @@ class PricePanelWidget : public Gtk::Box {
   // The chart changed (a load, a tick, a pan): the cached band is painted again next frame.
   void dataChanged();
   const paint::PricePanelFrame& frame() const { return frame_; }
+  const ChartPointer& pointer() const { return pointer_; }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
   bool drawLegend(const Cairo::RefPtr<Cairo::Context>& cr);
+  PointerEvent eventAt(PointerEventKind kind, double x, double y) const;
   void pointerAt(PointerEventKind kind, double x, double y);
+  // A still pointer after the frame changed (a zoom, a pan, new rows): its tags are taken again.
+  void followPointer();
   void refreshLegend();
   void updateToggle();
   // The liquidity settings buttons follow the overlay and the legend, on the next turn (their
   // place is known while drawing, when widgets must not change).
   void placeLiquidityButtons();
   void openLiquiditySettings(Gtk::Button& from);
+  // Rows of the previous coin or timeframe while the new one loads (or failed to): dimmed, with
+  // the note saying so.
+  void updateStaleNote();
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
@@ -63,6 +70,8 @@ class PricePanelWidget : public Gtk::Box {
   Gtk::Overlay stackOverlay_;
   Gtk::DrawingArea stack_;
   Gtk::Button chartSettings_;
+  Gtk::Label staleNote_;
+  bool stale_ = false;
   common::ui::ModalHost* modals_ = nullptr;
   sigc::connection placeButtons_;
   LiquidityOverlay liquidity_;

@@ -336,6 +336,7 @@ void SubPanelWidget::pointer(TouchPhase phase, double x, double y) {
     touch.dataX = frame.indexAt(x);
     touch.dataY = frame.valueAt(y, panel_->top, panel_->bottom);
     touch.pixelY = y;
+    touch.pixelX = x;
   }
   if (!touch.dataX && continuesInteraction(phase)) phase = TouchPhase::Exit;
   onSubPanelTouch(*state_, id_, phase, touch);

@@ -34,11 +34,18 @@ InvalidationLevel ChartPointer::track(MyChartState& state, const PointerEvent& e
       price_.reset();
     }
     const int i = std::clamp(static_cast<int>(std::lround(*event.chartX)), 0, n - 1);
-    if (!time_ || state.viewport().pointedCandleIndex != i) {
-      time_ = PointerTime{
-          formatTimeAxisLabel(state.candleTimestamp(i), state.activeTimeframe(), true), 0};
+    // Keyed on the candle itself: a zoom or new rows may have pointed the state at i already,
+    // and an older page moves every index.
+    const auto openTime = state.model().store().openTimes()[static_cast<std::size_t>(i)];
+    const auto timeframe = state.activeTimeframe();
+    if (!time_ || labelOpenTime_ != openTime || labelTimeframe_ != timeframe) {
+      time_ = PointerTime{formatTimeAxisLabel(state.candleTimestamp(i), timeframe, true), 0};
+      labelOpenTime_ = openTime;
+      labelTimeframe_ = timeframe;
     }
     time_->x = event.localX;
+    at_ = Spot{event.localX, event.localY};
+    state.viewport().pointerX = event.localX;
     if (state.viewport().pointedCandleIndex != i && state.mounted()) {
       state.viewport().pointedCandleIndex = i;
       return InvalidationLevel::Data;
@@ -47,6 +54,7 @@ InvalidationLevel ChartPointer::track(MyChartState& state, const PointerEvent& e
   }
   const bool hadTags = price_ || time_;
   clear();
+  state.viewport().pointerX.reset();
   if (state.viewport().pointedCandleIndex && state.mounted()) {
     state.viewport().pointedCandleIndex.reset();
     return InvalidationLevel::Data;

@@ -1,7 +1,9 @@
 #pragma once
 // What the pointer over the candle layer points at: the pointed candle (kept in the chart
 // state, so the legend and the sub-panels follow it), and the price and time under the pointer,
-// which only the tags read. A move inside one candle asks for the cursor layer alone.
+// which only the tags read. A move inside one candle asks for the cursor layer alone. Where the
+// pointer stands is kept, so that after a zoom, a pan or new rows the tags are taken again for
+// a pointer that has not moved.
 
 #include <cstdint>
 #include <optional>
@@ -51,14 +53,24 @@ class ChartPointer {
   void clear() {
     price_.reset();
     time_.reset();
+    at_.reset();
   }
 
   const std::optional<PointerPrice>& price() const { return price_; }
   const std::optional<PointerTime>& time() const { return time_; }
+  // Where the pointer stands in the candle layer while it points at a candle.
+  struct Spot {
+    double x = 0, y = 0;
+  };
+  const std::optional<Spot>& at() const { return at_; }
 
  private:
   std::optional<PointerPrice> price_;
   std::optional<PointerTime> time_;
+  std::optional<Spot> at_;
+  // The candle and timeframe the time label was written for.
+  std::int64_t labelOpenTime_ = 0;
+  std::string labelTimeframe_;
 };
 
 }  // namespace chart

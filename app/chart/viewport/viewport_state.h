@@ -61,6 +61,9 @@ class ViewportState {
   bool olderCheckDone = false;
   bool isPinching = false;
   std::optional<int> pointedCandleIndex;
+  // Where the pointer that set `pointedCandleIndex` stands, in plot pixels: a zoom, a pan or new
+  // rows under a still pointer point at the candle now under it.
+  std::optional<double> pointerX;
   bool showReadout = true;  // the pointer's read-out, kept with the preferences
 
  private:

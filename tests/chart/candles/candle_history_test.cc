@@ -17,6 +17,7 @@
 
 #include "chart/candles/live_candle_merge.h"
 #include "chart/candles/market_history_request.h"
+#include "chart/chart_loopback_test.h"
 #include "chart/model/my_chart_state.h"
 #include "common/places/time_zone_names.h"
 #include "core/rest/server_base_url.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using chart::testing::serviceRows;
 using market_data::Candle;
 using nlohmann::json;
 using Kind = chart::LiveMerge::Kind;
@@ -249,20 +251,6 @@ TEST(LeftEdgeRules, EdgeAndPrimaryPointer) {
     EXPECT_EQ(chart::isPrimaryDragPointer(p.kind, p.buttons), p.primary)
         << static_cast<int>(p.kind) << " " << p.buttons;
   }
-}
-
-json serviceRows(std::int64_t last, std::int64_t step, int count) {
-  json rows = json::array();
-  for (int i = count - 1; i >= 0; --i) {
-    rows.push_back({{"open_time_ms", last - i * step},
-                    {"timestamp", ""},
-                    {"open", 100},
-                    {"high", 101},
-                    {"low", 99},
-                    {"close", 100},
-                    {"volume", 1}});
-  }
-  return rows;
 }
 
 std::string klineRows(const std::vector<std::int64_t>& opens, double close = 105) {
