@@ -1,7 +1,9 @@
-// The price panel's frame costs on a 1280 x 720 image surface: a full repaint (2,000 visible
-// candles, three overlays, the legend and the tags) and a pointer move inside one candle (the
-// cached band blitted, the cursor band painted); and six sub-panels rebuilt when the pointer
-// crosses a candle (series from the memo, legends new, chart bands kept, pointer lines drawn).
+// The price panel's frame costs on an image surface: a full repaint (2,000 visible candles,
+// three overlays, the legend and the tags) at 1280 x 720 and at 1920 x 1080 (the full-screen
+// card); the first frame from a fresh model of 200,000 candles; and on 1280 x 720 a pointer move
+// inside one candle (the cached band blitted, the cursor band painted); and six sub-panels rebuilt
+// when the pointer crosses a candle (series from the memo, legends new, chart bands kept, pointer
+// lines drawn).
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -24,11 +26,11 @@ using indicators::ChartIndicatorId;
 constexpr double kWidth = 1280;
 constexpr double kHeight = 720;
 
-std::shared_ptr<chart::MyChartState> benchState(int n) {
-  auto candles = bench::wavyMinuteCandles(n);
+std::shared_ptr<chart::MyChartState> benchState(const std::vector<market_data::Candle>& candles,
+                                                double width, double height) {
   auto state = chart::MyChartState::create({});
-  state->setScreen({kWidth, kHeight, 1.0});
-  state->setChartWidth(kWidth);
+  state->setScreen({width, height, 1.0});
+  state->setChartWidth(width);
   state->candles().chartTimeframe = "1m";
   state->model().setCandles(candles);
   state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
@@ -36,44 +38,73 @@ std::shared_ptr<chart::MyChartState> benchState(int n) {
   return state;
 }
 
+std::shared_ptr<chart::MyChartState> benchState(int n, double width = kWidth,
+                                                double height = kHeight) {
+  return benchState(bench::wavyMinuteCandles(n), width, height);
+}
+
 struct Surface {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
+  explicit Surface(int width = int(kWidth), int height = int(kHeight))
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+        cr(cairo_create(surface)) {}
+  cairo_surface_t* surface;
+  cairo_t* cr;
   ~Surface() {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
 };
 
+// The legend, the plot and the tags of `state` painted on `target`, as the widget does.
+void paintWholePanel(chart::MyChartState& state, Surface& target, double width, double height,
+                     const chart::paint::ChartStyle& style, chart::paint::TextPainter& text) {
+  chart::ChartPointer pointer;
+  const auto lines = chart::paint::legendLayout(
+      chart::paint::pricePanelLegend(chart::paint::pricePanelInput(state), style,
+                                     texts::Language::English),
+      width);
+  const double legend = std::ceil(chart::paint::legendHeight(lines, style, text));
+  const auto frame = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(state),
+                                                        {width, height - legend - 4, height, 1},
+                                                        style, text, texts::Language::English);
+  cairo_save(target.cr);
+  chart::paint::setColour(target.cr, style.background);
+  cairo_paint(target.cr);
+  chart::paint::paintLegend(target.cr, lines, width, style, text);
+  cairo_translate(target.cr, 0, legend + 4);
+  chart::paint::paintPricePanelMain(target.cr, frame, style, text);
+  chart::paint::paintPriceTags(
+      target.cr, chart::paint::pricePanelTags(frame, state, pointer, style), style, text);
+  cairo_restore(target.cr);
+  cairo_surface_flush(target.surface);
+  benchmark::DoNotOptimize(frame.candles.risingBodies.data());
+}
+
 void BM_PricePanelFrame(benchmark::State& bench) {
-  auto state = benchState(2000);
+  const double width = double(bench.range(0));
+  const double height = double(bench.range(1));
+  auto state = benchState(2000, width, height);
   const auto style = chart::paint::chartStyleOf({}, state->screen());
   chart::paint::TextPainter text;
-  chart::ChartPointer pointer;
-  Surface target;
+  Surface target{int(width), int(height)};
+  for (auto _ : bench) paintWholePanel(*state, target, width, height, style, text);
+}
+BENCHMARK(BM_PricePanelFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The first frame of a 1920 x 1080 panel from a fresh model of `range(0)` candles with MA, EMA
+// and BOLL: the model set up, the series computed, everything painted.
+void BM_FirstRender(benchmark::State& bench) {
+  const double width = 1920, height = 1080;
+  const auto candles = bench::wavyMinuteCandles(static_cast<int>(bench.range(0)));
+  chart::paint::TextPainter text;
+  Surface target{int(width), int(height)};
   for (auto _ : bench) {
-    const auto lines = chart::paint::legendLayout(
-        chart::paint::pricePanelLegend(chart::paint::pricePanelInput(*state), style,
-                                       texts::Language::English),
-        kWidth);
-    const double legend = std::ceil(chart::paint::legendHeight(lines, style, text));
-    const auto frame = chart::paint::buildPricePanelFrame(
-        chart::paint::pricePanelInput(*state), {kWidth, kHeight - legend - 4, kHeight, 1}, style,
-        text, texts::Language::English);
-    cairo_save(target.cr);
-    chart::paint::setColour(target.cr, style.background);
-    cairo_paint(target.cr);
-    chart::paint::paintLegend(target.cr, lines, kWidth, style, text);
-    cairo_translate(target.cr, 0, legend + 4);
-    chart::paint::paintPricePanelMain(target.cr, frame, style, text);
-    chart::paint::paintPriceTags(
-        target.cr, chart::paint::pricePanelTags(frame, *state, pointer, style), style, text);
-    cairo_restore(target.cr);
-    cairo_surface_flush(target.surface);
-    benchmark::DoNotOptimize(frame.candles.risingBodies.data());
+    const auto state = benchState(candles, width, height);
+    paintWholePanel(*state, target, width, height, chart::paint::chartStyleOf({}, state->screen()),
+                    text);
   }
 }
-BENCHMARK(BM_PricePanelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRender)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_PointerMove(benchmark::State& bench) {
   auto state = benchState(2000);

@@ -1,5 +1,5 @@
 // The price chart as a member meets it: the panel column (price panel and two sub-panels) in a
-// realized 1280 x 1000 window, 2,000 or 20,000 candles. BM_WindowPanStep: one pan or zoom step
+// realized 1920 x 1080 window, 2,000 or 20,000 candles. BM_WindowPanStep: one pan or zoom step
 // (as in BM_PanStep) until the window has repainted and the X server has the frame: the cached
 // bands painted again and copied to the window. BM_WindowPointerMove: the pointer moves over
 // the price panel to the next candle; the cached bands are copied, the cursor band and legend
@@ -23,8 +23,8 @@ namespace {
 
 using indicators::ChartIndicatorId;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1000;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
 
 struct ChartWindow {
   std::shared_ptr<chart::MyChartState> state;
