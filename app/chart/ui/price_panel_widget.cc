@@ -49,11 +49,10 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   set_name("price-panel");
   // The axis is measured in the axis font; the model may outlive this panel, so it keeps a
   // painter of its own.
-  state_->model().setTextMeasure(
-      [axisText = std::make_shared<paint::TextPainter>()](std::string_view t, double size,
-                                                          int weight) {
-        return axisText->measure(t, size, weight).width;
-      });
+  state_->model().setTextMeasure([axisText = std::make_shared<paint::TextPainter>()](
+                                     std::string_view t, double size, int weight) {
+    return axisText->measure(t, size, weight).width;
+  });
   readoutToggle_.set_name("price-chart-readout-toggle");
   readoutToggle_.set_relief(Gtk::RELIEF_NONE);
   readoutToggle_.set_valign(Gtk::ALIGN_START);

@@ -63,7 +63,9 @@ double priceAxisLabelWidth(const ScreenMetrics& screen, std::span<const double> 
   if (!memo || memo->text != text || memo->fontSize != fontSize || memo->scaledSize != scaledSize) {
     memo = AxisWidthMemo{text, fontSize, scaledSize, measure(text, scaledSize, 600) + 6};
   }
-  return std::max(base, memo->width);
+  // A tag draws its text 2 px in from each side: a text that fits the base tag keeps the base.
+  const double textWidth = memo->width - 6;
+  return textWidth <= base - 4 ? base : std::max(base, memo->width);
 }
 
 double reservedRightWidth(const ViewportInputs& in) {

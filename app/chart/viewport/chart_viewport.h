@@ -53,9 +53,9 @@ struct AxisWidthMemo {
 std::string widestPriceText(double price);
 
 // The width of the price axis and of the price tags on it: the base width (46 wide, 38 compact,
-// scaled on wide screens), or the measured width of the widest price text among `prices` + 6
-// when that is larger. Only the chart model asks (`ChartModel::viewportInputs`); every panel
-// reads the answer from there.
+// scaled on wide screens), or, when the widest price text among `prices` does not fit a tag of
+// that width, its measured width + 6. Only the chart model asks (`ChartModel::viewportInputs`);
+// every panel reads the answer from there.
 double priceAxisLabelWidth(const ScreenMetrics& screen, std::span<const double> prices,
                            const TextWidth& measure, std::optional<AxisWidthMemo>& memo);
 

@@ -132,14 +132,14 @@ TEST(SubPanelRules, LabelValuesAreOneSetOfExactMultiples) {
     double bottom, top, step;
     std::size_t count;
   } cases[] = {
-      {0, 1, 0.2, 6},           // the empty open-interest panel
-      {0, 1.1, 0.55, 3},        // a panel whose top is 1.1 times its maximum, step top / 2
-      {-0.6, 0.6, 0.2, 7},      // around zero
-      {-3.3, -0.1, 1.1, 3},     // wholly below zero
+      {0, 1, 0.2, 6},                // the empty open-interest panel
+      {0, 1.1, 0.55, 3},             // a panel whose top is 1.1 times its maximum, step top / 2
+      {-0.6, 0.6, 0.2, 7},           // around zero
+      {-3.3, -0.1, 1.1, 3},          // wholly below zero
       {0.9999, 1.0001, 0.00005, 5},  // a tiny range
-      {1e9, 1e9 + 4e-6, 1e-6, 5},  // a tiny range at a large value
+      {1e9, 1e9 + 4e-6, 1e-6, 5},    // a tiny range at a large value
       {0.1, 0.7, 0.1, 7},
-      {0, 1, 1e-6, 0},          // more than 64 steps: no labels rather than a smear
+      {0, 1, 1e-6, 0},  // more than 64 steps: no labels rather than a smear
   };
   for (const auto& c : cases) {
     const auto labels = chart::labelValues(c.bottom, c.top, c.step);

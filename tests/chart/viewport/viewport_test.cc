@@ -5,8 +5,8 @@
 
 #include <cmath>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/time_scale.h"
@@ -148,8 +148,7 @@ TEST(ChartViewport, PriceAxisWidthIsTheWidestPriceText) {
       {"a negative price", {-0.5}, 9 * 7.5 + 6},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(kWide, c.prices, measure, memo), c.width)
-        << c.name;
+    EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(kWide, c.prices, measure, memo), c.width) << c.name;
   }
   EXPECT_EQ(measured, 7) << "once per distinct text";
   EXPECT_EQ(measuredSize, 12) << "the tags' font on a wide screen";
