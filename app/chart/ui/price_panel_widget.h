@@ -13,6 +13,7 @@
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
 #include "chart/ui/liquidity/liquidity_overlay.h"
+#include "chart/ui/price_legend_view.h"
 #include "chart/viewport/chart_pointer.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -31,10 +32,10 @@ class PricePanelWidget : public Gtk::Box {
   void dataChanged();
   const paint::PricePanelFrame& frame() const { return frame_; }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
+  const PriceLegendView& legend() const { return legend_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
-  bool drawLegend(const Cairo::RefPtr<Cairo::Context>& cr);
   void pointerAt(PointerEventKind kind, double x, double y);
   void refreshLegend();
   void updateToggle();
@@ -56,9 +57,9 @@ class PricePanelWidget : public Gtk::Box {
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Button readoutToggle_;
-  Gtk::Overlay legendOverlay_;
-  Gtk::DrawingArea legend_;
   Gtk::Button legendSettings_;
+  PriceLegendView legend_;
+  bool legendWide_ = false;  // laid out for a box at least 540 px wide
   Gtk::Overlay stackOverlay_;
   Gtk::DrawingArea stack_;
   Gtk::Button chartSettings_;
