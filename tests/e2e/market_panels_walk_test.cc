@@ -34,13 +34,8 @@ class MarketPanelsWalk : public Walk {
 
 TEST_F(MarketPanelsWalk, FundingFromTheDialogByKeyboardAndTradeCountFromTheShortcutRow) {
   ASSERT_TRUE(start());
-  signInWithKeyboard();
+  openMyChartsSignedIn();
   ASSERT_FALSE(HasFatalFailure());
-  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
-  ASSERT_TRUE(charts) << user().describeShowing();
-  user().click(charts);
-  ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
-                          << user().describeShowing();
 
   auto indicators = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Indicators");
   ASSERT_TRUE(indicators) << user().describeShowing();

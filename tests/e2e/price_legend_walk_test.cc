@@ -82,12 +82,8 @@ class PriceLegendWalk : public Walk {
 TEST_F(PriceLegendWalk, TheBollingerValuesAreReachedWhole) {
   ASSERT_TRUE(x_) << "no connection to the walk's display";
   ASSERT_TRUE(start());
-  signInWithKeyboard();
+  openMyChartsSignedIn();
   ASSERT_FALSE(HasFatalFailure());
-  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
-  ASSERT_TRUE(charts) << user().describeShowing();
-  user().click(charts);
-  ASSERT_TRUE(skipTourIfShown(5s)) << user().describeShowing();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s))
       << user().describeShowing();
 

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
@@ -19,7 +17,6 @@
 #include "chart/ui/price_legend_view.h"
 #include "chart/ui/price_panel_widget.h"
 #include "chart/ui/sideways_scroll.h"
-#include "support/desktop/private_display.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -30,27 +27,17 @@
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
+#include "chart/ui/real_input_screen.h"
+
 namespace {
 
 using namespace std::chrono_literals;
 using indicators::ChartIndicatorId;
 
-class PriceLegendScreen : public support::ScreenTest {
+class PriceLegendScreen : public chart::testing::RealInputScreen {
  protected:
-  PriceLegendScreen() : ScreenTest({"en"}) {}
-  static void SetUpTestSuite() {
-    static support::PrivateDisplay display;  // stopped at exit
-    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
-  }
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(signInMemberInUtc());
-    service_->route("GET", "/dashboard/price-candles",
-                    support::FakeService::Response::json(
-                        200, support::priceCandlesAnswer({.count = 160, .swing = 900})));
-    display_ = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-  }
+  PriceLegendScreen()
+      : RealInputScreen(support::priceCandlesAnswer({.count = 160, .swing = 900})) {}
 
   const chart::ui::PriceLegendView& show(int width, std::vector<ChartIndicatorId> on) {
     navigator_->replaceAll(std::make_unique<Gtk::Label>("home"));
@@ -114,7 +101,6 @@ class PriceLegendScreen : public support::ScreenTest {
   }
 
   chart::ui::MyChartsScreen* screen_ = nullptr;
-  Display* display_ = nullptr;
 };
 
 TEST_F(PriceLegendScreen, EveryLineScrollsByItselfToItsEnd) {
