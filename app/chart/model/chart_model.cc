@@ -77,8 +77,10 @@ void ChartModel::setTransform(double scale, double translationX) {
 }
 
 ViewportInputs ChartModel::viewportInputs() {
-  return {screen_, chartWidth_, liquidityBandShown_,
-          priceAxisLabelWidth(screen_, axisPrices(), measure_, axisWidthMemo_)};
+  // Asked many times a frame; the width changes only with what updateAxis follows.
+  if (!axisWidth_)
+    axisWidth_ = priceAxisLabelWidth(screen_, axisPrices(), measure_, axisWidthMemo_);
+  return {screen_, chartWidth_, liquidityBandShown_, *axisWidth_};
 }
 
 std::vector<double> ChartModel::axisPrices() const {
@@ -97,6 +99,7 @@ std::vector<double> ChartModel::axisPrices() const {
 }
 
 void ChartModel::updateAxis() {
+  axisWidth_.reset();
   const auto in = viewportInputs();
   const int n = static_cast<int>(store_.size());
   timeScale_.setAxis(n, xAxisMinForCount(in, n), xAxisMaxForCount(in, n), plotWidth(in));

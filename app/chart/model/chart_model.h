@@ -68,6 +68,7 @@ class ChartModel {
   bool liquidityBandShown_ = false;
   TextWidth measure_;
   std::optional<AxisWidthMemo> axisWidthMemo_;
+  std::optional<double> axisWidth_;  // none: measured again at the next ask
   std::vector<std::string> activeSeries_;
 };
 

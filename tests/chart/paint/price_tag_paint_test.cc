@@ -160,6 +160,21 @@ TEST(PriceTags, AxisWidthByCoin) {
   EXPECT_GT(widthFor(54330.70), base);
   EXPECT_DOUBLE_EQ(widthFor(54330.70), widthFor(61234.50)) << "one width for five digits";
   EXPECT_GT(widthFor(119709.30), widthFor(54330.70));
+
+  // A live tick that brings a sixth integer digit widens the axis at once.
+  auto state = chart::MyChartState::create({});
+  state->setScreen({1280, 800, 1.0});
+  state->setChartWidth(kWidth);
+  state->model().setTextMeasure(text.widthFunction());
+  auto candles = candlesAround(54330.70);
+  state->model().setCandles(candles);
+  EXPECT_DOUBLE_EQ(state->viewportInputs().priceAxisLabelWidth, widthFor(54330.70));
+  auto tick = candles.back();
+  tick.openTimeMs += 3'600'000;
+  tick.high = tick.close = 119709.30;
+  const market_data::Candle rows[] = {tick};
+  ASSERT_EQ(state->model().mergeTail(rows), chart::CandleStore::MergeOutcome::Merged);
+  EXPECT_DOUBLE_EQ(state->viewportInputs().priceAxisLabelWidth, widthFor(119709.30));
 }
 
 }  // namespace
