@@ -13,7 +13,7 @@ namespace {
 // The spans as one text with a colour and a weight per span, in the chart's font with tabular
 // digits, as the painted legend draws them.
 void setSpans(Gtk::Label& label, std::span<const paint::LegendSpan> spans,
-              const paint::ChartStyle& style) {
+              const paint::ChartStyle& style, bool endsLine) {
   std::string text;
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_family_new(style.fontFamily.c_str()));
@@ -34,8 +34,9 @@ void setSpans(Gtk::Label& label, std::span<const paint::LegendSpan> spans,
     weight->start_index = start, weight->end_index = end;
     pango_attr_list_insert(attributes, weight);
   }
-  // Trailing blanks end every span; the last ones would only widen the line.
-  while (text.ends_with(' ')) text.pop_back();
+  // Trailing blanks end every span; at the line's end they would only widen it.
+  if (endsLine)
+    while (text.ends_with(' ')) text.pop_back();
   label.set_text(text);
   gtk_label_set_attributes(label.gobj(), attributes);
   pango_attr_list_unref(attributes);
@@ -75,8 +76,8 @@ bool LegendLineView::show(const paint::LegendLine& line, const paint::ChartStyle
   const auto gap = std::ranges::find_if(line.spans, [](const auto& s) { return s.gap > 0; });
   const auto split = static_cast<std::size_t>(gap - line.spans.begin());
   const std::span<const paint::LegendSpan> spans(line.spans);
-  setSpans(before_, spans.first(split), style);
-  setSpans(after_, spans.subspan(split), style);
+  setSpans(before_, spans.first(split), style, split == spans.size());
+  setSpans(after_, spans.subspan(split), style, true);
   if (control && gap != line.spans.end() && control->get_parent() != &slot_) {
     if (auto* parent = control->get_parent()) parent->remove(*control);
     slot_.pack_start(*control, Gtk::PACK_SHRINK);

@@ -113,7 +113,9 @@ TEST(PriceTags, TheWholePriceStandsInTheTag) {
       SCOPED_TRACE(std::string(coin.text) + (pointer ? ", pointer tag" : ", current tag"));
       const auto painted = paintTags(coin.price, pointer, text);
       const auto& tag = painted.tag;
-      if (!pointer) EXPECT_EQ(tag.text, coin.text);
+      if (!pointer) {
+        EXPECT_EQ(tag.text, coin.text);
+      }
       // The text is drawn inside the box less 2 px on each side.
       EXPECT_LE(text.measure(tag.text, fontSize, 600).width, tag.box.width() - 4) << tag.text;
       EXPECT_LE(tag.box.right, kWidth);

@@ -140,7 +140,6 @@ TEST_F(PriceLegendScreen, EveryLineScrollsByItselfToItsEnd) {
         support::screenshotPath("price_legend_" + std::to_string(w.width) + "_" + w.how + ".png")));
     EXPECT_GE(cut, 1) << "the lines fit: nothing to scroll; window "
                       << window_->get_allocated_width();
-    if (w.width == 420) EXPECT_GE(cut, 1) << "the candle line is wider than a narrow legend";
   }
 }
 
