@@ -45,7 +45,7 @@ void setSpans(Gtk::Label& label, std::span<const paint::LegendSpan> spans,
 
 }  // namespace
 
-LegendLineView::LegendLineView() {
+LegendRow::LegendRow() {
   set_policy(Gtk::POLICY_EXTERNAL, Gtk::POLICY_NEVER);
   set_overlay_scrolling(true);
   set_propagate_natural_height(true);
@@ -69,8 +69,8 @@ LegendLineView::LegendLineView() {
   show_all();
 }
 
-bool LegendLineView::show(const paint::LegendLine& line, const paint::ChartStyle& style,
-                          Gtk::Widget* control) {
+bool LegendRow::show(const paint::LegendLine& line, const paint::ChartStyle& style,
+                     Gtk::Widget* control) {
   const auto font = std::pair{style.tagFontSize(), style.fontFamily};
   if (shown_ && shown_->spans == line.spans && font_ == font) return false;
   const auto gap = std::ranges::find_if(line.spans, [](const auto& s) { return s.gap > 0; });
@@ -89,11 +89,11 @@ bool LegendLineView::show(const paint::LegendLine& line, const paint::ChartStyle
   return true;
 }
 
-double LegendLineView::offset() const {
-  return const_cast<LegendLineView*>(this)->get_hadjustment()->get_value();
+double LegendRow::offset() const {
+  return const_cast<LegendRow*>(this)->get_hadjustment()->get_value();
 }
 
-double LegendLineView::maxOffset() const { return sidewaysScrollEnd(*this); }
+double LegendRow::maxOffset() const { return sidewaysScrollEnd(*this); }
 
 PriceLegendView::PriceLegendView() : Gtk::Box(Gtk::ORIENTATION_VERTICAL) {
   set_name("price-chart-readout");
@@ -125,7 +125,7 @@ void PriceLegendView::show(const std::vector<paint::LegendLine>& lines,
     rows_.pop_back();
   }
   while (rows_.size() < lines.size()) {
-    auto& row = rows_.emplace_back(std::make_unique<LegendLineView>());
+    auto& row = rows_.emplace_back(std::make_unique<LegendRow>());
     const auto side = static_cast<int>(paint::kLegendPaddingX - paint::kLegendPaddingY);
     row->set_margin_start(side);
     row->set_margin_end(side);

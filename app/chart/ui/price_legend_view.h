@@ -16,9 +16,9 @@
 namespace chart::ui {
 
 // One legend line in a row of its own that scrolls sideways.
-class LegendLineView : public Gtk::ScrolledWindow {
+class LegendRow : public Gtk::ScrolledWindow {
  public:
-  LegendLineView();
+  LegendRow();
 
   // The line's spans; a span with room before it gets `control` there (the liquidity
   // settings button). Returns whether the text changed.
@@ -45,7 +45,7 @@ class PriceLegendView : public Gtk::Box {
   // and is taken out of the legend when no line does.
   void show(const std::vector<paint::LegendLine>& lines, const paint::ChartStyle& style,
             Gtk::Widget* control);
-  const std::vector<std::unique_ptr<LegendLineView>>& rows() const { return rows_; }
+  const std::vector<std::unique_ptr<LegendRow>>& rows() const { return rows_; }
   // Rows whose text was laid out again by the last show().
   int relaidOut() const { return relaidOut_; }
 
@@ -55,7 +55,7 @@ class PriceLegendView : public Gtk::Box {
  private:
   void detach(Gtk::Widget* control);
 
-  std::vector<std::unique_ptr<LegendLineView>> rows_;
+  std::vector<std::unique_ptr<LegendRow>> rows_;
   paint::ChartStyle style_;
   int relaidOut_ = 0;
 };
