@@ -203,6 +203,18 @@ class Walk : public testing::Test {
     return !user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Skip", wait) || skipTour();
   }
 
+  // Signs in with the keyboard and opens My Charts from home, past its tour.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void openMyChartsSignedIn() {
+    signInWithKeyboard();
+    if (HasFatalFailure()) return;
+    auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+    ASSERT_TRUE(charts) << user().describeShowing();
+    user().click(charts);
+    ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
+                            << user().describeShowing();
+  }
+
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
   // reaches a row below the fold; the focused control, or none after `tabs` presses.
   Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {
@@ -237,13 +249,7 @@ class Walk : public testing::Test {
   // of a first visit. (Fatal failures here end the caller's walk too: check HasFatalFailure.)
   void openMyChartsPastTheTour() {
     ASSERT_TRUE(start());
-    signInWithKeyboard();
-    ASSERT_FALSE(HasFatalFailure());
-    auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
-    ASSERT_TRUE(charts) << user().describeShowing();
-    user().click(charts);
-    ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
-                            << user().describeShowing();
+    openMyChartsSignedIn();
   }
 
   UserDesktop* desktop_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -338,7 +339,12 @@ std::optional<SubPanel> openInterestPanel(SubPanelContext& context) {
   panel.options.labelStep = 0.2;
   panel.options.levels = {0.2};
   panel.options.levelLabel = [](double) { return std::string("0"); };
-  panel.options.valueFormatter = [lo, range, scale](double v) -> std::string {
+  // Without open interest in view both scales would be made up: no labels, no value tag.
+  bool anyInView = false;
+  for (int j = std::max(first, 0); j <= std::min(last, static_cast<int>(size) - 1); ++j)
+    anyInView = anyInView || hasValue(oi[static_cast<std::size_t>(j)]);
+  panel.options.valueFormatter = [lo, range, scale, anyInView](double v) -> std::string {
+    if (!anyInView) return {};
     if (v >= 0.59) return formatCompactNumber(lo + (v - 0.6) / 0.4 * range);
     if (v > 0.41) return {};
     const double delta = (v - 0.2) / 0.2 * scale;

@@ -14,6 +14,13 @@ void ChartModel::setChartWidth(std::optional<double> width) {
   mask_.mark(InvalidationLevel::Layout);
 }
 
+void ChartModel::setTextMeasure(TextWidth measure) {
+  measure_ = std::move(measure);
+  axisWidthMemo_.reset();
+  updateAxis();
+  mask_.mark(InvalidationLevel::Data);
+}
+
 void ChartModel::setLiquidityBandShown(bool shown) {
   liquidityBandShown_ = shown;
   updateAxis();
@@ -70,13 +77,29 @@ void ChartModel::setTransform(double scale, double translationX) {
 }
 
 ViewportInputs ChartModel::viewportInputs() {
-  std::optional<double> lastClose;
-  if (!store_.empty()) lastClose = store_.closes().back();
-  return {screen_, chartWidth_, liquidityBandShown_,
-          priceAxisLabelWidth(screen_, lastClose, measure_, axisWidthMemo_)};
+  // Asked many times a frame; the width changes only with what updateAxis follows.
+  if (!axisWidth_)
+    axisWidth_ = priceAxisLabelWidth(screen_, axisPrices(), measure_, axisWidthMemo_);
+  return {screen_, chartWidth_, liquidityBandShown_, *axisWidth_};
+}
+
+std::vector<double> ChartModel::axisPrices() const {
+  if (store_.empty()) return {};
+  // The whole loaded history, not the window, so a pan never changes the width. The range
+  // drawn can stand above the highest high (padding, the TD counts' room, a held range): one
+  // more span of headroom covers it; the lowest low gives the most leading zeros below 1.
+  const auto all = store_.priceExtremes(0, static_cast<long>(store_.size()) - 1);
+  std::vector<double> prices{store_.closes().back()};
+  if (!all.empty()) {
+    prices.push_back(all.max);
+    prices.push_back(all.min);
+    prices.push_back(all.max + (all.max - all.min));
+  }
+  return prices;
 }
 
 void ChartModel::updateAxis() {
+  axisWidth_.reset();
   const auto in = viewportInputs();
   const int n = static_cast<int>(store_.size());
   timeScale_.setAxis(n, xAxisMinForCount(in, n), xAxisMaxForCount(in, n), plotWidth(in));

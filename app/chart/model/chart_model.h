@@ -24,7 +24,8 @@ class ChartModel {
   void setScreen(const ScreenMetrics& screen);
   void setChartWidth(std::optional<double> width);  // none before the first layout
   void setLiquidityBandShown(bool shown);
-  void setTextMeasure(TextWidth measure) { measure_ = std::move(measure); }
+  // The axis font's measure (the price panel's painter); none: the base axis width.
+  void setTextMeasure(TextWidth measure);
 
   // The memo keys computed on every change (the enabled studies) and, among them, the lines
   // that widen the price range.
@@ -39,7 +40,8 @@ class ChartModel {
   // The zoom scale and the horizontal shift in pixels.
   void setTransform(double scale, double translationX);
 
-  // The geometry inputs of this moment (the price-axis width follows the newest close).
+  // The geometry inputs of this moment. The one source of the price-axis width, which every
+  // panel's right edge reads: as wide as the widest price the loaded coin can show.
   ViewportInputs viewportInputs();
   // Recomputes the visible candle range and the automatic price range.
   void refreshRanges();
@@ -54,6 +56,7 @@ class ChartModel {
  private:
   void candlesReplaced();
   void updateAxis();
+  std::vector<double> axisPrices() const;
 
   CandleStore store_;
   SeriesMemo memo_;
@@ -65,6 +68,7 @@ class ChartModel {
   bool liquidityBandShown_ = false;
   TextWidth measure_;
   std::optional<AxisWidthMemo> axisWidthMemo_;
+  std::optional<double> axisWidth_;  // none: measured again at the next ask
   std::vector<std::string> activeSeries_;
 };
 

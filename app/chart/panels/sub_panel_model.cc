@@ -81,12 +81,34 @@ TagBox pointerTagBox(double y, double layerHeight, double fontSize) {
 
 Insets subPanelChartPadding(bool wideWindow) { return {wideWindow ? 55.0 : 8.0, 4, 14, 6}; }
 
+double roundedToStep(double value, double step) {
+  // Decimal places enough for the step and three more: 3 * 0.2 reads 0.6, not 0.6000000000000001.
+  const int places = static_cast<int>(std::ceil(-std::log10(step))) + 3;
+  if (places <= 0) {
+    const double unit = std::pow(10.0, -places);
+    return std::round(value / unit) * unit + 0.0;
+  }
+  const double scale = std::pow(10.0, std::min(places, 300));
+  return std::round(value * scale) / scale + 0.0;  // + 0.0: never "-0"
+}
+
 std::vector<double> labelValues(double bottom, double top, std::optional<double> step) {
   std::vector<double> values;
-  if (!step || !(*step > 0) || !std::isfinite(bottom) || !std::isfinite(top) || top <= bottom)
+  if (!step || !(*step > 0) || !std::isfinite(*step) || !std::isfinite(bottom) ||
+      !std::isfinite(top) || top <= bottom)
     return values;
-  const double first = std::ceil(bottom / *step - 1e-9) * *step;
-  for (double v = first; v <= top + 1e-9 && values.size() < 64; v += *step) values.push_back(v);
+  constexpr int kMostLabels = 64;
+  if ((top - bottom) / *step > kMostLabels) return values;
+  // Each label from its own multiple, not by adding the step up: a sum drifts off the grid, and
+  // a step below the values' precision would never move.
+  const double firstMultiple = std::ceil(bottom / *step - 1e-9);
+  const double slack = *step * 1e-9;
+  for (int k = 0; k <= kMostLabels; ++k) {
+    const double v = roundedToStep((firstMultiple + k) * *step, *step);
+    if (v > top + slack) break;
+    if (v < bottom - slack || (!values.empty() && v <= values.back())) continue;
+    values.push_back(v);
+  }
   return values;
 }
 

@@ -145,7 +145,10 @@ struct Insets {
 // Left 8 (+ 47 on a window at least 600 px wide), top 4, right 14, bottom 6.
 Insets subPanelChartPadding(bool wideWindow);
 
-// The right-hand labels' values: multiples of the step within the scale.
+// A multiple of the step as its decimal text would read it (no binary remainder).
+double roundedToStep(double value, double step);
+// The right-hand labels' values: multiples of the step within the scale, one of each, each
+// computed from its own multiple; none for more than 64 steps.
 std::vector<double> labelValues(double bottom, double top, std::optional<double> step);
 
 }  // namespace chart

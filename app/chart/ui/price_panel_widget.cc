@@ -60,6 +60,12 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
       modals_(modals),
       liquidity_(state_, [this] { dataChanged(); }) {
   set_name("price-panel");
+  // The axis is measured in the axis font; the model may outlive this panel, so it keeps a
+  // painter of its own.
+  state_->model().setTextMeasure([axisText = std::make_shared<paint::TextPainter>()](
+                                     std::string_view t, double size, int weight) {
+    return axisText->measure(t, size, weight).width;
+  });
   readoutToggle_.set_name("price-chart-readout-toggle");
   readoutToggle_.set_relief(Gtk::RELIEF_NONE);
   readoutToggle_.set_valign(Gtk::ALIGN_START);
@@ -67,18 +73,18 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
     showReadout_ = !showReadout_;
     updateToggle();
   });
-  legend_.set_name("price-chart-readout");
-  legend_.set_hexpand(true);
   legend_.set_no_show_all(true);
-  legend_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawLegend));
+  // The layout by width changes at 540 px; the lines follow on the next turn (not while
+  // allocating).
+  legend_.signal_size_allocate().connect([this](Gtk::Allocation& a) {
+    if ((a.get_width() >= 540) != legendWide_) placeLiquidityButtons();
+  });
   header_.pack_start(readoutToggle_, Gtk::PACK_SHRINK);
   const std::string settingsLabel(liquidity_texts::kSettingsButton.form(language_));
-  legendOverlay_.add(legend_);
   makeSettingsButton(legendSettings_, "price-liquidity-settings", settingsLabel,
                      static_cast<int>(paint::legendControlGap(style_) - 4));
   legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(legendSettings_); });
-  legendOverlay_.add_overlay(legendSettings_);
-  header_.pack_start(legendOverlay_, Gtk::PACK_EXPAND_WIDGET);
+  header_.pack_start(legend_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
   stack_.set_name("price-area");
   stack_.set_margin_top(4);
@@ -157,19 +163,17 @@ void PricePanelWidget::updateStaleNote() {
 void PricePanelWidget::dataChanged() {
   dataDirty_ = true;
   stack_.queue_draw();
-  legend_.queue_draw();
 }
 
 void PricePanelWidget::refreshLegend() {
   if (!showReadout_) {
     legendLines_.clear();
+    placeLiquidityButtons();
     return;
   }
   const auto width = std::max(0, legend_.get_allocated_width());
+  legendWide_ = width >= 540;
   legendLines_ = paint::legendLayout(frame_.legendLines, width);
-  const int height = static_cast<int>(std::ceil(paint::legendHeight(legendLines_, style_, text_)));
-  if (legend_.get_height() != height) legend_.set_size_request(-1, std::max(height, 1));
-  legend_.queue_draw();
   placeLiquidityButtons();
 }
 
@@ -184,18 +188,15 @@ void PricePanelWidget::placeLiquidityButtons() {
       chartSettings_.set_margin_end(static_cast<int>(g.width - g.plotWidth() + ladder + 2));
     }
     if (chartSettings_.get_visible() != chartButton) chartSettings_.set_visible(chartButton);
-    const auto slot = attached && showReadout_
-                          ? paint::legendControlSlot(legendLines_, style_, text_)
-                          : std::nullopt;
-    if (slot) {
-      legendSettings_.set_margin_start(static_cast<int>(slot->x));
-      int minimum = 0, natural = 0;
-      legendSettings_.get_preferred_height(minimum, natural);
-      legendSettings_.set_margin_top(
-          static_cast<int>(std::max(0.0, slot->y + (slot->lineHeight - natural) / 2)));
+    if (showReadout_ && (legend_.get_allocated_width() >= 540) != legendWide_) {
+      legendWide_ = !legendWide_;
+      legendLines_ = paint::legendLayout(frame_.legendLines, legendWide_ ? 540 : 0);
     }
-    if (legendSettings_.get_visible() != slot.has_value())
-      legendSettings_.set_visible(slot.has_value());
+    // Only the lines whose text changed are laid out again.
+    legend_.show(showReadout_ ? legendLines_ : std::vector<paint::LegendLine>{}, style_,
+                 &legendSettings_);
+    const bool legendButton = attached && showReadout_ && legendSettings_.get_parent();
+    if (legendSettings_.get_visible() != legendButton) legendSettings_.set_visible(legendButton);
     return false;
   });
 }
@@ -206,11 +207,6 @@ void PricePanelWidget::openLiquiditySettings(Gtk::Button& from) {
   sigc::slot<void()> back = sigc::track_obj([&from] { from.grab_focus(); }, from);
   openChartLiquiditySheet(*modals_, state_, language_, common::ui::pickColour,
                           [back]() mutable { back(); });
-}
-
-bool PricePanelWidget::drawLegend(const Cairo::RefPtr<Cairo::Context>& cr) {
-  paint::paintLegend(cr->cobj(), legendLines_, legend_.get_allocated_width(), style_, text_);
-  return true;
 }
 
 bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {

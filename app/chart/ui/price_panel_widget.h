@@ -14,6 +14,7 @@
 #include "chart/paint/text_painter.h"
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/liquidity/liquidity_overlay.h"
+#include "chart/ui/price_legend_view.h"
 #include "chart/viewport/chart_pointer.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
@@ -33,10 +34,10 @@ class PricePanelWidget : public Gtk::Box {
   const paint::PricePanelFrame& frame() const { return frame_; }
   const ChartPointer& pointer() const { return pointer_; }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
+  const PriceLegendView& legend() const { return legend_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
-  bool drawLegend(const Cairo::RefPtr<Cairo::Context>& cr);
   PointerEvent eventAt(PointerEventKind kind, double x, double y) const;
   void pointerAt(PointerEventKind kind, double x, double y);
   // A still pointer after the frame changed (a zoom, a pan, new rows): its tags are taken again.
@@ -64,9 +65,9 @@ class PricePanelWidget : public Gtk::Box {
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Button readoutToggle_;
-  Gtk::Overlay legendOverlay_;
-  Gtk::DrawingArea legend_;
   Gtk::Button legendSettings_;
+  PriceLegendView legend_;
+  bool legendWide_ = false;  // laid out for a box at least 540 px wide
   Gtk::Overlay stackOverlay_;
   Gtk::DrawingArea stack_;
   Gtk::Button chartSettings_;

@@ -26,20 +26,46 @@ double maxZoomForCount(int candleCount) {
   return std::clamp(static_cast<double>(candleCount) / 12.0, 1.0, 256.0);
 }
 
-double priceAxisLabelWidth(const ScreenMetrics& screen, std::optional<double> lastClose,
+std::string widestPriceText(double price) {
+  std::string text = values::formatPrice(price);
+  if (!std::isfinite(price) || price == 0) return "0";
+  const double magnitude = std::fabs(price);
+  std::size_t leadingZeros = 0;
+  if (const auto dot = text.find('.'); magnitude < 1 && dot != std::string::npos)
+    while (dot + 1 + leadingZeros < text.size() && text[dot + 1 + leadingZeros] == '0')
+      ++leadingZeros;
+  for (auto& c : text)
+    if (c >= '1' && c <= '9') c = '0';
+  if (text.find_first_of("eE") != std::string::npos) return text;  // exponent form: as written
+  const std::size_t decimals = magnitude >= 100 ? 2 : magnitude >= 1 ? 4 : leadingZeros + 6;
+  auto dot = text.find('.');
+  if (dot == std::string::npos) {
+    text += '.';
+    dot = text.size() - 1;
+  }
+  while (text.size() - dot - 1 < decimals) text += '0';
+  return text;
+}
+
+double priceAxisLabelWidth(const ScreenMetrics& screen, std::span<const double> prices,
                            const TextWidth& measure, std::optional<AxisWidthMemo>& memo) {
   const double base = common::scaledDimension(screen.narrow(), screen.compact() ? 38 : 46);
-  const double close = lastClose.value_or(0);
-  if (!(close > 0 && close < 1) || !measure) return base;
-
-  std::string text = values::formatPrice(close);
-  while (text.size() < 8) text += '0';  // price texts are ASCII
+  if (!measure) return base;
+  std::string text;
+  for (double price : prices) {
+    if (!std::isfinite(price) || price == 0) continue;
+    // Texts of one form differ in width only by their length (tabular digits).
+    if (auto widest = widestPriceText(price); widest.size() > text.size()) text = std::move(widest);
+  }
+  if (text.empty()) return base;
   const double fontSize = common::scaledFontSize(screen.narrow(), 10);
   const double scaledSize = fontSize * screen.textScale;
   if (!memo || memo->text != text || memo->fontSize != fontSize || memo->scaledSize != scaledSize) {
     memo = AxisWidthMemo{text, fontSize, scaledSize, measure(text, scaledSize, 600) + 6};
   }
-  return std::max(base, memo->width);
+  // A tag draws its text 2 px in from each side: a text that fits the base tag keeps the base.
+  const double textWidth = memo->width - 6;
+  return textWidth <= base - 4 ? base : std::max(base, memo->width);
 }
 
 double reservedRightWidth(const ViewportInputs& in) {

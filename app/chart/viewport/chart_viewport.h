@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,10 +47,16 @@ struct AxisWidthMemo {
   double width = 0;
 };
 
-// The base width (46 wide, 38 compact, scaled on wide screens), or for a last close strictly
-// between 0 and 1 the measured width of its price text (padded with "0" to 8 characters) + 6
-// when that is larger.
-double priceAxisLabelWidth(const ScreenMetrics& screen, std::optional<double> lastClose,
+// The widest text the price format writes at the precision of `price`'s magnitude, every digit
+// a "0" (the axis font's digits are tabular): two decimals from 100, four from 1, six
+// significant digits below 1. "0" for 0 or no number.
+std::string widestPriceText(double price);
+
+// The width of the price axis and of the price tags on it: the base width (46 wide, 38 compact,
+// scaled on wide screens), or, when the widest price text among `prices` does not fit a tag of
+// that width, its measured width + 6. Only the chart model asks (`ChartModel::viewportInputs`);
+// every panel reads the answer from there.
+double priceAxisLabelWidth(const ScreenMetrics& screen, std::span<const double> prices,
                            const TextWidth& measure, std::optional<AxisWidthMemo>& memo);
 
 // Everything the horizontal geometry reads at one moment.

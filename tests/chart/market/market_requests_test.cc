@@ -269,6 +269,9 @@ TEST_F(MarketRequestsTest, TheOpenInterestAndRatioPanelsWithoutData) {
   ASSERT_TRUE(oi && lsr);
   EXPECT_EQ(oi->title, "OI: No data");
   EXPECT_EQ(oi->series.size(), 7u);
+  // No open interest: no made-up scale on the right, and no value tag.
+  for (double v : chart::labelValues(oi->bottom, oi->top, oi->options.labelStep))
+    EXPECT_EQ(oi->options.valueFormatter(v), "") << v;
   EXPECT_EQ(lsr->title, "L/S: No data");
   EXPECT_TRUE(lsr->options.exchangeHelp);
   EXPECT_EQ(lsr->bottom, 0);  // no value: the empty range

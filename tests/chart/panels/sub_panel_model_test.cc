@@ -13,6 +13,7 @@
 
 #include "chart/model/my_chart_state.h"
 #include "chart/panels/sub_panel_builders.h"
+#include "common/values/number_formats.h"
 
 namespace {
 
@@ -120,6 +121,46 @@ TEST(SubPanelRules, DotsLevelsTagAndMargins) {
   EXPECT_EQ(chart::labelValues(-0.3, 0.7, 0.5), (std::vector<double>{0, 0.5}));
   EXPECT_TRUE(chart::labelValues(0, 100, std::nullopt).empty());
   EXPECT_TRUE(chart::labelValues(0, 100, 0).empty());
+}
+
+// The scales the open-interest panel and its neighbours meet: the empty panel's 0..1 by 0.2, ranges
+// far below the values' magnitude, and ranges below zero. Labels are written with the panels'
+// own formatters, which print a binary remainder such as 2.78e-14 in exponent form: the empty
+// panel's 0.6 must be 0.6 itself, so its offset from 0.6 is 0.
+TEST(SubPanelRules, LabelValuesAreOneSetOfExactMultiples) {
+  const struct {
+    double bottom, top, step;
+    std::size_t count;
+  } cases[] = {
+      {0, 1, 0.2, 6},                // the empty open-interest panel
+      {0, 1.1, 0.55, 3},             // a panel whose top is 1.1 times its maximum, step top / 2
+      {-0.6, 0.6, 0.2, 7},           // around zero
+      {-3.3, -0.1, 1.1, 3},          // wholly below zero
+      {0.9999, 1.0001, 0.00005, 5},  // a tiny range
+      {1e9, 1e9 + 4e-6, 1e-6, 5},    // a tiny range at a large value
+      {0.1, 0.7, 0.1, 7},
+      {0, 1, 1e-6, 0},  // more than 64 steps: no labels rather than a smear
+  };
+  for (const auto& c : cases) {
+    const auto labels = chart::labelValues(c.bottom, c.top, c.step);
+    EXPECT_EQ(labels.size(), c.count) << c.bottom << ".." << c.top << " by " << c.step;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const double v = labels[i];
+      if (i > 0) {
+        EXPECT_GT(v, labels[i - 1]) << "one label per multiple";
+      }
+      EXPECT_GE(v, c.bottom - c.step * 1e-6);
+      EXPECT_LE(v, c.top + c.step * 1e-6);
+      EXPECT_EQ(v, chart::roundedToStep(std::round(v / c.step) * c.step, c.step))
+          << v << " is not a multiple of " << c.step;
+      const auto text = values::formatQuantity(v);
+      EXPECT_EQ(text.find('e'), std::string::npos) << text;
+    }
+  }
+  const auto empty = chart::labelValues(0, 1, 0.2);
+  EXPECT_EQ(empty, (std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1}))
+      << "each the double nearest its decimal";
+  EXPECT_FALSE(std::signbit(chart::labelValues(-0.4, 0.4, 0.2)[2])) << "0, not -0";
 }
 
 TEST(SubPanelBuilders, StochRsiFromTheMemoAndIdsWithoutABuilder) {

@@ -19,7 +19,6 @@
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/places/time_zone_names.h"
-#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -28,6 +27,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
+
+#include "chart/ui/real_input_screen.h"
 
 namespace {
 
@@ -55,23 +56,9 @@ std::string candlesAnswer(int count, bool more = false) {
       .dump();
 }
 
-class ChartWheel : public support::ScreenTest {
+class ChartWheel : public chart::testing::RealInputScreen {
  protected:
-  ChartWheel() : ScreenTest({"en"}) {}
-  // Real input goes to whatever window lies under the pointer: an X server of this test's own,
-  // before the toolkit opens its display.
-  static void SetUpTestSuite() {
-    static support::PrivateDisplay display;  // stopped at exit
-    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
-  }
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(signInMemberInUtc());
-    service_->route("GET", "/dashboard/price-candles",
-                    support::FakeService::Response::json(200, candlesAnswer(160)));
-    display_ = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-  }
+  ChartWheel() : RealInputScreen(candlesAnswer(160)) {}
 
   chart::MyChartState& show(std::vector<Id> panels) {
     auto home = std::make_unique<Gtk::Label>("home");
@@ -148,7 +135,6 @@ class ChartWheel : public support::ScreenTest {
     return screen_->view().panelColumn()->scrollView().get_vadjustment()->get_value();
   }
 
-  Display* display_ = nullptr;
   chart::ui::MyChartsScreen* screen_ = nullptr;
 };
 

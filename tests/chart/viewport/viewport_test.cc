@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/time_scale.h"
@@ -22,7 +23,8 @@ constexpr ScreenMetrics kLandscapePhone{800, 400, 1.0};
 ViewportInputs inputs(ScreenMetrics screen, std::optional<double> width, bool band = false) {
   ViewportInputs in{screen, width, band, 0};
   std::optional<chart::AxisWidthMemo> memo;
-  in.priceAxisLabelWidth = chart::priceAxisLabelWidth(screen, 100.0, {}, memo);
+  const double prices[] = {100.0};
+  in.priceAxisLabelWidth = chart::priceAxisLabelWidth(screen, prices, {}, memo);
   return in;
 }
 
@@ -115,11 +117,14 @@ TEST(ChartViewport, AxisSpanAndCandleShare) {
   }
 }
 
-TEST(ChartViewport, PriceAxisWidthMeasuresSmallClosesOnce) {
+// The axis and its tags are as wide as the widest price the coin can show at its precision: a
+// BTC close needs more than the base width, ETH and a close below 1 keep theirs.
+TEST(ChartViewport, PriceAxisWidthIsTheWidestPriceText) {
   int measured = 0;
+  double measuredSize = 0;
   const chart::TextWidth measure = [&](std::string_view text, double size, int weight) {
     ++measured;
-    EXPECT_EQ(size, 12);
+    measuredSize = size;
     EXPECT_EQ(weight, 600);
     return 7.5 * static_cast<double>(text.size());
   };
@@ -127,26 +132,37 @@ TEST(ChartViewport, PriceAxisWidthMeasuresSmallClosesOnce) {
   const double base = 46.0 * 14 / 11;
   const struct {
     const char* name;
-    std::optional<double> close;
+    std::vector<double> prices;
     double width;
   } cases[] = {
-      {"a close of 1 or more", 65000.0, base},
-      {"a close of 0", 0.0, base},
-      {"no close", std::nullopt, base},
-      {"a negative close", -0.5, base},
-      {"0.000123 is measured", 0.000123, 8 * 7.5 + 6},
-      {"the same text again is not", 0.000123, 8 * 7.5 + 6},
-      {"0.5 padded to eight characters", 0.5, 8 * 7.5 + 6},
-      {"0.123456789 in six significant digits", 0.123456789, 8 * 7.5 + 6},
+      {"BTC: 54330.70 in eight characters", {54330.70}, 8 * 7.5 + 6},
+      {"the same text again is not measured", {54321.0, 12345.6}, 8 * 7.5 + 6},
+      {"119709.30 in nine", {119709.30}, 9 * 7.5 + 6},
+      {"the widest of several", {0.5401, 1863.17, 119709.30}, 9 * 7.5 + 6},
+      {"ETH's 1863.17: the base width", {1863.17}, base},
+      {"23.4567 takes four decimals: the base", {23.4}, base},
+      {"a close of 0", {0.0}, base},
+      {"no price", {}, base},
+      {"0.5401 padded to six significant digits", {0.5401}, 8 * 7.5 + 6},
+      {"0.000123 keeps its leading zeros", {0.000123}, 11 * 7.5 + 6},
+      {"a negative price", {-0.5}, 9 * 7.5 + 6},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(kWide, c.close, measure, memo), c.width) << c.name;
+    EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(kWide, c.prices, measure, memo), c.width) << c.name;
   }
-  EXPECT_EQ(measured, 3);
-  EXPECT_EQ(memo->text, "0.123457");
+  EXPECT_EQ(measured, 7) << "once per distinct text";
+  EXPECT_EQ(measuredSize, 12) << "the tags' font on a wide screen";
+  EXPECT_EQ(memo->text, "-0.000000");
 
   const ScreenMetrics compact{400, 800, 1.0};
-  EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(compact, 2.0, measure, memo), 38);
+  const double two[] = {2.0}, none[] = {0.0};
+  EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(compact, none, measure, memo), 38);
+  EXPECT_DOUBLE_EQ(chart::priceAxisLabelWidth(compact, two, measure, memo), 6 * 7.5 + 6)
+      << "four decimals need more than the compact base";
+  EXPECT_EQ(measuredSize, 10);
+  EXPECT_EQ(chart::widestPriceText(54330.7), "00000.00");
+  EXPECT_EQ(chart::widestPriceText(99.999), "00.0000");
+  EXPECT_EQ(chart::widestPriceText(0.000123), "0.000000000");
 }
 
 TEST(ChartViewport, DensitiesAndRemainders) {

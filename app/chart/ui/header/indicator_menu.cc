@@ -7,6 +7,7 @@
 #include "chart/header/indicator_presets.h"
 #include "chart/header/indicator_texts.h"
 #include "chart/ui/chart_theme.h"
+#include "chart/ui/sideways_scroll.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
@@ -99,6 +100,9 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
   scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
   scroll->set_propagate_natural_width(true);
   scroll->set_overlay_scrolling(true);
+  // Chips past the Indicators button are reached by the wheel with Shift, a sideways wheel or
+  // dragging the row; a chip reached with Tab is scrolled into view.
+  scrollSideways(*scroll);
   line->pack_start(*scroll, Gtk::PACK_SHRINK);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   row->set_border_width(2);
@@ -109,6 +113,7 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
   for (auto id : items.subPanels)
     row->pack_start(*buildIndicatorChip(state, id, language, form.compact), Gtk::PACK_SHRINK);
   scroll->add(*row);
+  row->set_focus_hadjustment(scroll->get_hadjustment());
   if (items.dividerBeforeButton()) line->pack_start(*verticalDivider(16), Gtk::PACK_SHRINK);
 
   auto* more = Gtk::make_managed<Gtk::Button>();
