@@ -20,36 +20,7 @@ class ChartControlsWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
-    // Each offered coin's own candles at its own price; anything else is answered as BTC/USDT,
-    // as the server does.
-    service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& request) {
-      const auto asked = request.query.find("symbol");
-      const std::string coin = asked == request.query.end() ? "" : asked->second;
-      const std::string symbol = coin.starts_with("ETH")   ? "ETH/USDT"
-                                 : coin.starts_with("SOL") ? "SOL/USDT"
-                                                           : "BTC/USDT";
-      const double base = symbol == "ETH/USDT" ? 3100 : symbol == "SOL/USDT" ? 140 : 64000;
-      json rows = json::array();
-      for (int i = 0; i < 80; ++i) {
-        const double close = base * (1 + 0.01 * std::sin(i / 7.0));
-        rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                        {"timestamp", ""},
-                        {"open", close * 0.999},
-                        {"high", close * 1.002},
-                        {"low", close * 0.997},
-                        {"close", close},
-                        {"volume", 10 + i}});
-      }
-      return FakeService::Response::json(
-          200, json{{"symbol", symbol},
-                    {"timeframe", "1h"},
-                    {"data", rows},
-                    {"available_symbols", {"BTC/USDT", "ETH/USDT", "SOL/USDT"}},
-                    {"available_timeframes", {"15m", "1h", "4h"}},
-                    {"last_updated", "2024-03-05 10:00:00"},
-                    {"has_more_history", false}}
-                   .dump());
-    });
+    serveCoinCandles({{"BTC/USDT", 64000}, {"ETH/USDT", 3100}, {"SOL/USDT", 140}});
   }
 
   bool startAtMyCharts() {
@@ -66,17 +37,6 @@ class ChartControlsWalk : public Walk {
     return static_cast<bool>(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 10s));
   }
 
-  // The header's symbol picker showing `coin` (a coin tab carries the same name).
-  Element symbolPicker(const std::string& coin) {
-    for (int i = 0; i < 50; ++i) {
-      for (const auto& e : user().showing())
-        if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == coin && e.description() == "Symbol")
-          return e;
-      user().settle(100ms);
-    }
-    return {};
-  }
-
   // The coin picker's row of `coin`: it stands after the page in the tree.
   Element pickerRow(const std::string& coin) {
     Element row;
@@ -85,15 +45,17 @@ class ChartControlsWalk : public Walk {
     return row;
   }
 
-  // Until the service has been asked for `symbol`'s candles (as the query writes it), after
-  // its first `since` requests.
+  // Until the service has been asked for `symbol`'s candles (as the query writes it), and for
+  // `also` in the same query, after its first `since` requests.
   bool candlesAskedFor(const std::string& symbol, size_t since = 0,
-                       std::chrono::milliseconds limit = 5s) {
+                       std::chrono::milliseconds limit = 5s, const std::string& also = "") {
     for (auto waited = 0ms; waited <= limit; waited += 100ms) {
       const auto requests = service_->requests();
       for (size_t i = since; i < requests.size(); ++i)
-        if (const auto& r = requests[i]; r.path == "/dashboard/price-candles" &&
-                                         r.rawQuery.find("symbol=" + symbol) != std::string::npos)
+        if (const auto& r = requests[i];
+            r.path == "/dashboard/price-candles" &&
+            (symbol.empty() || r.rawQuery.find("symbol=" + symbol) != std::string::npos) &&
+            r.rawQuery.find(also) != std::string::npos)
           return true;
       user().settle(100ms);
     }
@@ -297,15 +259,10 @@ TEST_F(ChartControlsWalk, TabAndShiftTabReachEveryControl) {
   user().settle(800ms);
   auto chip = tabTo(ATSPI_ROLE_PUSH_BUTTON, "4h", 90);
   ASSERT_TRUE(chip) << user().describeShowing();
+  const auto since = service_->requests().size();
   user().press("space");
-  bool asked = false;
-  for (int i = 0; i < 50 && !asked; ++i) {
-    for (const auto& r : service_->requests())
-      asked = asked ||
-              (r.path == "/dashboard/price-candles" && r.rawQuery.find("4h") != std::string::npos);
-    if (!asked) user().settle(100ms);
-  }
-  EXPECT_TRUE(asked) << "Space on the 4h chip loads its candles";
+  EXPECT_TRUE(candlesAskedFor("", since, 5s, "timeframe=4h"))
+      << "Space on the 4h chip loads its candles";
   // The tour's Skip by keyboard.
   auto skip = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Skip", 90);
   ASSERT_TRUE(skip) << user().describeShowing();

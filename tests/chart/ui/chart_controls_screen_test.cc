@@ -51,12 +51,8 @@ Box screenBox(GtkWidget* widget) {
 class ChartControlsScreen : public support::ScreenTest {
  protected:
   ChartControlsScreen() : ScreenTest({"en"}) {}
-  // Real input goes to whatever window lies under the pointer: an X server of this test's own,
-  // before the toolkit opens its display.
-  static void SetUpTestSuite() {
-    static support::PrivateDisplay display;  // stopped at exit
-    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
-  }
+  // Real input reaches only this program's windows.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -191,9 +187,10 @@ TEST_F(ChartControlsScreen, TheLiquiditySettingsAreADialogOnADesktop) {
       EXPECT_EQ(box.width, c.width) << "a phone's sheet spans the window";
     }
     EXPECT_LE(box.height, 720);
-    if (c.width == 1920)
+    if (c.width == 1920) {
       EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                          support::screenshotPath("liquidity_settings_dialog.png")));
+    }
     modals_->close();
     support::pumpFor(50ms);
     screen_ = nullptr;
@@ -263,9 +260,10 @@ TEST_F(ChartControlsScreen, TheWatchListFitsItsPanelAtEveryWidth) {
       EXPECT_GE(box.x, panel.x) << name;
       EXPECT_LE(box.x + box.width, panel.x + panel.width) << name << " is cut at the right";
     }
-    if (width == 1580)
+    if (width == 1580) {
       EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                          support::screenshotPath("watch_list_1580.png")));
+    }
     screen_ = nullptr;
     window_.reset();
     overlay_.reset();

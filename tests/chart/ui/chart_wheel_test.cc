@@ -58,12 +58,8 @@ std::string candlesAnswer(int count, bool more = false) {
 class ChartWheel : public support::ScreenTest {
  protected:
   ChartWheel() : ScreenTest({"en"}) {}
-  // Real input goes to whatever window lies under the pointer: an X server of this test's own,
-  // before the toolkit opens its display.
-  static void SetUpTestSuite() {
-    static support::PrivateDisplay display;  // stopped at exit
-    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
-  }
+  // Real input reaches only this program's windows.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

@@ -68,9 +68,10 @@ TEST_F(CoinPickerSheet, ADialogOfReadableWidthOnADesktopAndASheetOnAPhone) {
     if (c.width >= common::ui::kSheetAsDialogWidth) {
       EXPECT_LE(box.width, 640) << "a readable width";
       EXPECT_NEAR(box.x + box.width / 2, c.width / 2, 2) << "in the middle";
-      if (c.width == 1920)
+      if (c.width == 1920) {
         EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                            support::screenshotPath("coin_picker_dialog.png")));
+      }
     } else {
       EXPECT_EQ(box.width, c.width) << "a phone's sheet spans the window";
     }
