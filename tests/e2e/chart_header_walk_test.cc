@@ -24,17 +24,6 @@ class ChartHeaderWalk : public Walk {
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
   }
 
-  // The header's symbol picker showing `coin` (a coin tab's chip may carry the same name).
-  Element symbolPicker(const std::string& coin) {
-    for (int i = 0; i < 50; ++i) {
-      for (const auto& e : user().showing())
-        if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == coin && e.description() == "Symbol")
-          return e;
-      user().settle(100ms);
-    }
-    return {};
-  }
-
   // Signs in, opens My Charts and skips its tour.
   void openChartsPastTheTour() {
     ASSERT_TRUE(start());

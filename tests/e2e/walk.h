@@ -15,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/desktop_user.h"
@@ -140,6 +141,52 @@ class Walk : public testing::Test {
                                     {"liquidity_heatmap", liquidity}}
                                    .dump());
                     });
+  }
+
+  // Each offered coin's own hourly candles in waves around its own price, the first coin for
+  // any other symbol, as the server answers.
+  void serveCoinCandles(const std::vector<std::pair<std::string, double>>& coins) {
+    json offered = json::array();
+    for (const auto& coin : coins) offered.push_back(coin.first);
+    service_->route(
+        "GET", "/dashboard/price-candles", [coins, offered](const FakeService::Request& r) {
+          const auto asked = r.query.find("symbol");
+          auto coin = coins.front();
+          for (const auto& c : coins)
+            if (asked != r.query.end() && asked->second.starts_with(c.first.substr(0, 3))) coin = c;
+          json rows = json::array();
+          for (int i = 0; i < 80; ++i) {
+            const double close = coin.second * (1 + 0.01 * std::sin(i / 7.0));
+            rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                            {"timestamp", ""},
+                            {"open", close * 0.999},
+                            {"high", close * 1.002},
+                            {"low", close * 0.997},
+                            {"close", close},
+                            {"volume", 10 + i}});
+          }
+          return FakeService::Response::json(200,
+                                             json{{"symbol", coin.first},
+                                                  {"timeframe", "1h"},
+                                                  {"data", rows},
+                                                  {"available_symbols", offered},
+                                                  {"available_timeframes", {"15m", "1h", "4h"}},
+                                                  {"last_updated", "2024-03-05 10:00:00"},
+                                                  {"has_more_history", false}}
+                                                 .dump());
+        });
+  }
+
+  // The chart header's symbol picker showing `coin` (a coin tab carries the same name), waiting
+  // up to five seconds.
+  Element symbolPicker(const std::string& coin) {
+    for (int i = 0; i < 50; ++i) {
+      for (const auto& e : user().showing())
+        if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == coin && e.description() == "Symbol")
+          return e;
+      user().settle(100ms);
+    }
+    return {};
   }
 
   // The member has stored none of these preferences yet; saving them succeeds.

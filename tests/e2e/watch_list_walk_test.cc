@@ -23,30 +23,7 @@ class WatchListWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     // The candles of whichever coin is asked for.
-    service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& request) {
-      const auto asked = request.query.find("symbol");
-      const bool eth = asked != request.query.end() && asked->second.starts_with("ETH");
-      const double base = eth ? 3100 : 64000;
-      json rows = json::array();
-      for (int i = 0; i < 80; ++i) {
-        const double close = base * (1 + 0.01 * std::sin(i / 7.0));
-        rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                        {"timestamp", ""},
-                        {"open", close * 0.999},
-                        {"high", close * 1.002},
-                        {"low", close * 0.997},
-                        {"close", close},
-                        {"volume", 10 + i}});
-      }
-      return FakeService::Response::json(200, json{{"symbol", eth ? "ETH/USDT" : "BTC/USDT"},
-                                                   {"timeframe", "1h"},
-                                                   {"data", rows},
-                                                   {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
-                                                   {"available_timeframes", {"15m", "1h", "4h"}},
-                                                   {"last_updated", "2024-03-05 10:00:00"},
-                                                   {"has_more_history", false}}
-                                                  .dump());
-    });
+    serveCoinCandles({{"BTC/USDT", 64000}, {"ETH/USDT", 3100}});
 
     auto started = support::FakeExchange::start();
     ASSERT_TRUE(started) << started.error().message;

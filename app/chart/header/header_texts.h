@@ -47,10 +47,11 @@ inline constexpr TextRow kTourPanelsBody{"chart_tour_panels_body", "Indicators s
 inline constexpr TextRow kTourSkip{"chart_tour_skip", "Skip", "Langkau", "跳过", "略過"};
 inline constexpr TextRow kTourNext{"chart_tour_next", "Next", "Seterusnya", "下一步", "下一步"};
 inline constexpr TextRow kTourGotIt{"chart_tour_got_it", "Got it", "Faham", "知道了", "知道了"};
+inline constexpr TextRow kActiveTab{"chart_tab_active", "Active tab", "Tab aktif", "当前标签页", "目前分頁"};
 inline constexpr TextRow kTourCounter{"chart_tour_counter", "{step} of {count}", "{step} daripada {count}", "第 {step} 步，共 {count} 步", "第 {step} 步，共 {count} 步"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 37> kAll = {&kSymbol,
+inline constexpr std::array<const TextRow*, 38> kAll = {&kSymbol,
                                                         &kSelectTimeframe,
                                                         &kFilterAndSort,
                                                         &kLastRefreshed,
@@ -86,6 +87,7 @@ inline constexpr std::array<const TextRow*, 37> kAll = {&kSymbol,
                                                         &kTourSkip,
                                                         &kTourNext,
                                                         &kTourGotIt,
-                                                        &kTourCounter};
+                                                        &kTourCounter,
+                                                        &kActiveTab};
 
 }  // namespace chart::header_texts

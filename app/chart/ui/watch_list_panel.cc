@@ -26,6 +26,7 @@ const double kFont11 = common::scaledFontSize(false, 11);
 const double kFont18 = common::scaledFontSize(false, 18);
 constexpr int kGap = 12;
 constexpr int kChangeColumn = 64;
+constexpr double kCoinColumnShare = 0.32;
 constexpr double kExpandedBookHeight = 300;
 constexpr double kExpandedTradesHeight = 240;
 
@@ -212,11 +213,13 @@ class WatchListPanel::RowFace : public Glib::ExtraClassInit, public Gtk::Button 
     const auto tone = toneColour(view_.tone, text);
     const double inner = w - 8;
     const double priceRight = 4 + inner - kChangeColumn;
+    // A coin's short name takes a third; the price keeps room for "Unavailable" whole.
+    const double labelWidth = inner * kCoinColumnShare;
     change_.draw(cr, *this, view_.change, priceRight, 0, kChangeColumn, h, kFont11, tone,
                  Pango::ALIGN_RIGHT);
-    price_.draw(cr, *this, view_.price, 4 + inner * 0.4, 0, priceRight - 4 - inner * 0.4 - 4, h,
+    price_.draw(cr, *this, view_.price, 4 + labelWidth, 0, priceRight - 4 - labelWidth - 4, h,
                 kFont11, tone, Pango::ALIGN_RIGHT);
-    label_.draw(cr, *this, view_.label, 4, 0, inner * 0.4, h, kFont11, text, Pango::ALIGN_LEFT,
+    label_.draw(cr, *this, view_.label, 4, 0, labelWidth, h, kFont11, text, Pango::ALIGN_LEFT,
                 view_.selected ? Pango::WEIGHT_BOLD : Pango::WEIGHT_MEDIUM);
     if (has_visible_focus()) style->render_focus(cr, 0, 0, w, h);
     return true;

@@ -69,7 +69,13 @@ class CoinPickerContent : public Gtk::Box {
     pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
     changes_ = linked_.observe([this] {
       link_.set_active(linked_.linkingOn());
-      renderList();
+      // A pick changes the linked coin from inside the chosen row's own handler: the rows are
+      // built again on the next turn, never under it.
+      if (!pendingList_.connected())
+        pendingList_ = Glib::signal_idle().connect([this] {
+          renderList();
+          return false;
+        });
     });
     renderList();
     show_all();
@@ -79,6 +85,8 @@ class CoinPickerContent : public Gtk::Box {
       Glib::signal_idle().connect_once(sigc::mem_fun(*this, &CoinPickerContent::placeFocus));
     });
   }
+
+  ~CoinPickerContent() override { pendingList_.disconnect(); }
 
  private:
   void placeFocus() {
@@ -147,6 +155,7 @@ class CoinPickerContent : public Gtk::Box {
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Box> list_;
   common::Subscription changes_;
+  sigc::connection pendingList_;
 };
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
-#include <stdlib.h>
-
 #include <string>
 #include <utility>
 
@@ -25,10 +23,7 @@ class RealInputScreen : public support::ScreenTest {
  protected:
   explicit RealInputScreen(std::string candles)
       : ScreenTest({"en"}), candles_(std::move(candles)) {}
-  static void SetUpTestSuite() {
-    static support::PrivateDisplay display;  // stopped at exit
-    if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
-  }
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;

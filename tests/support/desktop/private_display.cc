@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "support/desktop/child_process.h"
@@ -49,6 +50,11 @@ bool PrivateDisplay::startWindowManager(const std::vector<std::string>& argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+void useOwnDisplay() {
+  static PrivateDisplay display;  // stopped at exit
+  if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
 }
 
 }  // namespace support

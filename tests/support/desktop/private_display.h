@@ -30,4 +30,9 @@ class PrivateDisplay {
   std::vector<pid_t> helpers_;
 };
 
+// Real input goes to whatever window lies under the pointer: a test program that sends it
+// starts a display of its own once and points DISPLAY at it, before the toolkit opens one. The
+// display stays until the program exits.
+void useOwnDisplay();
+
 }  // namespace support

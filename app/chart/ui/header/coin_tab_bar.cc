@@ -22,6 +22,8 @@ constexpr int kNameChars = 18;
 constexpr int kPriceChars = 12;
 constexpr int kChangeChars = 8;
 constexpr double kStaleOpacity = 0.5;  // a price from before an outage
+// The menu and close buttons: a 16 px icon with little room around it.
+constexpr char kIconButtonCss[] = "* { padding: 2px; min-width: 20px; min-height: 20px; }";
 
 const char* toneCss(ChangeTone tone) {
   switch (tone) {
@@ -95,15 +97,21 @@ void CoinTabBar::rebuild() {
     const bool isActive = active && *active == key;
     Chip chip;
     chip.coin = tabCoin(key);
-    chip.button = Gtk::make_managed<Gtk::Button>();
-    chip.button->set_name("my-chart-coin-tab:" + key);
+    // The frame holds three controls side by side: the tab itself, its menu and its close
+    // button. A button inside another button never gets its own clicks or its own focus.
+    chip.frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+    chip.frame->set_name("my-chart-coin-tab:" + key);
     common::ui::setWidgetCss(
-        *chip.button,
+        *chip.frame,
         isActive ? "* { border-radius: 6px; border: 1px solid rgba(80,140,255,1);"
-                   " background: rgba(80,140,255,0.14); padding: 2px 6px;"
+                   " background: rgba(80,140,255,0.14); padding: 0 2px;"
                    " transition: all 200ms; }"
                  : "* { border-radius: 6px; border: 1px solid rgba(120,128,138,0.6);"
-                   " background: rgba(60,66,74,0.4); padding: 2px 6px; transition: all 200ms; }");
+                   " background: rgba(60,66,74,0.4); padding: 0 2px; transition: all 200ms; }");
+    chip.button = Gtk::make_managed<Gtk::Button>();
+    chip.button->set_name("my-chart-coin-tab-select:" + key);
+    chip.button->set_relief(Gtk::RELIEF_NONE);
+    common::ui::setWidgetCss(*chip.button, "* { padding: 2px 4px; border: none; }");
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
     const auto name = tabDisplayName(state_->tabs(), key);
     // Every text is cut to its width, so no name or number can widen a tab past it.
@@ -131,20 +139,27 @@ void CoinTabBar::rebuild() {
     chip.change->set_max_width_chars(kChangeChars);
     common::ui::setWidgetCss(*chip.change, "* { font-size: 10pt; }");
     line->pack_start(*chip.change, Gtk::PACK_SHRINK);
+    chip.button->add(*line);
+    chip.frame->pack_start(*chip.button, Gtk::PACK_SHRINK);
 
     auto* menu = Gtk::make_managed<Gtk::Button>();
     menu->set_name("my-chart-coin-tab-menu:" + key);
     menu->set_relief(Gtk::RELIEF_NONE);
     menu->set_image_from_icon_name("view-more-symbolic", Gtk::ICON_SIZE_MENU);
+    common::ui::setWidgetCss(*menu, kIconButtonCss);
     menu->set_tooltip_text(std::string(ht::kTabOptions.form(language_)));
-    if (auto accessible = menu->get_accessible())
+    if (auto accessible = menu->get_accessible()) {
       accessible->set_name(std::string(ht::kTabOptions.form(language_)));
+      // Several tabs each have one: the tab's name tells them apart.
+      accessible->set_description(name);
+    }
     menu->signal_clicked().connect([this, key, menu] { showTabMenu(key, *menu); });
-    line->pack_start(*menu, Gtk::PACK_SHRINK);
+    chip.frame->pack_start(*menu, Gtk::PACK_SHRINK);
     auto* close = Gtk::make_managed<Gtk::Button>();
     close->set_name("my-chart-coin-tab-close:" + key);
     close->set_relief(Gtk::RELIEF_NONE);
     close->set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_MENU);
+    common::ui::setWidgetCss(*close, kIconButtonCss);
     const texts::TextParam params[] = {{"label", name}};
     const auto closeName = texts::fillPlaceholders(ht::kCloseTab.form(language_), params);
     close->set_tooltip_text(closeName);
@@ -153,25 +168,32 @@ void CoinTabBar::rebuild() {
     close->signal_clicked().connect([weak, key] {
       if (auto s = weak.lock(); s && s->mounted()) closeCoinTab(*s, key);
     });
-    line->pack_start(*close, Gtk::PACK_SHRINK);
-    chip.button->add(*line);
-    if (auto accessible = chip.button->get_accessible()) accessible->set_name(name);
+    chip.frame->pack_start(*close, Gtk::PACK_SHRINK);
+    if (auto accessible = chip.button->get_accessible()) {
+      accessible->set_name(name);
+      if (isActive) accessible->set_description(std::string(ht::kActiveTab.form(language_)));
+    }
     chip.button->signal_clicked().connect([weak, key] {
       if (auto s = weak.lock(); s && s->mounted()) selectCoinTab(*s, key, true);
     });
-    // A secondary click and a long press open the tab menu at the chip.
+    // A secondary click and a long press open the tab menu at the chip, and so does the menu
+    // key (or Shift+F10) on the focused tab.
     chip.button->signal_button_press_event().connect(
-        [this, key, button = chip.button](GdkEventButton* event) {
+        [this, key, frame = chip.frame](GdkEventButton* event) {
           if (event->button != 3) return false;
-          showTabMenu(key, *button);
+          showTabMenu(key, *frame);
           return true;
         },
         false);
+    chip.button->signal_popup_menu().connect([this, key, frame = chip.frame] {
+      showTabMenu(key, *frame);
+      return true;
+    });
     auto press = Gtk::GestureLongPress::create(*chip.button);
     press->signal_pressed().connect(
-        [this, key, button = chip.button](double, double) { showTabMenu(key, *button); });
+        [this, key, frame = chip.frame](double, double) { showTabMenu(key, *frame); });
     chip.longPress = press;
-    row_.pack_start(*chip.button, Gtk::PACK_SHRINK);
+    row_.pack_start(*chip.frame, Gtk::PACK_SHRINK);
     chips_.emplace(key, chip);
   }
   row_.show_all();

@@ -33,7 +33,8 @@ class CoinTabBar : public Gtk::ScrolledWindow {
 
  private:
   struct Chip {
-    Gtk::Button* button = nullptr;
+    Gtk::Box* frame = nullptr;      // "my-chart-coin-tab:" + key
+    Gtk::Button* button = nullptr;  // selects the tab
     Gtk::Label* price = nullptr;
     Gtk::Image* arrow = nullptr;
     Gtk::Label* change = nullptr;

@@ -14,12 +14,20 @@ namespace {
 namespace lt = liquidity_texts;
 using texts::TextRow;
 
+constexpr int kSheetContentWidth = 600;
+
 struct Segment {
   std::string label;
   double value;
 };
 
-// One selected segment, the one equal to the current value.
+// The chosen segment of a segmented choice reads as chosen, to the eye and aloud.
+constexpr char kSegmentCss[] =
+    "*:checked { background-image: none; background-color: rgba(80,140,255,0.22);"
+    " color: rgba(80,140,255,1); border-color: rgba(80,140,255,1); font-weight: 700; }";
+
+// One selected segment, the one equal to the current value: radio buttons drawn as buttons, so
+// a press on the chosen one keeps it chosen and assistive technology hears "checked".
 Gtk::Box* segmented(Gtk::Box& into, const std::string& title, const std::string& key,
                     const std::vector<Segment>& segments, double current,
                     std::function<void(double)> choose) {
@@ -29,13 +37,17 @@ Gtk::Box* segmented(Gtk::Box& into, const std::string& title, const std::string&
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
   row->get_style_context()->add_class("linked");
   if (!key.empty()) row->set_name(key);
+  if (auto accessible = row->get_accessible()) accessible->set_name(title);
+  Gtk::RadioButton::Group group;
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    auto* button = Gtk::make_managed<Gtk::ToggleButton>(segments[i].label);
+    auto* button = Gtk::make_managed<Gtk::RadioButton>(group, segments[i].label);
+    button->set_mode(false);
+    common::ui::setWidgetCss(*button, kSegmentCss);
     if (!key.empty()) button->set_name(key + "-" + std::to_string(i));
-    button->set_active(segments[i].value == current);
+    if (segments[i].value == current) button->set_active(true);
     const double value = segments[i].value;
-    button->signal_clicked().connect([choose, value, current] {
-      if (value != current) choose(value);
+    button->signal_toggled().connect([button, choose, value, current] {
+      if (button->get_active() && value != current) choose(value);
     });
     row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
   }
@@ -68,9 +80,13 @@ LiquiditySettingsSheet::LiquiditySettingsSheet(LiquiditySettingsPtr current,
       pick_(std::move(pick)),
       done_(std::move(done)) {
   set_name("liquidity-settings-sheet");
-  set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  // Sideways only as a last resort, so that the long texts wrap at the readable width below.
+  set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
   set_propagate_natural_height(true);
   set_max_content_height(640);
+  // A readable width where it stands as a dialog; a phone's sheet still spans its screen.
+  set_propagate_natural_width(true);
+  set_max_content_width(kSheetContentWidth);
   rebuild();
 }
 
@@ -195,12 +211,16 @@ void LiquiditySettingsSheet::rebuild() {
   const TextRow* chipTexts[] = {&lt::kScaleGlow, &lt::kScaleHeat, &lt::kScaleOcean, &lt::kScaleMono,
                                 &lt::kScaleCustom};
   const auto& names = liquidityScaleNames();
+  Gtk::RadioButton::Group scales;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* chip = Gtk::make_managed<Gtk::ToggleButton>(t(*chipTexts[i]));
+    auto* chip = Gtk::make_managed<Gtk::RadioButton>(scales, t(*chipTexts[i]));
+    chip->set_mode(false);
+    common::ui::setWidgetCss(*chip, kSegmentCss);
     chip->set_name("liquidity-scale-" + names[i]);
-    chip->set_active(s.scale == names[i]);
-    chip->signal_clicked().connect(
-        [this, name = names[i]] { later([this, name] { model_.chooseScale(name); }); });
+    if (s.scale == names[i]) chip->set_active(true);
+    chip->signal_toggled().connect([this, chip, name = names[i]] {
+      if (chip->get_active()) later([this, name] { model_.chooseScale(name); });
+    });
     chips->add(*chip);
   }
   box.pack_start(*chips, Gtk::PACK_SHRINK);

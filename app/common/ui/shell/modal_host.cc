@@ -50,7 +50,11 @@ bool ModalHost::keepFocusInside(Gtk::DirectionType direction) {
 void ModalHost::present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Closed onClosed,
                         bool dismissible) {
   auto surface = std::make_unique<Gtk::EventBox>();
-  const bool sheet = kind == ModalKind::BottomSheet;
+  // A sheet along the bottom edge suits a phone; a desktop window shows it as a dialog of its
+  // own width in the middle.
+  auto* top = get_toplevel();
+  const int windowWidth = top && top->get_is_toplevel() ? top->get_allocated_width() : 0;
+  const bool sheet = kind == ModalKind::BottomSheet && windowWidth < kSheetAsDialogWidth;
   surface->set_name(sheet ? "bottom-sheet" : "modal-dialog");
   surface->set_visible_window(false);
   surface->set_halign(sheet ? Gtk::ALIGN_FILL : Gtk::ALIGN_CENTER);

@@ -1,5 +1,6 @@
 #pragma once
-// Modal dialogs and bottom sheets, drawn inside the window above every page: a dim layer takes
+// Modal dialogs and bottom sheets, drawn inside the window above every page (a bottom sheet only in
+// a window narrower than kSheetAsDialogWidth, else as a dialog): a dim layer takes
 // the input while one is open; Escape or a click on the dim layer dismisses a dismissible one.
 // The newest is on top; closing it shows the one below. A closed content is deleted on the next
 // idle turn, so it may close itself from its own button handler. A content that focused one of
@@ -18,6 +19,9 @@
 namespace common::ui {
 
 enum class ModalKind { Dialog, BottomSheet };
+
+// From this window width on a bottom sheet shows as a dialog.
+inline constexpr int kSheetAsDialogWidth = 600;
 
 class ModalHost : public Gtk::EventBox {
  public:
