@@ -354,6 +354,17 @@ TEST_F(ChartHeaderScreen, ThePanelColumnAndTheLegendFollowTheTheme) {
     SCOPED_TRACE(dark ? "dark" : "light");
     style_->apply(t.mode, 1.0);
     support::pumpFor(150ms);
+    const auto& theme = chart::paint::chartThemeColours(dark);
+    const double blue = (theme.background & 0xFF) * 0.45 + (theme.surface & 0xFF) * 0.55;
+    // The legend takes the new colours with the frame after the switch: on a busy machine
+    // that frame may come later than the pause above.
+    support::pumpUntil(
+        [&] {
+          const auto legend =
+              drawnPixel(legendStrip, gtk_widget_get_allocated_width(legendStrip) - 2, 1);
+          return std::abs(double(legend & 0xFF) - blue) <= 1.5;
+        },
+        3s);
     const auto backdrop = chart::panelBackdropColour(dark);
     EXPECT_EQ(backdrop, dark ? 0xFF000000u : 0xFFFFFFFFu);
     ASSERT_TRUE(screen.view().panelColumn());
@@ -374,8 +385,6 @@ TEST_F(ChartHeaderScreen, ThePanelColumnAndTheLegendFollowTheTheme) {
     // back and forth.
     const auto legend = drawnPixel(legendStrip, gtk_widget_get_allocated_width(legendStrip) - 2, 1);
     EXPECT_EQ(legend >> 24, 0xFFu) << std::hex << legend;
-    const auto& theme = chart::paint::chartThemeColours(dark);
-    const double blue = (theme.background & 0xFF) * 0.45 + (theme.surface & 0xFF) * 0.55;
     EXPECT_NEAR(double(legend & 0xFF), blue, 1.5) << std::hex << legend;
     if (!legendFill.contains(dark)) legendFill[dark] = legend;
     EXPECT_EQ(legend, legendFill[dark]) << std::hex << legend;

@@ -17,11 +17,13 @@
 #include "chart/export/export_texts.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/ui/chart_theme.h"
 #include "chart/ui/price_panel_widget.h"
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/chart_zoom.h"
 #include "chart/viewport/time_axis_labels.h"
 #include "common/ui/colours/chart_color_scope.h"
+#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 
@@ -46,6 +48,8 @@ chart::PriceCandlesAnswer answerOf(int count, const std::string& timeframe) {
 
 class ReadoutWindow : public testing::Test {
  protected:
+  // The pointer these tests set must not meet another test's real pointer leaving the window.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
     Gtk::Main::init_gtkmm_internals();
@@ -118,8 +122,8 @@ class ReadoutWindow : public testing::Test {
     gtk_widget_draw(area_, cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const auto style =
-        chart::paint::chartStyleOf(common::ui::colorSetOf(*panel_), state_->screen());
+    const auto style = chart::paint::chartStyleOf(common::ui::colorSetOf(*panel_), state_->screen(),
+                                                  chart::ui::chartThemeDark());
     const auto* bytes = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     double sum = 0;

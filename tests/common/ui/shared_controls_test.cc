@@ -18,6 +18,7 @@
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
 #include "platform/storage/preference_store.h"
+#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/temp_preferences.h"
@@ -68,6 +69,8 @@ class TestWindow {
 
 class SharedControls : public testing::Test {
  protected:
+  // The paste goes through the clipboard, which tests sharing a display would share too.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
     Gtk::Main::init_gtkmm_internals();

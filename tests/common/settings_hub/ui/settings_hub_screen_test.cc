@@ -27,6 +27,7 @@
 #include "core/server/server_choice.h"
 #include "core/server/site_info_state.h"
 #include "core/session/session_state.h"
+#include "support/desktop/private_display.h"
 #include "support/fakes/fake_service.h"
 #include "support/fakes/test_network.h"
 #include "support/main_loop.h"
@@ -45,6 +46,8 @@ namespace st = common::settings_hub::settings_texts;
 class SettingsHub : public support::ScreenTest {
  protected:
   SettingsHub() : ScreenTest({"en", "zh", "zh_Hant", "ms"}) {}
+  // The copies go through the clipboard, which tests sharing a display would share too.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
