@@ -64,6 +64,7 @@ void startChartDrawings(const std::shared_ptr<MyChartState>& state) {
 void scheduleDrawingLoad(const std::shared_ptr<MyChartState>& state) {
   auto& d = state->drawings();
   if (!d.opened()) return;
+  startChartDrawings(state);
   const std::string symbol = chartCoin(*state);
   const std::string timeframe = state->activeTimeframe();
   std::weak_ptr<MyChartState> weak = state;
