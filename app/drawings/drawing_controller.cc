@@ -386,7 +386,10 @@ void DrawingController::setStorageFailed(bool failed) {
 
 void DrawingController::replaceWithRemote(DrawingList list, std::int64_t revision) {
   if (disposed_) return;
-  setList(usableDrawings(std::move(list)));
+  // Read by the drawing readers, which already hold every list to these rules; only the bound
+  // is checked again.
+  if (list.size() > kMaxStoredDrawings) list.resize(kMaxStoredDrawings);
+  setList(std::move(list));
   selectedId_.reset();
   undoStack_.clear();
   redoStack_.clear();

@@ -178,7 +178,8 @@ class DrawingController {
   void notifyChange() { notify(); }
   // Changes storageFailed, with a notification when it changed.
   void setStorageFailed(bool failed);
-  // A server document replaces the drawings: no step, no selection, no history.
+  // A server document replaces the drawings: no step, no selection, no history. The list is
+  // one the drawing readers made (valid drawings, unique ids).
   void replaceWithRemote(DrawingList drawings, std::int64_t revision);
 
   // Called after every step while persistent (the storage writes the drawings); not persistent,

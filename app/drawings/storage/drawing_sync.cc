@@ -70,8 +70,8 @@ struct DrawingSyncService::Read {
       if (!entry) return;
       const auto& e = *entry;
       if (e && e->entries > kMaxStoredDrawings) return;  // ignored whole
-      if (e && hasDocument && revision == e->t)
-        textsDiffer = drawingsToText(*local) != drawingsToText(e->drawings);
+      // The same records write the same text: comparing them is comparing the texts.
+      if (e && hasDocument && revision == e->t) textsDiffer = *local != e->drawings;
       if (!hasDocument || (e && revision <= e->t)) return;
       // The map as read, with this symbol's entry: the server keeps what it is sent.
       nlohmann::ordered_json value = nlohmann::ordered_json::object();

@@ -67,7 +67,9 @@ void fillRows(const std::shared_ptr<ListView>& view) {
     remove->set_image_from_icon_name("user-trash-symbolic", Gtk::ICON_SIZE_BUTTON);
     const std::string deleteText(st::kDelete.form(language));
     remove->set_tooltip_text(deleteText);
-    if (auto accessible = remove->get_accessible()) accessible->set_name(deleteText);
+    // Read aloud with the sketch it deletes, so the rows' buttons differ.
+    if (auto accessible = remove->get_accessible())
+      accessible->set_name(deleteText + ": " + sketch.label);
     std::weak_ptr<ListView> weak = view;
     remove->signal_clicked().connect([weak, sketch] {
       const auto v = weak.lock();
