@@ -47,8 +47,8 @@ struct Value {
   std::string answer;
   Value() {
     answer = R"({"value":{"ETHUSDT":{"t":5,"drawings":)" +
-             drawings::drawingsToText(coinDrawings(200, 20)) + R"(},"BTCUSDT":{"t":1000,"drawings":)" +
-             drawings::drawingsToText(local) + "}}}";
+             drawings::drawingsToText(coinDrawings(200, 20)) +
+             R"(},"BTCUSDT":{"t":1000,"drawings":)" + drawings::drawingsToText(local) + "}}}";
   }
 };
 

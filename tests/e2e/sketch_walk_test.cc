@@ -26,8 +26,9 @@ constexpr char kEnter[] = "Sketch: hide indicators and draw freely (not saved un
 json drawingJson(const std::string& id) {
   return json{{"id", id},
               {"tool", "trendLine"},
-              {"points", {{1'709'251'200'000LL + 10 * 3'600'000LL, 63600},
-                          {1'709'251'200'000LL + 60 * 3'600'000LL, 64400}}},
+              {"points",
+               {{1'709'251'200'000LL + 10 * 3'600'000LL, 63600},
+                {1'709'251'200'000LL + 60 * 3'600'000LL, 64400}}},
               {"text", ""},
               {"color", 4280723098LL},
               {"locked", false}};
@@ -50,9 +51,8 @@ class SketchWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     serveChartCandles();
-    server_ = std::make_unique<FakePreferences>(*service_,
-                                                std::vector<std::string>{kDrawings, kSketches},
-                                                FakePreferences::Mode::Replace);
+    server_ = std::make_unique<FakePreferences>(
+        *service_, std::vector<std::string>{kDrawings, kSketches}, FakePreferences::Mode::Replace);
   }
 
   // Signs in when the program asks (a remembered session does not), then opens My Charts.
@@ -82,17 +82,16 @@ class SketchWalk : public Walk {
 };
 
 TEST_F(SketchWalk, ASketchIsOpenedFromTheListKeptAgainAndDeleted) {
-  server_->set(kSketches,
-               json{{"BTCUSDT",
-                     {{"t", 5},
-                      {"sketches",
-                       {{{"id", "k1709000000000000"},
-                         {"label", "Breakout plan"},
-                         {"timeframe", "1h"},
-                         {"saved_at", 1'709'900'000'000LL},
-                         {"drawings", {drawingJson("d1")}},
-                         {"indicators", json::array()},
-                         {"panel_order", json::array()}}}}}}});
+  server_->set(kSketches, json{{"BTCUSDT",
+                                {{"t", 5},
+                                 {"sketches",
+                                  {{{"id", "k1709000000000000"},
+                                    {"label", "Breakout plan"},
+                                    {"timeframe", "1h"},
+                                    {"saved_at", 1'709'900'000'000LL},
+                                    {"drawings", {drawingJson("d1")}},
+                                    {"indicators", json::array()},
+                                    {"panel_order", json::array()}}}}}}});
   if (!start() || !atMyCharts()) return;
   if (!press(ATSPI_ROLE_PUSH_BUTTON, kEnter, 15s)) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Sketch mode: new sketch (not kept)"))
@@ -134,7 +133,8 @@ TEST_F(SketchWalk, ASketchIsOpenedFromTheListKeptAgainAndDeleted) {
   ASSERT_TRUE(deleted);
   EXPECT_TRUE((*deleted)["BTCUSDT"]["sketches"].empty());
   press(ATSPI_ROLE_PUSH_BUTTON, "Show");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Discard sketch lines?")) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Discard sketch lines?"))
+      << user().describeShowing();
   press(ATSPI_ROLE_PUSH_BUTTON, "Discard");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, kEnter)) << user().describeShowing();
 }

@@ -213,8 +213,8 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     if (state_->indicators().sketchMode || drawings::drawingsMatchChart(*state_)) {
       paint::DrawingLayerInputs inputs;
       inputs.colours = common::ui::colorSetOf(*this);
-      paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_),
-                                inputs, drawingCache_, drawingText_, style_, language_);
+      paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_), inputs,
+                                drawingCache_, drawingText_, style_, language_);
     }
     auto main = Cairo::Context::create(mainSurface_);
     liquidity_.follow();

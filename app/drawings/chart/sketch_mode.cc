@@ -163,79 +163,79 @@ void keepSketch(const std::shared_ptr<MyChartState>& state, const SketchPrompts&
                                                              sessionZone(*state));
   if (d.currentSketch) request.saveAsNewLabel = std::string(st::kSaveAsNew.form(language));
   std::weak_ptr<MyChartState> weak = state;
-  prompts.askLabel(std::move(request), [weak, prompts, language, coin,
-                                        now](std::optional<KeepAnswer> answer) {
-    const auto s = weak.lock();
-    if (!answer || !s || !s->mounted()) return;
-    std::string label = trimmedText(answer->text);
-    if (label.empty()) return tell(prompts, std::string(st::kEnterLabel.form(language)));
-    if (utf16Length(label) > kMaxSketchLabelUnits)
-      label = cutToUtf16Units(label, kMaxSketchLabelUnits);
-    // The record is taken now; the list it joins is the one stored when its turn comes.
-    const auto& d = s->drawings();
-    SketchRecord record;
-    record.id = "k" + newDrawingId();
-    record.label = label;
-    record.timeframe = s->activeTimeframe();
-    record.savedAt = now;
-    const auto& lines = d.sketch.drawings();
-    record.drawings.assign(lines.begin(),
-                           lines.begin() + std::min(lines.size(), kMaxSketchDrawings));
-    for (auto id : s->indicators().sketchIndicators)
-      record.indicators.emplace_back(indicators::indicatorKey(id));
-    std::ranges::sort(record.indicators);
-    for (auto id : s->indicators().sketchPanelOrder)
-      if (s->indicators().sketchIndicators.contains(id))
-        record.panelOrder.emplace_back(indicators::indicatorKey(id));
-    const std::optional<std::string> overwriteId =
-        !answer->asNew && d.currentSketch ? std::optional(d.currentSketch->id) : std::nullopt;
-    auto limitHit = std::make_shared<bool>(false);
-    auto kept = std::make_shared<SketchRecord>(record);
-    d.sketches->updateSketches(
-        coin,
-        [kept, overwriteId, limitHit](const SketchStore::Sketches& existing)
-            -> std::optional<SketchStore::Sketches> {
-          // A sketch deleted elsewhere meanwhile is kept as a new one, within the limit.
-          const bool overwrite =
-              overwriteId && std::ranges::any_of(existing, [&](const SketchRecord& r) {
-                return r.id == *overwriteId;
-              });
-          if (!overwrite && existing.size() >= kMaxSketchesPerCoin) {
-            *limitHit = true;
-            return std::nullopt;
-          }
-          if (overwrite) kept->id = *overwriteId;
-          SketchStore::Sketches list{*kept};
-          for (const auto& r : existing)
-            if (r.id != kept->id) list.push_back(r);
-          return list;
-        },
-        [weak, prompts, language, kept, limitHit](SketchStore::Outcome outcome,
-                                                  SketchStore::Sketches) {
-          const auto s = weak.lock();
-          if (!s || !s->mounted()) return;
-          if (outcome == SketchStore::Outcome::Unchanged) {
-            if (*limitHit) tell(prompts, std::string(st::kLimit.form(language)));
-            return;
-          }
-          if (outcome == SketchStore::Outcome::DeviceFailed) {
-            // Nothing was kept: the lines stay unkept.
-            return tell(prompts, st::fillIn(st::kNotKept.form(language), {kept->label}));
-          }
-          s->drawings().currentSketch = *kept;
-          s->indicators().sketchChanged = false;
-          s->drawings().sketch.clearUnsavedChanges();
-          s->notifyChanged();
-          tell(prompts, st::fillIn(st::kKept.form(language), {kept->label}));
-        });
-  });
+  prompts.askLabel(
+      std::move(request), [weak, prompts, language, coin, now](std::optional<KeepAnswer> answer) {
+        const auto s = weak.lock();
+        if (!answer || !s || !s->mounted()) return;
+        std::string label = trimmedText(answer->text);
+        if (label.empty()) return tell(prompts, std::string(st::kEnterLabel.form(language)));
+        if (utf16Length(label) > kMaxSketchLabelUnits)
+          label = cutToUtf16Units(label, kMaxSketchLabelUnits);
+        // The record is taken now; the list it joins is the one stored when its turn comes.
+        const auto& d = s->drawings();
+        SketchRecord record;
+        record.id = "k" + newDrawingId();
+        record.label = label;
+        record.timeframe = s->activeTimeframe();
+        record.savedAt = now;
+        const auto& lines = d.sketch.drawings();
+        record.drawings.assign(lines.begin(),
+                               lines.begin() + std::min(lines.size(), kMaxSketchDrawings));
+        for (auto id : s->indicators().sketchIndicators)
+          record.indicators.emplace_back(indicators::indicatorKey(id));
+        std::ranges::sort(record.indicators);
+        for (auto id : s->indicators().sketchPanelOrder)
+          if (s->indicators().sketchIndicators.contains(id))
+            record.panelOrder.emplace_back(indicators::indicatorKey(id));
+        const std::optional<std::string> overwriteId =
+            !answer->asNew && d.currentSketch ? std::optional(d.currentSketch->id) : std::nullopt;
+        auto limitHit = std::make_shared<bool>(false);
+        auto kept = std::make_shared<SketchRecord>(record);
+        d.sketches->updateSketches(
+            coin,
+            [kept, overwriteId, limitHit](
+                const SketchStore::Sketches& existing) -> std::optional<SketchStore::Sketches> {
+              // A sketch deleted elsewhere meanwhile is kept as a new one, within the limit.
+              const bool overwrite =
+                  overwriteId && std::ranges::any_of(existing, [&](const SketchRecord& r) {
+                    return r.id == *overwriteId;
+                  });
+              if (!overwrite && existing.size() >= kMaxSketchesPerCoin) {
+                *limitHit = true;
+                return std::nullopt;
+              }
+              if (overwrite) kept->id = *overwriteId;
+              SketchStore::Sketches list{*kept};
+              for (const auto& r : existing)
+                if (r.id != kept->id) list.push_back(r);
+              return list;
+            },
+            [weak, prompts, language, kept, limitHit](SketchStore::Outcome outcome,
+                                                      SketchStore::Sketches) {
+              const auto s = weak.lock();
+              if (!s || !s->mounted()) return;
+              if (outcome == SketchStore::Outcome::Unchanged) {
+                if (*limitHit) tell(prompts, std::string(st::kLimit.form(language)));
+                return;
+              }
+              if (outcome == SketchStore::Outcome::DeviceFailed) {
+                // Nothing was kept: the lines stay unkept.
+                return tell(prompts, st::fillIn(st::kNotKept.form(language), {kept->label}));
+              }
+              s->drawings().currentSketch = *kept;
+              s->indicators().sketchChanged = false;
+              s->drawings().sketch.clearUnsavedChanges();
+              s->notifyChanged();
+              tell(prompts, st::fillIn(st::kKept.form(language), {kept->label}));
+            });
+      });
 }
 
 void openSavedSketches(const std::shared_ptr<MyChartState>& state, const SketchPrompts& prompts,
                        texts::Language language) {
   const auto& d = state->drawings();
-  const std::string coin = state->indicators().sketchMode && d.sketchSymbol ? *d.sketchSymbol
-                                                                           : chartCoin(*state);
+  const std::string coin =
+      state->indicators().sketchMode && d.sketchSymbol ? *d.sketchSymbol : chartCoin(*state);
   if (coin.empty() || !d.sketches || !prompts.chooseSketch) return;
   std::weak_ptr<MyChartState> weak = state;
   d.sketches->loadSketches(coin, [weak, prompts, language, coin](SketchStore::Sketches list) {
@@ -245,16 +245,17 @@ void openSavedSketches(const std::shared_ptr<MyChartState>& state, const SketchP
     request.coin = coin;
     request.sketches = std::move(list);
     if (s->drawings().currentSketch) request.currentId = s->drawings().currentSketch->id;
-    prompts.chooseSketch(std::move(request), [weak, prompts,
-                                              language](std::optional<SketchRecord> chosen) {
-      const auto s = weak.lock();
-      if (!chosen || !s || !s->mounted()) return;
-      if (!s->indicators().sketchMode) return enterSketchMode(*s, std::move(chosen));
-      confirmDiscardSketch(s, prompts, language, [weak, chosen](bool discard) {
-        const auto s = weak.lock();
-        if (discard && s && s->mounted()) enterSketchMode(*s, chosen);
-      });
-    });
+    prompts.chooseSketch(std::move(request),
+                         [weak, prompts, language](std::optional<SketchRecord> chosen) {
+                           const auto s = weak.lock();
+                           if (!chosen || !s || !s->mounted()) return;
+                           if (!s->indicators().sketchMode)
+                             return enterSketchMode(*s, std::move(chosen));
+                           confirmDiscardSketch(s, prompts, language, [weak, chosen](bool discard) {
+                             const auto s = weak.lock();
+                             if (discard && s && s->mounted()) enterSketchMode(*s, chosen);
+                           });
+                         });
   });
 }
 

@@ -68,8 +68,8 @@ void confirmDiscardSketch(const std::shared_ptr<chart::MyChartState>& state,
                           const SketchPrompts& prompts, texts::Language language,
                           std::function<void(bool)> done);
 // The Show action: asks when unkept lines would go, then leaves.
-void showChartAgain(const std::shared_ptr<chart::MyChartState>& state,
-                    const SketchPrompts& prompts, texts::Language language);
+void showChartAgain(const std::shared_ptr<chart::MyChartState>& state, const SketchPrompts& prompts,
+                    texts::Language language);
 void keepSketch(const std::shared_ptr<chart::MyChartState>& state, const SketchPrompts& prompts,
                 texts::Language language);
 void openSavedSketches(const std::shared_ptr<chart::MyChartState>& state,

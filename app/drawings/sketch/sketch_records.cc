@@ -65,8 +65,7 @@ std::optional<SketchRecord> readSketchRecord(const json& v) {
   const auto savedAt = v.find("saved_at");
   const auto list = v.find("drawings");
   if (id == v.end() || !id->is_string() || label == v.end() || !label->is_string() ||
-      savedAt == v.end() || !savedAt->is_number_integer() || list == v.end() ||
-      !list->is_array())
+      savedAt == v.end() || !savedAt->is_number_integer() || list == v.end() || !list->is_array())
     return std::nullopt;
   SketchRecord s;
   s.id = id->get<std::string>();
@@ -78,10 +77,9 @@ std::optional<SketchRecord> readSketchRecord(const json& v) {
   if (const auto tf = v.find("timeframe"); tf != v.end() && tf->is_string())
     s.timeframe = tf->get<std::string>();
   if (utf16Length(s.timeframe) > kMaxSketchTimeframeUnits) return std::nullopt;
-  s.savedAt = savedAt->is_number_unsigned()
-                  ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                        savedAt->get<std::uint64_t>(), INT64_MAX))
-                  : savedAt->get<std::int64_t>();
+  s.savedAt = savedAt->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                  savedAt->get<std::uint64_t>(), INT64_MAX))
+                                            : savedAt->get<std::int64_t>();
   const std::size_t n = std::min(list->size(), kMaxSketchDrawings);
   for (std::size_t i = 0; i < n; ++i)
     if (auto d = readDrawingRecord((*list)[i])) s.drawings.push_back(std::move(*d));

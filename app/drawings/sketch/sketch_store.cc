@@ -48,8 +48,9 @@ class CoinQueues {
 };
 
 SketchDocument sortedNewestFirst(SketchDocument document) {
-  std::stable_sort(document.sketches.begin(), document.sketches.end(),
-                   [](const SketchRecord& a, const SketchRecord& b) { return a.savedAt > b.savedAt; });
+  std::stable_sort(
+      document.sketches.begin(), document.sketches.end(),
+      [](const SketchRecord& a, const SketchRecord& b) { return a.savedAt > b.savedAt; });
   return document;
 }
 
@@ -107,8 +108,8 @@ std::optional<SketchDocument> SketchStore::readLocalSketches(std::string_view co
 
 bool SketchStore::writeLocalSketches(std::string_view coin, const SketchDocument& document) {
   const auto key = sketchStorageKey(suffix_, coin);
-  std::string text = sketchDocumentToJson(document).dump(-1, ' ', false,
-                                                          json::error_handler_t::replace);
+  std::string text =
+      sketchDocumentToJson(document).dump(-1, ' ', false, json::error_handler_t::replace);
   if (text.size() > kMaxDrawingDocumentBytes) return false;
   if (writer_) return writer_(key, std::move(text));
   if (!store_) return false;
@@ -208,7 +209,8 @@ void SketchStore::reconcile(std::shared_ptr<Job> job) {
           return store.reconciled(job);
         job->serverValue = std::move(read->value);
         if (!read->remote) {
-          if (job->local) return store.push(job, *job->local, [&store, job] { store.reconciled(job); });
+          if (job->local)
+            return store.push(job, *job->local, [&store, job] { store.reconciled(job); });
           return store.reconciled(job);
         }
         auto& remote = *read->remote;
@@ -257,11 +259,11 @@ void SketchStore::push(std::shared_ptr<Job> job, SketchDocument document,
   job->serverValue = value;
   std::weak_ptr<SketchStore*> self = self_;
   job->call.detach();
-  job->call = common::preference_sync::putUiPreference(
-      *api_, kServerSketchesKey, std::move(value), [self, job, then](platform::Result<void>) {
-        if (!self.lock()) return job->finished();
-        then();  // a failure is absorbed
-      });
+  job->call = common::preference_sync::putUiPreference(*api_, kServerSketchesKey, std::move(value),
+                                                       [self, job, then](platform::Result<void>) {
+                                                         if (!self.lock()) return job->finished();
+                                                         then();  // a failure is absorbed
+                                                       });
 }
 
 }  // namespace drawings

@@ -66,8 +66,8 @@ StoredDrawings readStoredDrawingsText(std::string_view text) {
                      (*version->second == 1 || *version->second == 2);
   if (!known) {
     // An object of a version this build cannot name is some later build's: never replaced.
-    out.kind = version != at.siblings.end() ? StoredDrawings::Kind::Newer
-                                            : StoredDrawings::Kind::Empty;
+    out.kind =
+        version != at.siblings.end() ? StoredDrawings::Kind::Newer : StoredDrawings::Kind::Empty;
     return out;
   }
   if (!at.listFound()) {
@@ -191,8 +191,8 @@ void DrawingStorage::loadDrawings(DrawingController& controller, std::string key
     return;
   }
   if (raw->size() <= kInlineDecodeBytes) {
-    finishLoad(controller, generation, readStoredDrawingsText(*raw), revision,
-               std::move(oldPrefix), std::move(done));
+    finishLoad(controller, generation, readStoredDrawingsText(*raw), revision, std::move(oldPrefix),
+               std::move(done));
     return;
   }
   auto slot = std::make_shared<StoredDrawings>();
@@ -210,8 +210,7 @@ void DrawingStorage::loadDrawings(DrawingController& controller, std::string key
 
 void DrawingStorage::finishLoad(DrawingController& controller, std::uint64_t generation,
                                 StoredDrawings stored, std::int64_t revision,
-                                std::optional<std::string> oldPrefix,
-                                std::function<void()> done) {
+                                std::optional<std::string> oldPrefix, std::function<void()> done) {
   if (controller.disposed() || controller.generation() != generation) return;
   using Kind = StoredDrawings::Kind;
   const bool hasDocument = stored.kind == Kind::Current;
@@ -237,8 +236,7 @@ void DrawingStorage::saveDrawings(DrawingController& controller,
   }
   if (controller.readOnly() || controller.storageKey().empty()) return;
   const std::string key = controller.storageKey();
-  const std::int64_t r =
-      revision ? *revision : std::max(nowMs(), controller.storedRevision() + 1);
+  const std::int64_t r = revision ? *revision : std::max(nowMs(), controller.storedRevision() + 1);
   controller.markStored(r);
   std::string text = drawingDocumentText(controller.drawings());
   // The store is written in commit order at once (it keeps its values in memory and its writer
@@ -264,8 +262,8 @@ bool DrawingStorage::saveFibonacciDefaults(DrawingController& controller,
     controller.notifyChange();
     return true;
   }
-  const std::string key = controller.fibDefaultsKey().value_or(controller.storageKey() +
-                                                                "_fib_defaults");
+  const std::string key =
+      controller.fibDefaultsKey().value_or(controller.storageKey() + "_fib_defaults");
   const bool ok = write(key, document.dump());
   if (ok) {
     // A controller without a key of its own (the sketch one) names no document: nothing to

@@ -32,16 +32,15 @@ platform::Result<std::optional<ServerDrawingEntry>> readServerDrawingEntry(
     return std::unexpected(formatFailure("Invalid chart drawing entry"));
   ServerDrawingEntry out;
   const double whole = std::trunc(*t->second);
-  out.t = whole >= 9.2e18 ? std::numeric_limits<std::int64_t>::max()
-                          : static_cast<std::int64_t>(whole);
+  out.t =
+      whole >= 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(whole);
   out.drawings = std::move(at.drawings);
   out.entries = at.listEntries;
   return out;
 }
 
 void applyServerDrawings(DrawingController& controller, DrawingStorage& storage,
-                         std::vector<DrawingRecord> drawings, std::size_t entries,
-                         std::int64_t t) {
+                         std::vector<DrawingRecord> drawings, std::size_t entries, std::int64_t t) {
   if (controller.busy() || controller.disposed() || controller.readOnly() || t < 0 ||
       entries > kMaxStoredDrawings)
     return;
@@ -95,8 +94,7 @@ struct DrawingSyncService::Read {
   }
 };
 
-DrawingSyncService::DrawingSyncService(std::optional<core::SessionApi> api,
-                                       DrawingStorage& storage)
+DrawingSyncService::DrawingSyncService(std::optional<core::SessionApi> api, DrawingStorage& storage)
     : api_(std::move(api)), storage_(storage), self_(std::make_shared<DrawingSyncService*>(this)) {}
 
 DrawingSyncService::~DrawingSyncService() = default;
@@ -148,12 +146,12 @@ void DrawingSyncService::decide(DrawingController& controller, const std::string
     return finish(key, ask, SyncOutcome::Stale, done);
   if (!read->entry) return finish(key, ask, std::unexpected(read->entry.error()), done);
   auto& entry = *read->entry;
-  if (entry && entry->entries > kMaxStoredDrawings) return finish(key, ask, SyncOutcome::Same, done);
+  if (entry && entry->entries > kMaxStoredDrawings)
+    return finish(key, ask, SyncOutcome::Same, done);
   const bool apply = entry && (!read->hasDocument || read->revision < entry->t ||
                                (read->revision == entry->t && read->textsDiffer));
   if (apply) {
-    applyServerDrawings(controller, storage_, std::move(entry->drawings), entry->entries,
-                        entry->t);
+    applyServerDrawings(controller, storage_, std::move(entry->drawings), entry->entries, entry->t);
     return finish(key, ask, SyncOutcome::Applied, done);
   }
   if (!read->pushValue) return finish(key, ask, SyncOutcome::Same, done);

@@ -39,8 +39,8 @@ struct ServerDrawingEntry {
 // entry. A value that is no object fails with "Invalid chart drawing preference"; an entry that
 // is no object with a "t" of at least 0 and a "drawings" array with "Invalid chart drawing
 // entry".
-platform::Result<std::optional<ServerDrawingEntry>> readServerDrawingEntry(
-    std::string_view answer, std::string_view symbol);
+platform::Result<std::optional<ServerDrawingEntry>> readServerDrawingEntry(std::string_view answer,
+                                                                           std::string_view symbol);
 
 // Replaces the controller's drawings with the server's, stored on the device with the server's
 // revision; nothing while it is busy, for a negative revision or for more than 10 000 drawings.

@@ -55,8 +55,7 @@ SketchPrompts sketchPromptsOf(const std::shared_ptr<chart::MyChartState>& state,
                                   .confirmKey = request.confirmKey},
                                  std::move(done));
   };
-  prompts.chooseSketch = [weak, modals, language, prompts](SketchListRequest request,
-                                                           auto done) {
+  prompts.chooseSketch = [weak, modals, language, prompts](SketchListRequest request, auto done) {
     const auto s = weak.lock();
     if (!s) return;
     SketchListSeams seams;
@@ -65,8 +64,7 @@ SketchPrompts sketchPromptsOf(const std::shared_ptr<chart::MyChartState>& state,
     seams.remove = [weak, prompts, language, coin](SketchRecord sketch, auto left) {
       if (const auto s = weak.lock()) deleteSketch(s, prompts, language, coin, sketch, left);
     };
-    showSketchListDialog(*modals, language, std::move(request), std::move(seams),
-                         std::move(done));
+    showSketchListDialog(*modals, language, std::move(request), std::move(seams), std::move(done));
   };
   return prompts;
 }
@@ -100,8 +98,8 @@ Gtk::Button* SketchControl::actionButton(const char* key, const char* icon,
 void SketchControl::refresh() {
   const bool on = state_->indicators().sketchMode;
   const std::string status = on ? sketchStatusText(*state_, language_) : std::string();
-  const std::string sig = std::string(on ? "1" : "0") + (hasSketchContent(*state_) ? "c" : "e") +
-                          status;
+  const std::string sig =
+      std::string(on ? "1" : "0") + (hasSketchContent(*state_) ? "c" : "e") + status;
   if (sig == shown_) return;
   shown_ = sig;
   for (auto* child : get_children()) remove(*child);
@@ -137,8 +135,8 @@ void SketchControl::refresh() {
   bar->pack_start(*label, Gtk::PACK_SHRINK);
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
   actions->set_name("sketch-actions");
-  auto* saved =
-      actionButton("sketch-saved", "folder-symbolic", std::string(st::kSavedSketches.form(language_)));
+  auto* saved = actionButton("sketch-saved", "folder-symbolic",
+                             std::string(st::kSavedSketches.form(language_)));
   saved->signal_clicked().connect([weak, prompts, language] {
     if (const auto s = weak.lock(); s && s->mounted()) openSavedSketches(s, prompts(), language);
   });

@@ -36,7 +36,9 @@ SketchRecord sketch(std::string id, std::int64_t savedAt = 1000) {
   return s;
 }
 
-SketchDocument document(std::int64_t t, std::vector<SketchRecord> list) { return {t, std::move(list)}; }
+SketchDocument document(std::int64_t t, std::vector<SketchRecord> list) {
+  return {t, std::move(list)};
+}
 
 std::vector<std::string> ids(const std::vector<SketchRecord>& list) {
   std::vector<std::string> out;
@@ -128,7 +130,8 @@ TEST_F(SketchStoreTest, SavesKeepTwentyNewestFirstWithRisingRevisions) {
   EXPECT_EQ(store_->readLocalSketches("BTCUSDT")->t, first->t + 1) << "same millisecond";
   const auto listed = load(*store_);
   ASSERT_EQ(listed.size(), 20u);
-  for (std::size_t i = 1; i < listed.size(); ++i) EXPECT_GE(listed[i - 1].savedAt, listed[i].savedAt);
+  for (std::size_t i = 1; i < listed.size(); ++i)
+    EXPECT_GE(listed[i - 1].savedAt, listed[i].savedAt);
   EXPECT_EQ((*server_->value(kPref))["BTCUSDT"]["sketches"].size(), 20u);
 }
 

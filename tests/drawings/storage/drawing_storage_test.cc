@@ -81,7 +81,7 @@ TEST_F(DrawingStorageTest, OlderPerTimeframeKeysMigrateOnceByTheirSuffix) {
   const struct {
     const char* suffix;
     bool migrated;
-  } cases[] = {{"15m", true}, {"1h", true},    {"1M", true}, {"15", false},
+  } cases[] = {{"15m", true}, {"1h", true},       {"1M", true}, {"15", false},
                {"1H", false}, {"15m_old", false}, {"h", false}};
   for (const auto& c : cases) prefs_->set(kOld + c.suffix, oldDocument(1));
   prefs_->set(kOld + "4h", 42);  // not a text: skipped
@@ -125,8 +125,8 @@ TEST_F(DrawingStorageTest, TwoSavesInOneMillisecondGetRisingRevisions) {
 }
 
 TEST_F(DrawingStorageTest, StoredDocumentsByFormat) {
-  const std::string two = R"({"version":2,"drawings":)" + drawings::drawingsToText({{line("a")}}) +
-                          "}";
+  const std::string two =
+      R"({"version":2,"drawings":)" + drawings::drawingsToText({{line("a")}}) + "}";
   const struct {
     const char* name;
     std::string text;
@@ -136,9 +136,9 @@ TEST_F(DrawingStorageTest, StoredDocumentsByFormat) {
       {"version 2", two, 1, false, false, true},
       {"version 1", R"({"version":1,"drawings":)" + drawings::drawingsToText({{line("a")}}) + "}",
        1, false, false, true},
-      {"a newer version", R"({"version":4,"drawings":)" + drawings::drawingsToText({{line("a")}}) +
-                              "}",
-       0, false, true, false},
+      {"a newer version",
+       R"({"version":4,"drawings":)" + drawings::drawingsToText({{line("a")}}) + "}", 0, false,
+       true, false},
       {"no drawings array", R"({"version":2,"drawings":{}})", 0, false, false, false},
       {"no object", "[1,2]", 0, false, false, false},
       {"not JSON", "{nope", 0, true, false, false},
@@ -175,7 +175,8 @@ TEST_F(DrawingStorageTest, ALargeDocumentIsReadOffTheMainLoopAndACapBoundsIt) {
   EXPECT_EQ(controller_.drawings().size(), 2000u);
 
   const std::string huge(drawings::kMaxDrawingDocumentBytes + 1, ' ');
-  EXPECT_EQ(drawings::readStoredDrawingsText(huge).kind, drawings::StoredDrawings::Kind::Unreadable);
+  EXPECT_EQ(drawings::readStoredDrawingsText(huge).kind,
+            drawings::StoredDrawings::Kind::Unreadable);
 }
 
 TEST_F(DrawingStorageTest, AFailedWriteMarksTheKeyItWasFor) {

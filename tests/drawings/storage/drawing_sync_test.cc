@@ -226,7 +226,8 @@ TEST_F(DrawingSyncTest, NothingIsAskedSignedOutOrForANewerDocument) {
 TEST_F(DrawingSyncTest, AServerEntryOfMoreThanTenThousandDrawingsIsIgnored) {
   storeLocal(900, {line("dev")});
   json many = json::array();
-  for (int i = 0; i < 10001; ++i) many.push_back(json::parse(drawings::drawingsToText({{line("s" + std::to_string(i))}}))[0]);
+  for (int i = 0; i < 10001; ++i)
+    many.push_back(json::parse(drawings::drawingsToText({{line("s" + std::to_string(i))}}))[0]);
   server_->set(kPref, json{{"BTCUSDT", {{"t", 1000}, {"drawings", many}}}});
   const auto outcome = sync();
   ASSERT_TRUE(outcome && *outcome);
