@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <regex>
 #include <utility>
 
 #include "platform/json_worker.h"
@@ -15,10 +14,8 @@ using nlohmann::json;
 
 const std::string kDrawingsPath[] = {"drawings"};
 
-bool isTimeframeSuffix(std::string_view suffix) {
-  static const std::regex pattern("^\\d+([smhdwM])$");
-  return std::regex_match(suffix.begin(), suffix.end(), pattern);
-}
+// A count and one unit: 15m, 1M.
+bool isTimeframeSuffix(std::string_view suffix) { return timeframeUnit(suffix).has_value(); }
 
 }  // namespace
 

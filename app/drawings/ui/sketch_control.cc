@@ -46,15 +46,8 @@ SketchPrompts sketchPromptsOf(const std::shared_ptr<chart::MyChartState>& state,
           done(KeepAnswer{answer->action == "new", std::move(answer->text)});
         });
   };
-  prompts.confirm = [modals](chart::ConfirmRequest request, std::function<void(bool)> done) {
-    chart::ui::showConfirmDialog(*modals,
-                                 {.title = request.title,
-                                  .text = request.text,
-                                  .cancelLabel = request.cancelLabel,
-                                  .confirmLabel = request.confirmLabel,
-                                  .confirmKey = request.confirmKey},
-                                 std::move(done));
-  };
+  // The chart's own question, as its screen asks it.
+  prompts.confirm = state->services().confirm;
   prompts.chooseSketch = [weak, modals, language, prompts](SketchListRequest request, auto done) {
     const auto s = weak.lock();
     if (!s) return;

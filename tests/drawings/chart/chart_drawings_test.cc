@@ -14,10 +14,8 @@
 #include "chart/tabs/coin_tabs.h"
 #include "drawings/chart/sketch_mode.h"
 #include "drawings/chart/sketch_texts.h"
-#include "support/fakes/fake_preferences.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/service_test.h"
+#include "support/preference_service_test.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -27,7 +25,6 @@ using drawings::DrawingRecord;
 using drawings::SketchRecord;
 using indicators::ChartIndicatorId;
 using nlohmann::json;
-using support::FakePreferences;
 using namespace std::chrono_literals;
 
 constexpr double kT = 1'700'000'000'000.0;
@@ -39,25 +36,22 @@ DrawingRecord line(std::string id) {
   return d;
 }
 
-class ChartDrawingsTest : public support::ServiceTest {
+class ChartDrawingsTest : public support::PreferenceServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    // 9 Mar 2024 14:05 UTC.
+    clock_ = std::make_shared<support::ManualClock>(
+        std::chrono::system_clock::time_point(std::chrono::seconds(1'709'993'100)));
+    PreferenceServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    session_.update([](auto& f) {
-      f.token = "tok-1";
-      f.timeZone = "UTC";
-    });
-    server_ = std::make_unique<FakePreferences>(
-        *service_, std::vector<std::string>{"price_action.drawings", "price_action.sketches"},
-        FakePreferences::Mode::Replace);
+    servePreferences({"price_action.drawings", "price_action.sketches"});
     first_ = makeChart();
     second_ = makeChart();
   }
   void TearDown() override {
     first_.reset();
     second_.reset();
-    ServiceTest::TearDown();
+    PreferenceServiceTest::TearDown();
   }
   std::shared_ptr<MyChartState> makeChart() {
     MyChartState::Services services;
@@ -102,6 +96,20 @@ class ChartDrawingsTest : public support::ServiceTest {
     };
     return p;
   }
+  // The second chart stores `count` other sketches of the coin, then `also`.
+  void keptElsewhere(int count, std::vector<SketchRecord> also) {
+    std::vector<SketchRecord> list;
+    for (int i = 0; i < count; ++i) {
+      SketchRecord s;
+      s.id = "o" + std::to_string(i);
+      s.label = "other";
+      list.push_back(s);
+    }
+    list.insert(list.end(), also.begin(), also.end());
+    bool saved = false;
+    second_->drawings().sketches->saveSketches("BTCUSDT", list, [&](auto) { saved = true; });
+    ASSERT_TRUE(support::pumpUntil([&] { return saved; }));
+  }
   // Keeps the sketch on screen and waits until the notice of the keep shows.
   void keep(const std::string& label, bool asNew = false) {
     keepAnswer_ = drawings::KeepAnswer{asNew, label};
@@ -110,11 +118,7 @@ class ChartDrawingsTest : public support::ServiceTest {
     ASSERT_TRUE(support::pumpUntil([&] { return notices_.size() > before; }));
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>(
-      std::chrono::system_clock::time_point(std::chrono::seconds(1'709'993'100)));  // 9 Mar 14:05
-  core::SessionState session_;
   support::TempPreferences prefs_{"chart-drawings"};
-  std::unique_ptr<FakePreferences> server_;
   std::shared_ptr<MyChartState> first_, second_;
   std::vector<std::string> notices_;
   std::optional<drawings::KeepRequest> keepAsked_;
@@ -203,17 +207,7 @@ TEST_F(ChartDrawingsTest, KeepNamesTheSketchAndTheLimitHoldsForNewOnes) {
   EXPECT_FALSE(drawings::sketchUnsaved(*first_));
 
   // Fill the coin up to 20 from another chart.
-  std::vector<SketchRecord> nineteen;
-  for (int i = 0; i < 19; ++i) {
-    SketchRecord s;
-    s.id = "k" + std::to_string(i);
-    s.label = "other";
-    nineteen.push_back(s);
-  }
-  nineteen.push_back(*first_->drawings().currentSketch);
-  bool saved = false;
-  second_->drawings().sketches->saveSketches("BTCUSDT", nineteen, [&](auto) { saved = true; });
-  ASSERT_TRUE(support::pumpUntil([&] { return saved; }));
+  keptElsewhere(19, {*first_->drawings().currentSketch});
   keep("again");
   EXPECT_EQ(notices_.back(), "Sketch \"again\" kept.") << "Save on an open sketch overwrites";
   keep("new one", true);
@@ -227,16 +221,7 @@ TEST_F(ChartDrawingsTest, OverwritingASketchDeletedElsewhereCountsAsANewOne) {
   drawings::enterSketchMode(*first_, std::nullopt);
   ASSERT_TRUE(first_->drawings().sketch.addDrawing(line("s1")));
   keep("mine");
-  std::vector<SketchRecord> full;
-  for (int i = 0; i < 20; ++i) {
-    SketchRecord s;
-    s.id = "o" + std::to_string(i);
-    s.label = "other";
-    full.push_back(s);
-  }
-  bool saved = false;
-  second_->drawings().sketches->saveSketches("BTCUSDT", full, [&](auto) { saved = true; });
-  ASSERT_TRUE(support::pumpUntil([&] { return saved; }));
+  keptElsewhere(20, {});
   keep("mine");
   EXPECT_EQ(notices_.back(), "At most 20 sketches per coin. Delete one first.");
 }

@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes/fake_preferences.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/service_test.h"
+#include "support/preference_service_test.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -23,7 +21,6 @@ using drawings::SketchDocument;
 using drawings::SketchRecord;
 using drawings::SketchStore;
 using nlohmann::json;
-using support::FakePreferences;
 
 const std::string kPref = "price_action.sketches";
 
@@ -46,24 +43,20 @@ std::vector<std::string> ids(const std::vector<SketchRecord>& list) {
   return out;
 }
 
-class SketchStoreTest : public support::ServiceTest {
+class SketchStoreTest : public support::PreferenceServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    PreferenceServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    session_.update([](auto& f) { f.token = "tok-1"; });
-    client_ = core::ApiClient(platform::HttpClient::create(clock_));
-    server_ = std::make_unique<FakePreferences>(*service_, std::vector<std::string>{kPref},
-                                                FakePreferences::Mode::Replace);
+    servePreferences({kPref});
     store_ = makeStore();
   }
   void TearDown() override {
     store_.reset();
-    ServiceTest::TearDown();
+    PreferenceServiceTest::TearDown();
   }
   std::unique_ptr<SketchStore> makeStore(SketchStore::Writer writer = {}) {
-    return std::make_unique<SketchStore>(prefs_.get(), "_ann", core::SessionApi(session_, client_),
-                                         clock_, std::move(writer));
+    return std::make_unique<SketchStore>(prefs_.get(), "_ann", api(), clock_, std::move(writer));
   }
   std::vector<SketchRecord> load(SketchStore& store, const std::string& coin = "btc/usdt") {
     std::optional<std::vector<SketchRecord>> out;
@@ -79,11 +72,7 @@ class SketchStoreTest : public support::ServiceTest {
   }
   json serverEntry(const SketchDocument& d) { return json(drawings::sketchDocumentToJson(d)); }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  core::ApiClient client_{nullptr};
-  core::SessionState session_;
   support::TempPreferences prefs_{"sketch-store"};
-  std::unique_ptr<FakePreferences> server_;
   std::unique_ptr<SketchStore> store_;
 };
 

@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes/fake_preferences.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/service_test.h"
+#include "support/preference_service_test.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -24,7 +22,6 @@ using drawings::DrawingController;
 using drawings::DrawingRecord;
 using drawings::SyncOutcome;
 using nlohmann::json;
-using support::FakePreferences;
 
 constexpr double kT = 1'700'000'000'000.0;
 const std::string kKey = "price_drawings_v2_BTCUSDT";
@@ -48,24 +45,20 @@ std::vector<std::string> ids(const std::vector<DrawingRecord>& list) {
   return out;
 }
 
-class DrawingSyncTest : public support::ServiceTest {
+class DrawingSyncTest : public support::PreferenceServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    PreferenceServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    session_.update([](auto& f) { f.token = "tok-1"; });
-    client_ = core::ApiClient(platform::HttpClient::create(clock_));
-    server_ = std::make_unique<FakePreferences>(*service_, std::vector<std::string>{kPref},
-                                                FakePreferences::Mode::Replace);
+    servePreferences({kPref});
     storage_ = std::make_unique<drawings::DrawingStorage>(prefs_.get(), clock_);
     storage_->attach(controller_);
-    sync_ = std::make_unique<drawings::DrawingSyncService>(core::SessionApi(session_, client_),
-                                                           *storage_);
+    sync_ = std::make_unique<drawings::DrawingSyncService>(api(), *storage_);
   }
   void TearDown() override {
     sync_.reset();
     storage_.reset();
-    ServiceTest::TearDown();
+    PreferenceServiceTest::TearDown();
   }
 
   // The device's document of BTCUSDT at a revision (none: no document).
@@ -87,11 +80,7 @@ class DrawingSyncTest : public support::ServiceTest {
     return outcome;
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  core::ApiClient client_{nullptr};
-  core::SessionState session_;
   support::TempPreferences prefs_{"drawing-sync"};
-  std::unique_ptr<FakePreferences> server_;
   DrawingController controller_;
   std::unique_ptr<drawings::DrawingStorage> storage_;
   std::unique_ptr<drawings::DrawingSyncService> sync_;
