@@ -154,6 +154,24 @@ TEST_F(ChartDrawingsTest, AnEditIsSentSixHundredMillisecondsAfterItRests) {
   EXPECT_EQ((*value)["BTCUSDT"]["drawings"].size(), 1u);
 }
 
+TEST_F(ChartDrawingsTest, AnEditWhileASyncIsAwaitedIsSentByTheDebounce) {
+  server_->set("price_action.drawings", json{{"BTCUSDT", {{"t", 5}, {"drawings", json::array()}}},
+                                             {"ETHUSDT", {{"t", 3}, {"drawings", json::array()}}}});
+  loaded(first_);
+  const auto key = first_->drawings().main.storageKey();
+  drawings::syncDrawingsToServer(first_);
+  ASSERT_TRUE(first_->drawings().sync->running(key));
+  ASSERT_TRUE(first_->drawings().main.addDrawing(line("a")));
+  ASSERT_TRUE(support::pumpUntil([&] { return !first_->drawings().sync->running(key); }));
+  EXPECT_EQ((*server_->value("price_action.drawings"))["BTCUSDT"]["t"], 5)
+      << "the answer to the earlier state is dropped";
+  clock_->advance(600ms);
+  ASSERT_TRUE(support::pumpUntil([&] {
+    return (*server_->value("price_action.drawings"))["BTCUSDT"]["drawings"].size() == 1;
+  }));
+  EXPECT_EQ((*server_->value("price_action.drawings"))["ETHUSDT"]["t"], 3);
+}
+
 TEST_F(ChartDrawingsTest, ChangingTheTimeframeReloadsTheSameDocument) {
   loaded(first_);
   ASSERT_TRUE(first_->drawings().main.addDrawing(line("a")));
