@@ -34,7 +34,7 @@ bool drawingsMatchChart(const MyChartState& state) {
 
 void startChartDrawings(const std::shared_ptr<MyChartState>& state) {
   auto& d = state->drawings();
-  if (d.mainListener || !d.opened()) return;
+  if (d.mainListener || !d.opened() || !state->mounted()) return;
   std::weak_ptr<MyChartState> weak = state;
   d.mainListener = d.main.addListener([weak] {
     const auto s = weak.lock();
@@ -63,7 +63,7 @@ void startChartDrawings(const std::shared_ptr<MyChartState>& state) {
 
 void scheduleDrawingLoad(const std::shared_ptr<MyChartState>& state) {
   auto& d = state->drawings();
-  if (!d.opened()) return;
+  if (!d.opened() || !state->mounted()) return;
   startChartDrawings(state);
   const std::string symbol = chartCoin(*state);
   const std::string timeframe = state->activeTimeframe();
