@@ -7,6 +7,7 @@
 #include "chart/model/chart_paint_texts.h"
 #include "chart/paint/price_panel_drawings.h"
 #include "chart/ui/chart_capture.h"
+#include "chart/ui/header/chart_add_ons.h"
 #include "chart/ui/liquidity/liquidity_settings_sheet.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -69,6 +70,9 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   legendOverlay_.add_overlay(legendSettings_);
   header_.pack_start(legendOverlay_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
+  // The sketch bar of the drawings, when they are plugged in.
+  if (const auto& bar = ChartAddOns::installed().sketchBar)
+    if (auto* widget = bar(state_, language_, modals_)) pack_start(*widget, Gtk::PACK_SHRINK);
   stack_.set_name("price-area");
   stack_.set_margin_top(4);
   stack_.set_hexpand(true);

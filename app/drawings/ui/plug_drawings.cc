@@ -6,11 +6,15 @@
 namespace drawings::ui {
 
 void plugDrawings(core::ui::AppPlugs& plugs) {
-  plugs.offer<chart::ui::ChartAddOns>().sketchControl =
-      [](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,
-         common::ui::ModalHost* modals) -> Gtk::Widget* {
-    return Gtk::make_managed<SketchControl>(state, language, modals);
+  auto& addOns = plugs.offer<chart::ui::ChartAddOns>();
+  const auto part = [](SketchControl::Part which) {
+    return [which](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,
+                   common::ui::ModalHost* modals) -> Gtk::Widget* {
+      return Gtk::make_managed<SketchControl>(which, state, language, modals);
+    };
   };
+  addOns.sketchControl = part(SketchControl::Part::EnterButton);
+  addOns.sketchBar = part(SketchControl::Part::Bar);
 }
 
 }  // namespace drawings::ui

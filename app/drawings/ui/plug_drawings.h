@@ -1,6 +1,6 @@
 #pragma once
-// Connects the drawings to the running program: the sketch control is offered to the chart's
-// header (`plugs.offer<chart::ui::ChartAddOns>()`).
+// Connects the drawings to the running program: the sketch button and bar are offered to the
+// chart (`plugs.offer<chart::ui::ChartAddOns>()`), for its header and its price panel.
 
 #include "core/ui/app_plugs.h"
 

@@ -62,13 +62,15 @@ SketchPrompts sketchPromptsOf(const std::shared_ptr<chart::MyChartState>& state,
   return prompts;
 }
 
-SketchControl::SketchControl(std::shared_ptr<chart::MyChartState> state, texts::Language language,
-                             common::ui::ModalHost* modals)
+SketchControl::SketchControl(Part part, std::shared_ptr<chart::MyChartState> state,
+                             texts::Language language, common::ui::ModalHost* modals)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4),
+      part_(part),
       state_(std::move(state)),
       language_(language),
       modals_(modals) {
-  set_name("sketch-control");
+  set_name(part == Part::Bar ? "sketch-bar-row" : "sketch-control");
+  set_no_show_all(true);
   changes_ = state_->observe([this] { refresh(); });
   refresh();
 }
@@ -96,6 +98,11 @@ void SketchControl::refresh() {
   if (sig == shown_) return;
   shown_ = sig;
   for (auto* child : get_children()) remove(*child);
+  // Each part shows only in its own mode.
+  if (on != (part_ == Part::Bar)) {
+    hide();
+    return;
+  }
   std::weak_ptr<chart::MyChartState> weak = state_;
   const auto language = language_;
   auto* modals = modals_;
@@ -113,19 +120,21 @@ void SketchControl::refresh() {
       if (const auto s = weak.lock(); s && s->mounted()) enterSketchMode(*s, std::nullopt);
     });
     pack_start(*enter, Gtk::PACK_SHRINK);
-    show_all();
+    enter->show_all();
+    show();
     return;
   }
   auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
   bar->set_name("sketch-bar");
+  bar->set_border_width(4);
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name("document-edit-symbolic", Gtk::ICON_SIZE_BUTTON);
   bar->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* label = Gtk::make_managed<Gtk::Label>();
   label->set_text(status);  // plain text: a label may hold anything
   label->set_ellipsize(Pango::ELLIPSIZE_END);
-  label->set_max_width_chars(40);
-  bar->pack_start(*label, Gtk::PACK_SHRINK);
+  label->set_xalign(0);
+  bar->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
   auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
   actions->set_name("sketch-actions");
   auto* saved = actionButton("sketch-saved", "folder-symbolic",
@@ -139,17 +148,18 @@ void SketchControl::refresh() {
   keep->signal_clicked().connect([weak, prompts, language] {
     if (const auto s = weak.lock(); s && s->mounted()) keepSketch(s, prompts(), language);
   });
-  auto* show =
+  auto* showButton =
       actionButton("sketch-show", "view-reveal-symbolic", std::string(st::kShow.form(language_)));
-  show->signal_clicked().connect([weak, prompts, language] {
+  showButton->signal_clicked().connect([weak, prompts, language] {
     if (const auto s = weak.lock(); s && s->mounted()) showChartAgain(s, prompts(), language);
   });
   actions->pack_start(*saved, Gtk::PACK_SHRINK);
   actions->pack_start(*keep, Gtk::PACK_SHRINK);
-  actions->pack_start(*show, Gtk::PACK_SHRINK);
+  actions->pack_start(*showButton, Gtk::PACK_SHRINK);
   bar->pack_start(*actions, Gtk::PACK_SHRINK);
-  pack_start(*bar, Gtk::PACK_SHRINK);
-  show_all();
+  pack_start(*bar, Gtk::PACK_EXPAND_WIDGET);
+  bar->show_all();
+  show();
 }
 
 }  // namespace drawings::ui

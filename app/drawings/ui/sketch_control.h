@@ -1,7 +1,7 @@
 #pragma once
-// The chart header's sketch control: the button that enters sketch mode while it is off, and
-// the sketch bar (its state and the Saved sketches, Keep and Show actions) while it is on. It
-// follows the chart by itself; its dialogs open in the page's modal host.
+// Sketch mode's controls: in the chart's header the button that enters it while it is off, and
+// over the price panel the sketch bar (its state and the Saved sketches, Keep and Show actions)
+// while it is on. Each follows the chart by itself; the dialogs open in the page's modal host.
 
 #include <memory>
 #include <string>
@@ -22,13 +22,15 @@ SketchPrompts sketchPromptsOf(const std::shared_ptr<chart::MyChartState>& state,
 
 class SketchControl : public Gtk::Box {
  public:
-  SketchControl(std::shared_ptr<chart::MyChartState> state, texts::Language language,
+  enum class Part { EnterButton, Bar };
+  SketchControl(Part part, std::shared_ptr<chart::MyChartState> state, texts::Language language,
                 common::ui::ModalHost* modals);
 
  private:
   void refresh();
   Gtk::Button* actionButton(const char* key, const char* icon, const std::string& label);
 
+  Part part_;
   std::shared_ptr<chart::MyChartState> state_;
   texts::Language language_;
   common::ui::ModalHost* modals_;

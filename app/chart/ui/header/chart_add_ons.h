@@ -15,10 +15,12 @@
 namespace chart::ui {
 
 struct ChartAddOns {
-  // A managed widget for the header row of a chart, kept up to date by itself.
-  std::function<Gtk::Widget*(const std::shared_ptr<MyChartState>&, texts::Language,
-                             common::ui::ModalHost*)>
-      sketchControl;
+  using Factory = std::function<Gtk::Widget*(const std::shared_ptr<MyChartState>&, texts::Language,
+                                             common::ui::ModalHost*)>;
+  // Managed widgets that keep themselves up to date: one for the header row of a chart, one
+  // for the top of its price panel.
+  Factory sketchControl;
+  Factory sketchBar;
 
   static ChartAddOns& installed() {
     static ChartAddOns addOns;
