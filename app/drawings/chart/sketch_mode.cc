@@ -7,6 +7,7 @@
 #include "chart/header/indicator_orders.h"
 #include "chart/model/local_time_zone.h"
 #include "chart/tabs/coin_tabs.h"
+#include "common/texts/placeholder_format.h"
 #include "drawings/chart/chart_drawings.h"
 #include "drawings/chart/sketch_texts.h"
 #include "drawings/storage/drawing_storage.h"
@@ -51,6 +52,10 @@ std::string sessionZone(const MyChartState& state) {
   return state.services().session ? state.services().session->fields().timeZone : "UTC";
 }
 
+std::string fill(std::string_view form, std::initializer_list<texts::TextParam> params) {
+  return texts::fillPlaceholders(form, {params.begin(), params.size()});
+}
+
 void tell(const SketchPrompts& prompts, const std::string& text) {
   if (prompts.notice) prompts.notice(text);
 }
@@ -69,8 +74,8 @@ bool sketchUnsaved(const MyChartState& state) {
 std::string sketchStatusText(const MyChartState& state, texts::Language language) {
   const auto& current = state.drawings().currentSketch;
   if (!current) return std::string(st::kStatusNew.form(language));
-  return st::fillIn((sketchUnsaved(state) ? st::kStatusChanged : st::kStatusKept).form(language),
-                    {current->label});
+  return fill((sketchUnsaved(state) ? st::kStatusChanged : st::kStatusKept).form(language),
+              {{"label", current->label}});
 }
 
 std::string defaultSketchLabel(std::string_view coin, std::string_view timeframe,
@@ -86,8 +91,10 @@ std::string sketchListLine(const SketchRecord& sketch, std::string_view timeZone
   std::string date;
   if (const auto w = wallClockOf(sketch.savedAt, timeZone))
     date = w->day + " " + w->month + " " + w->year + " " + w->hour + ":" + w->minute;
-  return st::fillIn(st::kListLine.form(language),
-                    {sketch.timeframe, date, std::to_string(sketch.drawings.size())});
+  return fill(st::kListLine.form(language),
+              {{"timeframe", sketch.timeframe},
+               {"date", date},
+               {"count", static_cast<std::int64_t>(sketch.drawings.size())}});
 }
 
 void enterSketchMode(MyChartState& state, std::optional<SketchRecord> sketch) {
@@ -220,13 +227,13 @@ void keepSketch(const std::shared_ptr<MyChartState>& state, const SketchPrompts&
               }
               if (outcome == SketchStore::Outcome::DeviceFailed) {
                 // Nothing was kept: the lines stay unkept.
-                return tell(prompts, st::fillIn(st::kNotKept.form(language), {kept->label}));
+                return tell(prompts, fill(st::kNotKept.form(language), {{"label", kept->label}}));
               }
               s->drawings().currentSketch = *kept;
               s->indicators().sketchChanged = false;
               s->drawings().sketch.clearUnsavedChanges();
               s->notifyChanged();
-              tell(prompts, st::fillIn(st::kKept.form(language), {kept->label}));
+              tell(prompts, fill(st::kKept.form(language), {{"label", kept->label}}));
             });
       });
 }
@@ -265,7 +272,7 @@ void deleteSketch(const std::shared_ptr<MyChartState>& state, const SketchPrompt
   if (!prompts.confirm || !state->drawings().sketches) return;
   chart::ConfirmRequest request;
   request.title = std::string(st::kDeleteTitle.form(language));
-  request.text = st::fillIn(st::kDeleteText.form(language), {sketch.label});
+  request.text = fill(st::kDeleteText.form(language), {{"label", sketch.label}});
   request.cancelLabel = std::string(st::kCancel.form(language));
   request.confirmLabel = std::string(st::kDelete.form(language));
   request.confirmKey = "sketch-delete-confirm";
@@ -287,7 +294,7 @@ void deleteSketch(const std::shared_ptr<MyChartState>& state, const SketchPrompt
                                                 SketchStore::Sketches list) {
           const auto s = weak.lock();
           if (outcome == SketchStore::Outcome::DeviceFailed)
-            tell(prompts, st::fillIn(st::kNotDeleted.form(language), {sketch.label}));
+            tell(prompts, fill(st::kNotDeleted.form(language), {{"label", sketch.label}}));
           else if (s && s->mounted() && s->drawings().currentSketch &&
                    s->drawings().currentSketch->id == sketch.id) {
             s->drawings().currentSketch.reset();

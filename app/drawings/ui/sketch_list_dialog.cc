@@ -5,6 +5,7 @@
 
 #include <gtkmm.h>
 
+#include "common/texts/placeholder_format.h"
 #include "drawings/chart/sketch_texts.h"
 
 namespace drawings::ui {
@@ -26,7 +27,8 @@ void fillRows(const std::shared_ptr<ListView>& view) {
   const auto language = view->language;
   if (view->request.sketches.empty()) {
     auto* empty = Gtk::make_managed<Gtk::Label>();
-    empty->set_text(st::fillIn(st::kListEmpty.form(language), {view->request.coin}));
+    empty->set_text(
+        texts::fillPlaceholders(st::kListEmpty.form(language), {{{"coin", view->request.coin}}}));
     empty->set_line_wrap(true);
     empty->set_xalign(0);
     view->rows->pack_start(*empty, Gtk::PACK_SHRINK);
@@ -104,7 +106,8 @@ void showSketchListDialog(common::ui::ModalHost& modals, texts::Language languag
   content->set_border_width(16);
   content->set_size_request(420, -1);
   auto* heading = Gtk::make_managed<Gtk::Label>();
-  heading->set_text(st::fillIn(st::kListTitle.form(language), {view->request.coin}));
+  heading->set_text(
+      texts::fillPlaceholders(st::kListTitle.form(language), {{{"coin", view->request.coin}}}));
   heading->set_xalign(0);
   heading->get_style_context()->add_class("title");
   content->pack_start(*heading, Gtk::PACK_SHRINK);
