@@ -8,6 +8,7 @@
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
 #include "dashboard/ui/plug_dashboard.h"
+#include "drawings/ui/plug_drawings.h"
 #include "engine/app_entry.h"
 
 extern "C" __attribute__((visibility("default"))) void app_library_main(engine::AppHost* host) {
@@ -16,6 +17,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   common::settings_hub::ui::plugSettingsHub(plugs);
   account::ui::plugAccount(plugs);
   chart::ui::plugChart(plugs);
+  drawings::ui::plugDrawings(plugs);
   dashboard::ui::plugDashboard(plugs);
   plugs.start();
 }

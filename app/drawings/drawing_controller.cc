@@ -6,6 +6,23 @@
 #include <utility>
 
 namespace drawings {
+namespace {
+
+// What a load or a server document hands over meets the readers' rules, whoever read it:
+// bounded, valid, with unique ids.
+DrawingController::DrawingList usableDrawings(DrawingController::DrawingList list) {
+  std::unordered_set<std::string> ids;
+  DrawingController::DrawingList kept;
+  kept.reserve(std::min(list.size(), kMaxStoredDrawings));
+  for (auto& d : list) {
+    if (kept.size() >= kMaxStoredDrawings) break;
+    if (!drawings::isValidDrawing(d.tool, d.points) || !ids.insert(d.id).second) continue;
+    kept.push_back(std::move(d));
+  }
+  return kept;
+}
+
+}  // namespace
 
 DrawingRecord copyDrawingWith(const DrawingRecord& d, const DrawingChanges& c) {
   DrawingRecord out = d;
@@ -152,7 +169,7 @@ const DrawingController::DrawingList& DrawingController::shownDrawings() const {
 }
 
 bool DrawingController::addDrawing(DrawingRecord d) {
-  if (busy_ || disposed_) return false;
+  if (busy_ || disposed_ || readOnly_) return false;
   if (visibleDrawings().size() >= kMaxVisibleDrawings || drawings_->size() >= kMaxStoredDrawings)
     return false;
   if (!drawings::isValidDrawing(d.tool, d.points)) return false;
@@ -172,7 +189,7 @@ bool DrawingController::addDrawing(DrawingRecord d) {
 }
 
 void DrawingController::commitDrawings(DrawingList list) {
-  if (busy_ || disposed_) return;
+  if (busy_ || disposed_ || readOnly_) return;
   undoStack_.push_back(drawings_);
   while (undoStack_.size() > kUndoDepth) undoStack_.pop_front();
   redoStack_.clear();
@@ -311,6 +328,7 @@ void DrawingController::setInteracting(bool interacting) {
 
 void DrawingController::resetDrawingSession(std::string timeframe, SessionOptions options) {
   ++generation_;
+  readOnly_ = false;
   persistent_ = false;
   bindToTimeframe_ = false;
   storageKey_.clear();
@@ -333,6 +351,7 @@ void DrawingController::resetDrawingSession(std::string timeframe, SessionOption
 void DrawingController::beginLoad(std::string storageKey, std::string timeframe,
                                   std::optional<std::string> fibDefaultsKey) {
   ++generation_;
+  readOnly_ = false;
   storageKey_ = std::move(storageKey);
   timeframe_ = std::move(timeframe);
   fibDefaultsKey_ = std::move(fibDefaultsKey);
@@ -350,22 +369,31 @@ void DrawingController::finishLoad(DrawingList list, bool failed,
                                    std::optional<FibonacciSettings> fibDefaults,
                                    bool hasStoredDocument, std::int64_t revision) {
   if (disposed_) return;
-  // What a load hands over meets the readers' rules, whoever read it.
-  std::unordered_set<std::string> ids;
-  DrawingList kept;
-  kept.reserve(std::min(list.size(), kMaxStoredDrawings));
-  for (auto& d : list) {
-    if (kept.size() >= kMaxStoredDrawings) break;
-    if (!drawings::isValidDrawing(d.tool, d.points) || !ids.insert(d.id).second) continue;
-    kept.push_back(std::move(d));
-  }
-  setList(std::move(kept));
+  setList(usableDrawings(std::move(list)));
   if (fibDefaults) fibDefaults_ = std::move(*fibDefaults);
   hasStoredDocument_ = hasStoredDocument;
   revision_stored_ = revision;
   busy_ = false;
   storageFailed_ = failed;
   notify();
+}
+
+void DrawingController::setStorageFailed(bool failed) {
+  if (storageFailed_ == failed || disposed_) return;
+  storageFailed_ = failed;
+  notify();
+}
+
+void DrawingController::replaceWithRemote(DrawingList list, std::int64_t revision) {
+  if (disposed_) return;
+  // Read by the drawing readers, which already hold every list to these rules; only the bound
+  // is checked again.
+  if (list.size() > kMaxStoredDrawings) list.resize(kMaxStoredDrawings);
+  setList(std::move(list));
+  selectedId_.reset();
+  undoStack_.clear();
+  redoStack_.clear();
+  markStored(revision);
 }
 
 void DrawingController::clearUnsavedChanges() {

@@ -155,6 +155,32 @@ class DrawingController {
                   bool hasStoredDocument, std::int64_t revision);
   bool hasStoredDocument() const { return hasStoredDocument_; }
   std::int64_t storedRevision() const { return revision_stored_; }
+  // The list itself, shared: a reader off the main loop keeps it as it was.
+  SharedList sharedDrawings() const { return drawings_; }
+  // The stored document is of a newer format: nothing may replace it, so no step is taken.
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  // The storage's side of a save: the revision written and that a document now exists.
+  void markStored(std::int64_t revision) {
+    revision_stored_ = revision;
+    hasStoredDocument_ = true;
+  }
+  // The storage's quiet setters: the load or the save that calls them notifies once at its end.
+  void setDrawingColourQuietly(Argb colour) { currentColour_ = colour; }
+  void setFibDefaultsQuietly(FibonacciSettings settings) { fibDefaults_ = std::move(settings); }
+  void markUnsaved() { unsavedChanges_ = true; }
+  // The chart's new timeframe for the sketch, which binds no drawing to it.
+  void setTimeframeQuietly(std::string timeframe) {
+    if (timeframe_ == timeframe) return;
+    timeframe_ = std::move(timeframe);
+    invalidateViews();
+  }
+  void notifyChange() { notify(); }
+  // Changes storageFailed, with a notification when it changed.
+  void setStorageFailed(bool failed);
+  // A server document replaces the drawings: no step, no selection, no history. The list is
+  // one the drawing readers made (valid drawings, unique ids).
+  void replaceWithRemote(DrawingList drawings, std::int64_t revision);
 
   // Called after every step while persistent (the storage writes the drawings); not persistent,
   // a step only marks unsaved changes.
@@ -193,6 +219,7 @@ class DrawingController {
   bool busy_ = true;
   bool storageFailed_ = false;
   bool applyingRemote_ = false;
+  bool readOnly_ = false;
   bool hasStoredDocument_ = false;
   std::int64_t revision_stored_ = 0;
   std::deque<SharedList> undoStack_, redoStack_;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -124,13 +126,20 @@ enum class At {
   Levels,    // in "levels"
   Level,     // in one level
   Groups,    // in "groups"
+  Path,      // in an object on the way to the list
   Skip,      // in a value nobody reads
 };
 
 class Reader final : public nlohmann::json_sax<json> {
  public:
+  explicit Reader(std::span<const std::string> path = {}) : path_(path) {
+    at.reached.assign(path.size(), 0);
+  }
+
   std::vector<DrawingRecord> out;
   bool failed = false;
+  DrawingListAt at;
+  std::size_t entries() const { return entries_; }
 
   bool null() override { return scalar({}); }
   bool boolean(bool v) override {
@@ -160,7 +169,8 @@ class Reader final : public nlohmann::json_sax<json> {
     return scalar(s);
   }
   bool string(string_t& v) override {
-    if (stack_.back() == At::Skip || stack_.back() == At::Document) return scalar({});
+    if (stack_.back() == At::Skip || stack_.back() == At::Document || stack_.back() == At::Path)
+      return scalar({});
     string_ = std::move(v);
     Scalar s;
     s.kind = Scalar::String;
@@ -189,6 +199,9 @@ class Reader final : public nlohmann::json_sax<json> {
     switch (stack_.back()) {
       case At::Document:
       case At::Skip:
+        break;
+      case At::Path:
+        pathScalar(s);
         break;
       case At::List:
         ++entries_;  // a drawing that is no object
@@ -226,6 +239,30 @@ class Reader final : public nlohmann::json_sax<json> {
         break;
     }
     return true;
+  }
+
+  // A plain value in an object on the way: beside the list it is kept; where the way goes on,
+  // it ends there.
+  void pathScalar(const Scalar& s) {
+    if (key_ == path_[pathDepth_]) {
+      at.reached[pathDepth_] = s.kind == Scalar::Null ? 'n' : 's';
+    } else if (pathDepth_ == path_.size() - 1) {
+      at.siblings[key_] = s.isNumber() ? std::optional(s.number) : std::nullopt;
+    }
+  }
+
+  // A container opening in an object on the way.
+  At pathOpen(bool object) {
+    if (key_ != path_[pathDepth_]) return At::Skip;
+    at.reached[pathDepth_] = object ? 'o' : 'a';
+    if (pathDepth_ == path_.size() - 1) {
+      if (object) return At::Skip;
+      entries_ = 0;
+      return At::List;
+    }
+    if (!object) return At::Skip;
+    ++pathDepth_;
+    return At::Path;
   }
 
   void drawingScalar(const Scalar& s) {
@@ -288,11 +325,19 @@ class Reader final : public nlohmann::json_sax<json> {
   }
 
   bool open(bool object) {
-    const At at = stack_.back();
     At next = At::Skip;
-    switch (at) {
+    switch (stack_.back()) {
       case At::Document:
-        next = object ? At::Skip : At::List;
+        at.topIsObject = object;
+        if (path_.empty()) {
+          next = object ? At::Skip : At::List;
+        } else if (object) {
+          pathDepth_ = 0;
+          next = At::Path;
+        }
+        break;
+      case At::Path:
+        next = pathOpen(object);
         break;
       case At::List:
         if (entries_++ < kMaxStoredDrawings && object) {
@@ -360,9 +405,12 @@ class Reader final : public nlohmann::json_sax<json> {
   }
 
   bool close() {
-    const At at = stack_.back();
+    const At closing = stack_.back();
     stack_.pop_back();
-    switch (at) {
+    switch (closing) {
+      case At::Path:
+        if (pathDepth_ > 0) --pathDepth_;
+        break;
       case At::Drawing:
         if (auto d = std::move(drawing_).finish(); d && seen_.insert(d->id).second)
           out.push_back(std::move(*d));
@@ -385,6 +433,8 @@ class Reader final : public nlohmann::json_sax<json> {
     return true;
   }
 
+  std::span<const std::string> path_;
+  std::size_t pathDepth_ = 0;  // of the innermost object on the way
   std::vector<At> stack_{At::Document};
   std::string key_, string_;
   std::size_t entries_ = 0;
@@ -403,6 +453,24 @@ std::vector<DrawingRecord> readDrawingListText(std::string_view text) {
   const bool ok = json::sax_parse(text, &reader);
   if (!ok || reader.failed) return {};
   return std::move(reader.out);
+}
+
+DrawingListAt readDrawingListAt(std::string_view text, std::span<const std::string> path) {
+  if (path.empty()) {
+    DrawingListAt at;
+    at.drawings = readDrawingListText(text);
+    at.parsed = true;
+    return at;
+  }
+  Reader reader(path);
+  const bool ok = json::sax_parse(text, &reader);
+  if (!ok || reader.failed) return {};
+  reader.at.parsed = true;
+  if (reader.at.listFound()) {
+    reader.at.drawings = std::move(reader.out);
+    reader.at.listEntries = reader.entries();
+  }
+  return std::move(reader.at);
 }
 
 }  // namespace drawings

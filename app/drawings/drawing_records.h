@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -119,6 +120,22 @@ std::optional<DrawingRecord> readDrawingRecord(const nlohmann::json& value);
 std::vector<DrawingRecord> readDrawingList(const nlohmann::json& value);
 // The same from JSON text; text that does not parse gives no drawings.
 std::vector<DrawingRecord> readDrawingListText(std::string_view text);
+
+// A drawing list inside a document, read while the text is parsed: the list under the object
+// keys of `path` from the top ({"drawings": [...]}, {"BTCUSDT": {"t": 1, "drawings": [...]}}),
+// with the plain values beside it (a number, or none for any other value).
+struct DrawingListAt {
+  bool parsed = false;       // the text is JSON
+  bool topIsObject = false;  // the document is an object
+  // What stands under each key of the path, once reached: 0 nothing, 'o' an object, 'a' an
+  // array, 'n' null, 's' another plain value.
+  std::vector<char> reached;
+  bool listFound() const { return !reached.empty() && reached.back() == 'a'; }
+  std::map<std::string, std::optional<double>> siblings;
+  std::vector<DrawingRecord> drawings;  // as readDrawingList gives them
+  std::size_t listEntries = 0;          // in the list, read or not
+};
+DrawingListAt readDrawingListAt(std::string_view text, std::span<const std::string> path);
 
 // A new drawing id: the current time in microseconds as decimal text, never less than one
 // above the last id handed out in this process, so ids made in one microsecond differ.

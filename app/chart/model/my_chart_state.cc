@@ -52,6 +52,7 @@ void MyChartState::start() {
     const auto scope = common::preferenceScopeOf(f.email, f.tenantType, f.tenantId);
     keyScope = scope ? "_" + *scope : std::string();
   }
+  drawings_.open(services_.preferences, keyScope, services_.sessionApi(), services_.clock);
   setCandlesLoading(true);
   if (services_.loadPreferences) {
     services_.loadPreferences(*this);
@@ -86,6 +87,7 @@ void MyChartState::dispose() {
   olderFetch_.cancel();
   olderCall_ = {};
   market_.dispose();
+  drawings_.dispose();
   liquidity_.liquidityHistoryCall = {};
   // The shared book goes back quietly: nothing is shown any more.
   if (auto held = std::exchange(liquidity_.depthStream, nullptr)) {

@@ -26,6 +26,7 @@
 #include "chart/liquidity/liquidity_settings.h"
 #include "chart/liquidity/liquidity_state.h"
 #include "chart/market/market_panel_state.h"
+#include "chart/model/chart_drawings_state.h"
 #include "chart/model/chart_model.h"
 #include "chart/model/local_time_zone.h"
 #include "chart/panels/panel_column_layout.h"
@@ -174,6 +175,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   const HeaderState& header() const { return header_; }
   WatchState& watch() { return watch_; }
   const WatchState& watch() const { return watch_; }
+  ChartDrawingsState& drawings() { return drawings_; }
+  const ChartDrawingsState& drawings() const { return drawings_; }
 
   // Set once the stored choices are in (a candle load waits for them).
   bool preferencesLoaded = false;
@@ -308,6 +311,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   LiquidityState liquidity_;
   HeaderState header_;
   WatchState watch_;
+  ChartDrawingsState drawings_;
   bool mounted_ = true;
   bool reducedMode_ = false;
   ChartModel model_;

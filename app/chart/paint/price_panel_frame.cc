@@ -112,7 +112,9 @@ PricePanelInput pricePanelInput(MyChartState& state) {
   in.chartWidth = state.chartWidth();
   const auto& viewport = state.viewport();
   in.scale = matrixScale(viewport.transform());
-  in.enabled = &state.indicators().enabledIndicators;
+  // A sketch shows its own indicators, none until it is given some.
+  in.enabled = state.indicators().sketchMode ? &state.indicators().sketchIndicators
+                                             : &state.indicators().enabledIndicators;
   const int n = state.candleCount();
   std::tie(in.first, in.last) = visibleIndexRange(state.viewport(), n);
   // Asked only with the TD counts on, as the frame reads it only then.

@@ -325,6 +325,10 @@ void closeCoinTab(MyChartState& state, const std::string& key) {
 
 void leaveSketchMode(MyChartState& state) {
   if (!state.indicators().sketchMode) return;
+  state.drawings().sketch.resetDrawingSession(state.activeTimeframe());
+  state.drawings().currentSketch.reset();
+  state.drawings().sketchSymbol.reset();
+  state.indicators().sketchChanged = false;
   state.indicators().sketchMode = false;
   state.indicators().sketchIndicators.clear();
   state.indicators().sketchPanelOrder.clear();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chart/ui/header/chart_add_ons.h"
 #include "platform/storage/file_saving.h"
 
 namespace chart::ui {
@@ -19,6 +20,7 @@ void plugChart(core::ui::AppPlugs& plugs) {
   screens.myChartCard = [saveFile](ChartDashboardLinks links, ChartScreens::CardActions actions) {
     return myChartCardFactory(std::move(links), saveFile, std::move(actions));
   };
+  plugs.whenPlugged([&plugs] { ChartAddOns::installed() = plugs.offer<ChartAddOns>(); });
 }
 
 }  // namespace chart::ui

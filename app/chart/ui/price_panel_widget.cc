@@ -8,13 +8,16 @@
 #include "chart/liquidity/liquidity_texts.h"
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
+#include "chart/paint/price_panel_drawings.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/chart_theme.h"
+#include "chart/ui/header/chart_add_ons.h"
 #include "chart/ui/liquidity/liquidity_settings_sheet.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/colour_picker.h"
 #include "common/ui/colours/widget_colours.h"
+#include "drawings/chart/chart_drawings.h"
 
 namespace chart::ui {
 
@@ -86,6 +89,9 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(legendSettings_); });
   header_.pack_start(legend_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
+  // The sketch bar of the drawings, when they are plugged in.
+  if (const auto& bar = ChartAddOns::installed().sketchBar)
+    if (auto* widget = bar(state_, language_, modals_)) pack_start(*widget, Gtk::PACK_SHRINK);
   stack_.set_name("price-area");
   stack_.set_margin_top(4);
   stack_.set_hexpand(true);
@@ -249,6 +255,14 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
         paint::pricePanelInput(*state_),
         {double(width), double(height), panelHeight, double(scale)}, style_, text_, language_);
     state_->viewport().applyDrawn(frame_.drawn);
+    drawings::scheduleDrawingLoad(state_);
+    // The stored drawings only once they are the shown coin's and timeframe's.
+    if (state_->indicators().sketchMode || drawings::drawingsMatchChart(*state_)) {
+      paint::DrawingLayerInputs inputs;
+      inputs.colours = common::ui::colorSetOf(*this);
+      paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_), inputs,
+                                drawingCache_, drawingText_, style_, language_);
+    }
     auto main = Cairo::Context::create(mainSurface_);
     liquidity_.follow();
     paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,

@@ -19,6 +19,8 @@
 #include "common/observable.h"
 #include "common/texts/language.h"
 #include "common/ui/shell/modal_host.h"
+#include "drawings/paint/drawing_layer_cache.h"
+#include "drawings/paint/drawing_text.h"
 
 namespace chart::ui {
 
@@ -76,6 +78,9 @@ class PricePanelWidget : public Gtk::Box {
   common::ui::ModalHost* modals_ = nullptr;
   sigc::connection placeButtons_;
   LiquidityOverlay liquidity_;
+  // The drawing layer's picture and its text, kept between frames.
+  drawings::paint::DrawingLayerCache drawingCache_;
+  drawings::paint::DrawingText drawingText_;
   common::Subscription stateChanges_;
   ChartThemeWatch themeChanged_;
 };

@@ -30,5 +30,17 @@ std::string uiPreferencePath(std::string_view key);
 [[nodiscard]] core::ApiCall putUiPreference(const core::SessionApi& client, std::string_view key,
                                             nlohmann::json value,
                                             std::function<void(platform::Result<void>)> done);
+// The same with the keys in the order they were written (a value made off the main loop).
+[[nodiscard]] core::ApiCall putOrderedUiPreference(
+    const core::SessionApi& client, std::string_view key, nlohmann::ordered_json value,
+    std::function<void(platform::Result<void>)> done);
+
+// GET as getUiPreference for documents too large to read on the main loop: the answer's text
+// ({"value": ...}), or none for a key never written, is handed to `read` on a worker, and what
+// it makes comes back on the main loop. `read` touches only what it is given.
+[[nodiscard]] core::ApiCall readUiPreferenceOffMain(
+    const core::SessionApi& client, std::string_view key,
+    std::function<void(std::optional<std::string>&& body)> read,
+    std::function<void(platform::Result<void>)> done);
 
 }  // namespace common::preference_sync

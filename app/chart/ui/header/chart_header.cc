@@ -8,6 +8,7 @@
 #include "chart/model/chart_screen_layout.h"
 #include "chart/tabs/coin_tabs.h"
 #include "chart/ui/chart_theme.h"
+#include "chart/ui/header/chart_add_ons.h"
 #include "chart/ui/header/guided_tour_card.h"
 #include "chart/ui/header/indicator_menu.h"
 #include "common/ui/colours/widget_colours.h"
@@ -32,6 +33,13 @@ Gtk::Widget* verticalDivider() {
 void nameIconButton(Gtk::Widget& button, const std::string& name) {
   button.set_tooltip_text(name);
   if (auto accessible = button.get_accessible()) accessible->set_name(name);
+}
+
+// The sketch control of the drawings, when they are plugged in.
+Gtk::Widget* addedSketchControl(const std::shared_ptr<MyChartState>& state,
+                                texts::Language language, common::ui::ModalHost* modals) {
+  const auto& make = ChartAddOns::installed().sketchControl;
+  return make ? make(state, language, modals) : nullptr;
 }
 
 void compactButtonStyle(Gtk::Widget& button) {
@@ -237,6 +245,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {
   if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
     row->pack_start(*refreshedChip(true), Gtk::PACK_SHRINK);
   if (auto* bell = priceAlertButton(true)) row->pack_start(*bell, Gtk::PACK_SHRINK);
+  if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
+    row->pack_start(*sketch, Gtk::PACK_SHRINK);
   row->pack_start(*moreMenu(true), Gtk::PACK_SHRINK);
   return row;
 }
@@ -271,6 +281,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
     if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
       controls->pack_start(*refreshedChip(false), Gtk::PACK_SHRINK);
     if (auto* bell = priceAlertButton(false)) controls->pack_start(*bell, Gtk::PACK_SHRINK);
+    if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
+      controls->pack_start(*sketch, Gtk::PACK_SHRINK);
     controls->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
   } else {
     // Inside the sheet a compact selector takes no space: the chips stand alone there.
@@ -283,6 +295,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
     controls->pack_start(*flow, Gtk::PACK_EXPAND_WIDGET);
     auto trailing = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     if (auto* bell = priceAlertButton(false)) trailing->pack_start(*bell, Gtk::PACK_SHRINK);
+    if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
+      trailing->pack_start(*sketch, Gtk::PACK_SHRINK);
     trailing->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
     config.trailing = std::move(trailing);
   }

@@ -64,6 +64,8 @@ void showTextInputDialog(common::ui::ModalHost& modals, texts::Language language
   field->set_placeholder_text(settings.hint);
   field->set_activates_default(false);
   label->set_mnemonic_widget(*field);
+  // Read aloud by its label, as a person reads it beside the field.
+  if (auto accessible = field->get_accessible()) accessible->set_name(settings.fieldLabel);
   frame.body->pack_start(*field, Gtk::PACK_SHRINK);
 
   // The action travels beside the text: the modal host carries one string.
