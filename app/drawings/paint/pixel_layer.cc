@@ -22,12 +22,6 @@ inline std::uint32_t multiplyPair(std::uint32_t pair, std::uint32_t a, std::uint
 inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_t half) {
   return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
 }
-// Per channel with saturation.
-inline std::uint32_t addPair(std::uint32_t a, std::uint32_t b) {
-  std::uint32_t t = a + b;
-  t |= 0x01000100u - ((t >> 8) & kPairMask);
-  return t & kPairMask;
-}
 
 // Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
 inline long toFixed(double v) {
@@ -79,33 +73,51 @@ struct CoverageBuffer {
 };
 thread_local CoverageBuffer coverage;
 
-inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned coverage) {
-  if (coverage == 0) return d;
-  if ((pixel >> 24) == 0xFF) {
-    // An opaque colour is Cairo's own fill: the colour, or a mix with what lies under it.
-    if (coverage >= 255) return pixel;
-    return addPair(multiplyPair(pixel, coverage, 0x007F007F),
-                   multiplyPair(d, 255 - coverage, 0x007F007F)) |
-           addPair(multiplyPair(pixel >> 8, coverage, 0x007F007F),
-                   multiplyPair(d >> 8, 255 - coverage, 0x007F007F))
-               << 8;
-  }
-  // A translucent one is pixman's: the colour times the coverage, over what lies under it.
+// Both of Cairo's blends are, per channel, what lies under times `keep` / 255 (rounded with
+// `half`) plus `add`, at most 255: an opaque colour is Cairo's own fill (the colour, or a mix
+// with what lies under it, rounded with 0x7F), a translucent one pixman's (the colour times the
+// coverage, over what lies under it, rounded with 0x80).
+struct Mix {
+  std::uint32_t add, keep, half;
+};
+inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
+  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
   const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
-  return addPair(s & kPairMask, multiplyPair(d, 255 - (s >> 24), 0x00800080)) |
-         addPair((s >> 8) & kPairMask, multiplyPair(d >> 8, 255 - (s >> 24), 0x00800080)) << 8;
+  return {s, 255 - (s >> 24), 0x80};
 }
 
-// Every channel of the pixels to d x keep / 255 (rounded with `half`) + the colour's channel,
-// at most 255; four pixels at a time in 16-bit lanes where the processor has them.
-void mixRow(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_t keep,
-            std::uint32_t half) {
+inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
+#if defined(__SSE2__)
+  __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
+  v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(m.keep))),
+                    _mm_set1_epi16(static_cast<short>(m.half)));
+  v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+      _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(m.add)))));
+#else
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t t = ((d >> shift) & 0xFF) * m.keep + m.half;
+    out |= std::min(255u, ((t + (t >> 8)) >> 8) + ((m.add >> shift) & 0xFF)) << shift;
+  }
+  return out;
+#endif
+}
+
+inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned coverage) {
+  if (coverage == 0) return d;
+  if ((pixel >> 24) == 0xFF && coverage >= 255) return pixel;
+  return mixPixel(d, mixOf(pixel, coverage));
+}
+
+// The mix over a run of pixels, four at a time in 16-bit lanes where the processor has them.
+void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  const __m128i k = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i h = _mm_set1_epi16(static_cast<short>(half));
-  const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+  const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
+  const __m128i h = _mm_set1_epi16(static_cast<short>(m.half));
+  const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
   const auto scaled = [&](__m128i v) {
     v = _mm_add_epi16(_mm_mullo_epi16(v, k), h);
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
@@ -118,14 +130,7 @@ void mixRow(std::uint32_t* pixels, int count, std::uint32_t colour, std::uint32_
     _mm_storeu_si128(at, _mm_adds_epu8(mixed, c));
   }
 #endif
-  for (; i < count; ++i) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      const std::uint32_t t = ((pixels[i] >> shift) & 0xFF) * keep + half;
-      out |= std::min(255u, ((t + (t >> 8)) >> 8) + ((colour >> shift) & 0xFF)) << shift;
-    }
-    pixels[i] = out;
-  }
+  for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
 }
 
 }  // namespace
@@ -214,17 +219,7 @@ void PixelLayer::blendRun(int row, int from, int to, std::uint32_t pixel, unsign
     std::fill(p, p + (to - from), pixel);
     return;
   }
-  if (to - from < 8) {
-    for (auto* const end = p + (to - from); p != end; ++p) *p = blendPixel(*p, pixel, coverage);
-    return;
-  }
-  // Both blends are, per channel, what lies under times a constant plus a constant.
-  if ((pixel >> 24) != 0xFF) {
-    const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
-    mixRow(p, to - from, s, 255 - (s >> 24), 0x80);
-  } else {
-    mixRow(p, to - from, multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F);
-  }
+  mixRow(p, to - from, mixOf(pixel, coverage));
 }
 
 void PixelLayer::markDirty(int left, int top, int right, int bottom) {
@@ -308,10 +303,14 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
       area += covered + uncovered;
       x = cx + 1;
     }
-    for (; y < next; ++y)
+    for (; y < next; ++y) {
+      // Narrow spans (a box's edges, a vertical line) step from row to row, past the cache.
+      if (y + 4 < next)
+        for (const auto& sp : spans) __builtin_prefetch(data_ + (y + 4) * stride_ + sp.from * 4, 1);
       for (const auto& sp : spans)
         blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
                  sp.coverage);
+    }
   }
   markDirty(left_, top_, right_, bottom_);
   return true;

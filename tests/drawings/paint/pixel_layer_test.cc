@@ -242,7 +242,9 @@ TEST(PixelLayerStrokes, CloseToCairo) {
         });
         const long covered = touched(scale, colour, c.width, cairoWay);
         EXPECT_LE(d.worst, kStrokeTolerance) << c.name << " @" << scale << "x";
-        if (covered == 0) EXPECT_EQ(d.pixels, 0) << c.name << " @" << scale << "x";
+        if (covered == 0) {
+          EXPECT_EQ(d.pixels, 0) << c.name << " @" << scale << "x";
+        }
       }
     }
   }
