@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -244,11 +243,24 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     if (b.x1 > b.x0 && b.y1 > b.y0) boxes.push_back(b);
   }
   if (boxes.empty()) return true;
-  // Cairo fills overlapping boxes as their union; ours are summed, so those go to Cairo.
-  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+  // Cairo fills overlapping boxes as their union; ours are summed, so those go to Cairo. Sorted
+  // along the longer extent, each box is compared only with those that start within it there.
+  long left = boxes[0].x0, top = boxes[0].y0, right = boxes[0].x1, bottom = boxes[0].y1;
+  for (const auto& b : boxes)
+    left = std::min(left, b.x0), top = std::min(top, b.y0), right = std::max(right, b.x1),
+    bottom = std::max(bottom, b.y1);
+  const bool across = right - left >= bottom - top;
+  const auto start0 = [across](const Box& b) { return across ? b.x0 : b.y0; };
+  const auto end0 = [across](const Box& b) { return across ? b.x1 : b.y1; };
+  const auto start1 = [across](const Box& b) { return across ? b.y0 : b.x0; };
+  const auto end1 = [across](const Box& b) { return across ? b.y1 : b.x1; };
+  std::sort(boxes.begin(), boxes.end(),
+            [&](const Box& a, const Box& b) { return start0(a) < start0(b); });
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size() && boxes[j].y0 < boxes[i].y1; ++j)
-      if (boxes[j].x0 < boxes[i].x1 && boxes[i].x0 < boxes[j].x1) return false;
+    for (std::size_t j = i + 1; j < boxes.size() && start0(boxes[j]) < end0(boxes[i]); ++j)
+      if (start1(boxes[j]) < end1(boxes[i]) && start1(boxes[i]) < end1(boxes[j])) return false;
+  if (across)
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
 
   // Row by row, each box adds its area in the row's pixels (in 1/65536) at its two edges, and
   // the sums become coverage as Cairo's rectangle scan conversion makes it. Rows that no box
@@ -544,6 +556,17 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const int r0 = floorTo((top), top_, bottom_);
   const int r1 = ceilTo((bottom)-1, top_ - 1, bottom_ - 1);
+  // The edges that are not horizontal, as x = x0 + (y - y0) run, over y0 <= y < y1.
+  struct Edge {
+    double y0, y1, x0, run;
+  };
+  std::vector<Edge> edges;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Offset &a = p[i], &b = p[(i + 1) % n];
+    if (a.y == b.y) continue;
+    const Offset &low = a.y < b.y ? a : b, &high = a.y < b.y ? b : a;
+    edges.push_back({low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)});
+  }
   // Each row sampled on four lines; across, the exact share of each line in the pixel.
   constexpr int kLines = 4;
   for (int r = r0; r <= r1; ++r) {
@@ -552,12 +575,10 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     for (int s = 0; s < kLines; ++s) {
       const double y = r + (s + 0.5) / kLines;
       lo[s] = INFINITY, hi[s] = -INFINITY;
-      for (std::size_t i = 0; i < n; ++i) {
-        const Offset &a = p[i], &b = p[(i + 1) % n];
-        if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
-          const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-          lo[s] = std::min(lo[s], x), hi[s] = std::max(hi[s], x);
-        }
+      for (const auto& e : edges) {
+        if (y < e.y0 || y >= e.y1) continue;
+        const double x = e.x0 + (y - e.y0) * e.run;
+        lo[s] = std::min(lo[s], x), hi[s] = std::max(hi[s], x);
       }
       lo[s] = std::max(lo[s], double(left_)), hi[s] = std::min(hi[s], double(right_));
       if (!(lo[s] < hi[s])) lo[s] = INFINITY, hi[s] = -INFINITY;
