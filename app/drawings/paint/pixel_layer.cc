@@ -468,6 +468,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // on where this one's stop.
   const int w = right_ - left_;
   coverage.reset(w, bottom_ - top_);
+  const bool opaque = (pixel >> 24) == 0xFF;
   const auto put = [&](const Spine& spine, int row, int column) {
     const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
     const auto at = static_cast<std::uint32_t>((row - top_) * w + (column - left_));
@@ -500,9 +501,37 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     }
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
+      const bool bentBefore = bend(k - 1), bentAfter = bend(k);
+      if (!opaque) {
+        walk(
+            piece[k - 1], piece[k], bentBefore ? reach : 0, bentAfter ? reach : 0,
+            [&](int row, int column) { put(spine, row, column); }, ahead);
+        continue;
+      }
+      // An opaque stroke's pixels away from its caps and sharp joins are each a segment's own:
+      // blended as they are walked. (Where the stroke passes over itself elsewhere, an edge
+      // pixel blended twice takes a little more of the colour, as Cairo's pieces did.)
+      const Offset a = piece[k - 1], b = piece[k];
+      const double near2 = (reach + 1) * (reach + 1);
       walk(
-          piece[k - 1], piece[k], bend(k - 1) ? reach : 0, bend(k) ? reach : 0,
-          [&](int row, int column) { put(spine, row, column); }, ahead);
+          a, b, bentBefore ? reach : 0, bentAfter ? reach : 0,
+          [&](int row, int column) {
+            const double x = column + 0.5, y = row + 0.5;
+            if ((bentBefore && (x - a.x) * (x - a.x) + (y - a.y) * (y - a.y) < near2) ||
+                (bentAfter && (x - b.x) * (x - b.x) + (y - b.y) * (y - b.y) < near2)) {
+              put(spine, row, column);
+              return;
+            }
+            const std::uint8_t v = coverageAt(spine.distance(x, y));
+            if (!v) return;
+            auto* p = reinterpret_cast<std::uint32_t*>(data_ +
+                                                       static_cast<std::ptrdiff_t>(row) * stride_) +
+                      column;
+            *p = blendPixel(*p, pixel, v);
+          },
+          [&](int row, int column) {
+            __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
+          });
     }
   }
   // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.
