@@ -44,8 +44,6 @@ void dot(cairo_t* cr, Offset p, double radius) {
   cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
 }
 
-void polyline(cairo_t* cr, std::span<const Offset> points);
-
 // A long polyline (a pen's) is written straight into the pixels where it can be; else a long
 // opaque one is stroked by Cairo a piece at a time: its rasteriser's cost grows with the edges
 // it holds at once, and where two pieces meet their round caps cover each other exactly.
@@ -53,29 +51,13 @@ void strokePolyline(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> poi
   constexpr std::size_t kPiece = 64;
   if (pixels && points.size() > kPiece && pixels->strokeRound(cr, points)) return;
   if (!opaque || points.size() <= kPiece) {
-    polyline(cr, points);
+    polylinePath(cr, points);
     cairo_stroke(cr);
     return;
   }
   for (std::size_t from = 0; from + 1 < points.size(); from += kPiece) {
-    polyline(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
+    polylinePath(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
     cairo_stroke(cr);
-  }
-}
-
-// Consecutive anchors as one path.
-void polyline(cairo_t* cr, std::span<const Offset> points) {
-  bool open = false;
-  for (const auto& p : points) {
-    if (!finitePoint(p)) {
-      open = false;
-      continue;
-    }
-    if (open)
-      cairo_line_to(cr, p.x, p.y);
-    else
-      cairo_move_to(cr, p.x, p.y);
-    open = true;
   }
 }
 
@@ -165,7 +147,7 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
   if (d.tool != DrawingTool::Pen && d.tool != DrawingTool::TrendLine)
     segments = drawingSegments(d, v, screen);
   if (d.tool == DrawingTool::Triangle && screen.size() >= 3) {
-    polyline(cr, std::span(screen).first(3));
+    polylinePath(cr, std::span(screen).first(3));
     cairo_close_path(cr);
     setArgb(cr, d.colour, 0.1);
     cairo_fill(cr);
@@ -175,7 +157,7 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
     if (std::all_of(std::begin(corners), std::end(corners), finitePoint)) {
       setArgb(cr, d.colour, 0.1);
       if (!pixels || !pixels->fillConvex(cr, corners)) {
-        polyline(cr, corners);
+        polylinePath(cr, corners);
         cairo_close_path(cr);
         cairo_fill(cr);
       }
@@ -209,7 +191,7 @@ void paintPending(cairo_t* cr, const DrawingLayerView& view) {
         cairo_line_to(cr, s->b.x, s->b.y);
       }
     } else {
-      polyline(cr, points);
+      polylinePath(cr, points);
     }
     cairo_stroke(cr);
   }

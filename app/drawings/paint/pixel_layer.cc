@@ -418,6 +418,18 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     }
   };
 
+  // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
+  const auto blendAt = [&](const Spine& spine, int row, int column) {
+    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+    if (!v) return;
+    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+              column;
+    *p = blendPixel(*p, pixel, v);
+  };
+  const auto prefetchAt = [&](int row, int column) {
+    __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
+  };
+
   // Pieces of one segment each, apart from one another by more than the stroke covers (a
   // channel's lines, a trend line), are capsules no pixel of which another touches: blended as
   // they are walked.
@@ -445,17 +457,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       const Spine spine = spineOf(piece.front(), piece.back());
       walk(
           piece.front(), piece.back(), reach, reach,
-          [&](int row, int column) {
-            const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
-            if (!v) return;
-            auto* p = reinterpret_cast<std::uint32_t*>(data_ +
-                                                       static_cast<std::ptrdiff_t>(row) * stride_) +
-                      column;
-            *p = blendPixel(*p, pixel, v);
-          },
-          [&](int row, int column) {
-            __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
-          });
+          [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
     }
     markDirty(left_, top_, right_, bottom_);
     return true;
@@ -522,16 +524,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
               put(spine, row, column);
               return;
             }
-            const std::uint8_t v = coverageAt(spine.distance(x, y));
-            if (!v) return;
-            auto* p = reinterpret_cast<std::uint32_t*>(data_ +
-                                                       static_cast<std::ptrdiff_t>(row) * stride_) +
-                      column;
-            *p = blendPixel(*p, pixel, v);
+            blendAt(spine, row, column);
           },
-          [&](int row, int column) {
-            __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
-          });
+          prefetchAt);
     }
   }
   // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.
@@ -648,6 +643,11 @@ void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> r
 
 void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points) {
   if (pixels && pixels->strokeRound(cr, points)) return;
+  polylinePath(cr, points);
+  cairo_stroke(cr);
+}
+
+void polylinePath(cairo_t* cr, std::span<const Offset> points) {
   bool open = false;
   for (const auto& p : points) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
@@ -660,7 +660,6 @@ void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points
       cairo_move_to(cr, p.x, p.y);
     open = true;
   }
-  cairo_stroke(cr);
 }
 
 }  // namespace drawings::paint

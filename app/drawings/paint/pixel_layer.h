@@ -65,5 +65,7 @@ class PixelLayer {
 // else by Cairo with the same path.
 void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects);
 void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points);
+// Consecutive finite points as one path; a point that is not finite starts a new sub-path.
+void polylinePath(cairo_t* cr, std::span<const Offset> points);
 
 }  // namespace drawings::paint
