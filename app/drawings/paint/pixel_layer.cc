@@ -109,6 +109,19 @@ inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned c
   return mixPixel(d, mixOf(pixel, coverage));
 }
 
+// The mixes of one colour at every coverage, for shapes whose pixels each have their own.
+struct Mixes {
+  Mix at[256];
+  explicit Mixes(std::uint32_t pixel) {
+    for (unsigned c = 0; c < 256; ++c) at[c] = mixOf(pixel, c);
+    // Whole coverage of an opaque colour is the colour: nothing of what lies under it is kept.
+    if ((pixel >> 24) == 0xFF) at[255] = {pixel, 0, 0};
+  }
+  std::uint32_t blend(std::uint32_t d, unsigned coverage) const {
+    return coverage ? mixPixel(d, at[coverage]) : d;
+  }
+};
+
 // The mix over a run of pixels, four at a time in 16-bit lanes where the processor has them.
 void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   int i = 0;
@@ -334,6 +347,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const double half = cairo_get_line_width(cr) * scale_ / 2;
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
+  const Mixes mixes(pixel);
 
   // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
   // four levels in 255); the last entry, beyond reach, is none.
@@ -424,7 +438,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     if (!v) return;
     auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
               column;
-    *p = blendPixel(*p, pixel, v);
+    *p = mixes.blend(*p, v);
   };
   const auto prefetchAt = [&](int row, int column) {
     __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
@@ -549,7 +563,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     // The pixels are mostly not in the cache; ask for those a few steps on while blending.
     if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
     auto* p = address(sorted[k]);
-    *p = blendPixel(*p, pixel, coverage.values[sorted[k]]);
+    *p = mixes.blend(*p, coverage.values[sorted[k]]);
     coverage.values[sorted[k]] = 0;
   }
   markDirty(left_, top_, right_, bottom_);
@@ -576,6 +590,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   }
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
+  const Mixes mixes(pixel);
   double top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const int r0 = floorTo((top), top_, bottom_);
@@ -624,7 +639,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         double share = 0;
         for (int s = 0; s < kLines; ++s)
           share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
-        row[c] = blendPixel(row[c], pixel, static_cast<unsigned>(share / kLines * 255 + 0.5));
+        row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
       }
     };
     partial(c0, full0);
