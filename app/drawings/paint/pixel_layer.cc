@@ -515,32 +515,35 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
           ahead);
       continue;
     }
+    // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
+    // cap or sharp join own their pixels alone: blended as they are walked. (Where the stroke
+    // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
+    // colour, as Cairo's pieces did.)
+    std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
+    double along = 0;
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+      if (k > 0) along += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+      if (bend(k)) bends.push_back(along);
+    }
+    const double apartFromBends = 2 * reach + 1;
+    std::size_t nextBend = 0;
+    along = 0;
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
-      const bool bentBefore = bend(k - 1), bentAfter = bend(k);
-      if (!opaque) {
+      const double from = along;
+      along += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+      while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
+      const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
+      const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
+      if (!opaque || nearBend) {
         walk(
-            piece[k - 1], piece[k], bentBefore ? reach : 0, bentAfter ? reach : 0,
+            piece[k - 1], piece[k], capBefore, capAfter,
             [&](int row, int column) { put(spine, row, column); }, ahead);
-        continue;
+      } else {
+        walk(
+            piece[k - 1], piece[k], capBefore, capAfter,
+            [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
       }
-      // An opaque stroke's pixels away from its caps and sharp joins are each a segment's own:
-      // blended as they are walked. (Where the stroke passes over itself elsewhere, an edge
-      // pixel blended twice takes a little more of the colour, as Cairo's pieces did.)
-      const Offset a = piece[k - 1], b = piece[k];
-      const double near2 = (reach + 1) * (reach + 1);
-      walk(
-          a, b, bentBefore ? reach : 0, bentAfter ? reach : 0,
-          [&](int row, int column) {
-            const double x = column + 0.5, y = row + 0.5;
-            if ((bentBefore && (x - a.x) * (x - a.x) + (y - a.y) * (y - a.y) < near2) ||
-                (bentAfter && (x - b.x) * (x - b.x) + (y - b.y) * (y - b.y) < near2)) {
-              put(spine, row, column);
-              return;
-            }
-            blendAt(spine, row, column);
-          },
-          prefetchAt);
     }
   }
   // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.

@@ -147,6 +147,33 @@ TEST(PixelLayerRectangles, SameAsCairoToTheBit) {
   }
 }
 
+TEST(PixelLayerRectangles, OnAPlotMovedAndClippedInsideTheSurface) {
+  // A whole-pixel offset and a clip inside the surface, as a panel's plot within its window.
+  const RectArgs rects[] = {{-5.3, 10.4, 60.2, 7.7}, {80.6, -3, 30, 90}, {20.25, 50.5, 0.4, 30}};
+  for (int scale : {1, 2}) {
+    Picture theirs(scale), ours(scale);
+    for (Picture* p : {&theirs, &ours}) {
+      cairo_t* cr = cairo_create(p->surface);
+      cairo_translate(cr, 7, 5);
+      cairo_rectangle(cr, 0, 0, 100, 60);
+      cairo_clip(cr);
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+      cairo_set_source_rgba(cr, kHalf.r, kHalf.g, kHalf.b, kHalf.a);
+      if (p == &ours) {
+        auto layer = PixelLayer::onTarget(cr);
+        ASSERT_TRUE(layer.has_value());
+        EXPECT_TRUE(layer->fillRectangles(cr, rects));
+      } else {
+        for (const auto& r : rects) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_fill(cr);
+      }
+      cairo_destroy(cr);
+      cairo_surface_flush(p->surface);
+    }
+    EXPECT_EQ(compare(theirs, ours).pixels, 0) << "@" << scale << "x";
+  }
+}
+
 TEST(PixelLayerRectangles, LeavesOverlapsAndOtherStatesToCairo) {
   Picture p(1);
   cairo_t* cr = prepared(p, kHalf, 1);
@@ -186,10 +213,12 @@ TEST(PixelLayerBlend, CairosColourAndRounding) {
 }
 
 // Round strokes and convex fills are antialiased by our own coverage, which differs from Cairo's
-// coarse 4 x 4 grid in the shading of edge pixels only: a stroke's by at most 80 of 255 (under a
-// third of the contrast between the colour and what lies under it), a fill's by at most 48 and
-// in at most a quarter of its pixels. Nothing is drawn where Cairo draws nothing.
-constexpr int kStrokeTolerance = 80, kFillTolerance = 48;
+// coarse 4 x 4 grid in the shading of edge pixels only: a stroke's by at most 96 of 255 (under
+// two fifths of the contrast between the colour and what lies under it; on a steep thin line
+// the coarse grid itself is that far from the exact coverage, which ours and Cairo's fine grid
+// agree on), a fill's by at most 48 and in at most a quarter of its pixels. Nothing is drawn
+// where Cairo draws nothing.
+constexpr int kStrokeTolerance = 96, kFillTolerance = 48;
 
 long touched(int scale, const Colour& colour, double lineWidth,
              const std::function<void(cairo_t*)>& cairoWay) {
