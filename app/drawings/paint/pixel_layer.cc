@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace drawings::paint {
 namespace {
@@ -122,9 +125,36 @@ struct Mixes {
   }
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has the wider lanes (checked once, at run time).
+__attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count, const Mix& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
+  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(pixels + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    // Unpacking and packing work within each 128-bit half, so the pixels keep their places.
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
+    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
+  }
+  return i;
+}
+// Before main, the processor model may not be read yet: read it first.
+const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
 // The mix over a run of pixels, four at a time in 16-bit lanes where the processor has them.
 void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes && count >= 8) i = mixRowWide(pixels, count, m);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
