@@ -425,9 +425,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
                  length2 > 0 ? 1 / length2 : 0};
   };
   // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
-  // and `capAfter` beyond its ends: `visit(row, column)`.
+  // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
   const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
-                        auto&& ahead_) {
+                        auto&& prefetch) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const bool alongX = std::fabs(dx) >= std::fabs(dy);
     const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
@@ -447,9 +447,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       if (step + 8 < s1) {
         const int ahead = floorTo(line + 8 * slope, vMin, vMax - 1);
         if (alongX)
-          ahead_(ahead, step + 8);
+          prefetch(ahead, step + 8);
         else
-          ahead_(step + 8, ahead);
+          prefetch(step + 8, ahead);
       }
       const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
       const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
