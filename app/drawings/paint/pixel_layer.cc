@@ -51,6 +51,11 @@ inline double strokeCoverage(double distance, double half) {
   return std::clamp(std::min(0.5, distance + half) - std::max(-0.5, distance - half), 0.0, 1.0);
 }
 
+// Without the library's overflow care, which points on a layer do not need.
+inline double distanceBetween(Offset a, Offset b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
 struct Box {
   long x0, y0, x1, y1;
 };
@@ -552,7 +557,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
     double along = 0;
     for (std::size_t k = 0; k < piece.size(); ++k) {
-      if (k > 0) along += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+      if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
       if (bend(k)) bends.push_back(along);
     }
     const double apartFromBends = 2 * reach + 1;
@@ -561,7 +566,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
       const double from = along;
-      along += std::hypot(piece[k].x - piece[k - 1].x, piece[k].y - piece[k - 1].y);
+      along += distanceBetween(piece[k - 1], piece[k]);
       while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
       const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
       const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
