@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/values/number_formats.h"
+#include "drawings/paint/pixel_layer.h"
 
 namespace drawings::paint {
 namespace {
@@ -43,73 +44,51 @@ void dot(cairo_t* cr, Offset p, double radius) {
   cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
 }
 
-void polyline(cairo_t* cr, std::span<const Offset> points);
-
-// A long opaque polyline stroked a piece at a time: the rasteriser's cost grows with the
-// edges it holds at once, and where two pieces meet their round caps cover each other exactly.
-void strokePolyline(cairo_t* cr, std::span<const Offset> points, bool opaque) {
+// A long polyline (a pen's) is written straight into the pixels where it can be; else a long
+// opaque one is stroked by Cairo a piece at a time: its rasteriser's cost grows with the edges
+// it holds at once, and where two pieces meet their round caps cover each other exactly.
+void strokePolyline(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points, bool opaque) {
   constexpr std::size_t kPiece = 64;
+  if (pixels && points.size() > kPiece && pixels->strokeRound(cr, points)) return;
   if (!opaque || points.size() <= kPiece) {
-    polyline(cr, points);
+    polylinePath(cr, points);
     cairo_stroke(cr);
     return;
   }
   for (std::size_t from = 0; from + 1 < points.size(); from += kPiece) {
-    polyline(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
+    polylinePath(cr, points.subspan(from, std::min(kPiece + 1, points.size() - from)));
     cairo_stroke(cr);
   }
 }
 
-// Consecutive anchors as one path.
-void polyline(cairo_t* cr, std::span<const Offset> points) {
-  bool open = false;
-  for (const auto& p : points) {
-    if (!finitePoint(p)) {
-      open = false;
-      continue;
-    }
-    if (open)
-      cairo_line_to(cr, p.x, p.y);
-    else
-      cairo_move_to(cr, p.x, p.y);
-    open = true;
-  }
-}
-
-bool axisLinePath(cairo_t* cr, Offset a, Offset b) {
-  const double half = cairo_get_line_width(cr) / 2;
-  if (a.y == b.y) {
-    cairo_rectangle(cr, std::min(a.x, b.x), a.y - half, std::fabs(b.x - a.x), 2 * half);
-    return true;
-  }
-  if (a.x == b.x) {
-    cairo_rectangle(cr, a.x - half, std::min(a.y, b.y), 2 * half, std::fabs(b.y - a.y));
-    return true;
-  }
-  return false;
+// A butt-capped line along an axis as the box it covers.
+std::optional<RectArgs> axisLineBox(Offset a, Offset b, double width) {
+  const double half = width / 2;
+  if (a.y == b.y) return RectArgs{std::min(a.x, b.x), a.y - half, std::fabs(b.x - a.x), 2 * half};
+  if (a.x == b.x) return RectArgs{a.x - half, std::min(a.y, b.y), 2 * half, std::fabs(b.y - a.y)};
+  return std::nullopt;
 }
 
 // Segments across the whole layer (a horizontal line) end beyond the clip, so their caps never
-// show and they are filled as boxes; the others are stroked.
-void strokeSegments(cairo_t* cr, std::span<const Segment> segments, double layerWidth) {
-  bool boxes = false, lines = false;
+// show and they are filled as boxes; the others are stroked, a channel's straight into the
+// pixels where that can be (its lines cross the whole layer).
+void strokeSegments(cairo_t* cr, PixelLayer* pixels, std::span<const Segment> segments,
+                    double layerWidth, bool direct) {
+  std::vector<RectArgs> boxes;
+  std::vector<Offset> lines;
+  const double width = cairo_get_line_width(cr);
   for (const auto& s : segments) {
     if (!finitePoint(s.a) || !finitePoint(s.b)) continue;
     if (s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 && std::max(s.a.x, s.b.x) >= layerWidth) {
-      boxes = true;
+      boxes.push_back(*axisLineBox(s.a, s.b, width));
       continue;
     }
-    cairo_move_to(cr, s.a.x, s.a.y);
-    cairo_line_to(cr, s.b.x, s.b.y);
-    lines = true;
+    if (!lines.empty()) lines.push_back({NAN, NAN});
+    lines.push_back(s.a);
+    lines.push_back(s.b);
   }
-  if (lines) cairo_stroke(cr);
-  if (!boxes) return;
-  for (const auto& s : segments)
-    if (finitePoint(s.a) && finitePoint(s.b) && s.a.y == s.b.y && std::min(s.a.x, s.b.x) <= 0 &&
-        std::max(s.a.x, s.b.x) >= layerWidth)
-      axisLinePath(cr, s.a, s.b);
-  cairo_fill(cr);
+  if (!lines.empty()) strokeRound(cr, direct ? pixels : nullptr, lines);
+  if (!boxes.empty()) fillRectangles(cr, pixels, boxes);
 }
 
 void paintSelectionHandles(cairo_t* cr, const DrawingRecord& d, std::span<const Offset> screen) {
@@ -131,8 +110,8 @@ struct Scratch {
   std::vector<Offset> screen;
 };
 
-void paintOne(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, const DrawingRecord& d,
-              Scratch& scratch) {
+void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, DrawingText& text,
+              const DrawingRecord& d, Scratch& scratch) {
   const auto& v = view.viewport;
   auto& screen = scratch.screen;
   screen.clear();
@@ -143,31 +122,32 @@ void paintOne(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, cons
 
   switch (d.tool) {
     case DrawingTool::Fibonacci:
-      paintFibonacci(cr, view, text, d, screen);
+      paintFibonacci(cr, view, text, d, screen, pixels);
       return;
     case DrawingTool::Measure:
-      paintMeasureTool(cr, view, text, d, screen);
+      paintMeasureTool(cr, view, text, d, screen, pixels);
       return;
     case DrawingTool::DatePriceRange:
     case DrawingTool::PriceRange:
     case DrawingTool::DateRange:
     case DrawingTool::AngleRuler:
-      paintRangeTool(cr, view, text, d, screen);
+      paintRangeTool(cr, view, text, d, screen, pixels);
       return;
     case DrawingTool::LongPosition:
     case DrawingTool::ShortPosition:
-      paintPositionTool(cr, view, text, d, screen, selected);
+      paintPositionTool(cr, view, text, d, screen, selected, pixels);
       return;
     default:
       break;
   }
 
-  if (d.tool == DrawingTool::Text) paintDrawingText(cr, view, text, screen[0], d.text, d.colour);
+  if (d.tool == DrawingTool::Text)
+    paintDrawingText(cr, view, text, screen[0], d.text, d.colour, pixels);
   std::vector<Segment> segments;
   if (d.tool != DrawingTool::Pen && d.tool != DrawingTool::TrendLine)
     segments = drawingSegments(d, v, screen);
   if (d.tool == DrawingTool::Triangle && screen.size() >= 3) {
-    polyline(cr, std::span(screen).first(3));
+    polylinePath(cr, std::span(screen).first(3));
     cairo_close_path(cr);
     setArgb(cr, d.colour, 0.1);
     cairo_fill(cr);
@@ -175,21 +155,23 @@ void paintOne(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, cons
   if (d.tool == DrawingTool::Channel && segments.size() >= 2) {
     const Offset corners[] = {segments[0].a, segments[0].b, segments[1].b, segments[1].a};
     if (std::all_of(std::begin(corners), std::end(corners), finitePoint)) {
-      polyline(cr, corners);
-      cairo_close_path(cr);
       setArgb(cr, d.colour, 0.1);
-      cairo_fill(cr);
+      if (!pixels || !pixels->fillConvex(cr, corners)) {
+        polylinePath(cr, corners);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+      }
     }
   }
   linePaint(cr, d.colour);
   if (d.tool == DrawingTool::Pen || d.tool == DrawingTool::TrendLine)
-    strokePolyline(cr, screen, (d.colour >> 24) == 0xFF);
+    strokePolyline(cr, pixels, screen, (d.colour >> 24) == 0xFF);
   else
-    strokeSegments(cr, segments, v.width);
+    strokeSegments(cr, pixels, segments, v.width, d.tool == DrawingTool::Channel);
 
   if (d.tool == DrawingTool::Horizontal && std::isfinite(screen[0].y))
     paintDrawingText(cr, view, text, {4, screen[0].y - 16},
-                     values::formatQuantity(d.points[0].price), d.colour);
+                     values::formatQuantity(d.points[0].price), d.colour, pixels);
   if (selected) paintSelectionHandles(cr, d, screen);
 }
 
@@ -209,7 +191,7 @@ void paintPending(cairo_t* cr, const DrawingLayerView& view) {
         cairo_line_to(cr, s->b.x, s->b.y);
       }
     } else {
-      polyline(cr, points);
+      polylinePath(cr, points);
     }
     cairo_stroke(cr);
   }
@@ -235,8 +217,10 @@ void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
   // Lines and fills with the coarser coverage grid: the frame of a full layer (long pen strokes,
   // channels across the panel) costs less than half, and 1.25 px lines look the same.
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+  auto pixels = PixelLayer::onTarget(cr);
+  PixelLayer* direct = pixels ? &*pixels : nullptr;
   Scratch scratch;
-  for (const auto& d : view.drawings) paintOne(cr, view, text, d, scratch);
+  for (const auto& d : view.drawings) paintOne(cr, direct, view, text, d, scratch);
   const bool rangePreview = isMeasuringTool(view.activeTool) && view.pendingPoints.size() == 2;
   if (rangePreview) {
     DrawingRecord preview;
@@ -244,18 +228,20 @@ void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
     preview.tool = view.activeTool;
     preview.colour = view.currentColour;
     preview.points = view.pendingPoints;
-    paintOne(cr, view, text, preview, scratch);
+    paintOne(cr, direct, view, text, preview, scratch);
   } else if (!view.pendingPoints.empty()) {
     paintPending(cr, view);
   }
   cairo_restore(cr);
 }
 
-void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double w, double h) {
+void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double w, double h,
+                     PixelLayer* pixels) {
   if (!finitePoint(a) || !finitePoint(b)) return;
+  const double width = cairo_get_line_width(cr);
   if (style == FibLineStyle::Solid) {
-    if (axisLinePath(cr, a, b)) {
-      cairo_fill(cr);
+    if (const auto box = axisLineBox(a, b, width)) {
+      fillRectangles(cr, pixels, std::span(&*box, 1));
       return;
     }
     cairo_move_to(cr, a.x, a.y);
@@ -285,11 +271,13 @@ void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double
   const double end = tMax * length;
   if (dx == 0 || dy == 0) {
     // Dashes along an axis are boxes: one fill of them all.
+    std::vector<RectArgs> dashes;
     for (double s = tMin * length; s < end; s += step) {
       const double e = std::min(s + on, end);
-      axisLinePath(cr, {a.x + ux * s, a.y + uy * s}, {a.x + ux * e, a.y + uy * e});
+      dashes.push_back(
+          *axisLineBox({a.x + ux * s, a.y + uy * s}, {a.x + ux * e, a.y + uy * e}, width));
     }
-    cairo_fill(cr);
+    fillRectangles(cr, pixels, dashes);
     return;
   }
   // The dashes start where the line enters the layer; Cairo's own dashing of that piece gives
@@ -303,7 +291,7 @@ void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double
 }
 
 void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, Offset anchor,
-                      std::string_view content, Argb colour) {
+                      std::string_view content, Argb colour, PixelLayer* pixels) {
   if (content.empty() || !finitePoint(anchor)) return;
   const auto& v = view.viewport;
   TextLook look;
@@ -315,8 +303,8 @@ void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   const double x = std::clamp(anchor.x, 0.0, std::max(0.0, v.width - box.width));
   const double y = std::clamp(anchor.y, 0.0, std::max(0.0, v.height - box.height));
   setArgb(cr, kTextBackground);
-  cairo_rectangle(cr, x, y, box.width, box.height);
-  cairo_fill(cr);
+  const RectArgs background{x, y, box.width, box.height};
+  fillRectangles(cr, pixels, std::span(&background, 1));
   setArgb(cr, colour);
   text.draw(cr, content, look, x, y);
 }

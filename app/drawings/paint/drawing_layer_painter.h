@@ -18,6 +18,8 @@
 
 namespace drawings::paint {
 
+class PixelLayer;
+
 struct DrawingLayerView {
   std::span<const DrawingRecord> drawings;  // in drawing order; edited copies in their place
   std::vector<DrawingPoint> pendingPoints;
@@ -41,14 +43,17 @@ void paintDrawingLayer(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
 // Cairo's source as an ARGB colour with its alpha times `opacity`.
 void setArgb(cairo_t* cr, Argb colour, double opacity = 1.0);
 
+// The painters below draw what they can straight into `pixels` where it is given (the layer's
+// pass makes it for an image target), the rest with Cairo.
+
 // A line in the current source and width; dashed (7 on, 5 off) and dotted (1 on, 4 off) lines
 // are cut to the layer and dashed by hand, so the dashes start at a.
 void paintStyledLine(cairo_t* cr, Offset a, Offset b, FibLineStyle style, double layerWidth,
-                     double layerHeight);
+                     double layerHeight, PixelLayer* pixels = nullptr);
 // A text drawing's text, or a horizontal line's price: on a dark box, wrapped at
 // min(layer width, 220) and at most six lines, kept inside the layer.
 void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, Offset anchor,
-                      std::string_view content, Argb colour);
+                      std::string_view content, Argb colour, PixelLayer* pixels = nullptr);
 // The price panel's current-price and pointer line: 2 px dashes every 5 px across the box at
 // half its height, the last one cut at the right edge.
 void paintDottedPriceLine(cairo_t* cr, double left, double top, double width, double height,
@@ -56,13 +61,17 @@ void paintDottedPriceLine(cairo_t* cr, double left, double top, double width, do
 
 // The position and range tools and the Fibonacci drawings, on anchors already on screen.
 void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                       const DrawingRecord& drawing, std::span<const Offset> screen, bool selected);
+                       const DrawingRecord& drawing, std::span<const Offset> screen, bool selected,
+                       PixelLayer* pixels = nullptr);
 void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                    const DrawingRecord& drawing, std::span<const Offset> screen);
+                    const DrawingRecord& drawing, std::span<const Offset> screen,
+                    PixelLayer* pixels = nullptr);
 void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                      const DrawingRecord& drawing, std::span<const Offset> screen);
+                      const DrawingRecord& drawing, std::span<const Offset> screen,
+                      PixelLayer* pixels = nullptr);
 void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                    const DrawingRecord& drawing, std::span<const Offset> screen);
+                    const DrawingRecord& drawing, std::span<const Offset> screen,
+                    PixelLayer* pixels = nullptr);
 // A one-line label in a filled box centred on the anchor, above or below it.
 void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
                    std::string_view content, Argb boxColour, Offset anchor, bool above);

@@ -77,7 +77,19 @@ TextBox DrawingText::measure(std::string_view text, const TextLook& look) {
 
 void DrawingText::draw(cairo_t* cr, std::string_view text, const TextLook& look, double x,
                        double y) {
-  pango_cairo_update_context(cr, context_);
+  // Updating the context marks it changed whatever it finds, and every kept layout is laid out
+  // and shaped again at its next use; so only when the target or its scaling is another.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_surface_get_font_options(cairo_get_target(cr), options);
+  const Target target{
+      cairo_get_target(cr), cairo_font_options_hash(options), m.xx, m.xy, m.yx, m.yy};
+  cairo_font_options_destroy(options);
+  if (!(target == target_)) {
+    pango_cairo_update_context(cr, context_);
+    target_ = target;
+  }
   const Laid& l = laid(text, look);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, l.layout);

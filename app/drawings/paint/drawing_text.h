@@ -49,6 +49,14 @@ class DrawingText {
 
   std::string family_;
   PangoContext* context_ = nullptr;
+  // What the context was last updated for.
+  struct Target {
+    cairo_surface_t* surface = nullptr;
+    unsigned long options = 0;  // the target's font options, hashed
+    double xx = 0, xy = 0, yx = 0, yy = 0;
+    friend bool operator==(const Target&, const Target&) = default;
+  };
+  Target target_;
   std::map<std::pair<std::string, TextLook>, Laid, std::less<>> cache_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "drawings/drawing_measure.h"
 #include "drawings/paint/drawing_layer_painter.h"
+#include "drawings/paint/pixel_layer.h"
 
 namespace drawings::paint {
 namespace {
@@ -24,6 +25,11 @@ void rectangle(cairo_t* cr, const Box& r) {
   cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+void fillBox(cairo_t* cr, PixelLayer* pixels, const Box& r) {
+  const RectArgs rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  fillRectangles(cr, pixels, std::span(&rect, 1));
+}
+
 void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius) {
   radius = std::min({radius, w / 2, h / 2});
   cairo_new_sub_path(cr);
@@ -35,14 +41,14 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
 }
 
 // A butt-capped line; along an axis a box, which Cairo fills far faster than it strokes.
-void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void strokeLine(cairo_t* cr, PixelLayer* pixels, double x0, double y0, double x1, double y1) {
   const double half = cairo_get_line_width(cr) / 2;
   if (y0 == y1) {
-    cairo_rectangle(cr, std::min(x0, x1), y0 - half, std::fabs(x1 - x0), 2 * half);
-    cairo_fill(cr);
+    const RectArgs box{std::min(x0, x1), y0 - half, std::fabs(x1 - x0), 2 * half};
+    fillRectangles(cr, pixels, std::span(&box, 1));
   } else if (x0 == x1) {
-    cairo_rectangle(cr, x0 - half, std::min(y0, y1), 2 * half, std::fabs(y1 - y0));
-    cairo_fill(cr);
+    const RectArgs box{x0 - half, std::min(y0, y1), 2 * half, std::fabs(y1 - y0)};
+    fillRectangles(cr, pixels, std::span(&box, 1));
   } else {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
@@ -115,7 +121,8 @@ void paintDoubleArrow(cairo_t* cr, Offset a, Offset b) {
 }
 
 void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                       const DrawingRecord& d, std::span<const Offset> s, bool selected) {
+                       const DrawingRecord& d, std::span<const Offset> s, bool selected,
+                       PixelLayer* pixels) {
   if (s.size() < 3 || d.points.size() < 3) return;
   const double left = std::min(s[0].x, s[1].x), right = std::max(s[0].x, s[1].x);
   const double yE = s[0].y, yT = s[1].y, yS = s[2].y;
@@ -124,25 +131,23 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
     return;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   setArgb(cr, view.profit, 0.2);
-  rectangle(cr, {left, std::min(yE, yT), right, std::max(yE, yT)});
-  cairo_fill(cr);
+  fillBox(cr, pixels, {left, std::min(yE, yT), right, std::max(yE, yT)});
   setArgb(cr, view.loss, 0.22);
-  rectangle(cr, {left, std::min(yE, yS), right, std::max(yE, yS)});
-  cairo_fill(cr);
+  fillBox(cr, pixels, {left, std::min(yE, yS), right, std::max(yE, yS)});
 
   cairo_set_line_width(cr, 0.9);
   setArgb(cr, view.profit);
-  strokeLine(cr, left, yT, right, yT);
+  strokeLine(cr, pixels, left, yT, right, yT);
   cairo_set_line_width(cr, 1.1);
   setArgb(cr, d.colour);
-  strokeLine(cr, left, yE, right, yE);
+  strokeLine(cr, pixels, left, yE, right, yE);
   cairo_set_line_width(cr, 0.9);
   setArgb(cr, view.loss);
-  strokeLine(cr, left, yS, right, yS);
+  strokeLine(cr, pixels, left, yS, right, yS);
   cairo_set_line_width(cr, 0.75);
   setArgb(cr, d.colour, 0.65);
-  strokeLine(cr, left, yT, left, yS);
-  strokeLine(cr, right, yT, right, yS);
+  strokeLine(cr, pixels, left, yT, left, yS);
+  strokeLine(cr, pixels, right, yT, right, yS);
 
   const auto labels = positionLabels(d.tool, d.points[0].price, d.points[1].price,
                                      d.points[2].price, view.language);
@@ -166,7 +171,7 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
 }
 
 void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                    const DrawingRecord& d, std::span<const Offset> s) {
+                    const DrawingRecord& d, std::span<const Offset> s, PixelLayer* pixels) {
   if (s.size() < 2 || !finitePoint(s[0]) || !finitePoint(s[1])) return;
   const auto& v = view.viewport;
   const Box r = spanned(s[0], s[1]);
@@ -179,8 +184,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
     case DrawingTool::DatePriceRange:
     case DrawingTool::PriceRange:
       setArgb(cr, d.colour, 0.14);
-      rectangle(cr, r);
-      cairo_fill(cr);
+      fillBox(cr, pixels, r);
       setArgb(cr, d.colour);
       rectangle(cr, r);
       cairo_stroke(cr);
@@ -188,20 +192,19 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       break;
     case DrawingTool::DateRange:
       setArgb(cr, d.colour, 0.14);
-      rectangle(cr, {r.left, 0, r.right, v.height});
-      cairo_fill(cr);
+      fillBox(cr, pixels, {r.left, 0, r.right, v.height});
       setArgb(cr, d.colour);
-      strokeLine(cr, r.left, 0, r.left, v.height);
-      strokeLine(cr, r.right, 0, r.right, v.height);
+      strokeLine(cr, pixels, r.left, 0, r.left, v.height);
+      strokeLine(cr, pixels, r.right, 0, r.right, v.height);
       anchor = {r.centreX(), v.height - 28};
       break;
     case DrawingTool::AngleRuler: {
       setArgb(cr, d.colour);
-      strokeLine(cr, s[0].x, s[0].y, s[1].x, s[1].y);
+      strokeLine(cr, pixels, s[0].x, s[0].y, s[1].x, s[1].y);
       angle = std::atan2(s[0].y - s[1].y, s[1].x - s[0].x);
       setArgb(cr, d.colour, 0.65);
       cairo_set_line_width(cr, 0.75);
-      paintStyledLine(cr, s[0], {s[1].x, s[0].y}, FibLineStyle::Dashed, v.width, v.height);
+      paintStyledLine(cr, s[0], {s[1].x, s[0].y}, FibLineStyle::Dashed, v.width, v.height, pixels);
       const double radius = std::min(std::hypot(s[1].x - s[0].x, s[1].y - s[0].y) / 3, 28.0);
       setArgb(cr, d.colour);
       cairo_set_line_width(cr, 0.9);
@@ -221,7 +224,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
 }
 
 void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                      const DrawingRecord& d, std::span<const Offset> s) {
+                      const DrawingRecord& d, std::span<const Offset> s, PixelLayer* pixels) {
   if (s.size() < 2 || !finitePoint(s[0]) || !finitePoint(s[1])) return;
   const auto& v = view.viewport;
   const Box r = spanned(s[0], s[1]);
@@ -229,8 +232,7 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
       measureDrawing(d.points[0], d.points[1], v, std::optional(view.candleVolumes));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   setArgb(cr, d.colour, 0.18);
-  rectangle(cr, r);
-  cairo_fill(cr);
+  fillBox(cr, pixels, r);
   setArgb(cr, d.colour);
   cairo_set_line_width(cr, 0.8);
   rectangle(cr, r);
@@ -239,8 +241,10 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   for (std::size_t i = 0; i < 2; ++i) {
     setArgb(cr, d.colour, 0.7);
     cairo_set_line_width(cr, 0.8);
-    paintStyledLine(cr, {0, s[i].y}, {v.width, s[i].y}, FibLineStyle::Dashed, v.width, v.height);
-    paintStyledLine(cr, {s[i].x, 0}, {s[i].x, v.height}, FibLineStyle::Dashed, v.width, v.height);
+    paintStyledLine(cr, {0, s[i].y}, {v.width, s[i].y}, FibLineStyle::Dashed, v.width, v.height,
+                    pixels);
+    paintStyledLine(cr, {s[i].x, 0}, {s[i].x, v.height}, FibLineStyle::Dashed, v.width, v.height,
+                    pixels);
     setArgb(cr, d.colour);
     ring(cr, s[i], 4);
     cairo_fill(cr);
@@ -274,7 +278,7 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
 }
 
 void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                    const DrawingRecord& d, std::span<const Offset> s) {
+                    const DrawingRecord& d, std::span<const Offset> s, PixelLayer* pixels) {
   if (s.size() < 2) return;
   const auto& v = view.viewport;
   const FibonacciSettings fallback;
@@ -291,11 +295,12 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
     for (const auto& seg : segments) heights.push_back(seg.a.y);
     std::sort(heights.begin(), heights.end());
     setArgb(cr, settings.backgroundColor, settings.backgroundOpacity);
+    std::vector<RectArgs> bands;
     for (std::size_t i = 0; i + 1 < heights.size(); ++i)
       if (std::isfinite(heights[i]) && std::isfinite(heights[i + 1]))
-        cairo_rectangle(cr, segments[0].a.x, heights[i], segments[0].b.x - segments[0].a.x,
-                        heights[i + 1] - heights[i]);
-    cairo_fill(cr);
+        bands.push_back({segments[0].a.x, heights[i], segments[0].b.x - segments[0].a.x,
+                         heights[i + 1] - heights[i]});
+    fillRectangles(cr, pixels, bands);
   }
 
   TextLook look;
@@ -309,7 +314,7 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
     const FibonacciLevel& level = *levels[i];
     const Argb colour = settings.oneColor ? d.colour : level.colour;
     setArgb(cr, colour, settings.opacity);
-    paintStyledLine(cr, seg.a, seg.b, settings.style, v.width, v.height);
+    paintStyledLine(cr, seg.a, seg.b, settings.style, v.width, v.height, pixels);
     const double y = seg.a.y;
     if (!(y >= 0 && y <= v.height)) continue;
     const double price = p1 + (p0 - p1) * level.ratio;
@@ -328,7 +333,7 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
   if (settings.trend && finitePoint(s[0]) && finitePoint(s[1])) {
     setArgb(cr, d.colour, settings.opacity);
     cairo_set_line_width(cr, fibTrendLineWidth(settings.width));
-    paintStyledLine(cr, s[0], s[1], FibLineStyle::Dashed, v.width, v.height);
+    paintStyledLine(cr, s[0], s[1], FibLineStyle::Dashed, v.width, v.height, pixels);
   }
 }
 

@@ -177,6 +177,46 @@ TEST(DrawingLayerPaint, CullingAndReach) {
   EXPECT_EQ(paintedPixels(fib.paintBare(text)), 0) << "wholly left and not extended";
 }
 
+TEST(DrawingLayerPaint, LongPensAndChannelsOnAnImageLookAsCairoDrawsThem) {
+  // An ARGB32 image takes the layer's own pixel writing; an RGB24 one is left to Cairo.
+  drawings::paint::DrawingText text("DejaVu Sans");
+  Scene s;
+  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
+  for (int i = 0; i <= 150; ++i)
+    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
+  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
+  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(300 - i * 3, 20 + i * 1.5));
+  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  s.view.drawings = s.list;
+  const auto painted = [&](cairo_format_t format) {
+    cairo_surface_t* surface = cairo_image_surface_create(format, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.06, 0.08, 0.09);
+    cairo_paint(cr);
+    drawings::paint::paintDrawingLayer(cr, s.view, text);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return Image(surface);
+  };
+  const Image ours = painted(CAIRO_FORMAT_ARGB32), cairos = painted(CAIRO_FORMAT_RGB24);
+  int worst = 0;
+  long differing = 0, inked = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      int d = 0;
+      for (int shift : {0, 8, 16})
+        d = std::max(d, std::abs(int((ours.at(x, y) >> shift) & 0xFF) -
+                                 int((cairos.at(x, y) >> shift) & 0xFF)));
+      worst = std::max(worst, d);
+      differing += d > 0;
+      inked += (cairos.at(x, y) & 0xFFFFFF) != 0x0F1417;
+    }
+  // Edge pixels' shading only (the tolerance of the layer's strokes), the strokes whole.
+  EXPECT_LE(worst, 96);
+  EXPECT_GT(inked, 3000);
+  EXPECT_LT(differing, inked / 2);
+}
+
 TEST(DrawingLayerPaint, FillsAndHandles) {
   drawings::paint::DrawingText text("DejaVu Sans");
   Scene s;

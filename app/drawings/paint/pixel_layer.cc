@@ -1,0 +1,718 @@
+#include "drawings/paint/pixel_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace drawings::paint {
+namespace {
+
+constexpr std::uint32_t kPairMask = 0x00FF00FFu;
+
+// x * a / 255 on the two channels in bits 0-7 and 16-23, rounded with `half` as the two
+// blends Cairo uses do (0x80 in pixman's, 0x7F in Cairo's own fills of an opaque colour).
+inline std::uint32_t multiplyPair(std::uint32_t pair, std::uint32_t a, std::uint32_t half) {
+  const std::uint32_t t = (pair & kPairMask) * a + half;
+  return ((t + ((t >> 8) & kPairMask)) >> 8) & kPairMask;
+}
+inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_t half) {
+  return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
+}
+
+// Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
+inline long toFixed(double v) {
+  return static_cast<long>(std::nearbyint(std::clamp(v, -1e7, 1e7) * 256));
+}
+
+// Floor and ceiling as whole pixels, clamped to [low, high], without a library call each (the
+// baseline processor has no rounding instruction); not a number gives low.
+inline int floorTo(double v, int low, int high) {
+  if (!(v >= low)) return low;
+  if (v >= high) return high;
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+inline int ceilTo(double v, int low, int high) {
+  if (!(v > low)) return low;
+  if (v >= high) return high;
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
+// What a stroke of half width `half` covers of a pixel whose centre lies `distance` from its
+// spine: the overlap of the stroke's profile with the pixel across it.
+inline double strokeCoverage(double distance, double half) {
+  return std::clamp(std::min(0.5, distance + half) - std::max(-0.5, distance - half), 0.0, 1.0);
+}
+
+// Without the library's overflow care, which points on a layer do not need.
+inline double distanceBetween(Offset a, Offset b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+struct Box {
+  long x0, y0, x1, y1;
+};
+
+struct Cell {
+  long x, covered, uncovered;
+};
+
+// A stroke's coverage, kept clear between strokes so one touches only its own pixels.
+struct CoverageBuffer {
+  std::vector<std::uint8_t> values;
+  std::vector<std::uint32_t> touched, sorted;  // the pixels with coverage, as indices in values
+  std::vector<std::uint32_t> rowStarts;
+  int width = 0, height = 0;
+  void reset(int w, int h) {
+    if (w != width || h != height) {
+      width = w, height = h;
+      values.assign(static_cast<std::size_t>(w) * h, 0);
+    }
+    touched.clear();
+  }
+};
+thread_local CoverageBuffer coverage;
+
+// Both of Cairo's blends are, per channel, what lies under times `keep` / 255 (rounded with
+// `half`) plus `add`, at most 255: an opaque colour is Cairo's own fill (the colour, or a mix
+// with what lies under it, rounded with 0x7F), a translucent one pixman's (the colour times the
+// coverage, over what lies under it, rounded with 0x80).
+struct Mix {
+  std::uint32_t add, keep, half;
+};
+inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
+  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
+  const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
+  return {s, 255 - (s >> 24), 0x80};
+}
+
+inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
+#if defined(__SSE2__)
+  __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
+  v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(m.keep))),
+                    _mm_set1_epi16(static_cast<short>(m.half)));
+  v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+      _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(m.add)))));
+#else
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t t = ((d >> shift) & 0xFF) * m.keep + m.half;
+    out |= std::min(255u, ((t + (t >> 8)) >> 8) + ((m.add >> shift) & 0xFF)) << shift;
+  }
+  return out;
+#endif
+}
+
+inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned coverage) {
+  if (coverage == 0) return d;
+  if ((pixel >> 24) == 0xFF && coverage >= 255) return pixel;
+  return mixPixel(d, mixOf(pixel, coverage));
+}
+
+// The mixes of one colour at every coverage, for shapes whose pixels each have their own.
+struct Mixes {
+  Mix at[256];
+  explicit Mixes(std::uint32_t pixel) {
+    for (unsigned c = 0; c < 256; ++c) at[c] = mixOf(pixel, c);
+    // Whole coverage of an opaque colour is the colour: nothing of what lies under it is kept.
+    if ((pixel >> 24) == 0xFF) at[255] = {pixel, 0, 0};
+  }
+  std::uint32_t blend(std::uint32_t d, unsigned coverage) const {
+    return coverage ? mixPixel(d, at[coverage]) : d;
+  }
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has the wider lanes (checked once, at run time).
+__attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count, const Mix& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
+  const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
+  const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m256i*>(pixels + i);
+    const __m256i d = _mm256_loadu_si256(at);
+    // Unpacking and packing work within each 128-bit half, so the pixels keep their places.
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
+    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
+  }
+  return i;
+}
+// Before main, the processor model may not be read yet: read it first.
+const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+// The mix over a run of pixels, four at a time in 16-bit lanes where the processor has them.
+void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
+  int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes && count >= 8) i = mixRowWide(pixels, count, m);
+#endif
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(static_cast<short>(m.keep));
+  const __m128i h = _mm_set1_epi16(static_cast<short>(m.half));
+  const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
+  const auto scaled = [&](__m128i v) {
+    v = _mm_add_epi16(_mm_mullo_epi16(v, k), h);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(pixels + i);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i mixed =
+        _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(at, _mm_adds_epu8(mixed, c));
+  }
+#endif
+  for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
+}
+
+}  // namespace
+
+std::uint32_t PixelLayer::sourcePixel(double red, double green, double blue, double alpha) {
+  const auto toShort = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5);
+  };
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  return (toShort(a) >> 8) << 24 | (toShort(std::clamp(red, 0.0, 1.0) * a) >> 8) << 16 |
+         (toShort(std::clamp(green, 0.0, 1.0) * a) >> 8) << 8 |
+         (toShort(std::clamp(blue, 0.0, 1.0) * a) >> 8);
+}
+
+std::uint32_t PixelLayer::blend(std::uint32_t d, std::uint32_t pixel, unsigned coverage) {
+  return blendPixel(d, pixel, coverage);
+}
+
+std::optional<PixelLayer> PixelLayer::onTarget(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return std::nullopt;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  double sx = 1, sy = 1, ox = 0, oy = 0;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  cairo_surface_get_device_offset(target, &ox, &oy);
+  const double scale = m.xx * sx;
+  const double x0 = m.x0 * sx + ox, y0 = m.y0 * sy + oy;
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+  if (m.xy != 0 || m.yx != 0 || !(scale > 0) || m.yy * sy != scale || !whole(x0) || !whole(y0))
+    return std::nullopt;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+  double edges[4] = {0, 0, 0, 0};
+  if (one) {
+    const auto& r = list->rectangles[0];
+    edges[0] = r.x * scale + x0, edges[1] = r.y * scale + y0;
+    edges[2] = (r.x + r.width) * scale + x0, edges[3] = (r.y + r.height) * scale + y0;
+  }
+  cairo_rectangle_list_destroy(list);
+  // A clip off the pixel grid is a mask in Cairo, not a bound.
+  if (!one || !std::all_of(std::begin(edges), std::end(edges), whole)) return std::nullopt;
+  PixelLayer layer;
+  layer.surface_ = target;
+  cairo_surface_flush(target);
+  layer.data_ = cairo_image_surface_get_data(target);
+  layer.stride_ = cairo_image_surface_get_stride(target);
+  layer.scale_ = scale;
+  layer.originX_ = std::round(x0), layer.originY_ = std::round(y0);
+  layer.matrix_ = m;
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  layer.left_ = std::clamp(static_cast<int>(std::lround(edges[0])), 0, w);
+  layer.top_ = std::clamp(static_cast<int>(std::lround(edges[1])), 0, h);
+  layer.right_ = std::clamp(static_cast<int>(std::lround(edges[2])), layer.left_, w);
+  layer.bottom_ = std::clamp(static_cast<int>(std::lround(edges[3])), layer.top_, h);
+  if (!layer.data_) return std::nullopt;
+  return layer;
+}
+
+bool PixelLayer::ready(cairo_t* cr, std::uint32_t& pixel) const {
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != surface_ ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != matrix_.xx || m.yy != matrix_.yy || m.xy != matrix_.xy || m.yx != matrix_.yx ||
+      m.x0 != matrix_.x0 || m.y0 != matrix_.y0)
+    return false;
+  double r = 0, g = 0, b = 0, a = 0;
+  if (cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) != CAIRO_STATUS_SUCCESS)
+    return false;
+  pixel = sourcePixel(r, g, b, a);
+  cairo_new_path(cr);
+  cairo_surface_flush(surface_);
+  return true;
+}
+
+void PixelLayer::blendRun(int row, int from, int to, std::uint32_t pixel, unsigned coverage) {
+  if (coverage == 0 || from >= to) return;
+  auto* p =
+      reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) + from;
+  if ((pixel >> 24) == 0xFF && coverage >= 255) {
+    std::fill(p, p + (to - from), pixel);
+    return;
+  }
+  mixRow(p, to - from, mixOf(pixel, coverage));
+}
+
+void PixelLayer::markDirty(int left, int top, int right, int bottom) {
+  if (right > left && bottom > top) cairo_surface_mark_dirty(surface_);
+}
+
+bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
+  std::uint32_t pixel = 0;
+  if (!ready(cr, pixel)) return false;
+  // The boxes Cairo makes of the rectangles' paths: the corner to the nearest 1/256 of a
+  // pixel, the far corner that plus the size, each cut to the clip.
+  std::vector<Box> boxes;
+  boxes.reserve(rects.size());
+  for (const auto& r : rects) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+        !std::isfinite(r.height))
+      continue;
+    const long ax = toFixed(toX(r.x)), ay = toFixed(toY(r.y));
+    const long bx = ax + toFixed(r.width * scale_), by = ay + toFixed(r.height * scale_);
+    Box b{std::max(std::min(ax, bx), left_ * 256L), std::max(std::min(ay, by), top_ * 256L),
+          std::min(std::max(ax, bx), right_ * 256L), std::min(std::max(ay, by), bottom_ * 256L)};
+    if (b.x1 > b.x0 && b.y1 > b.y0) boxes.push_back(b);
+  }
+  if (boxes.empty()) return true;
+  // Cairo fills overlapping boxes as their union; ours are summed, so those go to Cairo. Sorted
+  // along the longer extent, each box is compared only with those that start within it there.
+  long left = boxes[0].x0, top = boxes[0].y0, right = boxes[0].x1, bottom = boxes[0].y1;
+  for (const auto& b : boxes)
+    left = std::min(left, b.x0), top = std::min(top, b.y0), right = std::max(right, b.x1),
+    bottom = std::max(bottom, b.y1);
+  const bool across = right - left >= bottom - top;
+  const auto start0 = [across](const Box& b) { return across ? b.x0 : b.y0; };
+  const auto end0 = [across](const Box& b) { return across ? b.x1 : b.y1; };
+  const auto start1 = [across](const Box& b) { return across ? b.y0 : b.x0; };
+  const auto end1 = [across](const Box& b) { return across ? b.y1 : b.x1; };
+  std::sort(boxes.begin(), boxes.end(),
+            [&](const Box& a, const Box& b) { return start0(a) < start0(b); });
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size() && start0(boxes[j]) < end0(boxes[i]); ++j)
+      if (start1(boxes[j]) < end1(boxes[i]) && start1(boxes[i]) < end1(boxes[j])) return false;
+  if (across)
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+
+  // Row by row, each box adds its area in the row's pixels (in 1/65536) at its two edges, and
+  // the sums become coverage as Cairo's rectangle scan conversion makes it. Rows that no box
+  // starts or ends in are alike: their spans are made once.
+  const long firstRow = boxes.front().y0 >> 8;
+  long lastRow = 0;
+  for (const auto& b : boxes) lastRow = std::max(lastRow, (b.y1 - 1) >> 8);
+  struct Span {
+    long from, to;
+    unsigned coverage;
+  };
+  std::vector<Cell> cells;
+  std::vector<Span> spans;
+  const auto alpha = [](long area) {
+    const long c = area >> 8;
+    return static_cast<unsigned>(c - (c >> 8));
+  };
+  std::size_t start = 0;
+  for (long y = firstRow; y <= lastRow;) {
+    // In order of their tops, so the ones passed over here are done.
+    while (start < boxes.size() && boxes[start].y1 <= y * 256) ++start;
+    cells.clear();
+    long next = lastRow + 1;  // the next row a box starts or ends in
+    for (std::size_t k = start; k < boxes.size(); ++k) {
+      const Box& b = boxes[k];
+      if (b.y0 >= (y + 1) * 256) {
+        next = std::min(next, b.y0 >> 8);
+        break;
+      }
+      if (b.y1 <= y * 256) continue;
+      long height = (b.y1 >> 8) == y ? (b.y1 & 255) : 256;
+      if ((b.y0 >> 8) == y) height -= b.y0 & 255;
+      next = std::min(next, (b.y0 >> 8) == y && height < 256 ? y + 1 : b.y1 >> 8);
+      if (height <= 0) continue;
+      const long lf = b.x0 & 255, rf = b.x1 & 255;
+      cells.push_back({b.x0 >> 8, (256 - lf) * height, lf * height});
+      cells.push_back({b.x1 >> 8, -(256 - rf) * height, -rf * height});
+    }
+    next = std::max(next, y + 1);
+    spans.clear();
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+    long area = 0;
+    long x = cells.empty() ? 0 : cells.front().x;
+    for (std::size_t i = 0; i < cells.size();) {
+      const long cx = cells[i].x;
+      if (cx > x && alpha(area)) spans.push_back({x, cx, alpha(area)});
+      long covered = 0, uncovered = 0;
+      for (; i < cells.size() && cells[i].x == cx; ++i)
+        covered += cells[i].covered, uncovered += cells[i].uncovered;
+      if (cx < right_ && alpha(area + covered))
+        spans.push_back({cx, cx + 1, alpha(area + covered)});
+      area += covered + uncovered;
+      x = cx + 1;
+    }
+    for (; y < next; ++y) {
+      // Narrow spans (a box's edges, a vertical line) step from row to row, past the cache.
+      if (y + 4 < next)
+        for (const auto& sp : spans) __builtin_prefetch(data_ + (y + 4) * stride_ + sp.from * 4, 1);
+      for (const auto& sp : spans)
+        blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
+                 sp.coverage);
+    }
+  }
+  markDirty(left_, top_, right_, bottom_);
+  return true;
+}
+
+bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
+  std::uint32_t pixel = 0;
+  if (!ready(cr, pixel)) return false;
+  const double half = cairo_get_line_width(cr) * scale_ / 2;
+  if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
+  const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
+  const Mixes mixes(pixel);
+
+  // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
+  // four levels in 255); the last entry, beyond reach, is none.
+  constexpr double kSteps = 32;
+  std::uint8_t table[256];
+  const int entries = std::min(255, static_cast<int>(reach * kSteps) + 1);
+  for (int k = 0; k < entries; ++k)
+    table[k] = static_cast<std::uint8_t>(255 * strokeCoverage((k + 0.5) / kSteps, half) + 0.5);
+  table[entries] = 0;
+  const auto coverageAt = [&](double distance) {
+    return table[std::min(static_cast<int>(distance * kSteps), entries)];
+  };
+
+  // Consecutive finite points as pieces, repeats dropped; a piece of one point draws nothing,
+  // as Cairo's lone move does.
+  std::vector<std::vector<Offset>> pieces;
+  for (std::size_t i = 0; i < points.size();) {
+    std::vector<Offset> piece;
+    std::size_t finite = 0;
+    for (; i < points.size() && std::isfinite(points[i].x) && std::isfinite(points[i].y); ++i) {
+      const Offset q{toX(points[i].x), toY(points[i].y)};
+      ++finite;
+      if (piece.empty() || !(q == piece.back())) piece.push_back(q);
+    }
+    if (finite >= 2) pieces.push_back(std::move(piece));
+    if (finite == 0) ++i;
+  }
+  if (pieces.empty()) return true;
+
+  // A pixel within reach of a segment, by its distance to the segment (caps included).
+  struct Spine {
+    Offset a;
+    double dx, dy, inverseLength, inverseLength2;
+    double distance(double x, double y) const {
+      const double px = x - a.x, py = y - a.y;
+      const double t = (px * dx + py * dy) * inverseLength2;
+      if (t > 0 && t < 1) return std::fabs(px * dy - py * dx) * inverseLength;
+      const double ex = t <= 0 ? px : px - dx, ey = t <= 0 ? py : py - dy;
+      return std::sqrt(ex * ex + ey * ey);
+    }
+  };
+  const auto spineOf = [](Offset a, Offset b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    return Spine{a, dx, dy, length2 > 0 ? 1 / std::sqrt(length2) : 0,
+                 length2 > 0 ? 1 / length2 : 0};
+  };
+  // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
+  // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
+  const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
+                        auto&& prefetch) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const bool alongX = std::fabs(dx) >= std::fabs(dy);
+    const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
+    const double du = alongX ? dx : dy, dv = alongX ? dy : dx;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double slope = du != 0 ? dv / du : 0, cosine = length > 0 ? std::fabs(du) / length : 1;
+    const double spread = reach / cosine;
+    const int uMin = alongX ? left_ : top_, uMax = alongX ? right_ : bottom_;
+    const int vMin = alongX ? top_ : left_, vMax = alongX ? bottom_ : right_;
+    const double u0 = std::min(au, au + du) - (du >= 0 ? capBefore : capAfter);
+    const double u1 = std::max(au, au + du) + (du >= 0 ? capAfter : capBefore);
+    const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
+    for (int step = s0; step < s1; ++step) {
+      const double line = av + (step + 0.5 - au) * slope;
+      // Along a slanted line each step reaches pixels not in the cache: ask for those a few
+      // steps on.
+      if (step + 8 < s1) {
+        const int ahead = floorTo(line + 8 * slope, vMin, vMax - 1);
+        if (alongX)
+          prefetch(ahead, step + 8);
+        else
+          prefetch(step + 8, ahead);
+      }
+      const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
+      const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
+      for (int t = t0; t <= t1; ++t) {
+        if (alongX)
+          visit(t, step);
+        else
+          visit(step, t);
+      }
+    }
+  };
+
+  // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
+  const auto blendAt = [&](const Spine& spine, int row, int column) {
+    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+    if (!v) return;
+    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+              column;
+    *p = mixes.blend(*p, v);
+  };
+  const auto prefetchAt = [&](int row, int column) {
+    __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
+  };
+
+  // Pieces of one segment each, apart from one another by more than the stroke covers (a
+  // channel's lines, a trend line), are capsules no pixel of which another touches: blended as
+  // they are walked.
+  bool apart = pieces.size() <= 8;
+  for (std::size_t i = 0; apart && i < pieces.size(); ++i) {
+    apart = pieces[i].size() <= 2;
+    for (std::size_t j = 0; apart && j < i; ++j) {
+      const auto& p = pieces[i];
+      const auto& q = pieces[j];
+      const Spine sp = spineOf(p.front(), p.back()), sq = spineOf(q.front(), q.back());
+      const double gap =
+          std::min({sp.distance(q.front().x, q.front().y), sp.distance(q.back().x, q.back().y),
+                    sq.distance(p.front().x, p.front().y), sq.distance(p.back().x, p.back().y)});
+      // Crossing segments have a gap of their own below that.
+      const auto side = [](const Spine& s, Offset o) {
+        return (o.x - s.a.x) * s.dy - (o.y - s.a.y) * s.dx;
+      };
+      const bool crossing = side(sp, q.front()) * side(sp, q.back()) <= 0 &&
+                            side(sq, p.front()) * side(sq, p.back()) <= 0;
+      apart = !crossing && gap > 2 * reach + 1;
+    }
+  }
+  if (apart) {
+    for (const auto& piece : pieces) {
+      const Spine spine = spineOf(piece.front(), piece.back());
+      walk(
+          piece.front(), piece.back(), reach, reach,
+          [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+    }
+    markDirty(left_, top_, right_, bottom_);
+    return true;
+  }
+
+  // Else each segment's coverage goes into a buffer, the most of it where they meet, and every
+  // pixel is blended once from there (so a translucent pen does not darken where it crosses
+  // itself). A segment covers its steps from its start to its end; a cap or a join only where
+  // the piece ends, turns sharply or its walk changes axis, else the next segment's steps go
+  // on where this one's stop.
+  const int w = right_ - left_;
+  coverage.reset(w, bottom_ - top_);
+  const bool opaque = (pixel >> 24) == 0xFF;
+  const auto put = [&](const Spine& spine, int row, int column) {
+    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+    const auto at = static_cast<std::uint32_t>((row - top_) * w + (column - left_));
+    auto& value = coverage.values[at];
+    if (v <= value) return;
+    if (!value) coverage.touched.push_back(at);
+    value = v;
+  };
+  const auto ahead = [&](int row, int column) {
+    __builtin_prefetch(
+        coverage.values.data() + static_cast<std::size_t>(row - top_) * w + (column - left_), 1);
+  };
+  for (const auto& piece : pieces) {
+    const auto bend = [&](std::size_t k) {
+      if (k == 0 || k + 1 >= piece.size()) return true;
+      const double ax = piece[k].x - piece[k - 1].x, ay = piece[k].y - piece[k - 1].y;
+      const double bx = piece[k + 1].x - piece[k].x, by = piece[k + 1].y - piece[k].y;
+      const bool sameAxis = (std::fabs(ax) >= std::fabs(ay)) == (std::fabs(bx) >= std::fabs(by));
+      const double cosine =
+          (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+      return !sameAxis || cosine < 0.94;
+    };
+    if (piece.size() == 1) {
+      // Repeats of one point: a dot, as Cairo's round caps on a degenerate segment.
+      const Spine spine = spineOf(piece[0], piece[0]);
+      walk(
+          piece[0], piece[0], reach, reach, [&](int row, int column) { put(spine, row, column); },
+          ahead);
+      continue;
+    }
+    // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
+    // cap or sharp join own their pixels alone: blended as they are walked. (Where the stroke
+    // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
+    // colour, as Cairo's pieces did.)
+    std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
+    double along = 0;
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+      if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
+      if (bend(k)) bends.push_back(along);
+    }
+    const double apartFromBends = 2 * reach + 1;
+    std::size_t nextBend = 0;
+    along = 0;
+    for (std::size_t k = 1; k < piece.size(); ++k) {
+      const Spine spine = spineOf(piece[k - 1], piece[k]);
+      const double from = along;
+      along += distanceBetween(piece[k - 1], piece[k]);
+      while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
+      const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
+      const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
+      if (!opaque || nearBend) {
+        walk(
+            piece[k - 1], piece[k], capBefore, capAfter,
+            [&](int row, int column) { put(spine, row, column); }, ahead);
+      } else {
+        walk(
+            piece[k - 1], piece[k], capBefore, capAfter,
+            [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+      }
+    }
+  }
+  // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.
+  auto& touched = coverage.touched;
+  if (touched.empty()) return true;
+  const int rows = bottom_ - top_;
+  auto& starts = coverage.rowStarts;
+  starts.assign(static_cast<std::size_t>(rows) + 1, 0);
+  for (const auto at : touched) ++starts[at / w + 1];
+  for (int r = 0; r < rows; ++r) starts[r + 1] += starts[r];
+  coverage.sorted.resize(touched.size());
+  for (const auto at : touched) coverage.sorted[starts[at / w]++] = at;
+  const auto address = [&](std::uint32_t at) {
+    const int row = static_cast<int>(at / w) + top_, column = static_cast<int>(at % w) + left_;
+    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+           column;
+  };
+  const auto& sorted = coverage.sorted;
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    // The pixels are mostly not in the cache; ask for those a few steps on while blending.
+    if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
+    auto* p = address(sorted[k]);
+    *p = mixes.blend(*p, coverage.values[sorted[k]]);
+    coverage.values[sorted[k]] = 0;
+  }
+  markDirty(left_, top_, right_, bottom_);
+  return true;
+}
+
+bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
+  const std::size_t n = corners.size();
+  if (n < 3) return false;
+  std::vector<Offset> p;
+  p.reserve(n);
+  for (const auto& c : corners) {
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+    p.push_back({toX(c.x), toY(c.y)});
+  }
+  // Turning one way all round; anything else is Cairo's to fill.
+  int sign = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Offset &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
+    const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const int s = (cross > 0) - (cross < 0);
+    if (s != 0 && sign != 0 && s != sign) return false;
+    if (s != 0) sign = s;
+  }
+  std::uint32_t pixel = 0;
+  if (!ready(cr, pixel)) return false;
+  const Mixes mixes(pixel);
+  double top = p[0].y, bottom = p[0].y;
+  for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+  const int r0 = floorTo((top), top_, bottom_);
+  const int r1 = ceilTo((bottom)-1, top_ - 1, bottom_ - 1);
+  // The edges that are not horizontal, as x = x0 + (y - y0) run, over y0 <= y < y1.
+  struct Edge {
+    double y0, y1, x0, run;
+  };
+  std::vector<Edge> edges;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Offset &a = p[i], &b = p[(i + 1) % n];
+    if (a.y == b.y) continue;
+    const Offset &low = a.y < b.y ? a : b, &high = a.y < b.y ? b : a;
+    edges.push_back({low.y, high.y, low.x, (high.x - low.x) / (high.y - low.y)});
+  }
+  // Each row sampled on four lines; across, the exact share of each line in the pixel.
+  constexpr int kLines = 4;
+  for (int r = r0; r <= r1; ++r) {
+    double lo[kLines], hi[kLines];
+    double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
+    for (int s = 0; s < kLines; ++s) {
+      const double y = r + (s + 0.5) / kLines;
+      lo[s] = INFINITY, hi[s] = -INFINITY;
+      for (const auto& e : edges) {
+        if (y < e.y0 || y >= e.y1) continue;
+        const double x = e.x0 + (y - e.y0) * e.run;
+        lo[s] = std::min(lo[s], x), hi[s] = std::max(hi[s], x);
+      }
+      lo[s] = std::max(lo[s], double(left_)), hi[s] = std::min(hi[s], double(right_));
+      if (!(lo[s] < hi[s])) lo[s] = INFINITY, hi[s] = -INFINITY;
+      minLo = std::min(minLo, lo[s]), maxHi = std::max(maxHi, hi[s]);
+      maxLo = std::max(maxLo, lo[s]), minHi = std::min(minHi, hi[s]);
+    }
+    if (!(minLo < maxHi)) continue;
+    const int c0 = static_cast<int>(std::floor(minLo)), c1 = static_cast<int>(std::ceil(maxHi));
+    // The pixels every line crosses whole.
+    int full0 = c1, full1 = c1;
+    if (maxLo < minHi) {
+      full0 = std::clamp(static_cast<int>(std::ceil(maxLo)), c0, c1);
+      full1 = std::clamp(static_cast<int>(std::floor(minHi)), full0, c1);
+    }
+    const auto partial = [&](int from, int to) {
+      auto* row =
+          reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+      for (int c = from; c < to; ++c) {
+        double share = 0;
+        for (int s = 0; s < kLines; ++s)
+          share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
+        row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
+      }
+    };
+    partial(c0, full0);
+    blendRun(r, full0, full1, pixel, 255);
+    partial(full1, c1);
+  }
+  markDirty(left_, r0, right_, r1 + 1);
+  return true;
+}
+
+void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects) {
+  if (pixels && pixels->fillRectangles(cr, rects)) return;
+  for (const auto& r : rects) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_fill(cr);
+}
+
+void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points) {
+  if (pixels && pixels->strokeRound(cr, points)) return;
+  polylinePath(cr, points);
+  cairo_stroke(cr);
+}
+
+void polylinePath(cairo_t* cr, std::span<const Offset> points) {
+  bool open = false;
+  for (const auto& p : points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      open = false;
+      continue;
+    }
+    if (open)
+      cairo_line_to(cr, p.x, p.y);
+    else
+      cairo_move_to(cr, p.x, p.y);
+    open = true;
+  }
+}
+
+}  // namespace drawings::paint

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing layer's heavy shapes written straight into an image surface's pixels: the
+// panel-wide bands and level lines, long pen strokes and channels cost Cairo's scan conversion
+// several times the pixels they touch. Rectangles come out exactly as Cairo fills them with the
+// coarse antialiasing (the same coverage and the same rounding in the blend); round strokes and
+// convex fills get coverage of their own that differs from Cairo's only in the shading of edge
+// pixels.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <cairo.h>
+
+#include "drawings/drawing_geometry.h"
+
+namespace drawings::paint {
+
+// A rectangle as given to cairo_rectangle.
+struct RectArgs {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+class PixelLayer {
+ public:
+  // The pixels of `cr`'s target where writing them draws what Cairo would: an ARGB32 image
+  // surface, a scale-only matrix with a whole-pixel offset, and a clip of one rectangle on
+  // whole pixels. Else none.
+  static std::optional<PixelLayer> onTarget(cairo_t* cr);
+
+  // Each call draws in `cr`'s current solid source and operator OVER, or returns false and
+  // draws nothing (another source or operator, a matrix moved since, overlapping rectangles).
+
+  // One fill of the rectangles, as cairo_fill of their path.
+  bool fillRectangles(cairo_t* cr, std::span<const RectArgs> rects);
+  // A polyline of the current line width with round caps and joins; a point that is not
+  // finite ends a piece, as a new sub-path would.
+  bool strokeRound(cairo_t* cr, std::span<const Offset> points);
+  // A convex polygon, its corners in order.
+  bool fillConvex(cairo_t* cr, std::span<const Offset> corners);
+
+  // Cairo's premultiplied pixel for a solid source, and the layer's blend of it at a coverage.
+  static std::uint32_t sourcePixel(double red, double green, double blue, double alpha);
+  static std::uint32_t blend(std::uint32_t destination, std::uint32_t pixel, unsigned coverage);
+
+ private:
+  PixelLayer() = default;
+  bool ready(cairo_t* cr, std::uint32_t& pixel) const;
+  double toX(double x) const { return x * scale_ + originX_; }
+  double toY(double y) const { return y * scale_ + originY_; }
+  void blendRun(int row, int from, int to, std::uint32_t pixel, unsigned coverage);
+  void markDirty(int left, int top, int right, int bottom);
+
+  cairo_surface_t* surface_ = nullptr;
+  unsigned char* data_ = nullptr;
+  int stride_ = 0;
+  double scale_ = 1, originX_ = 0, originY_ = 0;
+  cairo_matrix_t matrix_{};
+  // The pixels that may be written, [left, right) x [top, bottom).
+  int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+};
+
+// The rectangles as one fill, or the polyline stroked round: by the layer where it takes them,
+// else by Cairo with the same path.
+void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects);
+void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points);
+// Consecutive finite points as one path; a point that is not finite starts a new sub-path.
+void polylinePath(cairo_t* cr, std::span<const Offset> points);
+
+}  // namespace drawings::paint
