@@ -31,6 +31,8 @@ class PricePanelWidget : public Gtk::Box {
   void dataChanged();
   const paint::PricePanelFrame& frame() const { return frame_; }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
+  // The layer stack: the plot with the price axis on its right and the time axis under it.
+  Gtk::DrawingArea& layerStack() { return stack_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
