@@ -1,7 +1,8 @@
-// A sub-panel of My Charts shown alone, as a member meets it with the mouse and the keyboard:
-// "Open full screen" on the volume panel leaves that panel alone on the page, with the time axis
-// under its bars; Escape closes it and My Charts stays, with the keyboard back on the panel's
-// button; a second Escape goes home.
+// My Charts' panels as a member meets them with the mouse and the keyboard: "Open full screen"
+// on the volume panel leaves that panel alone on the page, with the time axis under its bars;
+// Escape closes it and My Charts stays, with the keyboard back on the panel's button; a second
+// Escape goes home. The coin tabs bar stands over the chart from a 1000-pixel window on, the
+// watch list beside the chart or not.
 
 #include "e2e/walk.h"
 
@@ -106,6 +107,38 @@ TEST_F(SubPanelFullScreenWalk, EscapeClosesThePanelShownAloneBeforeItLeavesMyCha
               user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Back", 2s))
       << "the second Escape does not go home; showing:\n"
       << user().describeShowing();
+}
+
+TEST_F(SubPanelFullScreenWalk, TheCoinTabsBarStandsFromAThousandPixels) {
+  if (!startAtMyCharts()) return;
+  // The coin's chip in the tabs bar, besides the header's coin picker of the same name.
+  const auto coinButtons = [this] {
+    int n = 0;
+    for (auto& element : user().showing())
+      n += element.role() == ATSPI_ROLE_PUSH_BUTTON && element.name() == "BTC/USDT";
+    return n;
+  };
+  const auto waitForCoinButtons = [&](int count) {
+    for (int i = 0; i < 30 && coinButtons() != count; ++i) user().settle(100ms);
+    return coinButtons();
+  };
+  const struct {
+    int width;
+    bool tabsBar;
+  } cases[] = {{1100, true}, {999, false}, {1000, true}, {1279, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    ASSERT_TRUE(run_->resizeWindow(c.width, 720)) << "the window did not take the size";
+    EXPECT_EQ(waitForCoinButtons(c.tabsBar ? 2 : 1), c.tabsBar ? 2 : 1)
+        << (c.tabsBar ? "no coin tabs bar" : "a coin tabs bar") << "; showing:\n"
+        << user().describeShowing();
+    if (c.tabsBar) {
+      EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+    }
+  }
+  seePage("my_charts_tabs_1279.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Back", 5s)) << user().describeShowing();
 }
 
 }  // namespace
