@@ -128,12 +128,8 @@ CandleLayerView buildCandleLayerView(const CandleLayerInputs& in, const PanelGeo
                                       g.reservedRight - g.labelWidth);
     view.priceLabels.push_back({label.text, y, label.fontSize});
   }
-  const int interval = std::max(1, in.timeLabelInterval);
-  for (int i = first - first % interval; i <= last; i += interval) {
-    if (i < first) continue;
-    if (auto label = timeAxisLabel(in.timeAxis, n, i))
-      view.timeLabels.push_back({label->text, label->centreX, label->fontSize});
-  }
+  for (auto& label : timeAxisLabels(in.timeAxis, n, first, last, in.timeLabelInterval))
+    view.timeLabels.push_back({std::move(label.text), label.centreX, label.fontSize});
   (void)text;
   return view;
 }
@@ -197,8 +193,8 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
   const double boxLeft = g.width - g.labelWidth;
   for (const auto& label : view.priceLabels) {
     const double h = text.measure(label.text, label.fontSize).height;
-    text.drawIn(cr, label.text, label.fontSize, 400, boxLeft, label.position - h / 2, g.labelWidth,
-                h, TextAlign::Start);
+    text.drawIn(cr, label.text, label.fontSize, 400, boxLeft,
+                axisLabelTop(label.position, h, g.plotHeight()), g.labelWidth, h, TextAlign::Start);
   }
   for (const auto& label : view.timeLabels) {
     const auto size = text.measure(label.text, label.fontSize);

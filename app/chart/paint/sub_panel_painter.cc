@@ -25,13 +25,13 @@ double SubPanelFrame::indexAt(double x) const {
 
 double SubPanelFrame::yOf(double value, double top, double bottom) const {
   const double span = top - bottom;
-  if (!(span > 0)) return height / 2;
-  return (top - value) / span * height;
+  if (!(span > 0)) return plotHeight() / 2;
+  return (top - value) / span * plotHeight();
 }
 
 double SubPanelFrame::valueAt(double y, double top, double bottom) const {
-  if (!(height > 0)) return bottom;
-  return top - y / height * (top - bottom);
+  if (!(plotHeight() > 0)) return bottom;
+  return top - y / plotHeight() * (top - bottom);
 }
 
 namespace {
@@ -64,7 +64,7 @@ void fillToZero(cairo_t* cr, std::span<const double> values, const SubPanel& pan
   const double zeroY = f.yOf(0, panel.top, panel.bottom);
   setColour(cr, colour);
   cairo_save(cr);
-  cairo_rectangle(cr, 0, above ? 0 : zeroY, f.width, above ? zeroY : f.height - zeroY);
+  cairo_rectangle(cr, 0, above ? 0 : zeroY, f.width, above ? zeroY : f.plotHeight() - zeroY);
   cairo_clip(cr);
   int runStart = -1;
   for (int i = first; i <= last + 1; ++i) {
@@ -94,7 +94,7 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
   setColour(cr, style.background);
   cairo_paint(cr);
   const double plot = f.plotWidth();
-  if (!(plot > 0) || !(f.height > 0)) return;
+  if (!(plot > 0) || !(f.plotHeight() > 0)) return;
   const auto labels = labelValues(panel.bottom, panel.top, o.labelStep);
 
   if (o.grid) {
@@ -109,12 +109,12 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
   }
 
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, plot, f.height);
+  cairo_rectangle(cr, 0, 0, plot, f.plotHeight());
   cairo_clip(cr);
   for (const auto& band : o.timeBands) {
     const double x0 = f.xOf(band.from), x1 = f.xOf(band.to);
     setColour(cr, band.colour, 0.12);
-    cairo_rectangle(cr, std::min(x0, x1), 0, std::fabs(x1 - x0), f.height);
+    cairo_rectangle(cr, std::min(x0, x1), 0, std::fabs(x1 - x0), f.plotHeight());
     cairo_fill(cr);
     setColour(cr, band.colour, 0.85);
     cairo_set_line_width(cr, 1);
@@ -122,7 +122,7 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
     cairo_set_dash(cr, dash, 2, 0);
     for (double x : {x0, x1}) {
       cairo_move_to(cr, std::round(x) + 0.5, 0);
-      cairo_line_to(cr, std::round(x) + 0.5, f.height);
+      cairo_line_to(cr, std::round(x) + 0.5, f.plotHeight());
     }
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -250,9 +250,17 @@ void paintSubPanelChart(cairo_t* cr, const SubPanel& panel, const SubPanelFrame&
   for (double v : labels) {
     if (isCrowdedPriceLabel(axis, v)) continue;
     const auto label = o.valueFormatter ? o.valueFormatter(v) : values::formatQuantity(v);
-    const double y = f.yOf(v, panel.top, panel.bottom);
-    text.drawIn(cr, label, font, 400, plot + f.rightPadding, y - 8, f.labelWidth, 16,
+    // Inside the plot: the labels at the scale's ends are not cut by its edges.
+    const double top = axisLabelTop(f.yOf(v, panel.top, panel.bottom), 16, f.plotHeight());
+    text.drawIn(cr, label, font, 400, plot + f.rightPadding, top, f.labelWidth, 16,
                 TextAlign::Start);
+  }
+
+  // The time axis of a panel shown alone, as the price panel draws it.
+  for (const auto& label : f.timeLabels) {
+    const auto size = text.measure(label.text, label.fontSize);
+    text.draw(cr, label.text, label.fontSize, 400, label.centreX - size.width / 2,
+              f.plotHeight() + (f.timeAxisHeight - size.height) / 2);
   }
 }
 
@@ -265,7 +273,7 @@ void paintSubPanelPointer(cairo_t* cr, const SubPanelFrame& f, const ChartStyle&
   const double dash[] = {2, 3};
   cairo_set_dash(cr, dash, 2, 0);
   cairo_move_to(cr, x, 0);
-  cairo_line_to(cr, x, f.height);
+  cairo_line_to(cr, x, f.plotHeight());
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
 }
@@ -275,9 +283,13 @@ std::size_t subPanelBandKey(const SubPanel& p, const SubPanelFrame& f, std::size
   const auto mix = [&key](auto v) {
     key ^= std::hash<decltype(v)>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
   };
-  for (double v : {f.width, f.height, f.labelWidth, f.rightPadding, f.xMin, f.xMax, f.scale,
-                   f.translationX, f.lineWidth, f.barWidth, p.top, p.bottom})
+  for (double v : {f.width, f.height, f.timeAxisHeight, f.labelWidth, f.rightPadding, f.xMin,
+                   f.xMax, f.scale, f.translationX, f.lineWidth, f.barWidth, p.top, p.bottom})
     mix(v);
+  for (const auto& label : f.timeLabels) {
+    mix(label.text);
+    mix(label.centreX);
+  }
   mix(f.firstVisible);
   mix(f.lastVisible);
   for (const auto s : p.series) {
@@ -310,7 +322,7 @@ void paintSubPanelValueTag(cairo_t* cr, const std::string& label, double y, cons
   cairo_line_to(cr, std::max(0.0, f.width - w), std::round(y) + 0.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  const auto box = pointerTagBox(y, f.height, font);
+  const auto box = pointerTagBox(y, f.plotHeight(), font);
   setColour(cr, style.tag);
   const double x = f.width - w, r = 2;
   cairo_new_sub_path(cr);

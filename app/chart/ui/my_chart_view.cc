@@ -59,6 +59,14 @@ MyChartView::MyChartView(std::shared_ptr<MyChartState> state, texts::Language la
   watchLayout_.pack_start(watchRow_, Gtk::PACK_EXPAND_WIDGET);
 
   signal_size_allocate().connect([this](Gtk::Allocation&) { measure(); });
+  // Escape from a control in the chart first closes a sub-panel shown alone (the card's and the
+  // page's own Escape come after it).
+  add_events(Gdk::KEY_PRESS_MASK);
+  signal_key_press_event().connect(
+      [this](GdkEventKey* event) {
+        return event->keyval == GDK_KEY_Escape && closeFullScreenPanel();
+      },
+      false);
   changes_ = state_->observe([this] { stateChanged(); });
   placeBody(WatchListHostForm::BodyOnly);
   stateChanged();
@@ -85,6 +93,8 @@ void MyChartView::placeHeader(bool inPanel) {
     column_.reorder_child(headerBlock_, tabBar_ ? 1 : 0);
   }
 }
+
+bool MyChartView::closeFullScreenPanel() { return panel_ && panel_->closeFullScreen(); }
 
 void MyChartView::stateChanged() {
   if (notice_) notice_->refresh();
@@ -160,8 +170,10 @@ void MyChartView::measure() {
 }
 
 void MyChartView::placeTabBar() {
-  const double width = column_.get_allocated_width();
-  const bool wanted = width >= kWatchListHostWidth && !visibleTabKeys(*state_).empty();
+  // Where the host's form is chosen, by the width given to the whole chart (the watch list
+  // beside the chart included), not by the chart column left beside the list.
+  const bool wanted =
+      hostForm_ == WatchListHostForm::WatchLayout && !visibleTabKeys(*state_).empty();
   if (wanted == static_cast<bool>(tabBar_)) return;
   // Not inside the allocation: the widget tree changes on the next turn.
   Glib::signal_idle().connect_once(sigc::track_obj(

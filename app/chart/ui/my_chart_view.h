@@ -40,6 +40,9 @@ class MyChartView : public Gtk::Box {
   CoinTabBar* tabBar() { return tabBar_.get(); }
   // The watch panel while it stands beside the chart; it holds its streams until it goes.
   WatchListPanel* watchPanel() { return watchPanel_.get(); }
+  // Escape's first step: back to all panels when a sub-panel is shown alone; false when none
+  // is, and Escape goes on to leave the page.
+  bool closeFullScreenPanel();
 
  private:
   void stateChanged();
@@ -61,7 +64,7 @@ class MyChartView : public Gtk::Box {
   bool placed_ = false;
   bool placedWatchPanelShown_ = true;
   bool headerInPanel_ = false;
-  // The tabs bar (on a chart 1000 px wide with tabs) over the body, which holds the header in
+  // The tabs bar (in the watch-list layout, with tabs) over the body, which holds the header in
   // its panel column; the header stands over the body only while no panels show.
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
   // The exported image shows the column: header, tabs bar and panels.

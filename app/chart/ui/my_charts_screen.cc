@@ -161,8 +161,11 @@ MyChartsScreen::MyChartsScreen(common::ui::AppScope& scope, std::function<void()
   // from ever entering its controls.
   add_events(Gdk::KEY_PRESS_MASK);
   signal_key_press_event().connect(
-      [onBack](GdkEventKey* event) {
-        if (event->keyval != GDK_KEY_Escape || !onBack) return false;
+      [this, onBack](GdkEventKey* event) {
+        if (event->keyval != GDK_KEY_Escape) return false;
+        // A sub-panel shown alone closes first; only the next Escape leaves the page.
+        if (view_->closeFullScreenPanel()) return true;
+        if (!onBack) return false;
         onBack();
         return true;
       },

@@ -1,6 +1,7 @@
 #pragma once
 // The My Charts page: the chart in its section form under a page header with a way back (the
-// back button or Escape), and the chart state it owns for its whole life. Also the card form
+// back button or Escape; Escape first closes a sub-panel shown alone), and the chart state it
+// owns for its whole life. Also the card form
 // as the home screen shows it until the dashboard's cards land.
 
 #include <memory>

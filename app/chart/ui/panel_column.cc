@@ -12,6 +12,8 @@
 #include "chart/ui/chart_theme.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/app_style.h"
+#include "common/ui/shell/layout_context.h"
 
 namespace chart::ui {
 
@@ -49,6 +51,30 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   fillBackdrop();
   themeChanged_ = ChartThemeWatch([this] { fillBackdrop(); });
   pricePanel_ = std::make_unique<PricePanelWidget>(state_, language_, modals);
+  // The pointer over the price panel points at a candle without a rebuild of the chart: the
+  // sub-panels' crosshairs and readings follow it here, after the panel's own handlers.
+  const auto followPointer = [this] {
+    const auto pointed = state_->viewport().pointedCandleIndex;
+    if (pointed == subPanelsPointed_) return;
+    subPanelsPointed_ = pointed;
+    // Built again (a reading may be its builder's own); a chart band whose contents did not
+    // change stays cached, so only the cursor band is painted.
+    for (auto& [id, slot] : slots_)
+      if (slot.panel) slot.panel->refresh();
+  };
+  auto& stack = pricePanel_->layerStack();
+  stack.signal_motion_notify_event().connect(
+      [followPointer](GdkEventMotion*) {
+        followPointer();
+        return false;
+      },
+      true);
+  const auto crossed = [followPointer](GdkEventCrossing*) {
+    followPointer();
+    return false;
+  };
+  stack.signal_enter_notify_event().connect(crossed, true);
+  stack.signal_leave_notify_event().connect(crossed, true);
   priceBox_.set_name("price-panel-box");
   priceBox_.pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
   column_.pack_start(priceBox_, Gtk::PACK_SHRINK);
@@ -161,6 +187,7 @@ SubPanelWidget* PanelColumn::subPanel(ChartIndicatorId id) {
 }
 
 void PanelColumn::stateChanged() {
+  subPanelsPointed_ = state_->viewport().pointedCandleIndex;
   // The live order-flow feeds follow the chart's symbol, panels and activity.
   market::fetchLargeTrades(*state_);
   market::startLiquidationFeed(*state_);
@@ -306,11 +333,23 @@ void PanelColumn::scrolled() {
 }
 
 void PanelColumn::toggleFullScreen(ChartIndicatorId id) {
-  const bool entering = state_->panels().fullScreenPanelId != id;
+  // A switch still waiting counts as made: a second one undoes it.
+  const auto current =
+      toggleIdle_.connected() ? fullScreenAfterToggle_ : state_->panels().fullScreenPanelId;
+  const bool entering = current != id;
   if (entering && !state_->panels().fullScreenPanelId)
     savedScrollOffset_ = scroll_.get_vadjustment()->get_value();
+  fullScreenAfterToggle_ = entering ? std::optional(id) : std::nullopt;
+  // Its button is built again: the keyboard goes back to it, whichever way the panel went.
+  focusAfterToggle_ = id;
   toggleIdle_.disconnect();
-  toggleIdle_ = Glib::signal_idle().connect([this, id] {
+  toggleIdle_ = Glib::signal_idle().connect([this] {
+    const auto target = fullScreenAfterToggle_;
+    if (target == state_->panels().fullScreenPanelId) {
+      focusAfterToggle_.reset();
+      return false;
+    }
+    const auto id = target ? *target : *state_->panels().fullScreenPanelId;
     // The scroll step waits for the new layout: the panel's box, or the page's length back.
     scrollAfterLayout_ =
         toggleFullScreenPanel(*state_, id) ? ScrollAfterLayout::Top : ScrollAfterLayout::Saved;
@@ -319,11 +358,26 @@ void PanelColumn::toggleFullScreen(ChartIndicatorId id) {
   });
 }
 
+bool PanelColumn::closeFullScreen() {
+  const auto current =
+      toggleIdle_.connected() ? fullScreenAfterToggle_ : state_->panels().fullScreenPanelId;
+  if (!current) return false;
+  toggleFullScreen(*current);
+  return true;
+}
+
 void PanelColumn::columnAllocated() {
   if (scrollAfterLayout_ == ScrollAfterLayout::None) return;
   const auto kind = std::exchange(scrollAfterLayout_, ScrollAfterLayout::None);
   restoreIdle_.disconnect();
   restoreIdle_ = Glib::signal_idle().connect([this, kind] {
+    if (const auto id = std::exchange(focusAfterToggle_, std::nullopt)) {
+      // The keyboard stays on the panel it switched: its button was built again. First, as
+      // the focus scrolls the page to it; the saved place is then put back.
+      const auto name = "price-panel-fullscreen:" + std::string(indicators::indicatorKey(*id));
+      if (auto* panel = subPanel(*id))
+        if (auto* button = common::ui::findNamedWidget(*panel, name)) button->grab_focus();
+    }
     const auto adjustment = scroll_.get_vadjustment();
     if (kind == ScrollAfterLayout::Top) {
       adjustment->set_value(0);

@@ -39,6 +39,9 @@ class PanelColumn : public Gtk::Box {
   SubPanelWidget* subPanel(indicators::ChartIndicatorId id);
   // Scrolls to the top in 380 ms.
   void backToTop();
+  // Back to all panels when one is shown alone (or about to be), the scroll position as it was
+  // and the keyboard on that panel's full-screen button; false when none is.
+  bool closeFullScreen();
   // The chart's header: fixed above the column when the height holds the tall layout, else at
   // the column's top, scrolling away with the panels.
   void setHeader(Gtk::Widget& header);
@@ -87,6 +90,12 @@ class PanelColumn : public Gtk::Box {
   std::vector<indicators::ChartIndicatorId> slotIds_;
   std::map<indicators::ChartIndicatorId, Slot> slots_;
   std::optional<double> savedScrollOffset_;
+  // The candle the sub-panels last showed as pointed.
+  std::optional<int> subPanelsPointed_;
+  // The panel shown alone once the pending switch has run (none: all panels).
+  std::optional<indicators::ChartIndicatorId> fullScreenAfterToggle_;
+  // The panel whose full-screen button takes the keyboard after the next switch.
+  std::optional<indicators::ChartIndicatorId> focusAfterToggle_;
   enum class ScrollAfterLayout { None, Top, Saved };
   ScrollAfterLayout scrollAfterLayout_ = ScrollAfterLayout::None;
   sigc::connection toggleIdle_, restoreIdle_, pinchIdle_;

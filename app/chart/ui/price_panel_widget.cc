@@ -96,9 +96,15 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   stack_.set_margin_top(4);
   stack_.set_hexpand(true);
   stack_.set_vexpand(true);
-  stack_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK);
+  stack_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
+                    Gdk::BUTTON_PRESS_MASK);
   stack_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawStack));
   stack_.signal_motion_notify_event().connect([this](GdkEventMotion* e) {
+    pointerAt(PointerEventKind::Move, e->x, e->y);
+    return false;
+  });
+  // The pointer that comes in points at once: the crosshair shows before it moves again.
+  stack_.signal_enter_notify_event().connect([this](GdkEventCrossing* e) {
     pointerAt(PointerEventKind::Move, e->x, e->y);
     return false;
   });

@@ -37,6 +37,8 @@ class PricePanelWidget : public Gtk::Box {
   const ChartPointer& pointer() const { return pointer_; }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
   const PriceLegendView& legend() const { return legend_; }
+  // The layer stack: the plot with the price axis on its right and the time axis under it.
+  Gtk::DrawingArea& layerStack() { return stack_; }
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);

@@ -10,6 +10,7 @@
 
 #include "chart/header/indicator_texts.h"
 #include "chart/market/market_panel_texts.h"
+#include "chart/model/chart_metrics.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/panels/sub_panel_builders.h"
@@ -17,6 +18,7 @@
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/chart_theme.h"
 #include "chart/viewport/candle_focus.h"
+#include "chart/viewport/time_axis_labels.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/values/number_formats.h"
@@ -52,11 +54,6 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
       actions_(std::move(actions)) {
   const std::string key(indicators::indicatorKey(id));
   set_name("price-" + key + "-panel");
-  const auto padding = subPanelChartPadding(!state_->screen().compact());
-  set_margin_start(static_cast<int>(padding.left));
-  set_margin_top(static_cast<int>(padding.top));
-  set_margin_end(static_cast<int>(padding.right));
-  set_margin_bottom(static_cast<int>(padding.bottom));
   reading_.set_name("price-" + key + "-reading");
   reading_.set_xalign(0);
   reading_.set_lines(2);
@@ -95,9 +92,19 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
   chart_.set_margin_top(2);
   chart_.set_hexpand(true);
   chart_.set_vexpand(true);
-  chart_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::BUTTON_PRESS_MASK |
-                    Gdk::BUTTON_RELEASE_MASK);
+  chart_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
+                    Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK);
   chart_.signal_draw().connect(sigc::mem_fun(*this, &SubPanelWidget::drawChart));
+  // Shown alone, the panel is the one on the chart's width: the shared time axis follows it.
+  chart_.signal_size_allocate().connect([this](Gtk::Allocation& a) {
+    if (state_->panels().fullScreenPanelId == id_ && state_->chartWidth() != a.get_width())
+      state_->setChartWidth(a.get_width());
+  });
+  // The pointer that comes in points at once, before it moves again.
+  chart_.signal_enter_notify_event().connect([this](GdkEventCrossing* e) {
+    pointer(TouchPhase::Hover, e->x, e->y);
+    return false;
+  });
   chart_.signal_motion_notify_event().connect([this](GdkEventMotion* e) {
     pointer((e->state & GDK_BUTTON1_MASK) ? TouchPhase::Move : TouchPhase::Hover, e->x, e->y);
     return false;
@@ -119,7 +126,21 @@ SubPanelWidget::SubPanelWidget(std::shared_ptr<MyChartState> state, ChartIndicat
   show_all();
 }
 
+void SubPanelWidget::placeInsets() {
+  // Read on every build: a panel built before the window's first size knows the screen later.
+  const auto padding = subPanelChartPadding(!state_->screen().compact());
+  set_margin_top(static_cast<int>(padding.top));
+  set_margin_bottom(static_cast<int>(padding.bottom));
+  // The header and the condition line stand inset; the chart keeps the price panel's edges.
+  for (Gtk::Widget* row :
+       {static_cast<Gtk::Widget*>(&header_), static_cast<Gtk::Widget*>(&condition_)}) {
+    row->set_margin_start(static_cast<int>(padding.left));
+    row->set_margin_end(static_cast<int>(padding.right));
+  }
+}
+
 void SubPanelWidget::refresh() {
+  placeInsets();
   panel_.reset();
   if (const auto* builder = subPanelBuilderFor(id_)) {
     const auto colors = common::ui::colorSetOf(*this);
@@ -190,7 +211,8 @@ void SubPanelWidget::rebuildControls() {
   const int count = static_cast<int>(shown.size());
   const bool edit = state_->panels().panelEditMode && !state_->panels().fullScreenPanelId;
   const bool full = state_->panels().fullScreenPanelId == id_;
-  const auto key = fmt::format("{}|{}|{}|{}", p, count, edit, full);
+  // The buttons' size follows the window's width, known only after the first layout.
+  const auto key = fmt::format("{}|{}|{}|{}|{}", p, count, edit, full, state_->screen().compact());
   if (key == controlsKey_) return;
   controlsKey_ = key;
   for (auto* child : controls_.get_children()) controls_.remove(*child);  // managed: gone
@@ -256,11 +278,23 @@ void SubPanelWidget::rebuildControls() {
   controls_.show_all();
 }
 
-paint::SubPanelFrame SubPanelWidget::frameOf(double width, double height) const {
+paint::SubPanelFrame SubPanelWidget::frameOf(double width, double height, bool withLabels) const {
   paint::SubPanelFrame f;
   f.width = width;
   f.height = height;
   auto& s = *state_;
+  const int n = s.candleCount();
+  if (s.panels().fullScreenPanelId == id_) {
+    // Alone, the panel carries the time axis the hidden price panel would show.
+    f.timeAxisHeight = timeAxisHeight(s.screen());
+    if (withLabels && n > 0) {
+      const auto [first, last] = visibleIndexRange(s.viewport(), n);
+      const TimeAxisContext axis{&s.model().timeScale(),
+                                 [&s](int i) { return s.candleTimestamp(i); }, s.activeTimeframe(),
+                                 s.screen().narrow(), text_.widthFunction()};
+      f.timeLabels = timeAxisLabels(axis, n, first, last, timeLabelIntervalFor(last - first + 1));
+    }
+  }
   const auto in = s.model().viewportInputs();
   f.labelWidth = in.priceAxisLabelWidth;
   f.rightPadding = chartRightPadding(s.screen());
@@ -273,8 +307,9 @@ paint::SubPanelFrame SubPanelWidget::frameOf(double width, double height) const 
   f.pointedIndex = s.viewport().pointedCandleIndex;
   f.lineWidth =
       panel_ && panel_->options.lineWidth ? *panel_->options.lineWidth : style_.seriesStrokeWidth();
+  // As wide as the candle bodies above them: the same width rule on the same chart width.
   f.barWidth = panel_ && panel_->options.histogramCount > 0
-                   ? paint::candleBodyWidth(f.plotWidth(), f.xMax - f.xMin, f.scale,
+                   ? paint::candleBodyWidth(s.chartWidth(), f.xMax - f.xMin, f.scale,
                                             !s.screen().compact(), s.viewport().allTdCountsShown())
                    : f.lineWidth;
   return f;
@@ -297,7 +332,7 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
   }
-  const auto frame = frameOf(width, height);
+  const auto frame = frameOf(width, height, true);
   style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
   if (exporting) {
     // An image export at another pixel ratio: painted afresh at its scale, the cache untouched.
@@ -307,6 +342,7 @@ bool SubPanelWidget::drawChart(const Cairo::RefPtr<Cairo::Context>& cr) {
     const auto key = paint::subPanelBandKey(*panel_, frame, dataVersion());
     if (dataDirty_ || key != bandKey_) {
       auto band = Cairo::Context::create(surface_);
+      ++bandPaints_;
       paint::paintSubPanelChart(band->cobj(), *panel_, frame, style_, text_);
       dataDirty_ = false;
       bandKey_ = key;
@@ -332,7 +368,7 @@ void SubPanelWidget::pointer(TouchPhase phase, double x, double y) {
   if (!panel_) return;
   const auto frame = frameOf(chart_.get_allocated_width(), chart_.get_allocated_height());
   SubPanelTouch touch;
-  if (x >= 0 && x <= frame.plotWidth() && y >= 0 && y <= frame.height) {
+  if (x >= 0 && x <= frame.plotWidth() && y >= 0 && y <= frame.plotHeight()) {
     touch.dataX = frame.indexAt(x);
     touch.dataY = frame.valueAt(y, panel_->top, panel_->bottom);
     touch.pixelY = y;

@@ -36,12 +36,21 @@ class SubPanelWidget : public Gtk::Box {
   void refresh();
   indicators::ChartIndicatorId id() const { return id_; }
   const std::optional<SubPanel>& panel() const { return panel_; }
+  // The chart under the header, and where it puts the candles at its present size.
+  Gtk::DrawingArea& chartArea() { return chart_; }
+  // How often the cached chart band was painted (a pointer crossing candles paints none).
+  int bandPaints() const { return bandPaints_; }
+  paint::SubPanelFrame chartFrame() const {
+    return frameOf(chart_.get_allocated_width(), chart_.get_allocated_height(), true);
+  }
 
  private:
   void rebuildControls();
   bool drawChart(const Cairo::RefPtr<Cairo::Context>& cr);
   void pointer(TouchPhase phase, double x, double y);
-  paint::SubPanelFrame frameOf(double width, double height) const;
+  // `withLabels`: the time axis's labels too (a panel shown alone), measured in the axis font.
+  paint::SubPanelFrame frameOf(double width, double height, bool withLabels = false) const;
+  void placeInsets();
   // The candles' and the exchange statistics' state the chart band was painted from.
   std::size_t dataVersion() const;
 
@@ -51,9 +60,10 @@ class SubPanelWidget : public Gtk::Box {
   Actions actions_;
   std::optional<SubPanel> panel_;
   paint::ChartStyle style_;
-  paint::TextPainter text_;
+  mutable paint::TextPainter text_;  // measures and caches as it draws
   bool dataDirty_ = true;
   std::size_t bandKey_ = 0;
+  int bandPaints_ = 0;
   Cairo::RefPtr<Cairo::Surface> surface_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   std::string controlsKey_;

@@ -42,6 +42,10 @@ PriceAxisLabel priceAxisLabel(double price, std::optional<double> step, bool nar
           common::scaledFontSize(narrowScreen, 10), labelWidth, rightPadding};
 }
 
+double axisLabelTop(double y, double height, double plotHeight) {
+  return std::clamp(y - height / 2, 0.0, std::max(0.0, plotHeight - height));
+}
+
 bool isCrowdedPriceLabel(const AxisDescription& axis, double value) {
   const double half = axis.interval / 2;
   if (!(half > 0)) return false;

@@ -32,6 +32,10 @@ struct PriceAxisLabel {
 PriceAxisLabel priceAxisLabel(double price, std::optional<double> step, bool narrowScreen,
                               double labelWidth, double rightPadding);
 
+// The top of a right-axis label `height` high centred on y, moved inward just enough to stay
+// inside a plot `plotHeight` high: the labels at the axis ends are not cut by the plot's edges.
+double axisLabelTop(double y, double height, double plotHeight);
+
 // True for a label closer than half an interval to the maximum (other than the maximum) or to
 // the minimum (other than the minimum).
 bool isCrowdedPriceLabel(const AxisDescription& axis, double value);

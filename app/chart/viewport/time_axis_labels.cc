@@ -57,4 +57,18 @@ std::optional<TimeAxisLabel> timeAxisLabel(const TimeAxisContext& context, int c
   return label;
 }
 
+std::vector<TimeAxisLabel> timeAxisLabels(const TimeAxisContext& context, int candleCount,
+                                          int first, int last, int interval) {
+  std::vector<TimeAxisLabel> labels;
+  if (candleCount <= 0 || last < first) return labels;
+  first = std::clamp(first, 0, candleCount - 1);
+  last = std::clamp(last, first, candleCount - 1);
+  interval = std::max(1, interval);
+  for (int i = first - first % interval; i <= last; i += interval) {
+    if (i < first) continue;
+    if (auto label = timeAxisLabel(context, candleCount, i)) labels.push_back(std::move(*label));
+  }
+  return labels;
+}
+
 }  // namespace chart

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/viewport/chart_viewport.h"
 
@@ -58,5 +59,11 @@ bool timeLabelFits(const TimeAxisContext& context, std::string_view text, double
 // does not fit.
 std::optional<TimeAxisLabel> timeAxisLabel(const TimeAxisContext& context, int candleCount,
                                            double x);
+
+// The labels under a plot showing candles `first` to `last`: one every `interval` candles, on
+// the multiples of it, each kept only where it fits. Every panel on the shared time axis gets
+// the same labels at the same x.
+std::vector<TimeAxisLabel> timeAxisLabels(const TimeAxisContext& context, int candleCount,
+                                          int first, int last, int interval);
 
 }  // namespace chart

@@ -84,6 +84,70 @@ TEST(SubPanelPainter, BarsLinesAndDots) {
   EXPECT_NE(moved.at(90, 80), kBar) << "candle 6 lies outside the visible window";
 }
 
+// Rows [from, to) of the right-hand label column holding any ink: the height of what is drawn.
+int inkHeight(Image& image, int from, int to, std::uint32_t background) {
+  int top = -1, bottom = -1;
+  for (int y = from; y < to; ++y)
+    for (int x = 124; x < 170; ++x)
+      if (image.at(x, y) != background) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST(SubPanelPainter, TheLabelsAtTheScaleEndsStayWholeInsideThePlot) {
+  chart::SubPanel panel;
+  panel.top = 10;
+  panel.bottom = 0;
+  panel.options.labelStep = 5;  // 0 at the bottom edge, 5 in the middle, 10 at the top edge
+  ChartStyle style;
+  style.background = 0xFF000000;
+  style.secondaryText = 0xFFFFFFFF;
+  TextPainter text;
+  Image image;
+  paintSubPanelChart(image.cr, panel, frame(), style, text);
+  const int middle = inkHeight(image, 34, 66, style.background);
+  ASSERT_GE(middle, 6) << "the middle label is drawn";
+  EXPECT_NEAR(inkHeight(image, 0, 34, style.background), middle, 1) << "the top one, whole";
+  EXPECT_NEAR(inkHeight(image, 66, 100, style.background), middle, 1) << "the bottom one";
+}
+
+TEST(SubPanelPainter, APanelShownAloneHasTheTimeAxisUnderItsPlot) {
+  const std::vector<double> bars(10, 5);
+  chart::SubPanel panel;
+  panel.top = 10;
+  panel.bottom = 0;
+  panel.colours = {kBar};
+  panel.series = {bars};
+  panel.options.histogramCount = 1;
+  auto f = frame();
+  f.timeAxisHeight = 20;
+  f.timeLabels = {{"03-01 20:00", 12, 50}};
+  EXPECT_EQ(f.plotHeight(), 80);
+  EXPECT_EQ(f.yOf(0, panel.top, panel.bottom), 80) << "the scale's bottom on the plot's";
+  EXPECT_EQ(f.valueAt(40, panel.top, panel.bottom), 5);
+  ChartStyle style;
+  style.background = 0xFF000000;
+  style.secondaryText = 0xFFFFFFFF;
+  TextPainter text;
+  Image image;
+  paintSubPanelChart(image.cr, panel, f, style, text);
+  EXPECT_EQ(image.at(20, 79), kBar) << "the bar of candle 2 ends on the plot's bottom";
+  EXPECT_EQ(image.at(20, 41), kBar) << "and rises to 5, half the plot";
+  bool label = false, outside = false;
+  for (int y = 80; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool ink = image.at(x, y) != style.background;
+      if (x >= 15 && x < 85) label = label || ink;
+      if (x < 10 || x >= 90) outside = outside || ink;
+    }
+  }
+  EXPECT_TRUE(label) << "the time label under the plot, centred on its x";
+  EXPECT_FALSE(outside);
+}
+
 TEST(SubPanelPainter, ValueTagStaysInside) {
   ChartStyle style;
   style.tag = 0xFFAA0000;

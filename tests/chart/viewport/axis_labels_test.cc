@@ -142,6 +142,37 @@ TEST(PriceAxisLabels, TextForAStep) {
   EXPECT_EQ(label.leftPadding, 8);
 }
 
+TEST(PriceAxisLabels, TheLabelsAtTheAxisEndsStayInsideThePlot) {
+  // A 16 px label centred on y in a plot 200 px high.
+  EXPECT_EQ(chart::axisLabelTop(100, 16, 200), 92) << "centred inside";
+  EXPECT_EQ(chart::axisLabelTop(0, 16, 200), 0) << "the top end: moved down, not cut";
+  EXPECT_EQ(chart::axisLabelTop(3, 16, 200), 0);
+  EXPECT_EQ(chart::axisLabelTop(200, 16, 200), 184) << "the bottom end: moved up";
+  EXPECT_EQ(chart::axisLabelTop(8, 16, 200), 0) << "already inside";
+  EXPECT_EQ(chart::axisLabelTop(50, 16, 10), 0) << "a plot lower than the label";
+}
+
+TEST(TimeAxisLabels, OneEveryIntervalOnItsMultiples) {
+  chart::TimeScale scale;
+  scale.setAxis(100, -0.6, 99.4, 1000);  // 10 px a candle
+  const chart::TimeAxisContext context{
+      &scale,
+      [](int i) {
+        return "2024-03-05 " + std::to_string(10 + i / 60) + ":" + (i % 60 < 10 ? "0" : "") +
+               std::to_string(i % 60) + ":00";
+      },
+      "1m", false, [](std::string_view, double, int) { return 40.0; }};
+  const auto labels = chart::timeAxisLabels(context, 100, 13, 60, 10);
+  ASSERT_EQ(labels.size(), 5u) << "20, 30, 40, 50 and 60";
+  EXPECT_EQ(labels.front().text, "03-05 10:20");
+  EXPECT_NEAR(labels.front().centreX, scale.xOf(20), 1e-9);
+  EXPECT_EQ(labels.back().text, "03-05 11:00");
+  // A label the plot's left edge would cut is left out: candle 0 sits 6 px in.
+  EXPECT_EQ(chart::timeAxisLabels(context, 100, 0, 19, 10).size(), 1u);
+  EXPECT_TRUE(chart::timeAxisLabels(context, 0, 0, 19, 10).empty());
+  EXPECT_TRUE(chart::timeAxisLabels(context, 100, 5, 4, 1).empty());
+}
+
 TEST(PriceAxisLabels, LabelsCrowdingTheEndsAreLeftOut) {
   const chart::AxisDescription axis{100, 205, 20};
   const std::pair<double, bool> cases[] = {{100, false}, {109, true},   {110, false}, {120, false},
