@@ -37,17 +37,6 @@ class SubPanelFullScreenWalk : public Walk {
     }
     return true;
   }
-  // The largest drawing showing: the chart of the panel shown alone.
-  Element largestDrawing() {
-    Element chart;
-    int area = 0;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_DRAWING_AREA) continue;
-      const auto box = element.box().value_or(ScreenBox{});
-      if (box.width * box.height > area) area = box.width * box.height, chart = element;
-    }
-    return chart;
-  }
 };
 
 TEST_F(SubPanelFullScreenWalk, EscapeClosesThePanelShownAloneBeforeItLeavesMyCharts) {
@@ -73,7 +62,7 @@ TEST_F(SubPanelFullScreenWalk, EscapeClosesThePanelShownAloneBeforeItLeavesMyCha
 
   // The time axis under the bars: a strip of labels below them, darker than the bars above it
   // and lighter than its own empty end right of the candles.
-  const auto chart = largestDrawing();
+  const auto chart = priceChart();
   ASSERT_TRUE(chart) << user().describeShowing();
   const auto box = *chart.box();
   const int plot = box.width - 83;  // less the value labels on the right

@@ -200,7 +200,7 @@ class Walk : public testing::Test {
 
   DesktopUser& user() { return desktop_->user(); }
 
-  // The largest drawing showing: on a chart page, the price chart.
+  // The largest drawing showing: on a chart page the price chart, or the panel shown alone.
   Element priceChart() {
     Element chart;
     int area = 0;
