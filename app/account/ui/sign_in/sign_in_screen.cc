@@ -3,6 +3,7 @@
 #include "account/sign_in/sign_in_texts.h"
 #include "account/ui/sign_in/sign_in_page_blocks.h"
 #include "common/text_utilities.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/pickers/language_dropdown.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/server_base_url.h"
@@ -42,6 +43,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   email_.set_name("login_email_field");
   email_.set_input_purpose(Gtk::INPUT_PURPOSE_EMAIL);
   email_.set_icon_from_icon_name("mail-unread-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(email_);
   email_.signal_activate().connect([this] { password_.grab_focus(); });
   email_.signal_map().connect([this] { email_.grab_focus(); });
   submit_.set_name("login_submit_button");
