@@ -1,5 +1,6 @@
 #include "account/ui/sign_in/sign_in_page_frame.h"
 
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/shell/focus_in_view.h"
 
 namespace account::ui {
@@ -44,6 +45,7 @@ std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
     back->set_name("sign-in-back");
     back->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
     back->set_relief(Gtk::RELIEF_NONE);
+    common::ui::nameIconButton(*back, args.backLabel);
     back->signal_clicked().connect([onBack = args.onBack] {
       if (onBack) onBack();
     });

@@ -214,7 +214,8 @@ void SignInScreen::rebuild() {
        .form = &form_,
        .builders = builders(design),
        .offersBack = false,
-       .onBack = {}});
+       .onBack = {},
+       .backLabel = {}});
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());

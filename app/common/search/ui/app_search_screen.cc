@@ -69,7 +69,7 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   clear_.set_name("app-search-clear");
   clear_.set_image_from_icon_name("window-close-symbolic");
   clear_.set_relief(Gtk::RELIEF_NONE);
-  clear_.set_tooltip_text(std::string(texts.text(tx::kClear)));
+  common::ui::nameIconButton(clear_, std::string(texts.text(tx::kClear)));
   clear_.set_no_show_all(true);
   clear_.signal_clicked().connect([this] { field_.set_text(""); });
   header_.pack_start(clear_, Gtk::PACK_SHRINK);

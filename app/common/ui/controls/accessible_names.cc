@@ -48,6 +48,14 @@ void nameEntryIcon(Gtk::Entry& entry, Gtk::EntryIconPosition position, const std
   g_object_unref(child);
 }
 
+void nameIconButton(Gtk::Button& button, const std::string& name) {
+  button.set_tooltip_text(name);
+  auto* accessible = gtk_widget_get_accessible(GTK_WIDGET(button.gobj()));
+  if (!accessible) return;
+  atk_object_set_name(accessible, name.c_str());
+  atk_object_set_description(accessible, "");  // the tooltip says the name again
+}
+
 void describeAsValue(Gtk::Widget& widget, const std::string& caption, const std::string& value) {
   auto* accessible = gtk_widget_get_accessible(widget.gobj());
   if (!accessible) return;

@@ -16,6 +16,9 @@ void markEntryIconsDecorative(Gtk::Entry& entry);
 // The name of an entry's icon that acts (a password's eye), or none when `name` is empty; again
 // after every change of the icon, which the toolkit renames by its icon name.
 void nameEntryIcon(Gtk::Entry& entry, Gtk::EntryIconPosition position, const std::string& name);
+// A button that shows only an icon: its tooltip and what a screen reader says, in the member's
+// language (the toolkit would say the icon's name, or its English stock label).
+void nameIconButton(Gtk::Button& button, const std::string& name);
 // A widget that shows a value without being a control: read as a label named `caption`, with
 // `value` as its description.
 void describeAsValue(Gtk::Widget& widget, const std::string& caption, const std::string& value);
