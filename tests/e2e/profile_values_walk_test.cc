@@ -1,27 +1,17 @@
 // My Profile as a screen reader's user meets it: every value is in the accessibility tree with
 // its caption, no read-only row poses as a button, and no icon is named by its icon name.
 
-#include "e2e/walk.h"
+#include "e2e/hub_walk.h"
 
 namespace e2e {
 namespace {
 
-class ProfileValuesWalk : public Walk {};
+class ProfileValuesWalk : public HubWalk {};
 
 TEST_F(ProfileValuesWalk, MyProfileValuesAreReadFromTheTree) {
-  service_->route("GET", "/profile",
-                  FakeService::Response::json(200, json{{"name", "Ann Lee"},
-                                                        {"email", "ann@acme.test"},
-                                                        {"is_active", true},
-                                                        {"timezone", "UTC"}}
-                                                       .dump()));
+  serveMemberProfile();
   service_->route("GET", "/company/premium-offer", FakeService::Response::json(200, "{}"));
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
-  ASSERT_TRUE(settings) << user().describeShowing();
-  user().click(settings);
+  if (!signInToHub()) return;
   auto profiles = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Profiles");
   ASSERT_TRUE(profiles) << user().describeShowing();
   user().click(profiles);

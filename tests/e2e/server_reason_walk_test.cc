@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "e2e/walk.h"
+#include "e2e/hub_walk.h"
 
 namespace e2e {
 namespace {
 
-class ServerReasonWalk : public Walk {
+class ServerReasonWalk : public HubWalk {
  protected:
   // No showing text quotes the server's reason.
   void expectNoReason(const std::string& page) {
@@ -25,12 +25,7 @@ TEST_F(ServerReasonWalk, LanguageChangeAndActiveDevicesSayTheFailureInMalay) {
   service_->route("PUT", "/profile/locale", notFound);
   service_->route("GET", "/sessions", notFound);
   service_->route("GET", "/company/premium-offer", FakeService::Response::json(200, "{}"));
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
-  ASSERT_TRUE(settings) << user().describeShowing();
-  user().click(settings);
+  if (!signInToHub()) return;
   auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Language:", 5s);
   ASSERT_TRUE(row) << user().describeShowing();
   user().click(row);

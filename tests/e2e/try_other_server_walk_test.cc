@@ -22,40 +22,38 @@ class TryOtherServerWalk : public Walk {
     return user().click(retry);
   }
 
-  void expectProgress() {
+  // Presses it with the other servers answering `health` after a while: the probes show
+  // running, then `outcome` shows and the progress goes.
+  bool tryAndSee(int healthStatus, const char* healthBody, const std::string& outcome,
+                 const std::string& picture) {
+    auto health = FakeService::Response::json(healthStatus, healthBody);
+    health.delay = 1500ms;
+    if (!pressTryOtherServer(health)) return false;
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Checking the other servers…", 2s))
         << "no sign that the probes run; showing:\n"
         << user().describeShowing();
     auto retry = user().find(ATSPI_ROLE_PUSH_BUTTON, "Try other server");
     EXPECT_TRUE(retry && !retry.has(ATSPI_STATE_SENSITIVE)) << "pressable again while it runs";
     EXPECT_TRUE(user().screenshot(screenshotPath("try_other_server_probing.png")));
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, outcome, 8s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Checking the other servers…"))
+        << user().describeShowing();
+    EXPECT_TRUE(user().screenshot(screenshotPath(picture)));
+    return !HasFailure();
   }
 };
 
 TEST_F(TryOtherServerWalk, ShowsTheProbesThenTheRegionTaken) {
-  auto healthy = FakeService::Response::json(200, R"({"status":"ok"})");
-  healthy.delay = 1500ms;
-  if (!pressTryOtherServer(healthy)) return;
-  expectProgress();
-  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Now using Test.", 8s))
-      << user().describeShowing();
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Checking the other servers…"))
-      << user().describeShowing();
-  EXPECT_TRUE(user().screenshot(screenshotPath("try_other_server_found.png")));
+  tryAndSee(200, R"({"status":"ok"})", "Now using Test.", "try_other_server_found.png");
 }
 
 TEST_F(TryOtherServerWalk, SaysWhenNoServerAnswered) {
-  auto down = FakeService::Response::json(503, R"({"status":"down"})");
-  down.delay = 1500ms;
-  if (!pressTryOtherServer(down)) return;
-  expectProgress();
-  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "No other server answered.", 8s))
-      << user().describeShowing();
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Checking the other servers…"))
-      << user().describeShowing();
+  if (!tryAndSee(503, R"({"status":"down"})", "No other server answered.",
+                 "try_other_server_none.png"))
+    return;
   auto retry = user().find(ATSPI_ROLE_PUSH_BUTTON, "Try other server");
   EXPECT_TRUE(retry && retry.has(ATSPI_STATE_SENSITIVE)) << "no way to try again";
-  EXPECT_TRUE(user().screenshot(screenshotPath("try_other_server_none.png")));
 }
 
 }  // namespace
