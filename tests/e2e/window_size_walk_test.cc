@@ -1,5 +1,6 @@
 // The window keeps the size it opened with through every sign-in page and registration step: a
-// page taller than the window scrolls inside it, and its lowest control is reached there.
+// page taller than the window scrolls inside it, and its lowest control is reached there. No
+// page names an icon by its icon name.
 
 #include "e2e/walk.h"
 
@@ -20,6 +21,9 @@ class WindowSizeWalk : public Walk {
     ASSERT_TRUE(content) << page << "; showing:\n" << user().describeShowing();
     EXPECT_EQ(content->width, 1280) << page;
     EXPECT_EQ(content->height, 720) << page;
+    // A screen reader hears no icon by its icon name.
+    for (auto& element : user().showing())
+      EXPECT_FALSE(element.name().ends_with("-symbolic")) << page << ": " << element.describe();
   }
 
   // Tabs to the button `name` below the fold and sees it drawn inside the window.
