@@ -49,6 +49,7 @@ void nameEntryIcon(Gtk::Entry& entry, Gtk::EntryIconPosition position, const std
 }
 
 void nameIconButton(Gtk::Button& button, const std::string& name) {
+  if (name.empty()) return;
   button.set_tooltip_text(name);
   auto* accessible = gtk_widget_get_accessible(GTK_WIDGET(button.gobj()));
   if (!accessible) return;
