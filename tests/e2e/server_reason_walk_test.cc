@@ -35,7 +35,9 @@ TEST_F(ServerReasonWalk, LanguageChangeAndActiveDevicesSayTheFailureInMalay) {
 
   auto toast = user().waitForContaining(ATSPI_ROLE_LABEL, "Permintaan gagal dengan status 404", 5s);
   EXPECT_TRUE(toast) << user().describeShowing();
-  if (toast) EXPECT_EQ(toast.text(), "Ralat: Permintaan gagal dengan status 404");
+  if (toast) {
+    EXPECT_EQ(toast.text(), "Ralat: Permintaan gagal dengan status 404");
+  }
   EXPECT_TRUE(user().screenshot(screenshotPath("server_reason_locale_ms.png")));
   expectNoReason("after the language change");
 
