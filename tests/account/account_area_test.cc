@@ -501,6 +501,22 @@ TEST_F(AccountArea, MyProfileShowsTheRecordAndSavesTheName) {
   EXPECT_EQ(text("my_profile_name"), "Ann");
   EXPECT_TRUE(visible("my_profile_admin"));
   EXPECT_EQ(text("my_profile_active-subtitle"), "In-Active");
+  // A screen reader reads each value with its caption; a row that does nothing is no button.
+  const struct {
+    const char* row;
+    const char* caption;
+    const char* value;
+  } values[] = {{"my_profile_email", "Email Address", "ann@example.test"},
+                {"my_profile_active", "Is Active", "In-Active"}};
+  for (const auto& v : values) {
+    auto* row = find(v.row);
+    ASSERT_NE(row, nullptr) << v.row;
+    EXPECT_FALSE(GTK_IS_BUTTON(row)) << v.row;
+    auto* accessible = gtk_widget_get_accessible(row);
+    EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_LABEL) << v.row;
+    EXPECT_STREQ(atk_object_get_name(accessible), v.caption) << v.row;
+    EXPECT_STREQ(atk_object_get_description(accessible), v.value) << v.row;
+  }
   auto* zone = find("my_profile_timezone_picker-field");
   ASSERT_NE(zone, nullptr);
   const char* shownZone = gtk_combo_box_get_active_id(GTK_COMBO_BOX(zone));

@@ -2,22 +2,17 @@
 // Linked accounts lists what is connected, Delete Account and Leave company stop at Cancel and
 // Close with nothing sent, and the first sign-in shows its tips dialog, which Next and Done end.
 
-#include "e2e/walk.h"
+#include "e2e/hub_walk.h"
 
 namespace e2e {
 namespace {
 
-class AccountWalk : public Walk {
+class AccountWalk : public HubWalk {
  protected:
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(200, json{{"name", "Ann Lee"},
-                                                          {"email", "ann@acme.test"},
-                                                          {"is_active", true},
-                                                          {"timezone", "UTC"}}
-                                                         .dump()));
+    serveMemberProfile();
     service_->route("PUT", "/profile",
                     FakeService::Response::json(200, json{{"name", "Ann Tan"},
                                                           {"email", "ann@acme.test"},
@@ -35,13 +30,7 @@ class AccountWalk : public Walk {
   }
 
   bool reachHub() {
-    if (!start()) return false;
-    signInWithKeyboard();
-    if (HasFatalFailure()) return false;
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings");
-    EXPECT_TRUE(settings) << user().describeShowing();
-    if (!settings) return false;
-    user().click(settings);
+    if (!signInToHub()) return false;
     return static_cast<bool>(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Active Devices"));
   }
 

@@ -1,6 +1,7 @@
 #include "account/ui/password_field.h"
 
 #include "account/sign_in/sign_in_texts.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace account::ui {
 
@@ -47,6 +48,10 @@ void PasswordField::render() {
   set_icon_tooltip_text(std::string(texts_->text(obscured_ ? sign_in_texts::kShowPassword
                                                            : sign_in_texts::kHidePassword)),
                         Gtk::ENTRY_ICON_SECONDARY);
+  if (!options_.iconName.empty()) common::ui::nameEntryIcon(*this, Gtk::ENTRY_ICON_PRIMARY, {});
+  common::ui::nameEntryIcon(*this, Gtk::ENTRY_ICON_SECONDARY,
+                            std::string(texts_->text(obscured_ ? sign_in_texts::kShowPassword
+                                                               : sign_in_texts::kHidePassword)));
 }
 
 }  // namespace account::ui

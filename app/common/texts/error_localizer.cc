@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "common/texts/api_error_info.h"
 #include "common/texts/error_code_messages.h"
@@ -60,6 +62,65 @@ std::string integerDigits(const std::string& digits) {
   return std::to_string(value);
 }
 
+// The standard reason phrases of HTTP: a server that words a failure only with one says nothing
+// a member can read, and it is English in every language.
+struct ReasonPhrase {
+  int status;
+  std::string_view phrase;
+};
+constexpr ReasonPhrase kReasonPhrases[] = {
+    {400, "Bad Request"},
+    {401, "Unauthorized"},
+    {402, "Payment Required"},
+    {403, "Forbidden"},
+    {404, "Not Found"},
+    {405, "Method Not Allowed"},
+    {406, "Not Acceptable"},
+    {408, "Request Timeout"},
+    {409, "Conflict"},
+    {410, "Gone"},
+    {411, "Length Required"},
+    {412, "Precondition Failed"},
+    {413, "Payload Too Large"},
+    {413, "Request Entity Too Large"},
+    {414, "URI Too Long"},
+    {415, "Unsupported Media Type"},
+    {422, "Unprocessable Entity"},
+    {422, "Unprocessable Content"},
+    {423, "Locked"},
+    {425, "Too Early"},
+    {428, "Precondition Required"},
+    {429, "Too Many Requests"},
+    {500, "Internal Server Error"},
+    {501, "Not Implemented"},
+    {502, "Bad Gateway"},
+    {503, "Service Unavailable"},
+    {504, "Gateway Timeout"},
+};
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The status a bare reason phrase stands for ("Not Found" is 404), with a trailing full stop
+// allowed; `status` when the failure carried one, which wins over the phrase.
+std::optional<int> reasonPhraseStatus(std::string_view text, int status) {
+  if (text.ends_with('.')) text.remove_suffix(1);
+  for (const auto& reason : kReasonPhrases) {
+    if (equalsIgnoringAsciiCase(text, reason.phrase)) return status > 0 ? status : reason.status;
+  }
+  return std::nullopt;
+}
+
+std::string statusMessage(const AppLocalizations& texts, int status) {
+  return texts.text("requestFailedWithStatus", {{"status", std::to_string(status)}});
+}
+
 std::string lastResort(const AppLocalizations& texts, const ErrorContext& context) {
   if (context.fallback) return std::string(*context.fallback);
   return std::string(texts.text("genericError"));
@@ -76,16 +137,20 @@ NameSource& nameSource() {
 }
 
 std::string localizeRecord(const AppLocalizations& texts, const ApiErrorInfo& info,
-                           const ErrorContext& context) {
+                           const ErrorContext& context, int status = 0) {
   std::string siteName(context.siteCompanyName);
   if (siteName.empty() && nameSource().source) siteName = nameSource().source().value_or("");
   if (auto message = errorCodeMessages(texts, info, siteName)) return *message;
-  if (info.message && !info.message->empty()) return *info.message;
+  if (info.message && !info.message->empty()) {
+    if (auto reason = reasonPhraseStatus(*info.message, status))
+      return statusMessage(texts, *reason);
+    return *info.message;
+  }
   return lastResort(texts, context);
 }
 
 std::string localizeText(const AppLocalizations& texts, const std::string& text,
-                         const ErrorContext& context) {
+                         const ErrorContext& context, int status = 0) {
   if (text.empty()) return lastResort(texts, context);
   const auto unicode = icu::UnicodeString::fromUTF8(text);
   if (auto symbol = wholeMatch(Pattern::CoinExists, unicode)) {
@@ -112,6 +177,8 @@ std::string localizeText(const AppLocalizations& texts, const std::string& text,
   if (text.starts_with("Unable to verify coin with Binance")) {
     return std::string(texts.text("unableToVerifyBinanceFutures"));
   }
+  if (auto reason = reasonPhraseStatus(text, status); reason && !context.fallback)
+    return statusMessage(texts, *reason);
   return context.fallback ? std::string(*context.fallback) : text;
 }
 
@@ -130,8 +197,9 @@ std::string localizeErrorMessage(const AppLocalizations& texts, const platform::
   if (failure.kind == platform::Failure::Kind::Cancelled) return lastResort(texts, context);
   if (failure.kind == platform::Failure::Kind::Untrusted)
     return std::string(texts.text("serverCertificateUntrusted"));
-  if (auto info = apiErrorInfoOf(failure)) return localizeRecord(texts, *info, context);
-  return localizeText(texts, errorText(failure), context);
+  if (auto info = apiErrorInfoOf(failure))
+    return localizeRecord(texts, *info, context, failure.status);
+  return localizeText(texts, errorText(failure), context, failure.status);
 }
 
 std::string localizeErrorMessage(const AppLocalizations& texts, const nlohmann::json& value,

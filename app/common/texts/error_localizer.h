@@ -1,7 +1,8 @@
 #pragma once
 // The one place where a failure becomes a sentence for the user, in the user's language:
-// the server's code first, then known server and network texts, then a bare status; the
-// caller's fallback, else "Error", when nothing is left. Never fails.
+// the server's code first, then known server and network texts, then a bare status or a bare
+// HTTP reason phrase ("Not Found"), which is worded as its status; the caller's fallback, else
+// "Error", when nothing is left. Never fails.
 
 #include <functional>
 #include <optional>

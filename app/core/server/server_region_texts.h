@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/states/locale.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/text_row.h"
 #include "core/server/server_choice.h"
+#include "core/server/server_config.h"
 
 namespace core::server_texts {
 
@@ -28,6 +30,21 @@ inline constexpr texts::TextRow kSessionNotValidated{
     "无法在该服务器验证您的会话，当前服务器未更改。",
     "無法在該伺服器驗證您的工作階段，目前伺服器未變更。"};
 
+// "Try other server" while its probes run, and what it found.
+inline constexpr texts::TextRow kLookingForServer{
+    "server_looking_for_other", "Checking the other servers…", "Menyemak pelayan lain…",
+    "正在检查其他服务器…", "正在檢查其他伺服器…"};
+
+inline constexpr texts::TextRow kRegionChangedTo{
+    "server_region_changed_to", "Server region changed successfully. Now using {region}.",
+    "Rantau pelayan berjaya ditukar. Kini menggunakan {region}.",
+    "服务器区域已成功切换，当前使用{region}。", "伺服器區域已成功切換，目前使用{region}。"};
+
+inline constexpr texts::TextRow kNoServerAnswered{
+    "server_none_answered", "No other server answered. Your current server has not changed.",
+    "Tiada pelayan lain yang menjawab. Pelayan semasa anda tidak berubah.",
+    "没有其他服务器响应，当前服务器未更改。", "沒有其他伺服器回應，目前伺服器未變更。"};
+
 inline constexpr texts::TextRow kAutomatic{"server_region_automatic", "Automatic", "Automatik",
                                            "自动", "自動"};
 
@@ -39,5 +56,10 @@ inline std::string_view failedSwitchText(const texts::AppLocalizations& texts,
   if (status == server_status::kCertificateRefused) return texts.text("serverCertificateUntrusted");
   return texts.text(kServerUnavailable);
 }
+
+// What "Try other server" says when it has finished: the region it moved to by its name in the
+// member's language, that no other server answered, or why the one that did was not taken.
+std::string switchOutcomeText(const texts::AppLocalizations& texts, const common::Locale& locale,
+                              const ServerConfig& config, bool switched);
 
 }  // namespace core::server_texts

@@ -2,6 +2,7 @@
 
 #include "common/states/text_size_state.h"
 #include "common/ui/controls/section_error_card.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/post_frame.h"
 #include "core/rest/failure_hooks.h"
 #include "core/ui/root_texts.h"
@@ -161,6 +162,7 @@ void RootApp::presentSlowServerOffer() {
       if (seams_.tryOtherServer) seams_.tryOtherServer(runtime_);
     };
     message.showCloseButton = true;  // the one message of the root that can be dismissed
+    message.closeLabel = std::string(texts.text(common::ui::control_texts::kClose));
     bar->show(std::move(message));
   });
 }

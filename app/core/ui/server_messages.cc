@@ -9,11 +9,17 @@ namespace {
 
 bool rootMounted() { return common::ui::rootNavigationKey().current() != nullptr; }
 
-void showMessage(std::string_view text) {
+// `replace`: the message on screen (the probes' progress) goes first.
+void showMessage(
+    std::string_view text,
+    std::chrono::milliseconds duration = common::ui::MessageBarMessage::kDefaultDuration,
+    bool replace = false) {
   auto* bar = common::ui::rootMessageBarKey().current();
   if (!rootMounted() || !bar) return;
+  if (replace) bar->hideCurrent();
   common::ui::MessageBarMessage message;
   message.text = std::string(text);
+  message.duration = duration;
   bar->show(std::move(message));
 }
 
@@ -34,13 +40,16 @@ void plugSlowServerFollowUp(AppSeams& seams) {
         });
   };
   seams.tryOtherServer = [](AppRuntime& runtime) {
+    // The probes take seconds: the member sees them running, then what they found.
+    showMessage(runtime.locale->localizations().text(server_texts::kLookingForServer),
+                std::chrono::seconds(30));
     runtime.serverConfig->switchToAnotherServer(
         runtime.session->token(), [&runtime](bool switched) {
           if (!rootMounted()) return;
-          const auto& texts = runtime.locale->localizations();
-          showMessage(switched ? texts.text(server_texts::kRegionChanged)
-                               : server_texts::failedSwitchText(
-                                     texts, runtime.serverConfig->fields().status));
+          showMessage(server_texts::switchOutcomeText(runtime.locale->localizations(),
+                                                      runtime.locale->locale(),
+                                                      *runtime.serverConfig, switched),
+                      common::ui::MessageBarMessage::kDefaultDuration, true);
         });
   };
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/controls/accessible_names.h"
 #include "core/server/region_registry.h"
 #include "core/server/server_choice.h"
 #include "core/server/server_region_texts.h"
@@ -19,6 +20,7 @@ ServerRegionSelector::ServerRegionSelector(common::ui::AppScope& scope, const Se
   set_name("server-region-selector");
   globe_.set_name("server-region-icon");
   globe_.set_from_icon_name("network-workgroup-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  common::ui::markDecorative(globe_);
   progress_.set_name("server-region-progress");
   progress_.set_size_request(kProgressSize, kProgressSize);
   title_.set_name("server-region-title");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/controls/accessible_names.h"
 #include "dashboard/coin_picker_model.h"
 #include "dashboard/home_texts.h"
 
@@ -27,6 +28,7 @@ class CoinPickerContent : public Gtk::Box {
     search_.set_name("coin-picker-search");
     search_.set_placeholder_text(std::string(texts.text(ht::kSearchCoin)));
     search_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+    common::ui::markEntryIconsDecorative(search_);
     search_.set_input_purpose(Gtk::INPUT_PURPOSE_FREE_FORM);
     search_.get_accessible()->set_name(std::string(texts.text(ht::kSearchCoin)));
     search_.signal_changed().connect([this] { renderList(); });

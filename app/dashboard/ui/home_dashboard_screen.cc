@@ -9,6 +9,7 @@
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/card_layout_toggle.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
@@ -26,6 +27,9 @@ namespace {
 namespace ht = home_texts;
 
 constexpr int kNarrowWidth = 700;
+// The sidebar takes the width its longest name needs, between these.
+constexpr int kSidebarMinWidth = 240;
+constexpr int kSidebarMaxWidth = 360;
 constexpr double kBackToTopOffset = 400;
 
 // The guide of each card, and the tab it opens on.
@@ -123,7 +127,10 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   strip_.set_name("home-announcements");
   strip_.set_border_width(4);
   sidebarScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  sidebarScroll_.set_size_request(240, -1);
+  sidebarScroll_.set_name("home-sidebar-scroll");
+  sidebarScroll_.set_size_request(kSidebarMinWidth, -1);
+  sidebarScroll_.set_propagate_natural_width(true);
+  sidebarScroll_.set_max_content_width(kSidebarMaxWidth);
   sidebarScroll_.add(sidebarHolder_);
   common::ui::followFocus(sidebarHolder_, sidebarScroll_);
   bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
@@ -452,6 +459,7 @@ void HomeDashboardScreen::buildSidebar() {
     auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     auto* icon = Gtk::make_managed<Gtk::Image>();
     icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
+    common::ui::markDecorative(*icon);
     inside->pack_start(*icon, Gtk::PACK_SHRINK);
     auto* label = Gtk::make_managed<Gtk::Label>(sectionTitle(id, language));
     label->set_xalign(0);
@@ -459,6 +467,9 @@ void HomeDashboardScreen::buildSidebar() {
     inside->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
     button->add(*inside);
     button->get_accessible()->set_name(sectionTitle(id, language));
+    // The whole name where the limit cuts it.
+    button->set_tooltip_text(sectionTitle(id, language));
+    button->get_accessible()->set_description("");  // a reader has the name already
     button->signal_clicked().connect([this, id] { state_.openDashboardSection(id); });
     if (key == "section:" && id == context.current) current = button;
     row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);

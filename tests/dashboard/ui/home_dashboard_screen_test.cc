@@ -125,6 +125,40 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_EQ(labelText("home-member"), "Ann  Lee");
 }
 
+// The first label inside `root`.
+GtkLabel* firstLabel(GtkWidget* root) {
+  if (GTK_IS_LABEL(root)) return GTK_LABEL(root);
+  if (!GTK_IS_CONTAINER(root)) return nullptr;
+  GtkLabel* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+  for (GList* c = children; c && !found; c = c->next) found = firstLabel(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+
+TEST_F(HomeScreen, TheSidebarTakesTheWidthItsLongestNameNeedsUpToALimit) {
+  signIn(true);
+  show(1920, 1080);
+  support::pumpFor(120ms);
+  auto* scroll = find("home-sidebar-scroll");
+  ASSERT_TRUE(scroll);
+  const int width = gtk_widget_get_allocated_width(scroll);
+  EXPECT_GE(width, 240);
+  EXPECT_LE(width, 360 + 20) << "the limit, and a scroll bar";
+  for (const char* id : {"strategy_signals", "scanner_intelligence", "market_confirmation"}) {
+    SCOPED_TRACE(id);
+    auto* button = find(std::string("section:") + id);
+    ASSERT_TRUE(button);
+    auto* label = firstLabel(button);
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(label)))
+        << "cut with room to spare: " << gtk_label_get_text(label);
+    gchar* tip = gtk_widget_get_tooltip_text(button);
+    EXPECT_STREQ(tip, gtk_label_get_text(label)) << "the full name is the tooltip";
+    g_free(tip);
+  }
+}
+
 TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
   for (bool admin : {false, true}) {
     SCOPED_TRACE(admin);

@@ -2,16 +2,24 @@
 
 #include <utility>
 
+#include "common/ui/controls/accessible_names.h"
+
 namespace account::ui {
 
+void ListRow::setSubtitle(const std::string& text) const {
+  if (subtitle) subtitle->set_text(text);
+  if (readOnly)
+    common::ui::describeAsValue(*widget, title, text);
+  else
+    widget->get_accessible()->set_description(text);
+}
+
 ListRow makeListRow(const ListRowContent& content, std::function<void()> pressed) {
-  auto* row = Gtk::make_managed<Gtk::Button>();
-  row->set_name(content.name);
-  row->set_relief(Gtk::RELIEF_NONE);
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 14);
   box->set_border_width(6);
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name(content.icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  common::ui::markDecorative(*icon);
   auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   auto* title = Gtk::make_managed<Gtk::Label>(content.title);
   title->set_name(content.name + "-title");
@@ -35,12 +43,24 @@ ListRow makeListRow(const ListRowContent& content, std::function<void()> pressed
   if (content.chevron) {
     auto* chevron = Gtk::make_managed<Gtk::Image>();
     chevron->set_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
+    common::ui::markDecorative(*chevron);
     box->pack_end(*chevron, Gtk::PACK_SHRINK);
   }
-  row->add(*box);
-  if (pressed) row->signal_clicked().connect(std::move(pressed));
-  row->show_all();
-  return {row, subtitle};
+  ListRow out{.widget = box,
+              .subtitle = subtitle,
+              .title = content.title,
+              .readOnly = !static_cast<bool>(pressed)};
+  if (pressed) {
+    auto* button = Gtk::make_managed<Gtk::Button>();
+    button->set_relief(Gtk::RELIEF_NONE);
+    button->add(*box);
+    button->signal_clicked().connect(std::move(pressed));
+    out.widget = button;
+  }
+  out.widget->set_name(content.name);
+  out.setSubtitle(content.subtitle.value_or(""));
+  out.widget->show_all();
+  return out;
 }
 
 AccountAreaPage::AccountAreaPage(common::ui::AppScope& scope, const std::string& name,

@@ -26,10 +26,16 @@ struct ListRowContent {
   bool danger = false;  // title and icon in the error colour
 };
 struct ListRow {
-  Gtk::Button* button = nullptr;
+  Gtk::Widget* widget = nullptr;
   Gtk::Label* subtitle = nullptr;  // none without a subtitle
+  std::string title{};
+  bool readOnly = false;
+
+  // Shows `text` beneath the title and tells a screen reader so.
+  void setSubtitle(const std::string& text) const;
 };
-// A flat button row; `pressed` empty: the row does nothing when pressed.
+// A flat button row; `pressed` empty: a read-only row, no control, read as its title with the
+// line beneath as the value.
 ListRow makeListRow(const ListRowContent& content, std::function<void()> pressed);
 
 // A page pushed over the current one: header with a way back, then a scrolling column.

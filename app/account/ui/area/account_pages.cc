@@ -1,6 +1,7 @@
 #include "account/ui/area/account_pages.h"
 
 #include "account/ui/sign_in/sign_in_page_blocks.h"
+#include "common/ui/controls/shared_control_texts.h"
 
 namespace account::ui {
 
@@ -32,11 +33,14 @@ void SignInSidePage::rebuild() {
   addBlocks(builders);
   detachKept();
   if (frame_) remove(*frame_);
-  frame_ = buildSignInPageFrame(design, {.title = pageTitle(design),
-                                         .form = &form_,
-                                         .builders = std::move(builders),
-                                         .offersBack = true,
-                                         .onBack = [this] { scope_.navigator.pop(); }});
+  frame_ = buildSignInPageFrame(
+      design, {.title = pageTitle(design),
+               .form = &form_,
+               .builders = std::move(builders),
+               .offersBack = true,
+               .onBack = [this] { scope_.navigator.pop(); },
+               .backLabel = std::string(
+                   common::ui::localizationsOf(scope_).text(common::ui::control_texts::kBack))});
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   form_.show();

@@ -53,15 +53,15 @@ AuthenticatorScreen::AuthenticatorScreen(common::ui::AppScope& scope, AccountPag
                    .title = std::string(texts.text(t::kAuthenticatorTitle)),
                    .subtitle = std::string(texts.text(t::kAuthenticatorNotConfigured))},
                   {});
-  status_ = statusRow.subtitle;
-  rows_.pack_start(*statusRow.button, Gtk::PACK_SHRINK);
+  status_ = statusRow;
+  rows_.pack_start(*statusRow.widget, Gtk::PACK_SHRINK);
   rows_.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
   rows_.pack_start(*makeListRow({.name = "authenticator_configure",
                                  .icon = "camera-photo-symbolic",
                                  .title = std::string(texts.text(t::kConfigureAuthenticator)),
                                  .chevron = true},
                                 [this] { controller_->configure(); })
-                        .button,
+                        .widget,
                    Gtk::PACK_SHRINK);
   list_.pack_start(rows_, Gtk::PACK_SHRINK);
   show_all();
@@ -97,7 +97,7 @@ void AuthenticatorScreen::render(const AuthenticatorController::View& view) {
   else
     spinner_.stop();
   rows_.set_visible(!view.loading);
-  status_->set_text(std::string(
+  status_.setSubtitle(std::string(
       texts.text(view.enabled ? t::kAuthenticatorEnabled : t::kAuthenticatorNotConfigured)));
 }
 

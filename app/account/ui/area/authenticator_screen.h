@@ -25,7 +25,7 @@ class AuthenticatorScreen : public AccountAreaPage {
   AccountPageServices pages_;
   Gtk::Spinner spinner_;
   Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL, 0};
-  Gtk::Label* status_ = nullptr;
+  ListRow status_;
   std::unique_ptr<AuthenticatorController> controller_;
   common::Subscription viewChanges_;
   common::LifetimeToken lifetime_;

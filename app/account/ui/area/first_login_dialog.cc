@@ -9,6 +9,7 @@
 #include "account/area/agreement_text.h"
 #include "account/ui/area/account_area_widgets.h"
 #include "common/lifetime_token.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/shell/post_frame.h"
 
 namespace account::ui {
@@ -49,6 +50,7 @@ class FirstLoginContent : public Gtk::Box {
     close_.set_name("first_login_tips_close");
     close_.set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_BUTTON);
     close_.set_relief(Gtk::RELIEF_NONE);
+    common::ui::nameIconButton(close_, std::string(texts().text(t::kClose)));
     close_.signal_clicked().connect([this] { closeDialog(); });
     close_.set_no_show_all(true);
     titleRow_.pack_start(title_, Gtk::PACK_EXPAND_WIDGET);

@@ -100,7 +100,7 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
                         .subtitle = std::string(texts.text(t::kLeaveSubtitle)),
                         .chevron = true},
                        [this] { flow_->start(); })
-               .button;
+               .widget;
   list_.pack_start(*leave_, Gtk::PACK_SHRINK);
   show_all();
   flow_ = makeLeaveCompanyFlow(scope, *this, services_);

@@ -40,7 +40,7 @@ class CompanyHubStandIn : public AccountAreaPage {
   void render();
 
   LeaveCompanyServices services_;
-  Gtk::Button* leave_ = nullptr;
+  Gtk::Widget* leave_ = nullptr;
   std::unique_ptr<LeaveCompanyFlow> flow_;
   common::Subscription sessionChanges_;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/area/account_area_texts.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace account::ui {
 
@@ -25,13 +26,14 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
                                      .title = std::string(texts.text(t::kEmailAddress)),
                                      .subtitle = std::string("-")},
                                     {});
-  email_ = emailRow.subtitle;
-  rows_.pack_start(*emailRow.button, Gtk::PACK_SHRINK);
+  email_ = emailRow;
+  rows_.pack_start(*emailRow.widget, Gtk::PACK_SHRINK);
 
   name_.set_name("my_profile_name");
   name_.set_placeholder_text(std::string(texts.text(t::kName)));
   name_.get_accessible()->set_name(std::string(texts.text(t::kName)));
   name_.set_icon_from_icon_name("contact-new-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(name_);
   name_.set_input_hints(Gtk::INPUT_HINT_UPPERCASE_WORDS);
   name_.signal_activate().connect([this] { controller_->save(name_.get_text()); });
   auto* nameLabel = Gtk::make_managed<Gtk::Label>(std::string(texts.text(t::kName)));
@@ -45,7 +47,7 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
                                      .title = std::string(texts.text(t::kIsAdmin)),
                                      .subtitle = std::string(texts.text(t::kAdministrator))},
                                     {})
-                            .button,
+                            .widget,
                        Gtk::PACK_SHRINK);
   rows_.pack_start(adminRow_, Gtk::PACK_SHRINK);
   const auto activeRow = makeListRow({.name = "my_profile_active",
@@ -53,14 +55,14 @@ MyProfileScreen::MyProfileScreen(common::ui::AppScope& scope, std::optional<core
                                       .title = std::string(texts.text(t::kIsActive)),
                                       .subtitle = std::string(texts.text(t::kInactive))},
                                      {});
-  active_ = activeRow.subtitle;
-  rows_.pack_start(*activeRow.button, Gtk::PACK_SHRINK);
+  active_ = activeRow;
+  rows_.pack_start(*activeRow.widget, Gtk::PACK_SHRINK);
 
   const auto zoneRow = makeListRow({.name = "my_profile_timezone",
                                     .icon = "preferences-system-time-symbolic",
                                     .title = std::string(texts.text(t::kTimezone))},
                                    {});
-  rows_.pack_start(*zoneRow.button, Gtk::PACK_SHRINK);
+  rows_.pack_start(*zoneRow.widget, Gtk::PACK_SHRINK);
   zone_ = std::make_unique<common::ui::TimeZonePicker>(common::ui::TimeZonePicker::Config{
       .value = std::string("UTC"),
       .onChange = [this](const std::string& zone) { controller_->chooseTimeZone(zone); },
@@ -107,11 +109,11 @@ void MyProfileScreen::render(const MyProfileController::View& view) {
   auto flag = [&](const char* key) {
     return profile.contains(key) && profile[key].is_boolean() && profile[key].get<bool>();
   };
-  email_->set_text(profile.contains("email") && profile["email"].is_string()
-                       ? profile["email"].get<std::string>()
-                       : std::string("-"));
+  email_.setSubtitle(profile.contains("email") && profile["email"].is_string()
+                         ? profile["email"].get<std::string>()
+                         : std::string("-"));
   adminRow_.set_visible(flag("is_admin"));
-  active_->set_text(std::string(texts.text(flag("is_active") ? t::kActive : t::kInactive)));
+  active_.setSubtitle(std::string(texts.text(flag("is_active") ? t::kActive : t::kInactive)));
   if (view.answers != answersShown_) {
     answersShown_ = view.answers;
     name_.set_text(view.name);

@@ -24,10 +24,10 @@ class MyProfileScreen : public AccountAreaPage {
 
   Gtk::Spinner spinner_;
   Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL, 6};
-  Gtk::Label* email_ = nullptr;
+  ListRow email_;
   Gtk::Entry name_;
   Gtk::Box adminRow_{Gtk::ORIENTATION_VERTICAL};
-  Gtk::Label* active_ = nullptr;
+  ListRow active_;
   std::unique_ptr<common::ui::TimeZonePicker> zone_;
   SpinnerButton save_;
   int answersShown_ = -1;

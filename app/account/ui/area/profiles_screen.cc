@@ -133,7 +133,7 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
         *makeListRow(
              {.name = name, .icon = icon, .title = std::string(texts.text(title)), .chevron = true},
              std::move(pressed))
-             .button,
+             .widget,
         Gtk::PACK_SHRINK);
   };
   row("profiles-my-profile", "avatar-default-symbolic", t::kMyProfile,
@@ -152,7 +152,7 @@ ProfilesScreen::ProfilesScreen(common::ui::AppScope& scope, ProfilesServices ser
                                  .title = std::string(texts.text(t::kDeleteAccount)),
                                  .danger = true},
                                 [this] { startAccountDeletion(); })
-                        .button,
+                        .widget,
                    Gtk::PACK_SHRINK);
   show_all();
 }

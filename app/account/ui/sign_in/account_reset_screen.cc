@@ -2,6 +2,7 @@
 
 #include "account/registration/registration_texts.h"
 #include "account/sign_in/sign_in_texts.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/entry_text.h"
 
 namespace account::ui {
@@ -25,6 +26,7 @@ AccountResetScreen::AccountResetScreen(common::ui::AppScope& scope, AccountPageS
   email_.set_text(email);
   email_.set_input_purpose(Gtk::INPUT_PURPOSE_EMAIL);
   email_.set_icon_from_icon_name("mail-unread-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(email_);
   email_.signal_activate().connect([this] { submit(); });
   email_.signal_map().connect([this] { email_.grab_focus(); });
   code_.set_name("reset-access-code");

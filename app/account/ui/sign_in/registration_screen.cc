@@ -2,6 +2,7 @@
 
 #include "account/registration/registration_texts.h"
 #include "account/sign_in/sign_in_texts.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/entry_text.h"
 
 namespace account::ui {
@@ -54,6 +55,7 @@ RegisterScreen::RegisterScreen(common::ui::AppScope& scope, AccountPageServices 
   email_.set_name("register_email_field");
   email_.set_input_purpose(Gtk::INPUT_PURPOSE_EMAIL);
   email_.set_icon_from_icon_name("mail-unread-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(email_);
   email_.signal_activate().connect([this] {
     if (controller_->view().value().step == RegistrationController::Step::Email)
       controller_->sendJoinCode(email_.get_text());

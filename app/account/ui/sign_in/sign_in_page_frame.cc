@@ -1,5 +1,8 @@
 #include "account/ui/sign_in/sign_in_page_frame.h"
 
+#include "common/ui/controls/accessible_names.h"
+#include "common/ui/shell/focus_in_view.h"
+
 namespace account::ui {
 namespace {
 
@@ -19,9 +22,21 @@ void place(const SignInDesign& design, const ElementBuilders& builders, ElementP
 
 std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
                                                SignInPageFrameArgs args) {
-  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  page->set_name("sign-in-frame");
+  // A page taller than the window scrolls inside it: the window keeps its size.
+  auto frame = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  frame->set_name("sign-in-frame");
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_name("sign-in-scroller");
+  scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller->set_shadow_type(Gtk::SHADOW_NONE);
+  frame->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
+  auto* page = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  page->set_name("sign-in-content");
   page->set_border_width(16);
+  scroller->add(*page);
+  common::ui::followFocus(*page, *scroller);
+  if (auto* viewport = dynamic_cast<Gtk::Viewport*>(scroller->get_child()))
+    viewport->set_shadow_type(Gtk::SHADOW_NONE);
 
   auto* top = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   top->set_name("sign-in-top");
@@ -30,6 +45,7 @@ std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
     back->set_name("sign-in-back");
     back->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
     back->set_relief(Gtk::RELIEF_NONE);
+    common::ui::nameIconButton(*back, args.backLabel);
     back->signal_clicked().connect([onBack = args.onBack] {
       if (onBack) onBack();
     });
@@ -61,7 +77,7 @@ std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
   footer->set_halign(Gtk::ALIGN_FILL);
   place(design, args.builders, ElementPosition::Footer, *footer);
   page->pack_end(*footer, Gtk::PACK_SHRINK);
-  return page;
+  return frame;
 }
 
 Gtk::Button* buildSignInElementControl(ElementStyle style, const std::string& label,

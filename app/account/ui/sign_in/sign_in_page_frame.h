@@ -24,6 +24,7 @@ struct SignInPageFrameArgs {
   ElementBuilders builders;
   bool offersBack = false;  // set by pages opened over the sign-in page
   std::function<void()> onBack;
+  std::string backLabel{};  // the way back's name in the member's language
 };
 
 // A new page (managed by the caller) named "sign-in-frame".

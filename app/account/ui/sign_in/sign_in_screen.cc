@@ -3,6 +3,7 @@
 #include "account/sign_in/sign_in_texts.h"
 #include "account/ui/sign_in/sign_in_page_blocks.h"
 #include "common/text_utilities.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/pickers/language_dropdown.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/server_base_url.h"
@@ -42,6 +43,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   email_.set_name("login_email_field");
   email_.set_input_purpose(Gtk::INPUT_PURPOSE_EMAIL);
   email_.set_icon_from_icon_name("mail-unread-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(email_);
   email_.signal_activate().connect([this] { password_.grab_focus(); });
   email_.signal_map().connect([this] { email_.grab_focus(); });
   submit_.set_name("login_submit_button");
@@ -67,8 +69,18 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   tryOtherServer_.set_name("login_try_other_server");
   tryOtherServer_.set_halign(Gtk::ALIGN_START);
   tryOtherServer_.signal_clicked().connect([this] { tryOtherServer(); });
+  serverProbe_.set_name("login_server_probe");
+  serverProbeText_.set_name("login_server_probe_text");
+  serverProbeText_.set_line_wrap(true);
+  serverProbeText_.set_xalign(0);
+  serverProbe_.pack_start(serverProbeSpinner_, Gtk::PACK_SHRINK);
+  serverProbe_.pack_start(serverProbeText_, Gtk::PACK_SHRINK);
+  serverProbe_.set_no_show_all(true);
+  serverProbeSpinner_.show();
+  serverProbeText_.show();
   serverNotice_.pack_start(serverNoticeText_, Gtk::PACK_SHRINK);
   serverNotice_.pack_start(tryOtherServer_, Gtk::PACK_SHRINK);
+  serverNotice_.pack_start(serverProbe_, Gtk::PACK_SHRINK);
   serverNoticeText_.show();
   tryOtherServer_.show();
   form_.pack_start(serverNotice_, Gtk::PACK_SHRINK);
@@ -202,7 +214,8 @@ void SignInScreen::rebuild() {
        .form = &form_,
        .builders = builders(design),
        .offersBack = false,
-       .onBack = {}});
+       .onBack = {},
+       .backLabel = {}});
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());
@@ -264,21 +277,40 @@ void SignInScreen::renderServerNotice() {
                          *fields.status == core::server_status::kRegistryUnavailable || refused);
   const auto& texts = common::ui::localizationsOf(scope_);
   // A refused certificate is no slow server: the member is told which it is.
-  serverNoticeText_.set_text(std::string(refused ? texts.text("serverCertificateUntrusted")
-                                                 : texts.text(core::root_texts::kServerSlow)));
-  serverNotice_.set_visible(noServer);
-  tryOtherServer_.set_sensitive(!fields.busy);
+  serverNoticeText_.set_text(
+      triedOtherServers_
+          ? core::server_texts::switchOutcomeText(texts, scope_.states.locale.locale(),
+                                                  scope_.states.serverConfig, false)
+          : std::string(refused ? texts.text("serverCertificateUntrusted")
+                                : texts.text(core::root_texts::kServerSlow)));
+  serverNotice_.set_visible(noServer || probingServers_);
+  tryOtherServer_.set_sensitive(!fields.busy && !probingServers_);
+  serverProbeText_.set_text(std::string(texts.text(core::server_texts::kLookingForServer)));
+  serverProbe_.set_visible(probingServers_);
+  if (probingServers_)
+    serverProbeSpinner_.start();
+  else
+    serverProbeSpinner_.stop();
 }
 
 void SignInScreen::tryOtherServer() {
+  if (probingServers_) return;
+  probingServers_ = true;
+  triedOtherServers_ = false;
+  renderServerNotice();
   auto alive = lifetime_.watch();
   scope_.states.serverConfig.switchToAnotherServer(std::nullopt, [this, alive](bool switched) {
     if (alive.expired()) return;
-    common::ui::MessageBarMessage message;
     const auto& texts = common::ui::localizationsOf(scope_);
-    message.text = std::string(switched ? texts.text(core::server_texts::kRegionChanged)
-                                        : core::server_texts::failedSwitchText(
-                                              texts, scope_.states.serverConfig.fields().status));
+    auto outcome = core::server_texts::switchOutcomeText(texts, scope_.states.locale.locale(),
+                                                         scope_.states.serverConfig, switched);
+    probingServers_ = false;
+    // Said on the notice while it stays, and in the message bar either way.
+    triedOtherServers_ = !switched;
+    renderServerNotice();
+    common::ui::MessageBarMessage message;
+    message.text = std::move(outcome);
+    scope_.messageBar.hideCurrent();
     scope_.messageBar.show(std::move(message));
   });
 }

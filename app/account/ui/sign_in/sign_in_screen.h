@@ -83,6 +83,13 @@ class SignInScreen : public Gtk::Box {
   Gtk::Box serverNotice_{Gtk::ORIENTATION_VERTICAL, 6};
   Gtk::Label serverNoticeText_;
   Gtk::Button tryOtherServer_;
+  // Shown while "Try other server" probes, so the press is seen to do something.
+  Gtk::Box serverProbe_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  Gtk::Spinner serverProbeSpinner_;
+  Gtk::Label serverProbeText_;
+  bool probingServers_ = false;
+  // The last try found no server: its outcome stands in place of the notice's text.
+  bool triedOtherServers_ = false;
   Gtk::Box keyringNotice_{Gtk::ORIENTATION_VERTICAL, 6};
   Gtk::Label keyringNoticeText_;
   Gtk::Button cancelKeyringWait_;

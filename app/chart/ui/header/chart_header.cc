@@ -12,6 +12,7 @@
 #include "chart/ui/header/guided_tour_card.h"
 #include "chart/ui/header/indicator_menu.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/collapsible_controls_panel.h"
 #include "common/ui/pickers/compact_selector.h"
@@ -438,9 +439,12 @@ Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
   chip->set_name("price-last-refreshed");
   auto* clock = Gtk::make_managed<Gtk::Image>();
   clock->set_from_icon_name("document-open-recent-symbolic", Gtk::ICON_SIZE_MENU);
+  common::ui::markDecorative(*clock);
   chip->pack_start(*clock, Gtk::PACK_SHRINK);
   if (iconOnly) {
     chip->set_tooltip_text(label + ": " + value);
+    // Read as the text it stands for; nothing here acts.
+    common::ui::describeAsValue(*chip, label, value);
   } else {
     auto* text = Gtk::make_managed<Gtk::Label>(label + ": " + value);
     common::ui::setWidgetCss(*text, "* { color: rgba(154,163,173,1); font-size: 10pt; }");

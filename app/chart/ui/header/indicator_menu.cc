@@ -9,6 +9,7 @@
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/sideways_scroll.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -142,10 +143,12 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
     hint->set_name("price-wheel-hint");
     auto* mouse = Gtk::make_managed<Gtk::Image>();
     mouse->set_from_icon_name("input-mouse-symbolic", Gtk::ICON_SIZE_MENU);
+    common::ui::markDecorative(*mouse);
     hint->pack_start(*mouse, Gtk::PACK_SHRINK);
     const std::string text(ht::kWheelHint.form(language));
     if (form.oneRow) {
       hint->set_tooltip_text(text);
+      common::ui::describeAsValue(*hint, text, {});
     } else {
       auto* label = Gtk::make_managed<Gtk::Label>(text);
       common::ui::setWidgetCss(*label, "* { color: rgba(154,163,173,1); font-size: 10pt; }");

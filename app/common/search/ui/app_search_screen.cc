@@ -5,6 +5,7 @@
 
 #include "common/search/app_search_texts.h"
 #include "common/search/search_coins.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace common::search::ui {
 namespace {
@@ -63,11 +64,12 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
   field_.set_placeholder_text(std::string(texts.text(tx::kHint)));
   field_.set_input_purpose(Gtk::INPUT_PURPOSE_FREE_FORM);
   field_.set_icon_from_icon_name("edit-find-symbolic", Gtk::ENTRY_ICON_PRIMARY);
+  common::ui::markEntryIconsDecorative(field_);
   header_.pack_start(field_, Gtk::PACK_EXPAND_WIDGET);
   clear_.set_name("app-search-clear");
   clear_.set_image_from_icon_name("window-close-symbolic");
   clear_.set_relief(Gtk::RELIEF_NONE);
-  clear_.set_tooltip_text(std::string(texts.text(tx::kClear)));
+  common::ui::nameIconButton(clear_, std::string(texts.text(tx::kClear)));
   clear_.set_no_show_all(true);
   clear_.signal_clicked().connect([this] { field_.set_text(""); });
   header_.pack_start(clear_, Gtk::PACK_SHRINK);
@@ -105,6 +107,7 @@ Gtk::Widget* AppSearchScreen::resultRow(const common::search::SearchEntry& entry
   auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name(entry.icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  common::ui::markDecorative(*icon);
   inside->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* labels = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   labels->pack_start(*plainLabel(entry.title), Gtk::PACK_SHRINK);
@@ -127,6 +130,8 @@ Gtk::Widget* AppSearchScreen::resultRow(const common::search::SearchEntry& entry
     bell->set_relief(Gtk::RELIEF_NONE);
     bell->set_valign(Gtk::ALIGN_CENTER);
     bell->set_tooltip_text(std::string(texts.text(tx::kPriceAlerts)));
+    // Each coin's bell says whose alerts it opens.
+    bell->get_accessible()->set_name(std::string(texts.text(tx::kPriceAlerts)) + ": " + symbol);
     bell->signal_clicked().connect([this, open = options.openPriceAlerts, symbol] {
       closeAndRun([open, symbol] {
         if (open) open(symbol);

@@ -11,6 +11,7 @@
 #include "common/ui/colours/colour_preferences_screen.h"
 #include "common/ui/colours/colour_sample.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
@@ -465,7 +466,7 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
     copy->set_image_from_icon_name("edit-copy-symbolic");
     copy->set_relief(Gtk::RELIEF_NONE);
     copy->set_valign(Gtk::ALIGN_CENTER);
-    copy->set_tooltip_text(tr(st::kCopySupportEmail));
+    common::ui::nameIconButton(*copy, tr(st::kCopySupportEmail));
     copy->signal_clicked().connect([this] { copySupportEmail(); });
     box->pack_end(*copy, Gtk::PACK_SHRINK);
   } else if (row == Row::CheckForUpdates && updateCheckRunning_) {

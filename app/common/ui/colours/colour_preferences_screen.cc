@@ -6,6 +6,7 @@
 #include "common/ui/colours/colour_preference_texts.h"
 #include "common/ui/colours/colour_sample.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace common::ui {
 namespace {
@@ -236,7 +237,7 @@ void ColourPalettePreferences::addTokenRow(Gtk::Box& list, ChartColorPreferences
     undo->set_name(key + "_reset");
     undo->set_image_from_icon_name("edit-undo-symbolic");
     undo->set_relief(Gtk::RELIEF_NONE);
-    undo->set_tooltip_text(std::string(texts.text(ct::kReset)));
+    nameIconButton(*undo, std::string(texts.text(ct::kReset)));
     undo->set_valign(Gtk::ALIGN_CENTER);
     undo->signal_clicked().connect([this, token] {
       if (auto* p = colours_.preferences()) p->setTokenColour(token, std::nullopt);

@@ -9,6 +9,7 @@
 #include "common/layout_rules.h"
 #include "common/text_utilities.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
@@ -311,7 +312,7 @@ void BullBearSummaryPanel::rebuild() {
     about->set_name(config_.keyPrefix + "-summary-about");
     about->set_image_from_icon_name("dialog-information-symbolic");
     about->set_relief(Gtk::RELIEF_NONE);
-    about->set_tooltip_text(std::string(texts_.text(control_texts::kAboutThisView)));
+    nameIconButton(*about, std::string(texts_.text(control_texts::kAboutThisView)));
     about->signal_clicked().connect([this] { showAbout(); });
     selectorLine->pack_start(*about, Gtk::PACK_SHRINK);
   }

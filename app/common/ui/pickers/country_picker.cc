@@ -2,6 +2,7 @@
 
 #include "common/places/country_list.h"
 #include "common/text_utilities.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace common::ui {
 namespace {
@@ -20,6 +21,7 @@ CountryPicker::CountryPicker(Config config)
   entry_.set_name(config_.key + "-field");
   entry_.set_placeholder_text(config_.hint);
   entry_.set_icon_from_icon_name("pan-down-symbolic", Gtk::ENTRY_ICON_SECONDARY);
+  common::ui::markEntryIconsDecorative(entry_);
   store_ = Gtk::ListStore::create(columns_);
   for (const auto& country : countryList()) {
     auto row = *store_->append();

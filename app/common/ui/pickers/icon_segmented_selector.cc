@@ -1,4 +1,5 @@
 #include "common/ui/pickers/icon_segmented_selector.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace common::ui {
 
@@ -16,7 +17,7 @@ IconSegmentedSelector::IconSegmentedSelector(std::string selected, std::vector<O
     segment->set_name(key + "-" + option.value);
     segment->set_image_from_icon_name(option.icon);
     segment->set_always_show_image(true);
-    segment->set_tooltip_text(option.label);
+    nameIconButton(*segment, option.label);
     segment->set_active(option.value == selected_);
     segment->signal_clicked().connect([this, raw = segment.get(), value = option.value] {
       if (updating_) return;  // set_active() below clicks the segments it changes

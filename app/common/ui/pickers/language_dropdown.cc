@@ -1,6 +1,7 @@
 #include "common/ui/pickers/language_dropdown.h"
 
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 
 namespace common::ui {
 
@@ -16,6 +17,7 @@ LanguageDropdown::LanguageDropdown(LocaleState& locale)
   set_name("auth_language");
   icon_.set_from_icon_name("preferences-desktop-locale-symbolic", Gtk::ICON_SIZE_BUTTON);
   setWidgetCss(icon_, "* { color: @vantyr_primary; }");
+  markDecorative(icon_);
   pack_start(icon_, Gtk::PACK_SHRINK);
   pack_start(combo_, Gtk::PACK_SHRINK);
   combo_.set_name("auth_language-choice");

@@ -1,5 +1,7 @@
 #include "common/ui/shell/message_bar.h"
 
+#include "common/ui/controls/accessible_names.h"
+
 namespace common::ui {
 
 MessageBar::MessageBar(platform::Clock& clock) : clock_(clock) {
@@ -17,7 +19,6 @@ MessageBar::MessageBar(platform::Clock& clock) : clock_(clock) {
   close_.set_name("message-bar-close");
   close_.set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_BUTTON);
   close_.get_style_context()->add_class("flat");
-  close_.set_tooltip_text("Close");
   box_.pack_start(text_, Gtk::PACK_EXPAND_WIDGET);
   box_.pack_end(close_, Gtk::PACK_SHRINK);
   box_.pack_end(action_, Gtk::PACK_SHRINK);
@@ -35,6 +36,7 @@ void MessageBar::show(MessageBarMessage message) {
   action_.set_visible(message.actionLabel.has_value());
   if (message.actionLabel) action_.set_label(*message.actionLabel);
   close_.set_visible(message.showCloseButton);
+  if (message.showCloseButton) nameIconButton(close_, message.closeLabel);
   onAction_ = std::move(message.action);
   showing_ = true;
   Gtk::Revealer::show();

@@ -21,6 +21,7 @@ struct MessageBarMessage {
   std::optional<std::string> actionLabel;
   std::function<void()> action;  // runs after the message is hidden
   bool showCloseButton = false;
+  std::string closeLabel{};  // the close button's name in the member's language
   std::chrono::milliseconds duration = kDefaultDuration;
 };
 
