@@ -2,22 +2,17 @@
 // the member types at once goes there and never to a button: Change Password, Delete Account and
 // Configure Authenticator, reached from the settings hub with real input.
 
-#include "e2e/walk.h"
+#include "e2e/hub_walk.h"
 
 namespace e2e {
 namespace {
 
-class DialogFocusWalk : public Walk {
+class DialogFocusWalk : public HubWalk {
  protected:
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(200, json{{"name", "Ann Lee"},
-                                                          {"email", "ann@acme.test"},
-                                                          {"is_active", true},
-                                                          {"timezone", "UTC"}}
-                                                         .dump()));
+    serveMemberProfile();
     service_->route("GET", "/users/me/identities",
                     FakeService::Response::json(200, json{{"has_password", true},
                                                           {"available_providers", json::array()},
@@ -28,9 +23,7 @@ class DialogFocusWalk : public Walk {
 };
 
 TEST_F(DialogFocusWalk, PasswordDialogsOpenInTheirPasswordField) {
-  if (!start()) return;
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
+  if (!signInToHub()) return;
   struct Case {
     const char* page;    // the hub's row
     const char* button;  // what opens the dialog
@@ -43,8 +36,6 @@ TEST_F(DialogFocusWalk, PasswordDialogsOpenInTheirPasswordField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 5s);
-    if (settings) user().click(settings);
     auto row = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, c.page, 5s);
     ASSERT_TRUE(row) << user().describeShowing();
     user().click(row);
