@@ -67,32 +67,40 @@ struct Builder {
       return out;
     }
     // Thinner than a device pixel a candle: the lowest and highest value of each pixel column
-    // (one point when they lie within a pixel), so a line costs the plot's width.
+    // (one point when they lie within a pixel), so a line costs the plot's width. Only the two
+    // chosen candles of a column are mapped to a point.
     const double pixel = 1 / g.deviceScale;
+    // The time axis's own mapping, term for term, so every x is the one `xOf` gives.
+    const TimeScale& time = *g.time;
+    const double xMin = time.xMin(), span = time.xMax() - time.xMin();
+    const double plot = time.plotWidth(), zoom = time.scale(), shift = time.translationX();
+    const auto xOf = [&](int j) { return (j - xMin) / span * plot * zoom + shift; };
     long column = 0;
-    bool open = false;
-    Point low, high;
+    int low = -1, high = -1;  // this column's candles of the smallest and the largest value
     const auto flush = [&] {
-      if (!open) return;
-      if (std::fabs(high.y - low.y) < pixel) {
-        out.push_back({(low.x + high.x) / 2, (low.y + high.y) / 2});
-      } else if (low.x <= high.x) {
-        out.push_back(low), out.push_back(high);
+      if (low < 0) return;
+      const Point lowPoint{xOf(low), g.yOf(values[low])};
+      const Point highPoint{xOf(high), g.yOf(values[high])};
+      if (std::fabs(highPoint.y - lowPoint.y) < pixel) {
+        out.push_back({(lowPoint.x + highPoint.x) / 2, (lowPoint.y + highPoint.y) / 2});
+      } else if (low <= high) {
+        out.push_back(lowPoint), out.push_back(highPoint);
       } else {
-        out.push_back(high), out.push_back(low);
+        out.push_back(highPoint), out.push_back(lowPoint);
       }
-      open = false;
+      low = high = -1;
     };
     for (int j = a; j <= b; ++j) {
-      if (!hasValue(values[j])) continue;
-      const Point p{g.xOf(j), g.yOf(values[j])};
-      const long at = std::lround(std::floor(p.x / pixel));
-      if (open && at != column) flush();
-      if (!open) {
-        low = high = p, column = at, open = true;
+      const double v = values[j];
+      if (!hasValue(v)) continue;
+      const long at = std::lround(std::floor(xOf(j) / pixel));
+      if (low >= 0 && at != column) flush();
+      if (low < 0) {
+        low = high = j, column = at;
       } else {
-        if (p.y > low.y) low = p;
-        if (p.y < high.y) high = p;
+        // The price axis points down: the lowest point is the smallest value, the first met.
+        if (v < values[low]) low = j;
+        if (v > values[high]) high = j;
       }
     }
     flush();
