@@ -429,6 +429,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     return Spine{a, dx, dy, length2 > 0 ? 1 / std::sqrt(length2) : 0,
                  length2 > 0 ? 1 / length2 : 0};
   };
+  constexpr int kAhead = 24;
   // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
   // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
   const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
@@ -447,14 +448,18 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
     for (int step = s0; step < s1; ++step) {
       const double line = av + (step + 0.5 - au) * slope;
-      // Along a slanted line each step reaches pixels not in the cache: ask for those a few
-      // steps on.
-      if (step + 8 < s1) {
-        const int ahead = floorTo(line + 8 * slope, vMin, vMax - 1);
-        if (alongX)
-          prefetch(ahead, step + 8);
-        else
-          prefetch(step + 8, ahead);
+      // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
+      // step far enough on to arrive in time.
+      if (step + kAhead < s1) {
+        const double later = line + kAhead * slope;
+        const int from = floorTo(later - spread, vMin, vMax - 1);
+        const int to = floorTo(later + spread, vMin, vMax - 1);
+        for (int t = from; t <= to; ++t) {
+          if (alongX)
+            prefetch(t, step + kAhead);
+          else
+            prefetch(step + kAhead, t);
+        }
       }
       const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
       const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
@@ -563,6 +568,17 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const double apartFromBends = 2 * reach + 1;
     std::size_t nextBend = 0;
     along = 0;
+    // A pen's segments are a step or two long, too short for the walk to ask ahead: ask for
+    // the pixels around an anchor a few on.
+    constexpr std::size_t kAnchorsAhead = 8;
+    const auto askAhead = [&](std::size_t k, auto&& prefetch) {
+      if (k + kAnchorsAhead >= piece.size()) return;
+      const Offset q = piece[k + kAnchorsAhead];
+      const int column = floorTo(q.x, left_, right_ - 1);
+      const int from = floorTo(q.y - reach, top_, bottom_ - 1);
+      const int to = floorTo(q.y + reach, top_, bottom_ - 1);
+      for (int row = from; row <= to; ++row) prefetch(row, column);
+    };
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
       const double from = along;
@@ -571,10 +587,12 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
       const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
       if (!opaque || nearBend) {
+        askAhead(k, ahead);
         walk(
             piece[k - 1], piece[k], capBefore, capAfter,
             [&](int row, int column) { put(spine, row, column); }, ahead);
       } else {
+        askAhead(k, prefetchAt);
         walk(
             piece[k - 1], piece[k], capBefore, capAfter,
             [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
