@@ -36,18 +36,34 @@ bool DrawingViewport::usable() const {
 }
 
 double timeToCandleIndex(const DrawingViewport& v, double time) {
+  std::size_t hint = 0;
+  return timeToCandleIndex(v, time, hint);
+}
+
+double timeToCandleIndex(const DrawingViewport& v, double time, std::size_t& hint) {
   const auto& t = v.candleTimes;
   const std::size_t n = t.size();
   if (n == 0) return 0;
   if (n == 1) return (time - t[0]) / kMinuteMs;
-  std::size_t lo = 0, hi = n - 1;
-  while (hi - lo > 1) {
-    const std::size_t mid = (hi + lo) / 2;
-    if (time < t[mid])
-      hi = mid;
-    else
-      lo = mid;
+  // The interval the search ends in: the one holding the time, else the first or the last.
+  const auto holds = [&](std::size_t lo) {
+    return (lo == 0 || t[lo] <= time) && (lo == n - 2 || time < t[lo + 1]);
+  };
+  std::size_t lo = hint;
+  for (const std::size_t limit = std::min(hint + 3, n - 1); lo < limit && !holds(lo);) ++lo;
+  if (lo >= n - 1 || !holds(lo)) {
+    lo = 0;
+    std::size_t hi = n - 1;
+    while (hi - lo > 1) {
+      const std::size_t mid = (hi + lo) / 2;
+      if (time < t[mid])
+        hi = mid;
+      else
+        lo = mid;
+    }
   }
+  hint = lo;
+  const std::size_t hi = lo + 1;
   if (t[hi] != t[lo]) return static_cast<double>(lo) + (time - t[lo]) / (t[hi] - t[lo]);
   return static_cast<double>(lo);
 }
@@ -64,9 +80,14 @@ double candleIndexToTime(const DrawingViewport& v, double index) {
 }
 
 Offset toScreen(const DrawingViewport& v, const DrawingPoint& p) {
+  std::size_t hint = 0;
+  return toScreen(v, p, hint);
+}
+
+Offset toScreen(const DrawingViewport& v, const DrawingPoint& p, std::size_t& hint) {
   const double n = static_cast<double>(v.candleTimes.size());
-  const double x =
-      (timeToCandleIndex(v, p.time) + 0.6) / (n + 0.2) * v.width * v.zoomScale + v.zoomOffsetX;
+  const double x = (timeToCandleIndex(v, p.time, hint) + 0.6) / (n + 0.2) * v.width * v.zoomScale +
+                   v.zoomOffsetX;
   const double y = (v.priceMax - p.price) / (v.priceMax - v.priceMin) * v.height;
   return {x, y};
 }
@@ -83,7 +104,8 @@ DrawingPoint toDrawingPoint(const DrawingViewport& v, Offset o) {
 std::vector<Offset> drawingScreenPoints(const DrawingRecord& d, const DrawingViewport& v) {
   std::vector<Offset> out;
   out.reserve(d.points.size());
-  for (const auto& p : d.points) out.push_back(toScreen(v, p));
+  std::size_t hint = 0;
+  for (const auto& p : d.points) out.push_back(toScreen(v, p, hint));
   return out;
 }
 
