@@ -664,6 +664,20 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   }
   // Each row sampled on four lines; across, the exact share of each line in the pixel.
   constexpr int kLines = 4;
+  // A row's pixels are mostly not in the cache when its first is read: ask for the row a few
+  // on, where its span will be if the edges go on as they did over the last row.
+  constexpr int kRowsAhead = 4, kMaxLines = 32;
+  int lastC0 = -1, lastC1 = -1;
+  const auto askAhead = [&](int r, int c0, int c1) {
+    if (lastC0 >= 0 && r + kRowsAhead <= r1) {
+      const int from = std::clamp(c0 + (c0 - lastC0) * kRowsAhead, left_, right_ - 1);
+      const int to = std::clamp(c1 + (c1 - lastC1) * kRowsAhead, from, right_);
+      const unsigned char* row = data_ + static_cast<std::ptrdiff_t>(r + kRowsAhead) * stride_;
+      for (int c = from, lines = 0; c < to && lines < kMaxLines; c += 16, ++lines)
+        __builtin_prefetch(row + c * 4, 1);
+    }
+    lastC0 = c0, lastC1 = c1;
+  };
   for (int r = r0; r <= r1; ++r) {
     double lo[kLines], hi[kLines];
     double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
@@ -698,6 +712,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
       }
     };
+    askAhead(r, c0, c1);
     partial(c0, full0);
     blendRun(r, full0, full1, pixel, 255);
     partial(full1, c1);
