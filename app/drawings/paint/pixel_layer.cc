@@ -25,6 +25,9 @@ inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_
   return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
 }
 
+// The most cache lines of a row asked for ahead of a blend across it.
+constexpr int kMaxLinesAhead = 8;
+
 // Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
 inline long toFixed(double v) {
   return static_cast<long>(std::nearbyint(std::clamp(v, -1e7, 1e7) * 256));
@@ -364,9 +367,15 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
       x = cx + 1;
     }
     for (; y < next; ++y) {
-      // Narrow spans (a box's edges, a vertical line) step from row to row, past the cache.
+      // Spans step from row to row, past the cache, and a row of a narrow box is too short for
+      // the processor to see it read in order: ask for a few rows on, the whole span (the first
+      // lines of a wide one, the processor's own reading ahead takes the rest).
       if (y + 4 < next)
-        for (const auto& sp : spans) __builtin_prefetch(data_ + (y + 4) * stride_ + sp.from * 4, 1);
+        for (const auto& sp : spans) {
+          const unsigned char* row = data_ + (y + 4) * stride_;
+          const long to = std::min(sp.to, sp.from + 16 * kMaxLinesAhead);
+          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(row + x * 4, 1);
+        }
       for (const auto& sp : spans)
         blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
                  sp.coverage);
@@ -666,14 +675,14 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   constexpr int kLines = 4;
   // A row's pixels are mostly not in the cache when its first is read: ask for the row a few
   // on, where its span will be if the edges go on as they did over the last row.
-  constexpr int kRowsAhead = 4, kMaxLines = 32;
+  constexpr int kRowsAhead = 4;
   int lastC0 = -1, lastC1 = -1;
   const auto askAhead = [&](int r, int c0, int c1) {
     if (lastC0 >= 0 && r + kRowsAhead <= r1) {
       const int from = std::clamp(c0 + (c0 - lastC0) * kRowsAhead, left_, right_ - 1);
       const int to = std::clamp(c1 + (c1 - lastC1) * kRowsAhead, from, right_);
       const unsigned char* row = data_ + static_cast<std::ptrdiff_t>(r + kRowsAhead) * stride_;
-      for (int c = from, lines = 0; c < to && lines < kMaxLines; c += 16, ++lines)
+      for (int c = from, lines = 0; c < to && lines < kMaxLinesAhead; c += 16, ++lines)
         __builtin_prefetch(row + c * 4, 1);
     }
     lastC0 = c0, lastC1 = c1;
