@@ -123,13 +123,22 @@ inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned c
 // The mixes of one colour at every coverage, for shapes whose pixels each have their own.
 struct Mixes {
   Mix at[256];
-  explicit Mixes(std::uint32_t pixel) {
+  bool opaque;
+  explicit Mixes(std::uint32_t pixel) : opaque((pixel >> 24) == 0xFF) {
     for (unsigned c = 0; c < 256; ++c) at[c] = mixOf(pixel, c);
     // Whole coverage of an opaque colour is the colour: nothing of what lies under it is kept.
-    if ((pixel >> 24) == 0xFF) at[255] = {pixel, 0, 0};
+    if (opaque) at[255] = {pixel, 0, 0};
   }
   std::uint32_t blend(std::uint32_t d, unsigned coverage) const {
     return coverage ? mixPixel(d, at[coverage]) : d;
+  }
+  // The blend into the pixel at `p`, which is not read where nothing of it is kept (a read of a
+  // pixel not in the cache is what a stroke mostly waits on).
+  void blendInto(std::uint32_t* p, unsigned coverage) const {
+    if (opaque && coverage == 255)
+      *p = at[255].add;
+    else
+      *p = blend(*p, coverage);
   }
 };
 
@@ -485,9 +494,10 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const auto blendAt = [&](const Spine& spine, int row, int column) {
     const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
-    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-              column;
-    *p = mixes.blend(*p, v);
+    mixes.blendInto(
+        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+            column,
+        v);
   };
   const auto prefetchAt = [&](int row, int column) {
     __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
@@ -627,8 +637,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     // The pixels are mostly not in the cache; ask for those a few steps on while blending.
     if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
-    auto* p = address(sorted[k]);
-    *p = mixes.blend(*p, coverage.values[sorted[k]]);
+    mixes.blendInto(address(sorted[k]), coverage.values[sorted[k]]);
     coverage.values[sorted[k]] = 0;
   }
   markDirty(left_, top_, right_, bottom_);
