@@ -35,11 +35,17 @@ bool DrawingViewport::usable() const {
          std::isfinite(priceMax);
 }
 
-double timeToCandleIndex(const DrawingViewport& v, double time) {
-  const auto& t = v.candleTimes;
+namespace {
+
+// The interval [lo, lo + 1] of the candles a time maps into: the one holding it, else the first
+// or the last. Tried first from `hint` on, a step or two, where that is below `t.size()`.
+std::size_t candleInterval(std::span<const double> t, double time, std::size_t hint) {
   const std::size_t n = t.size();
-  if (n == 0) return 0;
-  if (n == 1) return (time - t[0]) / kMinuteMs;
+  const auto holds = [&](std::size_t lo) {
+    return (lo == 0 || t[lo] <= time) && (lo == n - 2 || time < t[lo + 1]);
+  };
+  for (std::size_t lo = hint; lo < n - 1 && lo < hint + 3; ++lo)
+    if (holds(lo)) return lo;
   std::size_t lo = 0, hi = n - 1;
   while (hi - lo > 1) {
     const std::size_t mid = (hi + lo) / 2;
@@ -48,8 +54,29 @@ double timeToCandleIndex(const DrawingViewport& v, double time) {
     else
       lo = mid;
   }
+  return lo;
+}
+
+double candleIndexFrom(const DrawingViewport& v, double time, std::size_t* hint) {
+  const auto& t = v.candleTimes;
+  const std::size_t n = t.size();
+  if (n == 0) return 0;
+  if (n == 1) return (time - t[0]) / kMinuteMs;
+  const std::size_t lo = candleInterval(t, time, hint ? *hint : n);
+  if (hint) *hint = lo;
+  const std::size_t hi = lo + 1;
   if (t[hi] != t[lo]) return static_cast<double>(lo) + (time - t[lo]) / (t[hi] - t[lo]);
   return static_cast<double>(lo);
+}
+
+}  // namespace
+
+double timeToCandleIndex(const DrawingViewport& v, double time) {
+  return candleIndexFrom(v, time, nullptr);
+}
+
+double timeToCandleIndex(const DrawingViewport& v, double time, std::size_t& hint) {
+  return candleIndexFrom(v, time, &hint);
 }
 
 double candleIndexToTime(const DrawingViewport& v, double index) {
@@ -63,12 +90,23 @@ double candleIndexToTime(const DrawingViewport& v, double index) {
   return t[k] + (index - i) * (t[k + 1] - t[k]);
 }
 
-Offset toScreen(const DrawingViewport& v, const DrawingPoint& p) {
+namespace {
+
+Offset screenAt(const DrawingViewport& v, double index, double price) {
   const double n = static_cast<double>(v.candleTimes.size());
-  const double x =
-      (timeToCandleIndex(v, p.time) + 0.6) / (n + 0.2) * v.width * v.zoomScale + v.zoomOffsetX;
-  const double y = (v.priceMax - p.price) / (v.priceMax - v.priceMin) * v.height;
+  const double x = (index + 0.6) / (n + 0.2) * v.width * v.zoomScale + v.zoomOffsetX;
+  const double y = (v.priceMax - price) / (v.priceMax - v.priceMin) * v.height;
   return {x, y};
+}
+
+}  // namespace
+
+Offset toScreen(const DrawingViewport& v, const DrawingPoint& p) {
+  return screenAt(v, timeToCandleIndex(v, p.time), p.price);
+}
+
+Offset toScreen(const DrawingViewport& v, const DrawingPoint& p, std::size_t& hint) {
+  return screenAt(v, timeToCandleIndex(v, p.time, hint), p.price);
 }
 
 DrawingPoint toDrawingPoint(const DrawingViewport& v, Offset o) {
@@ -83,7 +121,8 @@ DrawingPoint toDrawingPoint(const DrawingViewport& v, Offset o) {
 std::vector<Offset> drawingScreenPoints(const DrawingRecord& d, const DrawingViewport& v) {
   std::vector<Offset> out;
   out.reserve(d.points.size());
-  for (const auto& p : d.points) out.push_back(toScreen(v, p));
+  std::size_t hint = 0;
+  for (const auto& p : d.points) out.push_back(toScreen(v, p, hint));
   return out;
 }
 
@@ -268,8 +307,9 @@ bool hits(const DrawingRecord& d, const std::optional<std::string>& selectedId,
     case DrawingTool::AngleRuler: {
       // Polylines are walked anchor by anchor: no list of segments for a long pen stroke.
       Offset a = p0;
+      std::size_t hint = 0;
       for (std::size_t i = 1; i < d.points.size(); ++i) {
-        const Offset b = toScreen(v, d.points[i]);
+        const Offset b = toScreen(v, d.points[i], hint);
         if (inLine(a, b, q)) return true;
         a = b;
       }

@@ -38,6 +38,10 @@ struct DrawingViewport {
 double timeToCandleIndex(const DrawingViewport& v, double time);
 double candleIndexToTime(const DrawingViewport& v, double index);
 Offset toScreen(const DrawingViewport& v, const DrawingPoint& p);
+// The same, the search starting where the last one (through `hint`) ended: a pen's anchors, in
+// time order, then take a step or two each.
+double timeToCandleIndex(const DrawingViewport& v, double time, std::size_t& hint);
+Offset toScreen(const DrawingViewport& v, const DrawingPoint& p, std::size_t& hint);
 DrawingPoint toDrawingPoint(const DrawingViewport& v, Offset offset);
 
 std::vector<Offset> drawingScreenPoints(const DrawingRecord& d, const DrawingViewport& v);

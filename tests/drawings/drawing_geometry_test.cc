@@ -70,6 +70,33 @@ TEST(DrawingMapping, CandleIndexTable) {
   }
 }
 
+// The search carried on from the last one ends where a fresh one does, whatever the order.
+TEST(DrawingMapping, CandleIndexFromAHintIsTheSearchsOwn) {
+  const Fixture f;
+  const Fixture one({kT0});
+  const Fixture two({kT0, kT0 + kMinute});
+  const Fixture equal({kT0, kT0 + kMinute, kT0 + kMinute, kT0 + 2 * kMinute});
+  const double m = kMinute;
+  const std::vector<double> walk = {
+      kT0 - 5 * m,   kT0,         kT0 + 0.5 * m, kT0 + m,      kT0 + 1.5 * m,  kT0 + 2 * m,
+      kT0 + 2.5 * m, kT0 + 7 * m, kT0 + 3 * m,   kT0 + 40 * m, kT0 + 9.75 * m, kT0 + 1e-3,
+      NAN,           kT0 + 4 * m, -INFINITY,     kT0 + 10 * m, INFINITY,       kT0 - m};
+  for (const Fixture* fixture : {&f, &one, &two, &equal}) {
+    std::size_t hint = 0;
+    for (const double time : walk) {
+      const double fresh = drawings::timeToCandleIndex(fixture->viewport, time);
+      const double carried = drawings::timeToCandleIndex(fixture->viewport, time, hint);
+      if (std::isnan(fresh))
+        EXPECT_TRUE(std::isnan(carried)) << time;
+      else
+        EXPECT_EQ(carried, fresh) << time;
+    }
+  }
+  // A hint from another, longer candle list is no harm.
+  std::size_t stale = 1000;
+  EXPECT_EQ(drawings::timeToCandleIndex(f.viewport, kT0 + 2 * m, stale), 2);
+}
+
 TEST(DrawingMapping, ScreenRoundTrips) {
   const Fixture plain, zoomed({}, 2.5, -730);
   const Fixture one({kT0});

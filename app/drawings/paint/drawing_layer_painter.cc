@@ -115,7 +115,8 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
   const auto& v = view.viewport;
   auto& screen = scratch.screen;
   screen.clear();
-  for (const auto& p : d.points) screen.push_back(toScreen(v, p));
+  std::size_t hint = 0;
+  for (const auto& p : d.points) screen.push_back(toScreen(v, p, hint));
   if (screen.empty()) return;
   if (!reachesAcross(d.tool) && !inView(screen, v.width)) return;
   const bool selected = view.selectedId && d.id == *view.selectedId;

@@ -55,8 +55,7 @@ PangoLayout* DrawingText::newLayout(std::string_view text, const TextLook& look)
 }
 
 const DrawingText::Laid& DrawingText::laid(std::string_view text, const TextLook& look) {
-  auto key = std::pair{std::string(text), look};
-  if (auto at = cache_.find(key); at != cache_.end()) return at->second;
+  if (auto at = cache_.find(std::pair{text, look}); at != cache_.end()) return at->second;
   // Prices and labels move on; keep the set bounded.
   if (cache_.size() >= 1024) {
     for (auto& [_, l] : cache_) g_object_unref(l.layout);
@@ -68,7 +67,7 @@ const DrawingText::Laid& DrawingText::laid(std::string_view text, const TextLook
   pango_layout_get_extents(l.layout, nullptr, &logical);
   l.box = {static_cast<double>(logical.width) / PANGO_SCALE,
            static_cast<double>(logical.height) / PANGO_SCALE};
-  return cache_.emplace(std::move(key), l).first->second;
+  return cache_.emplace(std::pair{std::string(text), look}, l).first->second;
 }
 
 TextBox DrawingText::measure(std::string_view text, const TextLook& look) {

@@ -57,7 +57,16 @@ class DrawingText {
     friend bool operator==(const Target&, const Target&) = default;
   };
   Target target_;
-  std::map<std::pair<std::string, TextLook>, Laid, std::less<>> cache_;
+  // Looked up by a view of the text: a label drawn again makes no copy of it.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::forward_as_tuple(std::string_view(a.first), a.second) <
+             std::forward_as_tuple(std::string_view(b.first), b.second);
+    }
+  };
+  std::map<std::pair<std::string, TextLook>, Laid, KeyLess> cache_;
 };
 
 }  // namespace drawings::paint

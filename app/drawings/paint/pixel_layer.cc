@@ -25,6 +25,9 @@ inline std::uint32_t multiply(std::uint32_t pixel, std::uint32_t a, std::uint32_
   return multiplyPair(pixel, a, half) | multiplyPair(pixel >> 8, a, half) << 8;
 }
 
+// The most cache lines of a row asked for ahead of a blend across it.
+constexpr int kMaxLinesAhead = 8;
+
 // Cairo's 24.8 fixed point: the nearest 1/256, ties to even.
 inline long toFixed(double v) {
   return static_cast<long>(std::nearbyint(std::clamp(v, -1e7, 1e7) * 256));
@@ -120,13 +123,22 @@ inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned c
 // The mixes of one colour at every coverage, for shapes whose pixels each have their own.
 struct Mixes {
   Mix at[256];
-  explicit Mixes(std::uint32_t pixel) {
+  bool opaque;
+  explicit Mixes(std::uint32_t pixel) : opaque((pixel >> 24) == 0xFF) {
     for (unsigned c = 0; c < 256; ++c) at[c] = mixOf(pixel, c);
     // Whole coverage of an opaque colour is the colour: nothing of what lies under it is kept.
-    if ((pixel >> 24) == 0xFF) at[255] = {pixel, 0, 0};
+    if (opaque) at[255] = {pixel, 0, 0};
   }
   std::uint32_t blend(std::uint32_t d, unsigned coverage) const {
     return coverage ? mixPixel(d, at[coverage]) : d;
+  }
+  // The blend into the pixel at `p`, which is not read where nothing of it is kept (a read of a
+  // pixel not in the cache is what a stroke mostly waits on).
+  void blendInto(std::uint32_t* p, unsigned coverage) const {
+    if (opaque && coverage == 255)
+      *p = at[255].add;
+    else
+      *p = blend(*p, coverage);
   }
 };
 
@@ -364,9 +376,15 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
       x = cx + 1;
     }
     for (; y < next; ++y) {
-      // Narrow spans (a box's edges, a vertical line) step from row to row, past the cache.
+      // Spans step from row to row, past the cache, and a row of a narrow box is too short for
+      // the processor to see it read in order: ask for a few rows on, the whole span (the first
+      // lines of a wide one, the processor's own reading ahead takes the rest).
       if (y + 4 < next)
-        for (const auto& sp : spans) __builtin_prefetch(data_ + (y + 4) * stride_ + sp.from * 4, 1);
+        for (const auto& sp : spans) {
+          const unsigned char* row = data_ + (y + 4) * stride_;
+          const long to = std::min(sp.to, sp.from + 16 * kMaxLinesAhead);
+          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(row + x * 4, 1);
+        }
       for (const auto& sp : spans)
         blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
                  sp.coverage);
@@ -429,6 +447,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     return Spine{a, dx, dy, length2 > 0 ? 1 / std::sqrt(length2) : 0,
                  length2 > 0 ? 1 / length2 : 0};
   };
+  constexpr int kAhead = 24;
   // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
   // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
   const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
@@ -447,14 +466,18 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
     for (int step = s0; step < s1; ++step) {
       const double line = av + (step + 0.5 - au) * slope;
-      // Along a slanted line each step reaches pixels not in the cache: ask for those a few
-      // steps on.
-      if (step + 8 < s1) {
-        const int ahead = floorTo(line + 8 * slope, vMin, vMax - 1);
-        if (alongX)
-          prefetch(ahead, step + 8);
-        else
-          prefetch(step + 8, ahead);
+      // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
+      // step far enough on to arrive in time.
+      if (step + kAhead < s1) {
+        const double later = line + kAhead * slope;
+        const int from = floorTo(later - spread, vMin, vMax - 1);
+        const int to = floorTo(later + spread, vMin, vMax - 1);
+        for (int t = from; t <= to; ++t) {
+          if (alongX)
+            prefetch(t, step + kAhead);
+          else
+            prefetch(step + kAhead, t);
+        }
       }
       const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
       const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
@@ -471,9 +494,10 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const auto blendAt = [&](const Spine& spine, int row, int column) {
     const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
-    auto* p = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-              column;
-    *p = mixes.blend(*p, v);
+    mixes.blendInto(
+        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+            column,
+        v);
   };
   const auto prefetchAt = [&](int row, int column) {
     __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
@@ -563,6 +587,17 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const double apartFromBends = 2 * reach + 1;
     std::size_t nextBend = 0;
     along = 0;
+    // A pen's segments are a step or two long, too short for the walk to ask ahead: ask for
+    // the pixels around an anchor a few on.
+    constexpr std::size_t kAnchorsAhead = 8;
+    const auto askAhead = [&](std::size_t k, auto&& prefetch) {
+      if (k + kAnchorsAhead >= piece.size()) return;
+      const Offset q = piece[k + kAnchorsAhead];
+      const int column = floorTo(q.x, left_, right_ - 1);
+      const int from = floorTo(q.y - reach, top_, bottom_ - 1);
+      const int to = floorTo(q.y + reach, top_, bottom_ - 1);
+      for (int row = from; row <= to; ++row) prefetch(row, column);
+    };
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
       const double from = along;
@@ -571,10 +606,12 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
       const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
       if (!opaque || nearBend) {
+        askAhead(k, ahead);
         walk(
             piece[k - 1], piece[k], capBefore, capAfter,
             [&](int row, int column) { put(spine, row, column); }, ahead);
       } else {
+        askAhead(k, prefetchAt);
         walk(
             piece[k - 1], piece[k], capBefore, capAfter,
             [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
@@ -600,8 +637,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     // The pixels are mostly not in the cache; ask for those a few steps on while blending.
     if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
-    auto* p = address(sorted[k]);
-    *p = mixes.blend(*p, coverage.values[sorted[k]]);
+    mixes.blendInto(address(sorted[k]), coverage.values[sorted[k]]);
     coverage.values[sorted[k]] = 0;
   }
   markDirty(left_, top_, right_, bottom_);
@@ -646,6 +682,20 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   }
   // Each row sampled on four lines; across, the exact share of each line in the pixel.
   constexpr int kLines = 4;
+  // A row's pixels are mostly not in the cache when its first is read: ask for the row a few
+  // on, where its span will be if the edges go on as they did over the last row.
+  constexpr int kRowsAhead = 4;
+  int lastC0 = -1, lastC1 = -1;
+  const auto askAhead = [&](int r, int c0, int c1) {
+    if (lastC0 >= 0 && r + kRowsAhead <= r1) {
+      const int from = std::clamp(c0 + (c0 - lastC0) * kRowsAhead, left_, right_ - 1);
+      const int to = std::clamp(c1 + (c1 - lastC1) * kRowsAhead, from, right_);
+      const unsigned char* row = data_ + static_cast<std::ptrdiff_t>(r + kRowsAhead) * stride_;
+      for (int c = from, lines = 0; c < to && lines < kMaxLinesAhead; c += 16, ++lines)
+        __builtin_prefetch(row + c * 4, 1);
+    }
+    lastC0 = c0, lastC1 = c1;
+  };
   for (int r = r0; r <= r1; ++r) {
     double lo[kLines], hi[kLines];
     double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
@@ -680,6 +730,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
       }
     };
+    askAhead(r, c0, c1);
     partial(c0, full0);
     blendRun(r, full0, full1, pixel, 255);
     partial(full1, c1);
