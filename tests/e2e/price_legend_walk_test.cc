@@ -117,6 +117,8 @@ TEST_F(PriceLegendWalk, TheBollingerValuesAreReachedWhole) {
   // The wheel with Shift until the last value shows whole.
   ASSERT_TRUE(user().pointAt(pane));
   for (int i = 0; i < 30 && right() > paneBox->x + paneBox->width + 1; ++i) shiftWheel(2, true);
+  // A busy machine may still be scrolling through the last notches.
+  for (int i = 0; i < 20 && right() > paneBox->x + paneBox->width + 1; ++i) user().settle(100ms);
   EXPECT_LE(right(), paneBox->x + paneBox->width + 1) << "the lower band's value stays cut";
   EXPECT_TRUE(user().screenshot(screenshotPath("price_legend_walk_bands.png")));
 
