@@ -145,6 +145,7 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
   content->add(*column);
 
   auto* title = Gtk::make_managed<Gtk::Label>(std::string(ct::kTitle.form(language)));
+  title->set_name("drawing-color-title");
   title->set_xalign(0);
   title->get_style_context()->add_class("title");
   column->pack_start(*title, Gtk::PACK_SHRINK);
@@ -153,6 +154,7 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
   v.preview = Gtk::make_managed<ColourSquare>(24, 3, pickedArgb(v.rgb, v.opacity), 0xFF808080u);
   v.preview->set_name("drawing-color-preview");
   v.selectedLine = Gtk::make_managed<Gtk::Label>();
+  v.selectedLine->set_name("drawing-color-selected");
   v.selectedLine->set_xalign(0);
   selectedRow->pack_start(*v.preview, Gtk::PACK_SHRINK);
   selectedRow->pack_start(*v.selectedLine, Gtk::PACK_EXPAND_WIDGET);
@@ -193,6 +195,7 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
   column->pack_start(*grid, Gtk::PACK_SHRINK);
 
   v.opacityLine = Gtk::make_managed<Gtk::Label>();
+  v.opacityLine->set_name("drawing-color-opacity-line");
   v.opacityLine->set_xalign(0);
   column->pack_start(*v.opacityLine, Gtk::PACK_SHRINK);
   v.opacitySlider = Gtk::make_managed<Gtk::Scale>(Gtk::ORIENTATION_HORIZONTAL);
