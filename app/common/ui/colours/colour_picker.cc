@@ -175,7 +175,8 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
     button->set_name("drawing-swatch-" + std::to_string(i));
     button->set_relief(Gtk::RELIEF_NONE);
     button->get_style_context()->add_class("flat");
-    setWidgetCss(*button, "* { padding: 0; min-width: 0; min-height: 0; }");
+    setWidgetCss(*button,
+                 "* { padding: 0; margin: 0; border-width: 0; min-width: 0; min-height: 0; }");
     auto* face = Gtk::make_managed<SwatchFace>(0xFF000000u);
     button->add(*face);
     button->signal_clicked().connect([weak, i] {
@@ -189,6 +190,9 @@ std::unique_ptr<Gtk::Widget> buildContent(const std::shared_ptr<PickerView>& vie
       refresh(*v);
     });
     grid->add(*button);
+    // The cells are the swatches themselves, 3 px apart: no padding of the toolkit's around them.
+    setWidgetCss(*button->get_parent(),
+                 "* { padding: 0; margin: 0; min-width: 0; min-height: 0; }");
     v.swatches.push_back(button);
     v.faces.push_back(face);
   }
