@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
 
 #include <fmt/format.h>
 
@@ -44,13 +43,25 @@ std::string formatAnchorDateTime(const common::TimeZoneLocation& zone, double ep
 
 std::optional<double> parseAnchorDateTime(const common::TimeZoneLocation& zone,
                                           std::string_view text) {
-  static const std::regex pattern(
-      R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?$)");
-  const std::string trimmed(values::trimSpace(text));
-  std::smatch m;
-  if (!std::regex_match(trimmed, m, pattern)) return std::nullopt;
-  const auto field = [&](int i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
-  const common::WallClock entered{field(1), field(2), field(3), field(4), field(5), field(6)};
+  // "YYYY-MM-DD HH:mm" with "T" allowed for the space and ":ss" optional, ASCII digits only.
+  const std::string_view t = values::trimSpace(text);
+  if (t.size() != 16 && t.size() != 19) return std::nullopt;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    const bool ok = i == 4 || i == 7     ? c == '-'
+                    : i == 10            ? c == ' ' || c == 'T'
+                    : i == 13 || i == 16 ? c == ':'
+                                         : c >= '0' && c <= '9';
+    if (!ok) return std::nullopt;
+  }
+  const auto field = [&](std::size_t at, std::size_t length) {
+    int value = 0;
+    for (std::size_t i = at; i < at + length && i < t.size(); ++i)
+      value = value * 10 + (t[i] - '0');
+    return value;
+  };
+  const common::WallClock entered{field(0, 4),  field(5, 2),  field(8, 2),
+                                  field(11, 2), field(14, 2), t.size() == 19 ? field(17, 2) : 0};
   if (entered.year < kFirstYear || entered.year > kLastYear) return std::nullopt;
   const auto instant = zone.instantOf(entered);
   if (!instant) return std::nullopt;
