@@ -117,9 +117,10 @@ void refresh(PickerView& v) {
     v.swatches[i]->set_tooltip_text(label);
     if (auto accessible = v.swatches[i]->get_accessible()) accessible->set_name(label);
   }
-  setWidgetCss(*v.opacitySlider,
-               fmt::format("highlight {{ background-color: {}; border-color: {}; }}",
-                           cssColour(0xFF000000u | v.rgb), cssColour(0xFF000000u | v.rgb)));
+  setWidgetCss(
+      *v.opacitySlider,
+      fmt::format("highlight {{ background-image: none; background-color: {}; border-color: {}; }}",
+                  cssColour(0xFF000000u | v.rgb), cssColour(0xFF000000u | v.rgb)));
   v.updating = false;
 }
 
