@@ -93,6 +93,7 @@ bool RootApp::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 }
 
 void RootApp::rebuild() {
+  modals_.setLanguage(runtime_.locale->localizations().language());
   const auto token = runtime_.session->token();
   tokens_.follow(token);
   // A session can end without its screen moving on (a sign-out whose screen closed while the

@@ -113,4 +113,14 @@ bool ModalHost::onKeyPress(GdkEventKey* event) {
   return true;
 }
 
+ModalHost* modalHostOf(Gtk::Widget& widget) {
+  for (Gtk::Widget* w = &widget; w; w = w->get_parent()) {
+    if (auto* host = dynamic_cast<ModalHost*>(w)) return host;
+    if (auto* overlay = dynamic_cast<Gtk::Overlay*>(w))
+      for (auto* child : overlay->get_children())
+        if (auto* host = dynamic_cast<ModalHost*>(child)) return host;
+  }
+  return nullptr;
+}
+
 }  // namespace common::ui

@@ -16,6 +16,8 @@
 
 #include <gtkmm.h>
 
+#include "common/texts/language.h"
+
 namespace common::ui {
 
 enum class ModalKind { Dialog, BottomSheet };
@@ -36,6 +38,9 @@ class ModalHost : public Gtk::EventBox {
   // Closes the top one with `result` (none: dismissed).
   void close(std::optional<std::string> result = std::nullopt);
   size_t openCount() const { return open_.size(); }
+  // The language of the window's screens, for dialogs opened without one (the colour picker).
+  void setLanguage(texts::Language language) { language_ = language; }
+  texts::Language language() const { return language_; }
   // After every present and close.
   sigc::signal<void()>& signalOpenChanged() { return openChanged_; }
 
@@ -57,6 +62,11 @@ class ModalHost : public Gtk::EventBox {
   sigc::connection reaper_;
   sigc::connection parentFocus_;
   sigc::signal<void()> openChanged_;
+  texts::Language language_ = texts::Language::English;
 };
+
+// The host of the window a widget stands in: an ancestor, or an overlay child of one; none
+// when the widget is in no such window.
+ModalHost* modalHostOf(Gtk::Widget& widget);
 
 }  // namespace common::ui
