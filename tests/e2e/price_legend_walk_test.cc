@@ -101,8 +101,14 @@ TEST_F(PriceLegendWalk, TheBollingerValuesAreReachedWhole) {
   EXPECT_NE(bands.name().find("LB: "), std::string::npos) << bands.name();
   auto pane = paneOf(bands);
   ASSERT_TRUE(pane) << "the legend line does not scroll";
-  const auto paneBox = pane.box();
-  ASSERT_TRUE(paneBox);
+  ASSERT_TRUE(pane.box());
+  // Read again each time: a notice showing above the chart (a slow exchange on a busy machine)
+  // moves the legend down.
+  const auto paneLeft = [&] { return pane.box().value_or(ScreenBox{}).x; };
+  const auto paneRight = [&] {
+    const auto box = pane.box().value_or(ScreenBox{});
+    return box.x + box.width;
+  };
   const auto right = [&] {
     const auto box = bands.box();
     return box ? box->x + box->width : 0;
@@ -111,23 +117,24 @@ TEST_F(PriceLegendWalk, TheBollingerValuesAreReachedWhole) {
     const auto box = bands.box();
     return box ? box->x : 0;
   };
-  ASSERT_GT(right(), paneBox->x + paneBox->width)
-      << "the line fits its place in this window: nothing to reach";
+  ASSERT_GT(right(), paneRight()) << "the line fits its place in this window: nothing to reach";
 
   // The wheel with Shift until the last value shows whole.
-  ASSERT_TRUE(user().pointAt(pane));
-  for (int i = 0; i < 30 && right() > paneBox->x + paneBox->width + 1; ++i) shiftWheel(2, true);
+  for (int i = 0; i < 30 && right() > paneRight() + 1; ++i) {
+    ASSERT_TRUE(user().pointAt(pane));
+    shiftWheel(2, true);
+  }
   // A busy machine may still be scrolling through the last notches.
-  for (int i = 0; i < 20 && right() > paneBox->x + paneBox->width + 1; ++i) user().settle(100ms);
-  EXPECT_LE(right(), paneBox->x + paneBox->width + 1) << "the lower band's value stays cut";
+  for (int i = 0; i < 20 && right() > paneRight() + 1; ++i) user().settle(100ms);
+  EXPECT_LE(right(), paneRight() + 1) << "the lower band's value stays cut";
   EXPECT_TRUE(user().screenshot(screenshotPath("price_legend_walk_bands.png")));
 
   // Dragging the line to the right brings its start back.
-  for (int i = 0; i < 20 && left() < paneBox->x; ++i) {
+  for (int i = 0; i < 20 && left() < paneLeft(); ++i) {
     ASSERT_TRUE(user().pointAt(pane));
     dragBy(200);
   }
-  EXPECT_GE(left(), paneBox->x) << "the line's start stays out of view";
+  EXPECT_GE(left(), paneLeft()) << "the line's start stays out of view";
 }
 
 }  // namespace
