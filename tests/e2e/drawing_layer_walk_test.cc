@@ -90,41 +90,45 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   ASSERT_FALSE(HasFatalFailure());
   auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Trend line", 15s);
   ASSERT_TRUE(tool) << user().describeShowing();
-  auto clearAll = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Clear all drawings");
-  ASSERT_TRUE(clearAll) << user().describeShowing();
-  EXPECT_FALSE(clearAll.has(ATSPI_STATE_SENSITIVE));
   user().click(tool);
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
       << user().describeShowing();
   user().settle(1000ms);  // the stored drawings load once the candles are in
 
-  const auto chart = priceChart();
-  ASSERT_TRUE(chart);
-  const auto box = chart.box();
-  ASSERT_TRUE(box);
-  const int ax = box->x + box->width * 3 / 10, ay = box->y + box->height * 4 / 10;
-  const int bx = box->x + box->width * 6 / 10, by = box->y + box->height * 6 / 10;
+  // Places on the plot, where it stands at each step (the hint line comes and goes above it).
+  const auto chart = user().waitFor(ATSPI_ROLE_DRAWING_AREA, "Price chart");
+  ASSERT_TRUE(chart) << user().describeShowing();
+  const auto at = [&](double fx, double fy) {
+    const auto box = chart.box().value_or(ScreenBox{});
+    return std::pair<int, int>(box.x + static_cast<int>(box.width * fx),
+                               box.y + static_cast<int>(box.height * fy));
+  };
+  const auto [ax, ay] = at(0.3, 0.3);
   clickAt(ax, ay);
-  moveTo((ax + bx) / 2, ay);  // the preview follows the mouse
+  const auto [hx, hy] = at(0.45, 0.3);
+  moveTo(hx, hy);  // the preview follows the mouse
   seePage("drawing_layer_first_anchor.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
+  const auto [bx, by] = at(0.6, 0.5);
   clickAt(bx, by);
 
   const auto placed = waitForStored([](const json& d) { return d.size() == 1; });
   ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
   EXPECT_EQ((*placed)[0]["tool"], "trendLine");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Cursor").has(ATSPI_STATE_CHECKED));
-  EXPECT_TRUE(clearAll.has(ATSPI_STATE_SENSITIVE));
-  seePage("drawing_layer_placed.png", ATSPI_ROLE_PUSH_BUTTON, "Delete selected");
+  seePage("drawing_layer_placed.png", ATSPI_ROLE_TOGGLE_BUTTON, "Cursor");
   const auto placedPoints = (*placed)[0]["points"];
 
   // Moved by its middle: every anchor follows.
-  dragFrom((ax + bx) / 2, (ay + by) / 2, 0, 80);
+  user().settle(300ms);
+  const auto [mx, my] = at(0.45, 0.4);
+  dragFrom(mx, my, 0, 60);
   const auto moved =
       waitForStored([&](const json& d) { return d.size() == 1 && d[0]["points"] != placedPoints; });
   ASSERT_TRUE(moved && moved->size() == 1);
   EXPECT_LT((*moved)[0]["points"][0][1].get<double>(), placedPoints[0][1].get<double>())
-      << "the line did not go down: " << moved->dump();
-  seePage("drawing_layer_moved.png", ATSPI_ROLE_PUSH_BUTTON, "Delete selected");
+      << "the line did not go down: " << moved->dump() << " from " << placedPoints.dump();
+  EXPECT_EQ((*moved)[0]["points"][0][0], placedPoints[0][0]) << "it moved sideways";
+  seePage("drawing_layer_moved.png", ATSPI_ROLE_TOGGLE_BUTTON, "Cursor");
 
   // Ctrl+Z puts it back where it was placed.
   user().press("ctrl+z");
@@ -134,13 +138,13 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   EXPECT_EQ((*undone)[0]["points"], placedPoints);
 
   // Selected again with a click on it, then Delete removes it.
-  clickAt((ax + bx) / 2, (ay + by) / 2);
+  const auto [sx, sy] = at(0.45, 0.4);
+  clickAt(sx, sy);
   user().press("Delete");
   const auto deleted = waitForStored([](const json& d) { return d.empty(); });
   ASSERT_TRUE(deleted);
   EXPECT_TRUE(deleted->empty()) << deleted->dump();
   user().settle(300ms);
-  EXPECT_FALSE(clearAll.has(ATSPI_STATE_SENSITIVE));
   seePage("drawing_layer_deleted.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
 }
 

@@ -334,7 +334,17 @@ bool PricePanelWidget::drawingPress(GdkEventButton* e) {
   if (!drawingHook_ || e->type != GDK_BUTTON_PRESS || e->button != GDK_BUTTON_PRIMARY) return false;
   if (!drawingHook_->press(paint::drawingLayerViewport(frame_, *state_), 0, {e->x, e->y}))
     return false;
-  stack_.grab_focus();
+  // The keys of the drawings come here now; the page under the pointer stays where it is (a
+  // scroll view brings a focused child into view, which would move the chart mid-gesture).
+  if (!stack_.has_focus()) {
+    std::vector<std::pair<Glib::RefPtr<Gtk::Adjustment>, double>> kept;
+    for (auto* at = stack_.get_parent(); at; at = at->get_parent())
+      if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(at))
+        for (const auto& adjustment : {scroll->get_vadjustment(), scroll->get_hadjustment()})
+          kept.emplace_back(adjustment, adjustment->get_value());
+    stack_.grab_focus();
+    for (const auto& [adjustment, value] : kept) adjustment->set_value(value);
+  }
   return true;
 }
 

@@ -67,6 +67,7 @@ void setGlyph(Gtk::Button& button, const char* icon) {
   image->set_pixel_size(20);
   button.set_image(*image);
   button.set_relief(Gtk::RELIEF_NONE);
+  common::ui::setWidgetCss(button, "* { padding: 3px; min-width: 0; min-height: 0; }");
 }
 
 void paintDot(const Cairo::RefPtr<Cairo::Context>& cr, double size, Argb colour) {
