@@ -1,7 +1,7 @@
 // A trend line as a member draws it on My Charts with the mouse: the tool picked from the strip
-// beside the chart, two clicks on the chart, the line dragged to another place, Ctrl+Z that
-// puts it back, and the Delete key that removes it. The device's stored document says where
-// the line is after every step.
+// beside the chart, two clicks on the chart, the line selected with its own actions over the
+// plot, dragged to another place, Ctrl+Z that puts it back, and the Delete key that removes it. The
+// device's stored document says where the line is after every step.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -115,6 +115,9 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
   EXPECT_EQ((*placed)[0]["tool"], "trendLine");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Cursor").has(ATSPI_STATE_CHECKED));
+  // The selected line's own actions over the plot.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Lock position")) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Duplicate drawing"));
   seePage("drawing_layer_placed.png", ATSPI_ROLE_TOGGLE_BUTTON, "Cursor");
   const auto placedPoints = (*placed)[0]["points"];
 
@@ -144,7 +147,7 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   const auto deleted = waitForStored([](const json& d) { return d.empty(); });
   ASSERT_TRUE(deleted);
   EXPECT_TRUE(deleted->empty()) << deleted->dump();
-  user().settle(300ms);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Lock position"));
   seePage("drawing_layer_deleted.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
 }
 

@@ -140,6 +140,9 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   chartSettings_.set_margin_top(2);
   chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(chartSettings_); });
   stackOverlay_.add_overlay(chartSettings_);
+  if (const auto& selection = ChartAddOns::installed().drawingSelection)
+    if ((drawingSelection_ = selection(state_, language_, modals_)))
+      stackOverlay_.add_overlay(*drawingSelection_);
   staleNote_.set_name("price-chart-stale-note");
   staleNote_.set_halign(Gtk::ALIGN_CENTER);
   staleNote_.set_valign(Gtk::ALIGN_CENTER);
@@ -218,6 +221,9 @@ void PricePanelWidget::placeLiquidityButtons() {
       chartSettings_.set_margin_end(static_cast<int>(g.width - g.plotWidth() + ladder + 2));
     }
     if (chartSettings_.get_visible() != chartButton) chartSettings_.set_visible(chartButton);
+    // The selected drawing's row keeps to the plot, left of the price axis.
+    if (drawingSelection_ && g.usable())
+      drawingSelection_->set_margin_end(static_cast<int>(g.width - g.plotWidth() + 2));
     if (showReadout_ && (legend_.get_allocated_width() >= 540) != legendWide_) {
       legendWide_ = !legendWide_;
       legendLines_ = paint::legendLayout(frame_.legendLines, legendWide_ ? 540 : 0);
@@ -286,9 +292,9 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
       inputs.colours = common::ui::colorSetOf(*this);
       paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_), inputs,
                                 drawingCache_, drawingText_, style_, language_);
-      // A drag under way paints its copy afresh on every step.
-      if (drawingHook_ && frame_.drawingLayer && !drawingHook_->decorate(*frame_.drawingLayer))
-        frame_.drawingRevision = 0;
+      // A drag under way paints only its copy afresh on every step.
+      if (drawingHook_ && frame_.drawingLayer)
+        frame_.drawingDragged = drawingHook_->decorate(*frame_.drawingLayer);
     }
     auto main = Cairo::Context::create(mainSurface_);
     liquidity_.follow();

@@ -91,6 +91,7 @@ class PricePanelWidget : public Gtk::Box {
   drawings::paint::DrawingText drawingText_;
   // The drawing layer's pointer handling, when the drawings are plugged in.
   std::unique_ptr<PlotPointerHook> drawingHook_;
+  Gtk::Widget* drawingSelection_ = nullptr;  // managed by the overlay
   common::Subscription stateChanges_;
   ChartThemeWatch themeChanged_;
 };

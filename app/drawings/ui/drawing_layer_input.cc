@@ -127,14 +127,17 @@ bool DrawingLayerInput::key(unsigned keyval, bool control, bool shift) {
   return false;
 }
 
-bool DrawingLayerInput::decorate(paint::DrawingLayerView& view) {
+std::optional<std::size_t> DrawingLayerInput::decorate(paint::DrawingLayerView& view) {
   auto* g = gesture();
-  if (!g) return true;
+  if (!g) return std::nullopt;
   view.pendingPoints = g->state().pendingPoints;
   view.hoverPoint = g->state().hoverPoint;
-  if (!g->state().editedCopy) return true;
+  const auto& copy = g->state().editedCopy;
+  if (!copy) return std::nullopt;
   view.drawings = g->shownDrawings();
-  return false;
+  for (std::size_t i = 0; i < view.drawings.size(); ++i)
+    if (view.drawings[i].id == copy->id) return i;
+  return std::nullopt;
 }
 
 }  // namespace drawings::ui

@@ -26,7 +26,7 @@ class DrawingLayerInput : public chart::ui::PlotPointerHook {
                std::int64_t timeMs) override;
   void cancel(int pointer) override;
   bool key(unsigned keyval, bool control, bool shift) override;
-  bool decorate(paint::DrawingLayerView& view) override;
+  std::optional<std::size_t> decorate(paint::DrawingLayerView& view) override;
   std::string name() const override;
 
   // The gesture of the active controller, none while the layer is not shown.

@@ -8,6 +8,7 @@
 #include "drawings/chart/chart_drawings.h"
 #include "drawings/chart/sketch_texts.h"
 #include "drawings/drawing_tool_texts.h"
+#include "drawings/ui/drawing_controls.h"
 #include "drawings/ui/drawing_dialogs.h"
 
 namespace drawings::ui {
@@ -54,22 +55,6 @@ std::string hexLabel(Argb colour) {
   return text;
 }
 
-// An icon control named for what it does (an icon alone says its icon's name aloud).
-void nameControl(Gtk::Widget& control, const std::string& key, const std::string& label) {
-  control.set_name(key);
-  control.set_tooltip_text(label);
-  control.get_accessible()->set_name(label);
-}
-
-void setGlyph(Gtk::Button& button, const char* icon) {
-  auto* image = Gtk::make_managed<Gtk::Image>();
-  image->set_from_icon_name(icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
-  image->set_pixel_size(20);
-  button.set_image(*image);
-  button.set_relief(Gtk::RELIEF_NONE);
-  common::ui::setWidgetCss(button, "* { padding: 3px; min-width: 0; min-height: 0; }");
-}
-
 void paintDot(const Cairo::RefPtr<Cairo::Context>& cr, double size, Argb colour) {
   cr->set_source_rgba(((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
                       (colour & 0xFF) / 255.0, 1.0);
@@ -107,8 +92,8 @@ DrawingToolbar::DrawingToolbar(std::shared_ptr<chart::MyChartState> state, texts
   column_.set_spacing(2);
   for (const auto tool : kStripTools) {
     auto* button = Gtk::make_managed<Gtk::ToggleButton>();
-    setGlyph(*button, glyphOf(tool));
-    nameControl(*button, keyOf(tool), std::string(tt::drawingToolLabel(language_, tool)));
+    setDrawingGlyph(*button, glyphOf(tool));
+    nameDrawingControl(*button, keyOf(tool), std::string(tt::drawingToolLabel(language_, tool)));
     button->signal_toggled().connect([this, tool] {
       if (refreshing_) return;
       if (!controller().busy()) controller().setActiveTool(tool);
@@ -123,8 +108,8 @@ DrawingToolbar::DrawingToolbar(std::shared_ptr<chart::MyChartState> state, texts
 
   const auto action = [this](Gtk::Button& button, const char* key, const tt::TextRow& label,
                              const char* icon, auto act) {
-    setGlyph(button, icon);
-    nameControl(button, key, std::string(label.form(language_)));
+    setDrawingGlyph(button, icon);
+    nameDrawingControl(button, key, std::string(label.form(language_)));
     button.signal_clicked().connect(act);
     button.set_no_show_all(true);
     column_.pack_start(button, Gtk::PACK_SHRINK);
@@ -169,7 +154,7 @@ const DrawingRecord* DrawingToolbar::selected() {
 
 void DrawingToolbar::buildPositionMenu() {
   const std::string label(tt::kPositionRangeTools.form(language_));
-  nameControl(positionMenu_, "drawing-position-range-menu", label);
+  nameDrawingControl(positionMenu_, "drawing-position-range-menu", label);
   positionMenu_.set_relief(Gtk::RELIEF_NONE);
   positionGlyph_.set_pixel_size(20);
   positionMenu_.set_image(positionGlyph_);
@@ -191,7 +176,7 @@ void DrawingToolbar::buildPositionMenu() {
 
 void DrawingToolbar::buildColourMenu() {
   const std::string hint(tt::kColourHint.form(language_));
-  nameControl(colourMenu_, "drawing-colour-menu", hint);
+  nameDrawingControl(colourMenu_, "drawing-colour-menu", hint);
   colourMenu_.set_relief(Gtk::RELIEF_NONE);
   colourGlyph_.set_size_request(20, 20);
   colourGlyph_.signal_draw().connect([this](const Cairo::RefPtr<Cairo::Context>& cr) {
@@ -257,12 +242,12 @@ void DrawingToolbar::refresh() {
   colourGlyph_.queue_draw();
   if (c.storageFailed()) {
     help_.set_from_icon_name("dialog-error-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
-    nameControl(help_, "drawing-help", std::string(tt::kSaveFailed.form(language_)));
+    nameDrawingControl(help_, "drawing-help", std::string(tt::kSaveFailed.form(language_)));
   } else {
     help_.set_from_icon_name("help-about-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
-    nameControl(help_, "drawing-help",
-                std::string(tt::kHelp.form(language_)) + "\n" +
-                    std::string(tt::kFibonacciHelp.form(language_)));
+    nameDrawingControl(help_, "drawing-help",
+                       std::string(tt::kHelp.form(language_)) + "\n" +
+                           std::string(tt::kFibonacciHelp.form(language_)));
   }
 }
 
@@ -336,6 +321,21 @@ void DrawingPlacementHint::refresh() {
     set_tooltip_text(text);
   }
   if (get_visible() != hint.has_value()) set_visible(hint.has_value());
+}
+
+void nameDrawingControl(Gtk::Widget& control, const std::string& key, const std::string& label) {
+  control.set_name(key);
+  control.set_tooltip_text(label);
+  control.get_accessible()->set_name(label);
+}
+
+void setDrawingGlyph(Gtk::Button& button, const char* icon) {
+  auto* image = Gtk::make_managed<Gtk::Image>();
+  image->set_from_icon_name(icon, Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  image->set_pixel_size(20);
+  button.set_image(*image);
+  button.set_relief(Gtk::RELIEF_NONE);
+  common::ui::setWidgetCss(button, "* { padding: 3px; min-width: 0; min-height: 0; }");
 }
 
 }  // namespace drawings::ui

@@ -2,6 +2,7 @@
 
 #include "chart/ui/header/chart_add_ons.h"
 #include "drawings/ui/drawing_layer_input.h"
+#include "drawings/ui/drawing_selection_panel.h"
 #include "drawings/ui/drawing_toolbar.h"
 #include "drawings/ui/sketch_control.h"
 
@@ -25,6 +26,11 @@ void plugDrawings(core::ui::AppPlugs& plugs) {
   addOns.drawingHint = [](const std::shared_ptr<chart::MyChartState>& state,
                           texts::Language language, common::ui::ModalHost*) -> Gtk::Widget* {
     return Gtk::make_managed<DrawingPlacementHint>(state, language);
+  };
+  addOns.drawingSelection = [](const std::shared_ptr<chart::MyChartState>& state,
+                               texts::Language language,
+                               common::ui::ModalHost* modals) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingSelectionPanel>(state, language, modals);
   };
   addOns.drawingPointer =
       [](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,

@@ -35,8 +35,8 @@ class PlotPointerHook {
   virtual void cancel(int pointer) = 0;
   virtual bool key(unsigned keyval, bool control, bool shift) = 0;
   // The gesture's part of the layer's view (pending anchors, the hover anchor, the dragged
-  // copy in its place); false when the view must be painted afresh (a drag under way).
-  virtual bool decorate(drawings::paint::DrawingLayerView& view) = 0;
+  // copy in its place); answers the dragged copy's index in the view's drawings, if any.
+  virtual std::optional<std::size_t> decorate(drawings::paint::DrawingLayerView& view) = 0;
   // The plot's accessible name once it takes the keyboard.
   virtual std::string name() const = 0;
 };
@@ -51,6 +51,8 @@ struct ChartAddOns {
   // The drawing tools beside the price panel, and the placement hint under its header.
   Factory drawingTools;
   Factory drawingHint;
+  // The selected drawing's actions, over the plot's top-right corner.
+  Factory drawingSelection;
   // The drawing layer's pointer handling of one price panel; `changed` repaints the panel.
   std::function<std::unique_ptr<PlotPointerHook>(const std::shared_ptr<MyChartState>&,
                                                  texts::Language, common::ui::ModalHost*,
