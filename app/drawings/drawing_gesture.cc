@@ -1,7 +1,6 @@
 #include "drawings/drawing_gesture.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace drawings {
@@ -10,12 +9,6 @@ namespace {
 
 double distance(Offset a, Offset b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Offset minus(Offset a, Offset b) { return {a.x - b.x, a.y - b.y}; }
-
-std::string microsecondsNow() {
-  using namespace std::chrono;
-  return std::to_string(
-      duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
-}
 
 // A copy of `d` whose anchors follow the pointer: by the grabbed handle, or all by the same
 // step in time and price when it was grabbed elsewhere.
@@ -301,7 +294,7 @@ void DrawingGesture::finishDrawingPlacement(std::vector<DrawingPoint> anchors, D
     return;
   }
   DrawingRecord record;
-  record.id = hooks_.newId ? hooks_.newId() : microsecondsNow();
+  record.id = hooks_.newId ? hooks_.newId() : newDrawingId();
   record.tool = tool;
   record.points = std::move(anchors);
   record.colour = controller_.currentColour();

@@ -52,7 +52,7 @@ struct DrawingGestureHooks {
   // Asks for a new text drawing's text; answers none when cancelled. Unset: nothing is placed.
   std::function<void(std::function<void(std::optional<std::string>)>)> promptText;
   std::function<void(const DrawingRecord&)> editFibonacci;
-  // The id of a new drawing (microseconds since the epoch as text by default).
+  // The id of a new drawing (`newDrawingId` by default).
   std::function<std::string()> newId;
 };
 

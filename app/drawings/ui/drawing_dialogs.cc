@@ -1,5 +1,6 @@
 #include "drawings/ui/drawing_dialogs.h"
 
+#include "chart/panels/study_panels.h"
 #include "chart/ui/header/text_input_dialog.h"
 #include "drawings/ui/drawing_layer_texts.h"
 
@@ -56,10 +57,11 @@ void editFibonacciDrawing(const std::shared_ptr<chart::MyChartState>& state,
   request.generation = controller.generation();
   if (const auto* session = state->services().session)
     request.timeZoneName = session->fields().timeZone;
-  const auto& store = state->model().store();
-  request.candleTimes.assign(store.openTimes().begin(), store.openTimes().end());
-  request.candleHighs.assign(store.highs().begin(), store.highs().end());
-  request.candleLows.assign(store.lows().begin(), store.lows().end());
+  if (const auto inputs = chart::fibonacciEditInputs(*state, *stored)) {
+    request.candleTimes.assign(inputs->openTimes.begin(), inputs->openTimes.end());
+    request.candleHighs.assign(inputs->highs.begin(), inputs->highs.end());
+    request.candleLows.assign(inputs->lows.begin(), inputs->lows.end());
+  }
   request.language = language;
   request.modals = modals;
   controller.setPreviewDrawing(request.drawing);
