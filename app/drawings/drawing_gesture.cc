@@ -54,19 +54,13 @@ void DrawingGesture::follow() {
   if (s_.seenTool == controller_.activeTool() && s_.seenKey == controller_.storageKey() &&
       s_.seenGeneration == controller_.generation())
     return;
-  s_.pendingPoints.clear();
-  s_.hoverPoint.reset();
-  s_.editedCopy.reset();
-  s_.movingDrawing.reset();
-  s_.downAnchor.reset();
-  s_.downPosition.reset();
-  s_.dragStart.reset();
-  s_.handleIndex.reset();
-  if (controller_.interacting()) controller_.setInteracting(false);
-  forgetTap();
+  // Seen first: switching the interacting flag off notifies, and the listener follows again.
   s_.seenTool = controller_.activeTool();
   s_.seenKey = controller_.storageKey();
   s_.seenGeneration = controller_.generation();
+  s_.handleIndex.reset();
+  forgetTap();
+  cancelPlacement();
 }
 
 bool DrawingGesture::takes(const DrawingViewport& v, Offset q) const {
