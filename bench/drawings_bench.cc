@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "drawings/drawing_controller.h"
 #include "drawings/drawing_geometry.h"
+#include "drawings/drawing_gesture.h"
 #include "drawings/drawing_records.h"
+#include "drawings/paint/drawing_layer_cache.h"
 #include "drawings/paint/drawing_layer_painter.h"
 
 namespace {
@@ -113,6 +116,46 @@ void BM_DrawingHitTest(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_DrawingHitTest)->Unit(benchmark::kMicrosecond);
+
+// One pointer move while a trend line among the 250 is dragged in cursor mode, with the frame
+// it causes: the gesture's step, the shown list with the moved copy in its place, and the
+// layer: the kept pixels under and over the moved drawing with the copy between them.
+void BM_DrawingDragStep(benchmark::State& bench) {
+  Scene scene;
+  drawings::DrawingController controller;
+  controller.beginLoad("price_drawings_v2:BTCUSDT", "1m", std::nullopt);
+  controller.finishLoad(scene.list, false, std::nullopt, true, 1);
+  controller.setActiveTool(DrawingTool::Cursor);
+  const auto& grabbed = controller.visibleDrawings()[200];
+  const auto screen = drawings::drawingScreenPoints(grabbed, scene.viewport);
+  const drawings::Offset from{(screen[0].x + screen[1].x) / 2, (screen[0].y + screen[1].y) / 2};
+  drawings::DrawingGesture gesture(controller, {});
+  gesture.down(scene.viewport, 1, from);
+  if (!gesture.state().movingDrawing) bench.SkipWithError("nothing grabbed");
+  drawings::paint::DrawingText text;
+  drawings::paint::DrawingLayerCache cache;
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth), int(kHeight));
+  cairo_t* cr = cairo_create(surface);
+  double dy = 4;
+  for (auto _ : bench) {
+    dy = dy > 200 ? 4 : dy + 1;
+    gesture.move(scene.viewport, {from.x + dy / 2, from.y + dy});
+    drawings::paint::DrawingLayerView view;
+    view.drawings = gesture.shownDrawings();
+    view.viewport = scene.viewport;
+    view.candleVolumes = scene.volumes;
+    view.activeTool = controller.activeTool();
+    view.selectedId = controller.selectedId();
+    std::size_t dragged = 0;
+    while (view.drawings[dragged].id != grabbed.id) ++dragged;
+    cache.paintDragging(cr, view, text, controller.revision(), 1, dragged);
+    cairo_surface_flush(surface);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_DrawingDragStep)->Unit(benchmark::kMillisecond);
 
 std::vector<DrawingRecord> document() {
   std::vector<DrawingRecord> out;

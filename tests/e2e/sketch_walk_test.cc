@@ -1,8 +1,8 @@
 // Drawings and sketches as a member meets them on My Charts, against the loopback service whose
 // interface preferences are a small stateful store that replaces whole values: a kept sketch
 // opened from the list, kept again and deleted there; and a coin's drawings that stay on the
-// device across a restart and reach a second profile through the server. Placing a drawing with
-// the pointer is not on the chart yet, so the drawing arrives as the server's value.
+// device across a restart and reach a second profile through the server. The drawing arrives as
+// the server's value (drawing_layer_walk_test.cc places one with the pointer).
 
 #include <filesystem>
 #include <memory>

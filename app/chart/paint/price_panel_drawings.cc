@@ -23,6 +23,16 @@ drawings::DrawingViewport drawingViewportOf(const PanelGeometry& g,
   return v;
 }
 
+std::optional<drawings::DrawingViewport> drawingLayerViewport(const PricePanelFrame& frame,
+                                                              MyChartState& state) {
+  if (!frame.drawingLayer) return std::nullopt;
+  const auto& store = state.model().store();
+  if (store.size() == 0 || !frame.geometry.usable()) return std::nullopt;
+  const auto* times = state.model().memo().series(kDrawingTimesKey, store);
+  if (!times || times->rows() != store.size()) return std::nullopt;
+  return drawingViewportOf(frame.geometry, times->column(0));
+}
+
 void attachDrawingLayer(PricePanelFrame& frame, MyChartState& state,
                         const drawings::DrawingController& controller,
                         const DrawingLayerInputs& inputs, drawings::paint::DrawingLayerCache& cache,

@@ -18,6 +18,10 @@ namespace chart::paint {
 drawings::DrawingViewport drawingViewportOf(const PanelGeometry& geometry,
                                             std::span<const double> candleTimes);
 
+// The mapping of the layer the frame shows, for the pointer; none while no layer is shown.
+std::optional<drawings::DrawingViewport> drawingLayerViewport(const PricePanelFrame& frame,
+                                                              MyChartState& state);
+
 struct DrawingLayerInputs {
   std::vector<drawings::DrawingPoint> pendingPoints;
   std::optional<drawings::DrawingPoint> hoverPoint;

@@ -291,7 +291,10 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
   paintSupportResistanceZones(cr, so.zones, so.window, so.zoneStyle, text);
   paintRsiDivergenceLines(cr, so.divergences, so.window, so.up, so.down);
   paintSwingMarkers(cr, so.swings, so.window);
-  if (frame.drawingLayer && frame.drawingCache && frame.drawingText)
+  if (frame.drawingLayer && frame.drawingCache && frame.drawingText && frame.drawingDragged)
+    frame.drawingCache->paintDragging(cr, *frame.drawingLayer, *frame.drawingText,
+                                      frame.drawingRevision, g.deviceScale, *frame.drawingDragged);
+  else if (frame.drawingLayer && frame.drawingCache && frame.drawingText)
     frame.drawingCache->paint(cr, *frame.drawingLayer, *frame.drawingText, frame.drawingRevision,
                               g.deviceScale);
   cairo_save(cr);

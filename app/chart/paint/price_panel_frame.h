@@ -94,6 +94,8 @@ struct PricePanelFrame {
   // its pixels are kept in the cache and painted again only when its view changed.
   std::optional<drawings::paint::DrawingLayerView> drawingLayer;
   std::uint64_t drawingRevision = 0;
+  // The drawing of the layer's list that a drag moves (painted alone between kept pixels).
+  std::optional<std::size_t> drawingDragged;
   drawings::paint::DrawingLayerCache* drawingCache = nullptr;
   drawings::paint::DrawingText* drawingText = nullptr;
   DrawnPriceFrame drawn;  // for the caller to apply to the viewport

@@ -10,6 +10,7 @@
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/panels/sub_panel_texts.h"
 #include "chart/ui/chart_theme.h"
+#include "chart/ui/header/chart_add_ons.h"
 #include "chart/viewport/chart_viewport.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/app_style.h"
@@ -76,7 +77,13 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   stack.signal_enter_notify_event().connect(crossed, true);
   stack.signal_leave_notify_event().connect(crossed, true);
   priceBox_.set_name("price-panel-box");
-  priceBox_.pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
+  // The drawing tools, when plugged in, stand on the left of the price panel.
+  auto* priceRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  if (const auto& tools = ChartAddOns::installed().drawingTools)
+    if (auto* strip = tools(state_, language_, modals))
+      priceRow->pack_start(*strip, Gtk::PACK_SHRINK);
+  priceRow->pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
+  priceBox_.pack_start(*priceRow, Gtk::PACK_EXPAND_WIDGET);
   column_.pack_start(priceBox_, Gtk::PACK_SHRINK);
 
   editBar_.set_name("price-edit-panels-bar");

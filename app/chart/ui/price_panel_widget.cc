@@ -89,19 +89,37 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   legendSettings_.signal_clicked().connect([this] { openLiquiditySettings(legendSettings_); });
   header_.pack_start(legend_, Gtk::PACK_EXPAND_WIDGET);
   pack_start(header_, Gtk::PACK_SHRINK);
-  // The sketch bar of the drawings, when they are plugged in.
-  if (const auto& bar = ChartAddOns::installed().sketchBar)
-    if (auto* widget = bar(state_, language_, modals_)) pack_start(*widget, Gtk::PACK_SHRINK);
+  // The sketch bar and the placement hint of the drawings, when they are plugged in.
+  for (const auto* factory :
+       {&ChartAddOns::installed().sketchBar, &ChartAddOns::installed().drawingHint})
+    if (*factory)
+      if (auto* widget = (*factory)(state_, language_, modals_))
+        pack_start(*widget, Gtk::PACK_SHRINK);
   stack_.set_name("price-area");
   stack_.set_margin_top(4);
   stack_.set_hexpand(true);
   stack_.set_vexpand(true);
   stack_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
-                    Gdk::BUTTON_PRESS_MASK);
+                    Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::KEY_PRESS_MASK);
   stack_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawStack));
+  if (const auto& hook = ChartAddOns::installed().drawingPointer) {
+    drawingHook_ = hook(state_, language_, modals_, [this] { dataChanged(); });
+    // The keys of the drawings reach the plot once it was clicked.
+    stack_.set_can_focus(true);
+    stack_.get_accessible()->set_name(drawingHook_->name());
+  }
+  stack_.signal_button_press_event().connect(sigc::mem_fun(*this, &PricePanelWidget::drawingPress));
+  stack_.signal_button_release_event().connect(
+      sigc::mem_fun(*this, &PricePanelWidget::drawingRelease));
+  stack_.signal_key_press_event().connect(sigc::mem_fun(*this, &PricePanelWidget::drawingKey));
   stack_.signal_motion_notify_event().connect([this](GdkEventMotion* e) {
+    const bool pressed = (e->state & GDK_BUTTON1_MASK) != 0;
+    const bool taken =
+        drawingHook_ &&
+        drawingHook_->motion(paint::drawingLayerViewport(frame_, *state_), {e->x, e->y}, pressed);
     pointerAt(PointerEventKind::Move, e->x, e->y);
-    return false;
+    // A drawing gesture keeps the chart's pan away.
+    return taken;
   });
   // The pointer that comes in points at once: the crosshair shows before it moves again.
   stack_.signal_enter_notify_event().connect([this](GdkEventCrossing* e) {
@@ -122,6 +140,9 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   chartSettings_.set_margin_top(2);
   chartSettings_.signal_clicked().connect([this] { openLiquiditySettings(chartSettings_); });
   stackOverlay_.add_overlay(chartSettings_);
+  if (const auto& selection = ChartAddOns::installed().drawingSelection)
+    if ((drawingSelection_ = selection(state_, language_, modals_)))
+      stackOverlay_.add_overlay(*drawingSelection_);
   staleNote_.set_name("price-chart-stale-note");
   staleNote_.set_halign(Gtk::ALIGN_CENTER);
   staleNote_.set_valign(Gtk::ALIGN_CENTER);
@@ -200,6 +221,9 @@ void PricePanelWidget::placeLiquidityButtons() {
       chartSettings_.set_margin_end(static_cast<int>(g.width - g.plotWidth() + ladder + 2));
     }
     if (chartSettings_.get_visible() != chartButton) chartSettings_.set_visible(chartButton);
+    // The selected drawing's row keeps to the plot, left of the price axis.
+    if (drawingSelection_ && g.usable())
+      drawingSelection_->set_margin_end(static_cast<int>(g.width - g.plotWidth() + 2));
     if (showReadout_ && (legend_.get_allocated_width() >= 540) != legendWide_) {
       legendWide_ = !legendWide_;
       legendLines_ = paint::legendLayout(frame_.legendLines, legendWide_ ? 540 : 0);
@@ -268,6 +292,9 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
       inputs.colours = common::ui::colorSetOf(*this);
       paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_), inputs,
                                 drawingCache_, drawingText_, style_, language_);
+      // A drag under way paints only its copy afresh on every step.
+      if (drawingHook_ && frame_.drawingLayer)
+        frame_.drawingDragged = drawingHook_->decorate(*frame_.drawingLayer);
     }
     auto main = Cairo::Context::create(mainSurface_);
     liquidity_.follow();
@@ -309,8 +336,38 @@ void PricePanelWidget::followPointer() {
   }
 }
 
+bool PricePanelWidget::drawingPress(GdkEventButton* e) {
+  if (!drawingHook_ || e->type != GDK_BUTTON_PRESS || e->button != GDK_BUTTON_PRIMARY) return false;
+  if (!drawingHook_->press(paint::drawingLayerViewport(frame_, *state_), 0, {e->x, e->y}))
+    return false;
+  // The keys of the drawings come here now; the page under the pointer stays where it is (a
+  // scroll view brings a focused child into view, which would move the chart mid-gesture).
+  if (!stack_.has_focus()) {
+    std::vector<std::pair<Glib::RefPtr<Gtk::Adjustment>, double>> kept;
+    for (auto* at = stack_.get_parent(); at; at = at->get_parent())
+      if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(at))
+        for (const auto& adjustment : {scroll->get_vadjustment(), scroll->get_hadjustment()})
+          kept.emplace_back(adjustment, adjustment->get_value());
+    stack_.grab_focus();
+    for (const auto& [adjustment, value] : kept) adjustment->set_value(value);
+  }
+  return true;
+}
+
+bool PricePanelWidget::drawingRelease(GdkEventButton* e) {
+  if (!drawingHook_ || e->button != GDK_BUTTON_PRIMARY) return false;
+  return drawingHook_->release(paint::drawingLayerViewport(frame_, *state_), 0, {e->x, e->y},
+                               e->time);
+}
+
+bool PricePanelWidget::drawingKey(GdkEventKey* e) {
+  if (!drawingHook_) return false;
+  const bool control = (e->state & GDK_CONTROL_MASK) != 0;
+  const bool shift = (e->state & GDK_SHIFT_MASK) != 0;
+  return drawingHook_->key(e->keyval, control, shift);
+}
+
 void PricePanelWidget::pointerAt(PointerEventKind kind, double x, double y) {
-  // The drawing tools are not on the chart yet: the cross owns the pointer.
   const auto level = pointer_.track(*state_, eventAt(kind, x, y), true);
   if (level == InvalidationLevel::Data) {
     // A new pointed candle: the legend reads it; the cached band stays.

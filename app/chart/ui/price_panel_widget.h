@@ -13,6 +13,7 @@
 #include "chart/paint/price_panel_frame.h"
 #include "chart/paint/text_painter.h"
 #include "chart/ui/chart_theme.h"
+#include "chart/ui/header/chart_add_ons.h"
 #include "chart/ui/liquidity/liquidity_overlay.h"
 #include "chart/ui/price_legend_view.h"
 #include "chart/viewport/chart_pointer.h"
@@ -35,6 +36,7 @@ class PricePanelWidget : public Gtk::Box {
   void dataChanged();
   const paint::PricePanelFrame& frame() const { return frame_; }
   const ChartPointer& pointer() const { return pointer_; }
+  PlotPointerHook* drawingHook() const { return drawingHook_.get(); }
   const LiquidityOverlay& liquidity() const { return liquidity_; }
   const PriceLegendView& legend() const { return legend_; }
   // The layer stack: the plot with the price axis on its right and the time axis under it.
@@ -44,6 +46,10 @@ class PricePanelWidget : public Gtk::Box {
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
   PointerEvent eventAt(PointerEventKind kind, double x, double y) const;
   void pointerAt(PointerEventKind kind, double x, double y);
+  // The drawing layer's turn at a pointer or key event: true when it took it.
+  bool drawingPress(GdkEventButton* e);
+  bool drawingRelease(GdkEventButton* e);
+  bool drawingKey(GdkEventKey* e);
   // A still pointer after the frame changed (a zoom, a pan, new rows): its tags are taken again.
   void followPointer();
   void refreshLegend();
@@ -83,6 +89,9 @@ class PricePanelWidget : public Gtk::Box {
   // The drawing layer's picture and its text, kept between frames.
   drawings::paint::DrawingLayerCache drawingCache_;
   drawings::paint::DrawingText drawingText_;
+  // The drawing layer's pointer handling, when the drawings are plugged in.
+  std::unique_ptr<PlotPointerHook> drawingHook_;
+  Gtk::Widget* drawingSelection_ = nullptr;  // managed by the overlay
   common::Subscription stateChanges_;
   ChartThemeWatch themeChanged_;
 };

@@ -26,6 +26,11 @@ class DrawingLayerCache {
   // controller's revision; 0 paints every time). `deviceScale` is the target's pixels a unit.
   void paint(cairo_t* cr, const DrawingLayerView& view, DrawingText& text, std::uint64_t revision,
              double deviceScale);
+  // The same while drawing `dragged` of the view moves: the drawings under it and those over it
+  // are kept in pixels of their own for as long as the rest of the view stays, so a step of
+  // the drag paints one drawing between two copies.
+  void paintDragging(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
+                     std::uint64_t revision, double deviceScale, std::size_t dragged);
   // How many times the layer was painted into the kept pixels.
   std::size_t renders() const { return renders_; }
   void invalidate() { key_.reset(); }
@@ -47,7 +52,14 @@ class DrawingLayerCache {
   static Key keyOf(const DrawingLayerView& view, std::uint64_t revision, double deviceScale);
 
  private:
+  // A transparent image of the layer's size (made again when the size changed).
+  cairo_surface_t* sized(cairo_surface_t*& surface, int w, int h, double deviceScale);
+  void blit(cairo_t* cr, cairo_surface_t* surface, const DrawingViewport& v);
+
   cairo_surface_t* surface_ = nullptr;
+  cairo_surface_t* below_ = nullptr;
+  cairo_surface_t* above_ = nullptr;
+  std::optional<std::pair<Key, std::string>> dragKey_;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   std::optional<Key> key_;
   std::size_t renders_ = 0;

@@ -1,6 +1,9 @@
 #include "drawings/ui/plug_drawings.h"
 
 #include "chart/ui/header/chart_add_ons.h"
+#include "drawings/ui/drawing_layer_input.h"
+#include "drawings/ui/drawing_selection_panel.h"
+#include "drawings/ui/drawing_toolbar.h"
 #include "drawings/ui/sketch_control.h"
 
 namespace drawings::ui {
@@ -15,6 +18,26 @@ void plugDrawings(core::ui::AppPlugs& plugs) {
   };
   addOns.sketchControl = part(SketchControl::Part::EnterButton);
   addOns.sketchBar = part(SketchControl::Part::Bar);
+  addOns.drawingTools = [](const std::shared_ptr<chart::MyChartState>& state,
+                           texts::Language language,
+                           common::ui::ModalHost* modals) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingToolbar>(state, language, modals);
+  };
+  addOns.drawingHint = [](const std::shared_ptr<chart::MyChartState>& state,
+                          texts::Language language, common::ui::ModalHost*) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingPlacementHint>(state, language);
+  };
+  addOns.drawingSelection = [](const std::shared_ptr<chart::MyChartState>& state,
+                               texts::Language language,
+                               common::ui::ModalHost* modals) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingSelectionPanel>(state, language, modals);
+  };
+  addOns.drawingPointer =
+      [](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,
+         common::ui::ModalHost* modals,
+         std::function<void()> changed) -> std::unique_ptr<chart::ui::PlotPointerHook> {
+    return std::make_unique<DrawingLayerInput>(state, language, modals, std::move(changed));
+  };
 }
 
 }  // namespace drawings::ui

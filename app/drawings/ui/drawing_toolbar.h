@@ -1,0 +1,74 @@
+#pragma once
+// The drawing tools beside the price panel: a vertical strip of the tools, the position and
+// range menu, and the actions (Fibonacci settings, undo, redo, edit text, delete, the colour
+// menu, clear all, help), bound to the chart's active controller and redrawn whenever the chart
+// changes. Also the one-line placement hint over the chart while a placing tool is active.
+
+#include <memory>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "chart/model/my_chart_state.h"
+#include "common/observable.h"
+#include "common/texts/language.h"
+#include "common/ui/shell/modal_host.h"
+#include "drawings/drawing_controller.h"
+
+namespace drawings::ui {
+
+class DrawingToolbar : public Gtk::ScrolledWindow {
+ public:
+  DrawingToolbar(std::shared_ptr<chart::MyChartState> state, texts::Language language,
+                 common::ui::ModalHost* modals);
+
+ private:
+  DrawingController& controller();
+  const DrawingRecord* selected();
+  void refresh();
+  void buildPositionMenu();
+  void buildColourMenu();
+  void editText();
+  void pickCustomColour();
+  void confirmClear();
+
+  std::shared_ptr<chart::MyChartState> state_;
+  texts::Language language_;
+  common::ui::ModalHost* modals_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Gtk::Box column_{Gtk::ORIENTATION_VERTICAL};
+  struct ToolButton {
+    DrawingTool tool;
+    Gtk::ToggleButton* button;
+  };
+  std::vector<ToolButton> tools_;
+  bool refreshing_ = false;
+  Gtk::MenuButton positionMenu_;
+  Gtk::Image positionGlyph_;
+  Gtk::Menu positionItems_;
+  std::vector<std::pair<DrawingTool, Gtk::Image*>> positionChecks_;
+  Gtk::Button fibSettings_, undo_, redo_, editText_, delete_, clearAll_;
+  Gtk::MenuButton colourMenu_;
+  Gtk::DrawingArea colourGlyph_;
+  Gtk::Menu colourItems_;
+  std::vector<std::pair<Argb, Gtk::Image*>> colourChecks_;
+  Gtk::Image help_;
+  common::Subscription changes_;
+
+ public:
+  ~DrawingToolbar() override;
+};
+
+// The hint line under the price panel's header; hidden for cursor and cross.
+class DrawingPlacementHint : public Gtk::Label {
+ public:
+  DrawingPlacementHint(std::shared_ptr<chart::MyChartState> state, texts::Language language);
+
+ private:
+  void refresh();
+  std::shared_ptr<chart::MyChartState> state_;
+  texts::Language language_;
+  common::Subscription changes_;
+};
+
+}  // namespace drawings::ui

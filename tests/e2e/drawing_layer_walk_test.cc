@@ -1,0 +1,155 @@
+// A trend line as a member draws it on My Charts with the mouse: the tool picked from the strip
+// beside the chart, two clicks on the chart, the line selected with its own actions over the
+// plot, dragged to another place, Ctrl+Z that puts it back, and the Delete key that removes it. The
+// device's stored document says where the line is after every step.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "e2e/walk.h"
+#include "platform/storage/preference_store.h"
+
+namespace e2e {
+namespace {
+
+class DrawingLayerWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    serveChartCandles();
+    x_ = XOpenDisplay(desktop_->display().c_str());
+  }
+  void TearDown() override {
+    if (x_) XCloseDisplay(x_);
+    Walk::TearDown();
+  }
+
+  // The drawings of BTCUSDT the program stored on the device, as it stands now.
+  std::optional<json> storedDrawings() {
+    auto store =
+        platform::PreferenceStore::open(home_.path() / "data" / "vantyr" / "preferences.sqlite3");
+    if (!store) return std::nullopt;
+    for (const auto& key : store->keys())
+      if (key.starts_with("price_drawings_v2_") && key.ends_with("_BTCUSDT")) {
+        const auto value = store->get(key);
+        if (value && value->is_string()) {
+          auto document = json::parse(value->get<std::string>(), nullptr, false);
+          if (document.is_discarded()) return std::nullopt;
+          return document.contains("drawings") ? document["drawings"] : document;
+        }
+      }
+    return std::nullopt;
+  }
+
+  // The stored drawings once `ready` holds for them, within a few seconds.
+  template <typename Ready>
+  std::optional<json> waitForStored(Ready ready) {
+    for (int i = 0; i < 40; ++i) {
+      if (auto stored = storedDrawings(); stored && ready(*stored)) return stored;
+      user().settle(100ms);
+    }
+    return storedDrawings();
+  }
+
+  void moveTo(int x, int y) {
+    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+    XFlush(x_);
+    user().settle(40ms);
+  }
+  void button(bool down) {
+    XTestFakeButtonEvent(x_, 1, down ? True : False, CurrentTime);
+    XFlush(x_);
+    user().settle(60ms);
+  }
+  void clickAt(int x, int y) {
+    moveTo(x, y);
+    button(true);
+    button(false);
+    user().settle(200ms);
+  }
+  // Held from (x, y) and moved in small steps by (dx, dy), as a hand drags.
+  void dragFrom(int x, int y, int dx, int dy) {
+    moveTo(x, y);
+    button(true);
+    for (int i = 1; i <= 10; ++i) moveTo(x + dx * i / 10, y + dy * i / 10);
+    button(false);
+    user().settle(200ms);
+  }
+
+  Display* x_ = nullptr;
+};
+
+TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
+  ASSERT_TRUE(x_) << "no connection to the walk's display";
+  openMyChartsPastTheTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Trend line", 15s);
+  ASSERT_TRUE(tool) << user().describeShowing();
+  user().click(tool);
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
+      << user().describeShowing();
+  user().settle(1000ms);  // the stored drawings load once the candles are in
+
+  // Places on the plot, where it stands at each step (the hint line comes and goes above it).
+  const auto chart = user().waitFor(ATSPI_ROLE_DRAWING_AREA, "Price chart");
+  ASSERT_TRUE(chart) << user().describeShowing();
+  const auto at = [&](double fx, double fy) {
+    const auto box = chart.box().value_or(ScreenBox{});
+    return std::pair<int, int>(box.x + static_cast<int>(box.width * fx),
+                               box.y + static_cast<int>(box.height * fy));
+  };
+  const auto [ax, ay] = at(0.3, 0.3);
+  clickAt(ax, ay);
+  const auto [hx, hy] = at(0.45, 0.3);
+  moveTo(hx, hy);  // the preview follows the mouse
+  seePage("drawing_layer_first_anchor.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
+  const auto [bx, by] = at(0.6, 0.5);
+  clickAt(bx, by);
+
+  const auto placed = waitForStored([](const json& d) { return d.size() == 1; });
+  ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
+  EXPECT_EQ((*placed)[0]["tool"], "trendLine");
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Cursor").has(ATSPI_STATE_CHECKED));
+  // The selected line's own actions over the plot.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Lock position")) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Duplicate drawing"));
+  seePage("drawing_layer_placed.png", ATSPI_ROLE_TOGGLE_BUTTON, "Cursor");
+  const auto placedPoints = (*placed)[0]["points"];
+
+  // Moved by its middle: every anchor follows.
+  user().settle(300ms);
+  const auto [mx, my] = at(0.45, 0.4);
+  dragFrom(mx, my, 0, 60);
+  const auto moved =
+      waitForStored([&](const json& d) { return d.size() == 1 && d[0]["points"] != placedPoints; });
+  ASSERT_TRUE(moved && moved->size() == 1);
+  EXPECT_LT((*moved)[0]["points"][0][1].get<double>(), placedPoints[0][1].get<double>())
+      << "the line did not go down: " << moved->dump() << " from " << placedPoints.dump();
+  EXPECT_EQ((*moved)[0]["points"][0][0], placedPoints[0][0]) << "it moved sideways";
+  seePage("drawing_layer_moved.png", ATSPI_ROLE_TOGGLE_BUTTON, "Cursor");
+
+  // Ctrl+Z puts it back where it was placed.
+  user().press("ctrl+z");
+  const auto undone =
+      waitForStored([&](const json& d) { return d.size() == 1 && d[0]["points"] == placedPoints; });
+  ASSERT_TRUE(undone);
+  EXPECT_EQ((*undone)[0]["points"], placedPoints);
+
+  // Selected again with a click on it, then Delete removes it.
+  const auto [sx, sy] = at(0.45, 0.4);
+  clickAt(sx, sy);
+  user().press("Delete");
+  const auto deleted = waitForStored([](const json& d) { return d.empty(); });
+  ASSERT_TRUE(deleted);
+  EXPECT_TRUE(deleted->empty()) << deleted->dump();
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Lock position"));
+  seePage("drawing_layer_deleted.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
+}
+
+}  // namespace
+}  // namespace e2e
