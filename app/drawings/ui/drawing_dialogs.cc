@@ -64,6 +64,12 @@ void editFibonacciDrawing(const std::shared_ptr<chart::MyChartState>& state,
   }
   request.language = language;
   request.modals = modals;
+  request.saveDefaults = [weak = std::weak_ptr(state), &controller](
+                             const FibonacciSettings& settings, Argb colour) {
+    const auto chart = weak.lock();
+    if (!chart || controller.disposed() || !chart->drawings().storage) return false;
+    return chart->drawings().storage->saveFibonacciDefaults(controller, settings, colour);
+  };
   controller.setPreviewDrawing(request.drawing);
   // The controller lives as long as the chart's state.
   editor(request, [weak = std::weak_ptr(state), &controller, key = request.storageKey,

@@ -28,6 +28,9 @@ struct FibonacciEditorRequest {
   std::vector<double> candleTimes, candleHighs, candleLows;
   texts::Language language = texts::Language::English;
   common::ui::ModalHost* modals = nullptr;
+  // Stores the member's defaults for new Fibonacci drawings (the chart's storage); false when
+  // the write failed.
+  std::function<bool(const FibonacciSettings&, Argb)> saveDefaults;
 };
 
 struct DrawingDialogs {
