@@ -1,7 +1,8 @@
 // A trend line as a member draws it on My Charts with the mouse: the tool picked from the strip
 // beside the chart, two clicks on the chart, the line selected with its own actions over the
 // plot, dragged to another place, Ctrl+Z that puts it back, and the Delete key that removes it. The
-// device's stored document says where the line is after every step.
+// device's stored document says where the line is after every step. Then a line recoloured with
+// the colour picker from its own colour action, in English and in Malay.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -9,12 +10,48 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "e2e/walk.h"
 #include "platform/storage/preference_store.h"
 
 namespace e2e {
 namespace {
+
+// The words of the colour step as one language shows them.
+struct ColourWords {
+  const char* trendLine;
+  const char* hint;  // the two-point placement hint
+  const char* chart;
+  const char* lock;     // the selected drawing's lock action
+  const char* palette;  // its colour action
+  const char* dialog;   // the picker's title
+  const char* hex;
+  const char* save;
+  const char* typed;
+  const char* picture;
+};
+
+const ColourWords kEnglishColour{"Trend line",
+                                 "Tap the start and end points",
+                                 "Price chart",
+                                 "Lock position",
+                                 "Open colour palette",
+                                 "Drawing colour",
+                                 "Custom hex colour",
+                                 "Save",
+                                 "AB12CD",
+                                 "drawing_colour_en"};
+const ColourWords kMalayColour{"Garisan arah aliran",
+                               "Ketik titik mula dan akhir",
+                               "Carta harga",
+                               "Kunci kedudukan",
+                               "Buka palet warna",
+                               "Warna lukisan",
+                               "Warna heks tersuai",
+                               "Simpan",
+                               "12AB34",
+                               "drawing_colour_ms"};
 
 class DrawingLayerWalk : public Walk {
  protected:
@@ -79,6 +116,68 @@ class DrawingLayerWalk : public Walk {
     for (int i = 1; i <= 10; ++i) moveTo(x + dx * i / 10, y + dy * i / 10);
     button(false);
     user().settle(200ms);
+  }
+
+  // A place on the price chart named `chartName`, as fractions of its box.
+  std::pair<int, int> onChart(const std::string& chartName, double fx, double fy) {
+    const auto box = user().waitFor(ATSPI_ROLE_DRAWING_AREA, chartName).box().value_or(ScreenBox{});
+    return {box.x + static_cast<int>(box.width * fx), box.y + static_cast<int>(box.height * fy)};
+  }
+
+  // Skip on the tour in the language shown, pressed again when the first press met the page
+  // still settling.
+  bool skipTourNamed(const std::string& skip) {
+    for (int i = 0; i < 3; ++i) {
+      auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, skip);
+      if (!button) return i > 0;
+      user().click(button);
+      if (user().waitGone(ATSPI_ROLE_PUSH_BUTTON, skip, 3s)) return true;
+    }
+    return false;
+  }
+
+  // Places a trend line and gives it the colour typed in the picker opened from its own colour
+  // action; the stored line then has that colour at full opacity.
+  void placeTrendLineAndRecolour(const ColourWords& w) {
+    auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, w.trendLine, 15s);
+    ASSERT_TRUE(tool) << user().describeShowing();
+    user().click(tool);
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, w.hint)) << user().describeShowing();
+    user().settle(1000ms);  // the stored drawings load once the candles are in
+    const auto [ax, ay] = onChart(w.chart, 0.3, 0.3);
+    clickAt(ax, ay);
+    const auto [bx, by] = onChart(w.chart, 0.6, 0.5);
+    clickAt(bx, by);
+    const auto placed = waitForStored([](const json& d) { return d.size() == 1; });
+    ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, w.lock)) << user().describeShowing();
+    const auto before = (*placed)[0]["color"];
+
+    auto palette = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, w.palette);
+    ASSERT_TRUE(palette) << user().describeShowing();
+    user().click(palette);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, w.dialog, 5s)) << user().describeShowing();
+    auto hex = user().waitFor(ATSPI_ROLE_TEXT, w.hex, 3s);
+    ASSERT_TRUE(hex) << user().describeShowing();
+    user().click(hex);
+    user().press("ctrl+a");
+    user().type("#" + std::string(w.typed));
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "#" + std::string(w.typed), 3s))
+        << user().describeShowing();
+    seePage(std::string(w.picture) + "_picker.png", ATSPI_ROLE_LABEL, w.dialog);
+    auto save = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, w.save, 3s);
+    ASSERT_TRUE(save) << user().describeShowing();
+    user().click(save);
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, w.dialog)) << "the picker stays open";
+
+    const auto wanted = 0xFF000000u | std::stoul(w.typed, nullptr, 16);
+    const auto recoloured =
+        waitForStored([&](const json& d) { return d.size() == 1 && d[0]["color"] == wanted; });
+    ASSERT_TRUE(recoloured && recoloured->size() == 1);
+    EXPECT_EQ((*recoloured)[0]["color"], wanted)
+        << "stored " << recoloured->dump() << ", before " << before.dump();
+    EXPECT_EQ((*recoloured)[0]["points"], (*placed)[0]["points"]) << "the colour moved the line";
+    seePage(std::string(w.picture) + "_saved.png", ATSPI_ROLE_PUSH_BUTTON, w.lock);
   }
 
   Display* x_ = nullptr;
@@ -149,6 +248,26 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   EXPECT_TRUE(deleted->empty()) << deleted->dump();
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Lock position"));
   seePage("drawing_layer_deleted.png", ATSPI_ROLE_TOGGLE_BUTTON, "Trend line");
+}
+
+TEST_F(DrawingLayerWalk, ATrendLineIsRecolouredFromItsColourAction) {
+  ASSERT_TRUE(x_) << "no connection to the walk's display";
+  openMyChartsPastTheTour();
+  ASSERT_FALSE(HasFatalFailure());
+  placeTrendLineAndRecolour(kEnglishColour);
+}
+
+TEST_F(DrawingLayerWalk, ATrendLineIsRecolouredInMalay) {
+  ASSERT_TRUE(x_) << "no connection to the walk's display";
+  run_->storePreference("locale_tag", "ms");
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Carta Saya", 20s);
+  ASSERT_TRUE(charts) << user().describeShowing();
+  user().click(charts);
+  ASSERT_TRUE(skipTourNamed("Langkau")) << user().describeShowing();
+  placeTrendLineAndRecolour(kMalayColour);
 }
 
 }  // namespace
