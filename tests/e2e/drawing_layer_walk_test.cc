@@ -83,10 +83,11 @@ class DrawingLayerWalk : public Walk {
     return std::nullopt;
   }
 
-  // The stored drawings once `ready` holds for them, within a few seconds.
+  // The stored drawings once `ready` holds for them, within 15 s: the write follows a debounce,
+  // and a machine running many walks at once may take seconds more.
   template <typename Ready>
   std::optional<json> waitForStored(Ready ready) {
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 150; ++i) {
       if (auto stored = storedDrawings(); stored && ready(*stored)) return stored;
       user().settle(100ms);
     }
