@@ -394,12 +394,23 @@ void DesktopUser::type(std::string_view text) {
 }
 
 bool DesktopUser::click(const Element& element) {
-  const auto box = element.box();
+  auto box = element.box();
   if (!display_ || !box || box->width <= 0) return false;
-  XTestFakeMotionEvent(display_, -1, box->x + box->width / 2, box->y + box->height / 2,
-                       CurrentTime);
-  XSync(display_, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // A banner or a late load can move the control between reading its place and pressing: the
+  // press goes where the control still is after the pointer arrived.
+  for (int tries = 0; tries < 20; ++tries) {
+    XTestFakeMotionEvent(display_, -1, box->x + box->width / 2, box->y + box->height / 2,
+                         CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const auto now = element.box();
+    if (!now || now->width <= 0) return false;
+    if (now->x == box->x && now->y == box->y && now->width == box->width &&
+        now->height == box->height)
+      break;
+    box = now;
+    settle(std::chrono::milliseconds(50));
+  }
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
   XSync(display_, False);

@@ -260,6 +260,17 @@ class Walk : public testing::Test {
     user().click(charts);
     ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
                             << user().describeShowing();
+    waitForTheOutageNotice();
+  }
+
+  // A walk that serves candles but no exchange meets the outage notice above the chart once the
+  // exchanges have failed: it moves everything under it, so a press on the chart waits for it to
+  // stand. Its text names the exchange in every language.
+  void waitForTheOutageNotice() {
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Binance", 30s))
+        << "no outage notice; showing:\n"
+        << user().describeShowing();
+    user().settle(300ms);
   }
 
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user

@@ -3,7 +3,9 @@
 // server) meets neither the desktop's services nor the tests running beside it.
 
 #include <gio/gio.h>
+#include <sys/types.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,9 +32,10 @@ class PrivateSessionBus {
   BusConnection connect() const { return connectToBus(address_); }
 
  private:
-  explicit PrivateSessionBus(GTestDBus* bus);
-  GTestDBus* bus_;
+  PrivateSessionBus(pid_t pid, std::string address, std::filesystem::path dir);
+  pid_t pid_;
   std::string address_;
+  std::filesystem::path dir_;
 };
 
 }  // namespace support
