@@ -17,7 +17,9 @@ void HomeDashboardScreen::registerMyChartBridge() {
     return;
   // Never inside a build: the buttons the bridge shows rebuild with it.
   common::ui::runAfterFrame(*this, [this, alive = lifetime_.watch()] {
-    if (alive.expired()) return;
+    // A dashboard taken off the page stack (replaced, not yet deleted) never takes the bridge
+    // from the one that replaced it.
+    if (alive.expired() || !is_ancestor(scope_.navigator)) return;
     auto& bridge = common::MyChartBridge::instance();
     switch (bridge.stepFor(this, isSectionAvailable(state_.context(), kMyChartSection))) {
       case common::MyChartBridge::Step::Register:

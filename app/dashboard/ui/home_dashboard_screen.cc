@@ -195,6 +195,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   subscriptions_.push_back(scope_.states.session.observe([this] { scheduleRender(); }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { scheduleRender(); }));
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  // On the page stack from here on: the My Chart bridge is taken now if not yet.
+  signal_map().connect([this] { registerMyChartBridge(); });
   render();
   show_all();
   // The section on screen loads as when it is opened.
