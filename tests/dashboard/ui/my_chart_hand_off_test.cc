@@ -11,6 +11,7 @@
 
 #include "chart/ui/my_charts_screen.h"
 #include "common/my_chart_bridge.h"
+#include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/home_dashboard_screen.h"
@@ -80,13 +81,14 @@ class MyChartHandOff : public support::ScreenTest {
   }
 
   // The dashboard in a window, on the section the member left it on.
-  dashboard::ui::HomeDashboardScreen& show(const std::string& section = "price_candlestick") {
+  dashboard::ui::HomeDashboardScreen& show(const std::string& section = "price_candlestick",
+                                           int width = 1280) {
     preferences_->set(scoped("dashboard_selected_section"), section);
     auto screen = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run_);
     screen_ = screen.get();
     navigator_->replaceAll(std::move(screen));
     window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(1280, 800);
+    window_->set_default_size(width, 800);
     auto* overlay = Gtk::make_managed<Gtk::Overlay>();
     overlay->add(*navigator_);
     overlay->add_overlay(*modals_);
@@ -226,6 +228,22 @@ TEST_F(MyChartHandOff, AHandOffDuringTheFirstLoadRunsOneLoadOfTheNewChoice) {
   const auto& state = card()->view().state();
   EXPECT_EQ(state.candles().chartTimeframe, "15m");
   EXPECT_EQ(state.candles().loadedAnswer->symbol, "ETH/USDT");
+}
+
+TEST_F(MyChartHandOff, OnAPhoneWidthTheHandOffOpensFullScreenUnlessSwitchedOff) {
+  auto& flag = common::settings_hub::MyChartFullScreenFlag::instance();
+  for (const bool fullScreen : {true, false}) {
+    SCOPED_TRACE(fullScreen);
+    flag.set(fullScreen, preferences_.get());
+    show("overview", 600);
+    support::pumpFor(60ms);
+    ASSERT_TRUE(common::MyChartBridge::instance().openSymbolInMyChart("ETHUSDT", "1h"));
+    support::pumpFor(60ms);
+    EXPECT_EQ(screen_->state().currentSection(), "price_candlestick");
+    EXPECT_EQ(navigator_->depth(), fullScreen ? 2u : 1u) << "My Charts over the dashboard";
+    window_.reset();
+  }
+  flag.set(true, preferences_.get());
 }
 
 TEST_F(MyChartHandOff, TheBridgeFollowsTheDashboardAndItsSections) {
