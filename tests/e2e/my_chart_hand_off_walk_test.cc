@@ -9,8 +9,8 @@
 #include <string>
 
 #include "e2e/walk.h"
+#include "e2e/watch_list_market.h"
 #include "support/fakes/fake_exchange.h"
-#include "support/fakes/market_frames.h"
 
 namespace e2e {
 namespace {
@@ -61,32 +61,8 @@ class MyChartHandOffWalk : public Walk, public testing::WithParamInterface<Langu
         "GET", "/fapi/v1/klines",
         FakeService::Response::json(
             200, "[" + row(last, 64000) + "," + row(last + 3'600'000LL, kLiveClose) + "]"));
-    // What the watch list beside a wide chart asks for: a refused one would send the chart's
-    // candles to the backup exchanges.
-    exchange_->rest().route(
-        "GET", "/fapi/v1/ticker/24hr",
-        FakeService::Response::json(
-            200, R"([{"symbol":"BTCUSDT","lastPrice":"71234.5","openPrice":"64000",)"
-                 R"("quoteVolume":"1234567890"},)"
-                 R"({"symbol":"ETHUSDT","lastPrice":"3050","openPrice":"3100",)"
-                 R"("quoteVolume":"1234567890"}])"));
-    exchange_->rest().route(
-        "GET", "/fapi/v1/depth",
-        FakeService::Response::json(
-            200, R"({"lastUpdateId":10,"bids":[["71230","1.5"]],"asks":[["71240","2"]]})"));
-    exchange_->rest().route("GET", "/fapi/v1/aggTrades", FakeService::Response::json(200, "[]"));
-    // And its streams: a refused one would mark the exchange as out of reach.
-    exchange_->addStream("/market/stream",
-                         {support::miniTickerFrame("BTCUSDT", kLiveClose, 64000, 1234567890),
-                          support::miniTickerFrame("ETHUSDT", 3050, 3100, 1234567890)});
-    const std::string diff =
-        R"({"stream":"x@depth","data":{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT",)"
-        R"("U":9,"u":11,"pu":8,"b":[["71200","5"]],"a":[]}})";
-    for (const char* coin : {"btc", "eth"}) {
-      for (const char* speed : {"500ms", "100ms"})
-        exchange_->addStream(fmt::format("/public/ws/{}usdt@depth@{}", coin, speed), {diff});
-      exchange_->addStream(fmt::format("/market/ws/{}usdt@aggTrade", coin));
-    }
+    // What the watch list beside a wide chart asks for.
+    serveWatchListMarket(*exchange_, {{"BTCUSDT", kLiveClose, 64000}, {"ETHUSDT", 3050, 3100}});
     // The member has seen the chart's tour.
     run_->storePreference("price_chart_tour_seen", true);
     run_->storePreference("locale_tag", GetParam().tag);
