@@ -71,6 +71,16 @@ class HomeDashboardState {
   HomeSectionId currentCard() const;
   std::int64_t reloadCounter(std::string_view card) const;
 
+  // The My Chart card's own counter: a hand-off raises it, and a raise makes the card anew,
+  // which reads the stored coin and timeframe.
+  std::int64_t myChartReloadCounter() const { return myChartReload_; }
+  // The hand-off into My Chart (my_chart_hand_off.cc): the coin becomes the linked one (through
+  // `linkedCoin`, none: nothing is linked), the coin and a given timeframe are stored under the
+  // member's keys, the counter above rises and the section opens. False, and nothing happens,
+  // while My Chart is not among the visible sections.
+  bool setPriceCandlesSymbol(const std::string& symbol, const std::optional<std::string>& timeframe,
+                             const std::function<void(const std::string&)>& linkedCoin);
+
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
   }
@@ -92,6 +102,7 @@ class HomeDashboardState {
   bool wideAnnouncements_ = true;
   bool narrowAnnouncements_ = false;
   bool backToTop_ = false;
+  std::int64_t myChartReload_ = 0;
   common::ChangeNotifier notifier_;
 };
 

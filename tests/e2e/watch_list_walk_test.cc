@@ -10,8 +10,8 @@
 #include <string>
 
 #include "e2e/walk.h"
+#include "e2e/watch_list_market.h"
 #include "support/fakes/fake_exchange.h"
-#include "support/fakes/market_frames.h"
 
 namespace e2e {
 namespace {
@@ -31,35 +31,12 @@ class WatchListWalk : public Walk {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    exchange_->addStream("/market/stream",
-                         {support::miniTickerFrame("BTCUSDT", 64010, 63000, 1234567890),
-                          support::miniTickerFrame("ETHUSDT", 3050, 3100, 1234567890)});
-    exchange_->rest().route(
-        "GET", "/fapi/v1/ticker/24hr",
-        FakeService::Response::json(
-            200, R"([{"symbol":"BTCUSDT","lastPrice":"64010","openPrice":"63000",)"
-                 R"("quoteVolume":"1234567890"},)"
-                 R"({"symbol":"ETHUSDT","lastPrice":"3050","openPrice":"3100",)"
-                 R"("quoteVolume":"1234567890"}])"));
-    exchange_->rest().route(
-        "GET", "/fapi/v1/depth",
-        FakeService::Response::json(
-            200, R"({"lastUpdateId":10,"bids":[["64000","1.5"],["63990","3"],["63980","0.7"]],)"
-                 R"("asks":[["64020","2"],["64030","0.4"]]})"));
-    exchange_->rest().route("GET", "/fapi/v1/aggTrades", FakeService::Response::json(200, "[]"));
-    const std::string diff =
-        R"({"stream":"x@depth","data":{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT",)"
-        R"("U":9,"u":11,"pu":8,"b":[["63970","5"]],"a":[]}})";
-    for (const char* coin : {"btc", "eth"}) {
-      for (const char* speed : {"500ms", "100ms"})
-        exchange_->addStream(fmt::format("/public/ws/{}usdt@depth@{}", coin, speed), {diff});
-      std::vector<std::string> trades;
-      for (int i = 0; i < 5; ++i)
-        trades.push_back(fmt::format(
-            R"({{"e":"aggTrade","E":{0},"a":{1},"p":"{2}","q":"0.25","T":{0},"m":{3}}})",
-            now - (5 - i) * 1000, 100 + i, 64000 + i, i % 2 == 0 ? "true" : "false"));
-      exchange_->addStream(fmt::format("/market/ws/{}usdt@aggTrade", coin), trades);
-    }
+    std::vector<std::string> trades;
+    for (int i = 0; i < 5; ++i)
+      trades.push_back(
+          fmt::format(R"({{"e":"aggTrade","E":{0},"a":{1},"p":"{2}","q":"0.25","T":{0},"m":{3}}})",
+                      now - (5 - i) * 1000, 100 + i, 64000 + i, i % 2 == 0 ? "true" : "false"));
+    serveWatchListMarket(*exchange_, {{"BTCUSDT", 64010, 63000}, {"ETHUSDT", 3050, 3100}}, trades);
   }
 
   // The program reaches the exchange's real names, on this walk's exchange.

@@ -46,6 +46,8 @@ MyChartState::MyChartState(Services services, HostConfig host)
 MyChartState::~MyChartState() { dispose(); }
 
 void MyChartState::start() {
+  if (started_ || !mounted_) return;
+  started_ = true;
   const auto* session = services_.session;
   if (session) {
     const auto& f = session->fields();

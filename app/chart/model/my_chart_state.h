@@ -148,7 +148,8 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   MyChartState& operator=(const MyChartState&) = delete;
 
   // The set-up steps of this state: the key scope, the loading flag, the preference load (which
-  // ends with a candle load) and, after the first frame, the overlay access check.
+  // ends with a candle load) and, after the first frame, the overlay access check. Once: a
+  // second call starts no second load or live timer.
   void start();
   // A new host configuration: a changed reload counter loads candles once preferences are in.
   void updateHostConfig(HostConfig host);
@@ -313,6 +314,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   WatchState watch_;
   ChartDrawingsState drawings_;
   bool mounted_ = true;
+  bool started_ = false;
   bool reducedMode_ = false;
   ChartModel model_;
   ScreenMetrics screen_{};

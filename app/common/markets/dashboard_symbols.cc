@@ -22,4 +22,15 @@ std::optional<std::string> symbolFilterOrNull(std::optional<std::string_view> te
   return symbol;
 }
 
+std::string cardRequestSymbol(std::string_view text) {
+  std::string symbol = upperCaseText(trimText(text));
+  if (symbol == "ALL") return {};
+  if (symbol.empty() || symbol.find('/') != std::string::npos) return symbol;
+  if (symbol.ends_with("USDT")) {
+    if (symbol.size() == 4) return symbol;
+    symbol.resize(symbol.size() - 4);
+  }
+  return symbol + "/USDT";
+}
+
 }  // namespace common

@@ -15,4 +15,9 @@ std::optional<std::string> normalizeDashboardSymbol(std::optional<std::string_vi
 // The normalised pair, or none for "ALL" and empty texts.
 std::optional<std::string> symbolFilterOrNull(std::optional<std::string_view> text);
 
+// The coin a card asks for or hands on: trimmed and upper-cased; "ALL" gives the empty text; a
+// text with "/" stays; otherwise a trailing "USDT" is dropped and "/USDT" appended, unless that
+// leaves nothing ("USDT" stays "USDT").
+std::string cardRequestSymbol(std::string_view text);
+
 }  // namespace common

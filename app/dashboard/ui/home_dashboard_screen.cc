@@ -4,6 +4,7 @@
 
 #include "chart/model/chart_paint_texts.h"
 #include "common/markets/dashboard_symbols.h"
+#include "common/my_chart_bridge.h"
 #include "common/search/app_search_entries.h"
 #include "common/search/ui/app_search_screen.h"
 #include "common/texts/error_localizer.h"
@@ -11,6 +12,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/card_layout_toggle.h"
+#include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/page_header.h"
@@ -193,6 +195,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   subscriptions_.push_back(scope_.states.session.observe([this] { scheduleRender(); }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { scheduleRender(); }));
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  // On the page stack from here on: the My Chart bridge is taken now if not yet.
+  signal_map().connect([this] { registerMyChartBridge(); });
   render();
   show_all();
   // The section on screen loads as when it is opened.
@@ -202,6 +206,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
 HomeDashboardScreen::~HomeDashboardScreen() {
   pendingRender_.disconnect();
   sizeWatch_.disconnect();
+  // Nothing may hand a coin to a dashboard that is gone (a sign-out, a rebuild).
+  common::MyChartBridge::instance().unregister(this);
 }
 
 void HomeDashboardScreen::followWidth() {
@@ -228,6 +234,7 @@ void HomeDashboardScreen::render() {
   buildChooser();
   buildBottomBar();
   buildBody();
+  registerMyChartBridge();
   const bool showTop = state_.backToTopShown();
   backToTop_.set_label(tr(scope_, ht::kBackToTop));
   if (showTop)
@@ -542,7 +549,7 @@ void HomeDashboardScreen::buildChooser() {
   combo->get_accessible()->set_name(sectionTitle(state_.currentSection(), language));
   combo->signal_changed().connect([this, combo] {
     const auto id = combo->get_active_id();
-    if (!id.empty() && id != state_.currentSection()) state_.openDashboardSection(id.raw());
+    if (!id.empty() && id != state_.currentSection()) openSectionByTap(id.raw());
   });
   row->pack_start(*combo, Gtk::PACK_EXPAND_WIDGET);
   if (isPinnableSection(state_.currentSection()))
@@ -603,6 +610,9 @@ void HomeDashboardScreen::buildBody() {
       card + "|" + std::string(common::ui::localizationsOf(scope_).localeName());
   if (card == kOverview)
     for (const auto& id : pinnedShortcuts(state_.context(), state_.pinned())) signature += "|" + id;
+  // A hand-off makes the chart anew, reading the coin it stored.
+  if (card == "price_candlestick")
+    signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
   if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
     signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
@@ -658,8 +668,13 @@ Gtk::Widget* HomeDashboardScreen::cardHeader(const std::string& card, const std:
   row->pack_start(*heading, Gtk::PACK_SHRINK);
   row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
   if (run_.linkedCoin &&
-      std::find(std::begin(kCoinCards), std::end(kCoinCards), card) != std::end(kCoinCards))
+      std::find(std::begin(kCoinCards), std::end(kCoinCards), card) != std::end(kCoinCards)) {
     row->pack_start(*coinChip(card), Gtk::PACK_SHRINK);
+    // The chosen coin, one press away from My Chart.
+    row->pack_start(*Gtk::make_managed<common::ui::OpenInMyChartButton>(
+                        common::ui::localizationsOf(scope_).language(), selections_[card]),
+                    Gtk::PACK_SHRINK);
+  }
   if (auto key = layoutKeyOf(card); key && run_.layouts)
     row->pack_start(*Gtk::make_managed<common::ui::CardLayoutToggle>(
                         *run_.layouts, *key, common::ui::localizationsOf(scope_)),
@@ -782,10 +797,9 @@ void HomeDashboardScreen::openSearch() {
   };
   for (auto& entry : common::search::settingsSearchEntries(language, actions))
     if (entry.action) options.entries.push_back(std::move(entry));
-  options.openInMyChart = [this, alive = lifetime_.watch()](const std::string& symbol) {
-    if (alive.expired()) return;
-    if (run_.linkedCoin) run_.linkedCoin->selectLinkedCoin(symbol);
-    state_.openDashboardSection("price_candlestick");
+  // The search page closes itself first; the coin goes the way every hand-off goes.
+  options.openInMyChart = [](const std::string& symbol) {
+    common::MyChartBridge::instance().openSymbolInMyChart(symbol, std::nullopt);
   };
   common::search::ui::openAppSearch(scope_, std::move(options));
 }

@@ -50,6 +50,16 @@ class HomeDashboardScreen : public Gtk::Box {
   void openContact();
   void chooseWorkspace(std::int64_t id);
   void openMyCharts();
+  // The My Chart hand-off (home_dashboard_my_chart.cc): the bridge follows whether this
+  // dashboard can show My Chart, after the frame; the receiver shows the coin there.
+  void registerMyChartBridge();
+  void showInMyChart(const std::string& symbol, const std::optional<std::string>& timeframe);
+  // A section the member chose: on a narrow window My Chart also opens full screen while the
+  // phone setting is on.
+  void openSectionByTap(const std::string& id);
+  void myChartFullScreenOnPhone();
+  // Closes what stands over the dashboard: dialogs, and the pages above its own.
+  void bringDashboardToFront();
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;

@@ -393,6 +393,20 @@ TEST_F(CandleHistoryTest, LiveTickUpdatesTheNewestRowAndAppendsTheNext) {
   EXPECT_EQ(klineRequests().size(), asked) << "a closed chart stops its live update";
 }
 
+TEST_F(CandleHistoryTest, ASecondStartRunsNoSecondLoadNorTimer) {
+  auto state = loadedState(kTen, k15m, 20);
+  exchange_->rest().route(
+      "GET", "/fapi/v1/klines",
+      support::FakeService::Response::json(200, klineRows({kTen, kTen + k15m})));
+  const auto runs = state->candles().candleRequestId;
+  state->start();
+  support::pumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(state->candles().candleRequestId, runs) << "no second load";
+  EXPECT_FALSE(state->candles().candlesLoading);
+  tick(state);
+  EXPECT_EQ(klineRequests().size(), 1u) << "one live update a tick";
+}
+
 TEST_F(CandleHistoryTest, AGapReloadsFirstThenFillsWithinFiveMinutes) {
   auto state = loadedState(kTen, k15m, 20);
   const auto serviceLoads = [&] { return service_->requestCount(); };

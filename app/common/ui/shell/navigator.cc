@@ -1,5 +1,7 @@
 #include "common/ui/shell/navigator.h"
 
+#include <algorithm>
+
 namespace common::ui {
 
 Navigator::Navigator() {
@@ -56,6 +58,16 @@ bool Navigator::pop() {
 void Navigator::popToFirst() {
   while (pop()) {
   }
+}
+
+bool Navigator::popTo(const Gtk::Widget& widget) {
+  auto holds = [&widget](const Entry& entry) {
+    return entry.page.get() == &widget || widget.is_ancestor(*entry.page);
+  };
+  if (std::none_of(pages_.begin(), pages_.end(), holds)) return false;
+  while (!holds(pages_.back()) && pop()) {
+  }
+  return true;
 }
 
 void Navigator::replaceAll(std::unique_ptr<Gtk::Widget> page) {

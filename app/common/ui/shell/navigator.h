@@ -21,6 +21,8 @@ class Navigator : public Gtk::Stack {
   // False when only the first page is left.
   bool pop();
   void popToFirst();
+  // Pops the pages above the one that is or holds `widget`; false when no page holds it.
+  bool popTo(const Gtk::Widget& widget);
   void replaceAll(std::unique_ptr<Gtk::Widget> page);
 
   Gtk::Widget* currentPage() const;
