@@ -320,7 +320,8 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     for (std::size_t j = i + 1; j < boxes.size() && start0(boxes[j]) < end0(boxes[i]); ++j)
       if (start1(boxes[j]) < end1(boxes[i]) && start1(boxes[i]) < end1(boxes[j])) return false;
   if (across)
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const Box& a, const Box& b) { return a.y0 < b.y0; });
 
   // Row by row, each box adds its area in the row's pixels (in 1/65536) at its two edges, and
   // the sums become coverage as Cairo's rectangle scan conversion makes it. Rows that no box
@@ -331,6 +332,7 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
   struct Span {
     long from, to;
     unsigned coverage;
+    Mix mix;
   };
   std::vector<Cell> cells;
   std::vector<Span> spans;
@@ -338,6 +340,14 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     const long c = area >> 8;
     return static_cast<unsigned>(c - (c >> 8));
   };
+  // Neighbouring spans of one coverage are one run.
+  const auto addSpan = [&](long from, long to, unsigned c) {
+    if (!spans.empty() && spans.back().to == from && spans.back().coverage == c)
+      spans.back().to = to;
+    else
+      spans.push_back({from, to, c, {}});
+  };
+  const bool opaque = (pixel >> 24) == 0xFF;
   std::size_t start = 0;
   for (long y = firstRow; y <= lastRow;) {
     // In order of their tops, so the ones passed over here are done.
@@ -361,33 +371,48 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     }
     next = std::max(next, y + 1);
     spans.clear();
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+    // Boxes side by side along a row come in order already (a dashed line's).
+    const auto byX = [](const Cell& a, const Cell& b) { return a.x < b.x; };
+    if (!std::is_sorted(cells.begin(), cells.end(), byX))
+      std::sort(cells.begin(), cells.end(), byX);
     long area = 0;
     long x = cells.empty() ? 0 : cells.front().x;
     for (std::size_t i = 0; i < cells.size();) {
       const long cx = cells[i].x;
-      if (cx > x && alpha(area)) spans.push_back({x, cx, alpha(area)});
+      if (cx > x && alpha(area)) addSpan(x, cx, alpha(area));
       long covered = 0, uncovered = 0;
       for (; i < cells.size() && cells[i].x == cx; ++i)
         covered += cells[i].covered, uncovered += cells[i].uncovered;
-      if (cx < right_ && alpha(area + covered))
-        spans.push_back({cx, cx + 1, alpha(area + covered)});
+      if (cx < right_ && alpha(area + covered)) addSpan(cx, cx + 1, alpha(area + covered));
       area += covered + uncovered;
       x = cx + 1;
     }
+    // The rows of a group share their spans' mixes.
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      spans[i].mix = i > 0 && spans[i].coverage == spans[i - 1].coverage
+                         ? spans[i - 1].mix
+                         : mixOf(pixel, spans[i].coverage);
     for (; y < next; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data_ + y * stride_);
       // Spans step from row to row, past the cache, and a row of a narrow box is too short for
       // the processor to see it read in order: ask for a few rows on, the whole span (the first
       // lines of a wide one, the processor's own reading ahead takes the rest).
       if (y + 4 < next)
         for (const auto& sp : spans) {
-          const unsigned char* row = data_ + (y + 4) * stride_;
+          const unsigned char* later = data_ + (y + 4) * stride_;
           const long to = std::min(sp.to, sp.from + 16 * kMaxLinesAhead);
-          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(row + x * 4, 1);
+          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(later + x * 4, 1);
         }
-      for (const auto& sp : spans)
-        blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
-                 sp.coverage);
+      for (const auto& sp : spans) {
+        std::uint32_t* p = row + sp.from;
+        const int count = static_cast<int>(sp.to - sp.from);
+        if (opaque && sp.coverage >= 255)
+          std::fill(p, p + count, pixel);
+        else if (count < 4)
+          for (int i = 0; i < count; ++i) p[i] = mixPixel(p[i], sp.mix);
+        else
+          mixRow(p, count, sp.mix);
+      }
     }
   }
   markDirty(left_, top_, right_, bottom_);
