@@ -307,7 +307,7 @@ void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   const RectArgs background{x, y, box.width, box.height};
   fillRectangles(cr, pixels, std::span(&background, 1));
   setArgb(cr, colour);
-  text.draw(cr, content, look, x, y);
+  text.draw(cr, content, look, x, y, pixels);
 }
 
 void paintDottedPriceLine(cairo_t* cr, double left, double top, double width, double height,

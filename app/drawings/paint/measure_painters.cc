@@ -94,14 +94,15 @@ LabelRect labelBoxRect(const DrawingLayerView& view, DrawingText& text, std::str
 }
 
 void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                   std::string_view content, Argb boxColour, Offset anchor, bool above) {
+                   std::string_view content, Argb boxColour, Offset anchor, bool above,
+                   PixelLayer* pixels) {
   if (!finitePoint(anchor)) return;
   const LabelRect r = labelBoxRect(view, text, content, anchor, above);
   roundedRectangle(cr, r.left, r.top, r.width, r.height, 2);
   setArgb(cr, boxColour, 0.96);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3);
+  text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3, pixels);
 }
 
 void paintDoubleArrow(cairo_t* cr, Offset a, Offset b) {
@@ -152,9 +153,9 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
   const auto labels = positionLabels(d.tool, d.points[0].price, d.points[1].price,
                                      d.points[2].price, view.language);
   const double cx = (left + right) / 2;
-  paintLabelBox(cr, view, text, labels.target, view.profit, {cx, yT}, true);
-  paintLabelBox(cr, view, text, labels.entry, d.colour, {cx, yE}, true);
-  paintLabelBox(cr, view, text, labels.stop, view.loss, {cx, yS}, false);
+  paintLabelBox(cr, view, text, labels.target, view.profit, {cx, yT}, true, pixels);
+  paintLabelBox(cr, view, text, labels.entry, d.colour, {cx, yE}, true, pixels);
+  paintLabelBox(cr, view, text, labels.stop, view.loss, {cx, yS}, false, pixels);
 
   if (!selected) return;
   for (std::size_t j = 0; j < 4; ++j) {
@@ -220,7 +221,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       return;
   }
   paintLabelBox(cr, view, text, rangeLabel(d.tool, m, angle * 180 / M_PI, view.language), d.colour,
-                anchor, true);
+                anchor, true, pixels);
 }
 
 void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -274,7 +275,7 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   setArgb(cr, towardsBlack(d.colour));
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  text.draw(cr, label, look, left + 6, top + 5);
+  text.draw(cr, label, look, left + 6, top + 5, pixels);
 }
 
 void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -327,7 +328,7 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
     if (top < 0) top = y + 2;
     top = std::clamp(top, 0.0, std::max(0.0, v.height - t.height));
     setArgb(cr, colour);
-    text.draw(cr, label, look, x, top);
+    text.draw(cr, label, look, x, top, pixels);
   }
 
   if (settings.trend && finitePoint(s[0]) && finitePoint(s[1])) {

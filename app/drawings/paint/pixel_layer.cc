@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -90,18 +91,22 @@ thread_local CoverageBuffer coverage;
 struct Mix {
   std::uint32_t add, keep, half;
 };
-inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
-  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
+inline Mix pixmanMixOf(std::uint32_t pixel, unsigned coverage) {
   const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
   return {s, 255 - (s >> 24), 0x80};
 }
+inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
+  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
+  return pixmanMixOf(pixel, coverage);
+}
 
+// In 16-bit lanes, (t + (t >> 8)) >> 8 is the high half of t * 257 for every t below 65536.
 inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
 #if defined(__SSE2__)
   __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
   v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(m.keep))),
                     _mm_set1_epi16(static_cast<short>(m.half)));
-  v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  v = _mm_mulhi_epu16(v, _mm_set1_epi16(257));
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
       _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(m.add)))));
 #else
@@ -149,6 +154,7 @@ __attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count,
   const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
   const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
   const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  const __m256i by257 = _mm256_set1_epi16(257);
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     auto* at = reinterpret_cast<__m256i*>(pixels + i);
@@ -156,8 +162,8 @@ __attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count,
     // Unpacking and packing work within each 128-bit half, so the pixels keep their places.
     __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
     __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
-    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
-    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    low = _mm256_mulhi_epu16(low, by257);
+    high = _mm256_mulhi_epu16(high, by257);
     _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
   }
   return i;
@@ -179,7 +185,7 @@ void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
   const auto scaled = [&](__m128i v) {
     v = _mm_add_epi16(_mm_mullo_epi16(v, k), h);
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    return _mm_mulhi_epu16(v, _mm_set1_epi16(257));
   };
   for (; i + 4 <= count; i += 4) {
     auto* at = reinterpret_cast<__m128i*>(pixels + i);
@@ -458,7 +464,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // A pixel within reach of a segment, by its distance to the segment (caps included).
   struct Spine {
     Offset a;
-    double dx, dy, inverseLength, inverseLength2;
+    double dx, dy, length, inverseLength, inverseLength2;
     double distance(double x, double y) const {
       const double px = x - a.x, py = y - a.y;
       const double t = (px * dx + py * dy) * inverseLength2;
@@ -466,22 +472,28 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       const double ex = t <= 0 ? px : px - dx, ey = t <= 0 ? py : py - dy;
       return std::sqrt(ex * ex + ey * ey);
     }
+    // The same where the pixel is known to lie beside the segment, not beyond an end.
+    double across(double x, double y) const {
+      return std::fabs((x - a.x) * dy - (y - a.y) * dx) * inverseLength;
+    }
   };
   const auto spineOf = [](Offset a, Offset b) {
     const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    return Spine{a, dx, dy, length2 > 0 ? 1 / std::sqrt(length2) : 0,
-                 length2 > 0 ? 1 / length2 : 0};
+    const double length = std::sqrt(length2);
+    return Spine{a, dx, dy, length, length2 > 0 ? 1 / length : 0, length2 > 0 ? 1 / length2 : 0};
   };
   constexpr int kAhead = 24;
   // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
-  // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
-  const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
+  // and `capAfter` beyond its ends: `visit(row, column, beside)`, beside where no pixel of the
+  // step lies beyond an end of the segment, and `prefetch` a few steps on.
+  const auto walk = [&](const Spine& spine, double capBefore, double capAfter, auto&& visit,
                         auto&& prefetch) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const Offset a = spine.a;
+    const double dx = spine.dx, dy = spine.dy;
     const bool alongX = std::fabs(dx) >= std::fabs(dy);
     const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
     const double du = alongX ? dx : dy, dv = alongX ? dy : dx;
-    const double length = std::sqrt(dx * dx + dy * dy);
+    const double length = spine.length;
     const double slope = du != 0 ? dv / du : 0, cosine = length > 0 ? std::fabs(du) / length : 1;
     const double spread = reach / cosine;
     const int uMin = alongX ? left_ : top_, uMax = alongX ? right_ : bottom_;
@@ -489,35 +501,49 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const double u0 = std::min(au, au + du) - (du >= 0 ? capBefore : capAfter);
     const double u1 = std::max(au, au + du) + (du >= 0 ? capAfter : capBefore);
     const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
+    // A pixel of a step this far inside the ends projects onto the segment (its centre lies at
+    // most the spread off the spine across the step, which moves it half that along the spine).
+    const double inside = spread + 1;
+    const double besideFrom = std::min(au, au + du) + inside - 0.5;
+    const double besideTo = std::max(au, au + du) - inside - 0.5;
+    int askedFrom = 0, askedTo = -1;
     for (int step = s0; step < s1; ++step) {
       const double line = av + (step + 0.5 - au) * slope;
       // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
-      // step far enough on to arrive in time.
+      // step far enough on to arrive in time. Along a row, the cache line of a pixel holds the
+      // next ones: asked again every eight steps, and where the rows reached grow between.
       if (step + kAhead < s1) {
         const double later = line + kAhead * slope;
         const int from = floorTo(later - spread, vMin, vMax - 1);
         const int to = floorTo(later + spread, vMin, vMax - 1);
-        for (int t = from; t <= to; ++t) {
-          if (alongX)
-            prefetch(t, step + kAhead);
-          else
-            prefetch(step + kAhead, t);
+        if (!alongX) {
+          prefetch(step + kAhead, from);
+          prefetch(step + kAhead, to);
+        } else if (((step + kAhead) & 7) == 0 || askedTo < askedFrom) {
+          for (int t = from; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = from, askedTo = to;
+        } else {
+          for (int t = from; t < askedFrom; ++t) prefetch(t, step + kAhead);
+          for (int t = askedTo + 1; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = std::min(askedFrom, from), askedTo = std::max(askedTo, to);
         }
       }
+      const bool beside = step >= besideFrom && step <= besideTo;
       const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
       const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
       for (int t = t0; t <= t1; ++t) {
         if (alongX)
-          visit(t, step);
+          visit(t, step, beside);
         else
-          visit(step, t);
+          visit(step, t, beside);
       }
     }
   };
 
   // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
-  const auto blendAt = [&](const Spine& spine, int row, int column) {
-    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+  const auto blendAt = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
     mixes.blendInto(
         reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
@@ -554,8 +580,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (const auto& piece : pieces) {
       const Spine spine = spineOf(piece.front(), piece.back());
       walk(
-          piece.front(), piece.back(), reach, reach,
-          [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+          prefetchAt);
     }
     markDirty(left_, top_, right_, bottom_);
     return true;
@@ -569,8 +596,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const int w = right_ - left_;
   coverage.reset(w, bottom_ - top_);
   const bool opaque = (pixel >> 24) == 0xFF;
-  const auto put = [&](const Spine& spine, int row, int column) {
-    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+  const auto put = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
     const auto at = static_cast<std::uint32_t>((row - top_) * w + (column - left_));
     auto& value = coverage.values[at];
     if (v <= value) return;
@@ -595,8 +623,8 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       // Repeats of one point: a dot, as Cairo's round caps on a degenerate segment.
       const Spine spine = spineOf(piece[0], piece[0]);
       walk(
-          piece[0], piece[0], reach, reach, [&](int row, int column) { put(spine, row, column); },
-          ahead);
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
       continue;
     }
     // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
@@ -604,10 +632,12 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
     // colour, as Cairo's pieces did.)
     std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
+    std::vector<char> bent(piece.size());
     double along = 0;
     for (std::size_t k = 0; k < piece.size(); ++k) {
       if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
-      if (bend(k)) bends.push_back(along);
+      bent[k] = bend(k);
+      if (bent[k]) bends.push_back(along);
     }
     const double apartFromBends = 2 * reach + 1;
     std::size_t nextBend = 0;
@@ -626,20 +656,21 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
       const double from = along;
-      along += distanceBetween(piece[k - 1], piece[k]);
+      along += spine.length;
       while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
       const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
-      const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
+      const double capBefore = bent[k - 1] ? reach : 0, capAfter = bent[k] ? reach : 0;
       if (!opaque || nearBend) {
         askAhead(k, ahead);
         walk(
-            piece[k - 1], piece[k], capBefore, capAfter,
-            [&](int row, int column) { put(spine, row, column); }, ahead);
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
       } else {
         askAhead(k, prefetchAt);
         walk(
-            piece[k - 1], piece[k], capBefore, capAfter,
-            [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+            prefetchAt);
       }
     }
   }
@@ -761,6 +792,47 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     partial(full1, c1);
   }
   markDirty(left_, r0, right_, r1 + 1);
+  return true;
+}
+
+bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
+                               const std::uint8_t* values, int stride) {
+  std::uint32_t pixel = 0;
+  if (!ready(cr, pixel)) return false;
+  // Texts come in few colours: their mixes at every coverage are kept for the last few.
+  struct Table {
+    std::uint32_t pixel = 0;
+    bool made = false;
+    Mix at[256];
+  };
+  thread_local Table tables[8];
+  thread_local unsigned nextTable = 0;
+  Table* table = std::find_if(std::begin(tables), std::end(tables),
+                              [&](const Table& t) { return t.made && t.pixel == pixel; });
+  if (table == std::end(tables)) {
+    table = &tables[nextTable++ % std::size(tables)];
+    table->pixel = pixel, table->made = true;
+    for (unsigned c = 0; c < 256; ++c) table->at[c] = pixmanMixOf(pixel, c);
+  }
+  const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
+  const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
+  const bool opaque = (pixel >> 24) == 0xFF;
+  for (int r = r0; r < r1; ++r) {
+    const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
+    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    for (int c = c0; c < c1;) {
+      // Most of a text's box is bare: passed over eight at a time.
+      std::uint64_t eight = 0;
+      if (c + 8 <= c1 && (std::memcpy(&eight, m + c, 8), eight == 0)) {
+        c += 8;
+        continue;
+      }
+      const unsigned v = m[c];
+      if (v) row[c] = opaque && v == 255 ? pixel : mixPixel(row[c], table->at[v]);
+      ++c;
+    }
+  }
+  markDirty(c0, r0, c1, r1);
   return true;
 }
 

@@ -39,6 +39,14 @@ class PixelLayer {
   bool strokeRound(cairo_t* cr, std::span<const Offset> points);
   // A convex polygon, its corners in order.
   bool fillConvex(cairo_t* cr, std::span<const Offset> corners);
+  // Glyph coverage, `width` x `height` bytes a row `stride` apart, its top-left on pixel (x, y):
+  // as Cairo composites glyphs, with pixman's rounding for every colour.
+  bool blendCoverage(cairo_t* cr, int x, int y, int width, int height, const std::uint8_t* values,
+                     int stride);
+
+  // A point of the user space on the pixels, and the pixels to a unit.
+  Offset toPixels(Offset p) const { return {toX(p.x), toY(p.y)}; }
+  double scale() const { return scale_; }
 
   // Cairo's premultiplied pixel for a solid source, and the layer's blend of it at a coverage.
   static std::uint32_t sourcePixel(double red, double green, double blue, double alpha);
