@@ -98,6 +98,12 @@ void DrawingText::draw(cairo_t* cr, std::string_view text, const TextLook& look,
   pango_cairo_show_layout(cr, l.layout);
 }
 
+std::size_t DrawingText::keptPlacements() const {
+  std::size_t n = 0;
+  for (const auto& [_, l] : cache_) n += l.kept.size();
+  return n;
+}
+
 bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer& pixels) {
   const Offset start = pixels.toPixels({x, y});
   if (!(std::fabs(start.x) < 1e6) || !(std::fabs(start.y) < 1e6)) return false;

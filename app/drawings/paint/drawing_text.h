@@ -44,6 +44,8 @@ class DrawingText {
   // blended from it after: the same pixels, without shaping and rasterising it each time.
   void draw(cairo_t* cr, std::string_view text, const TextLook& look, double x, double y,
             PixelLayer* pixels = nullptr);
+  // The placements whose coverage is kept, over all texts (for the tests).
+  std::size_t keptPlacements() const;
 
  private:
   // Where on the pixel grid a text starts: the fraction of a pixel and the scale.
