@@ -40,6 +40,17 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_close_path(cr);
 }
 
+// A label's box: the coverage Cairo gave it kept where it is painted again at the same place.
+void fillRoundedRectangle(cairo_t* cr, PixelLayer* pixels, double x, double y, double w, double h,
+                          double radius) {
+  const double look[] = {w, h, radius};
+  if (pixels && pixels->paintKept(cr, look, {x, y}, {w, h}, false,
+                                  [&](cairo_t* m) { roundedRectangle(m, 0, 0, w, h, radius); }))
+    return;
+  roundedRectangle(cr, x, y, w, h, radius);
+  cairo_fill(cr);
+}
+
 // A butt-capped line; along an axis a box, which Cairo fills far faster than it strokes.
 void strokeLine(cairo_t* cr, PixelLayer* pixels, double x0, double y0, double x1, double y1) {
   const double half = cairo_get_line_width(cr) / 2;
@@ -98,9 +109,8 @@ void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
                    PixelLayer* pixels) {
   if (!finitePoint(anchor)) return;
   const LabelRect r = labelBoxRect(view, text, content, anchor, above);
-  roundedRectangle(cr, r.left, r.top, r.width, r.height, 2);
   setArgb(cr, boxColour, 0.96);
-  cairo_fill(cr);
+  fillRoundedRectangle(cr, pixels, r.left, r.top, r.width, r.height, 2);
   cairo_set_source_rgb(cr, 1, 1, 1);
   text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3, pixels);
 }
@@ -271,9 +281,8 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   double top = r.bottom + 8;
   if (top + boxHeight > v.height) top = r.top - boxHeight - 8;
   top = std::clamp(top, 0.0, std::max(0.0, v.height - boxHeight));
-  roundedRectangle(cr, left, top, boxWidth, boxHeight, 4);
   setArgb(cr, towardsBlack(d.colour));
-  cairo_fill(cr);
+  fillRoundedRectangle(cr, pixels, left, top, boxWidth, boxHeight, 4);
   cairo_set_source_rgb(cr, 1, 1, 1);
   text.draw(cr, label, look, left + 6, top + 5, pixels);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -796,23 +798,25 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
 }
 
 bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
-                               const std::uint8_t* values, int stride) {
+                               const std::uint8_t* values, int stride, bool glyphs) {
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
-  // Texts come in few colours: their mixes at every coverage are kept for the last few.
+  // Texts and boxes come in few colours: their mixes at every coverage are kept for the last few.
   struct Table {
     std::uint32_t pixel = 0;
-    bool made = false;
+    bool made = false, glyphs = false;
     Mix at[256];
   };
   thread_local Table tables[8];
   thread_local unsigned nextTable = 0;
-  Table* table = std::find_if(std::begin(tables), std::end(tables),
-                              [&](const Table& t) { return t.made && t.pixel == pixel; });
+  Table* table = std::find_if(std::begin(tables), std::end(tables), [&](const Table& t) {
+    return t.made && t.pixel == pixel && t.glyphs == glyphs;
+  });
   if (table == std::end(tables)) {
     table = &tables[nextTable++ % std::size(tables)];
-    table->pixel = pixel, table->made = true;
-    for (unsigned c = 0; c < 256; ++c) table->at[c] = pixmanMixOf(pixel, c);
+    table->pixel = pixel, table->made = true, table->glyphs = glyphs;
+    for (unsigned c = 0; c < 256; ++c)
+      table->at[c] = glyphs ? pixmanMixOf(pixel, c) : mixOf(pixel, c);
   }
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
@@ -820,20 +824,115 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   for (int r = r0; r < r1; ++r) {
     const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
     auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
-    for (int c = c0; c < c1;) {
-      // Most of a text's box is bare: passed over eight at a time.
+    const auto eightAt = [&](int c) {
       std::uint64_t eight = 0;
-      if (c + 8 <= c1 && (std::memcpy(&eight, m + c, 8), eight == 0)) {
-        c += 8;
-        continue;
-      }
+      std::memcpy(&eight, m + c, 8);
+      return eight;
+    };
+    const auto blendOne = [&](int c) {
       const unsigned v = m[c];
       if (v) row[c] = opaque && v == 255 ? pixel : mixPixel(row[c], table->at[v]);
-      ++c;
+    };
+    for (int c = c0; c < c1;) {
+      // Most of a text's box is bare, a filled shape's inside a run of whole coverage: both
+      // passed over eight at a time.
+      if (c + 8 <= c1) {
+        const std::uint64_t eight = eightAt(c);
+        if (eight == 0) {
+          c += 8;
+          continue;
+        }
+        if (eight == ~std::uint64_t{0}) {
+          int end = c + 8;
+          while (end + 8 <= c1 && eightAt(end) == ~std::uint64_t{0}) end += 8;
+          while (end < c1 && m[end] == 255) ++end;
+          if (opaque)
+            std::fill(row + c, row + end, pixel);
+          else
+            mixRow(row + c, end - c, table->at[255]);
+          c = end;
+          continue;
+        }
+        for (const int end = c + 8; c < end; ++c) blendOne(c);
+        continue;
+      }
+      blendOne(c++);
     }
   }
   markDirty(c0, r0, c1, r1);
   return true;
+}
+
+bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset origin, Offset size,
+                           bool stroke, const std::function<void(cairo_t*)>& path) {
+  const Offset start = toPixels(origin);
+  if (!(std::fabs(start.x) < 1e6) || !(std::fabs(start.y) < 1e6) || !(size.x >= 0) ||
+      !(size.y >= 0) || size.x > 4096 || size.y > 4096)
+    return false;
+  // Cairo's scan conversion moved by whole pixels covers the same pixels moved.
+  const double sx = std::floor(start.x), sy = std::floor(start.y);
+  const double width = cairo_get_line_width(cr);
+  std::vector<double> key(look.begin(), look.end());
+  key.insert(
+      key.end(),
+      {start.x - sx, start.y - sy, scale_, size.x, size.y, double(stroke), stroke ? width : 0,
+       stroke ? double(cairo_get_line_cap(cr)) : 0, stroke ? double(cairo_get_line_join(cr)) : 0,
+       double(cairo_get_antialias(cr)), double(cairo_get_fill_rule(cr)), cairo_get_tolerance(cr)});
+  struct Kept {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+  };
+  struct Shapes {
+    std::map<std::vector<double>, Kept> kept;
+    std::set<std::vector<double>> seen;  // painted once by Cairo
+  };
+  thread_local Shapes shapes;
+  auto at = shapes.kept.find(key);
+  if (at == shapes.kept.end()) {
+    // A shape painted once at a place (one moving with the chart) is not worth keeping.
+    if (shapes.seen.insert(key).second) {
+      if (shapes.seen.size() > 4096) shapes.seen = {key};
+      return false;
+    }
+    if (shapes.kept.size() >= 1024) shapes.kept.clear();
+    const double reach = (stroke ? width * scale_ : 0) + 3;
+    Kept k;
+    k.left = static_cast<int>(std::floor(-reach)), k.top = k.left;
+    k.width = static_cast<int>(std::ceil(size.x * scale_ + reach)) + 1 - k.left;
+    k.height = static_cast<int>(std::ceil(size.y * scale_ + reach)) + 1 - k.top;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, k.width, k.height);
+    cairo_t* m = cairo_create(mask);
+    const cairo_matrix_t matrix{scale_, 0, 0, scale_, start.x - sx - k.left, start.y - sy - k.top};
+    cairo_set_matrix(m, &matrix);
+    cairo_set_antialias(m, cairo_get_antialias(cr));
+    cairo_set_fill_rule(m, cairo_get_fill_rule(cr));
+    cairo_set_tolerance(m, cairo_get_tolerance(cr));
+    cairo_set_line_width(m, width);
+    cairo_set_line_cap(m, cairo_get_line_cap(cr));
+    cairo_set_line_join(m, cairo_get_line_join(cr));
+    cairo_set_miter_limit(m, cairo_get_miter_limit(cr));
+    path(m);
+    if (stroke)
+      cairo_stroke(m);
+    else
+      cairo_fill(m);
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    if (cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS && data) {
+      k.values.resize(static_cast<std::size_t>(k.width) * k.height);
+      for (int r = 0; r < k.height; ++r)
+        std::memcpy(k.values.data() + static_cast<std::size_t>(r) * k.width, data + r * stride,
+                    k.width);
+    }
+    cairo_surface_destroy(mask);
+    if (k.values.empty()) return false;
+    at = shapes.kept.emplace(std::move(key), std::move(k)).first;
+  }
+  const Kept& k = at->second;
+  return blendCoverage(cr, static_cast<int>(sx) + k.left, static_cast<int>(sy) + k.top, k.width,
+                       k.height, k.values.data(), k.width, false);
 }
 
 void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects) {
