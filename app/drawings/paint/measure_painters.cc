@@ -21,10 +21,6 @@ Box spanned(Offset a, Offset b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void rectangle(cairo_t* cr, const Box& r) {
-  cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 void fillBox(cairo_t* cr, PixelLayer* pixels, const Box& r) {
   const RectArgs rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
   fillRectangles(cr, pixels, std::span(&rect, 1));
@@ -40,15 +36,45 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_close_path(cr);
 }
 
-// A label's box: the coverage Cairo gave it kept where it is painted again at the same place.
+// The small shapes Cairo fills and strokes, made by `path(cr, origin)`: kept where they are
+// painted again at the same place.
+enum class Paint { Fill, Stroke };
+template <class Path>
+void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
+                Offset origin, const RectArgs& bounds, Path&& path) {
+  const bool stroke = paint == Paint::Stroke;
+  if (pixels && pixels->paintKept(cr, look, origin, bounds, stroke, [&](cairo_t* m) {
+        path(m, Offset{0, 0});
+      }))
+    return;
+  path(cr, origin);
+  if (stroke)
+    cairo_stroke(cr);
+  else
+    cairo_fill(cr);
+}
+
 void fillRoundedRectangle(cairo_t* cr, PixelLayer* pixels, double x, double y, double w, double h,
                           double radius) {
   const double look[] = {w, h, radius};
-  if (pixels && pixels->paintKept(cr, look, {x, y}, {w, h}, false,
-                                  [&](cairo_t* m) { roundedRectangle(m, 0, 0, w, h, radius); }))
-    return;
-  roundedRectangle(cr, x, y, w, h, radius);
-  cairo_fill(cr);
+  paintShape(cr, pixels, Paint::Fill, look, {x, y}, {0, 0, w, h},
+             [&](cairo_t* c, Offset o) { roundedRectangle(c, o.x, o.y, w, h, radius); });
+}
+
+void paintRectangle(cairo_t* cr, PixelLayer* pixels, Paint paint, const Box& r) {
+  const double w = r.right - r.left, h = r.bottom - r.top;
+  const double look[] = {w, h};
+  paintShape(cr, pixels, paint, look, {r.left, r.top}, {0, 0, w, h},
+             [&](cairo_t* c, Offset o) { cairo_rectangle(c, o.x, o.y, w, h); });
+}
+
+void paintRing(cairo_t* cr, PixelLayer* pixels, Paint paint, Offset p, double radius) {
+  const double look[] = {radius};
+  paintShape(cr, pixels, paint, look, p, {-radius, -radius, 2 * radius, 2 * radius},
+             [&](cairo_t* c, Offset o) {
+               cairo_new_sub_path(c);
+               cairo_arc(c, o.x, o.y, radius, 0, 2 * M_PI);
+             });
 }
 
 // A butt-capped line; along an axis a box, which Cairo fills far faster than it strokes.
@@ -65,11 +91,6 @@ void strokeLine(cairo_t* cr, PixelLayer* pixels, double x0, double y0, double x1
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
   }
-}
-
-void ring(cairo_t* cr, Offset p, double radius) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
 }
 
 // Each channel, alpha included, moved 55 % of the way to opaque black.
@@ -172,12 +193,10 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
     const Offset h = handlePosition(d, view.viewport, j);
     if (!finitePoint(h)) continue;
     cairo_set_source_rgb(cr, 1, 1, 1);
-    ring(cr, h, 6);
-    cairo_fill(cr);
+    paintRing(cr, pixels, Paint::Fill, h, 6);
     setArgb(cr, 0xFF101418);
     cairo_set_line_width(cr, 2);
-    ring(cr, h, 6);
-    cairo_stroke(cr);
+    paintRing(cr, pixels, Paint::Stroke, h, 6);
   }
 }
 
@@ -197,8 +216,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       setArgb(cr, d.colour, 0.14);
       fillBox(cr, pixels, r);
       setArgb(cr, d.colour);
-      rectangle(cr, r);
-      cairo_stroke(cr);
+      paintRectangle(cr, pixels, Paint::Stroke, r);
       if (d.tool == DrawingTool::PriceRange) anchor = {r.centreX(), r.top};
       break;
     case DrawingTool::DateRange:
@@ -246,8 +264,7 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   fillBox(cr, pixels, r);
   setArgb(cr, d.colour);
   cairo_set_line_width(cr, 0.8);
-  rectangle(cr, r);
-  cairo_stroke(cr);
+  paintRectangle(cr, pixels, Paint::Stroke, r);
 
   for (std::size_t i = 0; i < 2; ++i) {
     setArgb(cr, d.colour, 0.7);
@@ -257,12 +274,10 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
     paintStyledLine(cr, {s[i].x, 0}, {s[i].x, v.height}, FibLineStyle::Dashed, v.width, v.height,
                     pixels);
     setArgb(cr, d.colour);
-    ring(cr, s[i], 4);
-    cairo_fill(cr);
+    paintRing(cr, pixels, Paint::Fill, s[i], 4);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1);
-    ring(cr, s[i], 4);
-    cairo_stroke(cr);
+    paintRing(cr, pixels, Paint::Stroke, s[i], 4);
   }
   setArgb(cr, d.colour, 0.7);
   cairo_set_line_width(cr, 0.8);

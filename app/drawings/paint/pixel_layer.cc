@@ -863,21 +863,24 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   return true;
 }
 
-bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset origin, Offset size,
-                           bool stroke, const std::function<void(cairo_t*)>& path) {
+bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset origin,
+                           const RectArgs& bounds, bool stroke,
+                           const std::function<void(cairo_t*)>& path) {
   const Offset start = toPixels(origin);
-  if (!(std::fabs(start.x) < 1e6) || !(std::fabs(start.y) < 1e6) || !(size.x >= 0) ||
-      !(size.y >= 0) || size.x > 4096 || size.y > 4096)
+  const auto within = [](double v, double low, double high) { return v >= low && v <= high; };
+  if (!within(start.x, -1e6, 1e6) || !within(start.y, -1e6, 1e6) ||
+      !within(bounds.width, 0, 4096) || !within(bounds.height, 0, 4096) ||
+      !within(bounds.x, -4096, 4096) || !within(bounds.y, -4096, 4096))
     return false;
   // Cairo's scan conversion moved by whole pixels covers the same pixels moved.
   const double sx = std::floor(start.x), sy = std::floor(start.y);
   const double width = cairo_get_line_width(cr);
   std::vector<double> key(look.begin(), look.end());
-  key.insert(
-      key.end(),
-      {start.x - sx, start.y - sy, scale_, size.x, size.y, double(stroke), stroke ? width : 0,
-       stroke ? double(cairo_get_line_cap(cr)) : 0, stroke ? double(cairo_get_line_join(cr)) : 0,
-       double(cairo_get_antialias(cr)), double(cairo_get_fill_rule(cr)), cairo_get_tolerance(cr)});
+  key.insert(key.end(),
+             {start.x - sx, start.y - sy, scale_, bounds.x, bounds.y, bounds.width, bounds.height,
+              double(stroke), stroke ? width : 0, stroke ? double(cairo_get_line_cap(cr)) : 0,
+              stroke ? double(cairo_get_line_join(cr)) : 0, double(cairo_get_antialias(cr)),
+              double(cairo_get_fill_rule(cr)), cairo_get_tolerance(cr)});
   struct Kept {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> values;
@@ -897,9 +900,10 @@ bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset ori
     if (shapes.kept.size() >= 1024) shapes.kept.clear();
     const double reach = (stroke ? width * scale_ : 0) + 3;
     Kept k;
-    k.left = static_cast<int>(std::floor(-reach)), k.top = k.left;
-    k.width = static_cast<int>(std::ceil(size.x * scale_ + reach)) + 1 - k.left;
-    k.height = static_cast<int>(std::ceil(size.y * scale_ + reach)) + 1 - k.top;
+    k.left = static_cast<int>(std::floor(bounds.x * scale_ - reach));
+    k.top = static_cast<int>(std::floor(bounds.y * scale_ - reach));
+    k.width = static_cast<int>(std::ceil((bounds.x + bounds.width) * scale_ + reach)) + 1 - k.left;
+    k.height = static_cast<int>(std::ceil((bounds.y + bounds.height) * scale_ + reach)) + 1 - k.top;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, k.width, k.height);
     cairo_t* m = cairo_create(mask);
     const cairo_matrix_t matrix{scale_, 0, 0, scale_, start.x - sx - k.left, start.y - sy - k.top};

@@ -45,12 +45,12 @@ class PixelLayer {
   bool blendCoverage(cairo_t* cr, int x, int y, int width, int height, const std::uint8_t* values,
                      int stride, bool glyphs = true);
   // A shape Cairo fills (or strokes, in `cr`'s line state): `path` makes it in a context of its
-  // own with its origin at (0, 0), within `size` of it. Painted again at the same place on the
+  // own with its origin at (0, 0), inside `bounds` there. Painted again at the same place on the
   // pixel grid, its look (`look`: whatever its outline depends on but its place) the same, it is
   // blended from the coverage Cairo gave it the time before; the first time, and for anything
   // this cannot take, false: the caller's Cairo paints it.
-  bool paintKept(cairo_t* cr, std::span<const double> look, Offset origin, Offset size, bool stroke,
-                 const std::function<void(cairo_t*)>& path);
+  bool paintKept(cairo_t* cr, std::span<const double> look, Offset origin, const RectArgs& bounds,
+                 bool stroke, const std::function<void(cairo_t*)>& path);
 
   // A point of the user space on the pixels, and the pixels to a unit.
   Offset toPixels(Offset p) const { return {toX(p.x), toY(p.y)}; }
