@@ -36,24 +36,7 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_close_path(cr);
 }
 
-// The small shapes Cairo fills and strokes, made by `path(cr, origin)`: kept where they are
-// painted again at the same place.
-enum class Paint { Fill, Stroke };
-template <class Path>
-void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
-                Offset origin, const RectArgs& bounds, Path&& path) {
-  const bool stroke = paint == Paint::Stroke;
-  if (pixels && pixels->paintKept(cr, look, origin, bounds, stroke, [&](cairo_t* m) {
-        path(m, Offset{0, 0});
-      }))
-    return;
-  path(cr, origin);
-  if (stroke)
-    cairo_stroke(cr);
-  else
-    cairo_fill(cr);
-}
-
+// A label's box.
 void fillRoundedRectangle(cairo_t* cr, PixelLayer* pixels, double x, double y, double w, double h,
                           double radius) {
   const double look[] = {w, h, radius};
@@ -136,20 +119,26 @@ void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
   text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3, pixels);
 }
 
-void paintDoubleArrow(cairo_t* cr, Offset a, Offset b) {
+void paintDoubleArrow(cairo_t* cr, Offset a, Offset b, PixelLayer* pixels) {
   const double length = std::hypot(b.x - a.x, b.y - a.y);
   if (!(length >= 12) || !std::isfinite(length)) return;
   const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
   const double nx = -uy, ny = ux;
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  for (const double side : {3.0, -3.0}) {
-    cairo_move_to(cr, b.x, b.y);
-    cairo_line_to(cr, b.x - 5 * ux + side * nx, b.y - 5 * uy + side * ny);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, a.x + 5 * ux + side * nx, a.y + 5 * uy + side * ny);
-  }
-  cairo_stroke(cr);
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double look[] = {dx, dy};
+  const RectArgs bounds{std::min(0.0, dx) - 4, std::min(0.0, dy) - 4, std::fabs(dx) + 8,
+                        std::fabs(dy) + 8};
+  paintShape(cr, pixels, Paint::Stroke, look, a, bounds, [&](cairo_t* c, Offset from) {
+    const Offset to{from.x + dx, from.y + dy};
+    cairo_move_to(c, from.x, from.y);
+    cairo_line_to(c, to.x, to.y);
+    for (const double side : {3.0, -3.0}) {
+      cairo_move_to(c, to.x, to.y);
+      cairo_line_to(c, to.x - 5 * ux + side * nx, to.y - 5 * uy + side * ny);
+      cairo_move_to(c, from.x, from.y);
+      cairo_line_to(c, from.x + 5 * ux + side * nx, from.y + 5 * uy + side * ny);
+    }
+  });
 }
 
 void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -281,8 +270,8 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   }
   setArgb(cr, d.colour, 0.7);
   cairo_set_line_width(cr, 0.8);
-  paintDoubleArrow(cr, {r.left, r.centreY()}, {r.right, r.centreY()});
-  paintDoubleArrow(cr, {r.centreX(), r.top}, {r.centreX(), r.bottom});
+  paintDoubleArrow(cr, {r.left, r.centreY()}, {r.right, r.centreY()}, pixels);
+  paintDoubleArrow(cr, {r.centreX(), r.top}, {r.centreX(), r.bottom}, pixels);
 
   const std::string label = measureLabel(m, view.language);
   TextLook look;

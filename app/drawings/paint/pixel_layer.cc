@@ -875,6 +875,8 @@ bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset ori
   // Cairo's scan conversion moved by whole pixels covers the same pixels moved.
   const double sx = std::floor(start.x), sy = std::floor(start.y);
   const double width = cairo_get_line_width(cr);
+  // Kept shapes are ordered by their keys: a look that is not a number has none.
+  if (!std::all_of(look.begin(), look.end(), [](double v) { return !std::isnan(v); })) return false;
   std::vector<double> key(look.begin(), look.end());
   key.insert(key.end(),
              {start.x - sx, start.y - sy, scale_, bounds.x, bounds.y, bounds.width, bounds.height,
@@ -949,6 +951,21 @@ void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points
   if (pixels && pixels->strokeRound(cr, points)) return;
   polylinePath(cr, points);
   cairo_stroke(cr);
+}
+
+void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
+                Offset origin, const RectArgs& bounds,
+                const std::function<void(cairo_t*, Offset)>& path) {
+  const bool stroke = paint == Paint::Stroke;
+  if (pixels && pixels->paintKept(cr, look, origin, bounds, stroke, [&](cairo_t* m) {
+        path(m, Offset{0, 0});
+      }))
+    return;
+  path(cr, origin);
+  if (stroke)
+    cairo_stroke(cr);
+  else
+    cairo_fill(cr);
 }
 
 void polylinePath(cairo_t* cr, std::span<const Offset> points) {

@@ -81,6 +81,12 @@ class PixelLayer {
 // else by Cairo with the same path.
 void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects);
 void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points);
+// A small shape Cairo fills or strokes, made by `path(cr, origin)`: by the layer from the
+// coverage it kept where the shape is painted again at the same place, else by Cairo.
+enum class Paint { Fill, Stroke };
+void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
+                Offset origin, const RectArgs& bounds,
+                const std::function<void(cairo_t*, Offset)>& path);
 // Consecutive finite points as one path; a point that is not finite starts a new sub-path.
 void polylinePath(cairo_t* cr, std::span<const Offset> points);
 

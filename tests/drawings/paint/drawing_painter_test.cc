@@ -159,9 +159,10 @@ TEST(DrawingLayerGoldens, EachToolAtBothScales) {
   }
 }
 
-// A text painted again at the same place is blended from the glyph coverage kept the second
-// time: the pixels must be Cairo's own, at both scales, for opaque and translucent colours.
-TEST(DrawingLayerPaint, RepaintsWithKeptTextsMatchTheFirstPaint) {
+// A text or small shape painted again at the same place is blended from the coverage kept the
+// second time: the pixels must be Cairo's own, at both scales, for opaque and translucent
+// colours.
+TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
   for (Scene (*scene)() : {positionTools, rangeTools, fibonacciDrawings, simpleTools}) {
     for (int scale : {1, 2}) {
       drawings::paint::DrawingText text("DejaVu Sans");
