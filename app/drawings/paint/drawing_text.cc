@@ -116,8 +116,11 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
   if (kept == l.kept.end()) {
     // A text drawn once at a place (one moving with the chart) is not worth keeping.
     if (l.overlapping) return false;
-    if (!(l.seen == at)) {
-      l.seen = at;
+    // A label shown at a few places at once (the same range on several drawings) keeps each.
+    constexpr std::size_t kPlaces = 8;
+    if (std::find(l.seen.begin(), l.seen.end(), at) == l.seen.end()) {
+      if (l.seen.size() >= kPlaces) l.seen.erase(l.seen.begin());
+      l.seen.push_back(at);
       return false;
     }
     PangoRectangle ink, logical;
@@ -169,8 +172,7 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
       l.overlapping = true;
       return false;
     }
-    // A few places each: a label that moves between two places keeps both.
-    if (l.kept.size() >= 4) l.kept.erase(l.kept.begin());
+    if (l.kept.size() >= kPlaces) l.kept.erase(l.kept.begin());
     l.kept.push_back(std::move(c));
     kept = l.kept.end() - 1;
   }

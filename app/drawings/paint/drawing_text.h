@@ -61,8 +61,8 @@ class DrawingText {
   struct Laid {
     PangoLayout* layout = nullptr;
     TextBox box;
-    Placement seen;            // the last placement drawn without coverage kept
-    bool overlapping = false;  // glyphs cover pixels of one another: drawn by Cairo
+    std::vector<Placement> seen;  // the last placements drawn without coverage kept
+    bool overlapping = false;     // glyphs cover pixels of one another: drawn by Cairo
     std::vector<Coverage> kept;
   };
   Laid& laid(std::string_view text, const TextLook& look);
