@@ -824,6 +824,12 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   for (int r = r0; r < r1; ++r) {
     const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
     auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    // The rows of a small box are far apart in memory: ask for one a few on, and its coverage.
+    if (r + 4 < r1) {
+      const unsigned char* later = data_ + static_cast<std::ptrdiff_t>(r + 4) * stride_;
+      for (int c = c0; c < c1; c += 16) __builtin_prefetch(later + c * 4, 1);
+      __builtin_prefetch(m + 4 * stride + c0);
+    }
     const auto eightAt = [&](int c) {
       std::uint64_t eight = 0;
       std::memcpy(&eight, m + c, 8);
