@@ -61,6 +61,7 @@ DrawingText::Laid& DrawingText::laid(std::string_view text, const TextLook& look
   if (auto at = cache_.find(std::pair{text, look}); at != cache_.end()) return at->second;
   // Prices and labels move on; keep the set bounded.
   if (cache_.size() >= 1024) {
+    keptBytes_ = 0;
     for (auto& [_, l] : cache_) g_object_unref(l.layout);
     cache_.clear();
   }
@@ -172,7 +173,17 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
       l.overlapping = true;
       return false;
     }
-    if (l.kept.size() >= kPlaces) l.kept.erase(l.kept.begin());
+    // A few megabytes of coverage at the most: past that, all is made again as it is drawn.
+    constexpr std::size_t kMostBytes = 8 << 20;
+    if (keptBytes_ + c.values.size() > kMostBytes) {
+      for (auto& [_, other] : cache_) other.kept.clear();
+      keptBytes_ = 0;
+    }
+    if (l.kept.size() >= kPlaces) {
+      keptBytes_ -= l.kept.front().values.size();
+      l.kept.erase(l.kept.begin());
+    }
+    keptBytes_ += c.values.size();
     l.kept.push_back(std::move(c));
     kept = l.kept.end() - 1;
   }

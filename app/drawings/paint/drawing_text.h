@@ -89,6 +89,7 @@ class DrawingText {
     }
   };
   std::map<std::pair<std::string, TextLook>, Laid, KeyLess> cache_;
+  std::size_t keptBytes_ = 0;  // of all texts' kept coverage, bounded
 };
 
 }  // namespace drawings::paint

@@ -895,6 +895,7 @@ bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset ori
   };
   struct Shapes {
     std::map<std::vector<double>, Kept> kept;
+    std::size_t bytes = 0;               // of the kept coverage, bounded
     std::set<std::vector<double>> seen;  // painted once by Cairo
   };
   thread_local Shapes shapes;
@@ -905,13 +906,18 @@ bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset ori
       if (shapes.seen.size() > 4096) shapes.seen = {key};
       return false;
     }
-    if (shapes.kept.size() >= 1024) shapes.kept.clear();
     const double reach = (stroke ? width * scale_ : 0) + 3;
     Kept k;
     k.left = static_cast<int>(std::floor(bounds.x * scale_ - reach));
     k.top = static_cast<int>(std::floor(bounds.y * scale_ - reach));
     k.width = static_cast<int>(std::ceil((bounds.x + bounds.width) * scale_ + reach)) + 1 - k.left;
     k.height = static_cast<int>(std::ceil((bounds.y + bounds.height) * scale_ + reach)) + 1 - k.top;
+    // Small shapes only, and a few megabytes of them.
+    constexpr std::size_t kMostBytes = 8 << 20;
+    const auto bytes = static_cast<std::size_t>(k.width) * k.height;
+    if (bytes > (1u << 16)) return false;
+    if (shapes.kept.size() >= 1024 || shapes.bytes + bytes > kMostBytes)
+      shapes.kept.clear(), shapes.bytes = 0;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, k.width, k.height);
     cairo_t* m = cairo_create(mask);
     const cairo_matrix_t matrix{scale_, 0, 0, scale_, start.x - sx - k.left, start.y - sy - k.top};
@@ -940,6 +946,7 @@ bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset ori
     }
     cairo_surface_destroy(mask);
     if (k.values.empty()) return false;
+    shapes.bytes += bytes;
     at = shapes.kept.emplace(std::move(key), std::move(k)).first;
   }
   const Kept& k = at->second;
