@@ -69,6 +69,33 @@ std::optional<RectArgs> axisLineBox(Offset a, Offset b, double width) {
   return std::nullopt;
 }
 
+// The bounds of the points from the first, and their offsets from it (the shape's look).
+RectArgs boundsFromFirst(std::span<const Offset> points, std::vector<double>& look) {
+  const Offset o = points[0];
+  double left = 0, top = 0, right = 0, bottom = 0;
+  for (const auto& p : points) {
+    const double x = p.x - o.x, y = p.y - o.y;
+    // A break between pieces as a number the kept shapes can be ordered by.
+    look.push_back(std::isfinite(x) ? x : 1e300), look.push_back(std::isfinite(y) ? y : 1e300);
+    if (std::isfinite(x)) left = std::min(left, x), right = std::max(right, x);
+    if (std::isfinite(y)) top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// A few segments stroked by Cairo (a triangle's sides), kept where painted again in place.
+void strokeKept(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> lines) {
+  std::vector<double> look;
+  const RectArgs bounds = boundsFromFirst(lines, look);
+  paintShape(cr, finitePoint(lines[0]) ? pixels : nullptr, Paint::Stroke, look, lines[0], bounds,
+             [&](cairo_t* c, Offset o) {
+               std::vector<Offset> moved;
+               for (const auto& p : lines)
+                 moved.push_back({o.x + (p.x - lines[0].x), o.y + (p.y - lines[0].y)});
+               polylinePath(c, moved);
+             });
+}
+
 // Segments across the whole layer (a horizontal line) end beyond the clip, so their caps never
 // show and they are filled as boxes; the others are stroked, a channel's straight into the
 // pixels where that can be (its lines cross the whole layer).
@@ -87,7 +114,12 @@ void strokeSegments(cairo_t* cr, PixelLayer* pixels, std::span<const Segment> se
     lines.push_back(s.a);
     lines.push_back(s.b);
   }
-  if (!lines.empty()) strokeRound(cr, direct ? pixels : nullptr, lines);
+  if (!lines.empty()) {
+    if (direct)
+      strokeRound(cr, pixels, lines);
+    else
+      strokeKept(cr, pixels, lines);
+  }
   if (!boxes.empty()) fillRectangles(cr, pixels, boxes);
 }
 
@@ -148,10 +180,18 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
   if (d.tool != DrawingTool::Pen && d.tool != DrawingTool::TrendLine)
     segments = drawingSegments(d, v, screen);
   if (d.tool == DrawingTool::Triangle && screen.size() >= 3) {
-    polylinePath(cr, std::span(screen).first(3));
-    cairo_close_path(cr);
+    const auto corners = std::span(screen).first(3);
+    std::vector<double> look;
+    const RectArgs bounds = boundsFromFirst(corners, look);
     setArgb(cr, d.colour, 0.1);
-    cairo_fill(cr);
+    paintShape(cr, finitePoint(corners[0]) ? pixels : nullptr, Paint::Fill, look, corners[0],
+               bounds, [&](cairo_t* c, Offset o) {
+                 std::vector<Offset> moved;
+                 for (const auto& p : corners)
+                   moved.push_back({o.x + (p.x - corners[0].x), o.y + (p.y - corners[0].y)});
+                 polylinePath(c, moved);
+                 cairo_close_path(c);
+               });
   }
   if (d.tool == DrawingTool::Channel && segments.size() >= 2) {
     const Offset corners[] = {segments[0].a, segments[0].b, segments[1].b, segments[1].a};
@@ -307,7 +347,7 @@ void paintDrawingText(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   const RectArgs background{x, y, box.width, box.height};
   fillRectangles(cr, pixels, std::span(&background, 1));
   setArgb(cr, colour);
-  text.draw(cr, content, look, x, y);
+  text.draw(cr, content, look, x, y, pixels);
 }
 
 void paintDottedPriceLine(cairo_t* cr, double left, double top, double width, double height,

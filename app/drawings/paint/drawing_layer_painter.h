@@ -74,8 +74,9 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
                     PixelLayer* pixels = nullptr);
 // A one-line label in a filled box centred on the anchor, above or below it.
 void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                   std::string_view content, Argb boxColour, Offset anchor, bool above);
-void paintDoubleArrow(cairo_t* cr, Offset a, Offset b);
+                   std::string_view content, Argb boxColour, Offset anchor, bool above,
+                   PixelLayer* pixels = nullptr);
+void paintDoubleArrow(cairo_t* cr, Offset a, Offset b, PixelLayer* pixels = nullptr);
 
 // What a label box of that text would cover (for the tests and the layout).
 struct LabelRect {

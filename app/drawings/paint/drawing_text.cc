@@ -1,6 +1,9 @@
 #include "drawings/paint/drawing_text.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "drawings/paint/pixel_layer.h"
 
 namespace drawings::paint {
 
@@ -54,10 +57,11 @@ PangoLayout* DrawingText::newLayout(std::string_view text, const TextLook& look)
   return layout;
 }
 
-const DrawingText::Laid& DrawingText::laid(std::string_view text, const TextLook& look) {
+DrawingText::Laid& DrawingText::laid(std::string_view text, const TextLook& look) {
   if (auto at = cache_.find(std::pair{text, look}); at != cache_.end()) return at->second;
   // Prices and labels move on; keep the set bounded.
   if (cache_.size() >= 1024) {
+    keptBytes_ = 0;
     for (auto& [_, l] : cache_) g_object_unref(l.layout);
     cache_.clear();
   }
@@ -74,8 +78,8 @@ TextBox DrawingText::measure(std::string_view text, const TextLook& look) {
   return laid(text, look).box;
 }
 
-void DrawingText::draw(cairo_t* cr, std::string_view text, const TextLook& look, double x,
-                       double y) {
+void DrawingText::draw(cairo_t* cr, std::string_view text, const TextLook& look, double x, double y,
+                       PixelLayer* pixels) {
   // Updating the context marks it changed whatever it finds, and every kept layout is laid out
   // and shaped again at its next use; so only when the target or its scaling is another.
   cairo_matrix_t m;
@@ -89,9 +93,106 @@ void DrawingText::draw(cairo_t* cr, std::string_view text, const TextLook& look,
     pango_cairo_update_context(cr, context_);
     target_ = target;
   }
-  const Laid& l = laid(text, look);
+  Laid& l = laid(text, look);
+  if (pixels && drawKept(cr, l, x, y, *pixels)) return;
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, l.layout);
+}
+
+std::size_t DrawingText::keptPlacements() const {
+  std::size_t n = 0;
+  for (const auto& [_, l] : cache_) n += l.kept.size();
+  return n;
+}
+
+bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer& pixels) {
+  const Offset start = pixels.toPixels({x, y});
+  if (!(std::fabs(start.x) < 1e6) || !(std::fabs(start.y) < 1e6)) return false;
+  // Cairo puts each glyph on the pixel nearest its place, so a text moved by whole pixels
+  // covers the same pixels moved.
+  const double sx = std::floor(start.x), sy = std::floor(start.y);
+  const Placement at{start.x - sx, start.y - sy, pixels.scale()};
+  auto kept =
+      std::find_if(l.kept.begin(), l.kept.end(), [&](const Coverage& c) { return c.at == at; });
+  if (kept == l.kept.end()) {
+    // A text drawn once at a place (one moving with the chart) is not worth keeping.
+    if (l.overlapping) return false;
+    // A label shown at a few places at once (the same range on several drawings) keeps each.
+    constexpr std::size_t kPlaces = 8;
+    if (std::find(l.seen.begin(), l.seen.end(), at) == l.seen.end()) {
+      if (l.seen.size() >= kPlaces) l.seen.erase(l.seen.begin());
+      l.seen.push_back(at);
+      return false;
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(l.layout, &ink, &logical);
+    const auto pixelsOf = [&](int units) { return units * at.scale / PANGO_SCALE; };
+    Coverage c;
+    c.at = at;
+    c.left = static_cast<int>(std::floor(pixelsOf(std::min(ink.x, logical.x)))) - 2;
+    c.top = static_cast<int>(std::floor(pixelsOf(std::min(ink.y, logical.y)))) - 2;
+    const int right = static_cast<int>(std::ceil(
+                          pixelsOf(std::max(ink.x + ink.width, logical.x + logical.width)))) +
+                      3;
+    const int bottom = static_cast<int>(std::ceil(
+                           pixelsOf(std::max(ink.y + ink.height, logical.y + logical.height)))) +
+                       3;
+    c.width = right - c.left, c.height = bottom - c.top;
+    // The glyphs' coverage as Cairo draws them in white on nothing: alone in a mask (added where
+    // they overlap), or on pixels, where Cairo may blend overlapping glyphs one after another.
+    const auto rendered = [&](cairo_format_t format, cairo_operator_t op) {
+      std::vector<std::uint8_t> values;
+      cairo_surface_t* surface = cairo_image_surface_create(format, c.width, c.height);
+      cairo_t* m = cairo_create(surface);
+      const cairo_matrix_t matrix{at.scale, 0, 0, at.scale, at.fx - c.left, at.fy - c.top};
+      cairo_set_matrix(m, &matrix);
+      cairo_set_operator(m, op);
+      cairo_set_source_rgb(m, 1, 1, 1);
+      cairo_move_to(m, 0, 0);
+      pango_cairo_show_layout(m, l.layout);
+      cairo_destroy(m);
+      cairo_surface_flush(surface);
+      const int stride = cairo_image_surface_get_stride(surface);
+      const unsigned char* data = cairo_image_surface_get_data(surface);
+      if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && data) {
+        values.resize(static_cast<std::size_t>(c.width) * c.height);
+        for (int r = 0; r < c.height; ++r)
+          for (int k = 0; k < c.width; ++k)
+            values[static_cast<std::size_t>(r) * c.width + k] =
+                format == CAIRO_FORMAT_A8
+                    ? data[r * stride + k]
+                    : reinterpret_cast<const std::uint32_t*>(data + r * stride)[k] >> 24;
+      }
+      cairo_surface_destroy(surface);
+      return values;
+    };
+    c.stride = c.width;
+    c.values = rendered(CAIRO_FORMAT_A8, CAIRO_OPERATOR_ADD);
+    // Where those differ, one blend of the sum would round otherwise: such a text is Cairo's.
+    if (c.values.empty() || c.values != rendered(CAIRO_FORMAT_ARGB32, CAIRO_OPERATOR_OVER)) {
+      l.overlapping = true;
+      return false;
+    }
+    // A few megabytes of coverage at the most: past that, all is made again as it is drawn.
+    constexpr std::size_t kMostBytes = 8 << 20;
+    if (keptBytes_ + c.values.size() > kMostBytes) {
+      for (auto& [_, other] : cache_) other.kept.clear();
+      keptBytes_ = 0;
+    }
+    if (l.kept.size() >= kPlaces) {
+      keptBytes_ -= l.kept.front().values.size();
+      l.kept.erase(l.kept.begin());
+    }
+    keptBytes_ += c.values.size();
+    l.kept.push_back(std::move(c));
+    kept = l.kept.end() - 1;
+  }
+  if (!pixels.blendCoverage(cr, static_cast<int>(sx) + kept->left, static_cast<int>(sy) + kept->top,
+                            kept->width, kept->height, kept->values.data(), kept->stride))
+    return false;
+  // Where Cairo's drawing of it leaves the path.
+  cairo_move_to(cr, x, y);
+  return true;
 }
 
 }  // namespace drawings::paint

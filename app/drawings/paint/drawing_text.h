@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 namespace drawings::paint {
+
+class PixelLayer;
 
 struct TextLook {
   double fontSize = 11;
@@ -36,16 +39,35 @@ class DrawingText {
   DrawingText& operator=(const DrawingText&) = delete;
 
   TextBox measure(std::string_view text, const TextLook& look);
-  // The text with its top-left at (x, y), in the current source colour.
-  void draw(cairo_t* cr, std::string_view text, const TextLook& look, double x, double y);
+  // The text with its top-left at (x, y), in the current source colour. With `pixels`, a text
+  // drawn twice at the same place on the pixel grid is kept as its glyphs' coverage there and
+  // blended from it after: the same pixels, without shaping and rasterising it each time.
+  void draw(cairo_t* cr, std::string_view text, const TextLook& look, double x, double y,
+            PixelLayer* pixels = nullptr);
+  // The placements whose coverage is kept, over all texts (for the tests).
+  std::size_t keptPlacements() const;
 
  private:
+  // Where on the pixel grid a text starts: the fraction of a pixel and the scale.
+  struct Placement {
+    double fx = -1, fy = -1, scale = 0;
+    friend bool operator==(const Placement&, const Placement&) = default;
+  };
+  struct Coverage {
+    Placement at;
+    int left = 0, top = 0, width = 0, height = 0, stride = 0;  // from the start's pixel
+    std::vector<std::uint8_t> values;
+  };
   struct Laid {
     PangoLayout* layout = nullptr;
     TextBox box;
+    std::vector<Placement> seen;  // the last placements drawn without coverage kept
+    bool overlapping = false;     // glyphs cover pixels of one another: drawn by Cairo
+    std::vector<Coverage> kept;
   };
-  const Laid& laid(std::string_view text, const TextLook& look);
+  Laid& laid(std::string_view text, const TextLook& look);
   PangoLayout* newLayout(std::string_view text, const TextLook& look);
+  bool drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer& pixels);
 
   std::string family_;
   PangoContext* context_ = nullptr;
@@ -67,6 +89,7 @@ class DrawingText {
     }
   };
   std::map<std::pair<std::string, TextLook>, Laid, KeyLess> cache_;
+  std::size_t keptBytes_ = 0;  // of all texts' kept coverage, bounded
 };
 
 }  // namespace drawings::paint

@@ -21,10 +21,6 @@ Box spanned(Offset a, Offset b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void rectangle(cairo_t* cr, const Box& r) {
-  cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 void fillBox(cairo_t* cr, PixelLayer* pixels, const Box& r) {
   const RectArgs rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
   fillRectangles(cr, pixels, std::span(&rect, 1));
@@ -38,6 +34,30 @@ void roundedRectangle(cairo_t* cr, double x, double y, double w, double h, doubl
   cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
   cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
   cairo_close_path(cr);
+}
+
+// A label's box.
+void fillRoundedRectangle(cairo_t* cr, PixelLayer* pixels, double x, double y, double w, double h,
+                          double radius) {
+  const double look[] = {w, h, radius};
+  paintShape(cr, pixels, Paint::Fill, look, {x, y}, {0, 0, w, h},
+             [&](cairo_t* c, Offset o) { roundedRectangle(c, o.x, o.y, w, h, radius); });
+}
+
+void paintRectangle(cairo_t* cr, PixelLayer* pixels, Paint paint, const Box& r) {
+  const double w = r.right - r.left, h = r.bottom - r.top;
+  const double look[] = {w, h};
+  paintShape(cr, pixels, paint, look, {r.left, r.top}, {0, 0, w, h},
+             [&](cairo_t* c, Offset o) { cairo_rectangle(c, o.x, o.y, w, h); });
+}
+
+void paintRing(cairo_t* cr, PixelLayer* pixels, Paint paint, Offset p, double radius) {
+  const double look[] = {radius};
+  paintShape(cr, pixels, paint, look, p, {-radius, -radius, 2 * radius, 2 * radius},
+             [&](cairo_t* c, Offset o) {
+               cairo_new_sub_path(c);
+               cairo_arc(c, o.x, o.y, radius, 0, 2 * M_PI);
+             });
 }
 
 // A butt-capped line; along an axis a box, which Cairo fills far faster than it strokes.
@@ -54,11 +74,6 @@ void strokeLine(cairo_t* cr, PixelLayer* pixels, double x0, double y0, double x1
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
   }
-}
-
-void ring(cairo_t* cr, Offset p, double radius) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, p.x, p.y, radius, 0, 2 * M_PI);
 }
 
 // Each channel, alpha included, moved 55 % of the way to opaque black.
@@ -94,30 +109,36 @@ LabelRect labelBoxRect(const DrawingLayerView& view, DrawingText& text, std::str
 }
 
 void paintLabelBox(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
-                   std::string_view content, Argb boxColour, Offset anchor, bool above) {
+                   std::string_view content, Argb boxColour, Offset anchor, bool above,
+                   PixelLayer* pixels) {
   if (!finitePoint(anchor)) return;
   const LabelRect r = labelBoxRect(view, text, content, anchor, above);
-  roundedRectangle(cr, r.left, r.top, r.width, r.height, 2);
   setArgb(cr, boxColour, 0.96);
-  cairo_fill(cr);
+  fillRoundedRectangle(cr, pixels, r.left, r.top, r.width, r.height, 2);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3);
+  text.draw(cr, content, labelLook(view), r.left + 5, r.top + 3, pixels);
 }
 
-void paintDoubleArrow(cairo_t* cr, Offset a, Offset b) {
+void paintDoubleArrow(cairo_t* cr, Offset a, Offset b, PixelLayer* pixels) {
   const double length = std::hypot(b.x - a.x, b.y - a.y);
   if (!(length >= 12) || !std::isfinite(length)) return;
   const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
   const double nx = -uy, ny = ux;
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  for (const double side : {3.0, -3.0}) {
-    cairo_move_to(cr, b.x, b.y);
-    cairo_line_to(cr, b.x - 5 * ux + side * nx, b.y - 5 * uy + side * ny);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, a.x + 5 * ux + side * nx, a.y + 5 * uy + side * ny);
-  }
-  cairo_stroke(cr);
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double look[] = {dx, dy};
+  const RectArgs bounds{std::min(0.0, dx) - 4, std::min(0.0, dy) - 4, std::fabs(dx) + 8,
+                        std::fabs(dy) + 8};
+  paintShape(cr, pixels, Paint::Stroke, look, a, bounds, [&](cairo_t* c, Offset from) {
+    const Offset to{from.x + dx, from.y + dy};
+    cairo_move_to(c, from.x, from.y);
+    cairo_line_to(c, to.x, to.y);
+    for (const double side : {3.0, -3.0}) {
+      cairo_move_to(c, to.x, to.y);
+      cairo_line_to(c, to.x - 5 * ux + side * nx, to.y - 5 * uy + side * ny);
+      cairo_move_to(c, from.x, from.y);
+      cairo_line_to(c, from.x + 5 * ux + side * nx, from.y + 5 * uy + side * ny);
+    }
+  });
 }
 
 void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -152,21 +173,19 @@ void paintPositionTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& t
   const auto labels = positionLabels(d.tool, d.points[0].price, d.points[1].price,
                                      d.points[2].price, view.language);
   const double cx = (left + right) / 2;
-  paintLabelBox(cr, view, text, labels.target, view.profit, {cx, yT}, true);
-  paintLabelBox(cr, view, text, labels.entry, d.colour, {cx, yE}, true);
-  paintLabelBox(cr, view, text, labels.stop, view.loss, {cx, yS}, false);
+  paintLabelBox(cr, view, text, labels.target, view.profit, {cx, yT}, true, pixels);
+  paintLabelBox(cr, view, text, labels.entry, d.colour, {cx, yE}, true, pixels);
+  paintLabelBox(cr, view, text, labels.stop, view.loss, {cx, yS}, false, pixels);
 
   if (!selected) return;
   for (std::size_t j = 0; j < 4; ++j) {
     const Offset h = handlePosition(d, view.viewport, j);
     if (!finitePoint(h)) continue;
     cairo_set_source_rgb(cr, 1, 1, 1);
-    ring(cr, h, 6);
-    cairo_fill(cr);
+    paintRing(cr, pixels, Paint::Fill, h, 6);
     setArgb(cr, 0xFF101418);
     cairo_set_line_width(cr, 2);
-    ring(cr, h, 6);
-    cairo_stroke(cr);
+    paintRing(cr, pixels, Paint::Stroke, h, 6);
   }
 }
 
@@ -186,8 +205,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       setArgb(cr, d.colour, 0.14);
       fillBox(cr, pixels, r);
       setArgb(cr, d.colour);
-      rectangle(cr, r);
-      cairo_stroke(cr);
+      paintRectangle(cr, pixels, Paint::Stroke, r);
       if (d.tool == DrawingTool::PriceRange) anchor = {r.centreX(), r.top};
       break;
     case DrawingTool::DateRange:
@@ -220,7 +238,7 @@ void paintRangeTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
       return;
   }
   paintLabelBox(cr, view, text, rangeLabel(d.tool, m, angle * 180 / M_PI, view.language), d.colour,
-                anchor, true);
+                anchor, true, pixels);
 }
 
 void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -235,8 +253,7 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   fillBox(cr, pixels, r);
   setArgb(cr, d.colour);
   cairo_set_line_width(cr, 0.8);
-  rectangle(cr, r);
-  cairo_stroke(cr);
+  paintRectangle(cr, pixels, Paint::Stroke, r);
 
   for (std::size_t i = 0; i < 2; ++i) {
     setArgb(cr, d.colour, 0.7);
@@ -246,17 +263,15 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
     paintStyledLine(cr, {s[i].x, 0}, {s[i].x, v.height}, FibLineStyle::Dashed, v.width, v.height,
                     pixels);
     setArgb(cr, d.colour);
-    ring(cr, s[i], 4);
-    cairo_fill(cr);
+    paintRing(cr, pixels, Paint::Fill, s[i], 4);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 1);
-    ring(cr, s[i], 4);
-    cairo_stroke(cr);
+    paintRing(cr, pixels, Paint::Stroke, s[i], 4);
   }
   setArgb(cr, d.colour, 0.7);
   cairo_set_line_width(cr, 0.8);
-  paintDoubleArrow(cr, {r.left, r.centreY()}, {r.right, r.centreY()});
-  paintDoubleArrow(cr, {r.centreX(), r.top}, {r.centreX(), r.bottom});
+  paintDoubleArrow(cr, {r.left, r.centreY()}, {r.right, r.centreY()}, pixels);
+  paintDoubleArrow(cr, {r.centreX(), r.top}, {r.centreX(), r.bottom}, pixels);
 
   const std::string label = measureLabel(m, view.language);
   TextLook look;
@@ -270,11 +285,10 @@ void paintMeasureTool(cairo_t* cr, const DrawingLayerView& view, DrawingText& te
   double top = r.bottom + 8;
   if (top + boxHeight > v.height) top = r.top - boxHeight - 8;
   top = std::clamp(top, 0.0, std::max(0.0, v.height - boxHeight));
-  roundedRectangle(cr, left, top, boxWidth, boxHeight, 4);
   setArgb(cr, towardsBlack(d.colour));
-  cairo_fill(cr);
+  fillRoundedRectangle(cr, pixels, left, top, boxWidth, boxHeight, 4);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  text.draw(cr, label, look, left + 6, top + 5);
+  text.draw(cr, label, look, left + 6, top + 5, pixels);
 }
 
 void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text,
@@ -327,7 +341,7 @@ void paintFibonacci(cairo_t* cr, const DrawingLayerView& view, DrawingText& text
     if (top < 0) top = y + 2;
     top = std::clamp(top, 0.0, std::max(0.0, v.height - t.height));
     setArgb(cr, colour);
-    text.draw(cr, label, look, x, top);
+    text.draw(cr, label, look, x, top, pixels);
   }
 
   if (settings.trend && finitePoint(s[0]) && finitePoint(s[1])) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -90,18 +93,22 @@ thread_local CoverageBuffer coverage;
 struct Mix {
   std::uint32_t add, keep, half;
 };
-inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
-  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
+inline Mix pixmanMixOf(std::uint32_t pixel, unsigned coverage) {
   const std::uint32_t s = coverage >= 255 ? pixel : multiply(pixel, coverage, 0x00800080);
   return {s, 255 - (s >> 24), 0x80};
 }
+inline Mix mixOf(std::uint32_t pixel, unsigned coverage) {
+  if ((pixel >> 24) == 0xFF) return {multiply(pixel, coverage, 0x007F007F), 255 - coverage, 0x7F};
+  return pixmanMixOf(pixel, coverage);
+}
 
+// In 16-bit lanes, (t + (t >> 8)) >> 8 is the high half of t * 257 for every t below 65536.
 inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
 #if defined(__SSE2__)
   __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
   v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(m.keep))),
                     _mm_set1_epi16(static_cast<short>(m.half)));
-  v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  v = _mm_mulhi_epu16(v, _mm_set1_epi16(257));
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
       _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(m.add)))));
 #else
@@ -149,6 +156,7 @@ __attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count,
   const __m256i k = _mm256_set1_epi16(static_cast<short>(m.keep));
   const __m256i h = _mm256_set1_epi16(static_cast<short>(m.half));
   const __m256i c = _mm256_set1_epi32(static_cast<int>(m.add));
+  const __m256i by257 = _mm256_set1_epi16(257);
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     auto* at = reinterpret_cast<__m256i*>(pixels + i);
@@ -156,8 +164,8 @@ __attribute__((target("avx2"))) int mixRowWide(std::uint32_t* pixels, int count,
     // Unpacking and packing work within each 128-bit half, so the pixels keep their places.
     __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), h);
     __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), h);
-    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
-    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    low = _mm256_mulhi_epu16(low, by257);
+    high = _mm256_mulhi_epu16(high, by257);
     _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), c));
   }
   return i;
@@ -179,7 +187,7 @@ void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   const __m128i c = _mm_set1_epi32(static_cast<int>(m.add));
   const auto scaled = [&](__m128i v) {
     v = _mm_add_epi16(_mm_mullo_epi16(v, k), h);
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    return _mm_mulhi_epu16(v, _mm_set1_epi16(257));
   };
   for (; i + 4 <= count; i += 4) {
     auto* at = reinterpret_cast<__m128i*>(pixels + i);
@@ -320,7 +328,8 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     for (std::size_t j = i + 1; j < boxes.size() && start0(boxes[j]) < end0(boxes[i]); ++j)
       if (start1(boxes[j]) < end1(boxes[i]) && start1(boxes[i]) < end1(boxes[j])) return false;
   if (across)
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const Box& a, const Box& b) { return a.y0 < b.y0; });
 
   // Row by row, each box adds its area in the row's pixels (in 1/65536) at its two edges, and
   // the sums become coverage as Cairo's rectangle scan conversion makes it. Rows that no box
@@ -331,6 +340,7 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
   struct Span {
     long from, to;
     unsigned coverage;
+    Mix mix;
   };
   std::vector<Cell> cells;
   std::vector<Span> spans;
@@ -338,6 +348,14 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     const long c = area >> 8;
     return static_cast<unsigned>(c - (c >> 8));
   };
+  // Neighbouring spans of one coverage are one run.
+  const auto addSpan = [&](long from, long to, unsigned c) {
+    if (!spans.empty() && spans.back().to == from && spans.back().coverage == c)
+      spans.back().to = to;
+    else
+      spans.push_back({from, to, c, {}});
+  };
+  const bool opaque = (pixel >> 24) == 0xFF;
   std::size_t start = 0;
   for (long y = firstRow; y <= lastRow;) {
     // In order of their tops, so the ones passed over here are done.
@@ -361,33 +379,48 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     }
     next = std::max(next, y + 1);
     spans.clear();
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.x < b.x; });
+    // Boxes side by side along a row come in order already (a dashed line's).
+    const auto byX = [](const Cell& a, const Cell& b) { return a.x < b.x; };
+    if (!std::is_sorted(cells.begin(), cells.end(), byX))
+      std::sort(cells.begin(), cells.end(), byX);
     long area = 0;
     long x = cells.empty() ? 0 : cells.front().x;
     for (std::size_t i = 0; i < cells.size();) {
       const long cx = cells[i].x;
-      if (cx > x && alpha(area)) spans.push_back({x, cx, alpha(area)});
+      if (cx > x && alpha(area)) addSpan(x, cx, alpha(area));
       long covered = 0, uncovered = 0;
       for (; i < cells.size() && cells[i].x == cx; ++i)
         covered += cells[i].covered, uncovered += cells[i].uncovered;
-      if (cx < right_ && alpha(area + covered))
-        spans.push_back({cx, cx + 1, alpha(area + covered)});
+      if (cx < right_ && alpha(area + covered)) addSpan(cx, cx + 1, alpha(area + covered));
       area += covered + uncovered;
       x = cx + 1;
     }
+    // The rows of a group share their spans' mixes.
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      spans[i].mix = i > 0 && spans[i].coverage == spans[i - 1].coverage
+                         ? spans[i - 1].mix
+                         : mixOf(pixel, spans[i].coverage);
     for (; y < next; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data_ + y * stride_);
       // Spans step from row to row, past the cache, and a row of a narrow box is too short for
       // the processor to see it read in order: ask for a few rows on, the whole span (the first
       // lines of a wide one, the processor's own reading ahead takes the rest).
       if (y + 4 < next)
         for (const auto& sp : spans) {
-          const unsigned char* row = data_ + (y + 4) * stride_;
+          const unsigned char* later = data_ + (y + 4) * stride_;
           const long to = std::min(sp.to, sp.from + 16 * kMaxLinesAhead);
-          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(row + x * 4, 1);
+          for (long x = sp.from; x < to; x += 16) __builtin_prefetch(later + x * 4, 1);
         }
-      for (const auto& sp : spans)
-        blendRun(static_cast<int>(y), static_cast<int>(sp.from), static_cast<int>(sp.to), pixel,
-                 sp.coverage);
+      for (const auto& sp : spans) {
+        std::uint32_t* p = row + sp.from;
+        const int count = static_cast<int>(sp.to - sp.from);
+        if (opaque && sp.coverage >= 255)
+          std::fill(p, p + count, pixel);
+        else if (count < 4)
+          for (int i = 0; i < count; ++i) p[i] = mixPixel(p[i], sp.mix);
+        else
+          mixRow(p, count, sp.mix);
+      }
     }
   }
   markDirty(left_, top_, right_, bottom_);
@@ -433,7 +466,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // A pixel within reach of a segment, by its distance to the segment (caps included).
   struct Spine {
     Offset a;
-    double dx, dy, inverseLength, inverseLength2;
+    double dx, dy, length, inverseLength, inverseLength2;
     double distance(double x, double y) const {
       const double px = x - a.x, py = y - a.y;
       const double t = (px * dx + py * dy) * inverseLength2;
@@ -441,22 +474,28 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       const double ex = t <= 0 ? px : px - dx, ey = t <= 0 ? py : py - dy;
       return std::sqrt(ex * ex + ey * ey);
     }
+    // The same where the pixel is known to lie beside the segment, not beyond an end.
+    double across(double x, double y) const {
+      return std::fabs((x - a.x) * dy - (y - a.y) * dx) * inverseLength;
+    }
   };
   const auto spineOf = [](Offset a, Offset b) {
     const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    return Spine{a, dx, dy, length2 > 0 ? 1 / std::sqrt(length2) : 0,
-                 length2 > 0 ? 1 / length2 : 0};
+    const double length = std::sqrt(length2);
+    return Spine{a, dx, dy, length, length2 > 0 ? 1 / length : 0, length2 > 0 ? 1 / length2 : 0};
   };
   constexpr int kAhead = 24;
   // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
-  // and `capAfter` beyond its ends: `visit(row, column)`, and `prefetch` a few steps on.
-  const auto walk = [&](Offset a, Offset b, double capBefore, double capAfter, auto&& visit,
+  // and `capAfter` beyond its ends: `visit(row, column, beside)`, beside where no pixel of the
+  // step lies beyond an end of the segment, and `prefetch` a few steps on.
+  const auto walk = [&](const Spine& spine, double capBefore, double capAfter, auto&& visit,
                         auto&& prefetch) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const Offset a = spine.a;
+    const double dx = spine.dx, dy = spine.dy;
     const bool alongX = std::fabs(dx) >= std::fabs(dy);
     const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
     const double du = alongX ? dx : dy, dv = alongX ? dy : dx;
-    const double length = std::sqrt(dx * dx + dy * dy);
+    const double length = spine.length;
     const double slope = du != 0 ? dv / du : 0, cosine = length > 0 ? std::fabs(du) / length : 1;
     const double spread = reach / cosine;
     const int uMin = alongX ? left_ : top_, uMax = alongX ? right_ : bottom_;
@@ -464,35 +503,49 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const double u0 = std::min(au, au + du) - (du >= 0 ? capBefore : capAfter);
     const double u1 = std::max(au, au + du) + (du >= 0 ? capAfter : capBefore);
     const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
+    // A pixel of a step this far inside the ends projects onto the segment (its centre lies at
+    // most the spread off the spine across the step, which moves it half that along the spine).
+    const double inside = spread + 1;
+    const double besideFrom = std::min(au, au + du) + inside - 0.5;
+    const double besideTo = std::max(au, au + du) - inside - 0.5;
+    int askedFrom = 0, askedTo = -1;
     for (int step = s0; step < s1; ++step) {
       const double line = av + (step + 0.5 - au) * slope;
       // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
-      // step far enough on to arrive in time.
+      // step far enough on to arrive in time. Along a row, the cache line of a pixel holds the
+      // next ones: asked again every eight steps, and where the rows reached grow between.
       if (step + kAhead < s1) {
         const double later = line + kAhead * slope;
         const int from = floorTo(later - spread, vMin, vMax - 1);
         const int to = floorTo(later + spread, vMin, vMax - 1);
-        for (int t = from; t <= to; ++t) {
-          if (alongX)
-            prefetch(t, step + kAhead);
-          else
-            prefetch(step + kAhead, t);
+        if (!alongX) {
+          prefetch(step + kAhead, from);
+          prefetch(step + kAhead, to);
+        } else if (((step + kAhead) & 7) == 0 || askedTo < askedFrom) {
+          for (int t = from; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = from, askedTo = to;
+        } else {
+          for (int t = from; t < askedFrom; ++t) prefetch(t, step + kAhead);
+          for (int t = askedTo + 1; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = std::min(askedFrom, from), askedTo = std::max(askedTo, to);
         }
       }
+      const bool beside = step >= besideFrom && step <= besideTo;
       const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
       const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
       for (int t = t0; t <= t1; ++t) {
         if (alongX)
-          visit(t, step);
+          visit(t, step, beside);
         else
-          visit(step, t);
+          visit(step, t, beside);
       }
     }
   };
 
   // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
-  const auto blendAt = [&](const Spine& spine, int row, int column) {
-    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+  const auto blendAt = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
     mixes.blendInto(
         reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
@@ -529,8 +582,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (const auto& piece : pieces) {
       const Spine spine = spineOf(piece.front(), piece.back());
       walk(
-          piece.front(), piece.back(), reach, reach,
-          [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+          prefetchAt);
     }
     markDirty(left_, top_, right_, bottom_);
     return true;
@@ -544,8 +598,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const int w = right_ - left_;
   coverage.reset(w, bottom_ - top_);
   const bool opaque = (pixel >> 24) == 0xFF;
-  const auto put = [&](const Spine& spine, int row, int column) {
-    const std::uint8_t v = coverageAt(spine.distance(column + 0.5, row + 0.5));
+  const auto put = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
     const auto at = static_cast<std::uint32_t>((row - top_) * w + (column - left_));
     auto& value = coverage.values[at];
     if (v <= value) return;
@@ -570,8 +625,8 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
       // Repeats of one point: a dot, as Cairo's round caps on a degenerate segment.
       const Spine spine = spineOf(piece[0], piece[0]);
       walk(
-          piece[0], piece[0], reach, reach, [&](int row, int column) { put(spine, row, column); },
-          ahead);
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
       continue;
     }
     // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
@@ -579,10 +634,12 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
     // colour, as Cairo's pieces did.)
     std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
+    std::vector<char> bent(piece.size());
     double along = 0;
     for (std::size_t k = 0; k < piece.size(); ++k) {
       if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
-      if (bend(k)) bends.push_back(along);
+      bent[k] = bend(k);
+      if (bent[k]) bends.push_back(along);
     }
     const double apartFromBends = 2 * reach + 1;
     std::size_t nextBend = 0;
@@ -601,20 +658,21 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (std::size_t k = 1; k < piece.size(); ++k) {
       const Spine spine = spineOf(piece[k - 1], piece[k]);
       const double from = along;
-      along += distanceBetween(piece[k - 1], piece[k]);
+      along += spine.length;
       while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
       const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
-      const double capBefore = bend(k - 1) ? reach : 0, capAfter = bend(k) ? reach : 0;
+      const double capBefore = bent[k - 1] ? reach : 0, capAfter = bent[k] ? reach : 0;
       if (!opaque || nearBend) {
         askAhead(k, ahead);
         walk(
-            piece[k - 1], piece[k], capBefore, capAfter,
-            [&](int row, int column) { put(spine, row, column); }, ahead);
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
       } else {
         askAhead(k, prefetchAt);
         walk(
-            piece[k - 1], piece[k], capBefore, capAfter,
-            [&](int row, int column) { blendAt(spine, row, column); }, prefetchAt);
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+            prefetchAt);
       }
     }
   }
@@ -739,6 +797,163 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   return true;
 }
 
+bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
+                               const std::uint8_t* values, int stride, bool glyphs) {
+  std::uint32_t pixel = 0;
+  if (!ready(cr, pixel)) return false;
+  // Texts and boxes come in few colours: their mixes at every coverage are kept for the last few.
+  struct Table {
+    std::uint32_t pixel = 0;
+    bool made = false, glyphs = false;
+    Mix at[256];
+  };
+  thread_local Table tables[8];
+  thread_local unsigned nextTable = 0;
+  Table* table = std::find_if(std::begin(tables), std::end(tables), [&](const Table& t) {
+    return t.made && t.pixel == pixel && t.glyphs == glyphs;
+  });
+  if (table == std::end(tables)) {
+    table = &tables[nextTable++ % std::size(tables)];
+    table->pixel = pixel, table->made = true, table->glyphs = glyphs;
+    for (unsigned c = 0; c < 256; ++c)
+      table->at[c] = glyphs ? pixmanMixOf(pixel, c) : mixOf(pixel, c);
+  }
+  const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
+  const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
+  const bool opaque = (pixel >> 24) == 0xFF;
+  for (int r = r0; r < r1; ++r) {
+    const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
+    auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    // The rows of a small box are far apart in memory: ask for one a few on, and its coverage.
+    if (r + 4 < r1) {
+      const unsigned char* later = data_ + static_cast<std::ptrdiff_t>(r + 4) * stride_;
+      for (int c = c0; c < c1; c += 16) __builtin_prefetch(later + c * 4, 1);
+      __builtin_prefetch(m + 4 * stride + c0);
+    }
+    const auto eightAt = [&](int c) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, m + c, 8);
+      return eight;
+    };
+    const auto blendOne = [&](int c) {
+      const unsigned v = m[c];
+      if (v) row[c] = opaque && v == 255 ? pixel : mixPixel(row[c], table->at[v]);
+    };
+    for (int c = c0; c < c1;) {
+      // Most of a text's box is bare, a filled shape's inside a run of whole coverage: both
+      // passed over eight at a time.
+      if (c + 8 <= c1) {
+        const std::uint64_t eight = eightAt(c);
+        if (eight == 0) {
+          c += 8;
+          continue;
+        }
+        if (eight == ~std::uint64_t{0}) {
+          int end = c + 8;
+          while (end + 8 <= c1 && eightAt(end) == ~std::uint64_t{0}) end += 8;
+          while (end < c1 && m[end] == 255) ++end;
+          if (opaque)
+            std::fill(row + c, row + end, pixel);
+          else
+            mixRow(row + c, end - c, table->at[255]);
+          c = end;
+          continue;
+        }
+        for (const int end = c + 8; c < end; ++c) blendOne(c);
+        continue;
+      }
+      blendOne(c++);
+    }
+  }
+  markDirty(c0, r0, c1, r1);
+  return true;
+}
+
+bool PixelLayer::paintKept(cairo_t* cr, std::span<const double> look, Offset origin,
+                           const RectArgs& bounds, bool stroke,
+                           const std::function<void(cairo_t*)>& path) {
+  const Offset start = toPixels(origin);
+  const auto within = [](double v, double low, double high) { return v >= low && v <= high; };
+  if (!within(start.x, -1e6, 1e6) || !within(start.y, -1e6, 1e6) ||
+      !within(bounds.width, 0, 4096) || !within(bounds.height, 0, 4096) ||
+      !within(bounds.x, -4096, 4096) || !within(bounds.y, -4096, 4096))
+    return false;
+  // Cairo's scan conversion moved by whole pixels covers the same pixels moved.
+  const double sx = std::floor(start.x), sy = std::floor(start.y);
+  const double width = cairo_get_line_width(cr);
+  // Kept shapes are ordered by their keys: a look that is not a number has none.
+  if (!std::all_of(look.begin(), look.end(), [](double v) { return !std::isnan(v); })) return false;
+  std::vector<double> key(look.begin(), look.end());
+  key.insert(key.end(),
+             {start.x - sx, start.y - sy, scale_, bounds.x, bounds.y, bounds.width, bounds.height,
+              double(stroke), stroke ? width : 0, stroke ? double(cairo_get_line_cap(cr)) : 0,
+              stroke ? double(cairo_get_line_join(cr)) : 0, double(cairo_get_antialias(cr)),
+              double(cairo_get_fill_rule(cr)), cairo_get_tolerance(cr)});
+  struct Kept {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+  };
+  struct Shapes {
+    std::map<std::vector<double>, Kept> kept;
+    std::size_t bytes = 0;               // of the kept coverage, bounded
+    std::set<std::vector<double>> seen;  // painted once by Cairo
+  };
+  thread_local Shapes shapes;
+  auto at = shapes.kept.find(key);
+  if (at == shapes.kept.end()) {
+    // A shape painted once at a place (one moving with the chart) is not worth keeping.
+    if (shapes.seen.insert(key).second) {
+      if (shapes.seen.size() > 4096) shapes.seen = {key};
+      return false;
+    }
+    const double reach = (stroke ? width * scale_ : 0) + 3;
+    Kept k;
+    k.left = static_cast<int>(std::floor(bounds.x * scale_ - reach));
+    k.top = static_cast<int>(std::floor(bounds.y * scale_ - reach));
+    k.width = static_cast<int>(std::ceil((bounds.x + bounds.width) * scale_ + reach)) + 1 - k.left;
+    k.height = static_cast<int>(std::ceil((bounds.y + bounds.height) * scale_ + reach)) + 1 - k.top;
+    // Small shapes only, and a few megabytes of them.
+    constexpr std::size_t kMostBytes = 8 << 20;
+    const auto bytes = static_cast<std::size_t>(k.width) * k.height;
+    if (bytes > (1u << 16)) return false;
+    if (shapes.kept.size() >= 1024 || shapes.bytes + bytes > kMostBytes)
+      shapes.kept.clear(), shapes.bytes = 0;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, k.width, k.height);
+    cairo_t* m = cairo_create(mask);
+    const cairo_matrix_t matrix{scale_, 0, 0, scale_, start.x - sx - k.left, start.y - sy - k.top};
+    cairo_set_matrix(m, &matrix);
+    cairo_set_antialias(m, cairo_get_antialias(cr));
+    cairo_set_fill_rule(m, cairo_get_fill_rule(cr));
+    cairo_set_tolerance(m, cairo_get_tolerance(cr));
+    cairo_set_line_width(m, width);
+    cairo_set_line_cap(m, cairo_get_line_cap(cr));
+    cairo_set_line_join(m, cairo_get_line_join(cr));
+    cairo_set_miter_limit(m, cairo_get_miter_limit(cr));
+    path(m);
+    if (stroke)
+      cairo_stroke(m);
+    else
+      cairo_fill(m);
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    if (cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS && data) {
+      k.values.resize(static_cast<std::size_t>(k.width) * k.height);
+      for (int r = 0; r < k.height; ++r)
+        std::memcpy(k.values.data() + static_cast<std::size_t>(r) * k.width, data + r * stride,
+                    k.width);
+    }
+    cairo_surface_destroy(mask);
+    if (k.values.empty()) return false;
+    shapes.bytes += bytes;
+    at = shapes.kept.emplace(std::move(key), std::move(k)).first;
+  }
+  const Kept& k = at->second;
+  return blendCoverage(cr, static_cast<int>(sx) + k.left, static_cast<int>(sy) + k.top, k.width,
+                       k.height, k.values.data(), k.width, false);
+}
+
 void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects) {
   if (pixels && pixels->fillRectangles(cr, rects)) return;
   for (const auto& r : rects) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -749,6 +964,21 @@ void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points
   if (pixels && pixels->strokeRound(cr, points)) return;
   polylinePath(cr, points);
   cairo_stroke(cr);
+}
+
+void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
+                Offset origin, const RectArgs& bounds,
+                const std::function<void(cairo_t*, Offset)>& path) {
+  const bool stroke = paint == Paint::Stroke;
+  if (pixels && pixels->paintKept(cr, look, origin, bounds, stroke, [&](cairo_t* m) {
+        path(m, Offset{0, 0});
+      }))
+    return;
+  path(cr, origin);
+  if (stroke)
+    cairo_stroke(cr);
+  else
+    cairo_fill(cr);
 }
 
 void polylinePath(cairo_t* cr, std::span<const Offset> points) {

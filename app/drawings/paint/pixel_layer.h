@@ -7,6 +7,7 @@
 // pixels.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,21 @@ class PixelLayer {
   bool strokeRound(cairo_t* cr, std::span<const Offset> points);
   // A convex polygon, its corners in order.
   bool fillConvex(cairo_t* cr, std::span<const Offset> corners);
+  // Coverage, `width` x `height` bytes a row `stride` apart, its top-left on pixel (x, y): as
+  // Cairo composites glyphs (pixman's rounding for every colour), or as it fills a path.
+  bool blendCoverage(cairo_t* cr, int x, int y, int width, int height, const std::uint8_t* values,
+                     int stride, bool glyphs = true);
+  // A shape Cairo fills (or strokes, in `cr`'s line state): `path` makes it in a context of its
+  // own with its origin at (0, 0), inside `bounds` there. Painted again at the same place on the
+  // pixel grid, its look (`look`: whatever its outline depends on but its place) the same, it is
+  // blended from the coverage Cairo gave it the time before; the first time, and for anything
+  // this cannot take, false: the caller's Cairo paints it.
+  bool paintKept(cairo_t* cr, std::span<const double> look, Offset origin, const RectArgs& bounds,
+                 bool stroke, const std::function<void(cairo_t*)>& path);
+
+  // A point of the user space on the pixels, and the pixels to a unit.
+  Offset toPixels(Offset p) const { return {toX(p.x), toY(p.y)}; }
+  double scale() const { return scale_; }
 
   // Cairo's premultiplied pixel for a solid source, and the layer's blend of it at a coverage.
   static std::uint32_t sourcePixel(double red, double green, double blue, double alpha);
@@ -65,6 +81,12 @@ class PixelLayer {
 // else by Cairo with the same path.
 void fillRectangles(cairo_t* cr, PixelLayer* pixels, std::span<const RectArgs> rects);
 void strokeRound(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> points);
+// A small shape Cairo fills or strokes, made by `path(cr, origin)`: by the layer from the
+// coverage it kept where the shape is painted again at the same place, else by Cairo.
+enum class Paint { Fill, Stroke };
+void paintShape(cairo_t* cr, PixelLayer* pixels, Paint paint, std::span<const double> look,
+                Offset origin, const RectArgs& bounds,
+                const std::function<void(cairo_t*, Offset)>& path);
 // Consecutive finite points as one path; a point that is not finite starts a new sub-path.
 void polylinePath(cairo_t* cr, std::span<const Offset> points);
 

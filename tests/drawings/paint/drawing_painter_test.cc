@@ -159,6 +159,26 @@ TEST(DrawingLayerGoldens, EachToolAtBothScales) {
   }
 }
 
+// A text or small shape painted again at the same place is blended from the coverage kept the
+// second time: the pixels must be Cairo's own, at both scales, for opaque and translucent
+// colours.
+TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
+  for (Scene (*scene)() : {positionTools, rangeTools, fibonacciDrawings, simpleTools}) {
+    for (int scale : {1, 2}) {
+      drawings::paint::DrawingText text("DejaVu Sans");
+      Scene s = scene();
+      const Image first = s.paint(scale, text);
+      s.paint(scale, text);
+      EXPECT_GT(text.keptPlacements(), 0u);
+      const Image kept = s.paint(scale, text);
+      long differing = 0;
+      for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
+      EXPECT_EQ(differing, 0) << "scale " << scale;
+    }
+  }
+}
+
 TEST(DrawingLayerPaint, CullingAndReach) {
   drawings::paint::DrawingText text("DejaVu Sans");
   Scene left;
