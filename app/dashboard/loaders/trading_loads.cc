@@ -1,0 +1,145 @@
+#include "dashboard/loaders/trading_loads.h"
+
+#include <cctype>
+#include <memory>
+
+#include "common/debug_log.h"
+
+namespace dashboard {
+namespace {
+
+std::string upperTrimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  std::string out(text.substr(first, last - first + 1));
+  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string symbolOf(const nlohmann::json& row) {
+  if (!row.is_object()) return {};
+  const auto it = row.find("symbol");
+  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+bool isCompanyAdmin(const core::SessionState::Fields& fields) {
+  return fields.tenantType == "COMPANY" &&
+         (fields.tenantRole == "OWNER" || fields.tenantRole == "ADMIN");
+}
+
+bool canViewTradingReports(const core::SessionState::Fields& fields) {
+  return fields.isAdmin || fields.isSubadmin || isCompanyAdmin(fields);
+}
+
+bool canViewSmcTrades(const core::SessionState::Fields& fields) {
+  return fields.tenantType == "COMPANY" && isCompanyAdmin(fields);
+}
+
+bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields) {
+  return canViewTradingReports(fields) || canViewSmcTrades(fields);
+}
+
+std::string baseCoinOf(std::string_view symbol) {
+  std::string key = upperTrimmed(symbol);
+  if (const auto slash = key.find('/'); slash != std::string::npos)
+    key = key.substr(0, slash);
+  else if (key.ends_with("USDT"))
+    key.resize(key.size() - 4);
+  for (char c : key)
+    if (std::isspace(static_cast<unsigned char>(c))) return {};
+  return key;
+}
+
+std::set<std::string> userCoinKeys(const nlohmann::json& coins) {
+  std::set<std::string> keys;
+  if (!coins.is_array()) return keys;
+  for (const auto& coin : coins)
+    if (auto key = baseCoinOf(symbolOf(coin)); !key.empty()) keys.insert(std::move(key));
+  return keys;
+}
+
+std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
+                                                const std::set<std::string>& keys) {
+  std::vector<nlohmann::json> kept;
+  if (keys.empty() || !rows.is_array()) return kept;
+  for (const auto& row : rows)
+    if (row.is_object() && keys.contains(baseCoinOf(symbolOf(row)))) kept.push_back(row);
+  return kept;
+}
+
+TradingLoads::TradingLoads(core::SessionState& session, DashboardRequests requests,
+                           std::function<void(const platform::Failure&)> onFailure)
+    : session_(session), requests_(std::move(requests)), onFailure_(std::move(onFailure)) {}
+
+void TradingLoads::loadDailyReport() {
+  if (!session_.hasToken()) return;
+  const auto run = daily_.begin();
+  view_.dailyLoading = true;
+  notifier_.notify();
+  const auto& zone = session_.fields().timeZone;
+  PnlReportQuery query;
+  query.days = 30;
+  query.timeZone = zone.empty() ? "UTC" : zone;
+  daily_.keep(requests_.fetchPnlReport(query, [this, run](platform::Result<nlohmann::json> r) {
+    if (!daily_.current(run)) return;  // a newer run decides
+    view_.dailyLoading = false;
+    if (r) view_.dailyReport = std::move(*r);
+    notifier_.notify();
+    if (!r && r.error().kind != platform::Failure::Kind::Cancelled && onFailure_)
+      onFailure_(r.error());
+  }));
+}
+
+void TradingLoads::fetchOpenStrategyTrades() {
+  const auto run = trades_.begin();
+  if (!canViewTradingReports(session_.fields())) {
+    view_.openTrades.clear();
+    view_.openTradesLoading = false;
+    notifier_.notify();
+    return;
+  }
+  view_.openTradesLoading = true;
+  notifier_.notify();
+  GenericTableQuery query;
+  query.table = "strategy_trades";
+  query.pageSize = kOpenTradesPageSize;
+  query.status = "open";
+  query.timeZone = session_.fields().timeZone;
+  trades_.keep(requests_.fetchGenericTableData(query, [this,
+                                                       run](platform::Result<nlohmann::json> r) {
+    if (!trades_.current(run)) return;
+    if (!r) {
+      common::logDebug("Error fetching open trades: " + r.error().message);
+      settleTrades(run, std::nullopt);
+      return;
+    }
+    auto rows = std::make_shared<nlohmann::json>(r->contains("data") ? (*r)["data"]
+                                                                     : nlohmann::json::array());
+    if (!session_.hasToken()) {
+      settleTrades(run, filterTradesByCoins(*rows, {}));
+      return;
+    }
+    trades_.keep(requests_.fetchAllUserCoins([this, run, rows](platform::Result<nlohmann::json> c) {
+      if (!trades_.current(run)) return;
+      if (!c) {
+        common::logDebug("Error fetching open trades: " + c.error().message);
+        settleTrades(run, std::nullopt);
+        return;
+      }
+      settleTrades(run, filterTradesByCoins(*rows, userCoinKeys(*c)));
+    }));
+  }));
+}
+
+void TradingLoads::settleTrades(CardLoad::Run run,
+                                std::optional<std::vector<nlohmann::json>> rows) {
+  if (!trades_.current(run)) return;
+  if (rows) view_.openTrades = std::move(*rows);
+  view_.openTradesLoading = false;
+  notifier_.notify();
+}
+
+}  // namespace dashboard
