@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/debug_log.h"
@@ -33,6 +34,42 @@ struct MarketBriefLoad::Run {
   std::optional<MarketBriefPrice> price;
   std::optional<std::vector<nlohmann::json>> since;
 };
+
+MarketBreadth countMarketBreadth(const std::optional<nlohmann::json>& pulse,
+                                 std::string_view timeframe) {
+  MarketBreadth counts;
+  if (!pulse || !pulse->is_object()) return counts;
+  const auto map = pulse->find("combined_heatmap");
+  if (map == pulse->end() || !map->is_array()) return counts;
+  for (const auto& cell : *map) {
+    if (!cell.is_object()) continue;
+    const auto tf = cell.find("timeframe");
+    if (tf == cell.end() || !tf->is_string() || tf->get<std::string>() != timeframe) continue;
+    const auto trend = cell.find("scanner_trend");
+    std::string text = trend != cell.end() && trend->is_string() ? trend->get<std::string>()
+                                                                 : std::string("NEUTRAL");
+    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (text == "BULLISH")
+      ++counts.bullish;
+    else if (text == "BEARISH")
+      ++counts.bearish;
+    else
+      ++counts.neutral;
+  }
+  return counts;
+}
+
+BriefLean classifyBriefLean(const MarketBreadth& breadth) {
+  const long b = breadth.bullish, s = breadth.bearish, n = breadth.neutral;
+  const long t = b + s + n;
+  if (t == 0) return BriefLean::None;
+  if (10 * b >= 6 * t) return BriefLean::MostlyBullish;
+  if (10 * s >= 6 * t) return BriefLean::MostlyBearish;
+  if (10 * n >= 6 * t) return BriefLean::MostlyNeutral;
+  if (10 * (b - s) >= t) return BriefLean::LeaningBullish;
+  if (10 * (s - b) >= t) return BriefLean::LeaningBearish;
+  return BriefLean::Mixed;
+}
 
 bool isBriefTimeframe(std::string_view timeframe) {
   return std::find(std::begin(kBriefTimeframes), std::end(kBriefTimeframes), timeframe) !=

@@ -43,6 +43,26 @@ struct MarketBriefPrice {
   bool operator==(const MarketBriefPrice&) const = default;
 };
 
+// The counts of one timeframe in the pulse's combined heat map, and the verdict they give.
+struct MarketBreadth {
+  int bullish = 0;
+  int bearish = 0;
+  int neutral = 0;
+  bool operator==(const MarketBreadth&) const = default;
+};
+enum class BriefLean {
+  None,
+  MostlyBullish,
+  MostlyBearish,
+  MostlyNeutral,
+  LeaningBullish,
+  LeaningBearish,
+  Mixed
+};
+MarketBreadth countMarketBreadth(const std::optional<nlohmann::json>& pulse,
+                                 std::string_view timeframe);
+BriefLean classifyBriefLean(const MarketBreadth& breadth);
+
 bool isBriefTimeframe(std::string_view timeframe);
 // Whole seconds of `since`, in minutes rounded up, within 1 … 1440.
 int minutesSinceLastVisit(std::chrono::milliseconds since);

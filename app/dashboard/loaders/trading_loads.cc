@@ -75,7 +75,9 @@ TradingLoads::TradingLoads(core::SessionState& session, DashboardRequests reques
     : session_(session), requests_(std::move(requests)), onFailure_(std::move(onFailure)) {}
 
 void TradingLoads::loadDailyReport() {
-  if (!session_.hasToken()) return;
+  // The report is the trading right's, as the open trades are: a member without it is not
+  // asked for it (and shown no failure for it at every start).
+  if (!session_.hasToken() || !canViewTradingReports(session_.fields())) return;
   const auto run = daily_.begin();
   view_.dailyLoading = true;
   notifier_.notify();

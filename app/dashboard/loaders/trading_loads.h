@@ -52,6 +52,7 @@ class TradingLoads {
                std::function<void(const platform::Failure&)> onFailure = {});
 
   const View& view() const { return view_; }
+  // Both need the session's token and canViewTradingReports; without them nothing is asked.
   void loadDailyReport();
   void fetchOpenStrategyTrades();
 

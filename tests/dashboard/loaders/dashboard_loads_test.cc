@@ -173,7 +173,7 @@ TEST_F(DashboardLoads, OpenTradesAreTheMembersCoinsAndTheNewerRunWins) {
   EXPECT_EQ(table.header("Authorization").value_or(""), "Bearer tok-1");
 }
 
-TEST_F(DashboardLoads, OpenTradesNeedTheRightAndKeepTheirRowsOnAFailure) {
+TEST_F(DashboardLoads, TradingLoadsNeedTheRightAndTradesKeepTheirRowsOnAFailure) {
   service_->route("GET", "/generic/data/strategy_trades",
                   FakeService::Response::json(200, R"({"data":[{"symbol":"ETHUSDT"}]})"));
   service_->route("GET", "/user-coins", FakeService::Response::json(200, R"([{"symbol":"ETH"}])"));
@@ -189,7 +189,9 @@ TEST_F(DashboardLoads, OpenTradesNeedTheRightAndKeepTheirRowsOnAFailure) {
   session_.update([](auto& f) { f.isAdmin = false; });
   const auto before = service_->requestCount();
   trades_->fetchOpenStrategyTrades();
+  trades_->loadDailyReport();
   EXPECT_TRUE(trades_->view().openTrades.empty());
+  EXPECT_FALSE(trades_->view().dailyLoading);
   support::pumpFor(100ms);
   EXPECT_EQ(service_->requestCount(), before);
 }

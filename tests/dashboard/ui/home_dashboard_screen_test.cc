@@ -106,7 +106,11 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
     EXPECT_TRUE(showing("home-section:" + id));
     const std::string card = id == "me" ? "daily_report" : id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
-    if (id != "price_candlestick") {
+    if (id == "overview" || id == "me") {
+      // The Brief and the daily report are server cards: their frame stands with its content.
+      EXPECT_TRUE(showing("card:" + card)) << "a blank card";
+      EXPECT_TRUE(find("card-refresh:" + card));
+    } else if (id != "price_candlestick") {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }
   }
