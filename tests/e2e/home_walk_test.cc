@@ -1,5 +1,6 @@
 // The home dashboard as a member meets it, in each of the four languages: every section opens
-// from the sidebar with its titled card (a card not built yet says it is coming, never a blank),
+// from the sidebar with its titled card (a card not built yet says it is coming, never a blank;
+// the server cards are walked with their data in dashboard_data_walk_test.cc),
 // the keyboard moves between sections, the workspace menu switches to the personal workspace,
 // a coin chip opens the coin picker and a "How to read" button opens the card's guide.
 
@@ -196,7 +197,9 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      const bool coming = title != language.sections[5];  // My Chart shows the chart
+      // My Chart shows the chart; the Brief and the Me page's daily report are server cards.
+      const bool coming =
+          title != language.sections[5] && s != 0 && s + 1 != language.sections.size();
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       user().settle(150ms);
@@ -211,7 +214,7 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     readGuide(language, language.sections[1]);
     if (HasFatalFailure()) return;
     // The Me page carries the daily report's guide, written out in every language.
-    openSection(language, language.sections.back(), true);
+    openSection(language, language.sections.back(), false);
     if (HasFatalFailure()) return;
     readGuide(language, language.sections.back() == "Me" ? "Today's PnL" : "");
     if (HasFatalFailure()) return;

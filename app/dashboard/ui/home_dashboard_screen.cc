@@ -659,6 +659,7 @@ void HomeDashboardScreen::buildBody() {
       card + "|" + std::string(common::ui::localizationsOf(scope_).localeName());
   if (card == kOverview)
     for (const auto& id : pinnedShortcuts(state_.context(), state_.pinned())) signature += "|" + id;
+  if (card == "trends_info") signature += "|" + state_.slotView("trends_info");
   if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
     signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
