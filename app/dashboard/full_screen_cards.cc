@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text_utilities.h"
+
 namespace dashboard {
 namespace {
 
@@ -31,13 +33,6 @@ constexpr CardRow kCards[] = {
     {"strategy_signals", {true, false, NoSelection, NoHandOff}},
 };
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
-
 }  // namespace
 
 bool opensFullScreen(std::string_view id) {
@@ -56,7 +51,7 @@ std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string
 
 void DashboardHandOffs::openScannerInsightsForSymbol(std::string_view symbol) {
   closePage();
-  const auto coin = trimmed(symbol);
+  const auto coin = std::string(common::trimAscii(symbol));
   if (coin.empty()) return;
   const auto& visible = state_.context().visible;
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;

@@ -96,14 +96,8 @@ class DashboardDataWalk : public Walk {
   // The sidebar's entry (leftmost of the buttons of that name).
   void openSection(const std::string& title) {
     SCOPED_TRACE(title);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 10s)) << user().describeShowing();
-    Element entry;
-    int left = 1 << 30;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
-      if (auto box = element.box(); box && box->x < left) left = box->x, entry = element;
-    }
-    ASSERT_TRUE(entry);
+    auto entry = leftmostButton(title, 10s);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
     user().click(entry);
   }
 
@@ -134,19 +128,7 @@ class DashboardDataWalk : public Walk {
   }
 
   void nextLanguage(const Language& from, const Language& to) {
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, from.settings, 10s);
-    ASSERT_TRUE(settings) << user().describeShowing();
-    user().click(settings);
-    auto row =
-        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, std::string(from.languageRow) + ":", 10s);
-    ASSERT_TRUE(row) << user().describeShowing();
-    user().click(row);
-    auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, from.entry, 5s);
-    ASSERT_TRUE(entry) << user().describeShowing();
-    user().activate(entry);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, to.settings, 10s)) << user().describeShowing();
-    user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, to.brief, 10s)) << user().describeShowing();
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief, 10s);
   }
 };
 

@@ -105,19 +105,9 @@ class HomeWalk : public Walk {
   // Opens a section from the sidebar and sees its titled card.
   void openSection(const Language& language, const std::string& title, bool coming) {
     SCOPED_TRACE(title);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 5s)) << "no sidebar entry; showing:\n"
-                                                                   << user().describeShowing();
     // Some languages give the header's My Charts the section's name: the sidebar is leftmost.
-    Element entry;
-    int left = 1 << 30;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
-      if (auto box = element.box(); box && box->x < left) {
-        left = box->x;
-        entry = element;
-      }
-    }
-    ASSERT_TRUE(entry);
+    auto entry = leftmostButton(title);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
     user().click(entry);
     if (coming) {
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.coming, 5s))
@@ -128,21 +118,7 @@ class HomeWalk : public Walk {
 
   // Goes through the settings hub to the next language and back home.
   void nextLanguage(const Language& from, const Language& to) {
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, from.settings, 5s);
-    ASSERT_TRUE(settings) << user().describeShowing();
-    user().click(settings);
-    auto row =
-        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, std::string(from.languageRow) + ":", 5s);
-    ASSERT_TRUE(row) << user().describeShowing();
-    user().click(row);
-    auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, from.entry, 3s);
-    ASSERT_TRUE(entry) << user().describeShowing();
-    user().activate(entry);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, to.settings, 5s)) << user().describeShowing();
-    user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, to.sections.front(), 5s))
-        << "not back home; showing:\n"
-        << user().describeShowing();
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.sections.front());
   }
 
   // A coin chip opens the picker; typing narrows it and Enter takes the one match.

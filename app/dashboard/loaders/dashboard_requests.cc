@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/text_utilities.h"
+
 namespace dashboard {
 namespace {
 
@@ -20,13 +22,6 @@ class QueryText {
  private:
   std::string text_;
 };
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ std::string genericTableDataPath(const GenericTableQuery& query) {
     q.add("sort_dir", *query.sortDirection);
   std::vector<std::string> values;
   for (const auto& value : query.searchValues) {
-    if (trimmed(value).empty()) continue;
+    if (common::trimAscii(value).empty()) continue;
     if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
   }
   if (query.searchField && !values.empty()) {

@@ -3,11 +3,11 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
+#include "common/text_utilities.h"
 #include "platform/storage/preference_store.h"
 
 namespace dashboard {
@@ -48,7 +48,7 @@ MarketBreadth countMarketBreadth(const std::optional<nlohmann::json>& pulse,
     const auto trend = cell.find("scanner_trend");
     std::string text = trend != cell.end() && trend->is_string() ? trend->get<std::string>()
                                                                  : std::string("NEUTRAL");
-    for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text = common::asciiUpper(text);
     if (text == "BULLISH")
       ++counts.bullish;
     else if (text == "BEARISH")

@@ -4,18 +4,10 @@
 #include <memory>
 
 #include "common/debug_log.h"
+#include "common/text_utilities.h"
 
 namespace dashboard {
 namespace {
-
-std::string upperTrimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  std::string out(text.substr(first, last - first + 1));
-  for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string symbolOf(const nlohmann::json& row) {
   if (!row.is_object()) return {};
@@ -43,7 +35,7 @@ bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields) {
 }
 
 std::string baseCoinOf(std::string_view symbol) {
-  std::string key = upperTrimmed(symbol);
+  std::string key = common::asciiUpper(common::trimAscii(symbol));
   if (const auto slash = key.find('/'); slash != std::string::npos)
     key = key.substr(0, slash);
   else if (key.ends_with("USDT"))

@@ -95,26 +95,15 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
   auto* header = config.header ? config.header : Gtk::make_managed<Gtk::Box>();
   spinner_.set_no_show_all(true);
   header->pack_start(spinner_, Gtk::PACK_SHRINK);
-  if (config.refresh) {
-    auto* refresh = Gtk::make_managed<Gtk::Button>();
-    refresh->set_name("card-refresh:" + config.id);
-    refresh->set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
-    refresh->set_relief(Gtk::RELIEF_NONE);
-    refresh->set_tooltip_text(tr(texts, dt::kRefresh));
-    refresh->get_accessible()->set_name(tr(texts, dt::kRefresh));
-    refresh->signal_clicked().connect(config.refresh);
-    header->pack_start(*refresh, Gtk::PACK_SHRINK);
-  }
-  if (config.openFullScreen) {
-    auto* full = Gtk::make_managed<Gtk::Button>();
-    full->set_name("card-full-screen:" + config.id);
-    full->set_image_from_icon_name("view-fullscreen-symbolic", Gtk::ICON_SIZE_BUTTON);
-    full->set_relief(Gtk::RELIEF_NONE);
-    full->set_tooltip_text(tr(texts, dt::kOpenFullScreen));
-    full->get_accessible()->set_name(tr(texts, dt::kOpenFullScreen));
-    full->signal_clicked().connect(config.openFullScreen);
-    header->pack_start(*full, Gtk::PACK_SHRINK);
-  }
+  if (config.refresh)
+    header->pack_start(*cardActionButton("card-refresh:" + config.id, "view-refresh-symbolic",
+                                         tr(texts, dt::kRefresh), config.refresh),
+                       Gtk::PACK_SHRINK);
+  if (config.openFullScreen)
+    header->pack_start(
+        *cardActionButton("card-full-screen:" + config.id, "view-fullscreen-symbolic",
+                          tr(texts, dt::kOpenFullScreen), config.openFullScreen),
+        Gtk::PACK_SHRINK);
   column_.pack_start(*header, Gtk::PACK_SHRINK);
   column_.pack_start(holder_, Gtk::PACK_SHRINK);
   add(column_);
@@ -133,6 +122,18 @@ void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {
   content_ = std::move(content);
   holder_.pack_start(*content_, Gtk::PACK_SHRINK);
   content_->show_all();
+}
+
+Gtk::Button* cardActionButton(const std::string& name, const char* icon, const std::string& tooltip,
+                              std::function<void()> action) {
+  auto* button = Gtk::make_managed<Gtk::Button>();
+  button->set_name(name);
+  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  button->set_relief(Gtk::RELIEF_NONE);
+  button->set_tooltip_text(tooltip);
+  button->get_accessible()->set_name(tooltip);
+  button->signal_clicked().connect(std::move(action));
+  return button;
 }
 
 std::unique_ptr<Gtk::Widget> loadingContent(const texts::AppLocalizations& texts) {

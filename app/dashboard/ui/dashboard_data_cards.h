@@ -42,6 +42,10 @@ class ServerCardFrame : public Gtk::Frame {
   std::unique_ptr<Gtk::Widget> content_;
 };
 
+// A flat icon button of a card's header, named by its tooltip.
+Gtk::Button* cardActionButton(const std::string& name, const char* icon, const std::string& tooltip,
+                              std::function<void()> action);
+
 // A spinner with "Loading…"; a dim sentence; the error's text with Retry.
 std::unique_ptr<Gtk::Widget> loadingContent(const texts::AppLocalizations& texts);
 std::unique_ptr<Gtk::Widget> dimContent(const std::string& text, const std::string& name);

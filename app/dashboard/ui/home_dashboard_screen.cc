@@ -742,14 +742,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
     inside->set_border_width(12);
     auto* header = cardHeader(id, sectionTitle(id, language));
     if (fullScreenCardOf(id).known && opensFullScreen(id)) {
-      auto* full = Gtk::make_managed<Gtk::Button>();
-      full->set_name("card-full-screen:" + id);
-      full->set_image_from_icon_name("view-fullscreen-symbolic", Gtk::ICON_SIZE_BUTTON);
-      full->set_relief(Gtk::RELIEF_NONE);
-      full->set_tooltip_text(tr(scope_, data_texts::kOpenFullScreen));
-      full->get_accessible()->set_name(tr(scope_, data_texts::kOpenFullScreen));
-      full->signal_clicked().connect([this, id] { openSectionFullScreen(id); });
-      static_cast<Gtk::Box*>(header)->pack_start(*full, Gtk::PACK_SHRINK);
+      static_cast<Gtk::Box*>(header)->pack_start(
+          *cardActionButton("card-full-screen:" + id, "view-fullscreen-symbolic",
+                            tr(scope_, data_texts::kOpenFullScreen),
+                            [this, id] { openSectionFullScreen(id); }),
+          Gtk::PACK_SHRINK);
     }
     inside->pack_start(*header, Gtk::PACK_SHRINK);
     auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
