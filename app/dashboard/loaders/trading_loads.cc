@@ -57,8 +57,10 @@ std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
                                                 const std::set<std::string>& keys) {
   std::vector<nlohmann::json> kept;
   if (keys.empty() || !rows.is_array()) return kept;
-  for (const auto& row : rows)
+  for (const auto& row : rows) {
+    if (kept.size() == kMaxTradeRows) break;
     if (row.is_object() && keys.contains(baseCoinOf(symbolOf(row)))) kept.push_back(row);
+  }
   return kept;
 }
 

@@ -5,6 +5,7 @@
 // lives while its screen does; a failure of the report reaches the screen through onFailure.
 // Main-loop thread only.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
@@ -22,6 +23,8 @@
 namespace dashboard {
 
 inline constexpr int kOpenTradesPageSize = 50;
+// The most trade rows kept from one answer, whatever the server sends.
+inline constexpr std::size_t kMaxTradeRows = 500;
 
 // Rights of the session's member.
 bool isCompanyAdmin(const core::SessionState::Fields& fields);

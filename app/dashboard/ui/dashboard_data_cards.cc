@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "chart/model/change_format.h"
+#include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
@@ -23,6 +24,7 @@ constexpr std::size_t kTableRowLimit = 50;
 constexpr std::size_t kBriefRowsShown = 5;
 constexpr std::size_t kSinceRowsShown = 4;
 constexpr std::size_t kReportFieldLimit = 16;
+constexpr std::size_t kMessageLimit = 400;
 
 std::string tr(const texts::AppLocalizations& texts, const texts::TextRow& row) {
   return std::string(texts.text(row));
@@ -54,8 +56,9 @@ bool scalar(const nlohmann::json& value) { return value.is_primitive() && !value
 std::string messageOf(const nlohmann::json& row) {
   for (const char* field : {"message", "message_code"}) {
     const auto it = row.find(field);
+    // A server's text is cut to what a line of the card can carry.
     if (it != row.end() && it->is_string() && !it->get<std::string>().empty())
-      return it->get<std::string>();
+      return common::cutToCodePoints(it->get<std::string>(), kMessageLimit);
   }
   return {};
 }

@@ -144,6 +144,10 @@ TEST(TradeCoins, KeysAndFilter) {
   }
   // A member with no coins in their list sees no trades.
   EXPECT_TRUE(dashboard::filterTradesByCoins(rows, {}).empty());
+  // However long the answer, the kept list has its bound.
+  json many = json::array();
+  for (int i = 0; i < 2000; ++i) many.push_back({{"symbol", "ETHUSDT"}});
+  EXPECT_EQ(dashboard::filterTradesByCoins(many, {"ETH"}).size(), dashboard::kMaxTradeRows);
 }
 
 TEST_F(DashboardLoads, OpenTradesAreTheMembersCoinsAndTheNewerRunWins) {
