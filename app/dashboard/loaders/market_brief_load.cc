@@ -246,7 +246,7 @@ void MarketBriefLoad::settle(const std::shared_ptr<Run>& run) {
   if (run->failure) {
     if (run->failure->kind != platform::Failure::Kind::Cancelled) {
       common::logDebug("Unable to load Market Brief: " + run->failure->message);
-      view_.error = run->failure->message.empty() ? run->failure->code : run->failure->message;
+      view_.error = *run->failure;
     }
   } else {
     view_.pulse = std::move(run->pulse);

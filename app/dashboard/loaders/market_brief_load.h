@@ -93,7 +93,7 @@ class MarketBriefLoad {
   struct View {
     bool loading = false;
     bool refreshing = false;
-    std::optional<std::string> error;
+    std::optional<platform::Failure> error;  // shown through the error localiser
     std::string timeframe = "1h";
     std::optional<std::chrono::system_clock::time_point> lastVisit;
     std::optional<nlohmann::json> pulse;

@@ -8,6 +8,7 @@
 
 #include "chart/model/change_format.h"
 #include "common/text_utilities.h"
+#include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
@@ -272,10 +273,11 @@ std::unique_ptr<Gtk::Widget> MarketBriefCard::content() const {
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
   box->set_name("market-brief-content");
   if (view.error)
-    box->pack_start(*Gtk::manage(errorContent(texts_, *view.error,
-                                              [load = &load_] { load->loadMarketBrief(true); })
-                                     .release()),
-                    Gtk::PACK_SHRINK);
+    box->pack_start(
+        *Gtk::manage(errorContent(texts_, texts::localizeErrorMessage(texts_, *view.error),
+                                  [load = &load_] { load->loadMarketBrief(true); })
+                         .release()),
+        Gtk::PACK_SHRINK);
   if (!hasData) return box;
 
   auto refreshed = textOf(view.coinStatus, "computed_at");

@@ -325,7 +325,7 @@ TEST_F(DashboardLoads, BriefWindowSinceTheLastVisit) {
       EXPECT_NE(std::find(windows.begin(), windows.end(), *c.sinceWindow), windows.end());
     }
     const auto& view = brief_->view();
-    EXPECT_FALSE(view.error) << view.error.value_or("");
+    EXPECT_FALSE(view.error) << (view.error ? view.error->message : "");
     ASSERT_EQ(view.alertsSinceLastVisit.size(), c.sinceRows);
     if (c.sinceWindow) {
       EXPECT_EQ(view.alertsSinceLastVisit[0]["message"], "window " + *c.sinceWindow);
