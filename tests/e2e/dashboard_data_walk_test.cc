@@ -12,11 +12,7 @@
 namespace e2e {
 namespace {
 
-struct Language {
-  const char* tag;
-  const char* languageRow;  // the hub's language row, followed by ":"
-  const char* entry;        // the next language's entry in the menu, in this language
-  const char* settings;
+struct Language : HubLanguage {
   const char* brief;
   const char* recentAlerts;
   const char* openFullScreen;

@@ -29,6 +29,14 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using support::FakeService;
 
+// A language as a walk reaches it through the settings hub.
+struct HubLanguage {
+  const char* tag;
+  const char* languageRow;  // the hub's language row, followed by ":"
+  const char* entry;        // the next language's entry in the menu, in this language
+  const char* settings;     // home's entry and the hub's title
+};
+
 class Walk : public testing::Test {
  protected:
   static void TearDownTestSuite() { UserDesktop::release(); }

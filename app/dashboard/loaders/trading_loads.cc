@@ -1,21 +1,11 @@
 #include "dashboard/loaders/trading_loads.h"
 
-#include <cctype>
 #include <memory>
 
 #include "common/debug_log.h"
-#include "common/text_utilities.h"
+#include "market_data/symbols.h"
 
 namespace dashboard {
-namespace {
-
-std::string symbolOf(const nlohmann::json& row) {
-  if (!row.is_object()) return {};
-  const auto it = row.find("symbol");
-  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 bool isCompanyAdmin(const core::SessionState::Fields& fields) {
   return fields.tenantType == "COMPANY" &&
@@ -34,32 +24,12 @@ bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields) {
   return canViewTradingReports(fields) || canViewSmcTrades(fields);
 }
 
-std::string baseCoinOf(std::string_view symbol) {
-  std::string key = common::asciiUpper(common::trimAscii(symbol));
-  if (const auto slash = key.find('/'); slash != std::string::npos)
-    key = key.substr(0, slash);
-  else if (key.ends_with("USDT"))
-    key.resize(key.size() - 4);
-  for (char c : key)
-    if (std::isspace(static_cast<unsigned char>(c))) return {};
-  return key;
-}
-
-std::set<std::string> userCoinKeys(const nlohmann::json& coins) {
-  std::set<std::string> keys;
-  if (!coins.is_array()) return keys;
-  for (const auto& coin : coins)
-    if (auto key = baseCoinOf(symbolOf(coin)); !key.empty()) keys.insert(std::move(key));
-  return keys;
-}
-
 std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
                                                 const std::set<std::string>& keys) {
   std::vector<nlohmann::json> kept;
-  if (keys.empty() || !rows.is_array()) return kept;
-  for (const auto& row : rows) {
+  for (auto& row : market_data::rowsForCoins(rows, keys)) {
     if (kept.size() == kMaxTradeRows) break;
-    if (row.is_object() && keys.contains(baseCoinOf(symbolOf(row)))) kept.push_back(row);
+    kept.push_back(std::move(row));
   }
   return kept;
 }
@@ -125,7 +95,7 @@ void TradingLoads::fetchOpenStrategyTrades() {
         settleTrades(run, std::nullopt);
         return;
       }
-      settleTrades(run, filterTradesByCoins(*rows, userCoinKeys(*c)));
+      settleTrades(run, filterTradesByCoins(*rows, market_data::coinSetOfSymbolList(*c)));
     }));
   }));
 }

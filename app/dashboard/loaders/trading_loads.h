@@ -32,12 +32,8 @@ bool canViewTradingReports(const core::SessionState::Fields& fields);
 bool canViewSmcTrades(const core::SessionState::Fields& fields);
 bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields);
 
-// A coin's key: "ETH/USDT", "ETHUSDT" and " eth " all give "ETH"; a key with a blank inside is
-// the empty text.
-std::string baseCoinOf(std::string_view symbol);
-// The keys of a /user-coins answer's "symbol"s, the empty ones dropped.
-std::set<std::string> userCoinKeys(const nlohmann::json& coins);
-// The object rows whose symbol's key is among `keys`, in order; none for no keys.
+// The object rows whose coin (market_data::coinOfSymbol of "symbol") is among `keys`, in order,
+// at most kMaxTradeRows; none for no keys.
 std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
                                                 const std::set<std::string>& keys);
 

@@ -136,7 +136,7 @@ Gtk::Button* cardActionButton(const std::string& name, const char* icon, const s
   button->set_relief(Gtk::RELIEF_NONE);
   button->set_tooltip_text(tooltip);
   button->get_accessible()->set_name(tooltip);
-  button->signal_clicked().connect(std::move(action));
+  if (action) button->signal_clicked().connect(std::move(action));
   return button;
 }
 

@@ -42,7 +42,7 @@ class ServerCardFrame : public Gtk::Frame {
   std::unique_ptr<Gtk::Widget> content_;
 };
 
-// A flat icon button of a card's header, named by its tooltip.
+// A flat icon button of a card's header, named by its tooltip; `action` may be empty.
 Gtk::Button* cardActionButton(const std::string& name, const char* icon, const std::string& tooltip,
                               std::function<void()> action);
 

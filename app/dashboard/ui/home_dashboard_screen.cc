@@ -89,13 +89,7 @@ std::string tr(const common::ui::AppScope& scope, const Row& row) {
 }
 
 Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_name(name);
-  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  button->set_relief(Gtk::RELIEF_NONE);
-  button->set_tooltip_text(tooltip);
-  button->get_accessible()->set_name(tooltip);
-  return button;
+  return cardActionButton(name, icon, tooltip, {});
 }
 
 std::optional<std::string> layoutKeyOf(std::string_view card) {

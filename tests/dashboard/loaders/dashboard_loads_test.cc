@@ -13,6 +13,7 @@
 #include "common/preference_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
+#include "market_data/symbols.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/service_test.h"
@@ -128,17 +129,13 @@ class DashboardLoads : public support::ServiceTest {
 };
 
 TEST(TradeCoins, KeysAndFilter) {
-  const std::pair<const char*, const char*> keys[] = {
-      {"ETH/USDT", "ETH"}, {"ethusdt", "ETH"}, {" eth ", "ETH"}, {"BTC/USD", "BTC"},
-      {"US DT", ""},       {"USDT", ""},       {"", ""}};
-  for (auto [symbol, key] : keys) EXPECT_EQ(dashboard::baseCoinOf(symbol), key) << symbol;
   const json rows = json::array({{{"symbol", "ETH/USDT"}, {"id", 1}},
                                  {{"symbol", "SOLUSDT"}, {"id", 2}},
                                  "not a row",
                                  {{"id", 3}}});
   for (const char* listed : {"ETHUSDT", "ETH/USDT", "eth"}) {
     const auto kept = dashboard::filterTradesByCoins(
-        rows, dashboard::userCoinKeys(json::array({{{"symbol", listed}}})));
+        rows, market_data::coinSetOfSymbolList(json::array({{{"symbol", listed}}})));
     ASSERT_EQ(kept.size(), 1u) << listed;
     EXPECT_EQ(kept[0]["id"], 1);
   }
