@@ -226,8 +226,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   render();
   show_all();
   // The section on screen loads as when it is opened; the trading loads and the Brief start.
+  loadedSection_ = state_.currentSection();  // its loads are among the three below
   state_.openDashboardSection(state_.currentSection());
-  loadedSection_ = state_.currentSection();
   trading_->loadDailyReport();
   trading_->fetchOpenStrategyTrades();
   brief_->loadMarketBrief();
