@@ -1,5 +1,6 @@
 // The home dashboard as a member meets it, in each of the four languages: every section opens
-// from the sidebar with its titled card (a card not built yet says it is coming, never a blank),
+// from the sidebar with its titled card (a card not built yet says it is coming, never a blank;
+// the server cards are walked with their data in dashboard_data_walk_test.cc),
 // the keyboard moves between sections, the workspace menu switches to the personal workspace,
 // a coin chip opens the coin picker and a "How to read" button opens the card's guide.
 
@@ -11,11 +12,7 @@
 namespace e2e {
 namespace {
 
-struct Language {
-  const char* tag;
-  const char* languageRow;  // the hub's language row, followed by ":"
-  const char* entry;        // the next language's entry in the menu, in this language
-  const char* settings;
+struct Language : HubLanguage {
   const char* coming;
   const char* howToRead;
   const char* close;
@@ -104,19 +101,9 @@ class HomeWalk : public Walk {
   // Opens a section from the sidebar and sees its titled card.
   void openSection(const Language& language, const std::string& title, bool coming) {
     SCOPED_TRACE(title);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 5s)) << "no sidebar entry; showing:\n"
-                                                                   << user().describeShowing();
     // Some languages give the header's My Charts the section's name: the sidebar is leftmost.
-    Element entry;
-    int left = 1 << 30;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
-      if (auto box = element.box(); box && box->x < left) {
-        left = box->x;
-        entry = element;
-      }
-    }
-    ASSERT_TRUE(entry);
+    auto entry = leftmostButton(title);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
     user().click(entry);
     if (coming) {
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.coming, 5s))
@@ -127,21 +114,7 @@ class HomeWalk : public Walk {
 
   // Goes through the settings hub to the next language and back home.
   void nextLanguage(const Language& from, const Language& to) {
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, from.settings, 5s);
-    ASSERT_TRUE(settings) << user().describeShowing();
-    user().click(settings);
-    auto row =
-        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, std::string(from.languageRow) + ":", 5s);
-    ASSERT_TRUE(row) << user().describeShowing();
-    user().click(row);
-    auto entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, from.entry, 3s);
-    ASSERT_TRUE(entry) << user().describeShowing();
-    user().activate(entry);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, to.settings, 5s)) << user().describeShowing();
-    user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, to.sections.front(), 5s))
-        << "not back home; showing:\n"
-        << user().describeShowing();
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.sections.front());
   }
 
   // A coin chip opens the picker; typing narrows it and Enter takes the one match.
@@ -196,7 +169,9 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      const bool coming = title != language.sections[5];  // My Chart shows the chart
+      // My Chart shows the chart; the Brief and the Me page's daily report are server cards.
+      const bool coming =
+          title != language.sections[5] && s != 0 && s + 1 != language.sections.size();
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       user().settle(150ms);
@@ -211,7 +186,7 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     readGuide(language, language.sections[1]);
     if (HasFatalFailure()) return;
     // The Me page carries the daily report's guide, written out in every language.
-    openSection(language, language.sections.back(), true);
+    openSection(language, language.sections.back(), false);
     if (HasFatalFailure()) return;
     readGuide(language, language.sections.back() == "Me" ? "Today's PnL" : "");
     if (HasFatalFailure()) return;

@@ -29,6 +29,14 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using support::FakeService;
 
+// A language as a walk reaches it through the settings hub.
+struct HubLanguage {
+  const char* tag;
+  const char* languageRow;  // the hub's language row, followed by ":"
+  const char* entry;        // the next language's entry in the menu, in this language
+  const char* settings;     // home's entry and the hub's title
+};
+
 class Walk : public testing::Test {
  protected:
   static void TearDownTestSuite() { UserDesktop::release(); }
@@ -286,6 +294,43 @@ class Walk : public testing::Test {
       user().settle(60ms);
     }
     return {};
+  }
+
+  // The leftmost showing push button named `title` (a sidebar's entry before the buttons of the
+  // same name further right), waiting up to `limit`.
+  Element leftmostButton(const std::string& title, std::chrono::milliseconds limit = 5s) {
+    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, limit)) return {};
+    Element found;
+    int left = 1 << 30;
+    for (auto& element : user().showing()) {
+      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
+      if (auto box = element.box(); box && box->x < left) {
+        left = box->x;
+        found = element;
+      }
+    }
+    return found;
+  }
+
+  // Goes through the settings hub (`settings`, its `languageRow` and the menu's `entry`) to the
+  // next language, whose hub title is `nextSettings`, and back to where `home` shows.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void switchLanguage(const std::string& settings, const std::string& languageRow,
+                      const std::string& entry, const std::string& nextSettings,
+                      const std::string& home, std::chrono::milliseconds limit = 5s) {
+    auto hub = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, settings, limit);
+    ASSERT_TRUE(hub) << user().describeShowing();
+    user().click(hub);
+    auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, languageRow + ":", limit);
+    ASSERT_TRUE(row) << user().describeShowing();
+    user().click(row);
+    auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, entry, limit);
+    ASSERT_TRUE(item) << user().describeShowing();
+    user().activate(item);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, nextSettings, limit)) << user().describeShowing();
+    user().press("Escape");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, home, limit)) << "not back home; showing:\n"
+                                                                     << user().describeShowing();
   }
 
   // Signs in with the keyboard only: e-mail, Tab, password, Enter.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/candles/price_candles_client.h"
 #include "chart/model/chart_paint_texts.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart_bridge.h"
@@ -18,8 +19,11 @@
 #include "common/ui/shell/page_header.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "core/session/workspaces.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/ui/coin_picker_sheet.h"
+#include "dashboard/ui/dashboard_data_cards.h"
+#include "dashboard/ui/full_screen_card_page.h"
 #include "dashboard/ui/widget_guide_button.h"
 #include "dashboard/workspace_menu.h"
 
@@ -87,13 +91,7 @@ std::string tr(const common::ui::AppScope& scope, const Row& row) {
 }
 
 Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip) {
-  auto* button = Gtk::make_managed<Gtk::Button>();
-  button->set_name(name);
-  button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
-  button->set_relief(Gtk::RELIEF_NONE);
-  button->set_tooltip_text(tooltip);
-  button->get_accessible()->set_name(tooltip);
-  return button;
+  return cardActionButton(name, icon, tooltip, {});
 }
 
 std::optional<std::string> layoutKeyOf(std::string_view card) {
@@ -116,6 +114,36 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   set_hexpand(true);
   set_vexpand(true);
   state_.migrateDashboardLayout();
+  {
+    const core::SessionApi session(scope.states.session, api_);
+    trading_ = std::make_unique<TradingLoads>(
+        scope.states.session, DashboardRequests(session), [this](const platform::Failure& failure) {
+          const auto& texts = common::ui::localizationsOf(scope_);
+          common::ui::MessageBarMessage message;
+          message.text = tr(scope_, data_texts::kDailyReportFailed) + ": " +
+                         texts::localizeErrorMessage(texts, failure);
+          scope_.messageBar.show(std::move(message));
+        });
+    MarketBriefLoad::Services services;
+    services.preferences = run.preferences;
+    services.scope = common::ui::preferenceScope(scope.states.session);
+    services.candles = [session](const std::string& zone, MarketBriefLoad::CandleDone done) {
+      auto call = chart::PriceCandlesRequests::shared()->fetch(
+          session, kBriefSymbol, zone, {25, "1h", std::nullopt}, std::move(done));
+      return std::static_pointer_cast<void>(std::make_shared<chart::PriceCandlesCall>(call));
+    };
+    services.overviewShown = [this] { return state_.currentSection() == kOverview; };
+    brief_ = std::make_unique<MarketBriefLoad>(scope.states.session, DashboardRequests(session),
+                                               scope.clock, scope.foreground, std::move(services));
+    handOffs_ = std::make_unique<DashboardHandOffs>(
+        state_, DashboardHandOffs::Services{[this] {
+                                              if (fullScreenOpen_) scope_.navigator.pop();
+                                            },
+                                            [this](const std::string& coin) {
+                                              if (run_.linkedCoin)
+                                                run_.linkedCoin->selectLinkedCoin(coin);
+                                            }});
+  }
   if (run_.linkedCoin) {
     run_.linkedCoin->useScope(common::ui::preferenceScope(scope.states.session));
     run_.linkedCoin->ensureLinkedCoinLoaded();
@@ -181,6 +209,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
 
   subscriptions_.push_back(state_.observe([this] {
     if (!quietChange_) scheduleRender();
+    // A section newly on screen starts its loads.
+    if (state_.currentSection() != loadedSection_) startSectionLoads(state_.currentSection());
   }));
   if (run_.linkedCoin) {
     // A coin card's chip follows the linked coin wherever it was picked.
@@ -199,8 +229,25 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   signal_map().connect([this] { registerMyChartBridge(); });
   render();
   show_all();
-  // The section on screen loads as when it is opened.
+  // The section on screen loads as when it is opened; the trading loads and the Brief start.
+  loadedSection_ = state_.currentSection();  // its loads are among the three below
   state_.openDashboardSection(state_.currentSection());
+  trading_->loadDailyReport();
+  trading_->fetchOpenStrategyTrades();
+  brief_->loadMarketBrief();
+}
+
+void HomeDashboardScreen::startSectionLoads(const std::string& id) {
+  loadedSection_ = id;
+  if (id == kOverview) {
+    brief_->loadMarketBrief(true);
+  } else if (id == "trends_info") {
+    const auto view = state_.slotView("trends_info");
+    const auto& fields = scope_.states.session.fields();
+    if (canViewTrendsInfoTrades(fields) && view == "open_trades")
+      trading_->fetchOpenStrategyTrades();
+    if (canViewTradingReports(fields) && view == "pnl") trading_->loadDailyReport();
+  }
 }
 
 HomeDashboardScreen::~HomeDashboardScreen() {
@@ -263,6 +310,9 @@ void HomeDashboardScreen::scrollToTop() {
 
 void HomeDashboardScreen::refreshDashboard() {
   state_.openDashboardSection(state_.currentSection());
+  trading_->loadDailyReport();
+  trading_->fetchOpenStrategyTrades();
+  brief_->loadMarketBrief();
   bodySignature_.clear();  // the card is made again
   scheduleRender();
 }
@@ -613,6 +663,7 @@ void HomeDashboardScreen::buildBody() {
   // A hand-off makes the chart anew, reading the coin it stored.
   if (card == "price_candlestick")
     signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
+  if (card == "trends_info") signature += "|" + state_.slotView("trends_info");
   if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
     signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
@@ -698,7 +749,15 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
     frame->set_name("card:" + id);
     auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
     inside->set_border_width(12);
-    inside->pack_start(*cardHeader(id, sectionTitle(id, language)), Gtk::PACK_SHRINK);
+    auto* header = cardHeader(id, sectionTitle(id, language));
+    if (fullScreenCardOf(id).known && opensFullScreen(id)) {
+      static_cast<Gtk::Box*>(header)->pack_start(
+          *cardActionButton("card-full-screen:" + id, "view-fullscreen-symbolic",
+                            tr(scope_, data_texts::kOpenFullScreen),
+                            [this, id] { openSectionFullScreen(id); }),
+          Gtk::PACK_SHRINK);
+    }
+    inside->pack_start(*header, Gtk::PACK_SHRINK);
     auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
     coming->set_name("card-coming:" + id);
     coming->set_xalign(0);
@@ -724,7 +783,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
       }
       page->pack_start(*row, Gtk::PACK_SHRINK);
     }
-    page->pack_start(*comingCard("overview"), Gtk::PACK_SHRINK);
+    page->pack_start(
+        *Gtk::make_managed<MarketBriefCard>(
+            common::ui::localizationsOf(scope_), *brief_, scope_.clock,
+            static_cast<Gtk::Box*>(cardHeader("overview", sectionTitle(card, language)))),
+        Gtk::PACK_SHRINK);
   } else if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
     auto* who = Gtk::make_managed<Gtk::Label>();
@@ -758,7 +821,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
       actions->pack_start(*logout, Gtk::PACK_SHRINK);
       page->pack_start(*actions, Gtk::PACK_SHRINK);
     }
-    page->pack_start(*comingCard("daily_report"), Gtk::PACK_SHRINK);
+    page->pack_start(*Gtk::make_managed<TradingCard>(
+                         common::ui::localizationsOf(scope_), *trading_, false,
+                         static_cast<Gtk::Box*>(
+                             cardHeader("daily_report", sectionTitle("daily_report", language)))),
+                     Gtk::PACK_SHRINK);
   } else if (card == "price_candlestick") {
     // The chart's card frame carries its own title, guide and actions.
     if (run_.charts.card) {
@@ -768,10 +835,137 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
       page->pack_start(*cardHeader(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
       page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
     }
+  } else if (card == "trends_info") {
+    page->pack_start(*Gtk::manage(trendsInfoCard().release()), Gtk::PACK_SHRINK);
   } else {
     page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
   }
   return page;
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::trendsInfoCard() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto& texts = common::ui::localizationsOf(scope_);
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  // The Trends Info views; the trading ones only with their rights.
+  const auto& fields = scope_.states.session.fields();
+  std::vector<std::pair<std::string, std::string>> views = {
+      {"records", tr(scope_, data_texts::kRecordsView)}};
+  if (canViewTradingReports(fields)) {
+    views.push_back({"open_trades", sectionTitle("open_trades", language)});
+    views.push_back({"pnl", sectionTitle("daily_report", language)});
+  }
+  if (canViewSmcTrades(fields))
+    views.push_back({"smc_trades", tr(scope_, data_texts::kSmcTradesView)});
+  auto current = state_.slotView("trends_info");
+  if (std::none_of(views.begin(), views.end(), [&](const auto& v) { return v.first == current; }))
+    current = "records";
+  auto* switcher = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+  switcher->set_name("trends-info-views");
+  switcher->get_style_context()->add_class("linked");
+  for (const auto& [view, title] : views) {
+    auto* button = Gtk::make_managed<Gtk::ToggleButton>(title);
+    button->set_name("trends-info-view:" + view);
+    button->set_active(view == current);
+    button->set_tooltip_text(tr(scope_, data_texts::kTrendsViews));
+    button->signal_clicked().connect([this, view = view] {
+      if (view == state_.slotView("trends_info")) {
+        bodySignature_.clear();  // the pressed button shows as chosen again
+        scheduleRender();
+        return;
+      }
+      state_.setSlotView("trends_info", view);
+      trading_->fetchOpenStrategyTrades();
+      trading_->loadDailyReport();
+    });
+    switcher->pack_start(*button, Gtk::PACK_SHRINK);
+  }
+  column->pack_start(*switcher, Gtk::PACK_SHRINK);
+  if (current == "open_trades" || current == "pnl") {
+    const bool trades = current == "open_trades";
+    auto* header = static_cast<Gtk::Box*>(
+        cardHeader(trades ? "open_trades" : "daily_report",
+                   sectionTitle(trades ? "open_trades" : "daily_report", language)));
+    column->pack_start(*Gtk::make_managed<TradingCard>(texts, *trading_, trades, header),
+                       Gtk::PACK_SHRINK);
+  } else {
+    auto* frame = Gtk::make_managed<Gtk::Frame>();
+    frame->set_name("card:trends_info");
+    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+    inside->set_border_width(12);
+    inside->pack_start(*cardHeader("trends_info", sectionTitle("trends_info", language)),
+                       Gtk::PACK_SHRINK);
+    auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
+    coming->set_name("card-coming:trends_info");
+    coming->set_xalign(0);
+    coming->get_style_context()->add_class("dim-label");
+    inside->pack_start(*coming, Gtk::PACK_SHRINK);
+    frame->add(*inside);
+    column->pack_start(*frame, Gtk::PACK_SHRINK);
+  }
+  return column;
+}
+
+void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
+  if (!opensFullScreen(id) || fullScreenOpen_) return;
+  const auto& texts = common::ui::localizationsOf(scope_);
+  auto page = std::make_unique<FullScreenCardPage>(
+      texts, sectionTitle(id, texts.language()), fullScreenStartCounter(state_, id),
+      [this, id](std::int64_t counter) { return fullScreenCard(id, counter); },
+      [this] { scope_.navigator.pop(); });
+  fullScreenOpen_ = true;
+  scope_.navigator.push(std::move(page), [this, alive = lifetime_.watch()] {
+    if (alive.expired()) return;
+    fullScreenOpen_ = false;
+    // A hand-off may have changed what the dashboard shows.
+    bodySignature_.clear();
+    scheduleRender();
+  });
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::string& id,
+                                                                 std::int64_t counter) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto card = fullScreenCardOf(id);
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  box->set_name("full-screen-card:" + id + ":" + std::to_string(counter));
+  if (!card.known) return box;
+  if (id == "price_candlestick" && run_.charts.card) {
+    box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
+  // The cards of subsystems still to come stand in with their title; their own hand-off
+  // action is there already, for the coin of the card's chip.
+  auto* title = Gtk::make_managed<Gtk::Label>();
+  title->set_markup("<b>" + Glib::Markup::escape_text(sectionTitle(id, language)) + "</b>");
+  title->set_xalign(0);
+  box->pack_start(*title, Gtk::PACK_SHRINK);
+  auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
+  coming->set_xalign(0);
+  coming->get_style_context()->add_class("dim-label");
+  box->pack_start(*coming, Gtk::PACK_SHRINK);
+  if (card.handOff == FullScreenHandOff::NoHandOff) return box;
+  std::string coin = "BTC/USDT";
+  if (run_.linkedCoin && run_.linkedCoin->linkedCoin()) coin = *run_.linkedCoin->linkedCoin();
+  const bool macd = card.handOff == FullScreenHandOff::MacdView;
+  auto* action = Gtk::make_managed<Gtk::Button>(
+      sectionTitle(macd ? "signal_history" : "scanner_signal_analysis", language) + " · " + coin);
+  action->set_name("full-screen-hand-off:" + id);
+  action->set_halign(Gtk::ALIGN_START);
+  action->signal_clicked().connect([this, macd, coin] {
+    // After this handler: the hand-off closes the page that holds the button.
+    Glib::signal_idle().connect_once([this, macd, coin, alive = lifetime_.watch()] {
+      if (alive.expired()) return;
+      if (macd)
+        handOffs_->openMacdViewFromPulse(coin, "1h");
+      else
+        handOffs_->openScannerInsightsForSymbol(coin);
+      bodySignature_.clear();
+      scheduleRender();
+    });
+  });
+  box->pack_start(*action, Gtk::PACK_SHRINK);
+  return box;
 }
 
 void HomeDashboardScreen::openSearch() {

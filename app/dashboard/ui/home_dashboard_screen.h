@@ -16,7 +16,10 @@
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
+#include "dashboard/full_screen_cards.h"
 #include "dashboard/home_dashboard_state.h"
+#include "dashboard/loaders/market_brief_load.h"
+#include "dashboard/loaders/trading_loads.h"
 #include "dashboard/ui/dashboard_run.h"
 
 namespace dashboard::ui {
@@ -27,6 +30,8 @@ class HomeDashboardScreen : public Gtk::Box {
   ~HomeDashboardScreen() override;
 
   HomeDashboardState& state() { return state_; }
+  // A section's card on a page of its own; nothing for the trading views.
+  void openSectionFullScreen(const std::string& id);
   // The header title's press: the current section loads again.
   void refreshDashboard();
 
@@ -60,10 +65,20 @@ class HomeDashboardScreen : public Gtk::Box {
   void myChartFullScreenOnPhone();
   // Closes what stands over the dashboard: dialogs, and the pages above its own.
   void bringDashboardToFront();
+  // The loads a section starts when it comes on screen.
+  void startSectionLoads(const std::string& id);
+  std::unique_ptr<Gtk::Widget> trendsInfoCard();
+  std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;
   HomeDashboardState state_;
+  // The server cards' loads and the hand-offs live as long as the screen; the cards follow them.
+  std::unique_ptr<TradingLoads> trading_;
+  std::unique_ptr<MarketBriefLoad> brief_;
+  std::unique_ptr<DashboardHandOffs> handOffs_;
+  std::string loadedSection_;  // the section whose loads ran last
+  bool fullScreenOpen_ = false;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

@@ -2,7 +2,8 @@
 // card, pins make shortcuts, a narrow window gets the bottom bar by role and the chooser, the
 // workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
 // coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
-// syncs and re-checks the workspaces after its first frame.
+// syncs and re-checks the workspaces after its first frame; a card opens full screen with its own
+// refresh and hands a coin back to the dashboard.
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -106,7 +107,11 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
     EXPECT_TRUE(showing("home-section:" + id));
     const std::string card = id == "me" ? "daily_report" : id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
-    if (id != "price_candlestick") {
+    if (id == "overview" || id == "me") {
+      // The Brief and the daily report are server cards: their frame stands with its content.
+      EXPECT_TRUE(showing("card:" + card)) << "a blank card";
+      EXPECT_TRUE(find("card-refresh:" + card));
+    } else if (id != "price_candlestick") {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }
   }
@@ -319,3 +324,28 @@ TEST_F(HomeScreen, TheHostSyncsAndMovesIntoTheBuildsCompanyAfterItsFirstFrame) {
 }
 
 }  // namespace
+
+TEST_F(HomeScreen, ACardOpensFullScreenRefreshesItselfAndHandsACoinBack) {
+  signIn(true);
+  show();
+  click("section:trend_tracker");
+  support::pumpFor(40ms);
+  const auto start = screen_->state().reloadCounter("trend_tracker");
+  click("card-full-screen:trend_tracker");
+  support::pumpFor(80ms);
+  ASSERT_TRUE(showing("dashboard-fullscreen"));
+  // The page's card takes the section's counter, and the page's Refresh raises its own.
+  EXPECT_TRUE(showing("full-screen-card:trend_tracker:" + std::to_string(start)));
+  click("dashboard-fullscreen-refresh");
+  EXPECT_TRUE(showing("full-screen-card:trend_tracker:" + std::to_string(start + 1)));
+  EXPECT_EQ(screen_->state().reloadCounter("trend_tracker"), start);
+  click("full-screen-hand-off:trend_tracker");
+  support::pumpFor(120ms);
+  EXPECT_FALSE(showing("dashboard-fullscreen"));
+  EXPECT_EQ(screen_->state().currentCard(), "scanner_signal_analysis");
+  EXPECT_TRUE(showing("home-section:scanner_signal_analysis"));
+  // The trading views have no page of their own.
+  screen_->openSectionFullScreen("trends_info");
+  support::pumpFor(40ms);
+  EXPECT_FALSE(showing("dashboard-fullscreen"));
+}

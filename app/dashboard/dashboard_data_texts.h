@@ -1,0 +1,55 @@
+#pragma once
+// The texts of the dashboard's data cards in the four languages: the Market Brief's frame, its
+// lean, its last-visit and alert sections, the trading cards and the full-screen page.
+
+#include "common/texts/text_row.h"
+
+namespace dashboard::data_texts {
+
+using texts::TextRow;
+
+// clang-format off
+inline constexpr TextRow kRefresh{"brief_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
+inline constexpr TextRow kTimeframe{"brief_timeframe", "Timeframe", "Rangka masa", "时间周期", "時間週期"};
+inline constexpr TextRow kLastRefreshed{"brief_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
+inline constexpr TextRow kRetry{"brief_retry", "Retry", "Cuba lagi", "重试", "重試"};
+inline constexpr TextRow kHowsTheMarket{"brief_market_title", "How's the market?", "Bagaimana pasaran?", "市场怎么样？", "市場怎麼樣？"};
+inline constexpr TextRow kMostlyBullish{"brief_lean_mostly_bullish", "Mostly bullish", "Kebanyakannya menaik", "大多看涨", "大多看漲"};
+inline constexpr TextRow kLeaningBullish{"brief_lean_leaning_bullish", "Mixed · leaning bullish", "Bercampur · cenderung menaik", "分化 · 偏看涨", "分化 · 偏看漲"};
+inline constexpr TextRow kMostlyBearish{"brief_lean_mostly_bearish", "Mostly bearish", "Kebanyakannya menurun", "大多看跌", "大多看跌"};
+inline constexpr TextRow kLeaningBearish{"brief_lean_leaning_bearish", "Mixed · leaning bearish", "Bercampur · cenderung menurun", "分化 · 偏看跌", "分化 · 偏看跌"};
+inline constexpr TextRow kMostlyNeutral{"brief_lean_mostly_neutral", "Mostly neutral", "Kebanyakannya neutral", "大多中性", "大多中性"};
+inline constexpr TextRow kMixed{"brief_lean_mixed", "Mixed", "Bercampur", "分化", "分化"};
+inline constexpr TextRow kChangeIn24h{"brief_change_24h", "{change} in 24h", "{change} dalam 24 jam", "24 小时 {change}", "24 小時 {change}"};
+inline constexpr TextRow kSinceLastVisit{"brief_since_last_visit", "Since your last visit · {ago}", "Sejak lawatan terakhir anda · {ago}", "自您上次访问以来 · {ago}", "自您上次造訪以來 · {ago}"};
+inline constexpr TextRow kNewCount{"brief_new_count", "{n} new", "{n} baharu", "{n} 条新", "{n} 則新"};
+inline constexpr TextRow kNothingNew{"brief_nothing_new", "Nothing new since your last visit.", "Tiada yang baharu sejak lawatan terakhir anda.", "自您上次访问以来没有新内容。", "自您上次造訪以來沒有新內容。"};
+inline constexpr TextRow kRecentAlerts{"brief_recent_alerts", "Recent Alerts", "Amaran Terkini", "最新提醒", "最新提醒"};
+inline constexpr TextRow kNoRecentAlerts{"brief_no_recent_alerts", "No recent alert activity.", "Tiada aktiviti amaran terkini.", "近期没有提醒活动。", "近期沒有提醒活動。"};
+inline constexpr TextRow kAlertHistory{"brief_alert_history", "Alert history", "Sejarah makluman", "提醒历史", "提醒紀錄"};
+inline constexpr TextRow kWindow30{"brief_window_30", "30 min", "30 minit", "30 分钟", "30 分鐘"};
+inline constexpr TextRow kWindow360{"brief_window_360", "6 hours", "6 jam", "6 小时", "6 小時"};
+inline constexpr TextRow kWindow1440{"brief_window_1440", "24 hours", "24 jam", "24 小时", "24 小時"};
+inline constexpr TextRow kLoading{"data_card_loading", "Loading…", "Memuatkan…", "加载中…", "載入中…"};
+inline constexpr TextRow kDailyReportFailed{"daily_report_failed", "Error loading daily report", "Ralat memuatkan laporan harian", "加载每日报告失败", "載入每日報告失敗"};
+inline constexpr TextRow kNoOpenTrades{"open_trades_none", "No open trades.", "Tiada dagangan terbuka.", "暂无未平仓交易。", "暫無未平倉交易。"};
+inline constexpr TextRow kNoReport{"daily_report_none", "No report yet.", "Belum ada laporan.", "暂无报告。", "暫無報告。"};
+inline constexpr TextRow kRecordsView{"trends_view_records", "Records", "Rekod", "记录", "記錄"};
+inline constexpr TextRow kSmcTradesView{"trends_view_smc_trades", "SMC trades", "Dagangan SMC", "SMC 交易", "SMC 交易"};
+inline constexpr TextRow kTrendsViews{"trends_views", "Trends Info views", "Paparan Maklumat Trend", "趋势信息视图", "趨勢資訊檢視"};
+inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
+inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar skrin penuh", "退出全屏", "退出全螢幕"};
+inline constexpr TextRow kMinutesAgo{"brief_minutes_ago", "{n} min", "{n} minit", "{n} 分钟", "{n} 分鐘"};
+// clang-format on
+
+inline constexpr const TextRow* kAll[] = {
+    &kRefresh,       &kTimeframe,      &kLastRefreshed,     &kRetry,          &kHowsTheMarket,
+    &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,     &kLeaningBearish, &kMostlyNeutral,
+    &kMixed,         &kChangeIn24h,    &kSinceLastVisit,    &kNewCount,       &kNothingNew,
+    &kRecentAlerts,  &kNoRecentAlerts, &kAlertHistory,      &kWindow30,       &kWindow360,
+    &kWindow1440,    &kLoading,        &kDailyReportFailed, &kNoOpenTrades,   &kNoReport,
+    &kRecordsView,   &kSmcTradesView,  &kTrendsViews,       &kOpenFullScreen, &kExitFullScreen,
+    &kMinutesAgo,
+};
+
+}  // namespace dashboard::data_texts

@@ -1,0 +1,217 @@
+// The home dashboard with data, in each of the four languages: the Market Brief shows the
+// service's alerts, the lean of its coins and the BTC price, and loads again for a timeframe
+// the member picks; Trends Info shows the open trades of the member's own coins and the daily
+// report; a card opens full screen and is left by keyboard and by mouse; from the full-screen
+// Trend Tracker a coin goes to the Scanner Signal Insights view, and from Market Pulse a
+// reading to the MACD view.
+
+#include <string>
+
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+struct Language : HubLanguage {
+  const char* brief;
+  const char* recentAlerts;
+  const char* openFullScreen;
+  const char* exitFullScreen;
+  const char* trendTracker;
+  const char* scannerInsights;
+};
+
+// clang-format off
+const Language kLanguages[] = {
+    {"en", "Language", "Bahasa Malaysia", "Settings", "Market Brief", "Recent Alerts",
+     "Open full screen", "Exit full screen", "Trend Tracker", "Scanner Signal Insights"},
+    {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Ringkasan Pasaran", "Amaran Terkini",
+     "Buka skrin penuh", "Keluar skrin penuh", "Penjejak Aliran", "Wawasan Isyarat Pengimbas"},
+    {"zh", "语言", "繁体中文", "设置", "市场简报", "最新提醒", "全屏打开", "退出全屏", "趋势追踪",
+     "扫描信号洞察"},
+    {"zh_Hant", "語言", "英文", "設定", "市場簡報", "最新提醒", "全螢幕開啟", "退出全螢幕",
+     "趨勢追蹤", "掃描信號洞察"},
+};
+// clang-format on
+
+constexpr char kAlert[] = "BTC broke above 65,000";
+
+class DashboardDataWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // An administrator: the trading cards are hers to see.
+    auto answer = json::parse(signedIn().body);
+    answer["is_admin"] = true;
+    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
+    service_->route("GET", "/profile",
+                    FakeService::Response::json(
+                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
+    service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
+                    FakeService::Response::json(200, R"({"value":{}})"));
+    service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
+                    FakeService::Response::json(200, "{}"));
+    serveChartCandles();
+    service_->route("GET", "/trading/pnl-report",
+                    FakeService::Response::json(
+                        200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30})"));
+    service_->route(
+        "GET", "/generic/data/strategy_trades",
+        FakeService::Response::json(
+            200, json{{"data",
+                       {{{"symbol", "ETH/USDT"}, {"side", "LONG"}, {"entry_price", 3100.5}},
+                        {{"symbol", "DOGE/USDT"}, {"side", "SHORT"}, {"entry_price", 0.12}}}}}
+                     .dump()));
+    service_->route("GET", "/user-coins",
+                    FakeService::Response::json(200, R"([{"symbol":"ETHUSDT"},{"symbol":"BTC"}])"));
+    service_->route("GET", "/dashboard/coin-status", [](const FakeService::Request& r) {
+      const auto tf = r.query.count("timeframe") ? r.query.at("timeframe") : "";
+      return FakeService::Response::json(
+          200, json{{"data", json::array()}, {"timeframe", tf}, {"computed_at", "2024-03-05 10:00"}}
+                   .dump());
+    });
+    json heat = json::array();
+    for (const char* trend : {"BULLISH", "BULLISH", "BULLISH", "BEARISH"})
+      heat.push_back({{"timeframe", "1h"}, {"scanner_trend", trend}});
+    service_->route(
+        "GET", "/dashboard/market-pulse",
+        FakeService::Response::json(
+            200, json{{"combined_heatmap", heat}, {"timeframes", {"15m", "1h", "4h"}}}.dump()));
+    service_->route("GET", "/dashboard/common-announcements",
+                    FakeService::Response::json(
+                        200, json{{"data", {{{"message", kAlert}}, {{"message", "  "}}}}}.dump()));
+  }
+
+  bool askedFor(const std::string& path, const std::string& name, const std::string& value) {
+    for (const auto& r : service_->requests())
+      if (r.path == path && r.query.count(name) && r.query.at(name) == value) return true;
+    return false;
+  }
+
+  // The sidebar's entry (leftmost of the buttons of that name).
+  void openSection(const std::string& title) {
+    SCOPED_TRACE(title);
+    auto entry = leftmostButton(title, 10s);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
+    user().click(entry);
+  }
+
+  // Opens the current card full screen with the keyboard and leaves with Escape; then with the
+  // mouse, leaving by "Exit full screen".
+  void fullScreenByKeyboardAndMouse(const Language& language, const std::string& card) {
+    auto open = tabTo(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen);
+    ASSERT_TRUE(open) << "Tab does not reach " << language.openFullScreen << "; showing:\n"
+                      << user().describeShowing();
+    user().press("Return");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+        << user().describeShowing();
+    seePage("dashboard_data_full_screen_" + card + "_" + language.tag + ".png",
+            ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen);
+    EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 20))
+        << "Tab does not reach the way out";
+    user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+        << user().describeShowing();
+    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+    ASSERT_TRUE(button) << user().describeShowing();
+    user().click(button);
+    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s);
+    ASSERT_TRUE(exit) << user().describeShowing();
+    user().click(exit);
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+        << user().describeShowing();
+  }
+
+  void nextLanguage(const Language& from, const Language& to) {
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief, 10s);
+  }
+};
+
+TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  // The Brief with the service's data: the alert (the blank one dropped), the lean of the
+  // hour's coins and the price with its day's change.
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kAlert, 20s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Mostly bullish", 5s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "BTC/USDT", 5s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "in 24h", 5s)) << user().describeShowing();
+  seePage("dashboard_data_brief_en.png", ATSPI_ROLE_LABEL, kAlert);
+  // A timeframe the member picks is loaded.
+  auto fourHours = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "4h", 5s);
+  ASSERT_TRUE(fourHours) << user().describeShowing();
+  user().click(fourHours);
+  for (int i = 0; i < 100 && !askedFor("/dashboard/coin-status", "timeframe", "4h"); ++i)
+    user().settle(100ms);
+  EXPECT_TRUE(askedFor("/dashboard/coin-status", "timeframe", "4h"));
+
+  // Trends Info: the open trades of the member's coins, then the daily report.
+  openSection("Trends Info");
+  if (HasFatalFailure()) return;
+  auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Open Trades (Simulated)", 10s);
+  ASSERT_TRUE(trades) << user().describeShowing();
+  user().click(trades);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 10s)) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "DOGE/USDT")) << "a trade of a coin not listed";
+  seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_LABEL, "ETH/USDT");
+  auto report = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL", 5s);
+  ASSERT_TRUE(report) << user().describeShowing();
+  user().click(report);
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "1234.5", 10s))
+      << user().describeShowing();
+  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL");
+
+  // Market Pulse full screen hands a reading to its MACD view.
+  openSection("Market Pulse");
+  if (HasFatalFailure()) return;
+  auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
+  ASSERT_TRUE(pulseFull) << user().describeShowing();
+  user().click(pulseFull);
+  auto macd = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "MACD Signal Insights · ", 10s);
+  ASSERT_TRUE(macd) << user().describeShowing();
+  user().click(macd);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Exit full screen", 10s));
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "MACD Signal Insights", 10s))
+      << "not on the MACD view; showing:\n"
+      << user().describeShowing();
+
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+    const auto& language = kLanguages[i];
+    SCOPED_TRACE(language.tag);
+    openSection(language.brief);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.recentAlerts, 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kAlert, 10s)) << user().describeShowing();
+    seePage("dashboard_data_brief_" + std::string(language.tag) + "_home.png", ATSPI_ROLE_LABEL,
+            language.recentAlerts);
+    // Trend Tracker full screen, by keyboard and by mouse, then its hand-off of a coin.
+    openSection(language.trendTracker);
+    if (HasFatalFailure()) return;
+    fullScreenByKeyboardAndMouse(language, "trend_tracker");
+    if (HasFatalFailure()) return;
+    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+    ASSERT_TRUE(open) << user().describeShowing();
+    user().click(open);
+    auto handOff = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                            std::string(language.scannerInsights) + " · ", 10s);
+    ASSERT_TRUE(handOff) << user().describeShowing();
+    user().click(handOff);
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s));
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.scannerInsights, 10s))
+        << "not on the Scanner Signal Insights view; showing:\n"
+        << user().describeShowing();
+    seePage("dashboard_data_hand_off_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
+            language.scannerInsights);
+    if (i + 1 < std::size(kLanguages)) {
+      nextLanguage(language, kLanguages[i + 1]);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace e2e
