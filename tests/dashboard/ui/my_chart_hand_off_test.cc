@@ -129,7 +129,9 @@ class MyChartHandOff : public support::ScreenTest {
   std::vector<FakeService::Request> candleRequests() const {
     std::vector<FakeService::Request> out;
     for (const auto& r : service_->requests())
-      if (r.path == "/dashboard/price-candles" && r.query.count("before_time_ms") == 0)
+      // The Market Brief asks the same service for its price: 25 hours of the brief's coin.
+      if (r.path == "/dashboard/price-candles" && r.query.count("before_time_ms") == 0 &&
+          !(r.query.count("limit") && r.query.at("limit") == "25"))
         out.push_back(r);
     return out;
   }
