@@ -1,7 +1,7 @@
 #include "dashboard/my_coins/coin_catalog_picker.h"
 
-#include <algorithm>
 #include <glib.h>
+#include <algorithm>
 
 #include "common/text_utilities.h"
 #include "dashboard/my_coins/user_coin_listing.h"

@@ -44,18 +44,17 @@ void CustomCoinDialog::choose(const std::string& symbol) {
 
 void CustomCoinDialog::save() {
   if (view_.value().saving) return;
-  const bool started = list_.saveCustomCoin(
-      view_.value().entered, open_,
-      {.closeDialog =
-           [this] {
-             if (close_) close_();
-           },
-       .saveEnded =
-           [this] {
-             auto v = view_.value();
-             v.saving = false;
-             view_.set(std::move(v));
-           }});
+  const bool started = list_.saveCustomCoin(view_.value().entered, open_,
+                                            {.closeDialog =
+                                                 [this] {
+                                                   if (close_) close_();
+                                                 },
+                                             .saveEnded =
+                                                 [this] {
+                                                   auto v = view_.value();
+                                                   v.saving = false;
+                                                   view_.set(std::move(v));
+                                                 }});
   if (!started) return;
   auto v = view_.value();
   v.saving = true;

@@ -36,8 +36,7 @@ struct ValidationSteps {
 
 core::ApiCall fetchUserCoins(const core::SessionApi& api, int page, std::string_view search,
                              std::function<void(platform::Result<UserCoinListing>)> done) {
-  core::QueryParams query{{"page", std::to_string(page)},
-                          {"page_size", std::to_string(kPageSize)}};
+  core::QueryParams query{{"page", std::to_string(page)}, {"page_size", std::to_string(kPageSize)}};
   if (auto trimmed = common::trimText(search); !trimmed.empty()) query["search"] = trimmed;
   return api.call({.method = "GET",
                    .path = "/user-coins/listing",
@@ -64,8 +63,9 @@ core::ApiCall deleteUserCoins(const core::SessionApi& api, const std::vector<std
                   });
 }
 
-core::ApiCall searchCoinCatalog(const core::SessionApi& api, std::string_view search, int limit,
-                                std::function<void(platform::Result<std::vector<std::string>>)> done) {
+core::ApiCall searchCoinCatalog(
+    const core::SessionApi& api, std::string_view search, int limit,
+    std::function<void(platform::Result<std::vector<std::string>>)> done) {
   return api.call(
       {.method = "GET",
        .path = "/user-coins/catalog-search",
@@ -175,27 +175,29 @@ market_data::FetchHandle validateUserCoin(
     const std::string& symbol, std::function<void(platform::Result<UserCoinValidation>)> done) {
   auto steps = std::make_shared<ValidationSteps>();
   std::weak_ptr<ValidationSteps> weak = steps;
-  steps->server = api.send(
-      {.method = "GET", .path = "/user-coin-validate", .query = {{"symbol", symbol}}},
-      [weak, exchange, symbol,
-       done = std::move(done)](platform::Result<platform::HttpResponse> response) mutable {
-        auto held = weak.lock();
-        if (!held) return;
-        if (!response) return done(std::unexpected(std::move(response.error())));
-        // The service without a check of its own: whatever its 404 says, the exchange decides.
-        if (response->status == 404) {
-          held->exchange = checkFuturesSymbol(exchange, symbol,
-                                              [done](UserCoinValidation result) { done(result); });
-          return;
-        }
-        auto decoded = core::decodeJsonBody(*response);
-        if (!decoded)
-          return done(std::unexpected(
-              core::plainFailure("The check's answer is not JSON", response->status)));
-        nlohmann::json value = decoded->is_object() ? std::move(*decoded) : nlohmann::json::object();
-        value["_statusCode"] = response->status;
-        done(UserCoinValidation{std::move(value)});
-      });
+  steps->server =
+      api.send({.method = "GET", .path = "/user-coin-validate", .query = {{"symbol", symbol}}},
+               [weak, exchange, symbol,
+                done = std::move(done)](platform::Result<platform::HttpResponse> response) mutable {
+                 auto held = weak.lock();
+                 if (!held) return;
+                 if (!response) return done(std::unexpected(std::move(response.error())));
+                 // The service without a check of its own: whatever its 404 says, the exchange
+                 // decides.
+                 if (response->status == 404) {
+                   held->exchange = checkFuturesSymbol(
+                       exchange, symbol, [done](UserCoinValidation result) { done(result); });
+                   return;
+                 }
+                 auto decoded = core::decodeJsonBody(*response);
+                 if (!decoded)
+                   return done(std::unexpected(
+                       core::plainFailure("The check's answer is not JSON", response->status)));
+                 nlohmann::json value =
+                     decoded->is_object() ? std::move(*decoded) : nlohmann::json::object();
+                 value["_statusCode"] = response->status;
+                 done(UserCoinValidation{std::move(value)});
+               });
   return market_data::FetchHandle(steps);
 }
 

@@ -28,9 +28,9 @@ inline constexpr std::size_t kMaxExchangeBase = 20;
 
 // GET /user-coins/listing: `page`, `page_size` 50 and the trimmed search when not empty. Only a
 // 200 with a JSON object that reads as a listing succeeds.
-[[nodiscard]] core::ApiCall fetchUserCoins(const core::SessionApi& api, int page,
-                                           std::string_view search,
-                                           std::function<void(platform::Result<UserCoinListing>)> done);
+[[nodiscard]] core::ApiCall fetchUserCoins(
+    const core::SessionApi& api, int page, std::string_view search,
+    std::function<void(platform::Result<UserCoinListing>)> done);
 
 // DELETE /user-coins with `coin_ids` once per id, in order. The answer must be a JSON object.
 [[nodiscard]] core::ApiCall deleteUserCoins(const core::SessionApi& api,

@@ -179,7 +179,8 @@ void MyCoinsState::selectAll() {
   std::vector<std::int64_t> ids;
   for (const auto& row : v.coins)
     if (row.id) ids.push_back(*row.id);
-  const bool all = std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) { return isTicked(id); });
+  const bool all =
+      std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) { return isTicked(id); });
   if (all) {
     std::erase_if(v.selectedIds, [&](std::int64_t id) {
       return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -215,8 +216,8 @@ void MyCoinsState::confirmDeleteCoins(std::vector<std::int64_t> ids) {
         }
         if (answer != DeleteAnswer::Confirm || !api_.signedIn()) return;
         const auto id = nextOperation_++;
-        operations_[id].call = deleteUserCoins(
-            api_, ids, [this, alive, id](platform::Result<void> result) {
+        operations_[id].call =
+            deleteUserCoins(api_, ids, [this, alive, id](platform::Result<void> result) {
               if (alive.expired()) return;
               drop(id);
               if (closed_) return;
@@ -242,8 +243,8 @@ void MyCoinsState::openAddCoin() {
   }
   if (!api_.signedIn()) {
     if (window_.showPicker)
-      window_.showPicker(CoinCatalogPicker({}, std::string(texts_().text(tx::kNoToken)),
-                                           v.coinLimit, v.total));
+      window_.showPicker(
+          CoinCatalogPicker({}, std::string(texts_().text(tx::kNoToken)), v.coinLimit, v.total));
     return;
   }
   const auto id = nextOperation_++;
@@ -260,7 +261,8 @@ void MyCoinsState::openAddCoin() {
               {}, texts::localizeErrorMessage(texts_(), answer.error()), v.coinLimit, v.total));
           return;
         }
-        window_.showPicker(CoinCatalogPicker(std::move(*answer), std::nullopt, v.coinLimit, v.total));
+        window_.showPicker(
+            CoinCatalogPicker(std::move(*answer), std::nullopt, v.coinLimit, v.total));
       });
 }
 
@@ -354,24 +356,24 @@ bool MyCoinsState::saveCustomCoin(const std::string& entered, std::weak_ptr<void
     return true;
   }
   const auto id = nextOperation_++;
-  operations_[id].fetch = validateUserCoin(
-      api_, exchange_, symbol,
-      [this, alive = lifetime_.watch(), id, symbol, add,
-       ended](platform::Result<UserCoinValidation> result) {
-        if (alive.expired()) return;
-        drop(id);
-        if (closed_) return ended();
-        if (!result) {
-          if (result.error().kind != platform::Failure::Kind::Cancelled)
-            showFailure(nullptr, result.error());
-          return ended();
-        }
-        if (!result->valid()) {
-          showFailure(nullptr, refusalOf(*result));
-          return ended();
-        }
-        add(result->symbol().value_or(symbol));
-      });
+  operations_[id].fetch =
+      validateUserCoin(api_, exchange_, symbol,
+                       [this, alive = lifetime_.watch(), id, symbol, add,
+                        ended](platform::Result<UserCoinValidation> result) {
+                         if (alive.expired()) return;
+                         drop(id);
+                         if (closed_) return ended();
+                         if (!result) {
+                           if (result.error().kind != platform::Failure::Kind::Cancelled)
+                             showFailure(nullptr, result.error());
+                           return ended();
+                         }
+                         if (!result->valid()) {
+                           showFailure(nullptr, refusalOf(*result));
+                           return ended();
+                         }
+                         add(result->symbol().value_or(symbol));
+                       });
   return true;
 }
 

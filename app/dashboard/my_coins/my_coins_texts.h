@@ -18,7 +18,6 @@ inline constexpr TextRow kDeleteSelected{"my_coins_delete_selected", "Delete Sel
 inline constexpr TextRow kAddCoin{"my_coins_add_coin", "Add Coin", "Tambah Syiling", "添加代币", "新增代幣"};
 inline constexpr TextRow kRequestCoin{"my_coins_request_coin", "Request a coin", "Minta syiling", "申请币种", "申請幣種"};
 inline constexpr TextRow kSearchHint{"my_coins_search_hint", "Search criteria...", "Kriteria carian...", "搜索条件...", "搜尋條件..."};
-inline constexpr TextRow kSearch{"my_coins_search", "Search", "Cari", "搜索", "搜尋"};
 inline constexpr TextRow kClearSearch{"my_coins_clear_search", "Clear", "Kosongkan", "清除", "清除"};
 inline constexpr TextRow kPrivateNote{"my_coins_private_note", "Only you can see and change this watchlist. Available coins come from the shared company catalog.", "Hanya anda boleh melihat dan mengubah senarai pantauan ini. Syiling yang tersedia datang daripada katalog syarikat yang dikongsi.", "只有您可以查看和更改此关注列表。可用币种来自公司共享目录。", "只有您可以查看和變更此關注清單。可用幣種來自公司共享目錄。"};
 inline constexpr TextRow kSelectAll{"my_coins_select_all", "Select All", "Pilih Semua", "全选", "全選"};
@@ -69,7 +68,6 @@ inline constexpr TextRow kAddedFilling{"my_coins_added_filling", "{coin} added. 
 
 // The custom-coin dialog.
 inline constexpr TextRow kFieldHint{"my_coins_field_hint", "e.g. BTC", "cth. BTC", "例如 BTC", "例如 BTC"};
-inline constexpr TextRow kSuggestions{"my_coins_suggestions", "Suggestions", "Cadangan", "建议", "建議"};
 inline constexpr TextRow kSave{"my_coins_save", "Save", "Simpan", "保存", "儲存"};
 inline constexpr TextRow kSaving{"my_coins_saving", "Saving…", "Menyimpan…", "正在保存…", "正在儲存…"};
 
@@ -80,20 +78,60 @@ inline constexpr TextRow kMemberCoinsNote{"my_coins_member_coins_note", "The coi
 
 // Every row above, for the completeness test.
 inline constexpr const TextRow* kAllRows[] = {
-    &kMyCoins,         &kPrivateWatchlist, &kRemovedTitle,     &kDeleteCoin,
-    &kDeleteSelected,  &kAddCoin,          &kRequestCoin,      &kSearchHint,
-    &kSearch,          &kClearSearch,      &kPrivateNote,      &kSelectAll,
-    &kNoCoins,         &kColumnSymbol,     &kColumnAssetClass, &kTick,
-    &kHistoryFilling,  &kHistoryFillingTip, &kPage,            &kTotal,
-    &kPreviousPage,    &kNextPage,         &kDeleteQuestion,   &kOwnListBefore,
-    &kMemberCoinsLink, &kOwnListAfter,     &kCancel,           &kDelete,
-    &kErrorFetching,   &kErrorDeleting,    &kErrorSeparator,   &kRemovedBinance,
-    &kRemovedCompany,  &kRemovedReason,    &kRemovedPlain,     &kAssetCrypto,
-    &kAssetStock,      &kAssetCommodity,   &kAssetIndex,       &kAssetPreIpo,
-    &kAssetFx,         &kAssetOther,       &kAssetNone,        &kAllAdded,
-    &kNoToken,         &kCounter,          &kLimitNotice,      &kNoData,
-    &kAddSelected,     &kAddedFilling,     &kFieldHint,        &kSuggestions,
-    &kSave,            &kSaving,           &kMemberCoins,      &kMemberCoinsNote,
+    &kMyCoins,
+    &kPrivateWatchlist,
+    &kRemovedTitle,
+    &kDeleteCoin,
+    &kDeleteSelected,
+    &kAddCoin,
+    &kRequestCoin,
+    &kSearchHint,
+    &kClearSearch,
+    &kPrivateNote,
+    &kSelectAll,
+    &kNoCoins,
+    &kColumnSymbol,
+    &kColumnAssetClass,
+    &kTick,
+    &kHistoryFilling,
+    &kHistoryFillingTip,
+    &kPage,
+    &kTotal,
+    &kPreviousPage,
+    &kNextPage,
+    &kDeleteQuestion,
+    &kOwnListBefore,
+    &kMemberCoinsLink,
+    &kOwnListAfter,
+    &kCancel,
+    &kDelete,
+    &kErrorFetching,
+    &kErrorDeleting,
+    &kErrorSeparator,
+    &kRemovedBinance,
+    &kRemovedCompany,
+    &kRemovedReason,
+    &kRemovedPlain,
+    &kAssetCrypto,
+    &kAssetStock,
+    &kAssetCommodity,
+    &kAssetIndex,
+    &kAssetPreIpo,
+    &kAssetFx,
+    &kAssetOther,
+    &kAssetNone,
+    &kAllAdded,
+    &kNoToken,
+    &kCounter,
+    &kLimitNotice,
+    &kNoData,
+    &kAddSelected,
+    &kAddedFilling,
+    &kFieldHint,
+    &kSave,
+    &kSaving,
+    &kMemberCoins,
+    &kMemberCoinsNote,
 };
 
 }  // namespace dashboard::my_coins::texts_of

@@ -88,8 +88,9 @@ platform::Result<UserCoinListing> UserCoinListing::fromJson(const nlohmann::json
   }
   listing.total =
       static_cast<int>(wholeNumberIn(common::memberOrNull(j, "total"), 0, kMaxCount).value_or(0));
-  listing.coinLimit = static_cast<int>(
-      wholeNumberIn(common::memberOrNull(j, "coin_limit"), 0, kMaxCount).value_or(kDefaultCoinLimit));
+  listing.coinLimit =
+      static_cast<int>(wholeNumberIn(common::memberOrNull(j, "coin_limit"), 0, kMaxCount)
+                           .value_or(kDefaultCoinLimit));
   const auto isTrue = [&](std::string_view key) {
     return common::memberOrNull(j, key) == nlohmann::json(true);
   };
@@ -102,8 +103,9 @@ platform::Result<UserCoinListing> UserCoinListing::fromJson(const nlohmann::json
 std::string_view assetClassLabel(const texts::AppLocalizations& texts, std::string_view value) {
   const std::string upper = common::asciiUpper(value);
   const std::pair<std::string_view, const texts::TextRow*> labels[] = {
-      {"CRYPTO", &tx::kAssetCrypto}, {"STOCK", &tx::kAssetStock}, {"COMMODITY", &tx::kAssetCommodity},
-      {"INDEX", &tx::kAssetIndex},   {"PRE_IPO", &tx::kAssetPreIpo}, {"FX", &tx::kAssetFx},
+      {"CRYPTO", &tx::kAssetCrypto},       {"STOCK", &tx::kAssetStock},
+      {"COMMODITY", &tx::kAssetCommodity}, {"INDEX", &tx::kAssetIndex},
+      {"PRE_IPO", &tx::kAssetPreIpo},      {"FX", &tx::kAssetFx},
       {"OTHER", &tx::kAssetOther}};
   for (const auto& [code, row] : labels)
     if (upper == code) return texts.text(*row);

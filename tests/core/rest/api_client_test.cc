@@ -426,7 +426,8 @@ TEST(RequestAddress, RepeatedNamesFollowTheNamedOnesInTheirOrder) {
   } cases[] = {
       {{}, {}, "https://h.test/p"},
       {{{"b", "2"}, {"a", "x y"}}, {}, "https://h.test/p?a=x%20y&b=2"},
-      {{}, {{"coin_ids", "7"}, {"coin_ids", "3"}, {"coin_ids", "7"}},
+      {{},
+       {{"coin_ids", "7"}, {"coin_ids", "3"}, {"coin_ids", "7"}},
        "https://h.test/p?coin_ids=7&coin_ids=3&coin_ids=7"},
       {{{"page", "1"}}, {{"id", "a&b"}}, "https://h.test/p?page=1&id=a%26b"},
   };

@@ -154,8 +154,8 @@ TEST_F(MyCoinsTest, AddsAreSentSortedAndStopAtTheFirstFailure) {
   ASSERT_EQ(state->view().value().coins.size(), 1u);
   EXPECT_EQ(state->view().value().coins[0].symbol, "ADA");
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].starts_with("Coin limit reached.")) << messages_[0]
-      << "the error alone, no added notice";
+  EXPECT_TRUE(messages_[0].starts_with("Coin limit reached."))
+      << messages_[0] << "the error alone, no added notice";
 
   // All added: one notice per filling coin, and the list from page 1.
   messages_.clear();
@@ -223,22 +223,42 @@ TEST_F(CustomCoinTest, TheServicesCheckDecides) {
     const char* message;  // none: no message
   } cases[] = {
       {"valid with its own symbol",
-       FakeService::Response::json(200, R"({"valid":true,"symbol":"ETH"})"), "eth/usdt", {"ETH"},
+       FakeService::Response::json(200, R"({"valid":true,"symbol":"ETH"})"),
+       "eth/usdt",
+       {"ETH"},
        nullptr},
       {"400 with a detail shows the fixed text",
-       FakeService::Response::json(400, R"({"valid":false,"detail":"nope"})"), "zzz", {},
+       FakeService::Response::json(400, R"({"valid":false,"detail":"nope"})"),
+       "zzz",
+       {},
        "This coin is either new or not listed in the Binance Exchange"},
       {"unable to verify",
-       FakeService::Response::json(200, R"({"valid":false,"detail":"unable_to_verify_binance_futures"})"),
-       "zzz", {}, "Unable to verify coin with Binance Futures"},
-      {"invalid without a detail", FakeService::Response::json(200, R"({"valid":"true"})"), "zzz",
-       {}, "This coin is either new or not listed in the Binance Exchange"},
-      {"a 5xx with a detail", FakeService::Response::json(503, R"({"detail":"Checker busy"})"),
-       "zzz", {}, "Checker busy"},
-      {"401 with a detail", FakeService::Response::json(401, R"({"detail":"Try later"})"), "zzz", {},
+       FakeService::Response::json(
+           200, R"({"valid":false,"detail":"unable_to_verify_binance_futures"})"),
+       "zzz",
+       {},
+       "Unable to verify coin with Binance Futures"},
+      {"invalid without a detail",
+       FakeService::Response::json(200, R"({"valid":"true"})"),
+       "zzz",
+       {},
+       "This coin is either new or not listed in the Binance Exchange"},
+      {"a 5xx with a detail",
+       FakeService::Response::json(503, R"({"detail":"Checker busy"})"),
+       "zzz",
+       {},
+       "Checker busy"},
+      {"401 with a detail",
+       FakeService::Response::json(401, R"({"detail":"Try later"})"),
+       "zzz",
+       {},
        "Try later"},
-      {"not JSON", FakeService::Response{.status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<p>"},
-       "zzz", {}, "The check's answer is not JSON"},
+      {"not JSON",
+       FakeService::Response{
+           .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<p>"},
+       "zzz",
+       {},
+       "The check's answer is not JSON"},
   };
   int unauthorised = 0;
   core::failureHooks().onUnauthorized = [&] { ++unauthorised; };
@@ -268,7 +288,8 @@ TEST_F(CustomCoinTest, TheServicesCheckDecides) {
 TEST_F(CustomCoinTest, AServiceWithoutACheckHandsOverToTheExchange) {
   const FakeService::Response notFound[] = {
       FakeService::Response::json(404, R"({"detail":"Not Found"})"),
-      FakeService::Response{.status = 404, .headers = {{"Content-Type", "text/html"}}, .body = "<h1>404</h1>"},
+      FakeService::Response{
+          .status = 404, .headers = {{"Content-Type", "text/html"}}, .body = "<h1>404</h1>"},
   };
   for (const auto& answer : notFound) {
     service_->route("GET", "/user-coin-validate", answer);
@@ -355,7 +376,8 @@ TEST_F(CustomCoinTest, ThreeQuickKeystrokesGiveOneSuggestionRequest) {
   ASSERT_TRUE(support::pumpUntil([&] { return !dialog.view().value().suggestions.empty(); }));
   const auto asked = requestsTo("/user-coins/catalog-search");
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].query, (std::map<std::string, std::string>{{"limit", "20"}, {"search", "BTC"}}));
+  EXPECT_EQ(asked[0].query,
+            (std::map<std::string, std::string>{{"limit", "20"}, {"search", "BTC"}}));
   EXPECT_EQ(dialog.view().value().suggestions, (std::vector<std::string>{"BTC", "BTCDOM"}));
   dialog.choose("BTCDOM");
   EXPECT_EQ(dialog.view().value().entered, "BTCDOM");

@@ -32,7 +32,8 @@ using dashboard::my_coins::MyCoinsState;
 
 // A row of the list as the service writes it.
 inline json coinRow(int id, const std::string& symbol, bool filling = false) {
-  return json{{"id", id}, {"symbol", symbol}, {"asset_class", "CRYPTO"}, {"history_filling", filling}};
+  return json{
+      {"id", id}, {"symbol", symbol}, {"asset_class", "CRYPTO"}, {"history_filling", filling}};
 }
 
 inline FakeService::Response listing(json rows, int total, json extra = json::object()) {

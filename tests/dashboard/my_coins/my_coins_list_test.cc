@@ -35,7 +35,10 @@ TEST(UserCoinListingTable, CountsAndListsAreReadForWhatTheyMean) {
       {"removed_coins not a list", {{"removed_coins", 3}}, true, 0, 0, 0},
       {"entries that are no objects are skipped",
        {{"data", json::array({1, "x", coinRow(4, "BTC"), nullptr})}},
-       false, 0, 5, 1},
+       false,
+       0,
+       5,
+       1},
       {"not an object", json::array(), true, 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -84,9 +87,9 @@ TEST(UserCoinListingTable, RowsAndRemovalLinesAreCapped) {
 
 TEST(UserCoinListingTable, AssetClassLabels) {
   const auto& en = texts::localizationsFor(texts::Language::English);
-  const std::pair<const char*, const char*> cases[] = {
-      {"crypto", "Crypto"}, {"CRYPTO", "Crypto"}, {"PRE_IPO", "Pre-IPO"}, {"fx", "FX"},
-      {"BOND", "—"},        {"", "—"}};
+  const std::pair<const char*, const char*> cases[] = {{"crypto", "Crypto"},   {"CRYPTO", "Crypto"},
+                                                       {"PRE_IPO", "Pre-IPO"}, {"fx", "FX"},
+                                                       {"BOND", "—"},          {"", "—"}};
   for (const auto& [value, label] : cases)
     EXPECT_EQ(dashboard::my_coins::assetClassLabel(en, value), label) << value;
 }
@@ -139,11 +142,12 @@ TEST(MyCoinsTexts, EveryTextHasItsFourForms) {
 }
 
 TEST_F(MyCoinsTest, TheListingRequestAndWhatItsAnswerSets) {
-  service_->route("GET", "/user-coins/listing",
-                  listing(json::array({coinRow(1, "BTC")}), 3,
-                          {{"coin_limit", 10.0},
-                           {"allow_custom_coin", true},
-                           {"removed_coins", json::array({{{"symbol", "LUNA"}, {"source", "BINANCE"}}})}}));
+  service_->route(
+      "GET", "/user-coins/listing",
+      listing(json::array({coinRow(1, "BTC")}), 3,
+              {{"coin_limit", 10.0},
+               {"allow_custom_coin", true},
+               {"removed_coins", json::array({{{"symbol", "LUNA"}, {"source", "BINANCE"}}})}}));
   auto state = makeState();
   state->search("  btc  ");
   waitIdle(*state);
@@ -174,7 +178,9 @@ TEST_F(MyCoinsTest, AFailedLoadKeepsWhatWasShownAndSaysWhy) {
       {"a 201", FakeService::Response::json(201, R"({"data":[]})")},
       {"a refusal", FakeService::Response::apiError(403, "coin_request_required")},
       {"data not a list", FakeService::Response::json(200, R"({"data":{}})")},
-      {"not JSON", FakeService::Response{.status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<html>"}},
+      {"not JSON",
+       FakeService::Response{
+           .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<html>"}},
   };
   for (const auto& f : failures) {
     service_->route("GET", "/user-coins/listing", f.answer);
@@ -229,9 +235,8 @@ TEST_F(MyCoinsTest, DeletingTheOnlyRowOfPageThreeLoadsPageTwo) {
   ASSERT_EQ(state->view().value().page, 3);
   state->setTicked(3, true);
   state->deleteSelected();
-  ASSERT_TRUE(support::pumpUntil([&] {
-    return state->view().value().page == 2 && !state->view().value().loading;
-  }));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return state->view().value().page == 2 && !state->view().value().loading; }));
   EXPECT_EQ(asked_, std::vector<int>{1});
   EXPECT_EQ(requestsTo("/user-coins").back().rawQuery, "coin_ids=3");
   ASSERT_EQ(state->view().value().coins.size(), 1u);
@@ -240,10 +245,11 @@ TEST_F(MyCoinsTest, DeletingTheOnlyRowOfPageThreeLoadsPageTwo) {
 }
 
 TEST_F(MyCoinsTest, SelectAllBothWaysAndARowsDeleteAsksAboutOne) {
-  service_->route("GET", "/user-coins/listing",
-                  listing(json::array({coinRow(1, "BTC"), coinRow(2, "ETH"), coinRow(3, "SOL"),
-                                       {{"symbol", "NOID"}}}),
-                          4));
+  service_->route(
+      "GET", "/user-coins/listing",
+      listing(json::array(
+                  {coinRow(1, "BTC"), coinRow(2, "ETH"), coinRow(3, "SOL"), {{"symbol", "NOID"}}}),
+              4));
   service_->route("DELETE", "/user-coins", FakeService::Response::json(200, "{}"));
   auto state = makeState();
   load(*state);
@@ -293,7 +299,8 @@ TEST_F(MyCoinsTest, ACancelledOrFailedDeleteKeepsTheTicks) {
   state->deleteSelected();
   ASSERT_TRUE(memberCoinsClosed_);
   memberCoinsClosed_();
-  ASSERT_TRUE(support::pumpUntil([&] { return requestsTo("/user-coins/listing").size() == loads + 1; }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return requestsTo("/user-coins/listing").size() == loads + 1; }));
 }
 
 TEST_F(MyCoinsTest, ARefreshThatDropsATickedCoinUnticksIt) {
