@@ -32,12 +32,12 @@ void CustomCoinDialog::textChanged(const std::string& text) {
   });
 }
 
-void CustomCoinDialog::choose(const std::string& symbol) {
+void CustomCoinDialog::choose(std::string symbol) {
   ++suggestionRequests_;  // an answer still on its way would reopen the list
   wait_.cancel();
   lookup_.cancel();
   auto v = view_.value();
-  v.entered = symbol;
+  v.entered = std::move(symbol);
   v.suggestions.clear();
   view_.set(std::move(v));
 }

@@ -39,7 +39,7 @@ class CustomCoinDialog {
   // Every change of the field's text.
   void textChanged(const std::string& text);
   // A suggestion chosen: it stands in the field.
-  void choose(const std::string& symbol);
+  void choose(std::string symbol);
   // "Save".
   void save();
 

@@ -178,11 +178,9 @@ class CatalogPickerView : public Gtk::Box {
     if (picker_.catalogue().empty()) return;
     const auto& texts = common::ui::localizationsOf(scope_);
     rows_.clear();
-    if (auto* child = scroll_.get_child()) {
-      scroll_.remove();
-      delete child;
-    }
-    auto* column = new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 2);
+    if (column_) scroll_.remove();
+    column_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    auto* column = column_.get();
     const auto visible = picker_.visible();
     if (visible.empty()) column->pack_start(*wrapped(std::string(texts.text(tx::kNoData))));
     for (const auto& symbol : visible) {
@@ -251,6 +249,7 @@ class CatalogPickerView : public Gtk::Box {
   Gtk::Label counter_;
   Gtk::Label notice_;
   Gtk::ScrolledWindow scroll_;
+  std::unique_ptr<Gtk::Box> column_;
   std::vector<std::pair<std::string, Gtk::CheckButton*>> rows_;
   Gtk::Button* request_ = nullptr;
   Gtk::Button* cancel_ = nullptr;
@@ -312,7 +311,8 @@ class CustomCoinView : public Gtk::Box {
   }
 
  private:
-  void choose(const std::string& symbol) {
+  // By value: the suggestion may live in the view that choosing replaces.
+  void choose(std::string symbol) {
     dialog_.choose(symbol);
     *setting_ = true;
     field_.set_text(symbol);
@@ -324,6 +324,7 @@ class CustomCoinView : public Gtk::Box {
   void render(const CustomCoinDialog::View& view) {
     if (view.suggestions != shown_) {
       shown_ = view.suggestions;
+      // A removed child is the caller's to delete, managed or not.
       for (auto* child : suggestions_.get_children()) {
         suggestions_.remove(*child);
         delete child;

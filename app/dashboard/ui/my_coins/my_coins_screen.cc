@@ -20,6 +20,7 @@ using dashboard::my_coins::UserCoinRow;
 void iconButton(Gtk::Button& button, const char* name, const char* icon, const std::string& label) {
   button.set_name(name);
   button.set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
+  if (auto* image = button.get_image()) image->show();  // for buttons shown only when needed
   button.set_relief(Gtk::RELIEF_NONE);
   common::ui::nameIconButton(button, label);
 }
@@ -104,8 +105,12 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   removedNotice_.set_margin_end(12);
   removedNotice_.set_border_width(8);
   removedNotice_.get_style_context()->add_class("warning");
-  removedNotice_.pack_start(*heading(std::string(texts.text(tx::kRemovedTitle))), Gtk::PACK_SHRINK);
+  auto* removedTitle = heading(std::string(texts.text(tx::kRemovedTitle)));
+  removedNotice_.pack_start(*removedTitle, Gtk::PACK_SHRINK);
   removedNotice_.pack_start(removedLines_, Gtk::PACK_SHRINK);
+  // Shown here: the toolkit's show-all passes over what a hidden-until-needed box holds.
+  removedTitle->show();
+  removedLines_.show();
   removedNotice_.set_no_show_all(true);
   pack_start(removedNotice_, Gtk::PACK_SHRINK);
 
@@ -121,6 +126,8 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   note->set_xalign(0);
   privateNote_.pack_start(*eye, Gtk::PACK_SHRINK);
   privateNote_.pack_start(*note, Gtk::PACK_EXPAND_WIDGET);
+  eye->show();
+  note->show();
   privateNote_.set_no_show_all(true);
   pack_start(privateNote_, Gtk::PACK_SHRINK);
 
@@ -163,6 +170,13 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   pack_start(footer_, Gtk::PACK_SHRINK);
 
   viewSubscription_ = state_->view().observe([this](const auto& view) { render(view); });
+  modalsChanged_ = scope_.modals.signalOpenChanged().connect([this] {
+    if (scope_.modals.openCount() > 0 || beforeDialog_.empty()) return;
+    // After the dialog has gone from the window.
+    Glib::signal_idle().connect_once([this, alive = lifetime_.watch()] {
+      if (!alive.expired()) restoreFocus();
+    });
+  });
   show_all_children();
   render(state_->view().value());
   signal_map().connect([this] { search_.grab_focus(); });
@@ -170,16 +184,45 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
 }
 
 MyCoinsScreen::~MyCoinsScreen() {
+  modalsChanged_.disconnect();
   viewSubscription_.reset();
   state_->close();
 }
 
-bool MyCoinsScreen::focusInTable() const {
+std::string MyCoinsScreen::focusedInTable() const {
   auto* window = dynamic_cast<const Gtk::Window*>(get_toplevel());
   const Gtk::Widget* focus = window ? window->get_focus() : nullptr;
-  for (; focus; focus = focus->get_parent())
-    if (focus == table_.get()) return true;
-  return false;
+  for (const Gtk::Widget* w = focus; w && table_; w = w->get_parent())
+    if (w == table_.get()) return focus->get_name();
+  return {};
+}
+
+void MyCoinsScreen::rememberFocus() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  beforeDialog_ = focus && focus->is_ancestor(*this) ? std::string(focus->get_name()) : "";
+}
+
+void MyCoinsScreen::restoreFocus() {
+  const auto name = std::exchange(beforeDialog_, {});
+  if (scope_.navigator.currentPage() != this || scope_.modals.openCount() > 0) return;
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (window && window->get_focus() && window->get_focus()->is_ancestor(*this)) return;
+  if (tableLoading_) {
+    refocus_ = name;  // the rebuilt table gives it back
+    return;
+  }
+  Gtk::Widget* target = nullptr;
+  for (Gtk::Widget* candidate :
+       {static_cast<Gtk::Widget*>(&addCoin_), static_cast<Gtk::Widget*>(&deleteSelected_)})
+    if (candidate->get_name() == name && candidate->get_visible()) target = candidate;
+  if (!target && table_)
+    for (auto* child : table_->get_children())
+      if (child->get_name() == name && child->get_sensitive()) target = child;
+  if (!target && table_)
+    for (auto& [id, tick] : ticks_)
+      if (!target) target = tick;
+  (target ? *target : static_cast<Gtk::Widget&>(addCoin_)).grab_focus();
 }
 
 void MyCoinsScreen::render(const MyCoinsState::View& view) {
@@ -189,7 +232,11 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
   deleteSelected_.set_visible(!view.selectedIds.empty());
   privateNote_.set_visible(view.privateWatchlist);
 
-  for (auto* child : removedLines_.get_children()) removedLines_.remove(*child), delete child;
+  // A removed child is the caller's to delete, managed or not.
+  for (auto* child : removedLines_.get_children()) {
+    removedLines_.remove(*child);
+    delete child;
+  }
   for (const auto& notice : view.removedCoins) {
     auto* line = Gtk::make_managed<Gtk::Label>(dashboard::my_coins::removedCoinLine(texts, notice));
     line->set_xalign(0);
@@ -198,7 +245,6 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
   }
   removedLines_.show_all();
   removedNotice_.set_visible(!view.removedCoins.empty());
-  if (removedNotice_.get_visible()) removedNotice_.show_all();
 
   totalLabel_.set_text(filled(texts.text(tx::kTotal), {{"total", std::to_string(view.total)},
                                                        {"limit", std::to_string(view.coinLimit)}}));
@@ -207,7 +253,9 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
   next_.set_sensitive(state_->canGoForward());
 
   if (view.loading) {
-    if (!tableLoading_ && focusInTable()) refocusTable_ = true;
+    if (!tableLoading_) {
+      if (auto name = focusedInTable(); !name.empty()) refocus_ = name;
+    }
     tableLoading_ = true;
     selectAll_.set_visible(false);
     body_.set_visible_child("loading");
@@ -221,8 +269,8 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
 
 void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
   const auto& texts = common::ui::localizationsOf(scope_);
-  const bool refocus = refocusTable_ || focusInTable();
-  refocusTable_ = false;
+  auto refocus = refocus_.empty() ? focusedInTable() : refocus_;
+  refocus_.clear();
   shownRows_ = view.coins;
   ticks_.clear();
   if (table_) scroll_.remove();
@@ -245,6 +293,7 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
     table_->attach(*label, column, 0);
   }
   Gtk::Widget* first = nullptr;
+  Gtk::Widget* again = nullptr;  // the control that had the focus, when it is still there
   int top = 1;
   for (const auto& row : view.coins) {
     const auto pair = dashboard::my_coins::pairOf(row.symbol);
@@ -259,6 +308,7 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
         if (!syncing_) state_->setTicked(id, tick->get_active());
       });
       if (!first) first = tick;
+      if (tick->get_name() == refocus) again = tick;
     }
     table_->attach(*tick, 0, top);
     table_->attach(*Gtk::manage(coinCell(row).release()), 1, top);
@@ -272,6 +322,7 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
       remove->set_name("my-coins-delete:" + std::to_string(*row.id));
       remove->set_halign(Gtk::ALIGN_START);
       remove->signal_clicked().connect([this, id = *row.id] { state_->confirmDeleteCoins({id}); });
+      if (remove->get_name() == refocus) again = remove;
       table_->attach(*remove, 3, top);
     }
     ++top;
@@ -279,7 +330,10 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
   scroll_.add(*table_);
   table_->show_all();
   body_.set_visible_child(view.coins.empty() ? "empty" : "table");
-  if (refocus) (first ? *first : static_cast<Gtk::Widget&>(addCoin_)).grab_focus();
+  // A load must not leave a keyboard user's focus nowhere: the same control when it is still
+  // there, else the first tick, else "Add Coin".
+  if (!refocus.empty())
+    (again ? *again : first ? *first : static_cast<Gtk::Widget&>(addCoin_)).grab_focus();
 }
 
 std::unique_ptr<Gtk::Widget> MyCoinsScreen::coinCell(const UserCoinRow& row) {
@@ -319,6 +373,7 @@ void MyCoinsScreen::showMessage(std::string text) {
 
 void MyCoinsScreen::confirmDelete(int count, bool companyNote,
                                   std::function<void(dashboard::my_coins::DeleteAnswer)> answer) {
+  rememberFocus();
   showDeleteCoinsDialog(scope_, count, companyNote, std::move(answer));
 }
 
@@ -330,13 +385,17 @@ void MyCoinsScreen::openMemberCoins(std::function<void()> closed) {
 }
 
 void MyCoinsScreen::showPicker(dashboard::my_coins::CoinCatalogPicker picker) {
+  rememberFocus();
   showCoinCatalogPicker(scope_, *state_, std::move(picker),
                         [this, alive = lifetime_.watch()](std::optional<std::string> symbol) {
                           if (!alive.expired()) openCoinRequest(std::move(symbol));
                         });
 }
 
-void MyCoinsScreen::showCustomCoinDialog() { showCustomCoinEntry(scope_, *state_); }
+void MyCoinsScreen::showCustomCoinDialog() {
+  rememberFocus();
+  showCustomCoinEntry(scope_, *state_);
+}
 
 void MyCoinsScreen::openCoinRequest(std::optional<std::string> symbol) {
   auto onBack = [&navigator = scope_.navigator] { navigator.pop(); };

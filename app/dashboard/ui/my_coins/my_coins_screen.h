@@ -62,7 +62,11 @@ class MyCoinsScreen : public Gtk::Box {
   void showPicker(dashboard::my_coins::CoinCatalogPicker picker);
   void showCustomCoinDialog();
   void openCoinRequest(std::optional<std::string> symbol);
-  bool focusInTable() const;
+  // The name of the table's control that has the focus; empty when the focus is elsewhere.
+  std::string focusedInTable() const;
+  // A dialog takes the focus and gives none back: the control that opened it takes it again.
+  void rememberFocus();
+  void restoreFocus();
 
   common::ui::AppScope& scope_;
   MyCoinsServices services_;
@@ -85,14 +89,16 @@ class MyCoinsScreen : public Gtk::Box {
   Gtk::Label empty_;
   std::unique_ptr<Gtk::Grid> table_;
   std::map<std::int64_t, Gtk::CheckButton*> ticks_;
-  bool syncing_ = false;       // ticks set from the view, not by the member
-  bool refocusTable_ = false;  // the focus was in a table that a load took away
+  bool syncing_ = false;  // ticks set from the view, not by the member
+  std::string refocus_;   // the control a load took the focus from; empty: none
   Gtk::Box footer_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label totalLabel_;
   Gtk::Button previous_;
   Gtk::Label pageLabel_;
   Gtk::Button next_;
   std::vector<dashboard::my_coins::UserCoinRow> shownRows_;
+  std::string beforeDialog_;  // the name of the control a dialog was opened from
+  sigc::connection modalsChanged_;
   bool tableLoading_ = true;
   common::Subscription viewSubscription_;
   common::LifetimeToken lifetime_;
