@@ -372,6 +372,28 @@ TEST_F(MyCoinsTest, AnOlderAnswerNeverReplacesANewerOne) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(MyCoinsTest, AnAnswerForAClosedScreenOrAnEarlierSessionIsDropped) {
+  auto late = listing(json::array({coinRow(1, "BTC", true)}), 1);
+  late.delay = 300ms;
+  service_->route("GET", "/user-coins/listing", late);
+  auto state = makeState();
+  state->loadMyCoins();
+  ASSERT_TRUE(service_->waitForRequests(1));
+  state->close();
+  support::pumpFor(500ms);
+  EXPECT_TRUE(state->view().value().coins.empty());
+  EXPECT_FALSE(state->refreshArmed());
+  // A workspace switch while the answer travels: the answer is the old session's.
+  auto other = makeState();
+  other->loadMyCoins();
+  ASSERT_TRUE(service_->waitForRequests(2));
+  session_.beginWorkspaceChange();
+  waitIdle(*other);
+  support::pumpFor(400ms);
+  EXPECT_TRUE(other->view().value().coins.empty());
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(MyCoinsTest, SignedOutNothingIsSent) {
   session_.update([](core::SessionState::Fields& f) { f.token = ""; });
   auto state = makeState();
