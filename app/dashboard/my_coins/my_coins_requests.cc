@@ -190,9 +190,10 @@ market_data::FetchHandle validateUserCoin(
                    return;
                  }
                  auto decoded = core::decodeJsonBody(*response);
+                 // Worded as its status in the member's language, as a bare status is.
                  if (!decoded)
                    return done(std::unexpected(
-                       core::plainFailure("The check's answer is not JSON", response->status)));
+                       core::plainFailure(std::to_string(response->status), response->status)));
                  nlohmann::json value =
                      decoded->is_object() ? std::move(*decoded) : nlohmann::json::object();
                  value["_statusCode"] = response->status;

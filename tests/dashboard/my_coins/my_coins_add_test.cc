@@ -258,7 +258,7 @@ TEST_F(CustomCoinTest, TheServicesCheckDecides) {
            .status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<p>"},
        "zzz",
        {},
-       "The check's answer is not JSON"},
+       "Request failed with status 200"},
   };
   int unauthorised = 0;
   core::failureHooks().onUnauthorized = [&] { ++unauthorised; };
