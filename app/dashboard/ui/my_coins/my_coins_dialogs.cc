@@ -332,7 +332,9 @@ class CustomCoinView : public Gtk::Box {
       for (const auto& symbol : view.suggestions) {
         auto* choice = Gtk::make_managed<Gtk::Button>(symbol);
         choice->set_name("my-coins-suggestion:" + symbol);
-        choice->set_relief(Gtk::RELIEF_NONE);
+        // The first is the highlighted one, which Enter in the field takes.
+        choice->set_relief(suggestions_.get_children().empty() ? Gtk::RELIEF_NORMAL
+                                                               : Gtk::RELIEF_NONE);
         if (auto* text = dynamic_cast<Gtk::Label*>(choice->get_child())) text->set_xalign(0);
         choice->signal_clicked().connect([this, symbol] { choose(symbol); });
         suggestions_.pack_start(*choice, Gtk::PACK_SHRINK);
