@@ -7,6 +7,7 @@
 #include "core/startup/app_seams.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
+#include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "dashboard/ui/plug_dashboard.h"
 #include "drawings/ui/plug_drawings.h"
 #include "engine/app_entry.h"
@@ -18,6 +19,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   account::ui::plugAccount(plugs);
   chart::ui::plugChart(plugs);
   drawings::ui::plugDrawings(plugs);
+  dashboard::ui::plugMyCoins(plugs);
   dashboard::ui::plugDashboard(plugs);
   plugs.start();
 }

@@ -97,7 +97,7 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
         << user().describeShowing();
     // The rows whose screens are not built yet say so.
     const std::set<std::string> builtScreens = {"Colour preferences", "Companies", "Profiles",
-                                                "Authenticator App"};
+                                                "Authenticator App", "My Coins"};
     if (!builtScreens.contains(c.row)) {
       EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
           << "a blank stand-in; showing:\n"

@@ -63,16 +63,23 @@ bool statusAccepted(int status, StatusRule rule) {
 
 std::string buildRequestUrl(std::string_view baseUrl, std::string_view path,
                             const QueryParams& query) {
+  return buildRequestUrl(baseUrl, path, query, {});
+}
+
+std::string buildRequestUrl(std::string_view baseUrl, std::string_view path,
+                            const QueryParams& query, const QueryList& repeated) {
   std::string url(baseUrl);
   url += path;
   char separator = '?';
-  for (const auto& [name, value] : query) {
+  const auto add = [&](const std::string& name, const std::string& value) {
     url += separator;
     url += escaped(name);
     url += '=';
     url += escaped(value);
     separator = '&';
-  }
+  };
+  for (const auto& [name, value] : query) add(name, value);
+  for (const auto& [name, value] : repeated) add(name, value);
   return url;
 }
 
@@ -82,7 +89,7 @@ platform::Result<platform::HttpRequest> buildHttpRequest(const ApiRequest& reque
                                                          std::string_view baseUrl) {
   platform::HttpRequest http;
   http.method = request.method;
-  http.url = buildRequestUrl(baseUrl, request.path, request.query);
+  http.url = buildRequestUrl(baseUrl, request.path, request.query, request.repeatedQuery);
   if (request.token) http.headers.emplace_back("Authorization", "Bearer " + *request.token);
   http.headers.insert(http.headers.end(), request.headers.begin(), request.headers.end());
   http.timeout = request.timeout;

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,8 @@ inline constexpr std::size_t kLargeRestBodyLimit = 64 * 1024 * 1024;  // decoded
 
 // Query parameters by name; encoded by the address builder.
 using QueryParams = std::map<std::string, std::string>;
+// Parameters whose names may repeat ("coin_ids=1&coin_ids=2"), sent in the list's order.
+using QueryList = std::vector<std::pair<std::string, std::string>>;
 
 // Which statuses count as success. 3xx always fails: a token must never follow a redirect.
 enum class StatusRule { Success2xx, Only200 };
@@ -40,6 +44,7 @@ struct ApiRequest {
   std::string method = "GET";
   std::string path{};  // begins with "/"; segments from data are encoded by the caller
   QueryParams query{};
+  QueryList repeatedQuery{};        // after `query`, in order
   platform::HttpHeaders headers{};  // besides the token's (the build's identification, say)
   // The session token the request carries as "Authorization: Bearer <token>"; none: no token.
   std::optional<std::string> token{};
@@ -57,6 +62,9 @@ struct ApiRequest {
 // Base address, path and query ("?a=1&b=x%20y", names in order); the path is taken as it is.
 std::string buildRequestUrl(std::string_view baseUrl, std::string_view path,
                             const QueryParams& query = {});
+// The same with `repeated` after `query`, each pair in its order.
+std::string buildRequestUrl(std::string_view baseUrl, std::string_view path,
+                            const QueryParams& query, const QueryList& repeated);
 // One path segment taken from data, percent-encoded.
 std::string encodePathSegment(std::string_view segment);
 

@@ -417,3 +417,24 @@ TEST(RequestFailureClassification, NamedTextsAreNetworkFailuresAndTlsIsPassedOn)
 }
 
 }  // namespace
+
+TEST(RequestAddress, RepeatedNamesFollowTheNamedOnesInTheirOrder) {
+  const struct {
+    core::QueryParams query;
+    core::QueryList repeated;
+    const char* url;
+  } cases[] = {
+      {{}, {}, "https://h.test/p"},
+      {{{"b", "2"}, {"a", "x y"}}, {}, "https://h.test/p?a=x%20y&b=2"},
+      {{},
+       {{"coin_ids", "7"}, {"coin_ids", "3"}, {"coin_ids", "7"}},
+       "https://h.test/p?coin_ids=7&coin_ids=3&coin_ids=7"},
+      {{{"page", "1"}}, {{"id", "a&b"}}, "https://h.test/p?page=1&id=a%26b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(core::buildRequestUrl("https://h.test", "/p", c.query, c.repeated), c.url);
+    if (c.repeated.empty()) {
+      EXPECT_EQ(core::buildRequestUrl("https://h.test", "/p", c.query), c.url);
+    }
+  }
+}
