@@ -74,6 +74,14 @@ void TextPainter::draw(cairo_t* cr, std::string_view text, double fontSize, int 
   // state of the context lays itself out again (its serial changed).
   pango_cairo_update_context(cr, context_);
   PangoLayout* layout = drawnLayout(text, fontSize, weight, maxWidth);
+  // A text wholly outside the clip draws nothing (a band painted again in strips clips most).
+  PangoRectangle ink;
+  pango_layout_get_pixel_extents(layout, &ink, nullptr);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  if (x + ink.x + ink.width + 2 < left || x + ink.x - 2 > right ||
+      y + ink.y + ink.height + 2 < top || y + ink.y - 2 > bottom)
+    return;
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
 }
