@@ -228,10 +228,11 @@ void ColumnRaster::stroke(const OverlayItem& item) {
       x0 = x1, y0 = y1, started = true;
       continue;
     }
-    // A segment and its join reach no column beyond half the width of its ends; those off the
+    // A segment and its join reach no pixel beyond half the width of its ends; those off the
     // clip write nothing (a band painted again in strips clips most of them), and neither does
     // the next segment's join with them, which lies within that reach of their end.
-    if (std::max(x0, x1) + h + 1 < clipLeft_ - 1 || std::min(x0, x1) - h - 1 > clipRight_ + 1) {
+    if (std::max(x0, x1) + h + 1 < clipLeft_ - 1 || std::min(x0, x1) - h - 1 > clipRight_ + 1 ||
+        std::max(y0, y1) + h + 1 < clipTop_ || std::min(y0, y1) - h - 1 > clipBottom_) {
       joined = false;
       x0 = x1, y0 = y1;
       continue;
