@@ -199,36 +199,44 @@ std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const Ba
   return scroll;
 }
 
-void scrollBand(cairo_surface_t* band, const BandScroll& scroll, const PricePanelFrame& after,
-                const ChartStyle& style, TextPainter& text) {
+int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
+               const PricePanelFrame& after, const ChartStyle& style, TextPainter& text) {
   cairo_surface_flush(band);
   unsigned char* data = cairo_image_surface_get_data(band);
   const int stride = cairo_image_surface_get_stride(band);
-  const int columns = std::min(scroll.columns, cairo_image_surface_get_width(band));
-  const int rows = std::min(scroll.rows, cairo_image_surface_get_height(band));
-  const int dx = scroll.dx;
-  const int kept = columns - std::abs(dx);
-  if (kept > 0)
-    for (int y = 0; y < rows; ++y) {
-      unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-      if (dx > 0)
-        std::memmove(row + dx * 4, row, static_cast<std::size_t>(kept) * 4);
-      else
-        std::memmove(row, row - dx * 4, static_cast<std::size_t>(kept) * 4);
-    }
-  cairo_surface_mark_dirty(band);
+  const int imageWidth = cairo_image_surface_get_width(band);
+  const int imageHeight = cairo_image_surface_get_height(band);
   const double scale = after.geometry.deviceScale;
-  const int width = cairo_image_surface_get_width(band);
-  const int height = cairo_image_surface_get_height(band);
+  const int width = static_cast<int>(std::ceil(after.geometry.width * scale));
+  const int slack = std::max(imageWidth - width, 0);
+  const int dx = scroll.dx;
+  // The band's pixels stay where they are and the band starts elsewhere in the image, until it
+  // would leave the image: then the kept columns move to the middle of the room.
+  int next = origin - dx;
+  if (next < 0 || next > slack) {
+    next = slack / 2;
+    const int from = std::max(dx, 0), kept = scroll.columns - std::abs(dx);
+    const int rows = std::min(scroll.rows, imageHeight);
+    if (kept > 0)
+      for (int y = 0; y < rows; ++y) {
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::memmove(row + (next + from) * 4, row + (origin + from - dx) * 4,
+                     static_cast<std::size_t>(kept) * 4);
+      }
+  }
+  cairo_surface_mark_dirty(band);
   cairo_t* cr = cairo_create(band);
+  cairo_translate(cr, next / scale, 0);
   std::vector<std::uint32_t> ring;
-  for (const auto& box : scroll.repaint) {
+  for (const auto& at : scroll.repaint) {
+    const PixelBox box{at.left + next, at.top, at.right + next, at.bottom};
     // Cairo cuts a fill's edges where a clip crosses them, which moves them by a rounding:
     // the box is painted under a clip `edge` wider, and the ring outside it put back.
-    const PixelBox wide{std::max(box.left - scroll.edge, 0), std::max(box.top - scroll.edge, 0),
-                        std::min(box.right + scroll.edge, width),
-                        std::min(box.bottom + scroll.edge, height)};
+    const PixelBox wide{std::max(box.left - scroll.edge, next), std::max(box.top - scroll.edge, 0),
+                        std::min(box.right + scroll.edge, next + width),
+                        std::min(box.bottom + scroll.edge, imageHeight)};
     const int w = wide.right - wide.left;
+    if (w <= 0 || wide.bottom <= wide.top) continue;
     ring.resize(static_cast<std::size_t>(w) * (wide.bottom - wide.top));
     cairo_surface_flush(band);
     for (int y = wide.top; y < wide.bottom; ++y)
@@ -236,7 +244,7 @@ void scrollBand(cairo_surface_t* band, const BandScroll& scroll, const PricePane
                   data + static_cast<std::ptrdiff_t>(y) * stride + wide.left * 4,
                   static_cast<std::size_t>(w) * 4);
     cairo_save(cr);
-    cairo_rectangle(cr, wide.left / scale, wide.top / scale, w / scale,
+    cairo_rectangle(cr, (wide.left - next) / scale, wide.top / scale, w / scale,
                     (wide.bottom - wide.top) / scale);
     cairo_clip(cr);
     paintPricePanelMain(cr, after, style, text);
@@ -260,6 +268,7 @@ void scrollBand(cairo_surface_t* band, const BandScroll& scroll, const PricePane
     cairo_surface_mark_dirty(band);
   }
   cairo_destroy(cr);
+  return next;
 }
 
 }  // namespace chart::paint

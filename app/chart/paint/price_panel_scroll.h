@@ -42,9 +42,11 @@ struct BandScroll {
 std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const BandShot& shotBefore,
                                          const PricePanelFrame& after, const BandShot& shotAfter);
 
-// Shifts the plot's pixels of `band` (the image `before` was painted on at its device scale)
-// and paints the boxes again from `after`.
-void scrollBand(cairo_surface_t* band, const BandScroll& scroll, const PricePanelFrame& after,
-                const ChartStyle& style, TextPainter& text);
+// `band` (an image surface at the frame's device scale) holds `before` from device pixel
+// `origin` on, with room beside it: the band now starts where the kept pixels show `after`,
+// mostly without moving them (the columns are moved only when the band would leave the image),
+// and the boxes are painted again from `after`. Returns where the band now starts.
+int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
+               const PricePanelFrame& after, const ChartStyle& style, TextPainter& text);
 
 }  // namespace chart::paint

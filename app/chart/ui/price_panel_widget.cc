@@ -272,9 +272,10 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     // surface of the X server Cairo had the server rasterise them, most of a pan step in the
     // window. Where the server shares the image's memory, copying it to the window costs what
     // the server-side copy did.
+    // Room beside the band, so a pan step moves where the band starts rather than its pixels.
     mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
         gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
-                                                width * scale, height * scale, scale),
+                                                width * scale + kBandRoom, height * scale, scale),
         true));
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
@@ -310,9 +311,12 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     bandStyle_ = style_;
     bandKept_ = plain;
     if (scroll) {
-      paint::scrollBand(mainSurface_->cobj(), *scroll, frame_, style_, text_);
+      bandOrigin_ =
+          paint::scrollBand(mainSurface_->cobj(), bandOrigin_, *scroll, frame_, style_, text_);
     } else {
+      bandOrigin_ = kBandRoom / 2;
       auto main = Cairo::Context::create(mainSurface_);
+      main->translate(double(bandOrigin_) / scale, 0);
       paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,
                                  [this](cairo_t* c) { liquidity_.paintHeat(c, frame_); });
       liquidity_.paintLadder(main->cobj(), frame_, style_, text_, language_);
@@ -324,8 +328,9 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   // The cached band is opaque: copy it rather than blend it.
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
-  cr->set_source(mainSurface_, 0, 0);
-  cr->paint();
+  cr->set_source(mainSurface_, -double(bandOrigin_) / scale, 0);
+  cr->rectangle(0, 0, width, height);
+  cr->fill();
   cr->restore();
   const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
   paint::paintPriceTags(cr->cobj(), tags, style_, tagText_);

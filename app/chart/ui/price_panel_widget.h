@@ -78,6 +78,8 @@ class PricePanelWidget : public Gtk::Box {
   int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   // What the band holds, for a pan step to shift it (paint/price_panel_scroll.h).
+  static constexpr int kBandRoom = 512;  // device pixels beside the band in its image
+  int bandOrigin_ = 0;                   // where the band starts in it
   bool bandKept_ = false;
   paint::BandShot bandShot_;
   paint::ChartStyle bandStyle_;

@@ -63,11 +63,13 @@ struct Panel {
                                               {kWidth, kHeight, kHeight, double(scale)}, style,
                                               text, texts::Language::English);
   }
-  cairo_surface_t* paint(const PricePanelFrame& frame) {
-    auto* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth) * scale, int(kHeight) * scale);
+  // The band in an image `room` device pixels wider than it, from pixel `origin` on.
+  cairo_surface_t* paint(const PricePanelFrame& frame, int room = 0, int origin = 0) {
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth) * scale + room,
+                                               int(kHeight) * scale);
     cairo_surface_set_device_scale(surface, scale, scale);
     cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, double(origin) / scale, 0);
     chart::paint::paintPricePanelMain(cr, frame, style, text);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -79,13 +81,15 @@ struct Panel {
   }
 };
 
-bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
-  const int rows = cairo_image_surface_get_height(a);
-  const int bytes = cairo_image_surface_get_width(a) * 4;
-  const int stride = cairo_image_surface_get_stride(a);
+// The band from pixel `origin` of `a` is the whole of `b`.
+bool samePixels(cairo_surface_t* a, int origin, cairo_surface_t* b) {
+  const int rows = cairo_image_surface_get_height(b);
+  const int bytes = cairo_image_surface_get_width(b) * 4;
+  const int strideA = cairo_image_surface_get_stride(a);
+  const int strideB = cairo_image_surface_get_stride(b);
   for (int y = 0; y < rows; ++y)
-    if (std::memcmp(cairo_image_surface_get_data(a) + y * stride,
-                    cairo_image_surface_get_data(b) + y * stride, bytes) != 0)
+    if (std::memcmp(cairo_image_surface_get_data(a) + y * strideA + origin * 4,
+                    cairo_image_surface_get_data(b) + y * strideB, bytes) != 0)
       return false;
   return true;
 }
@@ -93,6 +97,7 @@ bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
 struct PanCase {
   int scale;
   std::vector<double> steps;  // layer units, one frame each
+  int room = 0;               // device pixels beside the band in its image
 };
 
 class BandScrollPans : public testing::TestWithParam<PanCase> {};
@@ -102,17 +107,20 @@ TEST_P(BandScrollPans, ShiftedBandsAreTheWholeRepaint) {
   Panel panel(c.scale, repeatingCandles(400));
   PricePanelFrame before = panel.build();
   BandShot shot = chart::paint::bandShot(before);
-  cairo_surface_t* band = panel.paint(before);
+  int origin = c.room / 2;
+  cairo_surface_t* band = panel.paint(before, c.room, origin);
   for (const double step : c.steps) {
     panel.pan(step);
     PricePanelFrame after = panel.build();
     BandShot next = chart::paint::bandShot(after);
     const auto scroll = chart::paint::planBandScroll(before, shot, after, next);
     ASSERT_TRUE(scroll) << "pan by " << step;
-    chart::paint::scrollBand(band, *scroll, after, panel.style, panel.text);
+    origin = chart::paint::scrollBand(band, origin, *scroll, after, panel.style, panel.text);
+    ASSERT_GE(origin, 0);
+    ASSERT_LE(origin, c.room);
     cairo_surface_flush(band);
     cairo_surface_t* whole = panel.paint(after);
-    EXPECT_TRUE(samePixels(band, whole)) << "pan by " << step;
+    EXPECT_TRUE(samePixels(band, origin, whole)) << "pan by " << step;
     cairo_surface_destroy(whole);
     before = std::move(after);
     shot = std::move(next);
@@ -123,7 +131,9 @@ TEST_P(BandScrollPans, ShiftedBandsAreTheWholeRepaint) {
 INSTANTIATE_TEST_SUITE_P(Steps, BandScrollPans,
                          testing::Values(PanCase{1, {7, 7, -3, -12, 1, 25}},
                                          PanCase{1, std::vector<double>(40, -6)},
-                                         PanCase{2, {3.5, -0.5, 7, -9}}));
+                                         PanCase{1, std::vector<double>(30, 5), 64},
+                                         PanCase{2, {3.5, -0.5, 7, -9}},
+                                         PanCase{2, {3.5, -0.5, 7, -9, 20, 20}, 40}));
 
 TEST(BandScroll, OnlyAWholePixelPanShifts) {
   Panel panel(1, repeatingCandles(400));
