@@ -228,8 +228,8 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
   cairo_t* cr = cairo_create(band);
   cairo_translate(cr, next / scale, 0);
   std::vector<std::uint32_t> ring;
-  for (const auto& at : scroll.repaint) {
-    const PixelBox box{at.left + next, at.top, at.right + next, at.bottom};
+  for (const auto& shown : scroll.repaint) {
+    const PixelBox box{shown.left + next, shown.top, shown.right + next, shown.bottom};
     // Cairo cuts a fill's edges where a clip crosses them, which moves them by a rounding:
     // the box is painted under a clip `edge` wider, and the ring outside it put back.
     const PixelBox wide{std::max(box.left - scroll.edge, next), std::max(box.top - scroll.edge, 0),
@@ -237,12 +237,25 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
                         std::min(box.bottom + scroll.edge, imageHeight)};
     const int w = wide.right - wide.left;
     if (w <= 0 || wide.bottom <= wide.top) continue;
-    ring.resize(static_cast<std::size_t>(w) * (wide.bottom - wide.top));
+    // The ring's pieces of each row, in order: the whole row above and below the box, the two
+    // sides beside it.
+    const auto eachPiece = [&](auto&& piece) {
+      for (int y = wide.top; y < wide.bottom; ++y) {
+        if (y < box.top || y >= box.bottom) {
+          piece(y, wide.left, wide.right);
+        } else {
+          piece(y, wide.left, box.left);
+          piece(y, box.right, wide.right);
+        }
+      }
+    };
+    ring.clear();
     cairo_surface_flush(band);
-    for (int y = wide.top; y < wide.bottom; ++y)
-      std::memcpy(&ring[static_cast<std::size_t>(y - wide.top) * w],
-                  data + static_cast<std::ptrdiff_t>(y) * stride + wide.left * 4,
-                  static_cast<std::size_t>(w) * 4);
+    eachPiece([&](int y, int from, int to) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      if (to > from) ring.insert(ring.end(), row + from, row + to);
+    });
     cairo_save(cr);
     cairo_rectangle(cr, (wide.left - next) / scale, wide.top / scale, w / scale,
                     (wide.bottom - wide.top) / scale);
@@ -250,21 +263,13 @@ int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
     paintPricePanelMain(cr, after, style, text);
     cairo_restore(cr);
     cairo_surface_flush(band);
-    for (int y = wide.top; y < wide.bottom; ++y) {
-      unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-      const std::uint32_t* kept = &ring[static_cast<std::size_t>(y - wide.top) * w];
-      const auto back = [&](int from, int to) {
-        if (to > from)
-          std::memcpy(row + from * 4, kept + (from - wide.left),
-                      static_cast<std::size_t>(to - from) * 4);
-      };
-      if (y < box.top || y >= box.bottom) {
-        back(wide.left, wide.right);
-      } else {
-        back(wide.left, box.left);
-        back(box.right, wide.right);
-      }
-    }
+    std::size_t at = 0;
+    eachPiece([&](int y, int from, int to) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      if (to <= from) return;
+      std::memcpy(row + from, &ring[at], static_cast<std::size_t>(to - from) * 4);
+      at += static_cast<std::size_t>(to - from);
+    });
     cairo_surface_mark_dirty(band);
   }
   cairo_destroy(cr);
