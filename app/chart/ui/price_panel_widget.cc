@@ -272,7 +272,7 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     // surface of the X server Cairo had the server rasterise them, most of a pan step in the
     // window. Where the server shares the image's memory, copying it to the window costs what
     // the server-side copy did.
-    // Room beside the band, so a pan step moves where the band starts rather than its pixels.
+    // Room beside the band would let a pan step move where the band starts, not its pixels.
     mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
         gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
                                                 width * scale + kBandRoom, height * scale, scale),

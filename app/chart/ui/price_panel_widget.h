@@ -78,8 +78,11 @@ class PricePanelWidget : public Gtk::Box {
   int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   // What the band holds, for a pan step to shift it (paint/price_panel_scroll.h).
-  static constexpr int kBandRoom = 512;  // device pixels beside the band in its image
-  int bandOrigin_ = 0;                   // where the band starts in it
+  // Device pixels beside the band in its image. None: with room the band's pixels stay where
+  // they are, but the X server then reads them cold from memory when it copies the frame, which
+  // cost more than moving them (and so leaving them in the cache for it) saves.
+  static constexpr int kBandRoom = 0;
+  int bandOrigin_ = 0;  // where the band starts in it
   bool bandKept_ = false;
   paint::BandShot bandShot_;
   paint::ChartStyle bandStyle_;
