@@ -67,6 +67,7 @@ struct ChartStyle {
   double textScale = 1.0;
 
   double seriesStrokeWidth() const { return wide ? 1.2 : 0.9; }
+  friend bool operator==(const ChartStyle&, const ChartStyle&) = default;
   double tagFontSize() const;  // the scaled size of 10
 };
 

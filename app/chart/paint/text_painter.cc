@@ -1,5 +1,7 @@
 #include "chart/paint/text_painter.h"
 
+#include <algorithm>
+
 namespace chart::paint {
 
 TextPainter::TextPainter(std::string family) : family_(std::move(family)) {
@@ -70,6 +72,16 @@ TextSize TextPainter::measure(std::string_view text, double fontSize, int weight
 
 void TextPainter::draw(cairo_t* cr, std::string_view text, double fontSize, int weight, double x,
                        double y, double maxWidth) {
+  // A text wholly outside the clip draws nothing (a band painted again in strips clips most);
+  // its measured box, with room for ink beyond it, says so before any layout.
+  const TextSize size = measure(text, fontSize, weight);
+  const double room = 4 + fontSize / 2;
+  const double right = x + (maxWidth > 0 ? std::min(size.width, maxWidth) : size.width);
+  double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+  cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+  if (right + room < clipLeft || x - room > clipRight || y + size.height + room < clipTop ||
+      y - room > clipBottom)
+    return;
   // The context follows the target's transform and options; a layout laid out for another
   // state of the context lays itself out again (its serial changed).
   pango_cairo_update_context(cr, context_);

@@ -9,6 +9,7 @@
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
 #include "chart/paint/price_panel_drawings.h"
+#include "chart/paint/price_panel_scroll.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/header/chart_add_ons.h"
@@ -271,36 +272,55 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     // surface of the X server Cairo had the server rasterise them, most of a pan step in the
     // window. Where the server shares the image's memory, copying it to the window costs what
     // the server-side copy did.
+    // Room beside the band would let a pan step move where the band starts, not its pixels.
     mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
         gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
-                                                width * scale, height * scale, scale),
+                                                width * scale + kBandRoom, height * scale, scale),
         true));
     surfaceWidth_ = width, surfaceHeight_ = height, surfaceScale_ = scale;
     dataDirty_ = true;
+    bandKept_ = false;
   }
   if (dataDirty_) {
     style_ = paint::chartStyleOf(common::ui::colorSetOf(*this), state_->screen(), chartThemeDark());
     const double panelHeight = get_allocated_height();
-    frame_ = paint::buildPricePanelFrame(
+    paint::PricePanelFrame next = paint::buildPricePanelFrame(
         paint::pricePanelInput(*state_),
         {double(width), double(height), panelHeight, double(scale)}, style_, text_, language_);
-    state_->viewport().applyDrawn(frame_.drawn);
+    state_->viewport().applyDrawn(next.drawn);
     drawings::scheduleDrawingLoad(state_);
     // The stored drawings only once they are the shown coin's and timeframe's.
     if (state_->indicators().sketchMode || drawings::drawingsMatchChart(*state_)) {
       paint::DrawingLayerInputs inputs;
       inputs.colours = common::ui::colorSetOf(*this);
-      paint::attachDrawingLayer(frame_, *state_, drawings::activeDrawingController(*state_), inputs,
+      paint::attachDrawingLayer(next, *state_, drawings::activeDrawingController(*state_), inputs,
                                 drawingCache_, drawingText_, style_, language_);
       // A drag under way paints only its copy afresh on every step.
-      if (drawingHook_ && frame_.drawingLayer)
-        frame_.drawingDragged = drawingHook_->decorate(*frame_.drawingLayer);
+      if (drawingHook_ && next.drawingLayer)
+        next.drawingDragged = drawingHook_->decorate(*next.drawingLayer);
     }
-    auto main = Cairo::Context::create(mainSurface_);
+    paint::BandShot shot = paint::bandShot(next);
     liquidity_.follow();
-    paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,
-                               [this](cairo_t* c) { liquidity_.paintHeat(c, frame_); });
-    liquidity_.paintLadder(main->cobj(), frame_, style_, text_, language_);
+    // A pan step shifts the kept band and paints only what moved into view or kept its place.
+    const bool plain = !state_->liquidityOverlayEnabled();
+    std::optional<paint::BandScroll> scroll;
+    if (bandKept_ && plain && style_ == bandStyle_)
+      scroll = paint::planBandScroll(frame_, bandShot_, next, shot);
+    frame_ = std::move(next);
+    bandShot_ = std::move(shot);
+    bandStyle_ = style_;
+    bandKept_ = plain;
+    if (scroll) {
+      bandOrigin_ =
+          paint::scrollBand(mainSurface_->cobj(), bandOrigin_, *scroll, frame_, style_, text_);
+    } else {
+      bandOrigin_ = kBandRoom / 2;
+      auto main = Cairo::Context::create(mainSurface_);
+      main->translate(double(bandOrigin_) / scale, 0);
+      paint::paintPricePanelMain(main->cobj(), frame_, style_, text_,
+                                 [this](cairo_t* c) { liquidity_.paintHeat(c, frame_); });
+      liquidity_.paintLadder(main->cobj(), frame_, style_, text_, language_);
+    }
     dataDirty_ = false;
     followPointer();
     refreshLegend();
@@ -308,11 +328,12 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   // The cached band is opaque: copy it rather than blend it.
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
-  cr->set_source(mainSurface_, 0, 0);
-  cr->paint();
+  cr->set_source(mainSurface_, -double(bandOrigin_) / scale, 0);
+  cr->rectangle(0, 0, width, height);
+  cr->fill();
   cr->restore();
   const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
-  paint::paintPriceTags(cr->cobj(), tags, style_, text_);
+  paint::paintPriceTags(cr->cobj(), tags, style_, tagText_);
   if (stale_) paintStaleVeil(cr->cobj(), width, height, style_);
   return true;
 }

@@ -11,6 +11,7 @@
 
 #include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
+#include "chart/paint/price_panel_scroll.h"
 #include "chart/paint/text_painter.h"
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/header/chart_add_ons.h"
@@ -66,6 +67,9 @@ class PricePanelWidget : public Gtk::Box {
   texts::Language language_;
   paint::ChartStyle style_;
   paint::TextPainter text_;
+  // The cursor band's text is drawn on the window, whose font options differ from the band's:
+  // one painter for both laid out the band's texts again on every frame.
+  paint::TextPainter tagText_;
   ChartPointer pointer_;
   paint::PricePanelFrame frame_;
   std::vector<paint::LegendLine> legendLines_;
@@ -73,6 +77,15 @@ class PricePanelWidget : public Gtk::Box {
   bool dataDirty_ = true;
   int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
+  // What the band holds, for a pan step to shift it (paint/price_panel_scroll.h).
+  // Device pixels beside the band in its image. None: with room the band's pixels stay where
+  // they are, but the X server then reads them cold from memory when it copies the frame, which
+  // cost more than moving them (and so leaving them in the cache for it) saves.
+  static constexpr int kBandRoom = 0;
+  int bandOrigin_ = 0;  // where the band starts in it
+  bool bandKept_ = false;
+  paint::BandShot bandShot_;
+  paint::ChartStyle bandStyle_;
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::Button readoutToggle_;
   Gtk::Button legendSettings_;

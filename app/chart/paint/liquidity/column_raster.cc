@@ -205,11 +205,36 @@ void ColumnRaster::stroke(const OverlayItem& item) {
   };
   double x0 = 0, y0 = 0, lastNx = 0, lastNy = 0;
   bool started = false, joined = false;
-  for (const auto& point : points) {
+  // A line in order along the axis starts one point before the clip's reach and ends one after:
+  // the segments beyond write nothing (below).
+  auto begin = points.begin(), end = points.end();
+  const auto ordered = [](const Point& a, const Point& b) {
+    return std::isfinite(a.x) && std::isfinite(b.x) && a.x <= b.x;
+  };
+  if (std::adjacent_find(begin, end,
+                         [&](const Point& a, const Point& b) { return !ordered(a, b); }) == end) {
+    const double lo = (clipLeft_ - h - 4) / scale_, hi = (clipRight_ + h + 4) / scale_;
+    const auto byX = [](const Point& p, double x) { return p.x < x; };
+    begin = std::lower_bound(begin, end, lo, byX);
+    if (begin != points.begin()) --begin;
+    end = std::lower_bound(begin, end, hi, byX);
+    if (end != points.end()) ++end;
+  }
+  for (auto at = begin; at != end; ++at) {
+    const Point& point = *at;
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
     const double x1 = fixed(point.x), y1 = fixed(point.y);
     if (!started) {
       x0 = x1, y0 = y1, started = true;
+      continue;
+    }
+    // A segment and its join reach no pixel beyond half the width of its ends; those off the
+    // clip write nothing (a band painted again in strips clips most of them), and neither does
+    // the next segment's join with them, which lies within that reach of their end.
+    if (std::max(x0, x1) + h + 1 < clipLeft_ - 1 || std::min(x0, x1) - h - 1 > clipRight_ + 1 ||
+        std::max(y0, y1) + h + 1 < clipTop_ || std::min(y0, y1) - h - 1 > clipBottom_) {
+      joined = false;
+      x0 = x1, y0 = y1;
       continue;
     }
     const double length = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
@@ -267,9 +292,10 @@ void ColumnRaster::strokePiece(const double* xs, const double* ys, int count) {
     const double slope = (ys[j] - ys[i]) / (xs[j] - xs[i]);
     edges[n++] = {std::min(xs[i], xs[j]), std::max(xs[i], xs[j]), ys[i] - slope * xs[i], slope};
   }
-  // The columns whose centres lie inside, where the piece's edges cross the centre line.
-  const int c0 = std::max(clipLeft_, ceilToInt(left - 0.5));
-  const int c1 = std::min(clipRight_ - 1, ceilToInt(right - 0.5) - 1);
+  // The columns whose centres lie inside, where the piece's edges cross the centre line; one
+  // more each side of the clip, whose rows decide the gaps filled at its edges.
+  const int c0 = std::max(std::max(clipLeft_ - 1, 0), ceilToInt(left - 0.5));
+  const int c1 = std::min(std::min(clipRight_ + 1, width_) - 1, ceilToInt(right - 0.5) - 1);
   for (int c = c0; c <= c1; ++c) {
     const double x = c + 0.5;
     double low = std::numeric_limits<double>::infinity(), high = -low;

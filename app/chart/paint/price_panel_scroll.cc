@@ -1,0 +1,279 @@
+#include "chart/paint/price_panel_scroll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace chart::paint {
+namespace {
+
+// More boxes than this and a whole repaint costs less than painting every box over.
+constexpr std::size_t kMostBoxes = 12;
+
+bool sameBox(const PanelGeometry& a, const PanelGeometry& b) {
+  return a.width == b.width && a.height == b.height && a.reservedRight == b.reservedRight &&
+         a.labelWidth == b.labelWidth && a.timeAxisHeight == b.timeAxisHeight &&
+         a.deviceScale == b.deviceScale && a.range == b.range;
+}
+
+// Points of a line moved by `shift` land where the new line's are, to far below what a
+// painter rounds them to: the two sums differ in their last bits only.
+bool samePoint(const Point& moved, const Point& now, double shift) {
+  return std::fabs(moved.x + shift - now.x) < 1e-7 && moved.y == now.y;
+}
+
+// The two sequences hold the same things between `lo` and `hi` (the new frame's units) once
+// the old one is moved by `shift`.
+template <typename T, typename Inside, typename Same>
+bool sameWithin(const std::vector<T>& before, const std::vector<T>& after, double shift,
+                Inside inside, Same same) {
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < before.size() && !inside(before[i], shift)) ++i;
+    while (j < after.size() && !inside(after[j], 0)) ++j;
+    if (i == before.size() || j == after.size()) return i == before.size() && j == after.size();
+    if (!same(before[i], after[j], shift)) return false;
+    ++i, ++j;
+  }
+}
+
+long long area(const PixelBox& b) {
+  return static_cast<long long>(b.right - b.left) * (b.bottom - b.top);
+}
+
+// Every box painted costs a pass over the frame's items: boxes that nearly fill the box around
+// them (a label where it was and where it is) are painted as that one.
+void mergeBoxes(std::vector<PixelBox>& boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+        const PixelBox& a = boxes[i];
+        const PixelBox& b = boxes[j];
+        const PixelBox both{std::min(a.left, b.left), std::min(a.top, b.top),
+                            std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+        if (area(both) <= (area(a) + area(b)) * 3 / 2 + 2048) {
+          boxes[i] = both;
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+  }
+}
+
+bool noDrawings(const PricePanelFrame& frame) {
+  const auto& layer = frame.drawingLayer;
+  return !layer || (layer->drawings.empty() && layer->pendingPoints.empty() && !layer->hoverPoint);
+}
+
+bool noStructure(const PricePanelFrame& frame) {
+  const auto& s = frame.structure;
+  return s.zones.empty() && s.swings.empty() && s.divergences.empty();
+}
+
+}  // namespace
+
+BandShot bandShot(const PricePanelFrame& frame) {
+  BandShot shot;
+  const auto& g = frame.geometry;
+  if (!g.usable()) return shot;
+  shot.originX = g.time->xOf(0);
+  shot.candleStep = g.time->candleStep();
+  for (const auto& label : frame.labels) shot.labelBoxes.push_back(label.rect);
+  for (const auto& label : frame.tdLabels) shot.labelBoxes.push_back(tdLabelBox(label, g));
+  return shot;
+}
+
+std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const BandShot& shotBefore,
+                                         const PricePanelFrame& after, const BandShot& shotAfter) {
+  const auto& g = after.geometry;
+  if (!before.geometry.usable() || !g.usable() || !sameBox(before.geometry, g) ||
+      !sameBox(before.candles.geometry, after.candles.geometry) ||
+      shotBefore.candleStep != shotAfter.candleStep || before.allTdCounts != after.allTdCounts ||
+      before.candles.perColumn != after.candles.perColumn ||
+      before.candles.directPixels != after.candles.directPixels ||
+      before.overlays.perColumn != after.overlays.perColumn ||
+      before.overlays.directPixels != after.overlays.directPixels ||
+      before.overlays.items.size() != after.overlays.items.size() ||
+      before.candles.gridYs != after.candles.gridYs || !noDrawings(before) || !noDrawings(after) ||
+      !noStructure(before) || !noStructure(after))
+    return std::nullopt;
+  const double scale = g.deviceScale;
+  const double moved = (shotAfter.originX - shotBefore.originX) * scale;
+  const int dx = static_cast<int>(std::lround(moved));
+  if (dx == 0 || std::fabs(moved - dx) > 1e-7) return std::nullopt;
+
+  // How far a candle or line reaches from the points it is drawn through, in device pixels.
+  double reach = 2 * shotAfter.candleStep;
+  for (const auto* rects : {&after.candles.risingBodies, &after.candles.fallingBodies})
+    for (const auto& r : *rects) reach = std::max(reach, 2 * shotAfter.candleStep + r.width());
+  for (std::size_t k = 0; k < after.overlays.items.size(); ++k) {
+    const auto& a = before.overlays.items[k];
+    const auto& b = after.overlays.items[k];
+    // A dash pattern starts where the line does, which a pan moves.
+    if (a.dashed || b.dashed || a.kind != b.kind || a.colour != b.colour ||
+        a.opacity != b.opacity || a.width != b.width)
+      return std::nullopt;
+    reach = std::max(reach, 2 * shotAfter.candleStep + b.width);
+  }
+  const int margin = static_cast<int>(std::ceil(reach * scale)) + 3;
+  const int columns = static_cast<int>(std::floor(g.plotWidth() * scale));
+  const int rows = static_cast<int>(std::floor(g.plotHeight() * scale));
+  const int width = static_cast<int>(std::ceil(g.width * scale));
+  const int height = static_cast<int>(std::ceil(g.height * scale));
+  // The shifted pixels kept, [keptLeft, keptRight) of the plot's columns.
+  const int keptLeft = dx > 0 ? dx + margin : 0;
+  const int keptRight = dx > 0 ? columns : columns + dx - margin;
+  if (keptRight - keptLeft < columns / 2) return std::nullopt;
+
+  // Everything drawn into the kept pixels comes from points within the margin of them; the
+  // frames hold two candles beyond each side of the plot, and what lies further paints nothing
+  // inside.
+  const double step = shotAfter.candleStep;
+  const double lo = std::max((keptLeft - margin) / scale, -1.5 * step);
+  const double hi = std::min((keptRight + margin) / scale, g.plotWidth() + 1.5 * step);
+  const double shift = dx / scale;
+  // A candle paints only what it covers (and the frame leaves out those off the plot).
+  const double rectLo = (keptLeft - 1) / scale, rectHi = (keptRight + 1) / scale;
+  const auto rectInside = [rectLo, rectHi](const Rect& r, double by) {
+    return r.right + by >= rectLo && r.left + by <= rectHi;
+  };
+  const auto sameRect = [](const Rect& a, const Rect& b, double by) {
+    return std::fabs(a.left + by - b.left) < 1e-7 && std::fabs(a.right + by - b.right) < 1e-7 &&
+           a.top == b.top && a.bottom == b.bottom;
+  };
+  const auto& cb = before.candles;
+  const auto& ca = after.candles;
+  if (!sameWithin(cb.risingBodies, ca.risingBodies, shift, rectInside, sameRect) ||
+      !sameWithin(cb.fallingBodies, ca.fallingBodies, shift, rectInside, sameRect) ||
+      !sameWithin(cb.risingWicks, ca.risingWicks, shift, rectInside, sameRect) ||
+      !sameWithin(cb.fallingWicks, ca.fallingWicks, shift, rectInside, sameRect))
+    return std::nullopt;
+  const auto pointInside = [lo, hi](const Point& p, double by) {
+    return p.x + by >= lo && p.x + by <= hi;
+  };
+  for (std::size_t k = 0; k < after.overlays.items.size(); ++k) {
+    const auto& a = before.overlays.items[k];
+    const auto& b = after.overlays.items[k];
+    if (!sameWithin(a.points, b.points, shift, pointInside, samePoint) ||
+        !sameWithin(a.lower, b.lower, shift, pointInside, samePoint))
+      return std::nullopt;
+  }
+
+  BandScroll scroll;
+  scroll.dx = dx;
+  scroll.columns = columns;
+  scroll.rows = rows;
+  scroll.edge = static_cast<int>(std::ceil(step * scale)) + 2;
+  // The columns coming into view with the margin, the price axis, the time axis.
+  // The plot's first and last columns too: Cairo fills no gap at the plot's edge.
+  if (dx > 0) {
+    scroll.repaint.push_back({0, 0, keptLeft, height});
+    scroll.repaint.push_back({columns - 2, 0, width, height});
+  } else {
+    scroll.repaint.push_back({0, 0, 2, height});
+    scroll.repaint.push_back({keptRight, 0, width, height});
+  }
+  scroll.repaint.push_back({0, rows - 1, width, height});
+  // The labels keep their places: where they were, moved with the pixels, and where they are.
+  const auto add = [&](const Rect& r, double by) {
+    PixelBox box{static_cast<int>(std::floor((r.left + by) * scale)) - 2,
+                 static_cast<int>(std::floor(r.top * scale)) - 2,
+                 static_cast<int>(std::ceil((r.right + by) * scale)) + 2,
+                 static_cast<int>(std::ceil(r.bottom * scale)) + 2};
+    box.left = std::max(box.left, 0), box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, width), box.bottom = std::min(box.bottom, height);
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    const auto covers = [&box](const PixelBox& o) {
+      return o.left <= box.left && o.top <= box.top && o.right >= box.right &&
+             o.bottom >= box.bottom;
+    };
+    if (std::none_of(scroll.repaint.begin(), scroll.repaint.end(), covers))
+      scroll.repaint.push_back(box);
+  };
+  for (const auto& r : shotBefore.labelBoxes) add(r, shift);
+  for (const auto& r : shotAfter.labelBoxes) add(r, 0);
+  mergeBoxes(scroll.repaint);
+  if (scroll.repaint.size() > kMostBoxes) return std::nullopt;
+  return scroll;
+}
+
+int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
+               const PricePanelFrame& after, const ChartStyle& style, TextPainter& text) {
+  cairo_surface_flush(band);
+  unsigned char* data = cairo_image_surface_get_data(band);
+  const int stride = cairo_image_surface_get_stride(band);
+  const int imageWidth = cairo_image_surface_get_width(band);
+  const int imageHeight = cairo_image_surface_get_height(band);
+  const double scale = after.geometry.deviceScale;
+  const int width = static_cast<int>(std::ceil(after.geometry.width * scale));
+  const int slack = std::max(imageWidth - width, 0);
+  const int dx = scroll.dx;
+  // The band's pixels stay where they are and the band starts elsewhere in the image, until it
+  // would leave the image: then the kept columns move to the middle of the room.
+  int next = origin - dx;
+  if (next < 0 || next > slack) {
+    next = slack / 2;
+    const int from = std::max(dx, 0), kept = scroll.columns - std::abs(dx);
+    const int rows = std::min(scroll.rows, imageHeight);
+    if (kept > 0)
+      for (int y = 0; y < rows; ++y) {
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::memmove(row + (next + from) * 4, row + (origin + from - dx) * 4,
+                     static_cast<std::size_t>(kept) * 4);
+      }
+  }
+  cairo_surface_mark_dirty(band);
+  cairo_t* cr = cairo_create(band);
+  cairo_translate(cr, next / scale, 0);
+  std::vector<std::uint32_t> ring;
+  for (const auto& shown : scroll.repaint) {
+    const PixelBox box{shown.left + next, shown.top, shown.right + next, shown.bottom};
+    // Cairo cuts a fill's edges where a clip crosses them, which moves them by a rounding:
+    // the box is painted under a clip `edge` wider, and the ring outside it put back.
+    const PixelBox wide{std::max(box.left - scroll.edge, next), std::max(box.top - scroll.edge, 0),
+                        std::min(box.right + scroll.edge, next + width),
+                        std::min(box.bottom + scroll.edge, imageHeight)};
+    const int w = wide.right - wide.left;
+    if (w <= 0 || wide.bottom <= wide.top) continue;
+    // The ring's pieces of each row, in order: the whole row above and below the box, the two
+    // sides beside it.
+    const auto eachPiece = [&](auto&& piece) {
+      for (int y = wide.top; y < wide.bottom; ++y) {
+        if (y < box.top || y >= box.bottom) {
+          piece(y, wide.left, wide.right);
+        } else {
+          piece(y, wide.left, box.left);
+          piece(y, box.right, wide.right);
+        }
+      }
+    };
+    ring.clear();
+    cairo_surface_flush(band);
+    eachPiece([&](int y, int from, int to) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      if (to > from) ring.insert(ring.end(), row + from, row + to);
+    });
+    cairo_save(cr);
+    cairo_rectangle(cr, (wide.left - next) / scale, wide.top / scale, w / scale,
+                    (wide.bottom - wide.top) / scale);
+    cairo_clip(cr);
+    paintPricePanelMain(cr, after, style, text);
+    cairo_restore(cr);
+    cairo_surface_flush(band);
+    std::size_t at = 0;
+    eachPiece([&](int y, int from, int to) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      if (to <= from) return;
+      std::memcpy(row + from, &ring[at], static_cast<std::size_t>(to - from) * 4);
+      at += static_cast<std::size_t>(to - from);
+    });
+    cairo_surface_mark_dirty(band);
+  }
+  cairo_destroy(cr);
+  return next;
+}
+
+}  // namespace chart::paint

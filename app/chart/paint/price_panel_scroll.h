@@ -1,0 +1,52 @@
+#pragma once
+// A pan step moves the candles sideways and, while the zoom and the price range stay, nothing
+// else: the band painted last is the new one shifted, but for the columns coming into view, the
+// axes and the labels, which keep their places on the plot. Those are painted again over the
+// shifted pixels, so such a step costs one copy of the band and a few strips instead of a whole
+// repaint, pixel for pixel the same picture.
+
+#include <optional>
+#include <vector>
+
+#include <cairo.h>
+
+#include "chart/paint/price_panel_frame.h"
+
+namespace chart::paint {
+
+// What a painted frame needs beside itself to be scrolled later, read while its time scale is
+// still the one it was built on.
+struct BandShot {
+  double originX = 0;  // plot x of candle 0
+  double candleStep = 0;
+  std::vector<Rect> labelBoxes;  // the overlay and TD labels
+};
+BandShot bandShot(const PricePanelFrame& frame);
+
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;  // device pixels, right and bottom excluded
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+struct BandScroll {
+  int dx = 0;                     // device pixels the plot moves, right positive
+  int columns = 0, rows = 0;      // the plot's whole pixels, which are shifted
+  int edge = 0;                   // pixels each box is painted wider than kept (a candle step)
+  std::vector<PixelBox> repaint;  // painted again after the shift
+};
+
+// The shift and the boxes to paint again when `after` is `before` moved sideways by whole device
+// pixels; none when anything else differs where the shifted pixels would be kept (new data,
+// another zoom, range, size or style, a dashed line, structure overlays or drawings), and the
+// band is painted afresh. Both frames were painted with the same style and nothing behind.
+std::optional<BandScroll> planBandScroll(const PricePanelFrame& before, const BandShot& shotBefore,
+                                         const PricePanelFrame& after, const BandShot& shotAfter);
+
+// `band` (an image surface at the frame's device scale) holds `before` from device pixel
+// `origin` on, with room beside it: the band now starts where the kept pixels show `after`,
+// mostly without moving them (the columns are moved only when the band would leave the image),
+// and the boxes are painted again from `after`. Returns where the band now starts.
+int scrollBand(cairo_surface_t* band, int origin, const BandScroll& scroll,
+               const PricePanelFrame& after, const ChartStyle& style, TextPainter& text);
+
+}  // namespace chart::paint
