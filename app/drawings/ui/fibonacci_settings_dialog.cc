@@ -543,7 +543,7 @@ std::unique_ptr<Gtk::Widget> buildDialog(const View& v) {
   v->tabs = Gtk::make_managed<Gtk::Notebook>();
   v->tabs->set_name("fib-tabs");
   v->tabs->append_page(*styleTab(v), form(v, ft::kStyleLevels));
-  v->tabs->append_page(*Gtk::manage(&v->anchors->widget()), form(v, ft::kAnchors));
+  v->tabs->append_page(v->anchors->widget(), form(v, ft::kAnchors));
   v->tabs->append_page(*visibilityTab(v), form(v, ft::kVisibility));
   content->pack_start(*v->tabs, Gtk::PACK_EXPAND_WIDGET);
 
@@ -629,16 +629,24 @@ void openFibonacciSettingsDialog(common::ui::ModalHost& modals, FibonacciDialogI
   });
 }
 
-void editFibonacciDrawing(common::ui::ModalHost& modals, FibonacciDialogInputs inputs) {
-  auto* controller = inputs.controller;
-  if (controller) {
-    auto preview = inputs.drawing;
-    if (!preview.fib) preview.fib = FibonacciSettings{};
-    controller->setPreviewDrawing(preview);
-  }
-  openFibonacciSettingsDialog(modals, std::move(inputs), [controller] {
-    if (controller && !controller->disposed()) controller->setPreviewDrawing(std::nullopt);
-  });
+void installFibonacciEditor() {
+  DrawingDialogs::installed().fibonacciEditor = [](const FibonacciEditorRequest& request,
+                                                   std::function<void()> closed) {
+    if (!request.modals) {
+      if (closed) closed();
+      return;
+    }
+    FibonacciDialogInputs inputs;
+    inputs.controller = request.controller;
+    inputs.drawing = request.drawing;
+    inputs.timeZone = request.timeZoneName;
+    inputs.candles = {request.candleTimes, request.candleHighs, request.candleLows};
+    inputs.language = request.language;
+    if (request.saveDefaults)
+      inputs.saveDefaults = [save = request.saveDefaults](const FibonacciSettings& settings,
+                                                          Argb colour) { save(settings, colour); };
+    openFibonacciSettingsDialog(*request.modals, std::move(inputs), std::move(closed));
+  };
 }
 
 }  // namespace drawings::ui
