@@ -2,11 +2,14 @@
 // beside the chart, two clicks on the chart, the line selected with its own actions over the
 // plot, dragged to another place, Ctrl+Z that puts it back, and the Delete key that removes it. The
 // device's stored document says where the line is after every step. Then a line recoloured with
-// the colour picker from its own colour action, in English and in Malay.
+// the colour picker from its own colour action, in English and in Malay, and a Fibonacci
+// retracement whose second anchor is moved by typing its date in the settings' Anchors tab.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -184,6 +187,33 @@ class DrawingLayerWalk : public Walk {
   Display* x_ = nullptr;
 };
 
+// "YYYY-MM-DD HH:mm:ss" read as UTC, in epoch milliseconds; none when it does not read.
+std::optional<long long> utcMillisOf(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6)
+    return std::nullopt;
+  using namespace std::chrono;
+  const auto day = sys_days{year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d)};
+  return duration_cast<milliseconds>((day + hours{h} + minutes{mi} + seconds{s}).time_since_epoch())
+      .count();
+}
+
+// The same instant `days` earlier, written as the anchor fields write it.
+std::string daysEarlier(const std::string& text, int days) {
+  const auto ms = utcMillisOf(text).value_or(0) - days * 86'400'000LL;
+  using namespace std::chrono;
+  const sys_seconds at{duration_cast<seconds>(milliseconds{ms})};
+  const auto day = floor<std::chrono::days>(at);
+  const year_month_day date{day};
+  const hh_mm_ss time{at - day};
+  char out[32];
+  std::snprintf(out, sizeof out, "%04d-%02u-%02u %02ld:%02ld:%02lld", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                static_cast<long long>(time.seconds().count()));
+  return out;
+}
+
 TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   ASSERT_TRUE(x_) << "no connection to the walk's display";
   openMyChartsPastTheTour();
@@ -269,6 +299,66 @@ TEST_F(DrawingLayerWalk, ATrendLineIsRecolouredInMalay) {
   user().click(charts);
   ASSERT_TRUE(skipTourNamed("Langkau")) << user().describeShowing();
   placeTrendLineAndRecolour(kMalayColour);
+}
+
+TEST_F(DrawingLayerWalk, AFibonacciAnchorIsMovedByItsDateInTheSettings) {
+  ASSERT_TRUE(x_) << "no connection to the walk's display";
+  openMyChartsPastTheTour();
+  ASSERT_FALSE(HasFatalFailure());
+  auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Fibonacci retracements", 15s);
+  ASSERT_TRUE(tool) << user().describeShowing();
+  user().click(tool);
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
+      << user().describeShowing();
+  user().settle(1000ms);  // the stored drawings load once the candles are in
+  const auto [ax, ay] = onChart("Price chart", 0.3, 0.25);
+  clickAt(ax, ay);
+  const auto [bx, by] = onChart("Price chart", 0.6, 0.6);
+  clickAt(bx, by);
+  const auto placed = waitForStored([](const json& d) { return d.size() == 1; });
+  ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
+  ASSERT_EQ((*placed)[0]["tool"], "fibonacci");
+  const auto placedPoints = (*placed)[0]["points"];
+
+  // The selected drawing's settings action opens the dialog; its Anchors tab holds the dates.
+  auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Fibonacci settings");
+  ASSERT_TRUE(settings) << user().describeShowing();
+  user().click(settings);
+  auto anchors = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Anchors", 5s);
+  ASSERT_TRUE(anchors) << user().describeShowing();
+  user().click(anchors);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Point 1: Price", 5s)) << user().describeShowing();
+  // Point 2 stands below point 1: Tab goes there, and the tab scrolls to it.
+  auto date = tabTo(ATSPI_ROLE_TEXT, "Point 2: Date and time", 20);
+  ASSERT_TRUE(date) << user().describeShowing();
+  const std::string shown = date.text();
+  ASSERT_TRUE(utcMillisOf(shown)) << "the date field reads " << shown;
+  // A member without a zone of their own reads the anchors in UTC.
+  EXPECT_NEAR(static_cast<double>(*utcMillisOf(shown)), placedPoints[1][0].get<double>(), 1000)
+      << shown;
+  const std::string typed = daysEarlier(shown, 1);
+  user().press("ctrl+a");
+  user().type(typed);
+  user().settle(300ms);
+  EXPECT_EQ(user().find(ATSPI_ROLE_TEXT, "Point 2: Date and time").text(), typed);
+  seePage("drawing_fibonacci_anchors.png", ATSPI_ROLE_RADIO_BUTTON, "Anchors");
+  auto save = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Save", 3s);
+  ASSERT_TRUE(save) << user().describeShowing();
+  user().click(save);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_RADIO_BUTTON, "Anchors")) << "the settings stay open";
+
+  // Stored with point 2 at the typed instant and point 1 where it was placed.
+  const auto wanted = *utcMillisOf(typed);
+  const auto moved = waitForStored([&](const json& d) {
+    return d.size() == 1 && d[0]["points"][1][0].get<double>() == static_cast<double>(wanted);
+  });
+  ASSERT_TRUE(moved && moved->size() == 1);
+  EXPECT_EQ((*moved)[0]["points"][1][0].get<double>(), static_cast<double>(wanted))
+      << moved->dump() << " from " << placedPoints.dump();
+  EXPECT_EQ((*moved)[0]["points"][1][1], placedPoints[1][1]) << "the price moved with the date";
+  EXPECT_EQ((*moved)[0]["points"][0], placedPoints[0]) << "point 1 moved";
+  EXPECT_TRUE((*moved)[0].contains("fib")) << "the settings were not kept with it";
+  seePage("drawing_fibonacci_saved.png", ATSPI_ROLE_DRAWING_AREA, "Price chart");
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
       working_(std::move(working)),
       apply_(std::move(apply)),
       scroller_(Gtk::make_managed<Gtk::ScrolledWindow>()) {
-  // The notebook owns the tab: the editor only forgets it when it goes first.
+  // The dialog's tabs own the tab: the editor only forgets it when it goes first.
   g_object_weak_ref(G_OBJECT(scroller_->gobj()), &FibonacciAnchorEditor::tabDestroyed, this);
   scroller_->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   column->set_border_width(12);
+  // A field reached by Tab below the fold scrolls into view.
+  column->set_focus_vadjustment(scroller_->get_vadjustment());
   scroller_->add(*column);
   auto* zone =
       Gtk::make_managed<Gtk::Label>(fmt::format("{}: {}", ft::kTimezone.form(language), zoneName));

@@ -20,6 +20,7 @@ namespace ft = fib_texts;
 using texts::TextRow;
 
 constexpr int kWideWindow = 700;
+constexpr int kDialogWidth = 560;
 constexpr Argb kAddedLevelColour = 0xFF42A5F5;
 
 // The dialog's state while it is open; its widgets hold it through weak pointers only.
@@ -37,7 +38,7 @@ struct FibDialog {
   Gtk::Button* addLevel = nullptr;
   std::pair<std::size_t, int> builtLevels{0, -1};
   bool levelsScheduled = false;
-  Gtk::Notebook* tabs = nullptr;
+  Gtk::Stack* tabs = nullptr;
   Gtk::Label* check = nullptr;
 
   const DrawingRecord& working() const { return *state.workingDrawing; }
@@ -296,6 +297,8 @@ Gtk::ScrolledWindow* tabPage(Gtk::Box*& column) {
   scroller->set_min_content_height(320);
   column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   column->set_border_width(12);
+  // A control reached by Tab below the fold scrolls into view.
+  column->set_focus_vadjustment(scroller->get_vadjustment());
   scroller->add(*column);
   return scroller;
 }
@@ -491,7 +494,7 @@ void reset(const View& v) {
 }
 
 void save(const View& v) {
-  const bool anchorsOnScreen = v->tabs->get_current_page() == 1;
+  const bool anchorsOnScreen = v->tabs->get_visible_child_name() == "anchors";
   const bool formsValid = !anchorsOnScreen || v->anchors->validate();
   for (int row : v->state.invalidLevelRows) {
     const auto name = fmt::format("fib-level-{}-{}", row, v->state.levelFieldRevision);
@@ -540,11 +543,18 @@ std::unique_ptr<Gtk::Widget> buildDialog(const View& v) {
   header->pack_end(*close, Gtk::PACK_SHRINK);
   content->pack_start(*header, Gtk::PACK_SHRINK);
 
-  v->tabs = Gtk::make_managed<Gtk::Notebook>();
+  // A stack under a row of switches rather than a notebook: a notebook's pages that the
+  // accessibility bridge has seen ask for their removed tab labels as the dialog goes.
+  v->tabs = Gtk::make_managed<Gtk::Stack>();
   v->tabs->set_name("fib-tabs");
-  v->tabs->append_page(*styleTab(v), form(v, ft::kStyleLevels));
-  v->tabs->append_page(v->anchors->widget(), form(v, ft::kAnchors));
-  v->tabs->append_page(*visibilityTab(v), form(v, ft::kVisibility));
+  v->tabs->add(*styleTab(v), "style", form(v, ft::kStyleLevels));
+  v->tabs->add(v->anchors->widget(), "anchors", form(v, ft::kAnchors));
+  v->tabs->add(*visibilityTab(v), "visibility", form(v, ft::kVisibility));
+  auto* switcher = Gtk::make_managed<Gtk::StackSwitcher>();
+  switcher->set_name("fib-tab-switcher");
+  switcher->set_stack(*v->tabs);
+  switcher->set_halign(Gtk::ALIGN_CENTER);
+  content->pack_start(*switcher, Gtk::PACK_SHRINK);
   content->pack_start(*v->tabs, Gtk::PACK_EXPAND_WIDGET);
 
   v->check = leftLabel(
@@ -620,9 +630,12 @@ void openFibonacciSettingsDialog(common::ui::ModalHost& modals, FibonacciDialogI
         if (const auto v = weak.lock()) applyWorkingDrawing(v, std::move(d));
       });
   auto content = buildDialog(v);
-  const auto kind = modals.get_allocated_width() >= kWideWindow
-                        ? common::ui::ModalKind::Dialog
-                        : common::ui::ModalKind::BottomSheet;
+  const bool wide = modals.get_allocated_width() >= kWideWindow;
+  const auto kind = wide ? common::ui::ModalKind::Dialog : common::ui::ModalKind::BottomSheet;
+  // Tall enough for a whole tab: 0.88 of the window as a dialog, 0.95 as a sheet.
+  if (const int height = modals.get_allocated_height(); height > 1)
+    content->set_size_request(wide ? kDialogWidth : -1,
+                              static_cast<int>((wide ? 0.88 : 0.95) * height) - 24);
   modals.present(kind, std::move(content), [v, closed = std::move(closed)](auto) {
     v->open = false;
     if (closed) closed();

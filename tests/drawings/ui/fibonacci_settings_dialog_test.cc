@@ -242,7 +242,7 @@ TEST_F(FibonacciDialog, ColoursComeFromTheColourPickerAndAnchorsFromDatesInTheMe
   EXPECT_EQ(controller().previewDrawing()->fib->levels[3].colour,
             FibonacciSettings{}.levels[3].colour);
 
-  gtk_notebook_set_current_page(GTK_NOTEBOOK(find("fib-tabs")), 1);
+  gtk_stack_set_visible_child_name(GTK_STACK(find("fib-tabs")), "anchors");
   settle();
   // Kuala Lumpur is eight hours ahead of UTC.
   EXPECT_EQ(text("fib-date-0"), "2024-03-05 17:07:00");
