@@ -3,7 +3,9 @@
 // plot, dragged to another place, Ctrl+Z that puts it back, and the Delete key that removes it. The
 // device's stored document says where the line is after every step. Then a line recoloured with
 // the colour picker from its own colour action, in English and in Malay, and a Fibonacci
-// retracement whose second anchor is moved by typing its date in the settings' Anchors tab.
+// retracement whose second anchor is moved by typing its date in the settings' Anchors tab. In a
+// narrow window the strip gives way to one "Drawing tools" button in the chart's header, whose
+// sheet is used with the keyboard.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -359,6 +361,65 @@ TEST_F(DrawingLayerWalk, AFibonacciAnchorIsMovedByItsDateInTheSettings) {
   EXPECT_EQ((*moved)[0]["points"][0], placedPoints[0]) << "point 1 moved";
   EXPECT_TRUE((*moved)[0].contains("fib")) << "the settings were not kept with it";
   seePage("drawing_fibonacci_saved.png", ATSPI_ROLE_DRAWING_AREA, "Price chart");
+}
+
+TEST_F(DrawingLayerWalk, ANarrowWindowKeepsTheToolsInASheetReachedByKeyboard) {
+  ASSERT_TRUE(x_) << "no connection to the walk's display";
+  ASSERT_TRUE(start());
+  signInWithKeyboard();
+  ASSERT_FALSE(HasFatalFailure());
+  // Narrowed at home (a wide chart page holds the window wider than a narrow layout).
+  auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
+  ASSERT_TRUE(charts) << user().describeShowing();
+  ASSERT_TRUE(run_->resizeWindow(560, 900)) << "the window did not take the size";
+  charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 5s);
+  ASSERT_TRUE(charts) << user().describeShowing();
+  user().click(charts);
+  ASSERT_TRUE(skipTour()) << user().describeShowing();
+  auto tools = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Drawing tools", 15s);
+  ASSERT_TRUE(tools) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_TOGGLE_BUTTON, "Trend line"))
+      << "the strip stands beside the chart";
+  seePage("drawing_tools_narrow.png", ATSPI_ROLE_PUSH_BUTTON, "Drawing tools");
+
+  // The header's button by keyboard, then the trend line in its sheet.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "Drawing tools")) << user().describeShowing();
+  user().press("space");
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Drawing tools", 5s)) << user().describeShowing();
+  seePage("drawing_tools_sheet.png", ATSPI_ROLE_LABEL, "Drawing tools");
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "Trend line", 30)) << user().describeShowing();
+  user().press("Return");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Drawing tools")) << "choosing a tool left it open";
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
+      << user().describeShowing();
+  user().settle(1000ms);  // the stored drawings load once the candles are in
+  const auto [ax, ay] = onChart("Price chart", 0.3, 0.3);
+  clickAt(ax, ay);
+  const auto [bx, by] = onChart("Price chart", 0.7, 0.5);
+  clickAt(bx, by);
+  const auto placed = waitForStored([](const json& d) { return d.size() == 1; });
+  ASSERT_TRUE(placed && placed->size() == 1) << (placed ? placed->dump() : "nothing stored");
+  EXPECT_EQ((*placed)[0]["tool"], "trendLine");
+
+  // Undo in the sheet's action row takes the line back and leaves the sheet open; Escape
+  // closes it.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "Drawing tools")) << user().describeShowing();
+  user().press("space");
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Drawing tools", 5s)) << user().describeShowing();
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "Undo", 40)) << user().describeShowing();
+  user().press("space");
+  const auto undone = waitForStored([](const json& d) { return d.empty(); });
+  ASSERT_TRUE(undone);
+  EXPECT_TRUE(undone->empty()) << undone->dump();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Drawing tools")) << "Undo closed the sheet";
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Drawing tools"));
+
+  // Wide again: the strip comes back and the header's button goes.
+  ASSERT_TRUE(run_->resizeWindow(1280, 900)) << "the window did not take the size";
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Trend line", 5s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Drawing tools", 3s));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/header/chart_add_ons.h"
 #include "chart/viewport/chart_viewport.h"
+#include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
@@ -80,8 +81,10 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   // The drawing tools, when plugged in, stand on the left of the price panel.
   auto* priceRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   if (const auto& tools = ChartAddOns::installed().drawingTools)
-    if (auto* strip = tools(state_, language_, modals))
-      priceRow->pack_start(*strip, Gtk::PACK_SHRINK);
+    if ((drawingStrip_ = tools(state_, language_, modals))) {
+      priceRow->pack_start(*drawingStrip_, Gtk::PACK_SHRINK);
+      drawingStrip_->set_no_show_all(true);
+    }
   priceRow->pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
   priceBox_.pack_start(*priceRow, Gtk::PACK_EXPAND_WIDGET);
   column_.pack_start(priceBox_, Gtk::PACK_SHRINK);
@@ -214,6 +217,9 @@ void PanelColumn::relayout() {
     s.panels().fullScreenPanelId.reset();
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
+  // On narrow layouts the strip gives way to the compact drawing tools in the header.
+  if (drawingStrip_)
+    drawingStrip_->set_visible(!(windowWidth > 0 && common::isNarrowWidth(windowWidth)));
   const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s.indicators()));
   const double total = get_allocated_height();
   const bool tall =

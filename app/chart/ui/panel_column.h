@@ -75,6 +75,7 @@ class PanelColumn : public Gtk::Box {
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
   std::unique_ptr<PricePanelWidget> pricePanel_;
+  Gtk::Widget* drawingStrip_ = nullptr;  // the plugged drawing tools, managed by their row
   Gtk::Box headerSlot_{Gtk::ORIENTATION_VERTICAL};
   bool headerInColumn_ = false;
   Gtk::Overlay overlay_;

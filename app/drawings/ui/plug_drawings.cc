@@ -26,6 +26,11 @@ void plugDrawings(core::ui::AppPlugs& plugs) {
                            common::ui::ModalHost* modals) -> Gtk::Widget* {
     return Gtk::make_managed<DrawingToolbar>(state, language, modals);
   };
+  addOns.drawingToolsButton = [](const std::shared_ptr<chart::MyChartState>& state,
+                                 texts::Language language,
+                                 common::ui::ModalHost* modals) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingToolsButton>(state, language, modals);
+  };
   addOns.drawingHint = [](const std::shared_ptr<chart::MyChartState>& state,
                           texts::Language language, common::ui::ModalHost*) -> Gtk::Widget* {
     return Gtk::make_managed<DrawingPlacementHint>(state, language);

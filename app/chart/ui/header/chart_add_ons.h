@@ -48,8 +48,10 @@ struct ChartAddOns {
   // for the top of its price panel.
   Factory sketchControl;
   Factory sketchBar;
-  // The drawing tools beside the price panel, and the placement hint under its header.
+  // The drawing tools beside the price panel (hidden on narrow layouts), their compact form for
+  // the header row of narrow layouts, and the placement hint under the price panel's header.
   Factory drawingTools;
+  Factory drawingToolsButton;
   Factory drawingHint;
   // The selected drawing's actions, over the plot's top-right corner.
   Factory drawingSelection;
