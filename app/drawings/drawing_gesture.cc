@@ -136,8 +136,9 @@ void DrawingGesture::down(const DrawingViewport& v, int pointer, Offset p) {
   }
 }
 
-void DrawingGesture::move(const DrawingViewport& v, Offset p) {
-  if (s_.multiTouch || !s_.downAnchor || !s_.downPosition || !v.usable()) return;
+void DrawingGesture::move(const DrawingViewport& v, int pointer, Offset p) {
+  if (!isDown(pointer) || s_.multiTouch || !s_.downAnchor || !s_.downPosition || !v.usable())
+    return;
   if (distance(p, *s_.downPosition) > kTapSlop) forgetTap();
   const auto a = toDrawingPoint(v, p);
   const auto tool = controller_.activeTool();
@@ -159,6 +160,7 @@ void DrawingGesture::move(const DrawingViewport& v, Offset p) {
 }
 
 void DrawingGesture::up(const DrawingViewport& v, int pointer, Offset p, std::int64_t timeMs) {
+  if (!isDown(pointer)) return;
   s_.activePointers.erase(pointer);
   controller_.setInteracting(false);
   if (s_.multiTouch) {
@@ -231,6 +233,7 @@ void DrawingGesture::hover(const DrawingViewport& v, Offset p) {
 }
 
 void DrawingGesture::cancel(int pointer) {
+  if (!isDown(pointer)) return;
   s_.activePointers.erase(pointer);
   controller_.setInteracting(false);
   if (s_.activePointers.empty()) s_.multiTouch = false;

@@ -68,8 +68,11 @@ class DrawingGesture {
   // Whether the layer takes an event at q (never while the controller is busy).
   bool takes(const DrawingViewport& v, Offset q) const;
 
+  // Pointers are told apart by id (the mouse, each touch sequence): a move, release or cancel of a
+  // pointer that did not come down on the layer leaves the gesture alone, so a second finger
+  // elsewhere never drives or ends it.
   void down(const DrawingViewport& v, int pointer, Offset p);
-  void move(const DrawingViewport& v, Offset p);
+  void move(const DrawingViewport& v, int pointer, Offset p);
   void up(const DrawingViewport& v, int pointer, Offset p, std::int64_t timeMs);
   void hover(const DrawingViewport& v, Offset p);
   void cancel(int pointer);
@@ -79,6 +82,8 @@ class DrawingGesture {
   const DrawingGestureState& state() const { return s_; }
   // Whether a gesture of the layer holds the pointer (the chart does not pan meanwhile).
   bool holding() const;
+  // Whether `pointer` came down on the layer and is still down.
+  bool isDown(int pointer) const { return s_.activePointers.contains(pointer); }
   // The controller's shown drawings with the dragged copy in its place.
   const std::vector<DrawingRecord>& shownDrawings();
 

@@ -40,10 +40,6 @@ double easeOutCubic(double t) {
   return bez(y1, y2, u);
 }
 
-int touchId(GdkEventSequence* sequence) {
-  return static_cast<int>(reinterpret_cast<std::uintptr_t>(sequence) & 0x7FFFFFFF);
-}
-
 }  // namespace
 
 PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language language,
@@ -550,7 +546,7 @@ bool PanelColumn::onPan(GdkEvent* event) {
 }
 
 void PanelColumn::onTouch(GdkEventTouch* event) {
-  const int id = touchId(event->sequence);
+  const int id = touchPointerId(event->sequence);
   const auto at =
       std::ranges::find(touches_, id, &std::pair<int, std::pair<double, double>>::first);
   const auto frame = zoomFrame();
