@@ -39,6 +39,12 @@ DrawingRecord dragged(const DrawingRecord& d, const DrawingViewport& v,
 
 }  // namespace
 
+DrawingGestureState initDrawingLayerDefaults() { return DrawingGestureState{}; }
+
+void closeDrawingLayer(DrawingController& controller) {
+  if (!controller.disposed()) controller.setInteracting(false);
+}
+
 DrawingGesture::DrawingGesture(DrawingController& controller, DrawingGestureHooks hooks)
     : controller_(controller), hooks_(std::move(hooks)) {
   follow();
@@ -46,8 +52,7 @@ DrawingGesture::DrawingGesture(DrawingController& controller, DrawingGestureHook
 
 DrawingGesture::~DrawingGesture() {
   *alive_ = false;
-  // The chart's own gestures work again.
-  if (!controller_.disposed()) controller_.setInteracting(false);
+  closeDrawingLayer(controller_);
 }
 
 void DrawingGesture::follow() {

@@ -47,6 +47,13 @@ struct DrawingGestureState {
   std::optional<std::uint64_t> seenGeneration;
 };
 
+// A new layer's pointer state: nothing placed, grabbed or down (grab offset (0, 0), no second
+// finger), and no tool, key or generation seen yet, so the first build resets the layer.
+DrawingGestureState initDrawingLayerDefaults();
+// The close of a layer: the controller's pointer-held flag goes off, so a layer that goes in the
+// middle of a gesture does not keep the chart's own gestures away.
+void closeDrawingLayer(DrawingController& controller);
+
 struct DrawingGestureHooks {
   std::function<void(DrawingMessage)> showMessage;
   // Asks for a new text drawing's text; answers none when cancelled. Unset: nothing is placed.
@@ -103,7 +110,7 @@ class DrawingGesture {
 
   DrawingController& controller_;
   DrawingGestureHooks hooks_;
-  DrawingGestureState s_;
+  DrawingGestureState s_ = initDrawingLayerDefaults();
   std::vector<DrawingRecord> shown_;
   // Answers of a text prompt that come after the gesture went are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

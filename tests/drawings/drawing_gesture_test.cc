@@ -390,6 +390,32 @@ TEST(DrawingGesture, ATouchThatCameDownOnTheLayerIsASecondFinger) {
   EXPECT_NE(l.line(), before);
 }
 
+TEST(DrawingGesture, ANewLayerStartsEmptyAndResetsItselfAtOnce) {
+  const auto s = drawings::initDrawingLayerDefaults();
+  EXPECT_EQ(s.handleOffset, Offset{});
+  EXPECT_FALSE(s.multiTouch);
+  EXPECT_TRUE(s.pendingPoints.empty());
+  EXPECT_TRUE(s.activePointers.empty());
+  EXPECT_FALSE(s.seenTool || s.seenKey || s.seenGeneration);
+  // A layer that went mid-gesture left the flag on; the new one's first build clears it.
+  Layer l;
+  l.c.setInteracting(true);
+  const DrawingGesture next(l.c, {});
+  EXPECT_FALSE(l.c.interacting());
+  EXPECT_EQ(next.state().seenTool, l.c.activeTool());
+}
+
+TEST(DrawingGesture, ALayerClosedMidDragLeavesThePointerToTheChart) {
+  CursorFixture l;
+  {
+    drawings::DrawingGesture layer(l.c, {});
+    layer.down(l.v, 1, {200, 150});
+    layer.move(l.v, 1, {240, 170});
+    ASSERT_TRUE(l.c.interacting());
+  }
+  EXPECT_FALSE(l.c.interacting());
+}
+
 TEST(DrawingGesture, AToolChangeDropsThePlacement) {
   Layer l;
   l.c.setActiveTool(DrawingTool::Triangle);

@@ -176,9 +176,28 @@ PanelColumn::~PanelColumn() {
   relayoutIdle_.disconnect();
   toggleIdle_.disconnect();
   restoreIdle_.disconnect();
+  if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
+  closeChartPinchArea();
+}
+
+void PanelColumn::closeChartPinchArea() {
+  stopZoomAnimation();
+  disposeZoomListeners();
+}
+
+void PanelColumn::stopZoomAnimation() {
   pinchIdle_.disconnect();
   if (zoomTick_) zoomView_.remove_tick_callback(zoomTick_);
-  if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
+  zoomTick_ = 0;
+  pendingWheel_.clear();
+}
+
+void PanelColumn::disposeZoomListeners() {
+  // The page's scroll was held still for the pinch: let it go where it stands.
+  if (pinching_) scroll_.set_kinetic_scrolling(true);
+  // The chart outlives its column: the touches this column told it of end here, so it is not
+  // left pinching (which would hold back its loads of older candles).
+  for (const auto& [id, at] : touches_) onChartPointerUp(*state_, id);
 }
 
 void PanelColumn::fillBackdrop() {

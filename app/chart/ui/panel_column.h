@@ -70,6 +70,11 @@ class PanelColumn : public Gtk::Box {
   // The cross tool's one-pointer pan over the price panel.
   bool onPan(GdkEvent* event);
   void applyPendingZoom();
+  // The close of the pinch area (run once, as the column goes): the zoom under way stops and
+  // what it held is let go.
+  void closeChartPinchArea();
+  void stopZoomAnimation();
+  void disposeZoomListeners();
   double pointerXInPricePanel(double x, double y);
 
   std::shared_ptr<MyChartState> state_;
