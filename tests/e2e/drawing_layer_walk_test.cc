@@ -142,14 +142,20 @@ class DrawingLayerWalk : public Walk {
     return false;
   }
 
+  // Picks a tool of the strip beside the chart and waits for its placement hint.
+  void pickStripTool(const std::string& name, const std::string& hint) {
+    auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, name, 15s);
+    ASSERT_TRUE(tool) << user().describeShowing();
+    user().click(tool);
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, hint)) << user().describeShowing();
+    user().settle(1000ms);  // the stored drawings load once the candles are in
+  }
+
   // Places a trend line and gives it the colour typed in the picker opened from its own colour
   // action; the stored line then has that colour at full opacity.
   void placeTrendLineAndRecolour(const ColourWords& w) {
-    auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, w.trendLine, 15s);
-    ASSERT_TRUE(tool) << user().describeShowing();
-    user().click(tool);
-    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, w.hint)) << user().describeShowing();
-    user().settle(1000ms);  // the stored drawings load once the candles are in
+    pickStripTool(w.trendLine, w.hint);
+    ASSERT_FALSE(HasFatalFailure());
     const auto [ax, ay] = onChart(w.chart, 0.3, 0.3);
     clickAt(ax, ay);
     const auto [bx, by] = onChart(w.chart, 0.6, 0.5);
@@ -220,12 +226,8 @@ TEST_F(DrawingLayerWalk, ATrendLineIsPlacedMovedUndoneAndDeleted) {
   ASSERT_TRUE(x_) << "no connection to the walk's display";
   openMyChartsPastTheTour();
   ASSERT_FALSE(HasFatalFailure());
-  auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Trend line", 15s);
-  ASSERT_TRUE(tool) << user().describeShowing();
-  user().click(tool);
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
-      << user().describeShowing();
-  user().settle(1000ms);  // the stored drawings load once the candles are in
+  pickStripTool("Trend line", "Tap the start and end points");
+  ASSERT_FALSE(HasFatalFailure());
 
   // Places on the plot, where it stands at each step (the hint line comes and goes above it).
   const auto chart = user().waitFor(ATSPI_ROLE_DRAWING_AREA, "Price chart");
@@ -307,12 +309,8 @@ TEST_F(DrawingLayerWalk, AFibonacciAnchorIsMovedByItsDateInTheSettings) {
   ASSERT_TRUE(x_) << "no connection to the walk's display";
   openMyChartsPastTheTour();
   ASSERT_FALSE(HasFatalFailure());
-  auto tool = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Fibonacci retracements", 15s);
-  ASSERT_TRUE(tool) << user().describeShowing();
-  user().click(tool);
-  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Tap the start and end points"))
-      << user().describeShowing();
-  user().settle(1000ms);  // the stored drawings load once the candles are in
+  pickStripTool("Fibonacci retracements", "Tap the start and end points");
+  ASSERT_FALSE(HasFatalFailure());
   const auto [ax, ay] = onChart("Price chart", 0.3, 0.25);
   clickAt(ax, ay);
   const auto [bx, by] = onChart("Price chart", 0.6, 0.6);

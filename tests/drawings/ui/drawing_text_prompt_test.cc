@@ -10,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/ui/shell/modal_host.h"
 #include "drawings/ui/drawing_dialogs.h"
-#include "support/main_loop.h"
-#include "support/screens/window_test.h"
+#include "drawings/ui/modal_window.h"
 
 namespace {
 
@@ -23,35 +21,12 @@ std::string repeated(std::string_view piece, int times) {
   return out;
 }
 
-class TextPrompt : public support::WindowTest {
+class TextPrompt : public drawings::testing::ModalWindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped()) return;
-    window_ = std::make_unique<Gtk::Window>();
-    root_ = std::make_unique<Gtk::Overlay>();
-    page_ = std::make_unique<Gtk::Label>("chart");
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    root_->add(*page_);
-    root_->add_overlay(*modals_);
-    window_->set_default_size(900, 700);
-    window_->add(*root_);
-    window_->show_all();
-    support::pumpUntil([&] { return window_->get_mapped(); });
-  }
-  void TearDown() override {
-    if (!window_) return;
-    while (modals_->openCount() > 0) modals_->close();
-    settle();
-    window_->remove();
-    root_.reset();
-    window_.reset();
-  }
-  void settle() {
-    for (int i = 0; i < 3; ++i) {
-      support::pumpPending();
-      support::pumpFor(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(showWindow(900, 700));
   }
   void open(std::string initial = {}) {
     answered_ = false;
@@ -84,9 +59,6 @@ class TextPrompt : public support::WindowTest {
     return out;
   }
 
-  std::unique_ptr<Gtk::Overlay> root_;
-  std::unique_ptr<Gtk::Label> page_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
   bool answered_ = false;
   std::optional<std::string> answer_;
 };

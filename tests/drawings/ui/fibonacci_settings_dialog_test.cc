@@ -22,6 +22,7 @@
 #include "drawings/storage/drawing_storage.h"
 #include "drawings/ui/drawing_dialogs.h"
 #include "drawings/ui/fibonacci_settings_dialog.h"
+#include "drawings/ui/modal_window.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/screens/window_test.h"
@@ -35,7 +36,7 @@ using drawings::FibonacciSettings;
 constexpr double kT0 = 1709629620000.0;
 constexpr double kT1 = kT0 + 3600000.0;
 
-class FibonacciDialog : public support::WindowTest {
+class FibonacciDialog : public drawings::testing::ModalWindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
@@ -43,18 +44,8 @@ class FibonacciDialog : public support::WindowTest {
     ASSERT_TRUE(common::loadTimeZoneDatabase().has_value());
     drawings::ui::installFibonacciEditor();
     style_ = std::make_unique<common::ui::AppStyle>();
-    window_ = std::make_unique<Gtk::Window>();
-    root_ = std::make_unique<Gtk::Overlay>();
-    page_ = std::make_unique<Gtk::Label>("chart");
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    root_->get_style_context()->add_class("vantyr-root");
-    root_->add(*page_);
-    root_->add_overlay(*modals_);
-    window_->set_default_size(900, 1000);
-    window_->add(*root_);
     style_->apply(common::ThemeMode::Dark, 1.0);
-    window_->show_all();
-    support::pumpUntil([&] { return window_->get_mapped(); });
+    ASSERT_TRUE(showWindow(900, 1000));
     // The chart the dialog is opened from: the member's zone, two loaded candles, and its
     // storage writing the defaults here.
     session_.update([](core::SessionState::Fields& f) { f.timeZone = "Asia/Kuala_Lumpur"; });
@@ -81,19 +72,8 @@ class FibonacciDialog : public support::WindowTest {
     settle();
   }
   void TearDown() override {
-    if (!window_) return;
-    while (modals_->openCount() > 0) modals_->close();
-    settle();
-    window_->remove();
-    root_.reset();
-    window_.reset();
+    ModalWindowTest::TearDown();
     chart_.reset();
-  }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      support::pumpPending();
-      support::pumpFor(std::chrono::milliseconds(10));
-    }
   }
   drawings::DrawingController& controller() { return chart_->drawings().main; }
   // As the chart opens it: the selected drawing's settings action.
@@ -135,9 +115,6 @@ class FibonacciDialog : public support::WindowTest {
   }
 
   std::unique_ptr<common::ui::AppStyle> style_;
-  std::unique_ptr<Gtk::Overlay> root_;
-  std::unique_ptr<Gtk::Label> page_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
   core::SessionState session_;
   std::shared_ptr<chart::MyChartState> chart_;
   DrawingRecord drawing_;
