@@ -326,6 +326,7 @@ TEST_F(DrawingLayerWalk, AFibonacciAnchorIsMovedByItsDateInTheSettings) {
   user().click(settings);
   auto anchors = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Anchors", 5s);
   ASSERT_TRUE(anchors) << user().describeShowing();
+  seePage("drawing_fibonacci_settings.png", ATSPI_ROLE_RADIO_BUTTON, "Style & Levels");
   user().click(anchors);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Point 1: Price", 5s)) << user().describeShowing();
   // Point 2 stands below point 1: Tab goes there, and the tab scrolls to it.

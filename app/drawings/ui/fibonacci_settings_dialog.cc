@@ -206,8 +206,11 @@ void rebuildLevels(const View& v) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int row = static_cast<int>(i);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    // Each control of a row says which level it belongs to.
+    const std::string level = fmt::format("{} {}", form(v, ft::kLevels), i + 1);
     auto* enabled = Gtk::make_managed<Gtk::CheckButton>();
     enabled->set_name(fmt::format("fib-level-enabled-{}", i));
+    enabled->get_accessible()->set_name(level);
     enabled->signal_toggled().connect([weak, enabled, i] {
       const auto v = weak.lock();
       if (!v || v->updating || i >= v->fib().levels.size()) return;
@@ -217,6 +220,7 @@ void rebuildLevels(const View& v) {
     });
     auto* ratio = Gtk::make_managed<Gtk::Entry>();
     ratio->set_name(fmt::format("fib-level-{}-{}", i, revision));
+    ratio->get_accessible()->set_name(level);
     ratio->set_width_chars(8);
     ratio->set_input_purpose(Gtk::INPUT_PURPOSE_NUMBER);
     ratio->set_text(anchorNumberText(levels[i].ratio));
@@ -237,6 +241,7 @@ void rebuildLevels(const View& v) {
     auto* colour = Gtk::make_managed<Gtk::Button>();
     colour->set_name(fmt::format("fib-level-color-{}", i));
     colour->set_tooltip_text(form(v, ft::kLevelColourTip));
+    colour->get_accessible()->set_name(level + ": " + form(v, ft::kLevelColourTip));
     auto* square =
         Gtk::make_managed<common::ui::ColourSquare>(24, 3, levels[i].colour, 0xFF808080u);
     colour->add(*square);
@@ -257,6 +262,7 @@ void rebuildLevels(const View& v) {
     remove->set_name(fmt::format("fib-level-delete-{}", i));
     remove->set_image_from_icon_name("list-remove-symbolic", Gtk::ICON_SIZE_BUTTON);
     remove->set_tooltip_text(form(v, ft::kDeleteSelected));
+    remove->get_accessible()->set_name(level + ": " + form(v, ft::kDeleteSelected));
     remove->signal_clicked().connect([weak, i] {
       const auto v = weak.lock();
       if (!v || v->fib().levels.size() < 2 || i >= v->fib().levels.size()) return;
@@ -604,6 +610,8 @@ std::unique_ptr<Gtk::Widget> buildDialog(const View& v) {
   actions->pack_start(*saveButton, Gtk::PACK_SHRINK);
   content->pack_start(*actions, Gtk::PACK_SHRINK);
   content->show_all();
+  // The first tab is open at start (a stack shows the first child that was visible when added).
+  v->tabs->set_visible_child("style");
   rebuildLevels(v);
   return content;
 }

@@ -126,6 +126,8 @@ TEST_F(FibonacciDialog, LevelsAreEditedARefusedValueBlocksSaveAndSaveKeepsThemAs
   // A drawing without settings opens on the defaults, while the chart previews it as stored.
   ASSERT_TRUE(controller().previewDrawing().has_value());
   EXPECT_EQ(*controller().previewDrawing(), drawing_);
+  EXPECT_EQ(gtk_stack_get_visible_child_name(GTK_STACK(find("fib-tabs"))), std::string("style"))
+      << "the dialog opens on Style & Levels";
   EXPECT_EQ(text("fib-level-1-0"), "0.236");
   EXPECT_EQ(text("fib-level-0-0"), "0.0");
 
