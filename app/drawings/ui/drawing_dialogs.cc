@@ -59,8 +59,8 @@ void promptDrawingText(common::ui::ModalHost* modals, texts::Language language, 
   label->set_mnemonic_widget(*field);
   auto buffer = field->get_buffer();
   buffer->set_text(limitedText(initial, kDrawingTextLimit));
-  // Typed or pasted text past the limit is cut at a whole character.
-  // The buffer's own handler holds it by a plain pointer: a reference would keep it forever.
+  // Typed or pasted text past the limit is cut at a whole character. The buffer's own handler
+  // holds it by a plain pointer: a reference would keep it forever.
   buffer->signal_insert().connect(
       [raw = buffer.get()](const Gtk::TextBuffer::iterator& at, const Glib::ustring& text, int) {
         const auto count = static_cast<std::size_t>(raw->get_char_count());

@@ -340,7 +340,6 @@ class DrawingToolsSheet : public Gtk::Box {
       button->set_always_show_image(true);
       button->set_relief(Gtk::RELIEF_NONE);
       button->set_halign(Gtk::ALIGN_FILL);
-      if (auto* label = dynamic_cast<Gtk::Label*>(button->get_child())) label->set_xalign(0);
       button->signal_clicked().connect([this, tool, modals] {
         auto& c = activeDrawingController(*state_);
         if (c.busy()) return;
