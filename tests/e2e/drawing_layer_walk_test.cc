@@ -149,6 +149,10 @@ class DrawingLayerWalk : public Walk {
     user().click(tool);
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, hint)) << user().describeShowing();
     user().settle(1000ms);  // the stored drawings load once the candles are in
+    // While they load the tools are off and the chart takes no drawing: wait for the end.
+    for (int i = 0;
+         i < 100 && !user().find(ATSPI_ROLE_TOGGLE_BUTTON, name).has(ATSPI_STATE_SENSITIVE); ++i)
+      user().settle(100ms);
   }
 
   // Places a trend line and gives it the colour typed in the picker opened from its own colour
