@@ -140,7 +140,7 @@ void BM_DrawingDragStep(benchmark::State& bench) {
   double dy = 4;
   for (auto _ : bench) {
     dy = dy > 200 ? 4 : dy + 1;
-    gesture.move(scene.viewport, {from.x + dy / 2, from.y + dy});
+    gesture.move(scene.viewport, 1, {from.x + dy / 2, from.y + dy});
     drawings::paint::DrawingLayerView view;
     view.drawings = gesture.shownDrawings();
     view.viewport = scene.viewport;

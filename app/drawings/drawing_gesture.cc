@@ -39,6 +39,12 @@ DrawingRecord dragged(const DrawingRecord& d, const DrawingViewport& v,
 
 }  // namespace
 
+DrawingGestureState initDrawingLayerDefaults() { return DrawingGestureState{}; }
+
+void closeDrawingLayer(DrawingController& controller) {
+  if (!controller.disposed()) controller.setInteracting(false);
+}
+
 DrawingGesture::DrawingGesture(DrawingController& controller, DrawingGestureHooks hooks)
     : controller_(controller), hooks_(std::move(hooks)) {
   follow();
@@ -46,8 +52,7 @@ DrawingGesture::DrawingGesture(DrawingController& controller, DrawingGestureHook
 
 DrawingGesture::~DrawingGesture() {
   *alive_ = false;
-  // The chart's own gestures work again.
-  if (!controller_.disposed()) controller_.setInteracting(false);
+  closeDrawingLayer(controller_);
 }
 
 void DrawingGesture::follow() {
@@ -136,8 +141,9 @@ void DrawingGesture::down(const DrawingViewport& v, int pointer, Offset p) {
   }
 }
 
-void DrawingGesture::move(const DrawingViewport& v, Offset p) {
-  if (s_.multiTouch || !s_.downAnchor || !s_.downPosition || !v.usable()) return;
+void DrawingGesture::move(const DrawingViewport& v, int pointer, Offset p) {
+  if (!isDown(pointer) || s_.multiTouch || !s_.downAnchor || !s_.downPosition || !v.usable())
+    return;
   if (distance(p, *s_.downPosition) > kTapSlop) forgetTap();
   const auto a = toDrawingPoint(v, p);
   const auto tool = controller_.activeTool();
@@ -159,6 +165,7 @@ void DrawingGesture::move(const DrawingViewport& v, Offset p) {
 }
 
 void DrawingGesture::up(const DrawingViewport& v, int pointer, Offset p, std::int64_t timeMs) {
+  if (!isDown(pointer)) return;
   s_.activePointers.erase(pointer);
   controller_.setInteracting(false);
   if (s_.multiTouch) {
@@ -231,6 +238,7 @@ void DrawingGesture::hover(const DrawingViewport& v, Offset p) {
 }
 
 void DrawingGesture::cancel(int pointer) {
+  if (!isDown(pointer)) return;
   s_.activePointers.erase(pointer);
   controller_.setInteracting(false);
   if (s_.activePointers.empty()) s_.multiTouch = false;

@@ -47,6 +47,13 @@ struct DrawingGestureState {
   std::optional<std::uint64_t> seenGeneration;
 };
 
+// A new layer's pointer state: nothing placed, grabbed or down (grab offset (0, 0), no second
+// finger), and no tool, key or generation seen yet, so the first build resets the layer.
+DrawingGestureState initDrawingLayerDefaults();
+// The close of a layer: the controller's pointer-held flag goes off, so a layer that goes in the
+// middle of a gesture does not keep the chart's own gestures away.
+void closeDrawingLayer(DrawingController& controller);
+
 struct DrawingGestureHooks {
   std::function<void(DrawingMessage)> showMessage;
   // Asks for a new text drawing's text; answers none when cancelled. Unset: nothing is placed.
@@ -68,8 +75,11 @@ class DrawingGesture {
   // Whether the layer takes an event at q (never while the controller is busy).
   bool takes(const DrawingViewport& v, Offset q) const;
 
+  // Pointers are told apart by id (the mouse, each touch sequence): a move, release or cancel of a
+  // pointer that did not come down on the layer leaves the gesture alone, so a second finger
+  // elsewhere never drives or ends it.
   void down(const DrawingViewport& v, int pointer, Offset p);
-  void move(const DrawingViewport& v, Offset p);
+  void move(const DrawingViewport& v, int pointer, Offset p);
   void up(const DrawingViewport& v, int pointer, Offset p, std::int64_t timeMs);
   void hover(const DrawingViewport& v, Offset p);
   void cancel(int pointer);
@@ -79,6 +89,8 @@ class DrawingGesture {
   const DrawingGestureState& state() const { return s_; }
   // Whether a gesture of the layer holds the pointer (the chart does not pan meanwhile).
   bool holding() const;
+  // Whether `pointer` came down on the layer and is still down.
+  bool isDown(int pointer) const { return s_.activePointers.contains(pointer); }
   // The controller's shown drawings with the dragged copy in its place.
   const std::vector<DrawingRecord>& shownDrawings();
 
@@ -98,7 +110,7 @@ class DrawingGesture {
 
   DrawingController& controller_;
   DrawingGestureHooks hooks_;
-  DrawingGestureState s_;
+  DrawingGestureState s_ = initDrawingLayerDefaults();
   std::vector<DrawingRecord> shown_;
   // Answers of a text prompt that come after the gesture went are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -51,7 +54,7 @@ struct Layer {
     g->down(v, 1, from);
     if (from != to)
       for (int i = 1; i <= steps; ++i)
-        g->move(v, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        g->move(v, 1, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     g->up(v, 1, to, 0);
   }
   DrawingPoint at(Offset p) const { return drawings::toDrawingPoint(v, p); }
@@ -175,13 +178,13 @@ TEST(DrawingGesture, PenThinsAtThreePixelsAndCapsItsAnchors) {
   Layer l(2400);
   l.c.setActiveTool(DrawingTool::Pen);
   l.g->down(l.v, 1, {100, 150});
-  for (int x = 101; x <= 2100; ++x) l.g->move(l.v, {double(x), 150});
+  for (int x = 101; x <= 2100; ++x) l.g->move(l.v, 1, {double(x), 150});
   EXPECT_EQ(l.g->state().pendingPoints.size(), 667u);
   const auto first = l.g->state().pendingPoints.front();
   // Back and forth far beyond the cap.
   for (int pass = 0; pass < 4; ++pass)
     for (int x = 0; x <= 2000; ++x) {
-      l.g->move(l.v, {double(pass % 2 ? 2100 - x : 100 + x), 150});
+      l.g->move(l.v, 1, {double(pass % 2 ? 2100 - x : 100 + x), 150});
       ASSERT_LE(l.g->state().pendingPoints.size(), drawings::kMaxPenAnchors);
     }
   EXPECT_EQ(l.g->state().pendingPoints.front(), first);
@@ -211,7 +214,7 @@ TEST(DrawingGesture, CursorMovesAWholeDrawingAtReleaseAsOneStep) {
   const auto before = l.line();
   const auto steps = l.c.undoDepth();
   l.g->down(l.v, 1, {200, 150});
-  l.g->move(l.v, {240, 170});
+  l.g->move(l.v, 1, {240, 170});
   EXPECT_TRUE(l.c.interacting());
   EXPECT_EQ(l.line(), before);  // untouched before release
   EXPECT_TRUE(l.g->state().editedCopy);
@@ -246,7 +249,7 @@ TEST(DrawingGesture, ALockedDrawingIsSelectedNotMoved) {
   const auto before = l.line();
   l.g->down(l.v, 1, {200, 150});
   EXPECT_FALSE(l.c.interacting());
-  l.g->move(l.v, {260, 190});
+  l.g->move(l.v, 1, {260, 190});
   l.g->up(l.v, 1, {260, 190}, 0);
   EXPECT_EQ(l.line(), before);
   EXPECT_EQ(l.c.selectedId(), "line");
@@ -299,12 +302,118 @@ TEST(DrawingGesture, ASecondFingerDiscardsThePlacementAndTheRestOfTheGesture) {
   l.g->down(l.v, 1, kB);
   l.g->down(l.v, 2, kC);
   EXPECT_TRUE(l.g->state().pendingPoints.empty());
-  l.g->move(l.v, {250, 200});
+  l.g->move(l.v, 1, {250, 200});
   l.g->up(l.v, 2, kC, 0);
   l.g->up(l.v, 1, kB, 0);
   EXPECT_TRUE(l.g->state().pendingPoints.empty());
   EXPECT_FALSE(l.g->state().multiTouch);
   EXPECT_TRUE(l.c.visibleDrawings().empty());
+}
+
+// A touch that did not come down on the layer (a finger on the chart beside it) moves, lifts or
+// is cancelled while the first finger drags or places: the layer's gesture goes on as if it had
+// not been there.
+struct StrayCase {
+  const char* name;
+  DrawingTool tool;
+  std::function<void(Layer&)> stray;
+  friend void PrintTo(const StrayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StrayTouch : public testing::TestWithParam<StrayCase> {};
+
+TEST_P(StrayTouch, NeverDrivesOrEndsTheGesture) {
+  const auto& k = GetParam();
+  // The same drag twice: once alone, once with the stray touch in the middle of it.
+  const auto run = [&](bool withStray) {
+    CursorFixture l;
+    l.c.setActiveTool(k.tool);
+    const bool placing = k.tool != DrawingTool::Cursor;
+    if (placing) l.tap(kA);  // the first anchor; the drag below is the second tap
+    const Offset end = placing ? Offset{204, 152} : Offset{240, 170};
+    l.g->down(l.v, 1, {200, 150});
+    l.g->move(l.v, 1, {(200 + end.x) / 2, (150 + end.y) / 2});
+    l.g->move(l.v, 1, end);
+    if (withStray) k.stray(l);
+    const bool heldThrough = !placing ? l.c.interacting() : l.g->state().downPosition.has_value();
+    l.g->up(l.v, 1, end, 0);
+    return std::tuple(l.c.visibleDrawings(), l.g->state().pendingPoints, heldThrough,
+                      l.c.undoDepth(), l.messages.size());
+  };
+  const auto alone = run(false);
+  const auto withStray = run(true);
+  EXPECT_EQ(std::get<0>(withStray), std::get<0>(alone));
+  EXPECT_EQ(std::get<1>(withStray), std::get<1>(alone));
+  EXPECT_TRUE(std::get<2>(withStray)) << "the stray touch let the drag go";
+  EXPECT_EQ(std::get<3>(withStray), std::get<3>(alone));
+  EXPECT_EQ(std::get<4>(withStray), std::get<4>(alone));
+}
+
+constexpr int kStray = 7;
+
+INSTANTIATE_TEST_SUITE_P(Touches, StrayTouch,
+                         testing::Values(StrayCase{"MoveDuringADrag", DrawingTool::Cursor,
+                                                   [](Layer& l) {
+                                                     l.g->move(l.v, kStray, {50, 250});
+                                                   }},
+                                         StrayCase{"LiftDuringADrag", DrawingTool::Cursor,
+                                                   [](Layer& l) {
+                                                     l.g->up(l.v, kStray, {50, 250}, 0);
+                                                   }},
+                                         StrayCase{"CancelDuringADrag", DrawingTool::Cursor,
+                                                   [](Layer& l) { l.g->cancel(kStray); }},
+                                         StrayCase{"LiftWhilePlacing", DrawingTool::TrendLine,
+                                                   [](Layer& l) {
+                                                     l.g->up(l.v, kStray, {50, 250}, 0);
+                                                   }},
+                                         StrayCase{"CancelWhilePlacing", DrawingTool::TrendLine,
+                                                   [](Layer& l) { l.g->cancel(kStray); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawingGesture, ATouchThatCameDownOnTheLayerIsASecondFinger) {
+  CursorFixture l;
+  const auto before = l.line();
+  l.g->down(l.v, 1, {200, 150});
+  l.g->move(l.v, 1, {240, 170});
+  l.g->down(l.v, kStray, {50, 250});
+  EXPECT_TRUE(l.g->state().multiTouch);
+  EXPECT_FALSE(l.c.interacting());
+  // The first finger goes on moving; nothing follows it until both are up.
+  l.g->move(l.v, 1, {260, 190});
+  l.g->up(l.v, 1, {260, 190}, 0);
+  EXPECT_TRUE(l.g->state().multiTouch);
+  l.g->up(l.v, kStray, {50, 250}, 0);
+  EXPECT_FALSE(l.g->state().multiTouch);
+  EXPECT_EQ(l.line(), before);
+  // A new touch afterwards is a gesture of its own.
+  l.drag({200, 150}, {240, 170});
+  EXPECT_NE(l.line(), before);
+}
+
+TEST(DrawingGesture, ANewLayerStartsEmptyAndResetsItselfAtOnce) {
+  const auto s = drawings::initDrawingLayerDefaults();
+  EXPECT_EQ(s.handleOffset, Offset{});
+  EXPECT_FALSE(s.multiTouch);
+  EXPECT_TRUE(s.pendingPoints.empty());
+  EXPECT_TRUE(s.activePointers.empty());
+  EXPECT_FALSE(s.seenTool || s.seenKey || s.seenGeneration);
+  // A layer that went mid-gesture left the flag on; the new one's first build clears it.
+  Layer l;
+  l.c.setInteracting(true);
+  const DrawingGesture next(l.c, {});
+  EXPECT_FALSE(l.c.interacting());
+  EXPECT_EQ(next.state().seenTool, l.c.activeTool());
+}
+
+TEST(DrawingGesture, ALayerClosedMidDragLeavesThePointerToTheChart) {
+  CursorFixture l;
+  {
+    drawings::DrawingGesture layer(l.c, {});
+    layer.down(l.v, 1, {200, 150});
+    layer.move(l.v, 1, {240, 170});
+    ASSERT_TRUE(l.c.interacting());
+  }
+  EXPECT_FALSE(l.c.interacting());
 }
 
 TEST(DrawingGesture, AToolChangeDropsThePlacement) {

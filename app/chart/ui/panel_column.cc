@@ -12,6 +12,7 @@
 #include "chart/ui/chart_theme.h"
 #include "chart/ui/header/chart_add_ons.h"
 #include "chart/viewport/chart_viewport.h"
+#include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
@@ -37,10 +38,6 @@ double easeOutCubic(double t) {
     (bez(x1, x2, u) < t ? lo : hi) = u;
   }
   return bez(y1, y2, u);
-}
-
-int touchId(GdkEventSequence* sequence) {
-  return static_cast<int>(reinterpret_cast<std::uintptr_t>(sequence) & 0x7FFFFFFF);
 }
 
 }  // namespace
@@ -80,8 +77,10 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
   // The drawing tools, when plugged in, stand on the left of the price panel.
   auto* priceRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
   if (const auto& tools = ChartAddOns::installed().drawingTools)
-    if (auto* strip = tools(state_, language_, modals))
-      priceRow->pack_start(*strip, Gtk::PACK_SHRINK);
+    if ((drawingStrip_ = tools(state_, language_, modals))) {
+      priceRow->pack_start(*drawingStrip_, Gtk::PACK_SHRINK);
+      drawingStrip_->set_no_show_all(true);
+    }
   priceRow->pack_start(*pricePanel_, Gtk::PACK_EXPAND_WIDGET);
   priceBox_.pack_start(*priceRow, Gtk::PACK_EXPAND_WIDGET);
   column_.pack_start(priceBox_, Gtk::PACK_SHRINK);
@@ -177,9 +176,28 @@ PanelColumn::~PanelColumn() {
   relayoutIdle_.disconnect();
   toggleIdle_.disconnect();
   restoreIdle_.disconnect();
+  if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
+  closeChartPinchArea();
+}
+
+void PanelColumn::closeChartPinchArea() {
+  stopZoomAnimation();
+  disposeZoomListeners();
+}
+
+void PanelColumn::stopZoomAnimation() {
   pinchIdle_.disconnect();
   if (zoomTick_) zoomView_.remove_tick_callback(zoomTick_);
-  if (scrollTick_) scroll_.remove_tick_callback(scrollTick_);
+  zoomTick_ = 0;
+  pendingWheel_.clear();
+}
+
+void PanelColumn::disposeZoomListeners() {
+  // The page's scroll was held still for the pinch: let it go where it stands.
+  if (pinching_) scroll_.set_kinetic_scrolling(true);
+  // The chart outlives its column: the touches this column told it of end here, so it is not
+  // left pinching (which would hold back its loads of older candles).
+  for (const auto& [id, at] : touches_) onChartPointerUp(*state_, id);
 }
 
 void PanelColumn::fillBackdrop() {
@@ -214,6 +232,9 @@ void PanelColumn::relayout() {
     s.panels().fullScreenPanelId.reset();
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
+  // On narrow layouts the strip gives way to the compact drawing tools in the header.
+  if (drawingStrip_)
+    drawingStrip_->set_visible(!(windowWidth > 0 && common::isNarrowWidth(windowWidth)));
   const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s.indicators()));
   const double total = get_allocated_height();
   const bool tall =
@@ -544,7 +565,7 @@ bool PanelColumn::onPan(GdkEvent* event) {
 }
 
 void PanelColumn::onTouch(GdkEventTouch* event) {
-  const int id = touchId(event->sequence);
+  const int id = touchPointerId(event->sequence);
   const auto at =
       std::ranges::find(touches_, id, &std::pair<int, std::pair<double, double>>::first);
   const auto frame = zoomFrame();

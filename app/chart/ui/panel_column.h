@@ -70,11 +70,17 @@ class PanelColumn : public Gtk::Box {
   // The cross tool's one-pointer pan over the price panel.
   bool onPan(GdkEvent* event);
   void applyPendingZoom();
+  // The close of the pinch area (run once, as the column goes): the zoom under way stops and
+  // what it held is let go.
+  void closeChartPinchArea();
+  void stopZoomAnimation();
+  void disposeZoomListeners();
   double pointerXInPricePanel(double x, double y);
 
   std::shared_ptr<MyChartState> state_;
   texts::Language language_;
   std::unique_ptr<PricePanelWidget> pricePanel_;
+  Gtk::Widget* drawingStrip_ = nullptr;  // the plugged drawing tools, managed by their row
   Gtk::Box headerSlot_{Gtk::ORIENTATION_VERTICAL};
   bool headerInColumn_ = false;
   Gtk::Overlay overlay_;

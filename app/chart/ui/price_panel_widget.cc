@@ -108,6 +108,9 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
     // The keys of the drawings reach the plot once it was clicked.
     stack_.set_can_focus(true);
     stack_.get_accessible()->set_name(drawingHook_->name());
+    // Touches come by sequence, so the layer tells a second finger from the first.
+    stack_.add_events(Gdk::TOUCH_MASK);
+    stack_.signal_touch_event().connect(sigc::mem_fun(*this, &PricePanelWidget::drawingTouch));
   }
   stack_.signal_button_press_event().connect(sigc::mem_fun(*this, &PricePanelWidget::drawingPress));
   stack_.signal_button_release_event().connect(
@@ -116,8 +119,8 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   stack_.signal_motion_notify_event().connect([this](GdkEventMotion* e) {
     const bool pressed = (e->state & GDK_BUTTON1_MASK) != 0;
     const bool taken =
-        drawingHook_ &&
-        drawingHook_->motion(paint::drawingLayerViewport(frame_, *state_), {e->x, e->y}, pressed);
+        drawingHook_ && drawingHook_->motion(paint::drawingLayerViewport(frame_, *state_),
+                                             kMousePointer, {e->x, e->y}, pressed);
     pointerAt(PointerEventKind::Move, e->x, e->y);
     // A drawing gesture keeps the chart's pan away.
     return taken;
@@ -359,7 +362,8 @@ void PricePanelWidget::followPointer() {
 
 bool PricePanelWidget::drawingPress(GdkEventButton* e) {
   if (!drawingHook_ || e->type != GDK_BUTTON_PRESS || e->button != GDK_BUTTON_PRIMARY) return false;
-  if (!drawingHook_->press(paint::drawingLayerViewport(frame_, *state_), 0, {e->x, e->y}))
+  if (!drawingHook_->press(paint::drawingLayerViewport(frame_, *state_), kMousePointer,
+                           {e->x, e->y}))
     return false;
   // The keys of the drawings come here now; the page under the pointer stays where it is (a
   // scroll view brings a focused child into view, which would move the chart mid-gesture).
@@ -377,8 +381,35 @@ bool PricePanelWidget::drawingPress(GdkEventButton* e) {
 
 bool PricePanelWidget::drawingRelease(GdkEventButton* e) {
   if (!drawingHook_ || e->button != GDK_BUTTON_PRIMARY) return false;
-  return drawingHook_->release(paint::drawingLayerViewport(frame_, *state_), 0, {e->x, e->y},
-                               e->time);
+  return drawingHook_->release(paint::drawingLayerViewport(frame_, *state_), kMousePointer,
+                               {e->x, e->y}, e->time);
+}
+
+bool PricePanelWidget::drawingTouch(GdkEventTouch* e) {
+  const int id = touchPointerId(e->sequence);
+  const drawings::Offset p{e->x, e->y};
+  const auto viewport = paint::drawingLayerViewport(frame_, *state_);
+  switch (e->type) {
+    case GDK_TOUCH_BEGIN:
+      drawingHook_->press(viewport, id, p);
+      break;
+    case GDK_TOUCH_UPDATE:
+      drawingHook_->motion(viewport, id, p, true);
+      break;
+    case GDK_TOUCH_END:
+      drawingHook_->release(viewport, id, p, e->time);
+      break;
+    default:
+      drawingHook_->cancel(id);
+      break;
+  }
+  // The finger that stands for the pointer moves the crosshair as the mouse does.
+  if (e->emulating_pointer) {
+    const bool ended = e->type == GDK_TOUCH_END || e->type == GDK_TOUCH_CANCEL;
+    pointerAt(ended ? PointerEventKind::End : PointerEventKind::Move, e->x, e->y);
+  }
+  // Every touch goes on to the panel column, whose pinch needs both fingers.
+  return false;
 }
 
 bool PricePanelWidget::drawingKey(GdkEventKey* e) {

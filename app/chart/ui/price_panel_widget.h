@@ -50,6 +50,7 @@ class PricePanelWidget : public Gtk::Box {
   // The drawing layer's turn at a pointer or key event: true when it took it.
   bool drawingPress(GdkEventButton* e);
   bool drawingRelease(GdkEventButton* e);
+  bool drawingTouch(GdkEventTouch* e);
   bool drawingKey(GdkEventKey* e);
   // A still pointer after the frame changed (a zoom, a pan, new rows): its tags are taken again.
   void followPointer();

@@ -1,7 +1,11 @@
 #include "drawings/ui/drawing_dialogs.h"
 
+#include <algorithm>
+
+#include <gtkmm.h>
+
+#include "chart/header/header_texts.h"
 #include "chart/panels/study_panels.h"
-#include "chart/ui/header/text_input_dialog.h"
 #include "drawings/ui/drawing_layer_texts.h"
 
 namespace drawings::ui {
@@ -9,6 +13,12 @@ namespace drawings::ui {
 namespace lt = layer_texts;
 
 namespace {
+
+// The first `limit` characters of a UTF-8 text.
+std::string limitedText(const std::string& text, std::size_t limit) {
+  const Glib::ustring whole(text);
+  return whole.size() <= limit ? text : whole.substr(0, limit).raw();
+}
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -24,21 +34,75 @@ void promptDrawingText(common::ui::ModalHost* modals, texts::Language language, 
     done(std::nullopt);
     return;
   }
-  chart::ui::TextInputDialogSettings settings;
-  settings.title = std::string(lt::kText.form(language));
-  settings.fieldLabel = settings.title;
-  settings.initialText = std::move(initial);
-  settings.maxLength = 200;
-  settings.fieldKey = "drawing-text-field";
-  settings.saveKey = "drawing-text-save";
-  chart::ui::showTextInputDialog(
-      *modals, language, std::move(settings),
-      [done = std::move(done)](std::optional<chart::ui::TextInputResult> result) {
-        if (!result) return done(std::nullopt);
-        auto text = trimmed(result->text);
-        if (text.empty()) return done(std::nullopt);
-        done(std::move(text));
-      });
+  const std::string title(lt::kText.form(language));
+  auto content = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+  content->set_name("drawing-text-dialog");
+  content->set_border_width(16);
+  content->set_size_request(320, -1);
+  auto* heading = Gtk::make_managed<Gtk::Label>(title);
+  heading->set_xalign(0);
+  heading->get_style_context()->add_class("title");
+  content->pack_start(*heading, Gtk::PACK_SHRINK);
+  auto* label = Gtk::make_managed<Gtk::Label>(title);
+  label->set_xalign(0);
+  content->pack_start(*label, Gtk::PACK_SHRINK);
+  // Three lines tall, wrapping, and scrolling past a third line.
+  auto* field = Gtk::make_managed<Gtk::TextView>();
+  field->set_name("drawing-text-field");
+  field->set_wrap_mode(Gtk::WRAP_WORD_CHAR);
+  field->set_accepts_tab(false);
+  field->set_left_margin(6);
+  field->set_right_margin(6);
+  field->set_top_margin(4);
+  field->set_bottom_margin(4);
+  if (auto accessible = field->get_accessible()) accessible->set_name(title);
+  label->set_mnemonic_widget(*field);
+  auto buffer = field->get_buffer();
+  buffer->set_text(limitedText(initial, kDrawingTextLimit));
+  // Typed or pasted text past the limit is cut at a whole character. The buffer's own handler
+  // holds it by a plain pointer: a reference would keep it forever.
+  buffer->signal_insert().connect(
+      [raw = buffer.get()](const Gtk::TextBuffer::iterator& at, const Glib::ustring& text, int) {
+        const auto count = static_cast<std::size_t>(raw->get_char_count());
+        if (count <= kDrawingTextLimit) return;
+        auto from = at;
+        from.backward_chars(
+            static_cast<int>(std::min<std::size_t>(count - kDrawingTextLimit, text.size())));
+        raw->erase(from, at);
+      },
+      true);
+  auto* frame = Gtk::make_managed<Gtk::ScrolledWindow>();
+  frame->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  frame->set_shadow_type(Gtk::SHADOW_IN);
+  const auto lineHeight =
+      field->create_pango_layout("Ag")->get_logical_extents().get_height() / PANGO_SCALE;
+  frame->set_min_content_height(3 * lineHeight + 8);
+  frame->set_max_content_height(3 * lineHeight + 8);
+  frame->add(*field);
+  content->pack_start(*frame, Gtk::PACK_SHRINK);
+
+  auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  actions->set_halign(Gtk::ALIGN_END);
+  auto* cancel =
+      Gtk::make_managed<Gtk::Button>(std::string(chart::header_texts::kCancel.form(language)));
+  cancel->set_name("drawing-text-cancel");
+  cancel->signal_clicked().connect([modals] { modals->close(); });
+  auto* save = Gtk::make_managed<Gtk::Button>(std::string(lt::kSave.form(language)));
+  save->set_name("drawing-text-save");
+  save->get_style_context()->add_class("suggested-action");
+  // A text of only spaces saves nothing and leaves the prompt open.
+  save->signal_clicked().connect([modals, buffer] {
+    auto text = trimmed(buffer->get_text().raw());
+    if (!text.empty()) modals->close(std::move(text));
+  });
+  actions->pack_start(*cancel, Gtk::PACK_SHRINK);
+  actions->pack_start(*save, Gtk::PACK_SHRINK);
+  content->pack_start(*actions, Gtk::PACK_SHRINK);
+  content->show_all();
+  modals->present(
+      common::ui::ModalKind::Dialog, std::move(content),
+      [done = std::move(done)](std::optional<std::string> text) { done(std::move(text)); });
+  field->grab_focus();
 }
 
 void editFibonacciDrawing(const std::shared_ptr<chart::MyChartState>& state,

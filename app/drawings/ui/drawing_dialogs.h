@@ -44,8 +44,11 @@ struct DrawingDialogs {
   }
 };
 
-// The text of a text drawing: trimmed, none when cancelled or left blank. Without a modal host
-// the answer is none at once.
+// A text drawing's text holds at most this many characters.
+inline constexpr std::size_t kDrawingTextLimit = 200;
+
+// The text of a text drawing, asked in a field of three lines: trimmed, none when cancelled.
+// Save with nothing but spaces does nothing. Without a modal host the answer is none at once.
 void promptDrawingText(common::ui::ModalHost* modals, texts::Language language, std::string initial,
                        std::function<void(std::optional<std::string>)> done);
 

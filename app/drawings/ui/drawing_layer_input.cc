@@ -62,20 +62,29 @@ void DrawingLayerInput::repaintWhenChanged(const DrawingGestureState& before) {
 
 bool DrawingLayerInput::press(const std::optional<DrawingViewport>& v, int pointer, Offset p) {
   auto* g = gesture();
-  if (!g || !v || !g->takes(*v, p)) return false;
+  if (!g || !v) return false;
   const auto before = g->state();
+  if (!g->takes(*v, p)) {
+    // A second finger anywhere on the plot ends the gesture under way; the chart zooms with it.
+    if (!g->state().activePointers.empty()) {
+      g->down(*v, pointer, p);
+      repaintWhenChanged(before);
+    }
+    return false;
+  }
   g->down(*v, pointer, p);
   repaintWhenChanged(before);
   return true;
 }
 
-bool DrawingLayerInput::motion(const std::optional<DrawingViewport>& v, Offset p, bool pressed) {
+bool DrawingLayerInput::motion(const std::optional<DrawingViewport>& v, int pointer, Offset p,
+                               bool pressed) {
   auto* g = gesture();
   if (!g || !v) return false;
   const auto before = g->state();
-  const bool held = g->holding();
+  const bool held = g->holding() && g->isDown(pointer);
   if (pressed && held)
-    g->move(*v, p);
+    g->move(*v, pointer, p);
   else if (!pressed)
     g->hover(*v, p);
   repaintWhenChanged(before);
@@ -85,7 +94,7 @@ bool DrawingLayerInput::motion(const std::optional<DrawingViewport>& v, Offset p
 bool DrawingLayerInput::release(const std::optional<DrawingViewport>& v, int pointer, Offset p,
                                 std::int64_t timeMs) {
   auto* g = gesture();
-  if (!g || !g->holding()) return false;
+  if (!g || !g->holding() || !g->isDown(pointer)) return false;
   const auto before = g->state();
   if (v)
     g->up(*v, pointer, p, timeMs);
@@ -97,7 +106,7 @@ bool DrawingLayerInput::release(const std::optional<DrawingViewport>& v, int poi
 }
 
 void DrawingLayerInput::cancel(int pointer) {
-  if (auto* g = gesture(); g && g->holding()) {
+  if (auto* g = gesture(); g && g->isDown(pointer)) {
     g->cancel(pointer);
     changed_();
   }

@@ -21,7 +21,8 @@ class DrawingLayerInput : public chart::ui::PlotPointerHook {
   ~DrawingLayerInput() override;
 
   bool press(const std::optional<DrawingViewport>& viewport, int pointer, Offset p) override;
-  bool motion(const std::optional<DrawingViewport>& viewport, Offset p, bool pressed) override;
+  bool motion(const std::optional<DrawingViewport>& viewport, int pointer, Offset p,
+              bool pressed) override;
   bool release(const std::optional<DrawingViewport>& viewport, int pointer, Offset p,
                std::int64_t timeMs) override;
   void cancel(int pointer) override;

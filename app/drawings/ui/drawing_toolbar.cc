@@ -84,27 +84,36 @@ Gtk::MenuItem* menuRow(Gtk::Widget& lead, const std::string& text, Gtk::Image*& 
 }  // namespace
 
 DrawingToolbar::DrawingToolbar(std::shared_ptr<chart::MyChartState> state, texts::Language language,
-                               common::ui::ModalHost* modals)
-    : state_(std::move(state)), language_(language), modals_(modals) {
-  set_name("drawing-toolbar-scroll");
-  set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  set_size_request(47, -1);
-  column_.set_spacing(2);
-  for (const auto tool : kStripTools) {
-    auto* button = Gtk::make_managed<Gtk::ToggleButton>();
-    setDrawingGlyph(*button, glyphOf(tool));
-    nameDrawingControl(*button, keyOf(tool), std::string(tt::drawingToolLabel(language_, tool)));
-    button->signal_toggled().connect([this, tool] {
-      if (refreshing_) return;
-      if (!controller().busy()) controller().setActiveTool(tool);
-      refresh();
-    });
-    tools_.push_back({tool, button});
-    column_.pack_start(*button, Gtk::PACK_SHRINK);
+                               common::ui::ModalHost* modals, Form form)
+    : state_(std::move(state)), language_(language), modals_(modals), form_(form) {
+  if (form_ == Form::Strip) {
+    set_name("drawing-toolbar-scroll");
+    set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    set_size_request(47, -1);
+    column_.set_spacing(2);
+    for (const auto tool : kStripTools) {
+      auto* button = Gtk::make_managed<Gtk::ToggleButton>();
+      setDrawingGlyph(*button, glyphOf(tool));
+      nameDrawingControl(*button, keyOf(tool), std::string(tt::drawingToolLabel(language_, tool)));
+      button->signal_toggled().connect([this, tool] {
+        if (refreshing_) return;
+        if (!controller().busy()) controller().setActiveTool(tool);
+        refresh();
+      });
+      tools_.push_back({tool, button});
+      column_.pack_start(*button, Gtk::PACK_SHRINK);
+    }
+    buildPositionMenu();
+    column_.pack_start(positionMenu_, Gtk::PACK_SHRINK);
+    column_.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 4);
+  } else {
+    // One row: the eight actions fit the narrowest window, and a plain box keeps Tab going from
+    // control to control.
+    set_name("drawing-actions");
+    set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
+    column_.set_orientation(Gtk::ORIENTATION_HORIZONTAL);
+    column_.set_spacing(2);
   }
-  buildPositionMenu();
-  column_.pack_start(positionMenu_, Gtk::PACK_SHRINK);
-  column_.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 4);
 
   const auto action = [this](Gtk::Button& button, const char* key, const tt::TextRow& label,
                              const char* icon, auto act) {
@@ -298,6 +307,115 @@ void DrawingToolbar::confirmClear() {
                                  if (!yes || !*alive || controller().storageKey() != key) return;
                                  controller().clearVisibleDrawings();
                                });
+}
+
+namespace {
+
+// The sheet of the compact form: every tool by name, the action row and the help, redrawn with
+// the chart. Choosing a tool closes it.
+class DrawingToolsSheet : public Gtk::Box {
+ public:
+  DrawingToolsSheet(std::shared_ptr<chart::MyChartState> state, texts::Language language,
+                    common::ui::ModalHost* modals)
+      : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 8), state_(std::move(state)) {
+    set_name("drawing-tools-sheet");
+    set_border_width(12);
+    auto* title = Gtk::make_managed<Gtk::Label>(std::string(tt::kDrawingTools.form(language)));
+    title->set_xalign(0);
+    title->get_style_context()->add_class("title");
+    pack_start(*title, Gtk::PACK_SHRINK);
+    auto* grid = Gtk::make_managed<Gtk::FlowBox>();
+    grid->set_selection_mode(Gtk::SELECTION_NONE);
+    grid->set_homogeneous(true);
+    grid->set_min_children_per_line(2);
+    grid->set_max_children_per_line(4);
+    grid->set_column_spacing(4);
+    grid->set_row_spacing(4);
+    for (std::size_t i = 0; i < std::size(common::kDrawingToolNames); ++i) {
+      const auto tool = static_cast<DrawingTool>(i);
+      const std::string name(tt::drawingToolLabel(language, tool));
+      auto* button = Gtk::make_managed<Gtk::Button>(name);
+      button->set_name(keyOf(tool));
+      button->set_image_from_icon_name(glyphOf(tool), Gtk::ICON_SIZE_LARGE_TOOLBAR);
+      button->set_always_show_image(true);
+      button->set_relief(Gtk::RELIEF_NONE);
+      button->set_halign(Gtk::ALIGN_FILL);
+      button->signal_clicked().connect([this, tool, modals] {
+        auto& c = activeDrawingController(*state_);
+        if (c.busy()) return;
+        c.setActiveTool(tool);
+        if (modals) modals->close();
+      });
+      tools_.push_back({tool, button});
+      grid->add(*button);
+    }
+    // The grid's cells take no focus themselves: Tab goes from tool to tool.
+    for (auto* cell : grid->get_children()) cell->set_can_focus(false);
+    pack_start(*grid, Gtk::PACK_SHRINK);
+    pack_start(*Gtk::make_managed<DrawingToolbar>(state_, language, modals,
+                                                  DrawingToolbar::Form::ActionsOnly),
+               Gtk::PACK_SHRINK);
+    auto* help = Gtk::make_managed<Gtk::Label>(std::string(tt::kHelp.form(language)) + "\n" +
+                                               std::string(tt::kFibonacciHelp.form(language)));
+    help->set_name("drawing-tools-help");
+    help->set_xalign(0);
+    help->set_line_wrap(true);
+    help->set_max_width_chars(52);
+    help->get_style_context()->add_class("dim-label");
+    pack_start(*help, Gtk::PACK_SHRINK);
+    changes_ = state_->observe([this] { refresh(); });
+    show_all();
+    refresh();
+  }
+
+ private:
+  void refresh() {
+    const auto& c = activeDrawingController(*state_);
+    for (const auto& [tool, button] : tools_) {
+      button->set_sensitive(!c.busy());
+      // The active tool stands out as the strip shows it pressed.
+      auto style = button->get_style_context();
+      if (c.activeTool() == tool)
+        style->add_class("suggested-action");
+      else
+        style->remove_class("suggested-action");
+    }
+  }
+
+  std::shared_ptr<chart::MyChartState> state_;
+  std::vector<std::pair<DrawingTool, Gtk::Button*>> tools_;
+  common::Subscription changes_;
+};
+
+}  // namespace
+
+DrawingToolsButton::DrawingToolsButton(std::shared_ptr<chart::MyChartState> state,
+                                       texts::Language language, common::ui::ModalHost* modals)
+    : state_(std::move(state)), language_(language), modals_(modals) {
+  nameDrawingControl(*this, "drawing-tools-button", std::string(tt::kDrawingTools.form(language_)));
+  glyph_.set_pixel_size(20);
+  set_image(glyph_);
+  set_relief(Gtk::RELIEF_NONE);
+  signal_clicked().connect([this] { openSheet(); });
+  changes_ = state_->observe([this] { refresh(); });
+  refresh();
+}
+
+void DrawingToolsButton::refresh() {
+  glyph_.set_from_icon_name(glyphOf(activeDrawingController(*state_).activeTool()),
+                            Gtk::ICON_SIZE_LARGE_TOOLBAR);
+}
+
+void DrawingToolsButton::openSheet() {
+  if (!modals_) return;
+  auto sheet = std::make_unique<Gtk::ScrolledWindow>();
+  sheet->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  sheet->set_propagate_natural_height(true);
+  if (const int height = modals_->get_allocated_height(); height > 1)
+    sheet->set_max_content_height(static_cast<int>(0.85 * height));
+  sheet->add(*Gtk::make_managed<DrawingToolsSheet>(state_, language_, modals_));
+  sheet->show_all();
+  modals_->present(common::ui::ModalKind::BottomSheet, std::move(sheet));
 }
 
 DrawingPlacementHint::DrawingPlacementHint(std::shared_ptr<chart::MyChartState> state,

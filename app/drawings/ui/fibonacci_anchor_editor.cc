@@ -30,10 +30,14 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
       candles_(std::move(candles)),
       working_(std::move(working)),
       apply_(std::move(apply)),
-      scroller_(std::make_unique<Gtk::ScrolledWindow>()) {
+      scroller_(Gtk::make_managed<Gtk::ScrolledWindow>()) {
+  // The dialog's tabs own the tab: the editor only forgets it when it goes first.
+  g_object_weak_ref(G_OBJECT(scroller_->gobj()), &FibonacciAnchorEditor::tabDestroyed, this);
   scroller_->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   column->set_border_width(12);
+  // A field reached by Tab below the fold scrolls into view.
+  column->set_focus_vadjustment(scroller_->get_vadjustment());
   scroller_->add(*column);
   auto* zone =
       Gtk::make_managed<Gtk::Label>(fmt::format("{}: {}", ft::kTimezone.form(language), zoneName));
@@ -62,9 +66,9 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
       if (auto accessible = entry->get_accessible())
         accessible->set_name(
             fmt::format("{} {}: {}", ft::kPoint.form(language), i + 1, label.form(language)));
-      entry->signal_changed().connect([this] {
+      connections_.push_back(entry->signal_changed().connect([this] {
         if (!filling_) applyAnchorFields();
-      });
+      }));
       column->pack_start(*caption, Gtk::PACK_SHRINK);
       column->pack_start(*entry, Gtk::PACK_SHRINK);
       return entry;
@@ -84,11 +88,13 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
     auto* high = Gtk::make_managed<Gtk::Button>(std::string(ft::kSnapToCandleHigh.form(language)));
     high->set_name("fib-snap-high-" + std::to_string(i));
     high->set_sensitive(snappable(candles_.openTimes, candles_.highs));
-    high->signal_clicked().connect([this, i] { snapAnchorToCandle(i, candles_.highs); });
+    connections_.push_back(
+        high->signal_clicked().connect([this, i] { snapAnchorToCandle(i, candles_.highs); }));
     auto* low = Gtk::make_managed<Gtk::Button>(std::string(ft::kSnapToCandleLow.form(language)));
     low->set_name("fib-snap-low-" + std::to_string(i));
     low->set_sensitive(snappable(candles_.openTimes, candles_.lows));
-    low->signal_clicked().connect([this, i] { snapAnchorToCandle(i, candles_.lows); });
+    connections_.push_back(
+        low->signal_clicked().connect([this, i] { snapAnchorToCandle(i, candles_.lows); }));
     snaps->pack_start(*high, Gtk::PACK_SHRINK);
     snaps->pack_start(*low, Gtk::PACK_SHRINK);
     column->pack_start(*snaps, Gtk::PACK_SHRINK);
@@ -98,10 +104,21 @@ FibonacciAnchorEditor::FibonacciAnchorEditor(texts::Language language, std::stri
   swap->set_image_from_icon_name("object-flip-vertical-symbolic", Gtk::ICON_SIZE_BUTTON);
   swap->set_always_show_image(true);
   swap->set_halign(Gtk::ALIGN_START);
-  swap->signal_clicked().connect([this] { swapAnchors(); });
+  connections_.push_back(swap->signal_clicked().connect([this] { swapAnchors(); }));
   column->pack_start(*swap, Gtk::PACK_SHRINK);
   scroller_->show_all();
   refreshAnchorFields();
+}
+
+FibonacciAnchorEditor::~FibonacciAnchorEditor() {
+  for (auto& connection : connections_) connection.disconnect();
+  if (scroller_) g_object_weak_unref(G_OBJECT(scroller_->gobj()), &tabDestroyed, this);
+}
+
+void FibonacciAnchorEditor::tabDestroyed(gpointer editor, GObject*) {
+  auto* self = static_cast<FibonacciAnchorEditor*>(editor);
+  self->scroller_ = nullptr;
+  self->connections_.clear();
 }
 
 AnchorTexts FibonacciAnchorEditor::texts() const {
@@ -114,6 +131,7 @@ AnchorTexts FibonacciAnchorEditor::texts() const {
 }
 
 void FibonacciAnchorEditor::refreshAnchorFields() {
+  if (!scroller_) return;
   const auto t = anchorTextsOf(zone_, working_());
   filling_ = true;
   for (int i = 0; i < 2; ++i) {
@@ -124,6 +142,7 @@ void FibonacciAnchorEditor::refreshAnchorFields() {
 }
 
 bool FibonacciAnchorEditor::applyAnchorFields() {
+  if (!scroller_) return false;
   const auto points = anchorsFromTexts(zone_, working_(), texts());
   if (!points) return false;
   apply_(withPoints(working_(), *points));
@@ -131,6 +150,7 @@ bool FibonacciAnchorEditor::applyAnchorFields() {
 }
 
 bool FibonacciAnchorEditor::validate() {
+  if (!scroller_) return false;
   bool all = true;
   for (int i = 0; i < 2; ++i) {
     const bool valid = readAnchorPrice(price_[i]->get_text().raw()).has_value() &&
@@ -142,6 +162,7 @@ bool FibonacciAnchorEditor::validate() {
 }
 
 void FibonacciAnchorEditor::snapAnchorToCandle(int index, const std::vector<double>& series) {
+  if (!scroller_) return;
   const auto& drawing = working_();
   if (index < 0 || index > 1 || drawing.points.size() != 2) return;
   const auto point = snappedAnchor(zone_, date_[index]->get_text().raw(),
@@ -154,6 +175,7 @@ void FibonacciAnchorEditor::snapAnchorToCandle(int index, const std::vector<doub
 }
 
 void FibonacciAnchorEditor::swapAnchors() {
+  if (!scroller_) return;
   const auto& drawing = working_();
   if (drawing.points.size() != 2) return;
   apply_(withPoints(drawing, std::vector{drawing.points[1], drawing.points[0]}));

@@ -30,7 +30,10 @@ class FibonacciAnchorEditor {
   FibonacciAnchorEditor(const FibonacciAnchorEditor&) = delete;
   FibonacciAnchorEditor& operator=(const FibonacciAnchorEditor&) = delete;
 
-  // The tab's content (owned by the editor until it is packed into a container).
+  ~FibonacciAnchorEditor();
+
+  // The tab's content: a managed widget, owned by the container it is packed into. The editor
+  // forgets it when it is destroyed, and its fields stop calling the editor once the editor goes.
   Gtk::Widget& widget() { return *scroller_; }
   // The four texts from the working drawing.
   void refreshAnchorFields();
@@ -43,6 +46,7 @@ class FibonacciAnchorEditor {
 
  private:
   AnchorTexts texts() const;
+  static void tabDestroyed(gpointer editor, GObject* tab);
 
   texts::Language language_;
   common::TimeZoneLocation zone_;
@@ -50,7 +54,8 @@ class FibonacciAnchorEditor {
   Working working_;
   Apply apply_;
   bool filling_ = false;
-  std::unique_ptr<Gtk::ScrolledWindow> scroller_;
+  Gtk::ScrolledWindow* scroller_ = nullptr;
+  std::vector<sigc::connection> connections_;
   Gtk::Entry* price_[2] = {};
   Gtk::Entry* date_[2] = {};
   Gtk::Label* error_[2] = {};

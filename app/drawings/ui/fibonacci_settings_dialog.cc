@@ -20,6 +20,7 @@ namespace ft = fib_texts;
 using texts::TextRow;
 
 constexpr int kWideWindow = 700;
+constexpr int kDialogWidth = 560;
 constexpr Argb kAddedLevelColour = 0xFF42A5F5;
 
 // The dialog's state while it is open; its widgets hold it through weak pointers only.
@@ -37,7 +38,7 @@ struct FibDialog {
   Gtk::Button* addLevel = nullptr;
   std::pair<std::size_t, int> builtLevels{0, -1};
   bool levelsScheduled = false;
-  Gtk::Notebook* tabs = nullptr;
+  Gtk::Stack* tabs = nullptr;
   Gtk::Label* check = nullptr;
 
   const DrawingRecord& working() const { return *state.workingDrawing; }
@@ -205,8 +206,11 @@ void rebuildLevels(const View& v) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int row = static_cast<int>(i);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    // Each control of a row says which level it belongs to.
+    const std::string level = fmt::format("{} {}", form(v, ft::kLevels), i + 1);
     auto* enabled = Gtk::make_managed<Gtk::CheckButton>();
     enabled->set_name(fmt::format("fib-level-enabled-{}", i));
+    enabled->get_accessible()->set_name(level);
     enabled->signal_toggled().connect([weak, enabled, i] {
       const auto v = weak.lock();
       if (!v || v->updating || i >= v->fib().levels.size()) return;
@@ -216,6 +220,7 @@ void rebuildLevels(const View& v) {
     });
     auto* ratio = Gtk::make_managed<Gtk::Entry>();
     ratio->set_name(fmt::format("fib-level-{}-{}", i, revision));
+    ratio->get_accessible()->set_name(level);
     ratio->set_width_chars(8);
     ratio->set_input_purpose(Gtk::INPUT_PURPOSE_NUMBER);
     ratio->set_text(anchorNumberText(levels[i].ratio));
@@ -236,6 +241,7 @@ void rebuildLevels(const View& v) {
     auto* colour = Gtk::make_managed<Gtk::Button>();
     colour->set_name(fmt::format("fib-level-color-{}", i));
     colour->set_tooltip_text(form(v, ft::kLevelColourTip));
+    colour->get_accessible()->set_name(level + ": " + form(v, ft::kLevelColourTip));
     auto* square =
         Gtk::make_managed<common::ui::ColourSquare>(24, 3, levels[i].colour, 0xFF808080u);
     colour->add(*square);
@@ -256,6 +262,7 @@ void rebuildLevels(const View& v) {
     remove->set_name(fmt::format("fib-level-delete-{}", i));
     remove->set_image_from_icon_name("list-remove-symbolic", Gtk::ICON_SIZE_BUTTON);
     remove->set_tooltip_text(form(v, ft::kDeleteSelected));
+    remove->get_accessible()->set_name(level + ": " + form(v, ft::kDeleteSelected));
     remove->signal_clicked().connect([weak, i] {
       const auto v = weak.lock();
       if (!v || v->fib().levels.size() < 2 || i >= v->fib().levels.size()) return;
@@ -296,6 +303,8 @@ Gtk::ScrolledWindow* tabPage(Gtk::Box*& column) {
   scroller->set_min_content_height(320);
   column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   column->set_border_width(12);
+  // A control reached by Tab below the fold scrolls into view.
+  column->set_focus_vadjustment(scroller->get_vadjustment());
   scroller->add(*column);
   return scroller;
 }
@@ -491,7 +500,7 @@ void reset(const View& v) {
 }
 
 void save(const View& v) {
-  const bool anchorsOnScreen = v->tabs->get_current_page() == 1;
+  const bool anchorsOnScreen = v->tabs->get_visible_child_name() == "anchors";
   const bool formsValid = !anchorsOnScreen || v->anchors->validate();
   for (int row : v->state.invalidLevelRows) {
     const auto name = fmt::format("fib-level-{}-{}", row, v->state.levelFieldRevision);
@@ -540,11 +549,18 @@ std::unique_ptr<Gtk::Widget> buildDialog(const View& v) {
   header->pack_end(*close, Gtk::PACK_SHRINK);
   content->pack_start(*header, Gtk::PACK_SHRINK);
 
-  v->tabs = Gtk::make_managed<Gtk::Notebook>();
+  // A stack under a row of switches rather than a notebook: a notebook's pages that the
+  // accessibility bridge has seen ask for their removed tab labels as the dialog goes.
+  v->tabs = Gtk::make_managed<Gtk::Stack>();
   v->tabs->set_name("fib-tabs");
-  v->tabs->append_page(*styleTab(v), form(v, ft::kStyleLevels));
-  v->tabs->append_page(*Gtk::manage(&v->anchors->widget()), form(v, ft::kAnchors));
-  v->tabs->append_page(*visibilityTab(v), form(v, ft::kVisibility));
+  v->tabs->add(*styleTab(v), "style", form(v, ft::kStyleLevels));
+  v->tabs->add(v->anchors->widget(), "anchors", form(v, ft::kAnchors));
+  v->tabs->add(*visibilityTab(v), "visibility", form(v, ft::kVisibility));
+  auto* switcher = Gtk::make_managed<Gtk::StackSwitcher>();
+  switcher->set_name("fib-tab-switcher");
+  switcher->set_stack(*v->tabs);
+  switcher->set_halign(Gtk::ALIGN_CENTER);
+  content->pack_start(*switcher, Gtk::PACK_SHRINK);
   content->pack_start(*v->tabs, Gtk::PACK_EXPAND_WIDGET);
 
   v->check = leftLabel(
@@ -594,6 +610,8 @@ std::unique_ptr<Gtk::Widget> buildDialog(const View& v) {
   actions->pack_start(*saveButton, Gtk::PACK_SHRINK);
   content->pack_start(*actions, Gtk::PACK_SHRINK);
   content->show_all();
+  // The first tab is open at start (a stack shows the first child that was visible when added).
+  v->tabs->set_visible_child("style");
   rebuildLevels(v);
   return content;
 }
@@ -620,25 +638,36 @@ void openFibonacciSettingsDialog(common::ui::ModalHost& modals, FibonacciDialogI
         if (const auto v = weak.lock()) applyWorkingDrawing(v, std::move(d));
       });
   auto content = buildDialog(v);
-  const auto kind = modals.get_allocated_width() >= kWideWindow
-                        ? common::ui::ModalKind::Dialog
-                        : common::ui::ModalKind::BottomSheet;
+  const bool wide = modals.get_allocated_width() >= kWideWindow;
+  const auto kind = wide ? common::ui::ModalKind::Dialog : common::ui::ModalKind::BottomSheet;
+  // Tall enough for a whole tab: 0.88 of the window as a dialog, 0.95 as a sheet.
+  if (const int height = modals.get_allocated_height(); height > 1)
+    content->set_size_request(wide ? kDialogWidth : -1,
+                              static_cast<int>((wide ? 0.88 : 0.95) * height) - 24);
   modals.present(kind, std::move(content), [v, closed = std::move(closed)](auto) {
     v->open = false;
     if (closed) closed();
   });
 }
 
-void editFibonacciDrawing(common::ui::ModalHost& modals, FibonacciDialogInputs inputs) {
-  auto* controller = inputs.controller;
-  if (controller) {
-    auto preview = inputs.drawing;
-    if (!preview.fib) preview.fib = FibonacciSettings{};
-    controller->setPreviewDrawing(preview);
-  }
-  openFibonacciSettingsDialog(modals, std::move(inputs), [controller] {
-    if (controller && !controller->disposed()) controller->setPreviewDrawing(std::nullopt);
-  });
+void installFibonacciEditor() {
+  DrawingDialogs::installed().fibonacciEditor = [](const FibonacciEditorRequest& request,
+                                                   std::function<void()> closed) {
+    if (!request.modals) {
+      if (closed) closed();
+      return;
+    }
+    FibonacciDialogInputs inputs;
+    inputs.controller = request.controller;
+    inputs.drawing = request.drawing;
+    inputs.timeZone = request.timeZoneName;
+    inputs.candles = {request.candleTimes, request.candleHighs, request.candleLows};
+    inputs.language = request.language;
+    if (request.saveDefaults)
+      inputs.saveDefaults = [save = request.saveDefaults](const FibonacciSettings& settings,
+                                                          Argb colour) { save(settings, colour); };
+    openFibonacciSettingsDialog(*request.modals, std::move(inputs), std::move(closed));
+  };
 }
 
 }  // namespace drawings::ui

@@ -11,6 +11,7 @@
 #include "common/ui/colours/colour_picker.h"
 #include "common/ui/shell/modal_host.h"
 #include "drawings/drawing_controller.h"
+#include "drawings/ui/drawing_dialogs.h"
 #include "drawings/ui/fibonacci_anchor_editor.h"
 
 namespace drawings::ui {
@@ -32,8 +33,8 @@ struct FibonacciDialogInputs {
 void openFibonacciSettingsDialog(common::ui::ModalHost& modals, FibonacciDialogInputs inputs,
                                  std::function<void()> closed = {});
 
-// The chart's edit of a Fibonacci drawing: the preview shows the drawing, the dialog opens on it,
-// and the preview is cleared when the dialog closes.
-void editFibonacciDrawing(common::ui::ModalHost& modals, FibonacciDialogInputs inputs);
+// Makes this dialog the drawing layer's Fibonacci editor (`DrawingDialogs::installed()`), which
+// `editFibonacciDrawing` opens with the preview set.
+void installFibonacciEditor();
 
 }  // namespace drawings::ui

@@ -1,7 +1,6 @@
 #include "drawings/ui/plug_drawings.h"
 
 #include "chart/ui/header/chart_add_ons.h"
-#include "drawings/ui/drawing_dialogs.h"
 #include "drawings/ui/drawing_layer_input.h"
 #include "drawings/ui/drawing_selection_panel.h"
 #include "drawings/ui/drawing_toolbar.h"
@@ -13,23 +12,7 @@ namespace drawings::ui {
 void plugDrawings(core::ui::AppPlugs& plugs) {
   auto& addOns = plugs.offer<chart::ui::ChartAddOns>();
   // The layer's editor of a Fibonacci drawing is the settings dialog; the layer keeps the preview.
-  DrawingDialogs::installed().fibonacciEditor = [](const FibonacciEditorRequest& request,
-                                                   std::function<void()> closed) {
-    if (!request.modals) {
-      if (closed) closed();
-      return;
-    }
-    FibonacciDialogInputs inputs;
-    inputs.controller = request.controller;
-    inputs.drawing = request.drawing;
-    inputs.timeZone = request.timeZoneName;
-    inputs.candles = {request.candleTimes, request.candleHighs, request.candleLows};
-    inputs.language = request.language;
-    if (request.saveDefaults)
-      inputs.saveDefaults = [save = request.saveDefaults](const FibonacciSettings& settings,
-                                                          Argb colour) { save(settings, colour); };
-    openFibonacciSettingsDialog(*request.modals, std::move(inputs), std::move(closed));
-  };
+  installFibonacciEditor();
   const auto part = [](SketchControl::Part which) {
     return [which](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,
                    common::ui::ModalHost* modals) -> Gtk::Widget* {
@@ -42,6 +25,11 @@ void plugDrawings(core::ui::AppPlugs& plugs) {
                            texts::Language language,
                            common::ui::ModalHost* modals) -> Gtk::Widget* {
     return Gtk::make_managed<DrawingToolbar>(state, language, modals);
+  };
+  addOns.drawingToolsButton = [](const std::shared_ptr<chart::MyChartState>& state,
+                                 texts::Language language,
+                                 common::ui::ModalHost* modals) -> Gtk::Widget* {
+    return Gtk::make_managed<DrawingToolsButton>(state, language, modals);
   };
   addOns.drawingHint = [](const std::shared_ptr<chart::MyChartState>& state,
                           texts::Language language, common::ui::ModalHost*) -> Gtk::Widget* {

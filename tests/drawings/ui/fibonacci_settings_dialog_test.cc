@@ -1,4 +1,5 @@
-// The Fibonacci settings dialog under Xvfb on a loaded drawing controller: level ratios edited
+// The Fibonacci settings dialog under Xvfb, opened as the chart opens it on its drawing
+// controller (the preview set until it closes): level ratios edited
 // and refused, the live preview, Save as one undoable edit and as the member's defaults, the
 // colour rows through the real colour picker, anchors typed as dates in the member's zone,
 // swapping, Reset and Cancel.
@@ -6,15 +7,22 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chart/model/my_chart_state.h"
 #include "common/places/time_zone_names.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
+#include "core/session/session_state.h"
+#include "drawings/storage/drawing_storage.h"
+#include "drawings/ui/drawing_dialogs.h"
 #include "drawings/ui/fibonacci_settings_dialog.h"
+#include "drawings/ui/modal_window.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/screens/window_test.h"
@@ -28,58 +36,50 @@ using drawings::FibonacciSettings;
 constexpr double kT0 = 1709629620000.0;
 constexpr double kT1 = kT0 + 3600000.0;
 
-class FibonacciDialog : public support::WindowTest {
+class FibonacciDialog : public drawings::testing::ModalWindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped()) return;
     ASSERT_TRUE(common::loadTimeZoneDatabase().has_value());
+    drawings::ui::installFibonacciEditor();
     style_ = std::make_unique<common::ui::AppStyle>();
-    window_ = std::make_unique<Gtk::Window>();
-    root_ = std::make_unique<Gtk::Overlay>();
-    page_ = std::make_unique<Gtk::Label>("chart");
-    modals_ = std::make_unique<common::ui::ModalHost>();
-    root_->get_style_context()->add_class("vantyr-root");
-    root_->add(*page_);
-    root_->add_overlay(*modals_);
-    window_->set_default_size(900, 1000);
-    window_->add(*root_);
     style_->apply(common::ThemeMode::Dark, 1.0);
-    window_->show_all();
-    support::pumpUntil([&] { return window_->get_mapped(); });
+    ASSERT_TRUE(showWindow(900, 1000));
+    // The chart the dialog is opened from: the member's zone, two loaded candles, and its
+    // storage writing the defaults here.
+    session_.update([](core::SessionState::Fields& f) { f.timeZone = "Asia/Kuala_Lumpur"; });
+    chart::MyChartState::Services services;
+    services.session = &session_;
+    chart_ = chart::MyChartState::create(std::move(services));
+    chart::PriceCandlesAnswer answer;
+    answer.symbol = "BTC/USDT";
+    answer.timeframe = "1h";
+    answer.data.push_back({static_cast<std::int64_t>(kT0), 100, 110, 90, 105, 5});
+    answer.data.push_back({static_cast<std::int64_t>(kT1), 105, 120, 70, 80, 5});
+    chart_->applyCandleResponse(answer, std::nullopt);
+    chart_->drawings().storage = std::make_unique<drawings::DrawingStorage>(
+        nullptr, nullptr, [this](const std::string& key, nlohmann::json value) {
+          written_[key] = std::move(value);
+          return true;
+        });
     drawing_.id = "fib-1";
     drawing_.tool = drawings::DrawingTool::Fibonacci;
     drawing_.points = {{kT0 + 250, 100}, {kT1, 80}};
-    controller_.beginLoad("price_drawings_v2:BTCUSDT", "15m", std::nullopt);
-    controller_.finishLoad({drawing_}, false, std::nullopt, true, 1);
-    controller_.setSaver([](drawings::DrawingController&) {});
+    controller().beginLoad("price_drawings_v2:BTCUSDT", "15m", std::nullopt);
+    controller().finishLoad({drawing_}, false, std::nullopt, true, 1);
+    controller().setSaver([](drawings::DrawingController&) {});
     settle();
   }
   void TearDown() override {
-    if (!window_) return;
-    while (modals_->openCount() > 0) modals_->close();
-    settle();
-    window_->remove();
-    root_.reset();
-    window_.reset();
+    ModalWindowTest::TearDown();
+    chart_.reset();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      support::pumpPending();
-      support::pumpFor(std::chrono::milliseconds(10));
-    }
-  }
+  drawings::DrawingController& controller() { return chart_->drawings().main; }
+  // As the chart opens it: the selected drawing's settings action.
   void open() {
-    drawings::ui::FibonacciDialogInputs in;
-    in.controller = &controller_;
-    in.drawing = controller_.drawings().front();
-    in.timeZone = "Asia/Kuala_Lumpur";
-    in.candles = {{kT0, kT1}, {110, 120}, {90, 70}};
-    in.saveDefaults = [this](const FibonacciSettings& s, common::Argb colour) {
-      defaults_ = s;
-      defaultColour_ = colour;
-    };
-    drawings::ui::editFibonacciDrawing(*modals_, std::move(in));
+    drawings::ui::editFibonacciDrawing(chart_, texts::Language::English, modals_.get(),
+                                       controller(), controller().drawings().front());
     settle();
     ASSERT_EQ(modals_->openCount(), 1u);
   }
@@ -107,23 +107,27 @@ class FibonacciDialog : public support::WindowTest {
     click(name);
     settle();
   }
-  const DrawingRecord& stored() { return controller_.drawings().front(); }
+  const DrawingRecord& stored() { return controller().drawings().front(); }
+  // The defaults the chart's storage wrote, if any.
+  const nlohmann::json* defaults() {
+    const auto at = written_.find(controller().storageKey() + "_fib_defaults");
+    return at == written_.end() ? nullptr : &at->second;
+  }
 
   std::unique_ptr<common::ui::AppStyle> style_;
-  std::unique_ptr<Gtk::Overlay> root_;
-  std::unique_ptr<Gtk::Label> page_;
-  std::unique_ptr<common::ui::ModalHost> modals_;
-  drawings::DrawingController controller_;
+  core::SessionState session_;
+  std::shared_ptr<chart::MyChartState> chart_;
   DrawingRecord drawing_;
-  std::optional<FibonacciSettings> defaults_;
-  common::Argb defaultColour_ = 0;
+  std::map<std::string, nlohmann::json> written_;
 };
 
 TEST_F(FibonacciDialog, LevelsAreEditedARefusedValueBlocksSaveAndSaveKeepsThemAsDefaults) {
   open();
-  // A drawing without settings opens on the defaults, and the chart previews it.
-  ASSERT_TRUE(controller_.previewDrawing().has_value());
-  EXPECT_EQ(controller_.previewDrawing()->fib, FibonacciSettings{});
+  // A drawing without settings opens on the defaults, while the chart previews it as stored.
+  ASSERT_TRUE(controller().previewDrawing().has_value());
+  EXPECT_EQ(*controller().previewDrawing(), drawing_);
+  EXPECT_EQ(gtk_stack_get_visible_child_name(GTK_STACK(find("fib-tabs"))), std::string("style"))
+      << "the dialog opens on Style & Levels";
   EXPECT_EQ(text("fib-level-1-0"), "0.236");
   EXPECT_EQ(text("fib-level-0-0"), "0.0");
 
@@ -136,7 +140,8 @@ TEST_F(FibonacciDialog, LevelsAreEditedARefusedValueBlocksSaveAndSaveKeepsThemAs
   // Corrected: the message stays until the dialog closes; the preview follows at once.
   type("fib-level-1-0", "1e1");
   EXPECT_TRUE(showing("fib-values-check"));
-  EXPECT_EQ(controller_.previewDrawing()->fib->levels[1].ratio, 10.0);
+  EXPECT_EQ(controller().previewDrawing()->fib->levels[0], FibonacciSettings{}.levels[0]);
+  EXPECT_EQ(controller().previewDrawing()->fib->levels[1].ratio, 10.0);
   type("fib-level-1-0", "0.25");
   toggle("fib-level-enabled-7");
   gtk_range_set_value(GTK_RANGE(find("fib-line-thickness")), 2.3);
@@ -152,11 +157,15 @@ TEST_F(FibonacciDialog, LevelsAreEditedARefusedValueBlocksSaveAndSaveKeepsThemAs
   EXPECT_TRUE(stored().fib->levels[7].enabled);
   EXPECT_EQ(stored().fib->width, 2.25);
   EXPECT_EQ(stored().points, drawing_.points) << "unchanged anchor texts keep the milliseconds";
-  EXPECT_EQ(controller_.undoDepth(), 1u);
-  EXPECT_FALSE(controller_.previewDrawing().has_value());
-  ASSERT_TRUE(defaults_.has_value());
-  EXPECT_EQ(*defaults_, *stored().fib);
-  EXPECT_EQ(defaultColour_, stored().colour);
+  EXPECT_EQ(controller().undoDepth(), 1u);
+  EXPECT_FALSE(controller().previewDrawing().has_value());
+  // The chart's storage keeps them as the member's defaults for new drawings.
+  ASSERT_NE(defaults(), nullptr);
+  auto expected = nlohmann::json(drawings::fibonacciSettingsToJson(*stored().fib));
+  expected["baseColor"] = stored().colour;
+  EXPECT_EQ(nlohmann::json::parse(defaults()->get<std::string>()), expected);
+  EXPECT_EQ(controller().fibDefaults(), *stored().fib);
+  EXPECT_EQ(controller().currentColour(), stored().colour);
 }
 
 TEST_F(FibonacciDialog, RowsGoAndComeBackAndEveryLevelOffOrNoGroupIsRefused) {
@@ -191,8 +200,8 @@ TEST_F(FibonacciDialog, RowsGoAndComeBackAndEveryLevelOffOrNoGroupIsRefused) {
   press("fib-cancel");
   EXPECT_EQ(modals_->openCount(), 0u);
   EXPECT_EQ(stored(), drawing_);
-  EXPECT_FALSE(controller_.previewDrawing().has_value());
-  EXPECT_EQ(controller_.undoDepth(), 0u);
+  EXPECT_FALSE(controller().previewDrawing().has_value());
+  EXPECT_EQ(controller().undoDepth(), 0u);
 }
 
 TEST_F(FibonacciDialog, ColoursComeFromTheColourPickerAndAnchorsFromDatesInTheMembersZone) {
@@ -202,17 +211,17 @@ TEST_F(FibonacciDialog, ColoursComeFromTheColourPickerAndAnchorsFromDatesInTheMe
   press("drawing-swatch-30");
   press("drawing-color-save");
   ASSERT_EQ(modals_->openCount(), 1u);
-  EXPECT_EQ(controller_.previewDrawing()->colour, 0xFFFF3333u);
-  EXPECT_TRUE(controller_.previewDrawing()->fib->oneColor);
+  EXPECT_EQ(controller().previewDrawing()->colour, 0xFFFF3333u);
+  EXPECT_TRUE(controller().previewDrawing()->fib->oneColor);
   press("fib-level-color-2");
   press("drawing-swatch-0");
   press("drawing-color-save");
-  EXPECT_EQ(controller_.previewDrawing()->fib->levels[2].colour, 0xFF000000u);
-  EXPECT_FALSE(controller_.previewDrawing()->fib->oneColor);
-  EXPECT_EQ(controller_.previewDrawing()->fib->levels[3].colour,
+  EXPECT_EQ(controller().previewDrawing()->fib->levels[2].colour, 0xFF000000u);
+  EXPECT_FALSE(controller().previewDrawing()->fib->oneColor);
+  EXPECT_EQ(controller().previewDrawing()->fib->levels[3].colour,
             FibonacciSettings{}.levels[3].colour);
 
-  gtk_notebook_set_current_page(GTK_NOTEBOOK(find("fib-tabs")), 1);
+  gtk_stack_set_visible_child_name(GTK_STACK(find("fib-tabs")), "anchors");
   settle();
   // Kuala Lumpur is eight hours ahead of UTC.
   EXPECT_EQ(text("fib-date-0"), "2024-03-05 17:07:00");
@@ -235,7 +244,7 @@ TEST_F(FibonacciDialog, ColoursComeFromTheColourPickerAndAnchorsFromDatesInTheMe
   const std::vector<drawings::DrawingPoint> expected{{1709683200000.0, 85}, {kT0, 90}};
   EXPECT_EQ(stored().points, expected);
   EXPECT_EQ(stored().colour, 0xFFFF3333u);
-  EXPECT_FALSE(defaults_.has_value()) << "defaults are kept only when asked";
+  EXPECT_EQ(defaults(), nullptr) << "defaults are kept only when asked";
 }
 
 }  // namespace

@@ -19,6 +19,13 @@
 
 namespace chart::ui {
 
+// The pointer id of the mouse; a touch sequence has an id of its own (`touchPointerId`).
+inline constexpr int kMousePointer = 0;
+// A touch sequence's id for as long as it lasts: never the mouse's, never another live one's.
+inline int touchPointerId(const void* sequence) {
+  return static_cast<int>((reinterpret_cast<std::uintptr_t>(sequence) & 0x7FFFFFFF) | 1);
+}
+
 // The drawing layer's hold on the price panel's pointer and keys. Positions are in the plot's
 // pixels; `viewport` is the layer's mapping, none while no layer is shown. Each call answers
 // whether the hook took the event: the chart's pan and cross then leave it alone.
@@ -27,9 +34,9 @@ class PlotPointerHook {
   virtual ~PlotPointerHook() = default;
   virtual bool press(const std::optional<drawings::DrawingViewport>& viewport, int pointer,
                      drawings::Offset p) = 0;
-  // `pressed`: with the first button held (a drag), else a hover.
-  virtual bool motion(const std::optional<drawings::DrawingViewport>& viewport, drawings::Offset p,
-                      bool pressed) = 0;
+  // `pressed`: with the pointer down (a drag), else a hover (the mouse only).
+  virtual bool motion(const std::optional<drawings::DrawingViewport>& viewport, int pointer,
+                      drawings::Offset p, bool pressed) = 0;
   virtual bool release(const std::optional<drawings::DrawingViewport>& viewport, int pointer,
                        drawings::Offset p, std::int64_t timeMs) = 0;
   virtual void cancel(int pointer) = 0;
@@ -48,8 +55,10 @@ struct ChartAddOns {
   // for the top of its price panel.
   Factory sketchControl;
   Factory sketchBar;
-  // The drawing tools beside the price panel, and the placement hint under its header.
+  // The drawing tools beside the price panel (hidden on narrow layouts), their compact form for
+  // the header row of narrow layouts, and the placement hint under the price panel's header.
   Factory drawingTools;
+  Factory drawingToolsButton;
   Factory drawingHint;
   // The selected drawing's actions, over the plot's top-right corner.
   Factory drawingSelection;

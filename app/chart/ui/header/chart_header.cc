@@ -11,6 +11,7 @@
 #include "chart/ui/header/chart_add_ons.h"
 #include "chart/ui/header/guided_tour_card.h"
 #include "chart/ui/header/indicator_menu.h"
+#include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
@@ -41,6 +42,16 @@ Gtk::Widget* addedSketchControl(const std::shared_ptr<MyChartState>& state,
                                 texts::Language language, common::ui::ModalHost* modals) {
   const auto& make = ChartAddOns::installed().sketchControl;
   return make ? make(state, language, modals) : nullptr;
+}
+
+// The compact drawing tools on narrow layouts, when the drawings are plugged in; the strip beside
+// the price panel gives way to it.
+Gtk::Widget* addedDrawingTools(const std::shared_ptr<MyChartState>& state, texts::Language language,
+                               common::ui::ModalHost* modals) {
+  const auto& make = ChartAddOns::installed().drawingToolsButton;
+  const double width = state->screen().width;
+  if (!make || width <= 0 || !common::isNarrowWidth(width)) return nullptr;
+  return make(state, language, modals);
 }
 
 void compactButtonStyle(Gtk::Widget& button) {
@@ -246,6 +257,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildOneRow(bool compact) {
   if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
     row->pack_start(*refreshedChip(true), Gtk::PACK_SHRINK);
   if (auto* bell = priceAlertButton(true)) row->pack_start(*bell, Gtk::PACK_SHRINK);
+  if (auto* tools = addedDrawingTools(state_, language_, seams_.modals))
+    row->pack_start(*tools, Gtk::PACK_SHRINK);
   if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
     row->pack_start(*sketch, Gtk::PACK_SHRINK);
   row->pack_start(*moreMenu(true), Gtk::PACK_SHRINK);
@@ -282,6 +295,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
     if (state_->candles().loadedAnswer && state_->candles().loadedAnswer->lastUpdated)
       controls->pack_start(*refreshedChip(false), Gtk::PACK_SHRINK);
     if (auto* bell = priceAlertButton(false)) controls->pack_start(*bell, Gtk::PACK_SHRINK);
+    if (auto* tools = addedDrawingTools(state_, language_, seams_.modals))
+      controls->pack_start(*tools, Gtk::PACK_SHRINK);
     if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
       controls->pack_start(*sketch, Gtk::PACK_SHRINK);
     controls->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);
@@ -296,6 +311,8 @@ std::unique_ptr<Gtk::Widget> ChartHeader::buildStacked(bool wide) {
     controls->pack_start(*flow, Gtk::PACK_EXPAND_WIDGET);
     auto trailing = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     if (auto* bell = priceAlertButton(false)) trailing->pack_start(*bell, Gtk::PACK_SHRINK);
+    if (auto* tools = addedDrawingTools(state_, language_, seams_.modals))
+      trailing->pack_start(*tools, Gtk::PACK_SHRINK);
     if (auto* sketch = addedSketchControl(state_, language_, seams_.modals))
       trailing->pack_start(*sketch, Gtk::PACK_SHRINK);
     trailing->pack_start(*moreMenu(false), Gtk::PACK_SHRINK);

@@ -51,6 +51,8 @@ void CollapsibleControlsPanel::buildCompact() {
   auto* tune = Gtk::manage(new Gtk::Button());
   tune->set_name(config_.toggleKey);
   tune->set_tooltip_text(config_.title);
+  // An icon alone says its icon's name aloud, not what it opens.
+  if (auto accessible = tune->get_accessible()) accessible->set_name(config_.title);
   tune->signal_clicked().connect([this] { openControlsSheet(); });
   if (!config_.selectors.empty()) {
     auto* line = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));

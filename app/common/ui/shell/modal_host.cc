@@ -20,6 +20,7 @@ ModalHost::ModalHost() {
 ModalHost::~ModalHost() {
   reaper_.disconnect();
   parentFocus_.disconnect();
+  windowKeys_.disconnect();
 }
 
 void ModalHost::on_parent_changed(Gtk::Widget* previous) {
@@ -78,7 +79,18 @@ void ModalHost::present(ModalKind kind, std::unique_ptr<Gtk::Widget> content, Cl
   auto* focus = window ? window->get_focus() : nullptr;
   if (!focus || (focus != &shown && !focus->is_ancestor(shown)))
     shown.child_focus(Gtk::DIR_TAB_FORWARD);
+  // A control that disables itself (Undo with nothing left) takes the window's focus with it:
+  // Escape then reaches the window, not this layer.
+  if (window && !windowKeys_.connected())
+    windowKeys_ = window->signal_key_press_event().connect(
+        sigc::mem_fun(*this, &ModalHost::onWindowKeyPress), false);
   openChanged_.emit();
+}
+
+bool ModalHost::onWindowKeyPress(GdkEventKey* event) {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (open_.empty() || !window || window->get_focus()) return false;
+  return onKeyPress(event);
 }
 
 void ModalHost::close(std::optional<std::string> result) {

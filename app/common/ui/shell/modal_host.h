@@ -53,6 +53,7 @@ class ModalHost : public Gtk::EventBox {
   };
   bool onScrimPress(GdkEventButton* event);
   bool onKeyPress(GdkEventKey* event);
+  bool onWindowKeyPress(GdkEventKey* event);
   void on_parent_changed(Gtk::Widget* previous) override;
   bool keepFocusInside(Gtk::DirectionType direction);
 
@@ -61,6 +62,7 @@ class ModalHost : public Gtk::EventBox {
   std::vector<Entry> retired_;
   sigc::connection reaper_;
   sigc::connection parentFocus_;
+  sigc::connection windowKeys_;
   sigc::signal<void()> openChanged_;
   texts::Language language_ = texts::Language::English;
 };
