@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <type_traits>
 
 #include <glib.h>
@@ -108,7 +109,8 @@ class Palette {
       steps_.push_back(step);
     }
   }
-  Argb at(double t) const {
+  // Inlined into the cell loop: called out of line it costs a tenth of the image.
+  [[gnu::always_inline]] Argb at(double t) const {
     const int n = static_cast<int>(channels_.size());
     if (n < 2) return paletteColorAt(stops_, t);
     const double e = std::clamp(t, 0.0, 1.0) * double(n - 1);
@@ -157,9 +159,10 @@ bool usable(const Grid& g) {
   // Finite and not below zero (-0 counts as 0), read from the bits so the check runs in
   // vector steps: anything else has the sign bit or an all-ones exponent.
   std::uint32_t bad = 0;
+  const std::size_t kept = keptCount(g);
   for (const float* sizes : {bidsOf(g), asksOf(g)})
-    for (std::size_t i = 0; i < keptCount(g); ++i) {
-      const auto bits = std::bit_cast<std::uint32_t>(sizes[i]);
+    for (const float x : std::span(sizes, kept)) {
+      const auto bits = std::bit_cast<std::uint32_t>(x);
       bad |= static_cast<std::uint32_t>(bits >= 0x7F800000u) & (bits != 0x80000000u);
     }
   return !bad;
