@@ -302,8 +302,9 @@ TEST(LiquidityHeatmap, BadSamplesAreSkipped) {
   bad.push_back(grid(kT0 - 20000, 100, {1, float(nan), 3}, {1, 1, 1}));
   for (const auto& b : bad) {
     EXPECT_FALSE(chart::isUsableLiquiditySample(b));
-    if (b.bids.size() == b.asks.size())
+    if (b.bids.size() == b.asks.size()) {
       EXPECT_FALSE(chart::isUsableLiquiditySample(market_data::storeLiquidityGrid(b)));
+    }
     auto mixed = good;
     mixed.insert(mixed.begin() + 1, b);
     const auto map = chart::buildLiquidityHeatmap(mixed, LiquiditySettings{});

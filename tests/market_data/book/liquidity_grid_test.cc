@@ -140,7 +140,9 @@ TEST(StoredLiquidityGrid, KeepsTheBucketsWithDepthAndGivesTheGridBack) {
     const auto stored = market_data::storeLiquidityGrid(grid);
     EXPECT_EQ(stored.bucketCount(), c.bids.size()) << c.name;
     EXPECT_EQ(stored.kept(), c.kept) << c.name;
-    if (c.kept) EXPECT_EQ(stored.first, c.first) << c.name;
+    if (c.kept) {
+      EXPECT_EQ(stored.first, c.first) << c.name;
+    }
     const auto back = market_data::restoreLiquidityGrid(stored);
     EXPECT_EQ(std::tie(back.time, back.mid, back.bucketSize, back.base),
               std::tie(grid.time, grid.mid, grid.bucketSize, grid.base))
