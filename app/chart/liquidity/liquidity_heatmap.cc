@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
+#include <type_traits>
 
 #include <glib.h>
 
@@ -33,7 +35,8 @@ HeatScratch& heatScratch() {
   return scratch;
 }
 
-std::int64_t midBucket(const LiquidityGrid& g) {
+template <typename Grid>
+std::int64_t midBucket(const Grid& g) {
   return static_cast<std::int64_t>(std::floor(g.mid / g.bucketSize));
 }
 
@@ -106,7 +109,8 @@ class Palette {
       steps_.push_back(step);
     }
   }
-  Argb at(double t) const {
+  // Inlined into the cell loop: called out of line it costs a tenth of the image.
+  [[gnu::always_inline]] Argb at(double t) const {
     const int n = static_cast<int>(channels_.size());
     if (n < 2) return paletteColorAt(stops_, t);
     const double e = std::clamp(t, 0.0, 1.0) * double(n - 1);
@@ -126,13 +130,28 @@ class Palette {
   std::vector<std::array<double, 4>> steps_;
 };
 
-}  // namespace
+// The run of buckets a grid holds sizes in: all of a whole grid, the kept run of a stored one;
+// the buckets outside it hold nothing.
+std::size_t keptFirst(const LiquidityGrid&) { return 0; }
+std::size_t keptCount(const LiquidityGrid& g) { return g.bids.size(); }
+const float* bidsOf(const LiquidityGrid& g) { return g.bids.data(); }
+const float* asksOf(const LiquidityGrid& g) { return g.asks.data(); }
+std::size_t keptFirst(const StoredLiquidityGrid& g) { return g.first; }
+std::size_t keptCount(const StoredLiquidityGrid& g) { return g.kept(); }
+const float* bidsOf(const StoredLiquidityGrid& g) { return g.bids(); }
+const float* asksOf(const StoredLiquidityGrid& g) { return g.asks(); }
 
-bool isUsableLiquiditySample(const LiquidityGrid& g) {
+template <typename Grid>
+bool usable(const Grid& g) {
   if (!std::isfinite(g.mid) || !(g.mid > 0) || !std::isfinite(g.bucketSize) || !(g.bucketSize > 0))
     return false;
-  const std::size_t n = g.bids.size();
-  if (n == 0 || n != g.asks.size() || n > kMaxSampleBuckets || g.base < 0) return false;
+  const std::size_t n = g.bucketCount();
+  if (n == 0 || n > kMaxSampleBuckets || g.base < 0) return false;
+  if constexpr (std::is_same_v<Grid, LiquidityGrid>) {
+    if (n != g.asks.size()) return false;
+  } else {
+    if (g.first + g.kept() > n) return false;
+  }
   // The live grid starts at 95 % of the mid price; a base far from that is not a grid of it.
   const double midIndex = g.mid / g.bucketSize;
   if (!(midIndex < 1e9) || double(g.base) > midIndex + 1 || double(g.base) < 0.9 * midIndex - 1)
@@ -140,28 +159,29 @@ bool isUsableLiquiditySample(const LiquidityGrid& g) {
   // Finite and not below zero (-0 counts as 0), read from the bits so the check runs in
   // vector steps: anything else has the sign bit or an all-ones exponent.
   std::uint32_t bad = 0;
-  for (const auto* sizes : {&g.bids, &g.asks})
-    for (float x : *sizes) {
+  const std::size_t kept = keptCount(g);
+  for (const float* sizes : {bidsOf(g), asksOf(g)})
+    for (const float x : std::span(sizes, kept)) {
       const auto bits = std::bit_cast<std::uint32_t>(x);
       bad |= static_cast<std::uint32_t>(bits >= 0x7F800000u) & (bits != 0x80000000u);
     }
-  if (bad) return false;
-  return true;
+  return !bad;
 }
 
-std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const LiquidityGrid*>& all,
-                                                      const LiquiditySettings& settings) {
+// The image over the rows that carry depth (`cells` and the pixels hold those alone: a book's
+// depth seldom fills the ±5 %, and the rows outside stay transparent), padded out to every row
+// when asked for the whole image.
+template <typename Grid>
+std::optional<LiquidityHeatmap> build(const std::vector<const Grid*>& all,
+                                      const LiquiditySettings& settings, HeatPixels pixels) {
   if (!settings.bids && !settings.asks) return std::nullopt;
-  std::vector<const LiquidityGrid*> usable;
-  usable.reserve(all.size());
+  std::vector<const Grid*> s;
+  s.reserve(all.size());
   for (const auto* g : all)
-    if (g && isUsableLiquiditySample(*g)) usable.push_back(g);
-  if (usable.empty()) return std::nullopt;
-  const double bucket = usable.back()->bucketSize;
-  std::vector<const LiquidityGrid*> s;
-  s.reserve(usable.size());
-  for (const auto* g : usable)
-    if (g->bucketSize == bucket) s.push_back(g);
+    if (g && usable(*g)) s.push_back(g);
+  if (s.empty()) return std::nullopt;
+  const double bucket = s.back()->bucketSize;
+  std::erase_if(s, [bucket](const Grid* g) { return g->bucketSize != bucket; });
   const std::size_t n = s.size();
 
   // Sparse recorded samples stand alone; their bucket range is cut to the reach of their sizes.
@@ -176,10 +196,13 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   std::optional<std::int64_t> reach;
   for (std::size_t i = 0; i < n; ++i) {
     if (!isolated[i]) continue;
-    const auto m = midBucket(*s[i]);
-    for (std::size_t j = 0; j < s[i]->bucketCount(); ++j) {
-      if (!(s[i]->bids[j] > 0) && !(s[i]->asks[j] > 0)) continue;
-      const std::int64_t distance = std::llabs(s[i]->base + std::int64_t(j) - m);
+    const auto& g = *s[i];
+    const auto m = midBucket(g);
+    const float *bids = bidsOf(g), *asks = asksOf(g);
+    const auto first = g.base + std::int64_t(keptFirst(g));
+    for (std::size_t j = 0; j < keptCount(g); ++j) {
+      if (!(bids[j] > 0) && !(asks[j] > 0)) continue;
+      const std::int64_t distance = std::llabs(first + std::int64_t(j) - m);
       reach = std::max(reach.value_or(0), distance);
     }
   }
@@ -211,6 +234,27 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   const std::size_t perColumn = (n + kHeatMaxColumns - 1) / kHeatMaxColumns;
   const int columns = static_cast<int>((n + perColumn - 1) / perColumn);
 
+  // From here each range is cut to the buckets from the first to the last with a size; the
+  // rows those reach are the rows that carry depth, from `depthTop` on.
+  std::int64_t depthTop = rows, depthBottom = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& g = *s[i];
+    auto& [first, last] = ranges[i];
+    const auto kept = g.base + std::int64_t(keptFirst(g));
+    const auto holds = [&g, kept](std::int64_t k) {
+      return bidsOf(g)[k - kept] > 0 || asksOf(g)[k - kept] > 0;
+    };
+    first = std::max(first, kept);
+    last = std::min(last, kept + std::int64_t(keptCount(g)) - 1);
+    while (first <= last && !holds(first)) ++first;
+    while (last >= first && !holds(last)) --last;
+    if (first > last) continue;
+    depthTop = std::min(depthTop, top - last / band);
+    depthBottom = std::max(depthBottom, top - first / band);
+  }
+  if (depthBottom < depthTop) return std::nullopt;
+  const int depthRows = static_cast<int>(depthBottom - depthTop + 1);
+
   LiquidityHeatmap map;
   map.columns = columns;
   map.rows = rows;
@@ -218,11 +262,13 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   map.bandHeight = bucket * double(band);
   map.endTime = s.back()->time + kHeatSamplePeriodMs;
   map.columnTimes.resize(columns);
+  map.pixelTop = static_cast<int>(depthTop);
 
-  // Cells column-major, so a column's neighbours are close in memory.
-  const auto at = [rows](int c, int r) { return std::size_t(c) * rows + r; };
+  // Cells column-major, so a column's neighbours are close in memory; row r of the image is
+  // cell r - depthTop of its column.
+  const auto at = [depthRows](int c, int r) { return std::size_t(c) * depthRows + r; };
   auto& cells = heatScratch().cells;
-  cells.assign(std::size_t(rows) * columns, 0.f);
+  cells.assign(std::size_t(depthRows) * columns, 0.f);
   std::vector<char> isolatedColumn(columns, 1);
   for (int c = 0; c < columns; ++c) {
     const std::size_t from = c * perColumn, to = std::min(n, from + perColumn);
@@ -233,13 +279,14 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       const auto [first, last] = ranges[i];
       if (first > last) continue;
       float* column = &cells[at(c, 0)];
-      const float* bids = g.bids.data() + (first - g.base);
-      const float* asks = g.asks.data() + (first - g.base);
+      const auto offset = first - g.base - std::int64_t(keptFirst(g));
+      const float* bids = bidsOf(g) + offset;
+      const float* asks = asksOf(g) + offset;
       if (band == 1) {
         // One bucket a row, the rows running down as the buckets run up: the column's first
         // sample sets its cells, later ones raise them; a side switched off adds +0.
         const float bidShare = settings.bids ? 1.f : 0.f, askShare = settings.asks ? 1.f : 0.f;
-        float* row = column + (top - first);
+        float* row = column + (top - first - depthTop);
         const auto count = static_cast<std::ptrdiff_t>(last - first + 1);
         if (i == from) {
           for (std::ptrdiff_t k = 0; k < count; ++k) {
@@ -259,7 +306,7 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       for (auto k = first; k <= last; ++k, ++bids, ++asks) {
         const float q = (settings.bids ? *bids : 0.f) + (settings.asks ? *asks : 0.f);
         if (q > 0) {
-          float& cell = column[top - bandOf];
+          float& cell = column[top - bandOf - depthTop];
           cell = i == from ? cell + q : std::max(cell, q);
         }
         if (++within == band) within = 0, ++bandOf;
@@ -268,13 +315,14 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   }
 
   // The normalisation sample: inner cells with sizes above and below, unless that is nothing
-  // or one value; then every cell with a size.
+  // or one value; then every cell with a size. The rows next to the depth rows hold nothing,
+  // so their first and last are never inner, as the image's are not.
   std::size_t count = 0;
   float minimum = std::numeric_limits<float>::max(), maximum = 0;
-  const auto inner = [&cells, rows, columns, &at](auto&& take) {
+  const auto inner = [&cells, depthRows, columns, &at](auto&& take) {
     for (int c = 0; c < columns; ++c) {
       const float* column = &cells[at(c, 0)];
-      for (int r = 1; r + 1 < rows; ++r)
+      for (int r = 1; r + 1 < depthRows; ++r)
         if (column[r] > 0 && column[r - 1] > 0 && column[r + 1] > 0) take(column[r]);
     }
   };
@@ -318,7 +366,7 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   if (anyIsolated) smoothed = cells;
   for (int c = 0; c < columns && anyIsolated; ++c) {
     if (!isolatedColumn[c]) continue;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < depthRows; ++r) {
       const float v = cells[at(c, r)];
       if (!(v > 0)) continue;
       double sum = 2.0 * v;
@@ -343,7 +391,7 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   };
   // How one cell with a size at or above the threshold looks.
   // `window` holds the cell's column from kNeighbourRows above to as many below, zeros past
-  // the image's edges (a zero is no neighbour), so the neighbours are counted in fixed steps.
+  // the depth rows (a zero is no neighbour), so the neighbours are counted in fixed steps.
   const auto look = [&](int c, int r, const float* window, double logV) {
     const std::size_t i = at(c, r);
     const double v = cells[i];
@@ -389,7 +437,7 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   // Each cell's pixel is written as its look is known (column by column, so the rows of the
   // image are written a few bytes apart); a dimmed run is written again from what its bright
   // cells kept.
-  map.pixels.assign(std::size_t(rows) * columns * 4, 0);
+  map.pixels.assign(std::size_t(depthRows) * columns * 4, 0);
   const auto paint = [&map, columns](int c, int r, Argb k, float alpha) {
     const double a = alpha;
     auto* p = &map.pixels[(std::size_t(r) * columns + c) * 4];
@@ -409,19 +457,19 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   auto& brightBase = heatScratch().brightBase;
   brightColour.resize(cells.size());
   brightBase.resize(cells.size());
-  std::vector<float> padded(std::size_t(rows) + 2 * kNeighbourRows, 0.f);
-  std::vector<double> logs(rows, 0.0);
+  std::vector<float> padded(std::size_t(depthRows) + 2 * kNeighbourRows, 0.f);
+  std::vector<double> logs(depthRows, 0.0);
   for (int c = 0; c < columns; ++c) {
     const float* column = &cells[at(c, 0)];
-    std::copy_n(column, rows, padded.begin() + kNeighbourRows);
+    std::copy_n(column, depthRows, padded.begin() + kNeighbourRows);
     // The column's logarithms in one run of independent calls, ahead of the branches; sizes
     // at or past the ends of the scale take the ends' (their level is 0 or 1 either way).
     if (!flat)
-      for (int r = 0; r < rows; ++r) {
+      for (int r = 0; r < depthRows; ++r) {
         const double v = column[r];
         logs[r] = v <= lowValue ? logLow : v >= highValue ? logHigh : std::log(v);
       }
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < depthRows; ++r) {
       const std::size_t i = at(c, r);
       if (!drawn(i)) continue;
       const auto l = look(c, r, &padded[r], logs[r]);
@@ -433,10 +481,10 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
   // A wall that came and went within 30 s (or three columns) is not emphasised. Every row's
   // open run is followed column by column, so the cells are read in memory order.
   if (map.endTime - map.columnTimes[0] >= kIsolationGapMs && columns >= 3) {
-    std::vector<int> runStart(rows, -1);
+    std::vector<int> runStart(depthRows, -1);
     for (int c = 0; c < columns; ++c) {
       const char* column = &bright[at(c, 0)];
-      for (int r = 0; r < rows; ++r) {
+      for (int r = 0; r < depthRows; ++r) {
         if (column[r]) {
           if (runStart[r] < 0) runStart[r] = c;
           continue;
@@ -450,29 +498,49 @@ std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const Li
       }
     }
   }
+  if (pixels == HeatPixels::Whole && depthRows < rows) {
+    std::vector<std::uint8_t> whole(std::size_t(rows) * columns * 4, 0);
+    std::ranges::copy(map.pixels, whole.begin() + std::size_t(depthTop) * columns * 4);
+    map.pixels = std::move(whole);
+    map.pixelTop = 0;
+  }
   return map;
 }
 
-namespace {
-
 template <typename Grids>
-std::optional<LiquidityHeatmap> buildFrom(const Grids& grids, const LiquiditySettings& settings) {
-  std::vector<const LiquidityGrid*> pointers;
+std::optional<LiquidityHeatmap> buildFrom(const Grids& grids, const LiquiditySettings& settings,
+                                          HeatPixels pixels) {
+  std::vector<const typename Grids::value_type*> pointers;
   pointers.reserve(grids.size());
   for (const auto& g : grids) pointers.push_back(&g);
-  return buildLiquidityHeatmap(pointers, settings);
+  return build(pointers, settings, pixels);
 }
 
 }  // namespace
 
+bool isUsableLiquiditySample(const LiquidityGrid& g) { return usable(g); }
+bool isUsableLiquiditySample(const StoredLiquidityGrid& g) { return usable(g); }
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<const LiquidityGrid*>& all,
+                                                      const LiquiditySettings& settings,
+                                                      HeatPixels pixels) {
+  return build(all, settings, pixels);
+}
+
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
                                                       const LiquiditySettings& settings) {
-  return buildFrom(grids, settings);
+  return buildFrom(grids, settings, HeatPixels::Whole);
 }
 
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<LiquidityGrid>& grids,
                                                       const LiquiditySettings& settings) {
-  return buildFrom(grids, settings);
+  return buildFrom(grids, settings, HeatPixels::Whole);
+}
+
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<StoredLiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings,
+                                                      HeatPixels pixels) {
+  return buildFrom(grids, settings, pixels);
 }
 
 void mergeLiquidityHistory(market_data::OrderBookDepthStream& stream,

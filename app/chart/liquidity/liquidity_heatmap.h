@@ -24,6 +24,7 @@ namespace chart {
 
 class MyChartState;
 using market_data::LiquidityGrid;
+using market_data::StoredLiquidityGrid;
 
 inline constexpr int kHeatMaxColumns = 2048;
 inline constexpr int kHeatMaxRows = 600;
@@ -34,7 +35,8 @@ inline constexpr std::size_t kMaxSampleBuckets = 8192;
 inline constexpr std::size_t kMaxLiquidityHistoryBody = 32u << 20;
 
 struct LiquidityHeatmap {
-  std::vector<std::uint8_t> pixels;  // RGBA, premultiplied, row-major, row 0 first
+  std::vector<std::uint8_t> pixels;  // RGBA, premultiplied, row-major, row pixelTop first
+  int pixelTop = 0;                  // rows above it and below the pixels are transparent
   int columns = 0;
   int rows = 0;
   std::int64_t topBand = 0;  // row r holds band topBand - r
@@ -46,9 +48,18 @@ struct LiquidityHeatmap {
 // Mid and bucket finite and above zero, the base at least zero and near mid / bucket, equal
 // bounded arrays of finite sizes not below zero. Anything else is skipped, never divided by.
 bool isUsableLiquiditySample(const LiquidityGrid& grid);
+bool isUsableLiquiditySample(const StoredLiquidityGrid& grid);
+
+// Pixels for every row, or only for the rows that carry depth (from pixelTop on): the image a
+// layer keeps is then as small as the depth it shows.
+enum class HeatPixels { Whole, DepthRows };
 
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(
-    const std::vector<const LiquidityGrid*>& grids, const LiquiditySettings& settings);
+    const std::vector<const LiquidityGrid*>& grids, const LiquiditySettings& settings,
+    HeatPixels pixels = HeatPixels::Whole);
+std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<StoredLiquidityGrid>& grids,
+                                                      const LiquiditySettings& settings,
+                                                      HeatPixels pixels = HeatPixels::Whole);
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::deque<LiquidityGrid>& grids,
                                                       const LiquiditySettings& settings);
 std::optional<LiquidityHeatmap> buildLiquidityHeatmap(const std::vector<LiquidityGrid>& grids,

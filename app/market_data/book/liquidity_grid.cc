@@ -1,6 +1,7 @@
 #include "market_data/book/liquidity_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace market_data {
@@ -69,6 +70,41 @@ std::optional<LiquidityGrid> buildLiquidityGrid(const OrderBook& book, int64_t t
     if (index >= 0 && index < count)
       grid.asks[static_cast<size_t>(index)] += static_cast<float>(quantity);
   }
+  return grid;
+}
+
+StoredLiquidityGrid storeLiquidityGrid(const LiquidityGrid& grid) {
+  StoredLiquidityGrid out;
+  out.time = grid.time, out.mid = grid.mid, out.bucketSize = grid.bucketSize;
+  out.base = grid.base, out.buckets = grid.bucketCount();
+  // Anything but a zero is kept, so a bad size stays where a check of the grid finds it.
+  const auto holds = [&grid](size_t i) {
+    return (std::bit_cast<std::uint32_t>(grid.bids[i]) |
+            std::bit_cast<std::uint32_t>(grid.asks[i])) &
+           0x7FFFFFFFu;
+  };
+  size_t first = 0, end = grid.bucketCount();
+  while (first < end && !holds(first)) ++first;
+  while (end > first && !holds(end - 1)) --end;
+  out.first = first;
+  out.sizes.reserve(2 * (end - first));
+  out.sizes.insert(out.sizes.end(), grid.bids.begin() + static_cast<std::ptrdiff_t>(first),
+                   grid.bids.begin() + static_cast<std::ptrdiff_t>(end));
+  out.sizes.insert(out.sizes.end(), grid.asks.begin() + static_cast<std::ptrdiff_t>(first),
+                   grid.asks.begin() + static_cast<std::ptrdiff_t>(end));
+  return out;
+}
+
+LiquidityGrid restoreLiquidityGrid(const StoredLiquidityGrid& stored) {
+  LiquidityGrid grid;
+  grid.time = stored.time, grid.mid = stored.mid, grid.bucketSize = stored.bucketSize;
+  grid.base = stored.base;
+  grid.bids.assign(stored.buckets, 0.0f);
+  grid.asks.assign(stored.buckets, 0.0f);
+  std::copy_n(stored.bids(), stored.kept(),
+              grid.bids.begin() + static_cast<std::ptrdiff_t>(stored.first));
+  std::copy_n(stored.asks(), stored.kept(),
+              grid.asks.begin() + static_cast<std::ptrdiff_t>(stored.first));
   return grid;
 }
 

@@ -24,6 +24,24 @@ struct LiquidityGrid {
   }
 };
 
+// A grid as a history keeps it: only the run of buckets from the first to the last that holds
+// anything on either side, for a book's depth seldom fills the ±5 %; the buckets outside it
+// hold nothing. Gives back the same grid, so it is not a lossy form.
+struct StoredLiquidityGrid {
+  int64_t time = 0;
+  double mid = 0;
+  double bucketSize = 1;
+  int64_t base = 0;
+  size_t buckets = 0;        // of the whole grid
+  size_t first = 0;          // the first bucket kept
+  std::vector<float> sizes;  // the kept bids, then as many asks
+
+  size_t bucketCount() const { return buckets; }
+  size_t kept() const { return sizes.size() / 2; }
+  const float* bids() const { return sizes.data(); }
+  const float* asks() const { return sizes.data() + kept(); }
+};
+
 struct DepthBand {
   double percentage = 0;
   double bidQuantity = 0;
@@ -56,6 +74,9 @@ double niceBucketSize(double mid);
 // None when either side is empty or the size is not positive.
 std::optional<LiquidityGrid> buildLiquidityGrid(const OrderBook& book, int64_t time,
                                                 double bucketSize);
+// The two sides must be as long as each other.
+StoredLiquidityGrid storeLiquidityGrid(const LiquidityGrid& grid);
+LiquidityGrid restoreLiquidityGrid(const StoredLiquidityGrid& stored);
 double medianLevelQuantity(const LiquidityGrid& grid);
 LiquiditySummary summarizeLiquidity(const LiquidityGrid& grid, std::optional<double> spread);
 // `window` holds the grids before `previous`, oldest first.

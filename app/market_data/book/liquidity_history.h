@@ -1,6 +1,7 @@
 #pragma once
-// What a depth stream keeps of its liquidity samples: three hours of grids, the pulled-liquidity
-// markers, the bucket size fixed by the first sample, and the summary of the newest grid.
+// What a depth stream keeps of its liquidity samples: three hours of grids (stored cut to the
+// buckets that hold depth, the newest also whole), the pulled-liquidity markers, the bucket size
+// fixed by the first sample, and the summary of the newest grid.
 
 #include <cstdint>
 #include <deque>
@@ -23,7 +24,9 @@ class LiquidityHistory {
   // empty).
   bool sampleLiquidity(const OrderBook& book, int64_t time);
 
-  const std::deque<LiquidityGrid>& grids() const { return grids_; }
+  const std::deque<StoredLiquidityGrid>& grids() const { return grids_; }
+  // The newest grid whole; none before the first.
+  const LiquidityGrid* newest() const { return newest_ ? &*newest_ : nullptr; }
   const std::deque<PulledLiquidityMarker>& markers() const { return markers_; }
   const std::optional<LiquiditySummary>& summary() const { return summary_; }
   std::optional<double> bucketSize() const { return bucketSize_; }
@@ -37,7 +40,8 @@ class LiquidityHistory {
   size_t prependGrids(const std::vector<LiquidityGrid>& older);
 
  private:
-  std::deque<LiquidityGrid> grids_;  // oldest first
+  std::deque<StoredLiquidityGrid> grids_;  // oldest first
+  std::optional<LiquidityGrid> newest_;
   std::deque<PulledLiquidityMarker> markers_;
   std::optional<double> bucketSize_;
   std::optional<int64_t> lastSampledSnapshotVersion_;

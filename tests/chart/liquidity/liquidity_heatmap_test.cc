@@ -1,6 +1,8 @@
 // The liquidity heat image from small sample histories: pixel checksums of the fixtures (one
 // sample, the bucket filter, a flat image, band doubling, many samples to fewer columns, short
-// bright runs), the switches, bad samples skipped, the band decoding and the history merge.
+// bright runs, depth in a few buckets of a wide grid), the grids as a stream stores them and the
+// image of the rows with depth, the switches, bad samples skipped, the band decoding and the
+// history merge.
 
 #include "chart/liquidity/liquidity_heatmap.h"
 
@@ -8,10 +10,13 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/model/my_chart_state.h"
@@ -69,6 +74,103 @@ std::vector<LiquidityGrid> live(int n, double mid = 100, int buckets = 11) {
   for (int i = 0; i < n; ++i)
     out.push_back(grid(kT0 + i * 5000LL, mid, ramp(buckets, 1, i), ramp(buckets, 2, i + 5)));
   return out;
+}
+
+// Depth in a few buckets of a wide grid (buckets of 1 from 95 % of a mid near 1000), the mid
+// walking: most rows of the image hold nothing.
+std::vector<LiquidityGrid> sparse(int n, std::int64_t step = 5000) {
+  std::vector<LiquidityGrid> out;
+  for (int i = 0; i < n; ++i) {
+    const double mid = 1000 + 6 * std::sin(i / 4.0);
+    auto g = grid(kT0 + i * step, mid, std::vector<float>(101, 0), std::vector<float>(101, 0));
+    const auto m = static_cast<std::int64_t>(std::floor(mid)) - g.base;
+    for (int k = 0; k < 4; ++k) {
+      g.bids[m - 1 - k] = float(1 + (i * 5 + k * 3) % 7);
+      g.asks[m + k] = float(2 + (i * 3 + k) % 5);
+    }
+    out.push_back(std::move(g));
+  }
+  return out;
+}
+
+struct SparseCase {
+  const char* name;
+  std::vector<LiquidityGrid> samples;
+  LiquiditySettings settings;
+  std::uint64_t checksum;
+};
+
+std::vector<SparseCase> sparseCases() {
+  std::vector<SparseCase> cases;
+  cases.push_back({"live", sparse(40), {}, 12804735068997601858ull});
+  LiquiditySettings asks;
+  asks.bids = false;
+  cases.push_back({"asks only", sparse(40), asks, 4620527509192529372ull});
+  LiquiditySettings band;
+  band.band = 3;
+  cases.push_back({"band of three", sparse(40), band, 2306900974270543931ull});
+  LiquiditySettings thin;
+  thin.minLevel = 1;
+  cases.push_back({"thin levels hidden", sparse(40), thin, 8794359605416954316ull});
+  // Recorded samples a minute apart (alone, cut to their reach), then the live ones.
+  auto recorded = sparse(6, 60000);
+  for (auto& g : sparse(20)) g.time += 400000, recorded.push_back(g);
+  cases.push_back({"recorded then live", recorded, {}, 7994295435464027524ull});
+  // A wall at one bucket for two columns, then gone.
+  auto wall = sparse(12);
+  for (int i : {3, 4}) wall[i].bids[40] = 500;
+  cases.push_back({"a wall that came and went", wall, {}, 3363495130888746117ull});
+  // Depth in the first and the last bucket of every sample: every row carries depth.
+  auto edges = sparse(8);
+  for (auto& g : edges) g.bids[0] = 3, g.asks[100] = 4;
+  cases.push_back({"depth at both ends", edges, {}, 13443387832313566527ull});
+  return cases;
+}
+
+TEST(LiquidityHeatmap, DepthInAFewBucketsOfAWideGrid) {
+  for (const auto& c : sparseCases()) {
+    const auto map = chart::buildLiquidityHeatmap(c.samples, c.settings);
+    ASSERT_TRUE(map) << c.name;
+    EXPECT_EQ(map->pixels.size(), std::size_t(map->rows) * map->columns * 4) << c.name;
+    EXPECT_EQ(checksum(*map), c.checksum) << c.name;
+  }
+}
+
+// What a depth stream keeps: the grids cut to their depth give the same image, and the image
+// of the rows that carry depth is the whole image's rows from pixelTop on, the rest of which
+// is transparent.
+TEST(LiquidityHeatmap, StoredGridsAndTheDepthRowsGiveTheSameImage) {
+  for (const auto& c : sparseCases()) {
+    std::deque<market_data::StoredLiquidityGrid> stored;
+    for (const auto& g : c.samples) stored.push_back(market_data::storeLiquidityGrid(g));
+    const auto whole = chart::buildLiquidityHeatmap(stored, c.settings);
+    const auto depth =
+        chart::buildLiquidityHeatmap(stored, c.settings, chart::HeatPixels::DepthRows);
+    ASSERT_TRUE(whole && depth) << c.name;
+    EXPECT_EQ(checksum(*whole), c.checksum) << c.name;
+    EXPECT_EQ(whole->pixelTop, 0) << c.name;
+    EXPECT_EQ(std::tie(depth->columns, depth->rows, depth->topBand, depth->bandHeight,
+                       depth->columnTimes, depth->endTime),
+              std::tie(whole->columns, whole->rows, whole->topBand, whole->bandHeight,
+                       whole->columnTimes, whole->endTime))
+        << c.name;
+    const std::size_t row = std::size_t(whole->columns) * 4;
+    const std::size_t from = std::size_t(depth->pixelTop) * row;
+    const std::size_t to = from + depth->pixels.size();
+    ASSERT_EQ(depth->pixels.size() % row, 0u) << c.name;
+    ASSERT_LE(to, whole->pixels.size()) << c.name;
+    EXPECT_TRUE(std::equal(depth->pixels.begin(), depth->pixels.end(),
+                           whole->pixels.begin() + std::ptrdiff_t(from)))
+        << c.name;
+    EXPECT_TRUE(std::all_of(whole->pixels.begin(), whole->pixels.begin() + std::ptrdiff_t(from),
+                            [](std::uint8_t b) { return b == 0; }))
+        << c.name;
+    EXPECT_TRUE(std::all_of(whole->pixels.begin() + std::ptrdiff_t(to), whole->pixels.end(),
+                            [](std::uint8_t b) { return b == 0; }))
+        << c.name;
+    EXPECT_EQ(to - from < whole->pixels.size(), std::string(c.name) != "depth at both ends")
+        << c.name;
+  }
 }
 
 TEST(LiquidityHeatmap, OneSampleCoversItsWholeRange) {
@@ -200,6 +302,9 @@ TEST(LiquidityHeatmap, BadSamplesAreSkipped) {
   bad.push_back(grid(kT0 - 20000, 100, {1, float(nan), 3}, {1, 1, 1}));
   for (const auto& b : bad) {
     EXPECT_FALSE(chart::isUsableLiquiditySample(b));
+    if (b.bids.size() == b.asks.size()) {
+      EXPECT_FALSE(chart::isUsableLiquiditySample(market_data::storeLiquidityGrid(b)));
+    }
     auto mixed = good;
     mixed.insert(mixed.begin() + 1, b);
     const auto map = chart::buildLiquidityHeatmap(mixed, LiquiditySettings{});

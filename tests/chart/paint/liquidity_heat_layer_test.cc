@@ -1,6 +1,7 @@
 // The heat layer: the upload's channel order, the time and price mapping with the interval
 // guard, runs of equally spaced columns, the pulled-wall outlines and their merging, the cache
-// that only shifts while panning, and the layer's recompute and generation rules.
+// that only shifts while panning, the layer's recompute and generation rules, and its image of
+// the rows with depth alone.
 
 #include "chart/paint/liquidity/liquidity_heat_layer.h"
 
@@ -242,6 +243,55 @@ TEST(LiquidityHeatLayerState, RecomputesOnANewVersionOrSettingsObjectOnly) {
   layer.removed();
   pending.back()();
   EXPECT_EQ(layer.image(), nullptr);
+}
+
+// Depth in three of 21 buckets: the layer's image holds those rows alone and paints what the
+// whole image paints.
+TEST(LiquidityHeatLayerState, KeepsOnlyTheRowsThatCarryDepth) {
+  std::vector<market_data::LiquidityGrid> grids;
+  for (int i = 0; i < 4; ++i) {
+    market_data::LiquidityGrid g;
+    g.time = kT0 + i * 5000LL;
+    g.mid = 100, g.bucketSize = 1, g.base = 90;
+    g.bids.assign(21, 0), g.asks.assign(21, 0);
+    g.bids[9] = float(3 + i), g.bids[10] = 1, g.asks[11] = float(6 - i);
+    grids.push_back(g);
+  }
+  std::vector<const market_data::LiquidityGrid*> pointers;
+  for (const auto& g : grids) pointers.push_back(&g);
+  const auto settings = chart::defaultLiquiditySettings();
+  chart::paint::LiquidityHeatLayer layer;
+  layer.refresh(1, pointers, settings);
+  ASSERT_NE(layer.image(), nullptr);
+  const auto* kept = layer.heatmap();
+  EXPECT_EQ(kept->rows, 21);
+  EXPECT_EQ(kept->pixelTop, 110 - 101) << "the row of bucket 101";
+  EXPECT_EQ(cairo_image_surface_get_height(layer.image()->surface), 3);
+
+  const auto whole = chart::buildLiquidityHeatmap(pointers, *settings);
+  ASSERT_TRUE(whole);
+  const auto wholeImage = chart::paint::uploadHeatImage(*whole);
+  const auto paintOf = [](const chart::LiquidityHeatmap& m, const chart::paint::HeatSurface* s) {
+    auto f = frameOf(m, s);
+    f.priceLow = 88, f.priceHigh = 112;
+    auto* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 120);
+    cairo_t* cr = cairo_create(target);
+    chart::paint::paintLiquidityHeat(cr, f, 200, 120);
+    cairo_destroy(cr);
+    return target;
+  };
+  auto* ours = paintOf(*kept, layer.image());
+  auto* theirs = paintOf(*whole, wholeImage.get());
+  int differing = 0, shaded = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      differing += pixel(ours, x, y) != pixel(theirs, x, y);
+      shaded += pixel(ours, x, y) != 0;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(shaded, 0);
+  cairo_surface_destroy(ours);
+  cairo_surface_destroy(theirs);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include "market_data/book/liquidity_history.h"
 
 namespace {
@@ -114,6 +118,68 @@ TEST(PulledLiquidity, AWallThatRestedAndVanishedFarFromThePrice) {
   other.bucketSize = 2;
   EXPECT_TRUE(market_data::detectPulledLiquidity(previous, other, {}, 5).empty())
       << "grids of different bucket sizes";
+}
+
+TEST(StoredLiquidityGrid, KeepsTheBucketsWithDepthAndGivesTheGridBack) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<float> bids, asks;
+    size_t first, kept;
+  };
+  const Case cases[] = {
+      {"depth inside", {0, 0, 1, 0, 2, 0}, {0, 0, 0, 3, 0, 0}, 2, 3},
+      {"depth at both ends", {1, 0, 0}, {0, 0, 4}, 0, 3},
+      {"no depth", {0, 0, 0}, {0, 0, 0}, 3, 0},
+      {"minus zero holds nothing", {-0.0f, 0, 5}, {0, -0.0f, 0}, 2, 1},
+      {"a bad size is kept for the checks", {0, nan, 0}, {0, 0, 0}, 1, 1},
+      {"a negative size too", {0, 0, 0}, {-1, 0, 0}, 0, 1},
+  };
+  for (const auto& c : cases) {
+    const auto grid = gridOf(7, 10, 9, c.bids, c.asks);
+    const auto stored = market_data::storeLiquidityGrid(grid);
+    EXPECT_EQ(stored.bucketCount(), c.bids.size()) << c.name;
+    EXPECT_EQ(stored.kept(), c.kept) << c.name;
+    if (c.kept) {
+      EXPECT_EQ(stored.first, c.first) << c.name;
+    }
+    const auto back = market_data::restoreLiquidityGrid(stored);
+    EXPECT_EQ(std::tie(back.time, back.mid, back.bucketSize, back.base),
+              std::tie(grid.time, grid.mid, grid.bucketSize, grid.base))
+        << c.name;
+    ASSERT_EQ(back.bids.size(), grid.bids.size()) << c.name;
+    ASSERT_EQ(back.asks.size(), grid.asks.size()) << c.name;
+    const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (size_t i = 0; i < grid.bids.size(); ++i) {
+      EXPECT_TRUE(same(back.bids[i], grid.bids[i])) << c.name << " bid " << i;
+      EXPECT_TRUE(same(back.asks[i], grid.asks[i])) << c.name << " ask " << i;
+    }
+  }
+}
+
+TEST(LiquidityHistory, KeepsTheNewestGridWhole) {
+  LiquidityHistory history;
+  EXPECT_EQ(history.newest(), nullptr);
+  auto book = bookOf(R"([["99","1"]])", R"([["101","2"]])");
+  applyOne(book);
+  ASSERT_TRUE(history.sampleLiquidity(book, 1));
+  ASSERT_TRUE(history.sampleLiquidity(book, 2));
+  const auto* newest = history.newest();
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest->time, 2);
+  const auto& kept = history.grids().back();
+  EXPECT_LT(kept.kept(), kept.bucketCount()) << "only the buckets from the bid to the ask";
+  EXPECT_EQ(market_data::restoreLiquidityGrid(kept).bids, newest->bids);
+  EXPECT_EQ(market_data::restoreLiquidityGrid(kept).asks, newest->asks);
+
+  // Older grids put into an empty history: the newest of them.
+  LiquidityHistory older;
+  older.prependGrids({gridOf(20, 10, 9, {1, 2}), gridOf(10, 10, 9, {3, 4})});
+  ASSERT_NE(older.newest(), nullptr);
+  EXPECT_EQ(older.newest()->time, 20);
+  EXPECT_EQ(older.newest()->bids, (std::vector<float>{1, 2}));
+  older.prependGrids({gridOf(5, 10, 9, {5, 6})});
+  EXPECT_EQ(older.newest()->time, 20) << "older grids leave the newest";
 }
 
 TEST(LiquidityHistory, SamplesOnlyABookInSyncAndKeepsItsBounds) {

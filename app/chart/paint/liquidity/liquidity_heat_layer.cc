@@ -31,12 +31,14 @@ void dashedLine(cairo_t* cr, double ax, double ay, double bx, double by) {
 
 std::shared_ptr<HeatSurface> uploadHeatImage(const LiquidityHeatmap& m) {
   if (m.columns <= 0 || m.rows <= 0) return nullptr;
+  const int rows = static_cast<int>(m.pixels.size() / (std::size_t(m.columns) * 4));
+  if (rows <= 0) return nullptr;
   auto out = std::make_shared<HeatSurface>(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m.columns, m.rows));
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m.columns, rows));
   cairo_surface_flush(out->surface);
   auto* data = cairo_image_surface_get_data(out->surface);
   const int stride = cairo_image_surface_get_stride(out->surface);
-  for (int r = 0; r < m.rows; ++r) {
+  for (int r = 0; r < rows; ++r) {
     const auto* in = &m.pixels[std::size_t(r) * m.columns * 4];
     auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(r) * stride);
     for (int c = 0; c < m.columns; ++c, in += 4)
@@ -121,7 +123,8 @@ void paintImageRuns(cairo_t* cr, const LiquidityHeatFrame& f, double w, double h
       cairo_clip(cr);
       cairo_translate(cr, left, top);
       cairo_scale(cr, (right - left) / (end - j), (bottom - top) / m->rows);
-      cairo_set_source_surface(cr, f.image->surface, -j, 0);
+      // The image holds the rows from pixelTop on; the others are transparent.
+      cairo_set_source_surface(cr, f.image->surface, -j, m->pixelTop);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
       cairo_paint_with_alpha(cr, alpha);
       cairo_restore(cr);
@@ -203,20 +206,28 @@ LiquidityHeatLayer::~LiquidityHeatLayer() { removed(); }
 
 void LiquidityHeatLayer::refresh(const market_data::OrderBookDepthStream& stream,
                                  const LiquiditySettingsPtr& settings) {
-  if (lastVersion_ == stream.version() && lastSettings_ == settings) return;
-  std::vector<const LiquidityGrid*> grids;
-  for (const auto& g : stream.liquidity().grids()) grids.push_back(&g);
-  refresh(stream.version(), grids, settings);
+  if (!recomputes(stream.version(), settings)) return;
+  show(settings
+           ? buildLiquidityHeatmap(stream.liquidity().grids(), *settings, HeatPixels::DepthRows)
+           : std::nullopt);
 }
 
 void LiquidityHeatLayer::refresh(std::uint64_t version,
                                  const std::vector<const LiquidityGrid*>& grids,
                                  const LiquiditySettingsPtr& settings) {
-  if (lastVersion_ == version && lastSettings_ == settings) return;
+  if (!recomputes(version, settings)) return;
+  show(settings ? buildLiquidityHeatmap(grids, *settings, HeatPixels::DepthRows) : std::nullopt);
+}
+
+bool LiquidityHeatLayer::recomputes(std::uint64_t version, const LiquiditySettingsPtr& settings) {
+  if (lastVersion_ == version && lastSettings_ == settings) return false;
   lastVersion_ = version;
   lastSettings_ = settings;
   ++computations_;
-  auto result = settings ? buildLiquidityHeatmap(grids, *settings) : std::nullopt;
+  return true;
+}
+
+void LiquidityHeatLayer::show(std::optional<LiquidityHeatmap> result) {
   const std::uint64_t request = ++generation_;
   if (!result) {
     image_.reset();

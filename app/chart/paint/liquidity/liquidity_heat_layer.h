@@ -42,7 +42,7 @@ struct HeatSurface {
   cairo_surface_t* surface = nullptr;
 };
 
-// The RGBA cells as a Cairo ARGB32 image (both premultiplied).
+// The RGBA cells as a Cairo ARGB32 image (both premultiplied), as many rows as the pixels hold.
 std::shared_ptr<HeatSurface> uploadHeatImage(const LiquidityHeatmap& heatmap);
 
 struct LiquidityHeatFrame {
@@ -116,6 +116,10 @@ class LiquidityHeatLayer {
   std::function<void()> onChanged;  // a new image or none shown
 
  private:
+  // Records a new version or settings object; false when neither is new.
+  bool recomputes(std::uint64_t version, const LiquiditySettingsPtr& settings);
+  void show(std::optional<LiquidityHeatmap> result);
+
   Post post_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<HeatSurface> image_;

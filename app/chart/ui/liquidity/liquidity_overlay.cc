@@ -89,10 +89,9 @@ void LiquidityOverlay::paintLadder(cairo_t* cr, const paint::PricePanelFrame& fr
   const double h = g.plotHeight();
   cairo_save(cr);
   cairo_translate(cr, g.plotWidth() - w, 0);
-  const auto& grids = state_->liquidity().depthStream->liquidity().grids();
-  if (!grids.empty()) {
+  if (const auto* newest = state_->liquidity().depthStream->liquidity().newest()) {
     const auto view = paint::buildDepthLadderView(
-        &grids.back(), *state_->liquidity().liquiditySettings, g.range.min, g.range.max, w, h,
+        newest, *state_->liquidity().liquiditySettings, g.range.min, g.range.max, w, h,
         [&text](std::string_view t, double size, int weight) {
           return text.measure(t, size, weight);
         });
