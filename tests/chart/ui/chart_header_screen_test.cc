@@ -31,6 +31,7 @@
 #include "common/ui/shell/app_style.h"
 #include "indicators/indicator_catalogue.h"
 #include "market_data/rest/rest_rate_limiter.h"
+#include "support/desktop/private_display.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -52,6 +53,8 @@ std::string candlesAnswer() {
 
 class ChartHeaderScreen : public support::ScreenTest {
  protected:
+  // Windows of the tests beside it on a shared display would send it crossings and focus.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   ChartHeaderScreen() : ScreenTest({"en", "zh"}) {}
   void SetUp() override {
     ScreenTest::SetUp();

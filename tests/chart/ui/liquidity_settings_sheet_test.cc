@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/screens/window_test.h"
@@ -22,6 +23,8 @@ using nlohmann::json;
 
 class LiquiditySheetScreen : public support::WindowTest {
  protected:
+  // Windows of the tests beside it on a shared display would send it crossings and focus.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped()) return;

@@ -20,6 +20,7 @@
 #include "chart/viewport/chart_zoom.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/home_dashboard_screen.h"
+#include "support/desktop/private_display.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -35,6 +36,8 @@ const char* nameOf(Form form) { return form == Form::Page ? "My Charts page" : "
 
 class PanelAxis : public support::ScreenTest {
  protected:
+  // Windows of the tests beside it on a shared display would send it crossings and focus.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   PanelAxis() : ScreenTest({"en"}) {}
   void SetUp() override {
     ScreenTest::SetUp();

@@ -22,6 +22,7 @@
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/chart_zoom.h"
 #include "common/ui/colours/chart_color_scope.h"
+#include "support/desktop/private_display.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 
@@ -81,6 +82,8 @@ Pixels pixelsOf(cairo_surface_t* surface) {
 
 class PriceBandWindow : public testing::TestWithParam<int> {
  protected:
+  // Windows of the tests beside it on a shared display would send it crossings and focus.
+  static void SetUpTestSuite() { support::useOwnDisplay(); }
   void SetUp() override {
     if (!support::ensureGtk()) GTEST_SKIP() << "no display";
     Gtk::Main::init_gtkmm_internals();
