@@ -102,7 +102,7 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
-    support::pumpFor(40ms);
+    support::pumpUntil([&] { return showing("home-section:" + id); }, 5s);
     EXPECT_EQ(screen_->state().currentSection(), id);
     EXPECT_TRUE(showing("home-section:" + id));
     const std::string card = id == "me" ? "daily_report" : id;

@@ -334,7 +334,16 @@ TEST_F(SettingsHub, OneRowHeightAndIconsAndColumnFollowTheText) {
   for (const double scale : {1.0, 1.5}) {
     SCOPED_TRACE(scale);
     style.apply(common::ThemeMode::Dark, scale);
-    support::pumpFor(200ms);
+    // The rows are made again once the new text size reached the screen; a loaded machine takes
+    // longer than a quiet one.
+    const int wanted = static_cast<int>(24 * scale + 0.5);
+    support::pumpUntil(
+        [&] {
+          auto* icon = firstImage(find("settings-row:language"));
+          return icon && gtk_image_get_pixel_size(icon) == wanted;
+        },
+        5s);
+    support::pumpFor(100ms);
     std::optional<int> height;
     for (const char* key : keys) {
       auto* row = find(std::string("settings-row:") + key);
