@@ -200,6 +200,30 @@ void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
   for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
 }
 
+#if defined(__SSE2__)
+// Four pixels each at a coverage of its own, in the arithmetic of mixPixel: `keeps` holds each
+// coverage's keep in four 16-bit lanes, `adds` its add (none kept and nothing added at 0 give
+// the pixel back exactly). A pixel's mix branches on its coverage no more.
+inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const std::uint64_t* keeps,
+                    const std::uint32_t* adds, __m128i half) {
+  const __m128i zero = _mm_setzero_si128(), by257 = _mm_set1_epi16(257);
+  auto* at = reinterpret_cast<__m128i*>(pixels);
+  const __m128i d = _mm_loadu_si128(at);
+  const auto keep = [&](int i) {
+    return _mm_set_epi64x(static_cast<long long>(keeps[values[i + 1]]),
+                          static_cast<long long>(keeps[values[i]]));
+  };
+  __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep(0)), half);
+  __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep(2)), half);
+  low = _mm_mulhi_epu16(low, by257);
+  high = _mm_mulhi_epu16(high, by257);
+  const __m128i add =
+      _mm_set_epi32(static_cast<int>(adds[values[3]]), static_cast<int>(adds[values[2]]),
+                    static_cast<int>(adds[values[1]]), static_cast<int>(adds[values[0]]));
+  _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), add));
+}
+#endif
+
 }  // namespace
 
 std::uint32_t PixelLayer::sourcePixel(double red, double green, double blue, double alpha) {
@@ -806,6 +830,9 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
     std::uint32_t pixel = 0;
     bool made = false, glyphs = false;
     Mix at[256];
+    // The same for pixels blended four at a time; one half serves every coverage.
+    std::uint64_t keeps[256];
+    std::uint32_t adds[256];
   };
   thread_local Table tables[8];
   thread_local unsigned nextTable = 0;
@@ -815,8 +842,13 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   if (table == std::end(tables)) {
     table = &tables[nextTable++ % std::size(tables)];
     table->pixel = pixel, table->made = true, table->glyphs = glyphs;
-    for (unsigned c = 0; c < 256; ++c)
+    for (unsigned c = 0; c < 256; ++c) {
       table->at[c] = glyphs ? pixmanMixOf(pixel, c) : mixOf(pixel, c);
+      table->keeps[c] = table->at[c].keep * 0x0001000100010001u;
+      table->adds[c] = table->at[c].add;
+    }
+    table->keeps[0] = 255 * 0x0001000100010001u, table->adds[0] = 0;
+    if ((pixel >> 24) == 0xFF) table->keeps[255] = 0, table->adds[255] = pixel;
   }
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
@@ -859,7 +891,14 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
           c = end;
           continue;
         }
+#if defined(__SSE2__)
+        const __m128i half = _mm_set1_epi16(static_cast<short>(table->at[1].half));
+        mixFour(row + c, m + c, table->keeps, table->adds, half);
+        mixFour(row + c + 4, m + c + 4, table->keeps, table->adds, half);
+        c += 8;
+#else
         for (const int end = c + 8; c < end; ++c) blendOne(c);
+#endif
         continue;
       }
       blendOne(c++);
