@@ -4,6 +4,8 @@
 
 #include "drawings/paint/drawing_layer_cache.h"
 #include "drawings/paint/drawing_layer_painter.h"
+#include "drawings/paint/drawing_text.h"
+#include "drawings/paint/pixel_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,45 @@ TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
       for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
       EXPECT_EQ(differing, 0) << "scale " << scale;
+    }
+  }
+}
+
+// Labels some of whose glyphs cover the same pixels (Cairo blends those one after another) are
+// kept as layers of glyphs and repainted as Cairo paints them, at both scales, opaque and not.
+TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
+  const char* labels[] = {"Entry: 105.00  ·  R/R: 1.50",
+                          "-0.926 (-0.87%) · 94 bars · 0d 1h 33m 45s"};
+  drawings::paint::TextLook look;
+  look.fontSize = 10;
+  look.weight = 500;
+  look.maxWidth = 260;
+  for (int scale : {1, 2}) {
+    for (drawings::Argb colour : {0xFFFFFFFFu, 0xB342A5F5u}) {
+      drawings::paint::DrawingText text("DejaVu Sans");
+      const auto paint = [&] {
+        Image image = blankImage(kWidth, kHeight, scale);
+        cairo_t* cr = cairo_create(image.surface);
+        cairo_set_source_rgb(cr, 0.06, 0.08, 0.09);
+        cairo_paint(cr);
+        auto pixels = drawings::paint::PixelLayer::onTarget(cr);
+        EXPECT_TRUE(pixels.has_value());
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+          drawings::paint::setArgb(cr, colour);
+          text.draw(cr, labels[i], look, 7.3, 20.6 + 30 * i, pixels ? &*pixels : nullptr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(image.surface);
+        return image;
+      };
+      const Image first = paint();
+      paint();
+      EXPECT_EQ(text.keptPlacements(), std::size(labels));
+      const Image kept = paint();
+      long differing = 0;
+      for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
+      EXPECT_EQ(differing, 0) << "scale " << scale << " colour " << std::hex << colour;
     }
   }
 }
