@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -485,6 +486,63 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
   const Mixes mixes(pixel);
+  auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
+
+  // A stroke painted again where it was (the same points on the same pixels, width, clip and
+  // opacity, which picks how it is blended) blends the pixels it blended the time before, in the
+  // same order and at the same coverage: the same pixels, without walking it again.
+  struct Blends {
+    std::vector<std::uint32_t> at;  // pixel indices from the first
+    std::vector<std::uint8_t> values;
+  };
+  struct Strokes {
+    std::map<std::vector<double>, Blends> kept;
+    std::set<std::vector<double>> seen;  // painted once
+    std::size_t bytes = 0;               // of the kept blends, bounded
+  };
+  thread_local Strokes strokes;
+  std::vector<double> key{half,           double((pixel >> 24) == 0xFF),
+                          double(left_),  double(top_),
+                          double(right_), double(bottom_),
+                          double(stride_)};
+  key.reserve(key.size() + 2 * points.size());
+  for (const auto& p : points) {
+    const double x = toX(p.x), y = toY(p.y);
+    // A break between pieces as a number the kept strokes can be ordered by.
+    key.push_back(std::isfinite(x) ? x : 1e300), key.push_back(std::isfinite(y) ? y : 1e300);
+  }
+  if (const auto kept = strokes.kept.find(key); kept != strokes.kept.end()) {
+    const Blends& b = kept->second;
+    for (std::size_t k = 0; k < b.at.size(); ++k) {
+      if (k + 16 < b.at.size()) __builtin_prefetch(pixels + b.at[k + 16], 1);
+      mixes.blendInto(pixels + b.at[k], b.values[k]);
+    }
+    markDirty(left_, top_, right_, bottom_);
+    return true;
+  }
+  // Kept the second time; one moving with the chart is painted once at each place.
+  Blends blends;
+  const bool keep = !strokes.seen.insert(key).second;
+  if (strokes.seen.size() > 4096) strokes.seen = {key};
+  const auto blendInto = [&](std::uint32_t* p, std::uint8_t v) {
+    mixes.blendInto(p, v);
+    if (keep)
+      blends.at.push_back(static_cast<std::uint32_t>(p - pixels)), blends.values.push_back(v);
+  };
+  struct Keeper {
+    const std::function<void()> done;
+    ~Keeper() { done(); }
+  } keeper{[&] {
+    if (!keep) return;
+    constexpr std::size_t kMostBytes = 8 << 20;
+    const std::size_t bytes = blends.at.size() * 5;
+    if (bytes > kMostBytes) return;
+    if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
+      strokes.kept.clear(), strokes.bytes = 0;
+    strokes.bytes += bytes;
+    strokes.seen.erase(key);
+    strokes.kept.emplace(std::move(key), std::move(blends));
+  }};
 
   // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
   // four levels in 255); the last entry, beyond reach, is none.
@@ -598,10 +656,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
                                              : spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
-    mixes.blendInto(
-        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-            column,
-        v);
+    blendInto(reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+                  column,
+              v);
   };
   const auto prefetchAt = [&](int row, int column) {
     __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
@@ -746,7 +803,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     // The pixels are mostly not in the cache; ask for those a few steps on while blending.
     if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
-    mixes.blendInto(address(sorted[k]), coverage.values[sorted[k]]);
+    blendInto(address(sorted[k]), coverage.values[sorted[k]]);
     coverage.values[sorted[k]] = 0;
   }
   markDirty(left_, top_, right_, bottom_);

@@ -220,6 +220,32 @@ TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
   }
 }
 
+// Long pens (one over itself, one translucent) and a channel's lines painted again where they
+// were blend the pixels they blended before: the same as the first paint, at both scales.
+TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
+  Scene s;
+  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
+  for (int i = 0; i <= 150; ++i)
+    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
+  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
+  for (int i = 0; i <= 160; ++i)
+    loop.points.push_back(
+        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
+  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
+  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(300 - i * 3, 20 + i * 1.5));
+  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  for (int scale : {1, 2}) {
+    drawings::paint::DrawingText text("DejaVu Sans");
+    const Image first = s.paint(scale, text);
+    s.paint(scale, text);
+    const Image kept = s.paint(scale, text);
+    long differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+      for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
+    EXPECT_EQ(differing, 0) << "scale " << scale;
+  }
+}
+
 TEST(DrawingLayerPaint, CullingAndReach) {
   drawings::paint::DrawingText text("DejaVu Sans");
   Scene left;
