@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -497,8 +498,8 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   };
   struct Strokes {
     std::map<std::vector<double>, Blends> kept;
-    std::set<std::vector<double>> seen;  // painted once
-    std::size_t bytes = 0;               // of the kept blends, bounded
+    std::set<std::size_t> seen;  // painted once, by the keys' hashes (a pen's key is long)
+    std::size_t bytes = 0;       // of the kept blends and their keys, bounded
   };
   thread_local Strokes strokes;
   std::vector<double> key{half,           double((pixel >> 24) == 0xFF),
@@ -522,8 +523,10 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   }
   // Kept the second time; one moving with the chart is painted once at each place.
   Blends blends;
-  const bool keep = !strokes.seen.insert(key).second;
-  if (strokes.seen.size() > 4096) strokes.seen = {key};
+  const std::size_t hash = std::hash<std::string_view>{}(
+      {reinterpret_cast<const char*>(key.data()), key.size() * sizeof(double)});
+  const bool keep = !strokes.seen.insert(hash).second;
+  if (strokes.seen.size() > 4096) strokes.seen = {hash};
   const auto blendInto = [&](std::uint32_t* p, std::uint8_t v) {
     mixes.blendInto(p, v);
     if (keep)
@@ -535,12 +538,12 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   } keeper{[&] {
     if (!keep) return;
     constexpr std::size_t kMostBytes = 8 << 20;
-    const std::size_t bytes = blends.at.size() * 5;
+    const std::size_t bytes = blends.at.size() * 5 + key.size() * sizeof(double);
     if (bytes > kMostBytes) return;
     if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
       strokes.kept.clear(), strokes.bytes = 0;
     strokes.bytes += bytes;
-    strokes.seen.erase(key);
+    strokes.seen.erase(hash);
     strokes.kept.emplace(std::move(key), std::move(blends));
   }};
 
