@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "drawings/paint/pixel_layer.h"
 
@@ -105,6 +106,57 @@ std::size_t DrawingText::keptPlacements() const {
   return n;
 }
 
+namespace {
+
+// The glyphs' coverage (`alone(i)`, each `size` bytes) in layers of consecutive glyphs no two of
+// which cover one pixel, one after another; none where a glyph has none.
+std::vector<std::uint8_t> glyphLayers(
+    std::size_t count, std::size_t size,
+    const std::function<std::vector<std::uint8_t>(std::size_t)>& alone) {
+  std::vector<std::uint8_t> layers, layer(size, 0);
+  bool open = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<std::uint8_t> glyph = alone(i);
+    if (glyph.size() != size) return {};
+    bool meets = false;
+    for (std::size_t k = 0; k < size && !meets; ++k) meets = glyph[k] && layer[k];
+    if (meets) {
+      layers.insert(layers.end(), layer.begin(), layer.end());
+      std::fill(layer.begin(), layer.end(), 0);
+    }
+    for (std::size_t k = 0; k < size; ++k) layer[k] |= glyph[k];
+    open = true;
+  }
+  if (open) layers.insert(layers.end(), layer.begin(), layer.end());
+  return layers;
+}
+
+}  // namespace
+
+// The alpha the layers blended in turn in white leave on nothing, as the layer blends them.
+std::vector<std::uint8_t> DrawingText::blendedInWhite(const Coverage& c) {
+  std::vector<std::uint8_t> alpha;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  auto pixels = PixelLayer::onTarget(cr);
+  const std::size_t layer = static_cast<std::size_t>(c.stride) * c.height;
+  bool blended = pixels.has_value();
+  for (int k = 0; blended && k < c.layers; ++k)
+    blended =
+        pixels->blendCoverage(cr, 0, 0, c.width, c.height, c.values.data() + k * layer, c.stride);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (blended && data)
+    for (int r = 0; r < c.height; ++r)
+      for (int k = 0; k < c.width; ++k)
+        alpha.push_back(reinterpret_cast<const std::uint32_t*>(data + r * stride)[k] >> 24);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return alpha;
+}
+
 bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer& pixels) {
   const Offset start = pixels.toPixels({x, y});
   if (!(std::fabs(start.x) < 1e6) || !(std::fabs(start.y) < 1e6)) return false;
@@ -138,9 +190,18 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
                            pixelsOf(std::max(ink.y + ink.height, logical.y + logical.height)))) +
                        3;
     c.width = right - c.left, c.height = bottom - c.top;
+    // The glyphs in the order Cairo is given them.
+    std::vector<PangoGlyphInfo*> glyphs;
+    PangoLayoutIter* iter = pango_layout_get_iter(l.layout);
+    do {
+      if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter))
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) glyphs.push_back(&run->glyphs->glyphs[i]);
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
     // The glyphs' coverage as Cairo draws them in white on nothing: alone in a mask (added where
-    // they overlap), or on pixels, where Cairo may blend overlapping glyphs one after another.
-    const auto rendered = [&](cairo_format_t format, cairo_operator_t op) {
+    // they overlap), or on pixels, where Cairo may blend overlapping glyphs one after another;
+    // with `alone`, that glyph only (the others hidden as empty glyphs, in their places).
+    const auto rendered = [&](cairo_format_t format, cairo_operator_t op, int alone = -1) {
       std::vector<std::uint8_t> values;
       cairo_surface_t* surface = cairo_image_surface_create(format, c.width, c.height);
       cairo_t* m = cairo_create(surface);
@@ -149,7 +210,13 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
       cairo_set_operator(m, op);
       cairo_set_source_rgb(m, 1, 1, 1);
       cairo_move_to(m, 0, 0);
+      std::vector<PangoGlyph> shown;
+      if (alone >= 0) {
+        for (auto* g : glyphs) shown.push_back(g->glyph), g->glyph = PANGO_GLYPH_EMPTY;
+        glyphs[alone]->glyph = shown[alone];
+      }
       pango_cairo_show_layout(m, l.layout);
+      for (std::size_t i = 0; i < shown.size(); ++i) glyphs[i]->glyph = shown[i];
       cairo_destroy(m);
       cairo_surface_flush(surface);
       const int stride = cairo_image_surface_get_stride(surface);
@@ -168,8 +235,18 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
     };
     c.stride = c.width;
     c.values = rendered(CAIRO_FORMAT_A8, CAIRO_OPERATOR_ADD);
-    // Where those differ, one blend of the sum would round otherwise: such a text is Cairo's.
-    if (c.values.empty() || c.values != rendered(CAIRO_FORMAT_ARGB32, CAIRO_OPERATOR_OVER)) {
+    const std::vector<std::uint8_t> drawn = rendered(CAIRO_FORMAT_ARGB32, CAIRO_OPERATOR_OVER);
+    // Where those differ, glyphs whose pixels meet were blended one after another: kept as
+    // layers of glyphs that do not meet, blended in turn, where that gives Cairo's pixels (else
+    // such a text is Cairo's).
+    if (!c.values.empty() && c.values != drawn) {
+      c.values = glyphLayers(glyphs.size(), c.values.size(), [&](std::size_t i) {
+        return rendered(CAIRO_FORMAT_A8, CAIRO_OPERATOR_ADD, static_cast<int>(i));
+      });
+      c.layers = static_cast<int>(c.values.size() / drawn.size());
+      if (c.values.empty() || blendedInWhite(c) != drawn) c.values.clear();
+    }
+    if (c.values.empty()) {
       l.overlapping = true;
       return false;
     }
@@ -187,9 +264,12 @@ bool DrawingText::drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer&
     l.kept.push_back(std::move(c));
     kept = l.kept.end() - 1;
   }
-  if (!pixels.blendCoverage(cr, static_cast<int>(sx) + kept->left, static_cast<int>(sy) + kept->top,
-                            kept->width, kept->height, kept->values.data(), kept->stride))
-    return false;
+  const std::size_t layer = static_cast<std::size_t>(kept->stride) * kept->height;
+  for (int k = 0; k < kept->layers; ++k)
+    if (!pixels.blendCoverage(cr, static_cast<int>(sx) + kept->left,
+                              static_cast<int>(sy) + kept->top, kept->width, kept->height,
+                              kept->values.data() + k * layer, kept->stride))
+      return false;
   // Where Cairo's drawing of it leaves the path.
   cairo_move_to(cr, x, y);
   return true;

@@ -56,7 +56,8 @@ class DrawingText {
   struct Coverage {
     Placement at;
     int left = 0, top = 0, width = 0, height = 0, stride = 0;  // from the start's pixel
-    std::vector<std::uint8_t> values;
+    int layers = 1;                                            // blended one after another
+    std::vector<std::uint8_t> values;  // the layers' coverage, one after another
   };
   struct Laid {
     PangoLayout* layout = nullptr;
@@ -68,6 +69,7 @@ class DrawingText {
   Laid& laid(std::string_view text, const TextLook& look);
   PangoLayout* newLayout(std::string_view text, const TextLook& look);
   bool drawKept(cairo_t* cr, Laid& l, double x, double y, PixelLayer& pixels);
+  static std::vector<std::uint8_t> blendedInWhite(const Coverage& c);
 
   std::string family_;
   PangoContext* context_ = nullptr;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -121,23 +123,51 @@ inline std::uint32_t mixPixel(std::uint32_t d, const Mix& m) {
 #endif
 }
 
+// The same with the keep and the rounding already in four 16-bit lanes, as the tables of a
+// colour's mixes hold them: a blend a pixel spreads neither out.
+inline std::uint32_t mixPixel(std::uint32_t d, std::uint64_t keeps, std::uint64_t halves,
+                              std::uint32_t add) {
+#if defined(__SSE2__)
+  __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), _mm_setzero_si128());
+  v = _mm_add_epi16(_mm_mullo_epi16(v, _mm_set_epi64x(0, static_cast<long long>(keeps))),
+                    _mm_set_epi64x(0, static_cast<long long>(halves)));
+  v = _mm_mulhi_epu16(v, _mm_set1_epi16(257));
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(
+      _mm_adds_epu8(_mm_packus_epi16(v, v), _mm_cvtsi32_si128(static_cast<int>(add)))));
+#else
+  return mixPixel(d, Mix{add, static_cast<std::uint32_t>(keeps & 0xFFFF),
+                         static_cast<std::uint32_t>(halves & 0xFFFF)});
+#endif
+}
+
 inline std::uint32_t blendPixel(std::uint32_t d, std::uint32_t pixel, unsigned coverage) {
   if (coverage == 0) return d;
   if ((pixel >> 24) == 0xFF && coverage >= 255) return pixel;
   return mixPixel(d, mixOf(pixel, coverage));
 }
 
-// The mixes of one colour at every coverage, for shapes whose pixels each have their own.
+constexpr std::uint64_t kFourLanes = 0x0001000100010001u;
+
+// The mixes of one colour at every coverage, for shapes whose pixels each have their own: as
+// Cairo fills a path, or (`glyphs`) as pixman composites glyphs.
 struct Mixes {
   Mix at[256];
-  bool opaque;
-  explicit Mixes(std::uint32_t pixel) : opaque((pixel >> 24) == 0xFF) {
-    for (unsigned c = 0; c < 256; ++c) at[c] = mixOf(pixel, c);
+  // Each keep in four 16-bit lanes, and the rounding, which is one for every coverage.
+  std::uint64_t keeps[256];
+  std::uint64_t halves = 0;
+  bool opaque = false;
+  Mixes() = default;
+  explicit Mixes(std::uint32_t pixel, bool glyphs = false) : opaque((pixel >> 24) == 0xFF) {
+    for (unsigned c = 0; c < 256; ++c) {
+      at[c] = glyphs ? pixmanMixOf(pixel, c) : mixOf(pixel, c);
+      keeps[c] = at[c].keep * kFourLanes;
+    }
+    halves = at[1].half * kFourLanes;
     // Whole coverage of an opaque colour is the colour: nothing of what lies under it is kept.
-    if (opaque) at[255] = {pixel, 0, 0};
+    if (opaque) at[255] = {pixel, 0, 0}, keeps[255] = 0;
   }
   std::uint32_t blend(std::uint32_t d, unsigned coverage) const {
-    return coverage ? mixPixel(d, at[coverage]) : d;
+    return coverage ? mixPixel(d, keeps[coverage], halves, at[coverage].add) : d;
   }
   // The blend into the pixel at `p`, which is not read where nothing of it is kept (a read of a
   // pixel not in the cache is what a stroke mostly waits on).
@@ -199,6 +229,29 @@ void mixRow(std::uint32_t* pixels, int count, const Mix& m) {
 #endif
   for (; i < count; ++i) pixels[i] = mixPixel(pixels[i], m);
 }
+
+#if defined(__SSE2__)
+// Four pixels each at a coverage of its own, in the arithmetic of mixPixel (all kept and nothing
+// added at no coverage give the pixel back exactly): a pixel's mix branches on it no more.
+inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mixes& mixes,
+                    __m128i half) {
+  const __m128i zero = _mm_setzero_si128(), by257 = _mm_set1_epi16(257);
+  auto* at = reinterpret_cast<__m128i*>(pixels);
+  const __m128i d = _mm_loadu_si128(at);
+  const auto keep = [&](int i) {
+    return _mm_set_epi64x(static_cast<long long>(mixes.keeps[values[i + 1]]),
+                          static_cast<long long>(mixes.keeps[values[i]]));
+  };
+  __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep(0)), half);
+  __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep(2)), half);
+  low = _mm_mulhi_epu16(low, by257);
+  high = _mm_mulhi_epu16(high, by257);
+  const __m128i add = _mm_set_epi32(
+      static_cast<int>(mixes.at[values[3]].add), static_cast<int>(mixes.at[values[2]].add),
+      static_cast<int>(mixes.at[values[1]].add), static_cast<int>(mixes.at[values[0]].add));
+  _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), add));
+}
+#endif
 
 }  // namespace
 
@@ -434,6 +487,65 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
   const Mixes mixes(pixel);
+  auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
+
+  // A stroke painted again where it was (the same points on the same pixels, width, clip and
+  // opacity, which picks how it is blended) blends the pixels it blended the time before, in the
+  // same order and at the same coverage: the same pixels, without walking it again.
+  struct Blends {
+    std::vector<std::uint32_t> at;  // pixel indices from the first
+    std::vector<std::uint8_t> values;
+  };
+  struct Strokes {
+    std::map<std::vector<double>, Blends> kept;
+    std::set<std::size_t> seen;  // painted once, by the keys' hashes (a pen's key is long)
+    std::size_t bytes = 0;       // of the kept blends and their keys, bounded
+  };
+  thread_local Strokes strokes;
+  std::vector<double> key{half,           double((pixel >> 24) == 0xFF),
+                          double(left_),  double(top_),
+                          double(right_), double(bottom_),
+                          double(stride_)};
+  key.reserve(key.size() + 2 * points.size());
+  for (const auto& p : points) {
+    const double x = toX(p.x), y = toY(p.y);
+    // A break between pieces as a number the kept strokes can be ordered by.
+    key.push_back(std::isfinite(x) ? x : 1e300), key.push_back(std::isfinite(y) ? y : 1e300);
+  }
+  if (const auto kept = strokes.kept.find(key); kept != strokes.kept.end()) {
+    const Blends& b = kept->second;
+    for (std::size_t k = 0; k < b.at.size(); ++k) {
+      if (k + 16 < b.at.size()) __builtin_prefetch(pixels + b.at[k + 16], 1);
+      mixes.blendInto(pixels + b.at[k], b.values[k]);
+    }
+    markDirty(left_, top_, right_, bottom_);
+    return true;
+  }
+  // Kept the second time; one moving with the chart is painted once at each place.
+  Blends blends;
+  const std::size_t hash = std::hash<std::string_view>{}(
+      {reinterpret_cast<const char*>(key.data()), key.size() * sizeof(double)});
+  const bool keep = !strokes.seen.insert(hash).second;
+  if (strokes.seen.size() > 4096) strokes.seen = {hash};
+  const auto blendInto = [&](std::uint32_t* p, std::uint8_t v) {
+    mixes.blendInto(p, v);
+    if (keep)
+      blends.at.push_back(static_cast<std::uint32_t>(p - pixels)), blends.values.push_back(v);
+  };
+  struct Keeper {
+    const std::function<void()> done;
+    ~Keeper() { done(); }
+  } keeper{[&] {
+    if (!keep) return;
+    constexpr std::size_t kMostBytes = 8 << 20;
+    const std::size_t bytes = blends.at.size() * 5 + key.size() * sizeof(double);
+    if (bytes > kMostBytes) return;
+    if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
+      strokes.kept.clear(), strokes.bytes = 0;
+    strokes.bytes += bytes;
+    strokes.seen.erase(hash);
+    strokes.kept.emplace(std::move(key), std::move(blends));
+  }};
 
   // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
   // four levels in 255); the last entry, beyond reach, is none.
@@ -547,10 +659,9 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
                                              : spine.distance(column + 0.5, row + 0.5));
     if (!v) return;
-    mixes.blendInto(
-        reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-            column,
-        v);
+    blendInto(reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+                  column,
+              v);
   };
   const auto prefetchAt = [&](int row, int column) {
     __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
@@ -695,7 +806,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     // The pixels are mostly not in the cache; ask for those a few steps on while blending.
     if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
-    mixes.blendInto(address(sorted[k]), coverage.values[sorted[k]]);
+    blendInto(address(sorted[k]), coverage.values[sorted[k]]);
     coverage.values[sorted[k]] = 0;
   }
   markDirty(left_, top_, right_, bottom_);
@@ -805,7 +916,7 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   struct Table {
     std::uint32_t pixel = 0;
     bool made = false, glyphs = false;
-    Mix at[256];
+    Mixes mixes;
   };
   thread_local Table tables[8];
   thread_local unsigned nextTable = 0;
@@ -815,12 +926,15 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
   if (table == std::end(tables)) {
     table = &tables[nextTable++ % std::size(tables)];
     table->pixel = pixel, table->made = true, table->glyphs = glyphs;
-    for (unsigned c = 0; c < 256; ++c)
-      table->at[c] = glyphs ? pixmanMixOf(pixel, c) : mixOf(pixel, c);
+    table->mixes = Mixes(pixel, glyphs);
   }
+  const Mixes& mixes = table->mixes;
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
   const bool opaque = (pixel >> 24) == 0xFF;
+#if defined(__SSE2__)
+  const __m128i half = _mm_set1_epi64x(static_cast<long long>(mixes.halves));
+#endif
   for (int r = r0; r < r1; ++r) {
     const std::uint8_t* m = values + static_cast<std::ptrdiff_t>(r - y) * stride - x;
     auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
@@ -837,7 +951,7 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
     };
     const auto blendOne = [&](int c) {
       const unsigned v = m[c];
-      if (v) row[c] = opaque && v == 255 ? pixel : mixPixel(row[c], table->at[v]);
+      if (v) row[c] = opaque && v == 255 ? pixel : mixes.blend(row[c], v);
     };
     for (int c = c0; c < c1;) {
       // Most of a text's box is bare, a filled shape's inside a run of whole coverage: both
@@ -855,11 +969,17 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
           if (opaque)
             std::fill(row + c, row + end, pixel);
           else
-            mixRow(row + c, end - c, table->at[255]);
+            mixRow(row + c, end - c, mixes.at[255]);
           c = end;
           continue;
         }
+#if defined(__SSE2__)
+        mixFour(row + c, m + c, mixes, half);
+        mixFour(row + c + 4, m + c + 4, mixes, half);
+        c += 8;
+#else
         for (const int end = c + 8; c < end; ++c) blendOne(c);
+#endif
         continue;
       }
       blendOne(c++);

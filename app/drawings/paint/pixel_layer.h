@@ -36,7 +36,8 @@ class PixelLayer {
   // One fill of the rectangles, as cairo_fill of their path.
   bool fillRectangles(cairo_t* cr, std::span<const RectArgs> rects);
   // A polyline of the current line width with round caps and joins; a point that is not
-  // finite ends a piece, as a new sub-path would.
+  // finite ends a piece, as a new sub-path would. Stroked again where it was, it blends the
+  // pixels it blended the time before, at the same coverage and in the same order.
   bool strokeRound(cairo_t* cr, std::span<const Offset> points);
   // A convex polygon, its corners in order.
   bool fillConvex(cairo_t* cr, std::span<const Offset> corners);

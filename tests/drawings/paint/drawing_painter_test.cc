@@ -4,6 +4,8 @@
 
 #include "drawings/paint/drawing_layer_cache.h"
 #include "drawings/paint/drawing_layer_painter.h"
+#include "drawings/paint/drawing_text.h"
+#include "drawings/paint/pixel_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,71 @@ TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
         for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
       EXPECT_EQ(differing, 0) << "scale " << scale;
     }
+  }
+}
+
+// Labels some of whose glyphs cover the same pixels (Cairo blends those one after another) are
+// kept as layers of glyphs and repainted as Cairo paints them, at both scales, opaque and not.
+TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
+  const char* labels[] = {"Entry: 105.00  ·  R/R: 1.50",
+                          "-0.926 (-0.87%) · 94 bars · 0d 1h 33m 45s"};
+  drawings::paint::TextLook look;
+  look.fontSize = 10;
+  look.weight = 500;
+  look.maxWidth = 260;
+  for (int scale : {1, 2}) {
+    for (drawings::Argb colour : {0xFFFFFFFFu, 0xB342A5F5u}) {
+      drawings::paint::DrawingText text("DejaVu Sans");
+      const auto paint = [&] {
+        Image image = blankImage(kWidth, kHeight, scale);
+        cairo_t* cr = cairo_create(image.surface);
+        cairo_set_source_rgb(cr, 0.06, 0.08, 0.09);
+        cairo_paint(cr);
+        auto pixels = drawings::paint::PixelLayer::onTarget(cr);
+        EXPECT_TRUE(pixels.has_value());
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+          drawings::paint::setArgb(cr, colour);
+          text.draw(cr, labels[i], look, 7.3, 20.6 + 30 * i, pixels ? &*pixels : nullptr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(image.surface);
+        return image;
+      };
+      const Image first = paint();
+      paint();
+      EXPECT_EQ(text.keptPlacements(), std::size(labels));
+      const Image kept = paint();
+      long differing = 0;
+      for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
+      EXPECT_EQ(differing, 0) << "scale " << scale << " colour " << std::hex << colour;
+    }
+  }
+}
+
+// Long pens (one over itself, one translucent) and a channel's lines painted again where they
+// were blend the pixels they blended before: the same as the first paint, at both scales.
+TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
+  Scene s;
+  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
+  for (int i = 0; i <= 150; ++i)
+    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
+  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
+  for (int i = 0; i <= 160; ++i)
+    loop.points.push_back(
+        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
+  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
+  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(300 - i * 3, 20 + i * 1.5));
+  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  for (int scale : {1, 2}) {
+    drawings::paint::DrawingText text("DejaVu Sans");
+    const Image first = s.paint(scale, text);
+    s.paint(scale, text);
+    const Image kept = s.paint(scale, text);
+    long differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+      for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
+    EXPECT_EQ(differing, 0) << "scale " << scale;
   }
 }
 
