@@ -278,8 +278,8 @@ ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view
 
 ForecastMetricCell meaningfulMoveCell(const nlohmann::json& record) {
   const auto& threshold = common::memberOrNull(record, "meaningful_move_threshold_pct");
-  if (!finiteNumber(threshold)) return {std::string(kMissingValue)};
-  return {formatForecastNumber(threshold) + "%"};
+  if (!finiteNumber(threshold)) return {std::string(kMissingValue), false, std::nullopt};
+  return {formatForecastNumber(threshold) + "%", false, std::nullopt};
 }
 
 }  // namespace forecast

@@ -141,7 +141,8 @@ bool forecastRecordMatches(const ForecastQuery& query, const nlohmann::json& rec
 ForecastPage prepareForecastPage(const ForecastQuery& query) {
   ForecastPage page;
   static const nlohmann::json kNone;
-  const nlohmann::json& body = query.payload ? *query.payload : kNone;
+  page.payload = query.payload;
+  const nlohmann::json& body = page.payload ? *page.payload : kNone;
   const auto& data = member(body, "data");
   if (data.is_array()) {
     page.records.reserve(data.size());
@@ -151,15 +152,23 @@ ForecastPage prepareForecastPage(const ForecastQuery& query) {
       if (!horizon ||
           std::find(query.horizons.begin(), query.horizons.end(), *horizon) == query.horizons.end())
         continue;
-      page.records.push_back(applyForecastContract(normalizeForecastRecord(entry)));
+      // Evidence runs to megabytes: a record is copied only when one of the steps changes it.
+      const auto& sent = member(entry, "horizon_minutes");
+      const bool normal = sent.is_number_integer() && sent.get<std::int64_t>() == *horizon;
+      const bool outdated = isText(member(entry, "status"), "SHADOW") &&
+                            !isText(member(entry, "forecast_contract"), kForecastContract);
+      if (normal && !outdated) {
+        page.records.push_back(&entry);
+      } else if (outdated) {
+        page.records.push_back(&page.owned.emplace_back(applyForecastContract(entry)));
+      } else {
+        page.records.push_back(&page.owned.emplace_back(normalizeForecastRecord(entry)));
+      }
     }
   }
-  std::vector<const nlohmann::json*> all;
-  all.reserve(page.records.size());
-  for (const auto& record : page.records) {
-    all.push_back(&record);
-    if (forecastRecordMatches(query, record)) page.matching.push_back(&record);
-  }
+  std::vector<const nlohmann::json*> all = page.records;
+  for (const auto* record : page.records)
+    if (forecastRecordMatches(query, *record)) page.matching.push_back(record);
   page.allBySymbol = groupBySymbol(all);
   page.matchingBySymbol = groupBySymbol(page.matching);
   for (const auto& [symbol, horizons] : page.matchingBySymbol) page.symbols.push_back(symbol);

@@ -4,6 +4,8 @@
 // coin and horizon, and the coins of the page. Pure; the state is only read.
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +21,7 @@ using HorizonRecords = std::vector<std::pair<std::int64_t, const nlohmann::json*
 // Symbol to its records, symbols in the order first met.
 using SymbolRecords = std::vector<std::pair<std::string, HorizonRecords>>;
 
-// Move-only: the groups point into `records`.
+// Move-only: the groups point into the payload and `owned`.
 struct ForecastPage {
   ForecastPage() = default;
   ForecastPage(ForecastPage&&) = default;
@@ -27,7 +29,9 @@ struct ForecastPage {
   ForecastPage(const ForecastPage&) = delete;
   ForecastPage& operator=(const ForecastPage&) = delete;
 
-  std::vector<nlohmann::json> records;          // normalised, contract applied, answer order
+  // Normalised, contract applied, answer order: into the payload, or into `owned` for the
+  // records that had to change (a horizon sent as text or missing, an outdated contract).
+  std::vector<const nlohmann::json*> records;
   std::vector<const nlohmann::json*> matching;  // into records
   SymbolRecords allBySymbol;
   SymbolRecords matchingBySymbol;
@@ -37,6 +41,9 @@ struct ForecastPage {
   std::int64_t pageCount = 0;
   std::int64_t page = 1;
   std::vector<std::string> pageSymbols;
+
+  std::shared_ptr<const nlohmann::json> payload;  // kept alive for `records`
+  std::deque<nlohmann::json> owned;
 
   const HorizonRecords* matchingOf(const std::string& symbol) const;
   const HorizonRecords* allOf(const std::string& symbol) const;

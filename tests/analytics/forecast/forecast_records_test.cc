@@ -100,7 +100,7 @@ TEST(ForecastGrouping, LaterRecordsReplaceAndUnofferedHorizonsDrop) {
   ASSERT_TRUE(btc);
   ASSERT_EQ(btc->size(), 1u);
   EXPECT_EQ((*btc)[0].first, 60);
-  EXPECT_EQ((*(*btc)[0].second)["probabilities"]["UP"], 0.2);
+  EXPECT_EQ((*btc)[0].second->at("probabilities").at("UP"), 0.2);
   EXPECT_EQ((*page.allOf("AAVEUSDT"))[0].first, 60);
 }
 

@@ -79,8 +79,8 @@ std::vector<std::string> timeframesOf(const ForecastQuery& query, const Forecast
     for (const auto& entry : facet)
       if (entry.is_string()) frames.push_back(entry.get<std::string>());
   } else {
-    for (const auto& record : page.records)
-      for (const auto& risk : common::memberOrNull(record, "trade_risks"))
+    for (const auto* record : page.records)
+      for (const auto& risk : common::memberOrNull(*record, "trade_risks"))
         if (common::memberOrNull(risk, "timeframe").is_string())
           frames.push_back(risk["timeframe"].get<std::string>());
   }
@@ -118,10 +118,10 @@ std::vector<common::ui::DropdownEntry> booksOf(const ForecastQuery& query, const
     for (const auto& entry : facet)
       if (common::memberOrNull(entry, "book_key").is_string())
         add(entry["book_key"].get<std::string>(), entry);
-  for (const auto& record : page.records) {
-    for (const auto& key : shadowBaselineBookKeys(record))
+  for (const auto* record : page.records) {
+    for (const auto& key : shadowBaselineBookKeys(*record))
       add(key, nlohmann::json{{"book_key", key}});
-    for (const auto& risk : common::memberOrNull(record, "trade_risks"))
+    for (const auto& risk : common::memberOrNull(*record, "trade_risks"))
       if (common::memberOrNull(risk, "book_key").is_string())
         add(risk["book_key"].get<std::string>(), risk);
   }
