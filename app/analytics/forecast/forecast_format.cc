@@ -40,27 +40,30 @@ int roundedExponent(double value, int significant) {
 }
 
 template <std::size_t N>
-std::string_view lookup(const nlohmann::json& code,
-                        const std::array<std::pair<std::string_view, const ft::TextRow*>, N>& rows,
-                        const ft::TextRow& fallback, Language language) {
-  if (code.is_string()) {
-    const auto& text = code.get_ref<const std::string&>();
-    for (const auto& [name, row] : rows)
-      if (name == text) return row->form(language);
-  }
-  return fallback.form(language);
+using LabelRows = std::array<std::pair<std::string_view, const ft::TextRow*>, N>;
+
+// The row of an exactly matching text code; none for other codes and other values.
+template <std::size_t N>
+const ft::TextRow* rowOf(const nlohmann::json& code, const LabelRows<N>& rows) {
+  if (!code.is_string()) return nullptr;
+  const auto& text = code.get_ref<const std::string&>();
+  for (const auto& [name, row] : rows)
+    if (name == text) return row;
+  return nullptr;
 }
 
 template <std::size_t N>
-std::string lookupOrCode(const nlohmann::json& code,
-                         const std::array<std::pair<std::string_view, const ft::TextRow*>, N>& rows,
-                         Language language) {
-  if (code.is_string()) {
-    const auto& text = code.get_ref<const std::string&>();
-    for (const auto& [name, row] : rows)
-      if (name == text) return std::string(row->form(language));
-    return text;
-  }
+std::string_view lookup(const nlohmann::json& code, const LabelRows<N>& rows,
+                        const ft::TextRow& fallback, Language language) {
+  const auto* row = rowOf(code, rows);
+  return (row ? *row : fallback).form(language);
+}
+
+// Unknown codes read as themselves.
+template <std::size_t N>
+std::string lookupOrCode(const nlohmann::json& code, const LabelRows<N>& rows, Language language) {
+  if (const auto* row = rowOf(code, rows)) return std::string(row->form(language));
+  if (code.is_string()) return code.get<std::string>();
   return code.is_null() ? std::string() : code.dump();
 }
 
@@ -153,7 +156,7 @@ std::string shortVersionId(const nlohmann::json& value) {
 }
 
 std::string_view forecastStatusLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 13> kRows{{
+  static constexpr LabelRows<13> kRows{{
       {"SHADOW", &ft::kStatusShadow},
       {"DISABLED", &ft::kStatusDisabled},
       {"STALE_DATA", &ft::kStatusStaleData},
@@ -172,7 +175,7 @@ std::string_view forecastStatusLabel(const nlohmann::json& code, Language langua
 }
 
 std::string_view forecastQualityLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 2> kRows{{
+  static constexpr LabelRows<2> kRows{{
       {"PROMISING", &ft::kQualityPromising},
       {"NO_EDGE", &ft::kQualityNoEdge},
   }};
@@ -180,7 +183,7 @@ std::string_view forecastQualityLabel(const nlohmann::json& code, Language langu
 }
 
 std::string_view modelFamilyLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 13> kRows{{
+  static constexpr LabelRows<13> kRows{{
       {"benchmark", &ft::kFamilyBenchmark},
       {"boosted_stumps", &ft::kFamilyBoostedStumps},
       {"context_boost", &ft::kFamilyContextBoost},
@@ -195,14 +198,12 @@ std::string_view modelFamilyLabel(const nlohmann::json& code, Language language)
       {"linear", &ft::kFamilyLinear},
       {"robust_linear", &ft::kFamilyRobustLinear},
   }};
-  if (!code.is_string()) return kMissingValue;
-  for (const auto& [name, row] : kRows)
-    if (name == code.get_ref<const std::string&>()) return row->form(language);
-  return kMissingValue;
+  const auto* row = rowOf(code, kRows);
+  return row ? row->form(language) : kMissingValue;
 }
 
 std::string_view reliabilityStatusLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 10> kRows{{
+  static constexpr LabelRows<10> kRows{{
       {"PAPER_MONITORING_SUPPORTED", &ft::kReliabilityPaperSupported},
       {"POLICY_SUPPORTED_VERSION_PENDING", &ft::kReliabilityVersionPending},
       {"MEASURED_IMPROVEMENT", &ft::kReliabilityMeasured},
@@ -218,7 +219,7 @@ std::string_view reliabilityStatusLabel(const nlohmann::json& code, Language lan
 }
 
 std::string_view driftStatusLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 5> kRows{{
+  static constexpr LabelRows<5> kRows{{
       {"OK", &ft::kDriftOk},
       {"INPUT_SHIFT", &ft::kDriftInputShift},
       {"INPUT_DRIFT", &ft::kDriftInput},
@@ -229,7 +230,7 @@ std::string_view driftStatusLabel(const nlohmann::json& code, Language language)
 }
 
 std::string registryEventLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 4> kRows{{
+  static constexpr LabelRows<4> kRows{{
       {"PROMISING_GAINED", &ft::kEventPromisingGained},
       {"PROMISING_LOST", &ft::kEventPromisingLost},
       {"DRIFT_DETECTED", &ft::kEventDriftDetected},
@@ -239,7 +240,7 @@ std::string registryEventLabel(const nlohmann::json& code, Language language) {
 }
 
 std::string evidenceCheckLabel(const nlohmann::json& code, Language language) {
-  static constexpr std::array<std::pair<std::string_view, const ft::TextRow*>, 15> kRows{{
+  static constexpr LabelRows<15> kRows{{
       {"HELDOUT_SAMPLES", &ft::kCheckHeldoutSamples},
       {"FOLD_SAMPLES", &ft::kCheckFoldSamples},
       {"WALK_FORWARD_SKILL", &ft::kCheckWalkForward},
