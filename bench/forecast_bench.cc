@@ -55,7 +55,7 @@ const std::string& answerText() {
               {{"brier", 0.6},
                {"baseline_brier", 0.61},
                {"interval_coverage", 0.81},
-               {"folds", evidence(seed, 46)}}},
+               {"folds", evidence(seed, 52)}}},
              {"forward_validation", {{"folds", evidence(seed + 1, 25)}}},
              {"forward_policy_validation", {{"folds", evidence(seed + 2, 25)}}},
              {"reliability_metrics", {{"bins", evidence(seed + 3, 20)}}},

@@ -26,11 +26,19 @@ namespace forecast {
 inline constexpr std::chrono::seconds kForecastRefreshPeriod{60};
 
 struct MarketForecastSettings {
+  // Each member has an initializer, so a partly designated settings value is whole.
   int viewIndex = 0;
-  std::string symbol, horizon, book, direction, minimumProbability, tradeDirection, tradeTimeframe,
-      rateAvailability, validationMetric;
-  std::array<std::string, kForecastViewCount> readiness;
-  std::array<std::string, kForecastViewCount> quality;
+  std::string symbol{};
+  std::string horizon{};
+  std::string book{};
+  std::string direction{};
+  std::string minimumProbability{};
+  std::string tradeDirection{};
+  std::string tradeTimeframe{};
+  std::string rateAvailability{};
+  std::string validationMetric{};
+  std::array<std::string, kForecastViewCount> readiness{};
+  std::array<std::string, kForecastViewCount> quality{};
   int pageSize = 10;
   std::array<int, kForecastViewCount> pages{1, 1, 1};
   bool operator==(const MarketForecastSettings&) const = default;
