@@ -2,6 +2,7 @@
 // each subsystem's plug has connected its steps and screens. A new subsystem adds its line.
 
 #include "account/ui/plug_account.h"
+#include "analytics/forecast/ui/plug_forecast.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_seams.h"
@@ -21,6 +22,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   drawings::ui::plugDrawings(plugs);
   dashboard::ui::plugMyCoins(plugs);
   dashboard::ui::plugDashboard(plugs);
+  forecast::ui::plugForecast(plugs);
   plugs.start();
 }
 

@@ -169,9 +169,10 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      // My Chart shows the chart; the Brief and the Me page's daily report are server cards.
-      const bool coming =
-          title != language.sections[5] && s != 0 && s + 1 != language.sections.size();
+      // My Chart shows the chart; the Brief, the Market Forecast and the Me page's daily report
+      // are server cards.
+      const bool coming = title != language.sections[5] && title != language.sections[7] &&
+                          s != 0 && s + 1 != language.sections.size();
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       user().settle(150ms);

@@ -27,6 +27,7 @@
 #include <grp.h>
 
 #include "preference_burst.h"
+#include "support/decimal_comma_locale.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -126,51 +127,8 @@ TEST_F(PreferenceStoreTest, ValuesRoundTripThroughTheDisk) {
   expectRoundTrip([&] { return open(); });
 }
 
-// Puts LC_NUMERIC in a locale whose decimal mark is a comma, as GTK does for many users; when none
-// is installed one is compiled into `scratch`. The previous locale comes back at the end.
-class DecimalCommaLocale {
- public:
-  explicit DecimalCommaLocale(const fs::path& scratch) {
-    const char* current = std::setlocale(LC_NUMERIC, nullptr);
-    previous_ = current ? current : "C";
-    if (use()) return;
-    // An output path with a folder in it: a bare name would go into the system's locale archive.
-    fs::create_directories(scratch);
-    const std::string output = (fs::absolute(scratch) / "de_DE.UTF-8").string();
-    gchar* argv[] = {const_cast<gchar*>("localedef"),
-                     const_cast<gchar*>("-i"),
-                     const_cast<gchar*>("de_DE"),
-                     const_cast<gchar*>("-f"),
-                     const_cast<gchar*>("UTF-8"),
-                     const_cast<gchar*>(output.c_str()),
-                     nullptr};
-    g_spawn_sync(nullptr, argv, nullptr,
-                 static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
-                                          G_SPAWN_STDERR_TO_DEV_NULL),
-                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    g_setenv("LOCPATH", scratch.c_str(), TRUE);
-    use();
-  }
-  ~DecimalCommaLocale() {
-    std::setlocale(LC_NUMERIC, previous_.c_str());
-    g_unsetenv("LOCPATH");
-  }
-  bool active() const { return active_; }
-
- private:
-  bool use() {
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-      if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",")
-        return active_ = true;
-    }
-    return false;
-  }
-  std::string previous_;
-  bool active_ = false;
-};
-
 TEST_F(PreferenceStoreTest, NumbersRoundTripUnderADecimalCommaLocale) {
-  DecimalCommaLocale locale(root_ / "locales");
+  support::DecimalCommaLocale locale(root_ / "locales");
   if (!locale.active()) GTEST_SKIP() << "no decimal-comma locale is installed or can be made";
   char printed[16];
   std::snprintf(printed, sizeof printed, "%.2f", 3.25);

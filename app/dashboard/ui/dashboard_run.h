@@ -3,6 +3,8 @@
 // chart colours (made once, with the run's preference store), and the screens the dashboard
 // opens (the settings hub's services, the My Charts page and the My Chart card).
 
+#include <any>
+#include <functional>
 #include <memory>
 
 #include "common/card_layouts.h"
@@ -17,6 +19,19 @@ namespace dashboard::ui {
 struct HomeCharts {
   common::ui::ScreenFactory page;  // pushed; pops itself
   common::ui::ScreenFactory card;
+};
+
+// The Market Forecast card, made by its own subsystem. Inline it starts from the default
+// settings and its "Open full screen" hands over its current settings (opaque here); the
+// full-screen page's card starts from them.
+struct ForecastCards {
+  using OpenFullScreen = std::function<void(std::any settings)>;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
+                                             OpenFullScreen)>
+      inlineCard;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
+                                             const std::any& settings)>
+      fullScreenCard;
 };
 
 struct DashboardRun {
@@ -35,6 +50,7 @@ struct DashboardRun {
   std::unique_ptr<common::ChartColorPreferences> colours;
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
+  ForecastCards forecast;
 };
 
 }  // namespace dashboard::ui

@@ -837,6 +837,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
     }
   } else if (card == "trends_info") {
     page->pack_start(*Gtk::manage(trendsInfoCard().release()), Gtk::PACK_SHRINK);
+  } else if (card == "market_forecast" && run_.forecast.inlineCard) {
+    auto forecast =
+        run_.forecast.inlineCard(scope_, run_.linkedCoin.get(), [this](std::any settings) {
+          forecastSettings_ = std::move(settings);
+          openSectionFullScreen("market_forecast");
+        });
+    page->pack_start(*Gtk::manage(forecast.release()), Gtk::PACK_EXPAND_WIDGET);
   } else {
     page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
   }
@@ -932,6 +939,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   if (!card.known) return box;
   if (id == "price_candlestick" && run_.charts.card) {
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
+  if (id == "market_forecast" && run_.forecast.fullScreenCard) {
+    box->pack_start(
+        *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)
+                         .release()),
+        Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
   // The cards of subsystems still to come stand in with their title; their own hand-off

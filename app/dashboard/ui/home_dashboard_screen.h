@@ -5,6 +5,7 @@
 // A thin view over HomeDashboardState; it is rebuilt from scratch by the home host when the
 // workspace or the synced settings change.
 
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,6 +80,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<DashboardHandOffs> handOffs_;
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
+  std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

@@ -1,0 +1,103 @@
+#pragma once
+// The Market Forecast card's state and its load. Members get the summary endpoint, members with
+// the administrator or sub-administrator flag the list with its three views. Each run takes the
+// next number of the card's CardLoad, so only the newest answer (or failure) is applied; the
+// card's closing and a change of member make every running answer stale. The refresh timer
+// skips while a load runs, while the member is away and while the card is not active.
+// Nothing is stored: the settings pass only from the inline card to its full-screen copy.
+// Main-loop thread only.
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "analytics/forecast/forecast_payload.h"
+#include "common/observable.h"
+#include "core/session/session_api.h"
+#include "core/startup/app_foreground_state.h"
+#include "dashboard/linked_coin_service.h"
+#include "dashboard/loaders/card_load.h"
+#include "platform/clock.h"
+
+namespace forecast {
+
+inline constexpr std::chrono::seconds kForecastRefreshPeriod{60};
+
+struct MarketForecastSettings {
+  // Each member has an initializer, so a partly designated settings value is whole.
+  int viewIndex = 0;
+  std::string symbol{};
+  std::string horizon{};
+  std::string book{};
+  std::string direction{};
+  std::string minimumProbability{};
+  std::string tradeDirection{};
+  std::string tradeTimeframe{};
+  std::string rateAvailability{};
+  std::string validationMetric{};
+  std::array<std::string, kForecastViewCount> readiness{};
+  std::array<std::string, kForecastViewCount> quality{};
+  int pageSize = 10;
+  std::array<int, kForecastViewCount> pages{1, 1, 1};
+  bool operator==(const MarketForecastSettings&) const = default;
+};
+
+bool sessionHasFullView(const core::SessionState& session);
+
+class MarketForecastLoad {
+ public:
+  struct Services {
+    core::SessionApi api;
+    platform::Clock& clock;
+    const core::AppForegroundState& foreground;
+    dashboard::LinkedCoinService* linkedCoin = nullptr;
+  };
+  // Reads the session and the linked coin, loads and starts the timer.
+  MarketForecastLoad(Services services, const MarketForecastSettings& settings);
+  ~MarketForecastLoad();
+  MarketForecastLoad(const MarketForecastLoad&) = delete;
+  MarketForecastLoad& operator=(const MarketForecastLoad&) = delete;
+
+  const ForecastQuery& query() const { return query_; }
+  bool signedIn() const { return services_.api.signedIn(); }
+  // Whether the dashboard marks the card active (it is when nobody says otherwise).
+  void setActive(std::function<bool()> active) { active_ = std::move(active); }
+
+  void fetch(bool force = false);
+  // Applies a change of filters, view or page. A client-paged answer is redrawn without a
+  // request; a server-paged one (or none) is reloaded.
+  void changeFilters(const std::function<void(ForecastQuery&)>& mutation, bool resetPages = true);
+  MarketForecastSettings snapshot() const;
+  // The dashboard's reload tick; a new value loads once.
+  void setReloadTick(int tick);
+
+  // Called after every change the card draws.
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return changed_.observe(std::move(listener));
+  }
+  // Called when a filter change should scroll the card's list back to the top.
+  [[nodiscard]] common::Subscription observeScrollTop(std::function<void()> listener) {
+    return scrollTop_.observe(std::move(listener));
+  }
+
+ private:
+  void onSession();
+  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void tick();
+
+  Services services_;
+  ForecastQuery query_;
+  std::string sessionKey_;
+  int reloadTick_ = 0;
+  std::function<bool()> active_;
+  dashboard::CardLoad load_;
+  std::optional<dashboard::RefreshTimer> timer_;
+  platform::Timer resetLoad_;
+  common::Subscription sessionWatch_;
+  common::ChangeNotifier changed_;
+  common::ChangeNotifier scrollTop_;
+};
+
+}  // namespace forecast
