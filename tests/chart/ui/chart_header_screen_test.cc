@@ -189,7 +189,7 @@ TEST_F(ChartHeaderScreen, FormsAtTheWidthThresholds) {
     EXPECT_TRUE(mapped("price-chart-more"));
     EXPECT_TRUE(mapped("price-chart-alerts"));
     if (c.form == HeaderForm::OneRowFull || c.width == 800) {
-      ASSERT_TRUE(mapped("candlestick-timeframe-option:3M"));
+      ASSERT_TRUE(support::pumpUntil([&] { return mapped("candlestick-timeframe-option:3M"); }));
       EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(find("candlestick-timeframe-option:3M"))),
                 std::string("1Q"));
     }
