@@ -72,6 +72,29 @@ HomeDashboardState::HomeDashboardState(platform::PreferenceStore* preferences,
   for (auto card : kCountedCards) counters_[std::string(card)] = 0;
 }
 
+HomeDashboardState::~HomeDashboardState() {
+  wave_.cancel();
+  selectionSaves_.clear();
+  confirmationSymbol_.dispose();
+  marketPulseSymbol_.dispose();
+  scannerSymbol_.dispose();
+}
+
+void HomeDashboardState::restoreSharedSelections() {
+  if (!selectionSaves_.empty()) return;
+  selectionSaves_.push_back(confirmationSymbol_.observe([this] {
+    saveSharedSymbol(confirmationSymbol_, preferences_, key(kConfirmationSymbolKey));
+  }));
+  selectionSaves_.push_back(marketPulseSymbol_.observe(
+      [this] { saveSharedSymbol(marketPulseSymbol_, preferences_, key(kMarketPulseSymbolKey)); }));
+  restoreSharedSymbol(marketPulseSymbol_, preferences_, key(kMarketPulseSymbolKey), std::nullopt);
+  restoreSharedSymbol(confirmationSymbol_, preferences_, key(kConfirmationSymbolKey),
+                      key(kOlderConfirmationSymbolKey));
+  selectionSaves_.push_back(scannerSymbol_.observe(
+      [this] { saveScannerSymbol(scannerSymbol_, preferences_, key(kScannerSymbolKey)); }));
+  restoreScannerSymbol(scannerSymbol_, preferences_, key(kScannerSymbolKey));
+}
+
 std::string HomeDashboardState::key(std::string_view name) const {
   return common::scopedPreferenceKey(name, scope_);
 }

@@ -18,6 +18,7 @@
 #include "common/observable.h"
 #include "core/session/session_state.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/shared_symbol_selection.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -67,6 +68,18 @@ class HomeDashboardState {
   // `preferences` may be null (nothing is read or stored); `scope` is the member's.
   HomeDashboardState(platform::PreferenceStore* preferences, std::optional<std::string> scope,
                      bool adminRights);
+  // Closing: the selections are disposed and stop listening, the next wave is cancelled.
+  ~HomeDashboardState();
+  HomeDashboardState(const HomeDashboardState&) = delete;
+  HomeDashboardState& operator=(const HomeDashboardState&) = delete;
+
+  // The coins sibling cards share. Every change is stored under the member's scoped key.
+  SharedSymbolSelection& confirmationSymbol() { return confirmationSymbol_; }
+  SharedSymbolSelection& marketPulseSymbol() { return marketPulseSymbol_; }
+  ScannerSymbolSelection& scannerSymbol() { return scannerSymbol_; }
+  // The saves listen first, then each selection is restored once (the confirmation coin also
+  // from its older key), so a restored value is written under the current key.
+  void restoreSharedSelections();
 
   // The rights that hold from now on (a new offering or new role flags).
   void setRights(const DashboardRights& rights);
@@ -175,6 +188,10 @@ class HomeDashboardState {
   DashboardRights rights_;
   std::int64_t myChartReload_ = 0;
   platform::Timer wave_;  // the next wave of a refresh; cancelled with the state
+  SharedSymbolSelection confirmationSymbol_;
+  SharedSymbolSelection marketPulseSymbol_;
+  ScannerSymbolSelection scannerSymbol_;
+  std::vector<common::Subscription> selectionSaves_;
   common::ChangeNotifier notifier_;
   common::LifetimeToken lifetime_;
 };

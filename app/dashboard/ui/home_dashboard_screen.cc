@@ -146,7 +146,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   }
   if (run_.linkedCoin) {
     run_.linkedCoin->useScope(common::ui::preferenceScope(scope.states.session));
-    run_.linkedCoin->ensureLinkedCoinLoaded();
+    run_.linkedCoin->restoreLinkedCoin();
     coinPicker_ = common::ui::installCoinPicker(
         [this](Gtk::Widget&, const common::SelectorOptions& options, auto done) {
           showCoinPicker(scope_, *run_.linkedCoin, options, std::move(done));
