@@ -3,6 +3,7 @@
 // Forecast takes it out of the sidebar and the search; a table list the service fails to give
 // is said in each of the four languages.
 
+#include <iostream>
 #include <string>
 
 #include "e2e/walk.h"
@@ -53,10 +54,12 @@ class DashboardStateWalk : public Walk {
     if (!search) return false;
     user().click(search);
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back", 10s)) << user().describeShowing();
+    if (auto field = user().waitFor(ATSPI_ROLE_TEXT, "", 5s)) user().click(field);
     user().type(text);
-    const bool found = static_cast<bool>(user().waitForContaining(ATSPI_ROLE_LABEL, title, limit));
-    seePage(std::string("dashboard_state_search_") + (found ? "found" : "none") + ".png",
-            ATSPI_ROLE_PUSH_BUTTON, "Back");
+    const bool found = static_cast<bool>(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, limit));
+    if (!found) std::cerr << "search for " << text << " shows:\n" << user().describeShowing();
+    EXPECT_TRUE(user().screenshot(screenshotPath(std::string("dashboard_state_search_") +
+                                                 (found ? "found" : "none") + ".png")));
     user().press("Escape");
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Brief", 10s))
         << user().describeShowing();
@@ -87,7 +90,7 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
                                   {"price_oi_analysis", json::array()},
                                   {"market_confirmation", {"confirmation", "sources"}},
                                   {"trends_info", {"records"}}}}}
-                          .dump()));
+                               .dump()));
   run_->close();
   if (!startSignedIn()) return;
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kComing, 20s))
@@ -118,8 +121,8 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
     }
     auto error = user().waitForContaining(ATSPI_ROLE_LABEL, language.tablesFailed, 20s);
     ASSERT_TRUE(error) << user().describeShowing();
-    seePage("dashboard_state_tables_error_" + std::string(language.tag) + ".png",
-            ATSPI_ROLE_LABEL, error.name());
+    seePage("dashboard_state_tables_error_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
+            error.name());
     if (i + 1 < std::size(kLanguages)) {
       const auto& next = kLanguages[i + 1];
       // The language changes in the settings hub, whose closing refreshes again.

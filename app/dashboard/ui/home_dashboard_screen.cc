@@ -1078,15 +1078,16 @@ void HomeDashboardScreen::openSearch() {
 
 void HomeDashboardScreen::openSettings() {
   auto* navigator = &scope_.navigator;
+  // However the hub closes (its back button, Escape), the dashboard follows what it changed.
   navigator->push(std::make_unique<common::settings_hub::ui::SettingsHubScreen>(
-      scope_, run_.hub, [this, navigator, alive = lifetime_.watch()] {
-        navigator->pop();
-        if (alive.expired()) return;
-        // The hub may have changed the visible sections or the views.
-        state_.migrateDashboardLayout(narrow_);
-        followOffering();
-        reloadDashboard();
-      }));
+                      scope_, run_.hub, [navigator] { navigator->pop(); }),
+                  [this, alive = lifetime_.watch()] {
+                    if (alive.expired()) return;
+                    // The hub may have changed the visible sections or the views.
+                    state_.migrateDashboardLayout(narrow_);
+                    followOffering();
+                    reloadDashboard();
+                  });
 }
 
 void HomeDashboardScreen::openContact() {
