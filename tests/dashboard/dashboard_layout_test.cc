@@ -210,7 +210,9 @@ TEST_F(Layout, TheMigrationTable) {
     s->migrateDashboardLayout(c.narrow);
     EXPECT_EQ(s->context().visible, c.sections.empty() ? c.stored : c.sections) << c.name;
     EXPECT_EQ(s->currentSection(), c.current) << c.name;
-    if (!c.slot.empty()) EXPECT_EQ(s->slotView(c.slot), c.view) << c.name;
+    if (!c.slot.empty()) {
+      EXPECT_EQ(s->slotView(c.slot), c.view) << c.name;
+    }
     EXPECT_EQ(store->get(std::string("dashboard_selected_section_") + kScope),
               c.selected ? std::optional<json>(*c.selected) : std::nullopt)
         << c.name << ": the stored section is left as it was";
@@ -353,9 +355,10 @@ TEST_F(Layout, TheRefreshRunsInFourWavesForTheActiveCardOnly) {
       EXPECT_EQ(s->reloadCounter(c.card) - before[c.card], step >= c.wave ? 1 : 0)
           << c.section << " at " << step.count();
     }
-    for (auto card : dashboard::kCountedCards)
-      if (card != c.card)
-        EXPECT_EQ(s->reloadCounter(card), before[std::string(card)]) << c.section << ": " << card;
+    for (auto card : dashboard::kCountedCards) {
+      if (card == c.card) continue;
+      EXPECT_EQ(s->reloadCounter(card), before[std::string(card)]) << c.section << ": " << card;
+    }
     EXPECT_EQ(loads, 1) << "the loads after the last wave";
     EXPECT_TRUE(s->refreshing());
     finish();
