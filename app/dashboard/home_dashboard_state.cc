@@ -293,6 +293,7 @@ bool HomeDashboardState::beginRefresh() {
 }
 
 void HomeDashboardState::raiseWave(int wave) {
+  const auto before = counters_;
   auto active = [this](std::string_view id) { return isSectionActive(id); };
   switch (wave) {
     case 0:
@@ -314,7 +315,8 @@ void HomeDashboardState::raiseWave(int wave) {
         raise(cardOfSlot("scanner_intelligence", slotView("scanner_intelligence")));
       break;
   }
-  notifier_.notify();
+  // Only a wave that raised a counter rebuilds.
+  if (counters_ != before) notifier_.notify();
 }
 
 void HomeDashboardState::runWave(platform::Clock& clock, int wave,

@@ -558,6 +558,19 @@ Gtk::Widget* HomeDashboardScreen::pinButton(const std::string& id) {
 }
 
 void HomeDashboardScreen::buildSidebar() {
+  // Made again only when what it shows changed: a refresh's waves leave the entries standing,
+  // so a press that lands meanwhile is not lost.
+  const auto& shown = state_.context();
+  const auto& member = scope_.states.session.fields();
+  std::string signature = std::string(common::ui::localizationsOf(scope_).localeName()) + "|" +
+                          shown.current + (narrow_ ? "|narrow" : "") +
+                          (shown.adminRights ? "|admin" : "") + "|" + member.name.value_or("") +
+                          "|" + member.email.value_or("") + "|" + member.tenantName.value_or("");
+  for (const auto& id : shown.visible)
+    if (isSectionAvailable(shown, id)) signature += "|" + id;
+  for (const auto& id : state_.pinned()) signature += "|pin:" + id;
+  if (signature == sidebarSignature_ && (sidebar_ || narrow_)) return;
+  sidebarSignature_ = signature;
   // A keyboard user keeps the focus on the section just opened when the list is made again.
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   auto* focus = window ? window->get_focus() : nullptr;

@@ -96,6 +96,7 @@ class HomeDashboardScreen : public Gtk::Box {
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now
   std::string bodySignature_;                      // what it was made from
+  std::string sidebarSignature_;                   // what the sidebar shows
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
