@@ -29,6 +29,9 @@ namespace dashboard {
 
 inline constexpr int kDashboardLayoutVersion = 15;
 inline constexpr std::chrono::milliseconds kReloadWavePause{120};
+// The main list shows its back-to-top control from this far down.
+inline constexpr double kBackToTopOffset = 600;
+inline bool showsBackToTop(double offset) { return offset >= kBackToTopOffset; }
 
 // The sections the migration brings in once per device, in order, each under its
 // "dashboard_<id>_widget_introduced" flag; retired ids only have their flag set.

@@ -296,6 +296,12 @@ TEST_F(Layout, AnOfferingChangeFallsBackWithoutStoring) {
   EXPECT_EQ(s->currentSection(), "me");
 }
 
+TEST(DashboardScroll, BackToTopFrom600Pixels) {
+  EXPECT_FALSE(dashboard::showsBackToTop(0));
+  EXPECT_FALSE(dashboard::showsBackToTop(599));
+  EXPECT_TRUE(dashboard::showsBackToTop(600));
+}
+
 TEST(DashboardOffering, PickOfferedViewAndTheAnswer) {
   OfferingValue open;
   EXPECT_EQ(dashboard::pickOfferedView(open, "market_pulse", "macd", {"pulse", "macd"}), "macd");

@@ -36,7 +36,6 @@ constexpr int kNarrowWidth = 700;
 // The sidebar takes the width its longest name needs, between these.
 constexpr int kSidebarMinWidth = 240;
 constexpr int kSidebarMaxWidth = 360;
-constexpr double kBackToTopOffset = 400;
 constexpr std::chrono::seconds kOfferingRefreshPeriod{60};
 
 // The guide of each card, and the tab it opens on.
@@ -195,7 +194,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   bodyScroll_.set_vexpand(true);
   bodyScroll_.add(bodyHolder_);
   bodyScroll_.get_vadjustment()->signal_value_changed().connect([this] {
-    const bool shown = bodyScroll_.get_vadjustment()->get_value() > kBackToTopOffset;
+    const bool shown = showsBackToTop(bodyScroll_.get_vadjustment()->get_value());
     if (shown == state_.backToTopShown()) return;
     // Only the button follows a scroll; the rest of the frame stays as it is.
     quietChange_ = true;
