@@ -40,6 +40,7 @@ inline constexpr TextRow kTrendsViews{"trends_views", "Trends Info views", "Papa
 inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
 inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar skrin penuh", "退出全屏", "退出全螢幕"};
 inline constexpr TextRow kMinutesAgo{"brief_minutes_ago", "{n} min", "{n} minit", "{n} 分钟", "{n} 分鐘"};
+inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", "Ralat memuatkan jadual", "加载数据表失败", "載入資料表失敗"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
@@ -49,7 +50,7 @@ inline constexpr const TextRow* kAll[] = {
     &kRecentAlerts,  &kNoRecentAlerts, &kAlertHistory,      &kWindow30,       &kWindow360,
     &kWindow1440,    &kLoading,        &kDailyReportFailed, &kNoOpenTrades,   &kNoReport,
     &kRecordsView,   &kSmcTradesView,  &kTrendsViews,       &kOpenFullScreen, &kExitFullScreen,
-    &kMinutesAgo,
+    &kMinutesAgo,    &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

@@ -64,7 +64,7 @@ std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
   if (group.group == NavGroup::Internal) return internalToolSections(context.adminRights);
   std::vector<HomeSectionId> out;
   for (const auto& id : group.members)
-    if (contains(context.visible, id)) out.push_back(id);
+    if (isSectionAvailable(context, id)) out.push_back(id);
   return out;
 }
 
@@ -87,23 +87,61 @@ std::vector<HomeSectionId> internalToolSections(bool adminRights) {
   return kInternal;
 }
 
-std::vector<HomeSectionId> defaultDashboardSections(bool adminRights) {
+std::vector<HomeSectionId> availableSections(bool adminRights) {
   std::vector<HomeSectionId> out;
   for (auto id : kSectionCatalogue)
     if (adminRights || !contains(kInternal, id)) out.emplace_back(id);
   return out;
 }
 
-std::vector<HomeSectionId> readDashboardSections(const std::optional<nlohmann::json>& stored,
-                                                 bool adminRights) {
-  if (!stored || !stored->is_array()) return defaultDashboardSections(adminRights);
+std::string retiredSectionHost(std::string_view id) {
+  for (const auto& r : kRetiredSections)
+    if (r.id == id) return std::string(r.host);
+  return std::string(id);
+}
+
+namespace {
+
+long catalogueIndex(const std::vector<HomeSectionId>& catalogue, std::string_view id) {
+  const auto it = std::find(catalogue.begin(), catalogue.end(), id);
+  return it == catalogue.end() ? -1 : static_cast<long>(it - catalogue.begin());
+}
+
+}  // namespace
+
+std::vector<HomeSectionId> normalizeSectionList(const std::vector<HomeSectionId>& ids,
+                                                bool adminRights) {
+  const auto catalogue = availableSections(adminRights);
+  std::vector<HomeSectionId> out;
+  for (const auto& id : ids)
+    if (contains(catalogue, id) && !contains(out, id)) out.push_back(id);
+  if (!contains(out, "trends_info")) {
+    const auto at =
+        std::clamp(catalogueIndex(catalogue, "trends_info"), 0L, static_cast<long>(out.size()));
+    out.insert(out.begin() + at, "trends_info");
+  }
+  return out;
+}
+
+void insertSectionInOrder(std::vector<HomeSectionId>& list, std::string_view id, bool adminRights) {
+  const auto catalogue = availableSections(adminRights);
+  const auto p = catalogueIndex(catalogue, id);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (catalogueIndex(catalogue, *it) > p) {
+      list.insert(it, HomeSectionId(id));
+      return;
+    }
+  }
+  list.emplace_back(id);
+}
+
+std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohmann::json>& stored,
+                                                       std::size_t limit) {
+  if (!stored || !stored->is_array()) return std::nullopt;
   std::vector<HomeSectionId> out;
   for (const auto& item : *stored) {
-    if (!item.is_string()) continue;
-    const auto id = item.get<std::string>();
-    const bool known = std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
-                       std::end(kSectionCatalogue);
-    if (known && !contains(out, id)) out.push_back(id);
+    if (out.size() == limit) break;
+    if (item.is_string()) out.push_back(item.get<std::string>());
   }
   return out;
 }
@@ -168,7 +206,8 @@ std::optional<NavGroup> groupOfSection(std::string_view id) {
 }
 
 bool isSectionAvailable(const SectionContext& context, std::string_view id) {
-  return contains(context.visible, id) || contains(internalToolSections(context.adminRights), id);
+  return (contains(context.visible, id) && context.offering.isSectionOffered(id)) ||
+         contains(internalToolSections(context.adminRights), id);
 }
 
 int currentNavigationIndex(const SectionContext& context) {
@@ -219,6 +258,16 @@ std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned
   } else {
     out = pinned;
     out.emplace_back(id);
+  }
+  return out;
+}
+
+std::vector<HomeSectionId> readPinnedSections(const std::vector<HomeSectionId>& stored) {
+  std::vector<HomeSectionId> out;
+  for (const auto& id : stored) {
+    const bool known = std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
+                       std::end(kSectionCatalogue);
+    if (known && !contains(out, id)) out.push_back(id);
   }
   return out;
 }

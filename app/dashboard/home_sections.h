@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/texts/language.h"
+#include "dashboard/dashboard_offering.h"
 
 namespace dashboard {
 
@@ -35,11 +36,34 @@ bool hasAdminRights(bool isAdmin, bool isSubadmin);
 // macd_shadow_books and leverage_flush with admin rights; else none.
 std::vector<HomeSectionId> internalToolSections(bool adminRights);
 // The whole catalogue, the internal tools only with admin rights.
-std::vector<HomeSectionId> defaultDashboardSections(bool adminRights);
-// A stored `dashboard_sections` list: catalogue ids only, no repeats, in the stored order; the
-// default when nothing usable is stored.
-std::vector<HomeSectionId> readDashboardSections(const std::optional<nlohmann::json>& stored,
-                                                 bool adminRights);
+std::vector<HomeSectionId> availableSections(bool adminRights);
+
+// Ids that are no longer sections, each with the section that now hosts it and the view it
+// chose there when it was the selected section.
+struct RetiredSection {
+  std::string_view id;
+  std::string_view host;
+  std::string_view view;
+};
+inline constexpr RetiredSection kRetiredSections[] = {
+    {"multi_source_confirmation", "market_confirmation", "sources"},
+    {"scanner_signals", "scanner_intelligence", "signals"},
+    {"scanner_signal_analysis", "scanner_intelligence", "insights"},
+    {"open_trades", "trends_info", "open_trades"},
+    {"daily_report", "trends_info", "pnl"},
+    {"signal_history", "market_pulse", "macd"},
+};
+// The host of a retired id; any other id itself.
+std::string retiredSectionHost(std::string_view id);
+// Catalogue ids only, each once, in the given order; trends_info always, at its catalogue
+// index (within the list's length) when it was missing.
+std::vector<HomeSectionId> normalizeSectionList(const std::vector<HomeSectionId>& ids,
+                                                bool adminRights);
+// Before the first entry that comes later in the catalogue, else at the end.
+void insertSectionInOrder(std::vector<HomeSectionId>& list, std::string_view id, bool adminRights);
+// The text entries of a stored list, at most `limit` of them; none for anything but a list.
+std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohmann::json>& stored,
+                                                       std::size_t limit = 64);
 
 enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
 
@@ -59,12 +83,14 @@ std::optional<NavGroup> groupOfSection(std::string_view id);
 struct SectionContext {
   bool adminRights = false;
   std::vector<HomeSectionId> visible;  // DashboardSections
+  OfferingValue offering;
   std::string current{kOverview};
   std::string lastExplore = "market_pulse";
   std::string lastAnalyze = "price_candlestick";
   std::string lastInternal = "macd_shadow_books";
 };
 
+// isSectionVisible: among the visible sections and offered, or an internal tool of the member.
 bool isSectionAvailable(const SectionContext& context, std::string_view id);
 // The first group holding the current section; 0 when none does.
 int currentNavigationIndex(const SectionContext& context);
@@ -78,6 +104,8 @@ bool isPinnableSection(std::string_view id);
 // The list without every occurrence of a pinned id, or with the id appended.
 std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned,
                                         std::string_view id);
+// A stored pin list: pinnable catalogue ids, each once, in the stored order.
+std::vector<HomeSectionId> readPinnedSections(const std::vector<HomeSectionId>& stored);
 // The shortcuts the home page shows: pinned ids in order that are pinnable and available.
 std::vector<HomeSectionId> pinnedShortcuts(const SectionContext& context,
                                            const std::vector<HomeSectionId>& pinned);

@@ -25,7 +25,7 @@ void LinkedCoinService::useScope(std::optional<std::string> scope) {
   notifier_.notify();
 }
 
-void LinkedCoinService::ensureLinkedCoinLoaded() {
+void LinkedCoinService::restoreLinkedCoin() {
   if (loaded_) return;
   loaded_ = true;
   if (!preferences_) return;

@@ -5,6 +5,7 @@
 // from the previous member's coin. Main-loop thread only; the store reads from memory, so a load
 // completes inside the call.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,14 +32,21 @@ class LinkedCoinService {
   LinkedCoinService& operator=(const LinkedCoinService&) = delete;
 
   // The member whose values are shown from now on; another member starts from the defaults and
-  // reads their own stored values on the next ensureLinkedCoinLoaded.
+  // reads their own stored values on the next restoreLinkedCoin.
   void useScope(std::optional<std::string> scope);
   // Reads the stored values once per scope; a coin chosen before that is kept.
-  void ensureLinkedCoinLoaded();
+  void restoreLinkedCoin();
 
   // "ALL" and empty texts are no coin and change nothing.
   void selectLinkedCoin(std::string_view symbol);
   void setLinkedCoinEnabled(bool on, std::optional<std::string_view> currentSymbol);
+
+  // Until `until`, cards that follow the linked coin keep an "all coins" choice; none: no hold.
+  void setHold(std::optional<std::chrono::system_clock::time_point> until) { holdUntil_ = until; }
+  // A hold is set and `now` is before it.
+  bool linkedCoinHoldCheck(std::chrono::system_clock::time_point now) const {
+    return holdUntil_ && now < *holdUntil_;
+  }
 
   bool linkingOn() const { return linkingOn_; }
   const std::optional<std::string>& linkedCoin() const { return linkedCoin_; }
@@ -59,6 +67,7 @@ class LinkedCoinService {
   bool linkingOn_ = true;
   std::optional<std::string> linkedCoin_;
   std::vector<std::string> recent_;
+  std::optional<std::chrono::system_clock::time_point> holdUntil_;
   common::ChangeNotifier notifier_;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/preference_scope.h"
+#include "support/dashboard_layout.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -86,8 +87,7 @@ TEST_F(HandOffs, ABlankCoinOrAHiddenScannerOnlyClosesThePage) {
   auto h = handOffs();
   h.openScannerInsightsForSymbol("   ");
   EXPECT_EQ(closed_, 1);
-  store_->set(common::scopedPreferenceKey("dashboard_sections", kScope),
-              json::array({"market_pulse", "trend_tracker"}));
+  support::storeSettledDashboardSections(*store_, {"market_pulse", "trend_tracker"});
   state_.migrateDashboardLayout();
   h.openScannerInsightsForSymbol("BTC");
   EXPECT_EQ(closed_, 2);

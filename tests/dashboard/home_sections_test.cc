@@ -11,6 +11,7 @@
 #include "dashboard/home_sections.h"
 #include "dashboard/home_texts.h"
 #include "platform/storage/preference_store.h"
+#include "support/dashboard_layout.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
     std::vector<NavGroup> groups;
     for (const auto& g : dashboard::homeNavigationGroups(rights)) groups.push_back(g.group);
     EXPECT_EQ(groups, c.groups) << c.isAdmin << c.isSubadmin;
-    const auto sections = dashboard::defaultDashboardSections(rights);
+    const auto sections = dashboard::availableSections(rights);
     EXPECT_EQ(sections.size(), rights ? 11u : 9u);
     EXPECT_EQ(sections.front(), rights ? "macd_shadow_books" : "market_forecast");
     EXPECT_EQ(sections.back(), "price_candlestick");
@@ -59,7 +60,7 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
 
 TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
   SectionContext context;
-  context.visible = dashboard::defaultDashboardSections(false);
+  context.visible = dashboard::availableSections(false);
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "price_candlestick") << "the last analyze";
   context.lastAnalyze = "market_forecast";
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "market_forecast");
@@ -78,7 +79,7 @@ TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
     context.visible = c.visible;
     EXPECT_EQ(dashboard::navigationTarget(context, 2), c.opens) << c.opens;
   }
-  context.visible = dashboard::defaultDashboardSections(false);
+  context.visible = dashboard::availableSections(false);
   EXPECT_EQ(dashboard::navigationTarget(context, 0), "overview");
   EXPECT_EQ(dashboard::navigationTarget(context, 3), "me") << "no internal group without rights";
   EXPECT_EQ(dashboard::navigationTarget(context, 9), "overview");
@@ -178,7 +179,7 @@ TEST_F(StoreTest, OpeningRaisesTheSlotsCounterAndIsRemembered) {
   EXPECT_EQ(next.currentSection(), "market_forecast");
   EXPECT_EQ(next.context().lastExplore, "scanner_intelligence");
   EXPECT_EQ(next.slotView("market_pulse"), "macd");
-  EXPECT_EQ(store_->get("dashboard_layout_version_ann@x.test"), json(15));
+  EXPECT_EQ(store_->get("dashboard_layout_version"), json(15)) << "device-wide";
 
   HomeDashboardState other(store_.get(), "bob@x.test", false);
   other.migrateDashboardLayout();
@@ -193,7 +194,7 @@ TEST_F(StoreTest, ARememberedSectionNoLongerAvailableOpensTheOverview) {
   HomeDashboardState admin(store_.get(), "s", true);
   admin.migrateDashboardLayout();
   EXPECT_EQ(admin.currentSection(), "leverage_flush");
-  store_->set("dashboard_sections_s", json::array({"trends_info", "bogus", "trends_info"}));
+  support::storeSettledDashboardSections(*store_, {"trends_info", "bogus", "trends_info"});
   store_->set("dashboard_selected_section_s", "market_pulse");
   HomeDashboardState trimmed(store_.get(), "s", false);
   trimmed.migrateDashboardLayout();
@@ -219,12 +220,14 @@ TEST_F(StoreTest, PinsAndAnnouncementFlagsAreKeptPerMember) {
       << "the two flags are apart";
   HomeDashboardState again(store_.get(), "s", false);
   again.migrateDashboardLayout();
+  again.restorePinnedCards();
   EXPECT_EQ(again.pinned(), (std::vector<std::string>{"trend_tracker"}));
   EXPECT_FALSE(again.announcementsVisible(false));
   EXPECT_FALSE(again.announcementsVisible(true));
   store_->set("dashboard_pinned_widgets_s", json::array());
   HomeDashboardState empty(store_.get(), "s", false);
   empty.migrateDashboardLayout();
+  empty.restorePinnedCards();
   EXPECT_TRUE(empty.pinned().empty());
 }
 

@@ -20,7 +20,7 @@ class LinkedCoin : public testing::Test {
   void SetUp() override {
     service_ = std::make_unique<dashboard::LinkedCoinService>(store_.get());
     service_->useScope("ann@x.test");
-    service_->ensureLinkedCoinLoaded();
+    service_->restoreLinkedCoin();
     subscription_ = service_->observe([this] { ++notices_; });
   }
   void TearDown() override {
@@ -84,12 +84,12 @@ TEST_F(LinkedCoin, StoredValuesComeBackForTheSameMemberOnly) {
   service_->useScope("bob@x.test");
   EXPECT_EQ(service_->linkedCoin(), std::nullopt) << "the next member does not inherit the coin";
   EXPECT_TRUE(service_->recentCoins().empty());
-  service_->ensureLinkedCoinLoaded();
+  service_->restoreLinkedCoin();
   EXPECT_EQ(service_->linkedCoin(), std::nullopt) << "a stored ALL is no coin";
   EXPECT_FALSE(service_->linkingOn());
   EXPECT_EQ(service_->recentCoins(), (std::vector<std::string>{"ETH/USDT", "BTC/USDT"}));
   service_->useScope("ann@x.test");
-  service_->ensureLinkedCoinLoaded();
+  service_->restoreLinkedCoin();
   EXPECT_EQ(service_->linkedCoin(), "XRP/USDT");
   EXPECT_TRUE(service_->linkingOn());
 }
@@ -98,7 +98,7 @@ TEST_F(LinkedCoin, ACoinPickedBeforeTheLoadIsKept) {
   store_->set("linked_coin_symbol_v1_cy@x.test", "ETH/USDT");
   service_->useScope("cy@x.test");
   service_->selectLinkedCoin("SOL");
-  service_->ensureLinkedCoinLoaded();
+  service_->restoreLinkedCoin();
   EXPECT_EQ(service_->linkedCoin(), "SOL/USDT");
 }
 

@@ -52,6 +52,9 @@ class HomeWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     // An administrator with a company and a personal workspace.
     service_->route("POST", "/login", adminSignedIn());
+    // The dashboard's own role check agrees.
+    service_->route("GET", "/dashboard-data",
+                    FakeService::Response::json(200, R"({"is_admin":true})"));
     service_->route("GET", "/profile",
                     FakeService::Response::json(
                         200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));

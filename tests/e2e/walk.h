@@ -95,6 +95,12 @@ class Walk : public testing::Test {
     service->route("POST", "/logout", FakeService::Response::json(200, R"({"message":"ok"})"));
     service->route("POST", "/session/close", FakeService::Response::json(200, "{}"));
     service->route("PUT", "/profile/locale", FakeService::Response::json(200, R"({"ok":true})"));
+    // What every dashboard asks when it opens: a member's roles, no data tables, and a company
+    // that offers everything.
+    service->route("GET", "/dashboard-data", FakeService::Response::json(200, "{}"));
+    service->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
+    service->route("GET", "/company/dashboard",
+                   FakeService::Response::json(200, R"({"restricted":false})"));
     return service;
   }
 

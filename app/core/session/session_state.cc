@@ -341,6 +341,36 @@ void SessionState::restoreSession(Done done) {
       });
 }
 
+void SessionState::setVipLevel(const nlohmann::json& level, Done done) {
+  const int parsed = parseVipLevel(level);
+  if (parsed == fields_.vipLevel) {
+    if (done) done();
+    return;
+  }
+  fields_.vipLevel = parsed;
+  auto finish = [this, done = std::move(done)] {
+    notifier_.notify();
+    if (done) done();
+  };
+  if (!services_.remembered) {
+    finish();
+    return;
+  }
+  services_.remembered->read([this, alive = lifetime_.watch(), parsed, finish = std::move(finish)](
+                                 std::optional<nlohmann::json> record) mutable {
+    if (alive.expired()) return;
+    if (!record || !record->is_object()) {
+      finish();
+      return;
+    }
+    (*record)["is_vip"] = parsed;
+    services_.remembered->write(RememberedSessionStore::Record(*record),
+                                [alive, finish = std::move(finish)](platform::Result<void>) {
+                                  if (!alive.expired()) finish();
+                                });
+  });
+}
+
 void SessionState::applyProfile(const Profile& profile) {
   fields_.email = profile.email;
   fields_.name = common::normalizeWhitespace(profile.name);

@@ -145,6 +145,9 @@ class SessionState {
   // Copies a profile answer into the session and, with remember-me on, into the remembered
   // e-mail, name and time zone (a missing name removes the stored one); then notifies.
   void applyProfile(const Profile& profile);
+  // A premium level the server reports (read with parseVipLevel): when it differs, it is kept,
+  // written into the remembered session when there is one, and announced; `done` runs after.
+  void setVipLevel(const nlohmann::json& level, Done done = {});
   // Takes a workspace answer of /auth/select-company: new token, workspace, deadline; fails
   // with "Workspace token is missing" (nothing changed) when the answer has no token, and with
   // sessionChangedFailure() when the session ended or moved on while the token was stored.

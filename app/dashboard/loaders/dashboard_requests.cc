@@ -136,4 +136,13 @@ core::ApiCall DashboardRequests::fetchMarketPulse(std::string_view timeZone, Don
              std::move(done));
 }
 
+core::ApiCall DashboardRequests::fetchDashboardData(Done done) const {
+  return get("/dashboard-data", core::StatusRule::Only200, core::BodyShape::Object,
+             std::move(done));
+}
+
+core::ApiCall DashboardRequests::fetchGenericTables(Done done) const {
+  return get("/generic/tables", core::StatusRule::Only200, core::BodyShape::Array, std::move(done));
+}
+
 }  // namespace dashboard

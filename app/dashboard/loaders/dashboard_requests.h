@@ -1,6 +1,7 @@
 #pragma once
 // The requests the home dashboard makes itself: the profit-and-loss report, the member's coins,
-// a server data table, the coin status, the common announcements and the market pulse. Every
+// a server data table, the coin status, the common announcements, the market pulse, the role
+// flags and the list of data tables. Every
 // one goes through the session-bound client, so none of them sees the token; the answers come
 // back on the main loop (the large ones decoded off it). The addresses are built by plain
 // functions so their query strings are tested as text: every value taken from data is
@@ -67,6 +68,9 @@ class DashboardRequests {
                                                        std::optional<int> announcementMinutes,
                                                        Done done) const;
   [[nodiscard]] core::ApiCall fetchMarketPulse(std::string_view timeZone, Done done) const;
+  // The member's role flags (an object) and the server's data tables (a list); only 200 counts.
+  [[nodiscard]] core::ApiCall fetchDashboardData(Done done) const;
+  [[nodiscard]] core::ApiCall fetchGenericTables(Done done) const;
 
  private:
   [[nodiscard]] core::ApiCall get(std::string path, core::StatusRule rule, core::BodyShape shape,

@@ -11,6 +11,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
+#include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
 #include "platform/storage/preference_store.h"
 
@@ -48,6 +49,8 @@ struct DashboardRun {
   std::unique_ptr<LinkedCoinService> linkedCoin;
   std::unique_ptr<common::CardLayouts> layouts;
   std::unique_ptr<common::ChartColorPreferences> colours;
+  // What the company offers on the dashboard; every dashboard of the run refreshes it.
+  DashboardOffering offering;
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;

@@ -36,7 +36,7 @@ constexpr int kNarrowWidth = 700;
 // The sidebar takes the width its longest name needs, between these.
 constexpr int kSidebarMinWidth = 240;
 constexpr int kSidebarMaxWidth = 360;
-constexpr double kBackToTopOffset = 400;
+constexpr std::chrono::seconds kOfferingRefreshPeriod{60};
 
 // The guide of each card, and the tab it opens on.
 struct CardGuide {
@@ -113,9 +113,23 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   set_name("home-dashboard-screen");
   set_hexpand(true);
   set_vexpand(true);
-  state_.migrateDashboardLayout();
+  // The first frame shows the remembered section; the first load migrates again once the
+  // member's roles are in.
+  followOffering();
+  state_.migrateDashboardLayout(narrow_);
+  followOffering();
   {
     const core::SessionApi session(scope.states.session, api_);
+    DashboardRoles::Services roleServices;
+    roleServices.newLevel = [this] { state_.reAddMissingSections(); };
+    roleServices.tablesFailed = [this](const platform::Failure& failure) {
+      const auto& texts = common::ui::localizationsOf(scope_);
+      common::ui::MessageBarMessage message;
+      message.text = tr(scope_, data_texts::kTablesFailed) + ": " +
+                     texts::localizeErrorMessage(texts, failure);
+      scope_.messageBar.show(std::move(message));
+    };
+    roles_ = std::make_unique<DashboardRoles>(DashboardRequests(session), std::move(roleServices));
     trading_ = std::make_unique<TradingLoads>(
         scope.states.session, DashboardRequests(session), [this](const platform::Failure& failure) {
           const auto& texts = common::ui::localizationsOf(scope_);
@@ -146,11 +160,23 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   }
   if (run_.linkedCoin) {
     run_.linkedCoin->useScope(common::ui::preferenceScope(scope.states.session));
-    run_.linkedCoin->ensureLinkedCoinLoaded();
+    run_.linkedCoin->restoreLinkedCoin();
     coinPicker_ = common::ui::installCoinPicker(
         [this](Gtk::Widget&, const common::SelectorOptions& options, auto done) {
           showCoinPicker(scope_, *run_.linkedCoin, options, std::move(done));
         });
+  }
+  state_.restorePinnedCards();
+  state_.restoreSharedSelections();
+  // The company's offering: followed at once, asked for this workspace, and again every 60 s.
+  offeringChanges_ = run_.offering.observe([this] { followOffering(); });
+  {
+    auto refresh = [this](bool force) {
+      refreshDashboardOffering(run_.offering, core::SessionApi(scope_.states.session, api_), force,
+                               offeringKey(scope_.states.session.fields()));
+    };
+    refresh(false);
+    offeringTimer_ = scope_.clock.every(kOfferingRefreshPeriod, [refresh] { refresh(true); });
   }
   header_.set_border_width(6);
   header_.set_name("home-header");
@@ -168,7 +194,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   bodyScroll_.set_vexpand(true);
   bodyScroll_.add(bodyHolder_);
   bodyScroll_.get_vadjustment()->signal_value_changed().connect([this] {
-    const bool shown = bodyScroll_.get_vadjustment()->get_value() > kBackToTopOffset;
+    const bool shown = showsBackToTop(bodyScroll_.get_vadjustment()->get_value());
     if (shown == state_.backToTopShown()) return;
     // Only the button follows a scroll; the rest of the frame stays as it is.
     quietChange_ = true;
@@ -222,19 +248,71 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       scheduleRender();
     }));
   }
-  subscriptions_.push_back(scope_.states.session.observe([this] { scheduleRender(); }));
+  subscriptions_.push_back(scope_.states.session.observe([this] {
+    // New role flags change what the member may see; nothing is stored for it.
+    state_.setRights(dashboardRights(scope_.states.session.fields(), run_.offering.value()));
+    scheduleRender();
+  }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { scheduleRender(); }));
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
   // On the page stack from here on: the My Chart bridge is taken now if not yet.
   signal_map().connect([this] { registerMyChartBridge(); });
   render();
   show_all();
-  // The section on screen loads as when it is opened; the trading loads and the Brief start.
-  loadedSection_ = state_.currentSection();  // its loads are among the three below
-  state_.openDashboardSection(state_.currentSection());
-  trading_->loadDailyReport();
-  trading_->fetchOpenStrategyTrades();
-  brief_->loadMarketBrief();
+  loadDashboardOnOpen();
+}
+
+void HomeDashboardScreen::followOffering() {
+  const auto& offering = run_.offering.value();
+  state_.recheckOfferedViews(offering, dashboardRights(scope_.states.session.fields(), offering));
+}
+
+void HomeDashboardScreen::loadRolesAndTables(std::function<void()> done) {
+  auto left = std::make_shared<int>(2);
+  auto one = [left, done = std::move(done)] {
+    if (--*left == 0 && done) done();
+  };
+  roles_->fetchDashboardRoles(one);
+  roles_->loadGenericTables(one);
+}
+
+void HomeDashboardScreen::loadShownData(bool silentBrief) {
+  const auto& current = state_.currentSection();
+  if (current == kOverview) brief_->loadMarketBrief(silentBrief);
+  // The member's page shows the daily report too.
+  if (current == kMe) trading_->loadDailyReport();
+  if (!state_.isSectionActive("trends_info")) return;
+  const auto view = state_.slotView("trends_info");
+  const auto& rights = state_.rights();
+  if (view == "pnl" && rights.tradingRecords) trading_->loadDailyReport();
+  if (view == "open_trades" && (rights.openTrades || rights.companyTrades))
+    trading_->fetchOpenStrategyTrades();
+}
+
+void HomeDashboardScreen::loadDashboardOnOpen() {
+  if (!state_.beginRefresh()) return;
+  loadedSection_ = state_.currentSection();  // its loads are below
+  loadRolesAndTables([this, alive = lifetime_.watch()] {
+    if (alive.expired()) return;
+    const auto before = state_.currentSection();
+    state_.migrateDashboardLayout(narrow_);
+    followOffering();
+    // A section the migration moved to has started its loads already.
+    if (state_.currentSection() == before) loadShownData(false);
+    state_.endRefresh();
+  });
+}
+
+void HomeDashboardScreen::reloadDashboard() {
+  state_.reloadDashboard(scope_.clock,
+                         [this, alive = lifetime_.watch()](std::function<void()> done) {
+                           if (alive.expired()) return;
+                           loadRolesAndTables([this, alive, done = std::move(done)] {
+                             if (alive.expired()) return;
+                             loadShownData(true);
+                             done();
+                           });
+                         });
 }
 
 void HomeDashboardScreen::startSectionLoads(const std::string& id) {
@@ -251,6 +329,12 @@ void HomeDashboardScreen::startSectionLoads(const std::string& id) {
 }
 
 HomeDashboardScreen::~HomeDashboardScreen() {
+  // Closing, in order: the offering and its timer, the Brief and its timer, the My Chart
+  // bridge; the state then disposes the shared selections and cancels a wave still to come.
+  offeringChanges_.reset();
+  offeringTimer_.cancel();
+  roles_.reset();
+  brief_.reset();
   pendingRender_.disconnect();
   sizeWatch_.disconnect();
   // Nothing may hand a coin to a dashboard that is gone (a sign-out, a rebuild).
@@ -308,15 +392,6 @@ void HomeDashboardScreen::scrollToTop() {
       });
 }
 
-void HomeDashboardScreen::refreshDashboard() {
-  state_.openDashboardSection(state_.currentSection());
-  trading_->loadDailyReport();
-  trading_->fetchOpenStrategyTrades();
-  brief_->loadMarketBrief();
-  bodySignature_.clear();  // the card is made again
-  scheduleRender();
-}
-
 void HomeDashboardScreen::buildHeader() {
   if (headerContent_) header_.remove(*headerContent_);
   auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
@@ -335,7 +410,7 @@ void HomeDashboardScreen::buildHeader() {
   titleLabel->set_markup("<big><b>" + Glib::Markup::escape_text(titleText) + "</b></big>");
   title->add(*titleLabel);
   title->get_accessible()->set_name(titleText);
-  title->signal_clicked().connect([this] { refreshDashboard(); });
+  title->signal_clicked().connect([this] { reloadDashboard(); });
   row->pack_start(*title, Gtk::PACK_SHRINK);
 
   if (showsWorkspaceSwitcher(fields)) {
@@ -482,6 +557,19 @@ Gtk::Widget* HomeDashboardScreen::pinButton(const std::string& id) {
 }
 
 void HomeDashboardScreen::buildSidebar() {
+  // Made again only when what it shows changed: a refresh's waves leave the entries standing,
+  // so a press that lands meanwhile is not lost.
+  const auto& shown = state_.context();
+  const auto& member = scope_.states.session.fields();
+  std::string signature = std::string(common::ui::localizationsOf(scope_).localeName()) + "|" +
+                          shown.current + (narrow_ ? "|narrow" : "") +
+                          (shown.adminRights ? "|admin" : "") + "|" + member.name.value_or("") +
+                          "|" + member.email.value_or("") + "|" + member.tenantName.value_or("");
+  for (const auto& id : shown.visible)
+    if (isSectionAvailable(shown, id)) signature += "|" + id;
+  for (const auto& id : state_.pinned()) signature += "|pin:" + id;
+  if (signature == sidebarSignature_ && (sidebar_ || narrow_)) return;
+  sidebarSignature_ = signature;
   // A keyboard user keeps the focus on the section just opened when the list is made again.
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   auto* focus = window ? window->get_focus() : nullptr;
@@ -664,6 +752,8 @@ void HomeDashboardScreen::buildBody() {
   if (card == "price_candlestick")
     signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
   if (card == "trends_info") signature += "|" + state_.slotView("trends_info");
+  // A refresh raises the shown card's counter: it is made anew once.
+  signature += "|reload-" + std::to_string(state_.reloadCounter(card));
   if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
     signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
@@ -1014,14 +1104,16 @@ void HomeDashboardScreen::openSearch() {
 
 void HomeDashboardScreen::openSettings() {
   auto* navigator = &scope_.navigator;
+  // However the hub closes (its back button, Escape), the dashboard follows what it changed.
   navigator->push(std::make_unique<common::settings_hub::ui::SettingsHubScreen>(
-      scope_, run_.hub, [this, navigator, alive = lifetime_.watch()] {
-        navigator->pop();
-        if (alive.expired()) return;
-        // The hub may have changed the visible sections or the views.
-        state_.migrateDashboardLayout();
-        refreshDashboard();
-      }));
+                      scope_, run_.hub, [navigator] { navigator->pop(); }),
+                  [this, alive = lifetime_.watch()] {
+                    if (alive.expired()) return;
+                    // The hub may have changed the visible sections or the views.
+                    state_.migrateDashboardLayout(narrow_);
+                    followOffering();
+                    reloadDashboard();
+                  });
 }
 
 void HomeDashboardScreen::openContact() {

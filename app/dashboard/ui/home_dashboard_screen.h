@@ -19,6 +19,7 @@
 #include "core/rest/api_client.h"
 #include "dashboard/full_screen_cards.h"
 #include "dashboard/home_dashboard_state.h"
+#include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/ui/dashboard_run.h"
@@ -33,8 +34,10 @@ class HomeDashboardScreen : public Gtk::Box {
   HomeDashboardState& state() { return state_; }
   // A section's card on a page of its own; nothing for the trading views.
   void openSectionFullScreen(const std::string& id);
-  // The header title's press: the current section loads again.
-  void refreshDashboard();
+  // The full refresh (the header title's press, and after the settings hub closes): the shown
+  // card in waves, then the dashboard's own loads; nothing while one runs.
+  void reloadDashboard();
+  const DashboardRoles& roles() const { return *roles_; }
 
  private:
   void render();
@@ -68,6 +71,13 @@ class HomeDashboardScreen : public Gtk::Box {
   void bringDashboardToFront();
   // The loads a section starts when it comes on screen.
   void startSectionLoads(const std::string& id);
+  // The first load: roles and tables, the migration, then the shown section's loads.
+  void loadDashboardOnOpen();
+  // The role flags and the table list together; `done` after both.
+  void loadRolesAndTables(std::function<void()> done);
+  // The Brief on the overview, and Trends Info's trading view when it is shown.
+  void loadShownData(bool silentBrief);
+  void followOffering();
   std::unique_ptr<Gtk::Widget> trendsInfoCard();
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
 
@@ -78,6 +88,9 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<TradingLoads> trading_;
   std::unique_ptr<MarketBriefLoad> brief_;
   std::unique_ptr<DashboardHandOffs> handOffs_;
+  std::unique_ptr<DashboardRoles> roles_;
+  platform::Timer offeringTimer_;  // every 60 s while the dashboard stands
+  common::Subscription offeringChanges_;
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
@@ -85,6 +98,7 @@ class HomeDashboardScreen : public Gtk::Box {
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now
   std::string bodySignature_;                      // what it was made from
+  std::string sidebarSignature_;                   // what the sidebar shows
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};

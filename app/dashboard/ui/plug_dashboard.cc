@@ -18,7 +18,7 @@ chart::ui::ChartDashboardLinks linksOf(const std::shared_ptr<DashboardRun>& run)
     chart::LinkedCoinView view;
     auto held = weak.lock();
     if (!held || !held->linkedCoin) return view;
-    held->linkedCoin->ensureLinkedCoinLoaded();
+    held->linkedCoin->restoreLinkedCoin();
     view.following = held->linkedCoin->linkingOn();
     view.linkedCoin = held->linkedCoin->linkedCoin();
     return view;

@@ -28,6 +28,8 @@ class HomeScreen : public support::ScreenTest {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     run_.attach(*preferences_);
+    // The list of data tables the dashboard asks for when it opens.
+    service_->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
     signIn(false);
   }
   void TearDown() override {
@@ -35,6 +37,9 @@ class HomeScreen : public support::ScreenTest {
     ScreenTest::TearDown();
   }
   void signIn(bool admin, int workspaces = 1) {
+    // The server confirms the role the member signed in with.
+    service_->route("GET", "/dashboard-data",
+                    FakeService::Response::json(200, nlohmann::json{{"is_admin", admin}}.dump()));
     session_->update([&](core::SessionState::Fields& f) {
       f.token = "member-token";
       // Each role its own member, so their stored flags stay apart.

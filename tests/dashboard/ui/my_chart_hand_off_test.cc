@@ -16,6 +16,7 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 #include "indicators/indicator_catalogue.h"
+#include "support/dashboard_layout.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -255,12 +256,12 @@ TEST_F(MyChartHandOff, TheBridgeFollowsTheDashboardAndItsSections) {
   ASSERT_TRUE(bridge.ready());
 
   // My Chart taken out of the visible sections: the bridge lets go after the next frame.
-  preferences_->set(scoped("dashboard_sections"), json{"market_pulse", "trend_tracker"});
+  support::storeSettledDashboardSections(*preferences_, {"market_pulse", "trend_tracker"});
   screen_->state().migrateDashboardLayout();
   support::pumpFor(120ms);
   EXPECT_FALSE(bridge.ready());
   EXPECT_FALSE(bridge.openSymbolInMyChart("BTCUSDT", std::nullopt));
-  preferences_->set(scoped("dashboard_sections"), json{"market_pulse", "price_candlestick"});
+  support::storeSettledDashboardSections(*preferences_, {"market_pulse", "price_candlestick"});
   screen_->state().migrateDashboardLayout();
   support::pumpFor(120ms);
   EXPECT_TRUE(bridge.ready()) << "back with the card";
