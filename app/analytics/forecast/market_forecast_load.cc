@@ -25,7 +25,7 @@ MarketForecastLoad::MarketForecastLoad(Services services, const MarketForecastSe
                                 : ForecastView::Forecast;
   query_.symbol = settings.symbol;
   if (auto* linked = services_.linkedCoin) {
-    linked->ensureLinkedCoinLoaded();
+    linked->restoreLinkedCoin();
     if (linked->linkingOn() && linked->linkedCoin() && !linked->linkedCoin()->empty() &&
         *linked->linkedCoin() != settings.symbol) {
       query_.symbol = *linked->linkedCoin();
