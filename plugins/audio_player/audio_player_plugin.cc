@@ -8,12 +8,51 @@
 #include <string>
 
 #include "plugins/audio_player/audio_source.h"
+#include "plugins/common/library_functions.h"
 #include "plugins/common/method_args.h"
 
 namespace {
 
 using engine::MethodResult;
 using nlohmann::json;
+
+// GStreamer and the libraries it brings load at the first play (plugins::LibraryFunctions).
+struct Gst {
+  decltype(&gst_is_initialized) isInitialized;
+  decltype(&gst_init_check) initCheck;
+  decltype(&gst_element_factory_make) elementFactoryMake;
+  decltype(&gst_element_set_state) elementSetState;
+  decltype(&gst_element_get_bus) elementGetBus;
+  decltype(&gst_object_ref_sink) objectRefSink;
+  decltype(&gst_object_unref) objectUnref;
+  decltype(&gst_filename_to_uri) filenameToUri;
+  decltype(&gst_bus_add_watch) busAddWatch;
+  decltype(&gst_bus_pop_filtered) busPopFiltered;
+  decltype(&gst_message_parse_error) messageParseError;
+  decltype(&gst_mini_object_unref) miniObjectUnref;
+};
+
+// Null when the library or one of its functions is missing.
+const Gst* gst() {
+  static const Gst* const loaded = []() -> const Gst* {
+    static Gst api;
+    plugins::LibraryFunctions library("libgstreamer-1.0.so.0");
+    library.bind(api.isInitialized, "gst_is_initialized");
+    library.bind(api.initCheck, "gst_init_check");
+    library.bind(api.elementFactoryMake, "gst_element_factory_make");
+    library.bind(api.elementSetState, "gst_element_set_state");
+    library.bind(api.elementGetBus, "gst_element_get_bus");
+    library.bind(api.objectRefSink, "gst_object_ref_sink");
+    library.bind(api.objectUnref, "gst_object_unref");
+    library.bind(api.filenameToUri, "gst_filename_to_uri");
+    library.bind(api.busAddWatch, "gst_bus_add_watch");
+    library.bind(api.busPopFiltered, "gst_bus_pop_filtered");
+    library.bind(api.messageParseError, "gst_message_parse_error");
+    library.bind(api.miniObjectUnref, "gst_mini_object_unref");
+    return library.complete() ? &api : nullptr;
+  }();
+  return loaded;
+}
 
 constexpr char kChannel[] = "vantyr/audio_player";
 constexpr char kDefaultPlayer[] = "default";
@@ -37,8 +76,8 @@ class Stream {
   ~Stream() {
     if (watch_) g_source_remove(watch_);
     if (pipeline_) {
-      gst_element_set_state(pipeline_, GST_STATE_NULL);
-      gst_object_unref(pipeline_);
+      gst()->elementSetState(pipeline_, GST_STATE_NULL);
+      gst()->objectUnref(pipeline_);
     }
   }
   Stream(const Stream&) = delete;
@@ -46,30 +85,30 @@ class Stream {
 
   // Builds the pipeline and starts it; the text of the failure otherwise.
   std::optional<std::string> start(const std::string& path, double volume) {
-    pipeline_ = gst_element_factory_make("playbin", nullptr);
+    pipeline_ = gst()->elementFactoryMake("playbin", nullptr);
     if (!pipeline_) return "GStreamer's playbin is not installed";
-    gst_object_ref_sink(pipeline_);
+    gst()->objectRefSink(pipeline_);
     // Audio only: cover art inside a sound file must not open a video window.
     gint flags = 0;
     g_object_get(pipeline_, "flags", &flags, nullptr);
     g_object_set(pipeline_, "flags", flags & ~(kPlayFlagVideo | kPlayFlagText), nullptr);
     if (!audioSinkFactory().empty()) {
-      GstElement* sink = gst_element_factory_make(audioSinkFactory().c_str(), nullptr);
+      GstElement* sink = gst()->elementFactoryMake(audioSinkFactory().c_str(), nullptr);
       if (!sink) return "No audio sink " + audioSinkFactory();
       g_object_set(pipeline_, "audio-sink", sink, nullptr);
     }
     g_autoptr(GError) error = nullptr;
-    g_autofree gchar* uri = gst_filename_to_uri(path.c_str(), &error);
+    g_autofree gchar* uri = gst()->filenameToUri(path.c_str(), &error);
     if (!uri) return std::string(error->message);
     g_object_set(pipeline_, "uri", uri, "volume", volume, nullptr);
 
-    GstBus* bus = gst_element_get_bus(pipeline_);
-    watch_ = gst_bus_add_watch(bus, onBusMessage, this);
+    GstBus* bus = gst()->elementGetBus(pipeline_);
+    watch_ = gst()->busAddWatch(bus, onBusMessage, this);
     const bool failed =
-        gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE;
+        gst()->elementSetState(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE;
     std::optional<std::string> failure;
     if (failed) failure = errorText(bus).value_or("The sound could not be started");
-    gst_object_unref(bus);
+    gst()->objectUnref(bus);
     return failure;
   }
 
@@ -77,12 +116,12 @@ class Stream {
 
  private:
   static std::optional<std::string> errorText(GstBus* bus) {
-    GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+    GstMessage* message = gst()->busPopFiltered(bus, GST_MESSAGE_ERROR);
     if (!message) return std::nullopt;
     g_autoptr(GError) error = nullptr;
-    gst_message_parse_error(message, &error, nullptr);
+    gst()->messageParseError(message, &error, nullptr);
     std::string text = error ? error->message : "Unknown stream error";
-    gst_message_unref(message);
+    gst()->miniObjectUnref(GST_MINI_OBJECT_CAST(message));
     return text;
   }
 
@@ -126,7 +165,8 @@ class AudioPlayerPlugin {
 
  private:
   void play(const std::string& player, const json& args, engine::Reply reply) {
-    if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
+    const Gst* api = gst();
+    if (!api || (!api->isInitialized() && !api->initCheck(nullptr, nullptr, nullptr)))
       return reply(MethodResult::error("unavailable", "GStreamer could not be started"));
     std::optional<std::string> path;
     if (auto asset = plugins::stringArg(args, "asset")) {
@@ -165,7 +205,7 @@ gboolean Stream::onBusMessage(GstBus*, GstMessage* message, gpointer data) {
     event = {{"event", "completed"}};
   } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
     g_autoptr(GError) error = nullptr;
-    gst_message_parse_error(message, &error, nullptr);
+    gst()->messageParseError(message, &error, nullptr);
     event = {{"event", "error"}, {"message", error ? error->message : "Unknown stream error"}};
   } else {
     return G_SOURCE_CONTINUE;
