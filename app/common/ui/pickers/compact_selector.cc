@@ -128,32 +128,4 @@ void CompactSelector::followPlace() {
   }
 }
 
-CompactDropdown::CompactDropdown(Config config) : config_(std::move(config)) {
-  set_name(config_.key);
-  set_size_request(-1, 36);
-  setWidgetCss(*this, kChipCss);
-  const auto match = std::find_if(config_.entries.begin(), config_.entries.end(), [&](auto& e) {
-    return config_.selected && e.value == *config_.selected;
-  });
-  label_.set_text(match != config_.entries.end() ? match->label : config_.hint.value_or("—"));
-  styleChipLabel(*this, label_, config_.maxLabelWidth);
-  arrow_.set_from_icon_name("pan-down-symbolic", Gtk::ICON_SIZE_MENU);
-  arrow_.set_pixel_size(18);
-  row_.pack_start(label_, Gtk::PACK_EXPAND_WIDGET);
-  row_.pack_start(arrow_, Gtk::PACK_SHRINK);
-  add(row_);
-  set_sensitive(config_.onChange && !config_.entries.empty());
-  signal_clicked().connect([this] {
-    std::vector<AnchoredMenuEntry> entries;
-    for (const auto& e : config_.entries) {
-      entries.push_back({e.value, e.label, e.enabled, config_.key + "-" + e.value});
-    }
-    showAnchoredMenu(*this, config_.selected, entries,
-                     [this, alive = lifetime_.watch()](auto value) {
-                       if (!alive.expired() && value && config_.onChange) config_.onChange(*value);
-                     });
-  });
-  show_all_children();
-}
-
 }  // namespace common::ui

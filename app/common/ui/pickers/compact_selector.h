@@ -59,26 +59,4 @@ inline constexpr char kControlsSheetClass[] = "controls-sheet";
 void showQuickPickChoices(Gtk::Widget& anchor, const SelectorOptions& options,
                           std::function<void(std::optional<std::string>)> done);
 
-// A drop-down in the chip's look (height 36): the selected entry's label, else the hint,
-// else "—"; it opens only with an on-change callback and at least one entry.
-class CompactDropdown : public Gtk::Button {
- public:
-  struct Config {
-    std::string key;
-    std::optional<std::string> selected;
-    std::vector<DropdownChoice> entries;
-    std::optional<std::string> hint;
-    std::function<void(const std::string&)> onChange;
-    int maxLabelWidth = 120;
-  };
-  explicit CompactDropdown(Config config);
-
- private:
-  Config config_;
-  Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 3};
-  Gtk::Label label_;
-  Gtk::Image arrow_;
-  LifetimeToken lifetime_;
-};
-
 }  // namespace common::ui
