@@ -64,7 +64,11 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
                scope_.messageBar.hideCurrent();
                scope_.messageBar.show(std::move(message));
              }),
-      header_("active-devices", std::move(onBack)) {
+      header_("active-devices", std::move(onBack)),
+      body_({.key = "active-devices",
+             .emptyText = std::string(common::ui::localizationsOf(scope).text(st::kNoDevices)),
+             .retryText = std::string(common::ui::localizationsOf(scope).text(st::kRetry)),
+             .retry = [this] { state_.loadActiveSessions(); }}) {
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(st::kActiveDevices)), texts);
@@ -85,34 +89,8 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
   revokeOthers_.signal_clicked().connect([this] { state_.revokeOtherSessions(); });
   pack_start(header_, Gtk::PACK_SHRINK);
 
-  spinner_.set_name("active-devices-loading");
-  spinner_.set_halign(Gtk::ALIGN_CENTER);
-  spinner_.set_valign(Gtk::ALIGN_CENTER);
-  spinner_.start();
-  body_.add(spinner_, "loading");
-  scroll_.set_name("active-devices-scroll");
-  scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  body_.add(scroll_, "list");
-  failed_.set_name("active-devices-failed");
-  failed_.set_valign(Gtk::ALIGN_CENTER);
-  failed_.set_halign(Gtk::ALIGN_CENTER);
-  failed_.set_border_width(24);
-  failedText_.set_name("active-devices-error");
-  failedText_.set_line_wrap(true);
-  failedText_.set_justify(Gtk::JUSTIFY_CENTER);
-  retry_.set_name("active-devices-retry");
-  retry_.set_label(std::string(texts.text(st::kRetry)));
-  retry_.set_halign(Gtk::ALIGN_CENTER);
-  retry_.signal_clicked().connect([this] { state_.loadActiveSessions(); });
-  failed_.pack_start(failedText_, Gtk::PACK_SHRINK);
-  failed_.pack_start(retry_, Gtk::PACK_SHRINK);
-  body_.add(failed_, "failed");
-  empty_.set_name("active-devices-empty");
-  empty_.set_text(std::string(texts.text(st::kNoDevices)));
-  empty_.get_style_context()->add_class("dim-label");
-  empty_.set_line_wrap(true);
-  body_.add(empty_, "empty");
-  body_.set_vexpand(true);
+  body_.content().set_name("active-devices-scroll");
+  body_.content().set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 
   viewSubscription_ = state_.view().observe([this](const auto& view) { render(view); });
@@ -126,26 +104,24 @@ ActiveDevicesScreen::~ActiveDevicesScreen() = default;
 void ActiveDevicesScreen::render(const ActiveDevicesState::View& view) {
   revokeOthers_.set_sensitive(state_.canRevokeOthers());
   if (view.loading) {
-    body_.set_visible_child("loading");
+    body_.showLoading();
     return;
   }
   auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   list->set_name("active-devices-list");
   for (size_t i = 0; i < view.sessions.size(); ++i)
     list->pack_start(*Gtk::manage(row(view.sessions[i], i).release()), Gtk::PACK_SHRINK);
-  if (list_) scroll_.remove();
+  if (list_) body_.content().remove();
   list_ = std::move(list);
-  scroll_.add(*list_);
+  body_.content().add(*list_);
   list_->show_all();
-  if (!view.sessions.empty()) {
-    body_.set_visible_child("list");
-  } else if (view.loadFailure) {
-    failedText_.set_text(
+  if (!view.sessions.empty())
+    body_.showContent();
+  else if (view.loadFailure)
+    body_.showFailed(
         texts::localizeErrorMessage(common::ui::localizationsOf(scope_), *view.loadFailure));
-    body_.set_visible_child("failed");
-  } else {
-    body_.set_visible_child("empty");
-  }
+  else
+    body_.showEmpty();
 }
 
 std::unique_ptr<Gtk::Widget> ActiveDevicesScreen::row(const DeviceSession& device, size_t index) {

@@ -11,6 +11,7 @@
 #include <gtkmm.h>
 
 #include "common/observable.h"
+#include "common/ui/controls/load_state_stack.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/active_devices_state.h"
@@ -32,14 +33,8 @@ class ActiveDevicesScreen : public Gtk::Box {
   common::ui::PageHeader header_;
   Gtk::Button reload_;
   Gtk::Button revokeOthers_;
-  Gtk::Stack body_;
-  Gtk::Spinner spinner_;
-  Gtk::ScrolledWindow scroll_;
-  // A first load that failed: why, and a way to try again.
-  Gtk::Box failed_{Gtk::ORIENTATION_VERTICAL, 12};
-  Gtk::Label failedText_;
-  Gtk::Button retry_;
-  Gtk::Label empty_;
+  // A first load that failed shows why there, with a way to try again.
+  common::ui::LoadStateStack body_;
   std::unique_ptr<Gtk::Box> list_;
   common::Subscription viewSubscription_;
 };

@@ -45,7 +45,9 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
       scope_(scope),
       services_(std::move(services)),
       client_(services_.client.value_or(scope.states.session.restClientOrShared())),
-      header_("my-coins", std::move(onBack)) {
+      header_("my-coins", std::move(onBack)),
+      body_({.key = "my-coins",
+             .emptyText = std::string(common::ui::localizationsOf(scope).text(tx::kNoCoins))}) {
   set_name("my-coins-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
   MyCoinsState::Window window;
@@ -139,19 +141,8 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
   selectAll_.signal_clicked().connect([this] { state_->selectAll(); });
   pack_start(selectAll_, Gtk::PACK_SHRINK);
 
-  spinner_.set_name("my-coins-loading");
-  spinner_.set_halign(Gtk::ALIGN_CENTER);
-  spinner_.set_valign(Gtk::ALIGN_CENTER);
-  spinner_.start();
-  body_.add(spinner_, "loading");
-  scroll_.set_name("my-coins-table-scroll");
-  scroll_.set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
-  body_.add(scroll_, "table");
-  empty_.set_name("my-coins-empty");
-  empty_.set_text(std::string(texts.text(tx::kNoCoins)));
-  empty_.get_style_context()->add_class("dim-label");
-  body_.add(empty_, "empty");
-  body_.set_vexpand(true);
+  body_.content().set_name("my-coins-table-scroll");
+  body_.content().set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 
   footer_.set_name("my-coins-footer");
@@ -258,7 +249,7 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
     }
     tableLoading_ = true;
     selectAll_.set_visible(false);
-    body_.set_visible_child("loading");
+    body_.showLoading();
     return;
   }
   selectAll_.set_visible(!view.coins.empty());
@@ -273,7 +264,7 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
   refocus_.clear();
   shownRows_ = view.coins;
   ticks_.clear();
-  if (table_) scroll_.remove();
+  if (table_) body_.content().remove();
   table_ = std::make_unique<Gtk::Grid>();
   table_->set_name("my-coins-table");
   const bool narrow = get_allocated_width() > 0 && get_allocated_width() < 600;
@@ -327,9 +318,12 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
     }
     ++top;
   }
-  scroll_.add(*table_);
+  body_.content().add(*table_);
   table_->show_all();
-  body_.set_visible_child(view.coins.empty() ? "empty" : "table");
+  if (view.coins.empty())
+    body_.showEmpty();
+  else
+    body_.showContent();
   // A load must not leave a keyboard user's focus nowhere: the same control when it is still
   // there, else the first tick, else "Add Coin".
   if (!refocus.empty())

@@ -16,6 +16,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/observable.h"
+#include "common/ui/controls/load_state_stack.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"
@@ -83,10 +84,7 @@ class MyCoinsScreen : public Gtk::Box {
   Gtk::Box removedLines_{Gtk::ORIENTATION_VERTICAL, 2};
   Gtk::Box privateNote_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Button selectAll_;
-  Gtk::Stack body_;
-  Gtk::Spinner spinner_;
-  Gtk::ScrolledWindow scroll_;
-  Gtk::Label empty_;
+  common::ui::LoadStateStack body_;
   std::unique_ptr<Gtk::Grid> table_;
   std::map<std::int64_t, Gtk::CheckButton*> ticks_;
   bool syncing_ = false;  // ticks set from the view, not by the member
