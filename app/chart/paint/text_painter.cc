@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "common/paint/pinned_text.h"
+
 namespace chart::paint {
 
 TextPainter::TextPainter(std::string family) : family_(std::move(family)) {
-  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  // Fixed font options, so the pictures do not follow the desktop's settings.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context_, options);
-  cairo_font_options_destroy(options);
+  context_ = common::paint::newPinnedTextContext();
   layout_ = newLayout();
 }
 
@@ -23,23 +18,14 @@ TextPainter::~TextPainter() {
 }
 
 PangoLayout* TextPainter::newLayout() {
-  PangoLayout* layout = pango_layout_new(context_);
+  PangoLayout* layout = common::paint::newTabularLayout(context_);
   pango_layout_set_single_paragraph_mode(layout, TRUE);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum=1"));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
   return layout;
 }
 
 void TextPainter::prepare(PangoLayout* layout, std::string_view text, double fontSize, int weight,
                           double maxWidth) {
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, family_.c_str());
-  pango_font_description_set_absolute_size(font, fontSize * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  common::paint::setLayoutFont(layout, family_, fontSize, weight);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   pango_layout_set_width(layout, maxWidth > 0 ? static_cast<int>(maxWidth * PANGO_SCALE) : -1);
   pango_layout_set_ellipsize(layout, maxWidth > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);

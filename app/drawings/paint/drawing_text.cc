@@ -4,19 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "common/paint/pinned_text.h"
 #include "drawings/paint/pixel_layer.h"
 
 namespace drawings::paint {
 
 DrawingText::DrawingText(std::string family) : family_(std::move(family)) {
-  context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  // Fixed font options, so the pictures do not follow the desktop's settings.
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context_, options);
-  cairo_font_options_destroy(options);
+  context_ = common::paint::newPinnedTextContext();
 }
 
 DrawingText::~DrawingText() {
@@ -25,17 +19,8 @@ DrawingText::~DrawingText() {
 }
 
 PangoLayout* DrawingText::newLayout(std::string_view text, const TextLook& look) {
-  PangoLayout* layout = pango_layout_new(context_);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum=1"));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, family_.c_str());
-  pango_font_description_set_absolute_size(font, look.fontSize * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(look.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  PangoLayout* layout = common::paint::newTabularLayout(context_);
+  common::paint::setLayoutFont(layout, family_, look.fontSize, look.weight);
   if (look.lineHeight > 0)
     pango_layout_set_line_spacing(layout, static_cast<float>(look.lineHeight));
   if (!look.wrap) pango_layout_set_single_paragraph_mode(layout, TRUE);
