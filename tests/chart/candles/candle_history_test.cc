@@ -17,6 +17,7 @@
 
 #include "chart/candles/live_candle_merge.h"
 #include "chart/candles/market_history_request.h"
+#include "chart/candles/price_candles_client.h"
 #include "chart/chart_loopback_test.h"
 #include "chart/model/my_chart_state.h"
 #include "common/places/time_zone_names.h"
@@ -409,7 +410,17 @@ TEST_F(CandleHistoryTest, ASecondStartRunsNoSecondLoadNorTimer) {
 
 TEST_F(CandleHistoryTest, AGapReloadsFirstThenFillsWithinFiveMinutes) {
   auto state = loadedState(kTen, k15m, 20);
-  const auto serviceLoads = [&] { return service_->requestCount(); };
+  // Only the candle loads: the chart asks the service other things on a later turn of its own.
+  const auto serviceLoads = [&] {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/dashboard/price-candles";
+    return n;
+  };
+  // The rows came a while ago: a reload is not handed the first load's answer, which requests
+  // of the same candles share for a while.
+  state->chartShown = false;
+  clock_->advance(chart::kPriceCandlesShareWindow);
+  state->chartShown = true;
   exchange_->rest().route("GET", "/fapi/v1/klines", [](const support::FakeService::Request& r) {
     if (r.query.at("limit") == "2")
       return support::FakeService::Response::json(200,
@@ -431,7 +442,7 @@ TEST_F(CandleHistoryTest, AGapReloadsFirstThenFillsWithinFiveMinutes) {
   tick(state);  // the rows still end at 10:00, within 300 s of the reload: a fill
   ASSERT_TRUE(support::pumpUntil([&] { return klineRequests().back().query.at("limit") == "5"; }));
   ASSERT_TRUE(support::pumpUntil([&] { return state->candleCount() == 24; }));
-  EXPECT_EQ(service_->requestCount(), loadsBefore + 1) << "no second reload";
+  EXPECT_EQ(serviceLoads(), loadsBefore + 1) << "no second reload";
   const auto times = state->model().store().openTimes();
   for (std::size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[i - 1], k15m) << i;
   EXPECT_EQ(times.back(), kTen + 4 * k15m);
