@@ -7,32 +7,33 @@
 
 #include <string>
 
+#include "dashboard/dashboard_data_texts.h"
+#include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {
 namespace {
 
+namespace ht = dashboard::home_texts;
+namespace dt = dashboard::data_texts;
+
 struct Language : HubLanguage {
-  const char* brief;
-  const char* recentAlerts;
-  const char* openFullScreen;
-  const char* exitFullScreen;
-  const char* trendTracker;
-  const char* scannerInsights;
+  texts::Language language;
 };
 
-// clang-format off
 const Language kLanguages[] = {
-    {"en", "Language", "Bahasa Malaysia", "Settings", "Market Brief", "Recent Alerts",
-     "Open full screen", "Exit full screen", "Trend Tracker", "Scanner Signal Insights"},
-    {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Ringkasan Pasaran", "Amaran Terkini",
-     "Buka skrin penuh", "Keluar skrin penuh", "Penjejak Aliran", "Wawasan Isyarat Pengimbas"},
-    {"zh", "语言", "繁体中文", "设置", "市场简报", "最新提醒", "全屏打开", "退出全屏", "趋势追踪",
-     "扫描信号洞察"},
-    {"zh_Hant", "語言", "英文", "設定", "市場簡報", "最新提醒", "全螢幕開啟", "退出全螢幕",
-     "趨勢追蹤", "掃描信號洞察"},
+    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
+    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
+    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
+    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
 };
-// clang-format on
+
+// The app's own text, so that the walk reads what the program shows.
+std::string in(const Language& language, const texts::TextRow& row) {
+  return std::string(row.form(language.language));
+}
+
+std::string english(const texts::TextRow& row) { return in(kLanguages[0], row); }
 
 constexpr char kAlert[] = "BTC broke above 65,000";
 
@@ -103,31 +104,33 @@ class DashboardDataWalk : public Walk {
   // Opens the current card full screen with the keyboard and leaves with Escape; then with the
   // mouse, leaving by "Exit full screen".
   void fullScreenByKeyboardAndMouse(const Language& language, const std::string& card) {
-    auto open = tabTo(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen);
-    ASSERT_TRUE(open) << "Tab does not reach " << language.openFullScreen << "; showing:\n"
+    auto open = tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kOpenFullScreen));
+    ASSERT_TRUE(open) << "Tab does not reach " << in(language, dt::kOpenFullScreen)
+                      << "; showing:\n"
                       << user().describeShowing();
     user().press("Return");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 10s))
         << user().describeShowing();
     seePage("dashboard_data_full_screen_" + card + "_" + language.tag + ".png",
-            ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen);
-    EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 20))
+            ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen));
+    EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 20))
         << "Tab does not reach the way out";
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 10s))
         << user().describeShowing();
-    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kOpenFullScreen), 10s);
     ASSERT_TRUE(button) << user().describeShowing();
     user().click(button);
-    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s);
+    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 10s);
     ASSERT_TRUE(exit) << user().describeShowing();
     user().click(exit);
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 
   void nextLanguage(const Language& from, const Language& to) {
-    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief, 10s);
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, in(to, ht::kOverview),
+                   10s);
   }
 };
 
@@ -138,7 +141,8 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   // The Brief with the service's data: the alert (the blank one dropped), the lean of the
   // hour's coins and the price with its day's change.
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kAlert, 20s)) << user().describeShowing();
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Mostly bullish", 5s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, english(dt::kMostlyBullish), 5s))
+      << user().describeShowing();
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "BTC/USDT", 5s))
       << user().describeShowing();
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "in 24h", 5s)) << user().describeShowing();
@@ -152,63 +156,65 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   EXPECT_TRUE(askedFor("/dashboard/coin-status", "timeframe", "4h"));
 
   // Trends Info: the open trades of the member's coins, then the daily report.
-  openSection("Trends Info");
+  openSection(english(ht::kTrendsInfo));
   if (HasFatalFailure()) return;
-  auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Open Trades (Simulated)", 10s);
+  auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, english(ht::kOpenTrades), 10s);
   ASSERT_TRUE(trades) << user().describeShowing();
   user().click(trades);
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 10s)) << user().describeShowing();
   EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "DOGE/USDT")) << "a trade of a coin not listed";
   seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_LABEL, "ETH/USDT");
-  auto report = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL", 5s);
+  auto report = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, english(ht::kDailyReport), 5s);
   ASSERT_TRUE(report) << user().describeShowing();
   user().click(report);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "1234.5", 10s))
       << user().describeShowing();
-  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL");
+  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_TOGGLE_BUTTON,
+          english(ht::kDailyReport));
 
   // Market Pulse full screen hands a reading to its MACD view.
-  openSection("Market Pulse");
+  openSection(english(ht::kMarketPulse));
   if (HasFatalFailure()) return;
-  auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
+  auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(dt::kOpenFullScreen), 10s);
   ASSERT_TRUE(pulseFull) << user().describeShowing();
   user().click(pulseFull);
-  auto macd = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "MACD Signal Insights · ", 10s);
+  auto macd = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                       english(ht::kMacdSignalInsights) + " · ", 10s);
   ASSERT_TRUE(macd) << user().describeShowing();
   user().click(macd);
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Exit full screen", 10s));
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "MACD Signal Insights", 10s))
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, english(dt::kExitFullScreen), 10s));
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, english(ht::kMacdSignalInsights), 10s))
       << "not on the MACD view; showing:\n"
       << user().describeShowing();
 
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     const auto& language = kLanguages[i];
     SCOPED_TRACE(language.tag);
-    openSection(language.brief);
+    openSection(in(language, ht::kOverview));
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.recentAlerts, 10s))
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, dt::kRecentAlerts), 10s))
         << user().describeShowing();
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kAlert, 10s)) << user().describeShowing();
     seePage("dashboard_data_brief_" + std::string(language.tag) + "_home.png", ATSPI_ROLE_LABEL,
-            language.recentAlerts);
+            in(language, dt::kRecentAlerts));
     // Trend Tracker full screen, by keyboard and by mouse, then its hand-off of a coin.
-    openSection(language.trendTracker);
+    openSection(in(language, ht::kTrendTracker));
     if (HasFatalFailure()) return;
     fullScreenByKeyboardAndMouse(language, "trend_tracker");
     if (HasFatalFailure()) return;
-    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
     auto handOff = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                            std::string(language.scannerInsights) + " · ", 10s);
+                                            in(language, ht::kScannerSignalInsights) + " · ", 10s);
     ASSERT_TRUE(handOff) << user().describeShowing();
     user().click(handOff);
-    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s));
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.scannerInsights, 10s))
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, dt::kExitFullScreen), 10s));
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, ht::kScannerSignalInsights), 10s))
         << "not on the Scanner Signal Insights view; showing:\n"
         << user().describeShowing();
     seePage("dashboard_data_hand_off_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            language.scannerInsights);
+            in(language, ht::kScannerSignalInsights));
     if (i + 1 < std::size(kLanguages)) {
       nextLanguage(language, kLanguages[i + 1]);
       if (HasFatalFailure()) return;
