@@ -55,7 +55,8 @@ struct Surface {
   }
 };
 
-// The legend, the plot and the tags of `state` painted on `target`, as the widget does.
+// The legend's backdrop, the plot and the tags of `state` painted on `target`, as the widget
+// paints them; the legend's lines are the legend view's labels, laid out by the toolkit.
 void paintWholePanel(chart::MyChartState& state, Surface& target, double width, double height,
                      const chart::paint::ChartStyle& style, chart::paint::TextPainter& text) {
   chart::ChartPointer pointer;
@@ -63,14 +64,15 @@ void paintWholePanel(chart::MyChartState& state, Surface& target, double width, 
       chart::paint::pricePanelLegend(chart::paint::pricePanelInput(state), style,
                                      texts::Language::English),
       width);
-  const double legend = std::ceil(chart::paint::legendHeight(lines, style, text));
+  const double linesHeight = chart::paint::legendHeight(lines, style, text);
+  const double legend = std::ceil(linesHeight);
   const auto frame = chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(state),
                                                         {width, height - legend - 4, height, 1},
                                                         style, text, texts::Language::English);
   cairo_save(target.cr);
   chart::paint::setColour(target.cr, style.background);
   cairo_paint(target.cr);
-  chart::paint::paintLegend(target.cr, lines, width, style, text);
+  chart::paint::paintLegendBackdrop(target.cr, width, linesHeight, style);
   cairo_translate(target.cr, 0, legend + 4);
   chart::paint::paintPricePanelMain(target.cr, frame, style, text);
   chart::paint::paintPriceTags(
@@ -80,6 +82,8 @@ void paintWholePanel(chart::MyChartState& state, Surface& target, double width, 
   benchmark::DoNotOptimize(frame.candles.risingBodies.data());
 }
 
+// A frame of the price panel from the model: the frame built, the legend's backdrop, the plot
+// and the tags painted (the legend's lines are the toolkit's labels and are not in it).
 void BM_PricePanelFrame(benchmark::State& bench) {
   const double width = double(bench.range(0));
   const double height = double(bench.range(1));

@@ -213,34 +213,12 @@ std::optional<LegendControlSlot> legendControlSlot(const std::vector<LegendLine>
   return std::nullopt;
 }
 
-void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width,
-                 const ChartStyle& style, TextPainter& text) {
-  if (shown.empty()) return;
-  const double height = legendHeight(shown, style, text);
-  const double fontSize = style.tagFontSize();
-  const double lineHeight = (height - 2 * kLegendPaddingY) / static_cast<double>(shown.size());
-  cairo_save(cr);
-  // On the chart's own background first: the strip stands over the panel column, which is clear
-  // on a light theme, and its texts are the dark chart's.
+void paintLegendBackdrop(cairo_t* cr, double width, double height, const ChartStyle& style) {
   cairo_rectangle(cr, 0, 0, width, height);
   setColour(cr, style.background);
   cairo_fill_preserve(cr);
   setColour(cr, style.surface, 0.55);
-  cairo_fill_preserve(cr);
-  cairo_clip(cr);
-  double y = kLegendPaddingY;
-  for (const auto& line : shown) {
-    double x = kLegendPaddingX;
-    for (const auto& span : line.spans) {
-      if (x > width) break;  // the rest of a long line is out of the box
-      x += span.gap;
-      setColour(cr, span.colour);
-      text.draw(cr, span.text, fontSize, span.weight, x, y);
-      x += text.measure(span.text, fontSize, span.weight).width;
-    }
-    y += lineHeight;
-  }
-  cairo_restore(cr);
+  cairo_fill(cr);
 }
 
 }  // namespace chart::paint

@@ -75,7 +75,9 @@ std::optional<LegendControlSlot> legendControlSlot(const std::vector<LegendLine>
 // The room the liquidity settings button takes: its icon and 4 px.
 double legendControlGap(const ChartStyle& style);
 
-void paintLegend(cairo_t* cr, const std::vector<LegendLine>& shown, double width,
-                 const ChartStyle& style, TextPainter& text);
+// The legend's backdrop, a `width` by `height` strip at the origin: the chart's own background
+// under its surface colour, since the strip stands over the panel column and its texts take the
+// chart's colours. The lines themselves are the legend view's labels.
+void paintLegendBackdrop(cairo_t* cr, double width, double height, const ChartStyle& style);
 
 }  // namespace chart::paint

@@ -138,15 +138,8 @@ void PriceLegendView::show(const std::vector<paint::LegendLine>& lines,
 }
 
 bool PriceLegendView::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-  if (!rows_.empty()) {
-    // On the chart's own backdrop first: the strip stands over the panel column, and its texts
-    // take the chart's colours.
-    cr->rectangle(0, 0, get_allocated_width(), get_allocated_height());
-    paint::setColour(cr->cobj(), style_.background);
-    cr->fill_preserve();
-    paint::setColour(cr->cobj(), style_.surface, 0.55);
-    cr->fill();
-  }
+  if (!rows_.empty())
+    paint::paintLegendBackdrop(cr->cobj(), get_allocated_width(), get_allocated_height(), style_);
   return Gtk::Box::on_draw(cr);
 }
 

@@ -55,7 +55,8 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
   return state;
 }
 
-// The legend strip over the layer stack, as the panel shows them, `scale` device pixels a unit.
+// The legend's backdrop over the layer stack, as the panel paints them (the legend's lines are
+// the legend view's labels), `scale` device pixels a unit.
 // `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
 // are thinner than a pixel or their pixels could be written straight into the image.
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
@@ -70,7 +71,8 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
       chart::paint::pricePanelLegend(chart::paint::pricePanelInput(state), style,
                                      texts::Language::English),
       width);
-  const double legendHeight = std::ceil(chart::paint::legendHeight(lines, style, text));
+  const double linesHeight = chart::paint::legendHeight(lines, style, text);
+  const double legendHeight = std::ceil(linesHeight);
   const double stackHeight = height - legendHeight - 4;
   auto frame =
       chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(state),
@@ -82,7 +84,7 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
   }
   chart::paint::setColour(cr, style.background);
   cairo_paint(cr);
-  chart::paint::paintLegend(cr, lines, width, style, text);
+  chart::paint::paintLegendBackdrop(cr, width, linesHeight, style);
   cairo_translate(cr, 0, legendHeight + 4);
   chart::paint::paintPricePanelMain(cr, frame, style, text);
   chart::paint::paintPriceTags(cr, chart::paint::pricePanelTags(frame, state, pointer, style),
