@@ -98,13 +98,19 @@ class ChartControlsScreen : public support::ScreenTest {
     style_.reset();
   }
 
-  // A real click of the first button on the widget's centre.
+  // A real click of the first button on the widget's centre. A button is pressed once it has
+  // seen the pointer come in: one put in place under a still pointer learns that on a later
+  // turn, and a press before then is not its click.
   void clickOn(GtkWidget* widget, int button = 1) {
     const auto box = screenBox(widget);
     ASSERT_GT(box.width, 0) << "not on screen";
     XTestFakeMotionEvent(display_, -1, box.x + box.width / 2, box.y + box.height / 2, CurrentTime);
     XFlush(display_);
     support::pumpFor(60ms);
+    if (GTK_IS_BUTTON(widget))
+      support::pumpUntil(
+          [widget] { return (gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_PRELIGHT) != 0; },
+          5s);
     XTestFakeButtonEvent(display_, button, True, CurrentTime);
     XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XFlush(display_);
@@ -233,6 +239,13 @@ TEST_F(ChartControlsScreen, TheChosenSegmentReadsAsChosen) {
   EXPECT_TRUE(checked("liquidity-range-1")) << "pressing the chosen one keeps it chosen";
   clickOn(find("liquidity-range-2"));
   ASSERT_TRUE(support::pumpUntil([&] { return checked("liquidity-range-2"); }));
+  // The change builds the sheet's controls again on a later turn: the next control is pointed
+  // at once the new ones stand in their places.
+  support::pumpPending();
+  ASSERT_TRUE(support::pumpUntil([&] {
+    auto* heat = find("liquidity-scale-heat");
+    return heat && gtk_widget_get_mapped(heat) && gtk_widget_get_allocated_width(heat) > 1;
+  }));
   EXPECT_FALSE(checked("liquidity-range-1"));
   clickOn(find("liquidity-scale-heat"));
   ASSERT_TRUE(support::pumpUntil([&] { return checked("liquidity-scale-heat"); }));
