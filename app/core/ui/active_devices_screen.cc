@@ -65,10 +65,10 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
                scope_.messageBar.show(std::move(message));
              }),
       header_("active-devices", std::move(onBack)),
-      body_({.key = "active-devices",
-             .emptyText = std::string(common::ui::localizationsOf(scope).text(st::kNoDevices)),
-             .retryText = std::string(common::ui::localizationsOf(scope).text(st::kRetry)),
-             .retry = [this] { state_.loadActiveSessions(); }}) {
+      body_("active-devices", std::string(common::ui::localizationsOf(scope).text(st::kNoDevices)),
+            common::ui::LoadStateStack::Retry{
+                std::string(common::ui::localizationsOf(scope).text(st::kRetry)),
+                [this] { state_.loadActiveSessions(); }}) {
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(st::kActiveDevices)), texts);

@@ -4,31 +4,32 @@
 
 namespace common::ui {
 
-LoadStateStack::LoadStateStack(Config config) {
-  spinner_.set_name(config.key + "-loading");
+LoadStateStack::LoadStateStack(const std::string& key, const std::string& emptyText,
+                               std::optional<Retry> retry) {
+  spinner_.set_name(key + "-loading");
   spinner_.set_halign(Gtk::ALIGN_CENTER);
   spinner_.set_valign(Gtk::ALIGN_CENTER);
   spinner_.start();
   add(spinner_, "loading");
   add(content_, "content");
-  if (config.retry) {
-    failed_.set_name(config.key + "-failed");
+  if (retry) {
+    failed_.set_name(key + "-failed");
     failed_.set_valign(Gtk::ALIGN_CENTER);
     failed_.set_halign(Gtk::ALIGN_CENTER);
     failed_.set_border_width(24);
-    failedText_.set_name(config.key + "-error");
+    failedText_.set_name(key + "-error");
     failedText_.set_line_wrap(true);
     failedText_.set_justify(Gtk::JUSTIFY_CENTER);
-    retry_.set_name(config.key + "-retry");
-    retry_.set_label(config.retryText);
+    retry_.set_name(key + "-retry");
+    retry_.set_label(retry->text);
     retry_.set_halign(Gtk::ALIGN_CENTER);
-    retry_.signal_clicked().connect(std::move(config.retry));
+    retry_.signal_clicked().connect(std::move(retry->action));
     failed_.pack_start(failedText_, Gtk::PACK_SHRINK);
     failed_.pack_start(retry_, Gtk::PACK_SHRINK);
     add(failed_, "failed");
   }
-  empty_.set_name(config.key + "-empty");
-  empty_.set_text(config.emptyText);
+  empty_.set_name(key + "-empty");
+  empty_.set_text(emptyText);
   empty_.get_style_context()->add_class("dim-label");
   empty_.set_line_wrap(true);
   add(empty_, "empty");

@@ -4,6 +4,7 @@
 // with a way to try again. The page fills the scrolled window and says which part shows.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <gtkmm.h>
@@ -12,15 +13,14 @@ namespace common::ui {
 
 class LoadStateStack : public Gtk::Stack {
  public:
-  struct Config {
-    // Names the parts: <key>-loading, <key>-empty, <key>-failed, <key>-error, <key>-retry.
-    std::string key;
-    std::string emptyText;
-    // Both given: a failed load can show its text with this button.
-    std::string retryText;
-    std::function<void()> retry;
+  // Where a page offers it: the button's text and what it does.
+  struct Retry {
+    std::string text;
+    std::function<void()> action;
   };
-  explicit LoadStateStack(Config config);
+  // `key` names the parts: <key>-loading, <key>-empty, <key>-failed, <key>-error, <key>-retry.
+  LoadStateStack(const std::string& key, const std::string& emptyText,
+                 std::optional<Retry> retry = std::nullopt);
 
   // The page's list goes in here; its name and scrolling are the page's.
   Gtk::ScrolledWindow& content() { return content_; }

@@ -46,8 +46,7 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
       services_(std::move(services)),
       client_(services_.client.value_or(scope.states.session.restClientOrShared())),
       header_("my-coins", std::move(onBack)),
-      body_({.key = "my-coins",
-             .emptyText = std::string(common::ui::localizationsOf(scope).text(tx::kNoCoins))}) {
+      body_("my-coins", std::string(common::ui::localizationsOf(scope).text(tx::kNoCoins))) {
   set_name("my-coins-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
   MyCoinsState::Window window;
