@@ -93,14 +93,6 @@ class DashboardDataWalk : public Walk {
     return false;
   }
 
-  // The sidebar's entry (leftmost of the buttons of that name).
-  void openSection(const std::string& title) {
-    SCOPED_TRACE(title);
-    auto entry = leftmostButton(title, 10s);
-    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
-    user().click(entry);
-  }
-
   // Opens the current card full screen with the keyboard and leaves with Escape; then with the
   // mouse, leaving by "Exit full screen".
   void fullScreenByKeyboardAndMouse(const Language& language, const std::string& card) {
@@ -156,7 +148,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   EXPECT_TRUE(askedFor("/dashboard/coin-status", "timeframe", "4h"));
 
   // Trends Info: the open trades of the member's coins, then the daily report.
-  openSection(english(ht::kTrendsInfo));
+  openSidebarEntry(english(ht::kTrendsInfo));
   if (HasFatalFailure()) return;
   auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, english(ht::kOpenTrades), 10s);
   ASSERT_TRUE(trades) << user().describeShowing();
@@ -173,7 +165,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
           english(ht::kDailyReport));
 
   // Market Pulse full screen hands a reading to its MACD view.
-  openSection(english(ht::kMarketPulse));
+  openSidebarEntry(english(ht::kMarketPulse));
   if (HasFatalFailure()) return;
   auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(dt::kOpenFullScreen), 10s);
   ASSERT_TRUE(pulseFull) << user().describeShowing();
@@ -190,7 +182,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     const auto& language = kLanguages[i];
     SCOPED_TRACE(language.tag);
-    openSection(in(language, ht::kOverview));
+    openSidebarEntry(in(language, ht::kOverview));
     if (HasFatalFailure()) return;
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, dt::kRecentAlerts), 10s))
         << user().describeShowing();
@@ -198,7 +190,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
     seePage("dashboard_data_brief_" + std::string(language.tag) + "_home.png", ATSPI_ROLE_LABEL,
             in(language, dt::kRecentAlerts));
     // Trend Tracker full screen, by keyboard and by mouse, then its hand-off of a coin.
-    openSection(in(language, ht::kTrendTracker));
+    openSidebarEntry(in(language, ht::kTrendTracker));
     if (HasFatalFailure()) return;
     fullScreenByKeyboardAndMouse(language, "trend_tracker");
     if (HasFatalFailure()) return;
