@@ -56,8 +56,9 @@ void DashboardHandOffs::openScannerInsightsForSymbol(std::string_view symbol) {
   const auto& visible = state_.context().visible;
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;
   if (services_.selectLinkedCoin) services_.selectLinkedCoin(coin);
+  state_.scannerSymbol().apply(coin);
   scannerInsightsSymbol_ = coin;
-  state_.setSlotView("scanner_intelligence", "insights");
+  state_.setScannerView("insights");
   state_.openDashboardSection("scanner_intelligence");
 }
 
@@ -68,8 +69,12 @@ void DashboardHandOffs::openMacdViewFromPulse(std::string first, std::string sec
 }
 
 void DashboardHandOffs::setMarketPulseView(const std::string& view) {
-  if (view == state_.slotView("market_pulse")) return;
-  state_.setSlotView("market_pulse", view);
+  state_.setMarketPulseView(view);
+}
+
+FullScreenHostLayout fullScreenHostLayout(int width, int height) {
+  const bool landscape = width > height;
+  return {landscape, landscape ? 2 : 8};
 }
 
 }  // namespace dashboard

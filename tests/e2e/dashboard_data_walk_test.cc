@@ -26,7 +26,7 @@ const Language kLanguages[] = {
     {"en", "Language", "Bahasa Malaysia", "Settings", "Market Brief", "Recent Alerts",
      "Open full screen", "Exit full screen", "Trend Tracker", "Scanner Signal Insights"},
     {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Ringkasan Pasaran", "Amaran Terkini",
-     "Buka skrin penuh", "Keluar skrin penuh", "Penjejak Aliran", "Wawasan Isyarat Pengimbas"},
+     "Buka skrin penuh", "Keluar dari skrin penuh", "Penjejak Aliran", "Wawasan Isyarat Pengimbas"},
     {"zh", "语言", "繁体中文", "设置", "市场简报", "最新提醒", "全屏打开", "退出全屏", "趋势追踪",
      "扫描信号洞察"},
     {"zh_Hant", "語言", "英文", "設定", "市場簡報", "最新提醒", "全螢幕開啟", "退出全螢幕",
