@@ -107,9 +107,9 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
-    support::pumpUntil([&] { return showing("home-section:" + id); }, 5s);
+    support::pumpUntil([&] { return showing("dashboard-workspace-" + id); }, 5s);
     EXPECT_EQ(screen_->state().currentSection(), id);
-    EXPECT_TRUE(showing("home-section:" + id));
+    EXPECT_TRUE(showing("dashboard-workspace-" + id));
     const std::string card = id == "me" ? "daily_report" : id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
     if (id == "overview" || id == "me") {
@@ -125,11 +125,11 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_EQ(screen_->state().pinned(), (std::vector<std::string>{"trend_tracker"}));
   click("section:overview");
   support::pumpFor(40ms);
-  EXPECT_TRUE(showing("shortcut:trend_tracker"));
+  EXPECT_TRUE(showing("pinned-widget:trend_tracker"));
   EXPECT_TRUE(showing("pinned-shortcut:trend_tracker"));
   EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
   EXPECT_FALSE(find("pin-widget:overview"));
-  click("shortcut:trend_tracker");
+  click("pinned-widget:trend_tracker");
   support::pumpFor(40ms);
   EXPECT_EQ(screen_->state().currentSection(), "trend_tracker");
   EXPECT_EQ(labelText("home-member"), "Ann  Lee");
@@ -348,7 +348,7 @@ TEST_F(HomeScreen, ACardOpensFullScreenRefreshesItselfAndHandsACoinBack) {
   support::pumpFor(120ms);
   EXPECT_FALSE(showing("dashboard-fullscreen"));
   EXPECT_EQ(screen_->state().currentCard(), "scanner_signal_analysis");
-  EXPECT_TRUE(showing("home-section:scanner_signal_analysis"));
+  EXPECT_TRUE(showing("dashboard-workspace-scanner_intelligence"));
   // The trading views have no page of their own.
   screen_->openSectionFullScreen("trends_info");
   support::pumpFor(40ms);
