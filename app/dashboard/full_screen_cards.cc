@@ -49,7 +49,7 @@ std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string
   return state.reloadCounter(id);  // 0 for a card without a counter
 }
 
-void DashboardHandOffs::openScannerInsightsForSymbol(std::string_view symbol) {
+void DashboardHandOffs::openScannerInsightsForCoin(std::string_view symbol) {
   closePage();
   const auto coin = std::string(common::trimAscii(symbol));
   if (coin.empty()) return;
@@ -57,14 +57,15 @@ void DashboardHandOffs::openScannerInsightsForSymbol(std::string_view symbol) {
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;
   if (services_.selectLinkedCoin) services_.selectLinkedCoin(coin);
   state_.scannerSymbol().apply(coin);
-  scannerInsightsSymbol_ = coin;
+  insightsFocusSymbol_ = coin;
   state_.setScannerView("insights");
   state_.openDashboardSection("scanner_intelligence");
 }
 
-void DashboardHandOffs::openMacdViewFromPulse(std::string first, std::string second) {
+void DashboardHandOffs::openMacdInsightsForCoin(std::string symbol, std::string timeframe) {
   closePage();
-  macdJumpTarget_ = MacdJumpTarget{std::move(first), std::move(second)};
+  macdFocusRequest_ = MacdFocusRequest{std::move(symbol), std::move(timeframe)};
+  ++macdFocusNumber_;
   setMarketPulseView("macd");
 }
 

@@ -41,10 +41,11 @@ struct FullScreenHostLayout {
 };
 FullScreenHostLayout fullScreenHostLayout(int width, int height);
 
-struct MacdJumpTarget {
-  std::string first;
-  std::string second;
-  bool operator==(const MacdJumpTarget&) const = default;
+// A coin and timeframe MACD Signal Insights is asked to open.
+struct MacdFocusRequest {
+  std::string symbol;
+  std::string timeframe;
+  bool operator==(const MacdFocusRequest&) const = default;
 };
 
 class DashboardHandOffs {
@@ -59,14 +60,16 @@ class DashboardHandOffs {
 
   // Closes the page; then, for a coin and a dashboard that shows Scanner Intelligence, links
   // the coin, keeps it for the insights view and opens that view.
-  void openScannerInsightsForSymbol(std::string_view symbol);
+  void openScannerInsightsForCoin(std::string_view symbol);
   // Closes the page, keeps the target for the MACD view and switches Market Pulse to it.
-  void openMacdViewFromPulse(std::string first, std::string second);
+  void openMacdInsightsForCoin(std::string symbol, std::string timeframe);
   // Stored only when it changes.
   void setMarketPulseView(const std::string& view);
 
-  const std::optional<MacdJumpTarget>& macdJumpTarget() const { return macdJumpTarget_; }
-  const std::string& scannerInsightsSymbol() const { return scannerInsightsSymbol_; }
+  const std::optional<MacdFocusRequest>& macdFocusRequest() const { return macdFocusRequest_; }
+  // Raised by every request, so a card tells a new request from the one it applied.
+  std::uint64_t macdFocusNumber() const { return macdFocusNumber_; }
+  const std::string& insightsFocusSymbol() const { return insightsFocusSymbol_; }
 
  private:
   void closePage() const {
@@ -75,8 +78,9 @@ class DashboardHandOffs {
 
   HomeDashboardState& state_;
   Services services_;
-  std::optional<MacdJumpTarget> macdJumpTarget_;
-  std::string scannerInsightsSymbol_;
+  std::optional<MacdFocusRequest> macdFocusRequest_;
+  std::uint64_t macdFocusNumber_ = 0;
+  std::string insightsFocusSymbol_;
 };
 
 }  // namespace dashboard

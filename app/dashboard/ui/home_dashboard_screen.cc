@@ -865,9 +865,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     Glib::signal_idle().connect_once([this, macd, coin, alive = lifetime_.watch()] {
       if (alive.expired()) return;
       if (macd)
-        handOffs_->openMacdViewFromPulse(coin, "1h");
+        handOffs_->openMacdInsightsForCoin(coin, "1h");
       else
-        handOffs_->openScannerInsightsForSymbol(coin);
+        handOffs_->openScannerInsightsForCoin(coin);
       bodySignature_.clear();
       scheduleRender();
     });

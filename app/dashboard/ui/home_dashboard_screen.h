@@ -73,6 +73,11 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
   std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
+  // The analytics wrappers (analytics_wrappers.cc), for the available card height.
+  std::unique_ptr<Gtk::Widget> buildScannerWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildMarketPulseWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
+  std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
   // surface of its own (`framed`) whose height may follow the body.
   Gtk::Widget* comingCard(const std::string& card,
