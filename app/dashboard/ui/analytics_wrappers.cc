@@ -19,11 +19,18 @@ std::unique_ptr<Gtk::Widget> keyed(const std::string& key, Gtk::Widget* card) {
   return box;
 }
 
+// The workspace's column, its tab bar on top while two tabs or more are offered.
+std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
+                                          const OfferingValue& offering) {
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  if (auto* tabs = workspaceTabBar(bar, offering)) column->pack_start(*tabs, Gtk::PACK_SHRINK);
+  return column;
+}
+
 }  // namespace
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) {
   const auto language = common::ui::localizationsOf(scope_).language();
-  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   WorkspaceTabBar bar;
   bar.key = "scanner-workspace-tabs";
   bar.tabs = {
@@ -35,8 +42,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
     if (!alive.expired()) state_.setScannerView(chosen);
   };
   bar.section = "scanner_intelligence";
-  if (auto* tabs = workspaceTabBar(bar, run_.offering.value()))
-    column->pack_start(*tabs, Gtk::PACK_SHRINK);
+  auto column = workspaceColumn(bar, run_.offering.value());
   const auto view = bar.selected;
   if (view == "signals") {
     column->pack_start(*comingCard("scanner_signals",
@@ -74,7 +80,6 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(double) {
   const auto language = common::ui::localizationsOf(scope_).language();
-  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   WorkspaceTabBar bar;
   bar.key = "market-pulse-workspace-tabs";
   bar.tabs = {{"pulse", "network-workgroup-symbolic", sectionTitle("market_pulse", language)},
@@ -84,8 +89,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     if (!alive.expired()) state_.setMarketPulseView(chosen);
   };
   bar.section = "market_pulse";
-  if (auto* tabs = workspaceTabBar(bar, run_.offering.value()))
-    column->pack_start(*tabs, Gtk::PACK_SHRINK);
+  auto column = workspaceColumn(bar, run_.offering.value());
   if (bar.selected == "macd") {
     column->pack_start(*comingCard("signal_history",
                                    [](double available, double window) {

@@ -5,6 +5,7 @@
 #include "common/ui/shell/page_header.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/full_screen_cards.h"
+#include "dashboard/ui/dashboard_data_cards.h"
 
 namespace dashboard::ui {
 namespace {
@@ -164,22 +165,12 @@ void FullScreenCardHost::layOut() {
     auto* header = Gtk::make_managed<common::ui::PageHeader>("dashboard-fullscreen",
                                                              [this] { exitFullScreen(); });
     header->setTitle(title_, texts_);
-    auto* exit = Gtk::make_managed<Gtk::Button>();
-    exit->set_name("dashboard-fullscreen-exit");
-    exit->set_image_from_icon_name("view-restore-symbolic", Gtk::ICON_SIZE_BUTTON);
-    exit->set_relief(Gtk::RELIEF_NONE);
-    exit->set_tooltip_text(exitText);
-    exit->get_accessible()->set_name(exitText);
-    exit->signal_clicked().connect([this] { exitFullScreen(); });
-    header->pack_end(*exit, Gtk::PACK_SHRINK);
+    header->pack_end(*cardActionButton("dashboard-fullscreen-exit", "view-restore-symbolic",
+                                       exitText, [this] { exitFullScreen(); }),
+                     Gtk::PACK_SHRINK);
     auto [stack, spinner] = refreshStack(20);
-    auto* refresh = Gtk::make_managed<Gtk::Button>();
-    refresh->set_name("dashboard-fullscreen-refresh");
-    refresh->set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
-    refresh->set_relief(Gtk::RELIEF_NONE);
-    refresh->set_tooltip_text(refreshText);
-    refresh->get_accessible()->set_name(refreshText);
-    refresh->signal_clicked().connect([this] { refreshFullScreenCard(); });
+    auto* refresh = cardActionButton("dashboard-fullscreen-refresh", "view-refresh-symbolic",
+                                     refreshText, [this] { refreshFullScreenCard(); });
     stack->add(*refresh, "button");
     stack->add(*spinner, "progress");
     header->pack_end(*stack, Gtk::PACK_SHRINK);
