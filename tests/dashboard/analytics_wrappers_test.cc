@@ -60,15 +60,15 @@ TEST(AnalyticsWrappers, KeysCarryTheGeneration) {
   EXPECT_EQ(dashboard::cardIdentityKey("scanner-intelligence-", 12), "scanner-intelligence-12");
 }
 
-class WorkspaceTabs : public testing::Test {
+class WorkspaceTabViews : public testing::Test {
  protected:
-  WorkspaceTabs() { support::storeSettledDashboardSections(*store_, {"scanner_intelligence"}); }
+  WorkspaceTabViews() { support::storeSettledDashboardSections(*store_, {"scanner_intelligence"}); }
   std::string key(const char* name) { return common::scopedPreferenceKey(name, kScope); }
 
   support::TempPreferences store_{"workspace-tabs"};
 };
 
-TEST_F(WorkspaceTabs, TheCurrentTabStoresNothingAndAnotherIsStored) {
+TEST_F(WorkspaceTabViews, TheCurrentTabStoresNothingAndAnotherIsStored) {
   dashboard::HomeDashboardState state(store_.get(), kScope, false);
   state.migrateDashboardLayout();
   int notified = 0;
@@ -85,7 +85,7 @@ TEST_F(WorkspaceTabs, TheCurrentTabStoresNothingAndAnotherIsStored) {
   EXPECT_EQ(notified, 2);
 }
 
-TEST_F(WorkspaceTabs, AStoredTabOpensOnTheNextStart) {
+TEST_F(WorkspaceTabViews, AStoredTabOpensOnTheNextStart) {
   struct Case {
     const char* stored;
     const char* view;
@@ -108,7 +108,7 @@ TEST_F(WorkspaceTabs, AStoredTabOpensOnTheNextStart) {
   }
 }
 
-TEST_F(WorkspaceTabs, TheGenerationRisesAndTellsTheDashboard) {
+TEST_F(WorkspaceTabViews, TheGenerationRisesAndTellsTheDashboard) {
   dashboard::HomeDashboardState state(store_.get(), kScope, false);
   int notified = 0;
   auto watch = state.observe([&] { ++notified; });
