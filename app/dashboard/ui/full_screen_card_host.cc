@@ -34,12 +34,13 @@ FullScreenCardHost::FullScreenCardHost(const texts::AppLocalizations& texts, std
       build_(std::move(build)),
       exit_(std::move(exit)) {
   set_name("dashboard-fullscreen");
-  set_can_focus(true);
   set_hexpand(true);
   set_vexpand(true);
   scope_.key = "full-screen-card-" + std::to_string(++hostNumber);
   signal_size_allocate().connect([this](Gtk::Allocation&) { followSize(); });
-  signal_map().connect([this] { grab_focus(); });
+  // The focus goes to the page's first control: the page itself taking it would keep Tab from
+  // ever reaching its controls.
+  signal_map().connect([this] { child_focus(Gtk::DIR_TAB_FORWARD); });
   signal_key_press_event().connect(
       [this](GdkEventKey* key) {
         if (key->keyval != GDK_KEY_Escape) return false;
