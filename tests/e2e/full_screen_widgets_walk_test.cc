@@ -51,13 +51,6 @@ class FullScreenWidgetsWalk : public Walk {
 
   std::string text(const texts::TextRow& row) const { return std::string(row.form(language_)); }
 
-  void openSection(const std::string& title) {
-    SCOPED_TRACE(title);
-    auto entry = leftmostButton(title, 10s);
-    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
-    user().click(entry);
-  }
-
   int showingLabels(const std::string& name) {
     int n = 0;
     for (auto& element : user().showing())
@@ -71,7 +64,7 @@ class FullScreenWidgetsWalk : public Walk {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     ASSERT_TRUE(run_->resizeWindow(width, height));
     const auto title = text(ht::kTrendTracker);
-    openSection(title);
+    openSidebarEntry(title);
     if (HasFatalFailure()) return;
     auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
@@ -108,7 +101,7 @@ class FullScreenWidgetsWalk : public Walk {
   void tabsOf(const texts::TextRow& section, const texts::TextRow& first,
               const texts::TextRow& second, const std::string& picture) {
     SCOPED_TRACE(text(section));
-    openSection(text(section));
+    openSidebarEntry(text(section));
     if (HasFatalFailure()) return;
     auto tab = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, text(second), 10s);
     ASSERT_TRUE(tab) << user().describeShowing();
