@@ -38,7 +38,7 @@ inline constexpr TextRow kRecordsView{"trends_view_records", "Records", "Rekod",
 inline constexpr TextRow kSmcTradesView{"trends_view_smc_trades", "SMC trades", "Dagangan SMC", "SMC 交易", "SMC 交易"};
 inline constexpr TextRow kTrendsViews{"trends_views", "Trends Info views", "Paparan Maklumat Trend", "趋势信息视图", "趨勢資訊檢視"};
 inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
-inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar skrin penuh", "退出全屏", "退出全螢幕"};
+inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar dari skrin penuh", "退出全屏", "退出全螢幕"};
 inline constexpr TextRow kMinutesAgo{"brief_minutes_ago", "{n} min", "{n} minit", "{n} 分钟", "{n} 分鐘"};
 inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", "Ralat memuatkan jadual", "加载数据表失败", "載入資料表失敗"};
 // clang-format on

@@ -49,27 +49,33 @@ std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string
   return state.reloadCounter(id);  // 0 for a card without a counter
 }
 
-void DashboardHandOffs::openScannerInsightsForSymbol(std::string_view symbol) {
+void DashboardHandOffs::openScannerInsightsForCoin(std::string_view symbol) {
   closePage();
   const auto coin = std::string(common::trimAscii(symbol));
   if (coin.empty()) return;
   const auto& visible = state_.context().visible;
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;
   if (services_.selectLinkedCoin) services_.selectLinkedCoin(coin);
-  scannerInsightsSymbol_ = coin;
-  state_.setSlotView("scanner_intelligence", "insights");
+  state_.scannerSymbol().apply(coin);
+  insightsFocusSymbol_ = coin;
+  state_.setScannerView("insights");
   state_.openDashboardSection("scanner_intelligence");
 }
 
-void DashboardHandOffs::openMacdViewFromPulse(std::string first, std::string second) {
+void DashboardHandOffs::openMacdInsightsForCoin(std::string symbol, std::string timeframe) {
   closePage();
-  macdJumpTarget_ = MacdJumpTarget{std::move(first), std::move(second)};
+  macdFocusRequest_ = MacdFocusRequest{std::move(symbol), std::move(timeframe)};
+  ++macdFocusNumber_;
   setMarketPulseView("macd");
 }
 
 void DashboardHandOffs::setMarketPulseView(const std::string& view) {
-  if (view == state_.slotView("market_pulse")) return;
-  state_.setSlotView("market_pulse", view);
+  state_.setMarketPulseView(view);
+}
+
+FullScreenHostLayout fullScreenHostLayout(int width, int height) {
+  const bool landscape = width > height;
+  return {landscape, landscape ? 2 : 8};
 }
 
 }  // namespace dashboard

@@ -32,10 +32,20 @@ FullScreenCard fullScreenCardOf(std::string_view id);
 // The section's reload counter when the page opens (0 for sections without one).
 std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string_view id);
 
-struct MacdJumpTarget {
-  std::string first;
-  std::string second;
-  bool operator==(const MacdJumpTarget&) const = default;
+// The host page: landscape only when the window is wider than high (floating buttons over the
+// card, inset 2); else a title bar above the card, inset 8.
+struct FullScreenHostLayout {
+  bool landscape = false;
+  int inset = 8;
+  bool operator==(const FullScreenHostLayout&) const = default;
+};
+FullScreenHostLayout fullScreenHostLayout(int width, int height);
+
+// A coin and timeframe MACD Signal Insights is asked to open.
+struct MacdFocusRequest {
+  std::string symbol;
+  std::string timeframe;
+  bool operator==(const MacdFocusRequest&) const = default;
 };
 
 class DashboardHandOffs {
@@ -50,14 +60,16 @@ class DashboardHandOffs {
 
   // Closes the page; then, for a coin and a dashboard that shows Scanner Intelligence, links
   // the coin, keeps it for the insights view and opens that view.
-  void openScannerInsightsForSymbol(std::string_view symbol);
+  void openScannerInsightsForCoin(std::string_view symbol);
   // Closes the page, keeps the target for the MACD view and switches Market Pulse to it.
-  void openMacdViewFromPulse(std::string first, std::string second);
+  void openMacdInsightsForCoin(std::string symbol, std::string timeframe);
   // Stored only when it changes.
   void setMarketPulseView(const std::string& view);
 
-  const std::optional<MacdJumpTarget>& macdJumpTarget() const { return macdJumpTarget_; }
-  const std::string& scannerInsightsSymbol() const { return scannerInsightsSymbol_; }
+  const std::optional<MacdFocusRequest>& macdFocusRequest() const { return macdFocusRequest_; }
+  // Raised by every request, so a card tells a new request from the one it applied.
+  std::uint64_t macdFocusNumber() const { return macdFocusNumber_; }
+  const std::string& insightsFocusSymbol() const { return insightsFocusSymbol_; }
 
  private:
   void closePage() const {
@@ -66,8 +78,9 @@ class DashboardHandOffs {
 
   HomeDashboardState& state_;
   Services services_;
-  std::optional<MacdJumpTarget> macdJumpTarget_;
-  std::string scannerInsightsSymbol_;
+  std::optional<MacdFocusRequest> macdFocusRequest_;
+  std::uint64_t macdFocusNumber_ = 0;
+  std::string insightsFocusSymbol_;
 };
 
 }  // namespace dashboard

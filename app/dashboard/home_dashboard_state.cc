@@ -418,6 +418,21 @@ void HomeDashboardState::setSlotView(std::string_view slot, std::string view) {
   }
 }
 
+void HomeDashboardState::setScannerView(std::string view) {
+  if (view == slotView("scanner_intelligence")) return;
+  setSlotView("scanner_intelligence", std::move(view));
+}
+
+void HomeDashboardState::setMarketPulseView(std::string view) {
+  if (view == slotView("market_pulse")) return;
+  setSlotView("market_pulse", std::move(view));
+}
+
+void HomeDashboardState::raiseCardKeyGeneration() {
+  ++cardKeyGeneration_;
+  notifier_.notify();
+}
+
 void HomeDashboardState::setBackToTopShown(bool shown) {
   if (backToTop_ == shown) return;
   backToTop_ = shown;

@@ -128,6 +128,13 @@ class HomeDashboardState {
   // The view of a shared slot ("market_pulse", "scanner_intelligence", "market_confirmation",
   // "trends_info"), stored under its scoped key.
   void setSlotView(std::string_view slot, std::string view);
+  // The scanner and Market Pulse workspaces' tabs: the current tab changes and stores nothing.
+  void setScannerView(std::string view);
+  void setMarketPulseView(std::string view);
+  // Part of the keys of the Market Pulse, Trend Tracker, Price / OI and Scanner Intelligence
+  // cards: a raise makes them anew, and they read the stored views a hand-off just wrote.
+  std::int64_t cardKeyGeneration() const { return cardKeyGeneration_; }
+  void raiseCardKeyGeneration();
   void setBackToTopShown(bool shown);
 
   const SectionContext& context() const { return context_; }
@@ -193,6 +200,7 @@ class HomeDashboardState {
   bool wideAnnouncements_ = true;
   bool narrowAnnouncements_ = false;
   bool backToTop_ = false;
+  std::int64_t cardKeyGeneration_ = 0;
   bool navigationExpanded_ = false;
   bool showTotalPnl_ = true;
   bool strategyLegend_ = true;

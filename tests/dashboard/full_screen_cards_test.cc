@@ -73,10 +73,10 @@ TEST_F(HandOffs, PagesStartFromTheSectionsCounter) {
 TEST_F(HandOffs, ACoinGoesToTheScannerInsightsView) {
   auto h = handOffs();
   const auto before = state_.reloadCounter("scanner_signal_analysis");
-  h.openScannerInsightsForSymbol("  ETH/USDT ");
+  h.openScannerInsightsForCoin("  ETH/USDT ");
   EXPECT_EQ(closed_, 1);
   EXPECT_EQ(linked_, std::vector<std::string>{"ETH/USDT"});
-  EXPECT_EQ(h.scannerInsightsSymbol(), "ETH/USDT");
+  EXPECT_EQ(h.insightsFocusSymbol(), "ETH/USDT");
   EXPECT_EQ(state_.currentSection(), "scanner_intelligence");
   EXPECT_EQ(state_.currentCard(), "scanner_signal_analysis");
   EXPECT_EQ(state_.reloadCounter("scanner_signal_analysis"), before + 1);
@@ -85,11 +85,11 @@ TEST_F(HandOffs, ACoinGoesToTheScannerInsightsView) {
 
 TEST_F(HandOffs, ABlankCoinOrAHiddenScannerOnlyClosesThePage) {
   auto h = handOffs();
-  h.openScannerInsightsForSymbol("   ");
+  h.openScannerInsightsForCoin("   ");
   EXPECT_EQ(closed_, 1);
   support::storeSettledDashboardSections(*store_, {"market_pulse", "trend_tracker"});
   state_.migrateDashboardLayout();
-  h.openScannerInsightsForSymbol("BTC");
+  h.openScannerInsightsForCoin("BTC");
   EXPECT_EQ(closed_, 2);
   EXPECT_TRUE(linked_.empty());
   EXPECT_EQ(state_.currentSection(), "overview");
@@ -98,14 +98,14 @@ TEST_F(HandOffs, ABlankCoinOrAHiddenScannerOnlyClosesThePage) {
 
 TEST_F(HandOffs, TheMacdActionStoresTheTargetAndTheViewOnce) {
   auto h = handOffs();
-  h.openMacdViewFromPulse("BTC/USDT", "4h");
+  h.openMacdInsightsForCoin("BTC/USDT", "4h");
   EXPECT_EQ(closed_, 1);
   EXPECT_EQ(state_.slotView("market_pulse"), "macd");
   EXPECT_EQ(stored("dashboard_market_pulse_workspace_view").value_or(json()), "macd");
   // Already on the MACD view: the new target is kept and nothing is written.
   store_->remove(common::scopedPreferenceKey("dashboard_market_pulse_workspace_view", kScope));
-  h.openMacdViewFromPulse("ETH/USDT", "1h");
-  EXPECT_EQ(h.macdJumpTarget(), (dashboard::MacdJumpTarget{"ETH/USDT", "1h"}));
+  h.openMacdInsightsForCoin("ETH/USDT", "1h");
+  EXPECT_EQ(h.macdFocusRequest(), (dashboard::MacdFocusRequest{"ETH/USDT", "1h"}));
   EXPECT_FALSE(stored("dashboard_market_pulse_workspace_view"));
 }
 

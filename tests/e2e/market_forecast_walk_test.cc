@@ -35,7 +35,7 @@ const Language kLanguages[] = {
     {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Ringkasan Pasaran", "Ramalan Pasaran",
      "Arah ramalan utama (kebarangkalian tertinggi; Menaik dan Menurun dalam 5 mata ialah Bercampur)",
      "Menurun", "Tempoh ramalan", "Halaman seterusnya", "Halaman sebelumnya", "Buka skrin penuh",
-     "Keluar skrin penuh", "Risiko dagangan", "Pengesahan", "Arah dagangan",
+     "Keluar dari skrin penuh", "Risiko dagangan", "Pengesahan", "Arah dagangan",
      "Penapis metrik pengesahan (bukan kelulusan dagangan)"},
     {"zh", "语言", "繁体中文", "设置", "市场简报", "市场预测",
      "主导预测方向（概率最高；看涨与看跌相差 5 个百分点以内为混合）", "看跌", "预测周期", "下一页",

@@ -292,4 +292,15 @@ void MarketBriefLoad::setAnnouncementWindow(int minutes) {
   loadMarketBrief(true);
 }
 
+std::shared_ptr<void> MarketBriefLoad::loadBriefCandles(const std::string& symbol,
+                                                        const std::string& timeframe,
+                                                        CandleDone done) {
+  const auto& token = session_.fields().token;
+  if (!token || token->empty() || !services_.chartCandles) {
+    done(nlohmann::json::object());
+    return nullptr;
+  }
+  return services_.chartCandles(symbol, timeframe, session_.fields().timeZone, std::move(done));
+}
+
 }  // namespace dashboard

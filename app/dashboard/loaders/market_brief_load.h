@@ -32,6 +32,7 @@ namespace dashboard {
 
 inline constexpr std::string_view kBriefSymbol = "BTC/USDT";
 inline constexpr int kBriefAlertLimit = 50;
+inline constexpr int kBriefChartCandles = 300;
 inline constexpr std::chrono::seconds kBriefRefreshPeriod{60};
 inline constexpr std::string_view kBriefTimeframes[] = {"15m", "1h", "4h"};
 inline constexpr int kBriefAlertWindows[] = {30, 360, 1440};
@@ -82,10 +83,16 @@ class MarketBriefLoad {
   using CandleFetch =
       std::function<std::shared_ptr<void>(const std::string& timeZone, CandleDone done)>;
 
+  // The Brief chart's candles of one coin and timeframe (300 of them) in `timeZone`.
+  using ChartCandleFetch =
+      std::function<std::shared_ptr<void>(const std::string& symbol, const std::string& timeframe,
+                                          const std::string& timeZone, CandleDone done)>;
+
   struct Services {
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
     std::optional<std::string> scope;                  // the member's preference scope
     CandleFetch candles;
+    ChartCandleFetch chartCandles;
     std::function<bool()> overviewShown;  // the timer refreshes only then
     std::function<double()> random;       // for the timer's spread; GLib's when empty
   };
@@ -116,6 +123,10 @@ class MarketBriefLoad {
   // The card's choices: stored (the timeframe) and loaded quietly when they differ.
   void setTimeframe(const std::string& timeframe);
   void setAnnouncementWindow(int minutes);
+  // The Brief chart's candles: signed out, an empty map at once and no request; the handle
+  // silences the answer.
+  std::shared_ptr<void> loadBriefCandles(const std::string& symbol, const std::string& timeframe,
+                                         CandleDone done);
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));

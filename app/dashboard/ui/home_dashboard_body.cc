@@ -83,6 +83,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   signature += "|reload-" + std::to_string(state_.reloadCounter(card));
   signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
                (state_.showLegend(card) ? "|legend" : "");
+  // A hand-off's new generation makes the keyed cards anew.
+  signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
   if (section == "market_confirmation") {
     const auto& offering = run_.offering.value();
     for (const auto* view : {"confirmation", "sources"})
@@ -197,13 +199,17 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildMyChartCard(available);
   } else if (section == "strategy_signals") {
     content = buildStrategicOpportunityWrapper(available);
+  } else if (section == "scanner_intelligence") {
+    content = buildScannerWorkspace(available);
+  } else if (section == "market_pulse") {
+    content = buildMarketPulseWorkspace(available);
+  } else if (section == "price_oi_analysis") {
+    content = buildPriceOiCard(available);
+  } else if (section == "trend_tracker") {
+    content = buildTrendTrackerCard(available);
   } else if (section == "leverage_flush" || section == "macd_shadow_books" ||
-             section == "market_forecast" || section == "trend_tracker" ||
-             section == "price_oi_analysis") {
+             section == "market_forecast") {
     content = wrap(comingCard(section));
-  } else if (section == "market_pulse" || section == "scanner_intelligence") {
-    // A workspace of several views: the card of the view chosen.
-    content = wrap(comingCard(cardOfSlot(section, state_.slotView(section))));
   } else {
     // An id no card stands for (a retired one not mapped yet): an empty body.
     content = std::make_unique<Gtk::Box>();

@@ -23,7 +23,7 @@
 #include "dashboard/home_texts.h"
 #include "dashboard/ui/coin_picker_sheet.h"
 #include "dashboard/ui/dashboard_data_cards.h"
-#include "dashboard/ui/full_screen_card_page.h"
+#include "dashboard/ui/full_screen_card_host.h"
 #include "dashboard/ui/widget_guide_button.h"
 #include "dashboard/workspace_menu.h"
 
@@ -93,9 +93,23 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
           session, kBriefSymbol, zone, {25, "1h", std::nullopt}, std::move(done));
       return std::static_pointer_cast<void>(std::make_shared<chart::PriceCandlesCall>(call));
     };
+    // The Brief chart's candles go the chart's way: one shared answer per session and address.
+    services.chartCandles = [session](const std::string& symbol, const std::string& timeframe,
+                                      const std::string& zone, MarketBriefLoad::CandleDone done) {
+      auto call = chart::PriceCandlesRequests::shared()->fetch(
+          session, symbol, zone, {kBriefChartCandles, timeframe, std::nullopt}, std::move(done));
+      return std::static_pointer_cast<void>(std::make_shared<chart::PriceCandlesCall>(call));
+    };
     services.overviewShown = [this] { return state_.currentSection() == kOverview; };
     brief_ = std::make_unique<MarketBriefLoad>(scope.states.session, DashboardRequests(session),
                                                scope.clock, scope.foreground, std::move(services));
+    BriefHandOffs::Services briefServices;
+    briefServices.preferences = run.preferences;
+    briefServices.scope = common::ui::preferenceScope(scope.states.session);
+    briefServices.linkedCoin = run.linkedCoin.get();
+    briefServices.clock = &scope.clock;
+    briefServices.briefTimeframe = [this] { return brief_->view().timeframe; };
+    briefHandOffs_ = std::make_unique<BriefHandOffs>(state_, std::move(briefServices));
     handOffs_ = std::make_unique<DashboardHandOffs>(
         state_, DashboardHandOffs::Services{[this] {
                                               if (fullScreenOpen_) scope_.navigator.pop();
@@ -285,6 +299,7 @@ HomeDashboardScreen::~HomeDashboardScreen() {
   offeringChanges_.reset();
   offeringTimer_.cancel();
   roles_.reset();
+  briefHandOffs_.reset();
   brief_.reset();
   pendingRender_.disconnect();
   sizeWatch_.disconnect();
@@ -798,7 +813,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::trendsInfoCard() {
 void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   if (!opensFullScreen(id) || fullScreenOpen_) return;
   const auto& texts = common::ui::localizationsOf(scope_);
-  auto page = std::make_unique<FullScreenCardPage>(
+  auto page = std::make_unique<FullScreenCardHost>(
       texts, sectionTitle(id, texts.language()), fullScreenStartCounter(state_, id),
       [this, id](std::int64_t counter) { return fullScreenCard(id, counter); },
       [this] { scope_.navigator.pop(); });
@@ -853,9 +868,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     Glib::signal_idle().connect_once([this, macd, coin, alive = lifetime_.watch()] {
       if (alive.expired()) return;
       if (macd)
-        handOffs_->openMacdViewFromPulse(coin, "1h");
+        handOffs_->openMacdInsightsForCoin(coin, "1h");
       else
-        handOffs_->openScannerInsightsForSymbol(coin);
+        handOffs_->openScannerInsightsForCoin(coin);
       bodySignature_.clear();
       scheduleRender();
     });

@@ -17,6 +17,7 @@
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
+#include "dashboard/brief_hand_offs.h"
 #include "dashboard/full_screen_cards.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/loaders/dashboard_roles.h"
@@ -40,6 +41,9 @@ class HomeDashboardScreen : public Gtk::Box {
   // card in waves, then the dashboard's own loads; nothing while one runs.
   void reloadDashboard(std::function<void()> finished = {});
   const DashboardRoles& roles() const { return *roles_; }
+  // What the Market Brief card calls: its segments' and Explore's hand-offs.
+  BriefHandOffs& briefHandOffs() { return *briefHandOffs_; }
+  MarketBriefLoad& brief() { return *brief_; }
 
   // A card's detail in place of the section (home_dashboard_body.cc): shown from the top of the
   // body until it is closed or another section is chosen.
@@ -69,6 +73,11 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
   std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
+  // The analytics wrappers (analytics_wrappers.cc), for the available card height.
+  std::unique_ptr<Gtk::Widget> buildScannerWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildMarketPulseWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
+  std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
   // surface of its own (`framed`) whose height may follow the body.
   Gtk::Widget* comingCard(const std::string& card,
@@ -120,6 +129,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<TradingLoads> trading_;
   std::unique_ptr<MarketBriefLoad> brief_;
   std::unique_ptr<DashboardHandOffs> handOffs_;
+  std::unique_ptr<BriefHandOffs> briefHandOffs_;
   std::unique_ptr<DashboardRoles> roles_;
   platform::Timer offeringTimer_;  // every 60 s while the dashboard stands
   common::Subscription offeringChanges_;

@@ -4,6 +4,7 @@
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
+#include "dashboard/ui/card_visibility_screen.h"
 #include "dashboard/ui/home_host.h"
 #include "dashboard/ui/widget_guide_button.h"
 
@@ -79,6 +80,17 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     auto made = runtime->lock();
     return made ? made->preferences.get() : nullptr;
   };
+  // "Dashboard widgets", for the hub's row and the search's entry alike. Set as the plug runs: the
+  // dashboard copies the hub's services in its later step.
+  plugs.offer<common::settings_hub::ui::SettingsHubServices>()
+      .pages[common::settings_hub::SettingsHubRow::DashboardWidgets] =
+      [weak = std::weak_ptr<DashboardRun>(run), preferences](common::ui::AppScope& scope,
+                                                             std::function<void()> onBack) {
+        auto held = weak.lock();
+        const auto offering = held ? held->offering.value() : OfferingValue{};
+        return std::unique_ptr<Gtk::Widget>(std::make_unique<CardVisibilityScreen>(
+            scope, preferences(), offering, std::move(onBack)));
+      };
   plugs.options().screens.homeDashboard = homeHostScreen(std::move(run), std::move(preferences));
 }
 

@@ -95,6 +95,14 @@ class DashboardLoads : public support::ServiceTest {
                                   std::move(done));
       return std::static_pointer_cast<void>(std::make_shared<chart::PriceCandlesCall>(call));
     };
+    services.chartCandles = [this](const std::string& symbol, const std::string& timeframe,
+                                   const std::string& zone,
+                                   dashboard::MarketBriefLoad::CandleDone done) {
+      auto call = candles_->fetch(api_, symbol, zone,
+                                  {dashboard::kBriefChartCandles, timeframe, std::nullopt},
+                                  std::move(done));
+      return std::static_pointer_cast<void>(std::make_shared<chart::PriceCandlesCall>(call));
+    };
     services.random = [] { return 0.5; };
     brief_ = std::make_unique<dashboard::MarketBriefLoad>(session_, requests(), *clock_,
                                                           foreground_, std::move(services));
@@ -430,6 +438,53 @@ TEST(RefreshSpread, JitterBounds) {
   const std::pair<double, std::chrono::milliseconds> cases[] = {
       {0.0, 48s}, {0.5, 60s}, {1.0, 72s}, {-1.0, 48s}, {2.0, 72s}};
   for (auto [r, expected] : cases) EXPECT_EQ(dashboard::jitterDuration(60s, r), expected) << r;
+}
+
+TEST_F(DashboardLoads, BriefTheSameTimeframeAgainStoresAndLoadsNothing) {
+  serveBrief();
+  makeBrief();
+  loadBrief();
+  ASSERT_TRUE(briefSettled());
+  const auto before = service_->requests().size();
+  brief_->setTimeframe("1h");
+  support::pumpFor(150ms);
+  EXPECT_EQ(service_->requests().size(), before);
+  EXPECT_FALSE(prefs_->get(key("dashboard_market_brief_timeframe")));
+}
+
+TEST_F(DashboardLoads, BriefAnnouncementWindowIsThirtyAgainInANewDashboard) {
+  serveBrief();
+  makeBrief();
+  loadBrief();
+  brief_->setAnnouncementWindow(360);
+  EXPECT_EQ(brief_->view().announcementWindow, 360);
+  ASSERT_TRUE(briefSettled());
+  makeBrief();
+  EXPECT_EQ(brief_->view().announcementWindow, 30);
+}
+
+TEST_F(DashboardLoads, BriefChartCandlesAskForThreeHundredAndNothingSignedOut) {
+  serveBrief();
+  makeBrief();
+  const auto before = count("/dashboard/price-candles");
+  std::optional<platform::Result<json>> answer;
+  auto call = brief_->loadBriefCandles("ETH/USDT", "4h", [&](auto r) { answer = std::move(r); });
+  ASSERT_TRUE(support::pumpUntil([&] { return answer.has_value(); }));
+  ASSERT_TRUE(*answer);
+  const auto asked = this->asked("/dashboard/price-candles");
+  ASSERT_EQ(asked.size(), before + 1);
+  EXPECT_EQ(asked.back().query.at("limit"), "300");
+  EXPECT_EQ(asked.back().query.at("timeframe"), "4h");
+  EXPECT_EQ(asked.back().query.at("symbol"), "ETH/USDT");
+
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  answer.reset();
+  call = brief_->loadBriefCandles("ETH/USDT", "4h", [&](auto r) { answer = std::move(r); });
+  ASSERT_TRUE(answer.has_value()) << "answered at once";
+  ASSERT_TRUE(*answer);
+  EXPECT_EQ(**answer, json::object());
+  support::pumpFor(100ms);
+  EXPECT_EQ(count("/dashboard/price-candles"), before + 1) << "no request signed out";
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 // workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
 // coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
 // syncs and re-checks the workspaces after its first frame; a card opens full screen with its own
-// refresh and hands a coin back to the dashboard.
+// refresh and hands a coin back to the dashboard; the full-screen host counts on its own, turns
+// portrait in a square window and closes by Escape and Back; "Dashboard widgets" lists its rows
+// by role and stores what a switch changes.
 
 #include "dashboard/ui/home_dashboard_screen.h"
+
+#include "dashboard/ui/card_visibility_screen.h"
+#include "dashboard/ui/full_screen_card_host.h"
+#include "support/dashboard_layout.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -287,3 +293,120 @@ TEST_F(HomeScreen, ACardOpensFullScreenRefreshesItselfAndHandsACoinBack) {
   support::pumpFor(40ms);
   EXPECT_FALSE(showing("dashboard-fullscreen"));
 }
+
+namespace {
+
+// The full-screen host over the dashboard and the "Dashboard widgets" screen: the host's own
+// reload value, a press while it refreshes, the portrait and landscape layouts with the scope the
+// chart looks up, Escape and Back; the widget rows by role, a stored retired id, and what a
+// switch stores.
+
+dashboard::ui::FullScreenCardHost* fullScreenHost(Gtk::Window& window) {
+  auto* found = support::findWidget(GTK_WIDGET(window.gobj()), "dashboard-fullscreen");
+  return found ? dynamic_cast<dashboard::ui::FullScreenCardHost*>(Glib::wrap(found)) : nullptr;
+}
+
+bool pressEscape(Gtk::Window& window) {
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(window.gobj()))));
+  event->key.keyval = GDK_KEY_Escape;
+  event->key.send_event = TRUE;
+  gdk_event_set_device(
+      event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+  const bool handled = gtk_widget_event(GTK_WIDGET(window.gobj()), event);
+  gdk_event_free(event);
+  support::pumpFor(60ms);
+  return handled;
+}
+
+using nlohmann::json;
+
+TEST_F(HomeScreen, TheHostCountsOnItsOwnAndTheDashboardsCounterStays) {
+  support::storeSettledDashboardSections(*preferences_, {"market_confirmation"});
+  auto& screen = show(1280, 800);
+  for (int i = 0; i < 3; ++i) screen.state().raiseReloadCounter("market_confirmation");
+  ASSERT_EQ(screen.state().reloadCounter("market_confirmation"), 3);
+  screen.openSectionFullScreen("market_confirmation");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return fullScreenHost(*window_) && fullScreenHost(*window_)->landscape(); }, 5s));
+  EXPECT_EQ(fullScreenHost(*window_)->reloadValue(), 3);
+  click("dashboard-fullscreen-refresh");
+  ASSERT_TRUE(support::pumpUntil([&] { return !fullScreenHost(*window_)->refreshing(); }));
+  click("dashboard-fullscreen-refresh");
+  ASSERT_TRUE(support::pumpUntil([&] { return !fullScreenHost(*window_)->refreshing(); }));
+  EXPECT_EQ(fullScreenHost(*window_)->reloadValue(), 5);
+  EXPECT_TRUE(find("full-screen-card:market_confirmation:5"));
+  EXPECT_EQ(screen.state().reloadCounter("market_confirmation"), 3);
+  // A press while a refresh runs does nothing.
+  fullScreenHost(*window_)->refreshFullScreenCard();
+  EXPECT_TRUE(fullScreenHost(*window_)->refreshing());
+  fullScreenHost(*window_)->refreshFullScreenCard();
+  ASSERT_TRUE(support::pumpUntil([&] { return !fullScreenHost(*window_)->refreshing(); }));
+  EXPECT_EQ(fullScreenHost(*window_)->reloadValue(), 6);
+  // Landscape: the card stands in the scope the chart looks up; the Back arrow closes.
+  const auto* scope = dashboard::ui::FullScreenScope::of(
+      *Glib::wrap(find("full-screen-card:market_confirmation:6")));
+  ASSERT_NE(scope, nullptr);
+  EXPECT_TRUE(scope->key.has_value());
+  click("dashboard-fullscreen-back");
+  support::pumpFor(80ms);
+  EXPECT_FALSE(find("dashboard-fullscreen"));
+  EXPECT_EQ(screen.state().reloadCounter("market_confirmation"), 3);
+}
+
+TEST_F(HomeScreen, ASquareWindowIsPortraitAndEscapeCloses) {
+  auto& screen = show(1000, 1000);
+  screen.openSectionFullScreen("trend_tracker");
+  ASSERT_TRUE(support::pumpUntil([&] { return fullScreenHost(*window_) != nullptr; }, 5s));
+  support::pumpFor(120ms);
+  EXPECT_FALSE(fullScreenHost(*window_)->landscape());
+  EXPECT_TRUE(showing("dashboard-fullscreen-portrait"));
+  EXPECT_TRUE(showing("dashboard-fullscreen-title"));
+  EXPECT_TRUE(showing("dashboard-fullscreen-exit"));
+  // A portrait card counts as standing in no full-screen scope.
+  EXPECT_EQ(
+      dashboard::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:trend_tracker:0"))),
+      nullptr);
+  EXPECT_TRUE(pressEscape(*window_));
+  EXPECT_FALSE(find("dashboard-fullscreen"));
+  EXPECT_TRUE(showing("home-dashboard-screen"));
+  // The trading views have no page of their own.
+  screen.openSectionFullScreen("daily_report");
+  support::pumpFor(40ms);
+  EXPECT_FALSE(find("dashboard-fullscreen"));
+}
+
+TEST_F(HomeScreen, TheWidgetRowsByRoleAndWhatASwitchStores) {
+  support::storeSettledDashboardSections(
+      *preferences_, {"market_pulse", "multi_source_confirmation", "macd_shadow_books"});
+  struct Case {
+    bool admin;
+    int rows;
+  };
+  for (const auto& c : {Case{false, 9}, Case{true, 10}}) {
+    SCOPED_TRACE(c.admin);
+    signIn(c.admin);
+    show(900, 800);
+    navigator_->push(std::make_unique<dashboard::ui::CardVisibilityScreen>(
+        *scope_, preferences_.get(), dashboard::OfferingValue{}, [this] { navigator_->pop(); }));
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
+    int rows = 0;
+    for (auto id : dashboard::kManageableCards)
+      rows += find("dashboard-widget-row:" + std::string(id)) != nullptr;
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(find("dashboard-widget:macd_shadow_books") != nullptr, c.admin);
+    auto* confirmation = GTK_SWITCH(find("dashboard-widget:market_confirmation"));
+    EXPECT_TRUE(gtk_switch_get_active(confirmation)) << "the retired id's host is on";
+    auto* trends = find("dashboard-widget:trends_info");
+    EXPECT_TRUE(gtk_switch_get_active(GTK_SWITCH(trends)));
+    EXPECT_FALSE(gtk_widget_get_sensitive(trends));
+  }
+  // The member's switch writes the fixed order, the administrator's shadow books kept.
+  gtk_switch_set_active(GTK_SWITCH(find("dashboard-widget:market_pulse")), FALSE);
+  support::pumpFor(40ms);
+  EXPECT_EQ(
+      preferences_->get("dashboard_sections").value_or(json()),
+      json(std::vector<std::string>{"macd_shadow_books", "trends_info", "market_confirmation"}));
+}
+
+}  // namespace
