@@ -22,13 +22,16 @@
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
+#include "dashboard/dashboard_navigation.h"
 #include "dashboard/ui/dashboard_run.h"
+#include "dashboard/ui/insights_sidebar.h"
 
 namespace dashboard::ui {
 
 class HomeDashboardScreen : public Gtk::Box {
  public:
-  HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run);
+  // `firstLogin`: the first dashboard after sign-in, which never shows the coin notice.
+  HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run, bool firstLogin = false);
   ~HomeDashboardScreen() override;
 
   HomeDashboardState& state() { return state_; }
@@ -54,9 +57,17 @@ class HomeDashboardScreen : public Gtk::Box {
   Gtk::Widget* cardHeader(const std::string& card, const std::string& title);
   Gtk::Widget* pinButton(const std::string& id);
   Gtk::Widget* coinChip(const std::string& card);
+  // The navigation's ways out (dashboard_search.cc, home_dashboard_navigation.cc).
   void openSearch();
   void openSettings();
   void openContact();
+  void openMyCoinsAndReload();
+  // The page of a settings hub row over the dashboard; `closed` after it is left.
+  void openHubPage(common::settings_hub::SettingsHubRow row, std::function<void()> closed = {});
+  void openPriceAlerts();
+  void signOut();
+  void showCoinNotice();
+  std::unique_ptr<Gtk::Widget> meSection();
   void chooseWorkspace(std::int64_t id);
   void openMyCharts();
   // The My Chart hand-off (home_dashboard_my_chart.cc): the bridge follows whether this
@@ -89,6 +100,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<MarketBriefLoad> brief_;
   std::unique_ptr<DashboardHandOffs> handOffs_;
   std::unique_ptr<DashboardRoles> roles_;
+  std::unique_ptr<CoinConfigurationCheck> coinCheck_;
   platform::Timer offeringTimer_;  // every 60 s while the dashboard stands
   common::Subscription offeringChanges_;
   std::string loadedSection_;  // the section whose loads ran last
@@ -117,7 +129,7 @@ class HomeDashboardScreen : public Gtk::Box {
   Gtk::Box bottomBar_{Gtk::ORIENTATION_HORIZONTAL, 0};
   std::unique_ptr<Gtk::Widget> headerContent_;
   std::unique_ptr<Gtk::Widget> stripContent_;
-  std::unique_ptr<Gtk::Widget> sidebar_;
+  std::unique_ptr<InsightsSidebar> sidebar_;
   std::unique_ptr<Gtk::Widget> chooserContent_;
   std::unique_ptr<Gtk::Widget> bottomContent_;
   std::unique_ptr<Gtk::Widget> body_;

@@ -1,5 +1,5 @@
 // The home dashboard screen and its host under Xvfb: the sidebar opens every section with a titled
-// card, pins make shortcuts, a narrow window gets the bottom bar by role and the chooser, the
+// card, folds to icons and keeps the fold per member, pins make shortcuts on the overview only, a narrow window gets the bottom bar by role and the chooser, the
 // workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
 // coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
 // syncs and re-checks the workspaces after its first frame; a card opens full screen with its own
@@ -102,17 +102,16 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   const std::string sections[] = {
       "market_pulse",      "trend_tracker",   "strategy_signals",    "scanner_intelligence",
       "price_oi_analysis", "market_forecast", "market_confirmation", "trends_info",
-      "macd_shadow_books", "leverage_flush",  "price_candlestick",   "me",
-      "overview"};
+      "macd_shadow_books", "leverage_flush",  "price_candlestick",   "overview"};
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
     support::pumpUntil([&] { return showing("home-section:" + id); }, 5s);
     EXPECT_EQ(screen_->state().currentSection(), id);
     EXPECT_TRUE(showing("home-section:" + id));
-    const std::string card = id == "me" ? "daily_report" : id;
+    const std::string card = id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
-    if (id == "overview" || id == "me") {
+    if (id == "overview") {
       // The Brief and the daily report are server cards: their frame stands with its content.
       EXPECT_TRUE(showing("card:" + card)) << "a blank card";
       EXPECT_TRUE(find("card-refresh:" + card));
@@ -120,19 +119,22 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }
   }
+  EXPECT_FALSE(find("section:me")) << "the member's page is the narrow window's";
   click("section:trend_tracker");
+  EXPECT_FALSE(find("pin-widget:trend_tracker")) << "folded: icons only";
+  click("sidebar-toggle");
+  support::pumpUntil([&] { return showing("pin-widget:trend_tracker"); }, 5s);
   click("pin-widget:trend_tracker");
   EXPECT_EQ(screen_->state().pinned(), (std::vector<std::string>{"trend_tracker"}));
   click("section:overview");
   support::pumpFor(40ms);
   EXPECT_TRUE(showing("shortcut:trend_tracker"));
-  EXPECT_TRUE(showing("pinned-shortcut:trend_tracker"));
+  EXPECT_FALSE(find("pinned-shortcut:trend_tracker")) << "pins are the overview's, not the sidebar's";
   EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
   EXPECT_FALSE(find("pin-widget:overview"));
   click("shortcut:trend_tracker");
   support::pumpFor(40ms);
   EXPECT_EQ(screen_->state().currentSection(), "trend_tracker");
-  EXPECT_EQ(labelText("home-member"), "Ann  Lee");
 }
 
 // The first label inside `root`.
@@ -146,27 +148,46 @@ GtkLabel* firstLabel(GtkWidget* root) {
   return found;
 }
 
-TEST_F(HomeScreen, TheSidebarTakesTheWidthItsLongestNameNeedsUpToALimit) {
+TEST_F(HomeScreen, TheSidebarFoldsToIconsAndKeepsTheFoldPerMember) {
   signIn(true);
   show(1920, 1080);
-  support::pumpFor(120ms);
-  auto* scroll = find("home-sidebar-scroll");
-  ASSERT_TRUE(scroll);
-  const int width = gtk_widget_get_allocated_width(scroll);
-  EXPECT_GE(width, 240);
-  EXPECT_LE(width, 360 + 20) << "the limit, and a scroll bar";
+  auto width = [&] { return gtk_widget_get_allocated_width(find("home-sidebar-scroll")); };
+  auto settled = [&](int wanted) {
+    support::pumpUntil([&] { return width() == wanted; }, 5s);
+    return width();
+  };
+  ASSERT_TRUE(find("home-sidebar"));
+  EXPECT_EQ(settled(dashboard::ui::kSidebarFoldedWidth), dashboard::ui::kSidebarFoldedWidth);
+  EXPECT_FALSE(find("sidebar-title")) << "folded: no labels";
   for (const char* id : {"strategy_signals", "scanner_intelligence", "market_confirmation"}) {
     SCOPED_TRACE(id);
     auto* button = find(std::string("section:") + id);
     ASSERT_TRUE(button);
-    auto* label = firstLabel(button);
+    EXPECT_FALSE(firstLabel(button)) << "folded: the icon alone";
+    gchar* tip = gtk_widget_get_tooltip_text(button);
+    EXPECT_STREQ(tip, atk_object_get_name(gtk_widget_get_accessible(button)))
+        << "the title is the tooltip and the name";
+    g_free(tip);
+  }
+  click("sidebar-toggle");
+  EXPECT_EQ(settled(dashboard::ui::kSidebarUnfoldedWidth), dashboard::ui::kSidebarUnfoldedWidth);
+  EXPECT_TRUE(screen_->state().navigationExpanded());
+  EXPECT_TRUE(showing("sidebar-title"));
+  for (const char* id : {"strategy_signals", "scanner_intelligence", "market_confirmation"}) {
+    SCOPED_TRACE(id);
+    auto* label = firstLabel(find(std::string("section:") + id));
     ASSERT_TRUE(label);
     EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(label)))
         << "cut with room to spare: " << gtk_label_get_text(label);
-    gchar* tip = gtk_widget_get_tooltip_text(button);
-    EXPECT_STREQ(tip, gtk_label_get_text(label)) << "the full name is the tooltip";
-    g_free(tip);
   }
+
+  // The next dashboard of the same member opens unfolded; another member's stays folded.
+  show(1920, 1080);
+  EXPECT_EQ(settled(dashboard::ui::kSidebarUnfoldedWidth), dashboard::ui::kSidebarUnfoldedWidth);
+  signIn(false);
+  show(1920, 1080);
+  EXPECT_FALSE(screen_->state().navigationExpanded());
+  EXPECT_EQ(settled(dashboard::ui::kSidebarFoldedWidth), dashboard::ui::kSidebarFoldedWidth);
 }
 
 TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
@@ -194,6 +215,8 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     support::pumpFor(60ms);
     EXPECT_EQ(screen_->state().currentSection(), "me");
     EXPECT_TRUE(showing("me-settings")) << "the hub is reached from the member's page";
+    EXPECT_EQ(labelText("me-member"), "Ann Lee");
+    EXPECT_EQ(labelText("me-email"), admin ? "admin@vantyr.test" : "ann@vantyr.test");
     click("nav:0");
     window_.reset();
   }
