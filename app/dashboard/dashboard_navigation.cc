@@ -1,5 +1,6 @@
 #include "dashboard/dashboard_navigation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/debug_log.h"
@@ -12,8 +13,14 @@ std::vector<SidebarGroup> navigationGroups(const SectionContext& context,
   for (const auto& group : homeNavigationGroups(true)) {
     if (group.group == NavGroup::Me) continue;
     SidebarGroup shown{group.group, navigationLabel(group.group, language), {}};
-    for (const auto& id : group.members)
+    // The internal tools are the administrators' whatever the list holds.
+    const auto tools = internalToolSections(context.adminRights);
+    for (const auto& id : group.members) {
+      if (group.group == NavGroup::Internal &&
+          std::find(tools.begin(), tools.end(), id) == tools.end())
+        continue;
       if (id == kOverview || isSectionAvailable(context, id)) shown.ids.push_back(id);
+    }
     if (!shown.ids.empty()) out.push_back(std::move(shown));
   }
   return out;

@@ -88,10 +88,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSection() {
   actions[MeEntry::TelegramTrendInfo] = [this] { openHubPage(SettingsHubRow::TelegramTrendInfo); };
   actions[MeEntry::ContactUs] = [this] { openContact(); };
   actions[MeEntry::Logout] = [this] { signOut(); };
-  return std::make_unique<MeSection>(common::ui::localizationsOf(scope_),
-                                     scope_.states.session.fields(),
-                                     scope_.siteInfo.siteInfoValue("telegram_url").has_value(),
-                                     std::move(actions));
+  return std::make_unique<MeSection>(
+      common::ui::localizationsOf(scope_), scope_.states.session.fields(),
+      scope_.siteInfo.siteInfoValue("telegram_url").has_value(), std::move(actions));
 }
 
 }  // namespace dashboard::ui

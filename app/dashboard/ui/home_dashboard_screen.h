@@ -17,12 +17,12 @@
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
+#include "dashboard/dashboard_navigation.h"
 #include "dashboard/full_screen_cards.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
-#include "dashboard/dashboard_navigation.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/insights_sidebar.h"
 

@@ -42,7 +42,8 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
 
   // The top row: the workspace's label and the toggle; folded, the toggle alone, centred.
   top_.set_name("sidebar-top");
-  const auto tip = std::string((expanded ? nt::kCollapseSidebar : nt::kExpandSidebar).form(language));
+  const auto tip =
+      std::string((expanded ? nt::kCollapseSidebar : nt::kExpandSidebar).form(language));
   toggle_.set_name("sidebar-toggle");
   toggle_.set_relief(Gtk::RELIEF_NONE);
   toggle_.set_image_from_icon_name(
@@ -134,17 +135,17 @@ void InsightsSidebar::animateFrom(int startWidth) {
   }
   setWidth(startWidth);
   // 220 ms, easing out like a cubic: fast at first, settling at the new width.
-  tick_ = add_tick_callback(
-      [this, startWidth, start = std::int64_t{-1}](const Glib::RefPtr<Gdk::FrameClock>& clock) mutable {
-        const auto now = clock->get_frame_time();
-        if (start < 0) start = now;
-        const double t = std::min(1.0, static_cast<double>(now - start) / kFoldMicroseconds);
-        const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
-        setWidth(static_cast<int>(std::lround(startWidth + (target_ - startWidth) * eased)));
-        if (t < 1.0) return true;
-        tick_ = 0;
-        return false;
-      });
+  tick_ = add_tick_callback([this, startWidth, start = std::int64_t{-1}](
+                                const Glib::RefPtr<Gdk::FrameClock>& clock) mutable {
+    const auto now = clock->get_frame_time();
+    if (start < 0) start = now;
+    const double t = std::min(1.0, static_cast<double>(now - start) / kFoldMicroseconds);
+    const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
+    setWidth(static_cast<int>(std::lround(startWidth + (target_ - startWidth) * eased)));
+    if (t < 1.0) return true;
+    tick_ = 0;
+    return false;
+  });
 }
 
 }  // namespace dashboard::ui

@@ -1,9 +1,10 @@
 // The home dashboard screen and its host under Xvfb: the sidebar opens every section with a titled
-// card, folds to icons and keeps the fold per member, pins make shortcuts on the overview only, a narrow window gets the bottom bar by role and the chooser, the
-// workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
-// coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
-// syncs and re-checks the workspaces after its first frame; a card opens full screen with its own
-// refresh and hands a coin back to the dashboard.
+// card, folds to icons and keeps the fold per member, pins make shortcuts on the overview only, a
+// narrow window gets the bottom bar by role and the chooser, the workspace menu shows only with two
+// workspaces and reports a failed switch, a coin chip opens the coin picker whose choice becomes
+// the linked coin, a card's guide opens on its tab, and the host syncs and re-checks the workspaces
+// after its first frame; a card opens full screen with its own refresh and hands a coin back to the
+// dashboard.
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -12,6 +13,7 @@
 
 #include "core/build_config.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/navigation_texts.h"
 #include "dashboard/ui/home_host.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -99,10 +101,10 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_FALSE(showing("home-bottom-bar"));
   EXPECT_TRUE(showing("open-settings-hub"));
   EXPECT_TRUE(showing("home-contact-us"));
-  const std::string sections[] = {
-      "market_pulse",      "trend_tracker",   "strategy_signals",    "scanner_intelligence",
-      "price_oi_analysis", "market_forecast", "market_confirmation", "trends_info",
-      "macd_shadow_books", "leverage_flush",  "price_candlestick",   "overview"};
+  const std::string sections[] = {"market_pulse",         "trend_tracker",     "strategy_signals",
+                                  "scanner_intelligence", "price_oi_analysis", "market_forecast",
+                                  "market_confirmation",  "trends_info",       "macd_shadow_books",
+                                  "leverage_flush",       "price_candlestick", "overview"};
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
@@ -129,7 +131,8 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   click("section:overview");
   support::pumpFor(40ms);
   EXPECT_TRUE(showing("shortcut:trend_tracker"));
-  EXPECT_FALSE(find("pinned-shortcut:trend_tracker")) << "pins are the overview's, not the sidebar's";
+  EXPECT_FALSE(find("pinned-shortcut:trend_tracker"))
+      << "pins are the overview's, not the sidebar's";
   EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
   EXPECT_FALSE(find("pin-widget:overview"));
   click("shortcut:trend_tracker");
@@ -220,6 +223,78 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     click("nav:0");
     window_.reset();
   }
+}
+
+TEST_F(HomeScreen, TheMeMenuLeadsToEachPageAndTheCoinNoticeToMyCoins) {
+  service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
+  int myCoinsOpened = 0;
+  run_.myCoins.myCoins = [&](common::ui::AppScope&, std::function<void()> onBack) {
+    ++myCoinsOpened;
+    auto page = std::make_unique<Gtk::Button>("My Coins page");
+    page->set_name("test-my-coins");
+    page->signal_clicked().connect(onBack);
+    return std::unique_ptr<Gtk::Widget>(std::move(page));
+  };
+  auto rolesAsked = [&] {
+    int n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/dashboard-data";
+    return n;
+  };
+  show(600, 900);
+  // A member without coins is told once, and the notice's action opens My Coins.
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }, 5s));
+  EXPECT_EQ(*bar_->currentText(),
+            dashboard::navigation_texts::kNoCoinsNotice.form(texts::Language::English));
+  click("message-bar-action");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("test-my-coins"); }, 5s));
+  const int before = rolesAsked();
+  click("test-my-coins");
+  for (int wave = 0; wave < 5; ++wave) {  // the refresh's waves, 120 ms apart
+    support::pumpFor(20ms);
+    clock_->advance(150ms);
+  }
+  EXPECT_TRUE(support::pumpUntil([&] { return rolesAsked() > before; }, 5s))
+      << "leaving My Coins refreshes the dashboard";
+  support::pumpFor(300ms);
+  EXPECT_FALSE(bar_->currentText()) << "the refresh does not tell again";
+
+  click("nav:3");  // Me
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("me-section"); }, 5s));
+  EXPECT_TRUE(showing("me_company_telegram_groups")) << "a company workspace";
+  const std::pair<const char*, const char*> pages[] = {
+      {"me-profiles", "settings-stand-in:profiles"},
+      {"me-settings", "settings-hub"},
+      {"me_company_telegram_groups", "settings-stand-in:telegram-trend-info"},
+      {"me-contact-us", "settings-stand-in:contact-us"},
+      {"me-my-coins", "test-my-coins"},
+  };
+  for (const auto& [entry, page] : pages) {
+    SCOPED_TRACE(entry);
+    click(entry);
+    ASSERT_TRUE(support::pumpUntil([&] { return showing(page); }, 5s));
+    EXPECT_EQ(navigator_->depth(), 2u);
+    navigator_->pop();
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("me-section"); }, 5s));
+  }
+  EXPECT_EQ(myCoinsOpened, 2);
+
+  // The personal workspace shows Telegram only where the site names a link.
+  session_->update([](core::SessionState::Fields& f) { f.tenantType = "PERSONAL"; });
+  ASSERT_TRUE(support::pumpUntil([&] { return !find("me_company_telegram_groups"); }, 5s));
+  siteInfo_.replaceSiteInfo(core::parseSiteInfo({{"telegram_url", "https://t.me/vantyr"}}));
+  show(600, 900);
+  click("nav:3");
+  EXPECT_TRUE(support::pumpUntil([&] { return showing("me_company_telegram_groups"); }, 5s));
+  window_.reset();
+}
+
+TEST_F(HomeScreen, TheFirstDashboardAfterSignInNeverShowsTheCoinNotice) {
+  service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
+  auto screen = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run_, true);
+  navigator_->replaceAll(std::move(screen));
+  support::pumpFor(500ms);
+  EXPECT_FALSE(bar_->currentText());
+  for (const auto& r : service_->requests()) EXPECT_NE(r.path, "/user-coins");
 }
 
 TEST_F(HomeScreen, TheWorkspaceMenuShowsWithTwoWorkspacesAndReportsAFailedSwitch) {
