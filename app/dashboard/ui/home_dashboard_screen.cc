@@ -184,7 +184,9 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   strip_.set_border_width(4);
   sidebarScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sidebarScroll_.set_name("home-sidebar-scroll");
-  // As wide as the sidebar says, folded or not, and while the fold animates.
+  // As wide as the sidebar says, folded or not, and while the fold animates; the body takes
+  // the rest.
+  sidebarScroll_.set_hexpand(false);
   sidebarScroll_.add(sidebarHolder_);
   common::ui::followFocus(sidebarHolder_, sidebarScroll_);
   bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
@@ -408,6 +410,9 @@ void HomeDashboardScreen::buildHeader() {
   titleLabel->set_markup("<big><b>" + Glib::Markup::escape_text(titleText) + "</b></big>");
   title->add(*titleLabel);
   title->get_accessible()->set_name(titleText);
+  // Where the member is signed in, now that the sidebar names only the sections.
+  title->set_tooltip_text(workspaceChipText(fields, language));
+  title->get_accessible()->set_description(workspaceChipText(fields, language));
   title->signal_clicked().connect([this] { reloadDashboard(); });
   row->pack_start(*title, Gtk::PACK_SHRINK);
 
@@ -417,6 +422,8 @@ void HomeDashboardScreen::buildHeader() {
     const auto tip = tr(scope_, ht::kSwitchWorkspace);
     switcher->set_tooltip_text(tip);
     switcher->get_accessible()->set_name(tip);
+    // The open workspace, said after the name (the chip's own label is not read out).
+    switcher->get_accessible()->set_description(workspaceChipText(fields, language));
     auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     auto* icon = Gtk::make_managed<Gtk::Image>();
     const bool company = fields.tenantType == "COMPANY";
@@ -583,7 +590,6 @@ void HomeDashboardScreen::buildSidebar() {
   InsightsSidebar::Services services;
   services.select = [this](const std::string& id) { state_.openDashboardSection(id); };
   services.pinButton = [this](const std::string& id) { return pinButton(id); };
-  services.width = [this](int width) { sidebarScroll_.set_size_request(width, -1); };
   sidebar_ = std::make_unique<InsightsSidebar>(
       state_, common::ui::localizationsOf(scope_).language(), std::move(services), startWidth);
   sidebarHolder_.pack_start(*sidebar_, Gtk::PACK_SHRINK);

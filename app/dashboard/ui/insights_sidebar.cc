@@ -23,7 +23,6 @@ Gtk::Label* wrappingLabel(const std::string& text) {
   label->set_lines(2);
   label->set_ellipsize(Pango::ELLIPSIZE_END);
   label->set_max_width_chars(1);  // takes the row's width, never asks for more
-  label->set_hexpand(true);
   return label;
 }
 
@@ -123,9 +122,16 @@ InsightsSidebar::~InsightsSidebar() {
   if (tick_) remove_tick_callback(tick_);
 }
 
+void InsightsSidebar::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  Gtk::Box::get_preferred_width_vfunc(minimum, natural);
+  // Exactly the fold's width (more only where a row cannot be narrower).
+  minimum = std::max(minimum, width_);
+  natural = minimum;
+}
+
 void InsightsSidebar::setWidth(int width) {
   width_ = width;
-  if (services_.width) services_.width(width);
+  queue_resize();
 }
 
 void InsightsSidebar::animateFrom(int startWidth) {

@@ -25,8 +25,6 @@ class InsightsSidebar : public Gtk::Box {
     std::function<void(const std::string& id)> select;
     // The pin toggle of a section (managed).
     std::function<Gtk::Widget*(const std::string& id)> pinButton;
-    // The width to give the sidebar's place, on every step of the fold.
-    std::function<void(int width)> width;
   };
 
   // `startWidth`: the width the sidebar before this one had; it grows or shrinks from there.
@@ -40,6 +38,9 @@ class InsightsSidebar : public Gtk::Box {
   Gtk::Button& toggle() { return toggle_; }
   // The selected section's item, if it is shown.
   Gtk::Button* currentItem() const { return current_; }
+
+ protected:
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
 
  private:
   void animateFrom(int startWidth);

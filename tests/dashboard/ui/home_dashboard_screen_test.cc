@@ -154,7 +154,7 @@ GtkLabel* firstLabel(GtkWidget* root) {
 TEST_F(HomeScreen, TheSidebarFoldsToIconsAndKeepsTheFoldPerMember) {
   signIn(true);
   show(1920, 1080);
-  auto width = [&] { return gtk_widget_get_allocated_width(find("home-sidebar-scroll")); };
+  auto width = [&] { return gtk_widget_get_allocated_width(find("home-sidebar")); };
   auto settled = [&](int wanted) {
     support::pumpUntil([&] { return width() == wanted; }, 5s);
     return width();
