@@ -26,20 +26,6 @@ std::string form(const texts::TextRow& row, Language language) {
   return std::string(row.form(language));
 }
 
-const char* tagOf(Language language) {
-  switch (language) {
-    case Language::Malay:
-      return "ms";
-    case Language::SimplifiedChinese:
-      return "zh";
-    case Language::TraditionalChinese:
-      return "zh_Hant";
-    case Language::English:
-      break;
-  }
-  return "en";
-}
-
 // The entry of the next language in the hub's language menu, as it reads in `language`.
 std::string nextLanguageEntry(Language language) {
   switch (language) {
@@ -204,7 +190,7 @@ TEST_F(DashboardNavigationWalk, TheCoinNoticeAndTheMeMenuOnANarrowWindowInFourLa
   ASSERT_TRUE(run_->resizeWindow(600, 900));
   for (std::size_t i = 0; i < texts::kLanguages.size(); ++i) {
     const auto language = texts::kLanguages[i];
-    const std::string tag = tagOf(language);
+    const std::string tag(texts::languageTag(language));
     SCOPED_TRACE(tag);
     auto me = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, form(ht::kNavMe, language), 10s);
     ASSERT_TRUE(me) << "no Me in the bottom bar; showing:\n" << user().describeShowing();

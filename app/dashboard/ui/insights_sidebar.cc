@@ -16,17 +16,22 @@ namespace nt = navigation_texts;
 constexpr double kFoldMicroseconds = 220000.0;
 
 Gtk::Label* wrappingLabel(const std::string& text) {
+  auto* label = twoLineLabel(text);
+  label->set_max_width_chars(1);  // takes the row's width, never asks for more
+  return label;
+}
+
+}  // namespace
+
+Gtk::Label* twoLineLabel(const std::string& text) {
   auto* label = Gtk::make_managed<Gtk::Label>(text);
   label->set_xalign(0);
   label->set_line_wrap(true);
   label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   label->set_lines(2);
   label->set_ellipsize(Pango::ELLIPSIZE_END);
-  label->set_max_width_chars(1);  // takes the row's width, never asks for more
   return label;
 }
-
-}  // namespace
 
 InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language language,
                                  Services services, int startWidth)

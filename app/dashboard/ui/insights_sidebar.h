@@ -15,6 +15,10 @@
 
 namespace dashboard::ui {
 
+// A left-aligned line of at most two lines, cut with an ellipsis (the sidebar's and the Me
+// menu's).
+Gtk::Label* twoLineLabel(const std::string& text);
+
 inline constexpr int kSidebarFoldedWidth = 68;
 inline constexpr int kSidebarUnfoldedWidth = 256;
 

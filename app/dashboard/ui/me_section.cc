@@ -7,6 +7,7 @@
 #include "common/ui/controls/clamped_column.h"
 #include "dashboard/home_sections.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/insights_sidebar.h"
 
 namespace dashboard::ui {
 namespace {
@@ -36,16 +37,6 @@ EntryLook lookOf(MeEntry entry) {
   return {home_texts::kLogout, "system-log-out-symbolic"};
 }
 
-Gtk::Label* lineLabel(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  label->set_lines(2);
-  label->set_ellipsize(Pango::ELLIPSIZE_END);
-  return label;
-}
-
 }  // namespace
 
 MeSection::MeSection(const texts::AppLocalizations& texts, const core::SessionState::Fields& member,
@@ -67,12 +58,12 @@ MeSection::MeSection(const texts::AppLocalizations& texts, const core::SessionSt
   header->pack_start(*avatar, Gtk::PACK_SHRINK);
   auto* who = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   who->set_valign(Gtk::ALIGN_CENTER);
-  auto* name = lineLabel(homeDisplayName(member.name, member.email));
+  auto* name = twoLineLabel(homeDisplayName(member.name, member.email));
   name->set_name("me-member");
   name->set_markup("<big><b>" + Glib::Markup::escape_text(name->get_text()) + "</b></big>");
   who->pack_start(*name, Gtk::PACK_SHRINK);
   if (member.email && !member.email->empty()) {
-    auto* email = lineLabel(*member.email);
+    auto* email = twoLineLabel(*member.email);
     email->set_name("me-email");
     email->get_style_context()->add_class("dim-label");
     who->pack_start(*email, Gtk::PACK_SHRINK);
@@ -99,13 +90,13 @@ MeSection::MeSection(const texts::AppLocalizations& texts, const core::SessionSt
     line->pack_start(*icon, Gtk::PACK_SHRINK);
     auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     words->set_valign(Gtk::ALIGN_CENTER);
-    auto* label = lineLabel(title);
+    auto* label = twoLineLabel(title);
     words->pack_start(*label, Gtk::PACK_SHRINK);
     std::string accessible = title;
     if (entry == MeEntry::TelegramTrendInfo) {
       const auto subtitle =
           std::string(common::settings_hub::settings_texts::kTelegramSubtitle.form(language));
-      auto* small = lineLabel(subtitle);
+      auto* small = twoLineLabel(subtitle);
       small->get_style_context()->add_class("dim-label");
       words->pack_start(*small, Gtk::PACK_SHRINK);
       button->get_accessible()->set_description(subtitle);
