@@ -1,9 +1,9 @@
 #pragma once
 // The dashboard's server cards. They share one frame (ServerCardFrame: the card's header row
-// with Refresh, a spinner while a quiet refresh runs, and "Open full screen" where the section
-// has a page of its own) and one way to show server values (valuesTable, through the tables'
-// column labels and value formats). Each card follows its load and fills its content again on
-// every change, keeping its header, so the control a keyboard user is on keeps the focus.
+// with "Open full screen" where the section has a page of its own and Refresh, a spinner in its
+// place while a quiet refresh runs) and one way to show server values (valuesTable, through the
+// tables' column labels and value formats). Each card follows its load and fills its content again
+// on every change, keeping its header, so the control a keyboard user is on keeps the focus.
 
 #include <functional>
 #include <memory>
@@ -38,6 +38,7 @@ class ServerCardFrame : public Gtk::Frame {
  private:
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 8};
   Gtk::Spinner spinner_;
+  Gtk::Button* refresh_ = nullptr;  // managed by the header
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> content_;
 };

@@ -80,7 +80,7 @@ void HomeDashboardScreen::showCoinNotice() {
   scope_.messageBar.show(std::move(message));
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSection() {
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSectionContent() {
   MeSection::Actions actions;
   actions[MeEntry::Profiles] = [this] { openHubPage(SettingsHubRow::Profiles); };
   actions[MeEntry::MyCoins] = [this] { openMyCoinsAndReload(); };
@@ -88,9 +88,14 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSection() {
   actions[MeEntry::TelegramTrendInfo] = [this] { openHubPage(SettingsHubRow::TelegramTrendInfo); };
   actions[MeEntry::ContactUs] = [this] { openContact(); };
   actions[MeEntry::Logout] = [this] { signOut(); };
-  return std::make_unique<MeSection>(
-      common::ui::localizationsOf(scope_), scope_.states.session.fields(),
-      scope_.siteInfo.siteInfoValue("telegram_url").has_value(), std::move(actions));
+  // In a box of its own: the body names what it is given after the section.
+  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  page->pack_start(
+      *Gtk::make_managed<MeSection>(
+          common::ui::localizationsOf(scope_), scope_.states.session.fields(),
+          scope_.siteInfo.siteInfoValue("telegram_url").has_value(), std::move(actions)),
+      Gtk::PACK_SHRINK);
+  return page;
 }
 
 }  // namespace dashboard::ui

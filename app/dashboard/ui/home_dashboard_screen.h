@@ -23,7 +23,9 @@
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
+#include "dashboard/ui/card_header_row.h"
 #include "dashboard/ui/dashboard_run.h"
+#include "dashboard/ui/inline_detail.h"
 #include "dashboard/ui/insights_sidebar.h"
 
 namespace dashboard::ui {
@@ -39,8 +41,14 @@ class HomeDashboardScreen : public Gtk::Box {
   void openSectionFullScreen(const std::string& id);
   // The full refresh (the header title's press, and after the settings hub closes): the shown
   // card in waves, then the dashboard's own loads; nothing while one runs.
-  void reloadDashboard();
+  void reloadDashboard(std::function<void()> finished = {});
   const DashboardRoles& roles() const { return *roles_; }
+
+  // A card's detail in place of the section (home_dashboard_body.cc): shown from the top of the
+  // body until it is closed or another section is chosen.
+  void openInlineDetail(InlineDetailRecord record);
+  void closeInlineDetail();
+  bool inlineDetailOpen() const { return inlineDetail_.has_value(); }
 
  private:
   void render();
@@ -52,9 +60,29 @@ class HomeDashboardScreen : public Gtk::Box {
   void buildSidebar();
   void buildChooser();
   void buildBottomBar();
-  void buildBody();
-  std::unique_ptr<Gtk::Widget> sectionCard(const std::string& card);
-  Gtk::Widget* cardHeader(const std::string& card, const std::string& title);
+  // The body (home_dashboard_body.cc) for the laid-out width and height of the body: the
+  // section's card, the inline detail, or the overview's pinned strip above the Brief.
+  void buildSectionBody(double width, double height);
+  // The card or wrapper of a section, keyed "dashboard-workspace-" + the section id.
+  std::unique_ptr<Gtk::Widget> cardForSection(const std::string& section, double available);
+  // The header row of a card with the actions the dashboard gives it; an id of the full-screen
+  // table gets "Open full screen", a counted card Refresh.
+  CardHeaderRow* cardHeaderRow(const std::string& card, const std::string& title);
+  std::unique_ptr<Gtk::Widget> buildPinnedStrip();
+  std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
+  std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
+  // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
+  // surface of its own (`framed`) whose height may follow the body.
+  Gtk::Widget* comingCard(const std::string& card,
+                          std::function<double(double, double)> height = {}, bool framed = true);
+  // An elevated surface whose height follows the body: `height` of the available card height
+  // and the window's width.
+  Gtk::Frame* cardSurface(const std::string& key, std::function<double(double, double)> height);
+  std::unique_ptr<Gtk::Widget> meSectionContent();
+  // The body's spacing and the surfaces' heights for the body's size now.
+  void followBodySize();
+  void pullToRefresh();
   Gtk::Widget* pinButton(const std::string& id);
   Gtk::Widget* coinChip(const std::string& card);
   // The navigation's ways out (dashboard_search.cc, home_dashboard_navigation.cc).
@@ -67,7 +95,6 @@ class HomeDashboardScreen : public Gtk::Box {
   void openPriceAlerts();
   void signOut();
   void showCoinNotice();
-  std::unique_ptr<Gtk::Widget> meSection();
   void chooseWorkspace(std::int64_t id);
   void openMyCharts();
   // The My Chart hand-off (home_dashboard_my_chart.cc): the bridge follows whether this
@@ -91,6 +118,10 @@ class HomeDashboardScreen : public Gtk::Box {
   void followOffering();
   std::unique_ptr<Gtk::Widget> trendsInfoCard();
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  // The open detail in an elevated surface, `available` high at most.
+  std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
+  // The detail goes when the member chooses another section.
+  void followSectionForDetail();
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;
@@ -112,6 +143,19 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string bodySignature_;                      // what it was made from
   std::string sidebarSignature_;                   // what the sidebar shows
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
+  std::optional<InlineDetailRecord> inlineDetail_;
+  std::string inlineDetailSection_;           // the section it was opened on
+  std::uint64_t inlineDetailChoices_ = 0;     // the state's section choices then
+  std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
+  // The surfaces of the shown body whose heights follow its size.
+  struct SizedSurface {
+    Gtk::Widget* widget;  // managed by body_
+    std::function<double(double available, double windowWidth)> height;
+  };
+  std::vector<SizedSurface> sizedSurfaces_;
+  std::pair<int, int> bodySize_{-1, -1};
+  Gtk::Spinner pullIndicator_;
+  bool bodyWatched_ = false;
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Revealer stripReveal_;
