@@ -409,6 +409,12 @@ void HomeDashboardState::toggleAnnouncementsVisible(bool narrow) {
         flag);
 }
 
+void HomeDashboardState::toggleNavigationExpanded() {
+  navigationExpanded_ = !navigationExpanded_;
+  notifier_.notify();
+  store("dashboard_navigation_expanded", navigationExpanded_);
+}
+
 void HomeDashboardState::setSlotView(std::string_view slot, std::string view) {
   for (const auto& s : kSlotKeys) {
     if (s.slot != slot) continue;

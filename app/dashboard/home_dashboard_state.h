@@ -125,6 +125,8 @@ class HomeDashboardState {
   void onNavigationTap(int index);
   void togglePinnedSection(std::string_view id);
   void toggleAnnouncementsVisible(bool narrow);
+  // Folds or unfolds the sidebar, stored for the member and workspace.
+  void toggleNavigationExpanded();
   // The view of a shared slot ("market_pulse", "scanner_intelligence", "market_confirmation",
   // "trends_info"), stored under its scoped key.
   void setSlotView(std::string_view slot, std::string view);

@@ -135,6 +135,7 @@ TEST(HomeSections, DisplayNameOfTheGreeting) {
       {"  Ann \t  Lee ", "ann@x.test", "Ann Lee"},
       {"   ", "trader.one@x.test", "Trader.one"},
       {std::nullopt, "trader.one@x.test", "Trader.one"},
+      {std::nullopt, " ann.lee @x.test", "Ann.lee"},
       {std::nullopt, "@x.test", ""},
       {std::nullopt, std::nullopt, ""},
   };

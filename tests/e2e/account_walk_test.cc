@@ -137,7 +137,7 @@ TEST_F(AccountWalk, FirstSignInShowsTheTipsDialogToItsEnd) {
   ASSERT_TRUE(done) << user().describeShowing();
   user().click(done);
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Tips of the Day", 3s)) << user().describeShowing();
-  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee")) << user().describeShowing();
 }
 
 }  // namespace

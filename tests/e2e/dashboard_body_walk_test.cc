@@ -11,6 +11,7 @@
 #include "dashboard/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/navigation_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -63,6 +64,11 @@ class DashboardBodyWalk : public Walk {
   }
 
   void pin(const std::string& title) {
+    // The pin stands beside the section in the unfolded sidebar.
+    if (auto unfold =
+            user().find(ATSPI_ROLE_PUSH_BUTTON,
+                        in(Language::English, dashboard::navigation_texts::kExpandSidebar)))
+      user().click(unfold);
     openSidebarEntry(title);
     if (HasFatalFailure()) return;
     auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(Language::English, ht::kPin), 5s);

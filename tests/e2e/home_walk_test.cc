@@ -17,7 +17,7 @@ struct Language : HubLanguage {
   const char* howToRead;
   const char* close;
   const char* searchCoin;
-  std::vector<std::string> sections;  // sidebar order: Home, Signals, Analyze, Internal, Me
+  std::vector<std::string> sections;  // sidebar order: Home, Signals, Analyze, Internal tools
 };
 
 // clang-format off
@@ -26,22 +26,19 @@ const Language kLanguages[] = {
      "How to read", "Close", "Search coin",
      {"Market Brief", "Market Pulse", "Trend Tracker", "Strategic Opportunity Insights",
       "Scanner Intelligence", "My Chart", "Price / OI Insights", "Market Forecast",
-      "Market Confirmation Insights", "Trends Info", "MACD Shadow Books", "BTC Leverage Flush",
-      "Me"}},
+      "Market Confirmation Insights", "Trends Info", "MACD Shadow Books", "BTC Leverage Flush"}},
     {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Kad ini akan datang dalam versi akan datang.",
      "Cara membaca", "Tutup", "Cari syiling",
      {"Ringkasan Pasaran", "Nadi Pasaran", "Penjejak Aliran", "Pandangan Peluang Strategik",
       "Kecerdasan Pengimbas", "Carta Saya", "Wawasan Harga / OI", "Ramalan Pasaran",
       "Wawasan Pengesahan Pasaran", "Maklumat Trend", "Buku Bayangan MACD",
-      "Pembersihan Leveraj BTC", "Saya"}},
+      "Pembersihan Leveraj BTC"}},
     {"zh", "语言", "繁体中文", "设置", "此卡片将在后续版本中提供。", "如何解读", "关闭", "搜索币种",
      {"市场简报", "市场脉搏", "趋势追踪", "战略机会洞察", "扫描智能分析", "我的图表",
-      "价格 / 持仓量洞察", "市场预测", "市场确认洞察", "趋势信息", "MACD 影子账本", "BTC 杠杆出清",
-      "我的"}},
+      "价格 / 持仓量洞察", "市场预测", "市场确认洞察", "趋势信息", "MACD 影子账本", "BTC 杠杆出清"}},
     {"zh_Hant", "語言", "英文", "設定", "此卡片將在後續版本中提供。", "如何解讀", "關閉", "搜尋幣種",
      {"市場簡報", "市場脈搏", "趨勢追蹤", "策略機會洞察", "掃描智能分析", "我的圖表",
-      "價格 / 持倉量洞察", "市場預測", "市場確認洞察", "趨勢資訊", "MACD 影子帳本", "BTC 槓桿出清",
-      "我的"}},
+      "價格 / 持倉量洞察", "市場預測", "市場確認洞察", "趨勢資訊", "MACD 影子帳本", "BTC 槓桿出清"}},
 };
 // clang-format on
 
@@ -163,7 +160,7 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  seePage("home_en.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  seePage("home_en.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Hide announcements", 1s) ||
               user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide announcements", 1s))
       << user().describeShowing();
@@ -172,10 +169,8 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      // My Chart shows the chart; the Brief, the Market Forecast and the Me page's daily report
-      // are server cards.
-      const bool coming = title != language.sections[5] && title != language.sections[7] &&
-                          s != 0 && s + 1 != language.sections.size();
+      // My Chart shows the chart; the Brief and the Market Forecast are server cards.
+      const bool coming = title != language.sections[5] && title != language.sections[7] && s != 0;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       user().settle(150ms);
@@ -189,11 +184,6 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     if (HasFatalFailure()) return;
     readGuide(language, language.sections[1]);
     if (HasFatalFailure()) return;
-    // The Me page carries the daily report's guide, written out in every language.
-    openSection(language, language.sections.back(), false);
-    if (HasFatalFailure()) return;
-    readGuide(language, language.sections.back() == "Me" ? "Today's PnL" : "");
-    if (HasFatalFailure()) return;
     if (i + 1 < std::size(kLanguages)) {
       nextLanguage(language, kLanguages[i + 1]);
       if (HasFatalFailure()) return;
@@ -205,7 +195,13 @@ TEST_F(HomeWalk, TheKeyboardMovesBetweenSectionsAndTheWorkspaceMenuSwitches) {
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee", 10s)) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee", 10s))
+      << user().describeShowing();
+  // Unfolded, the sidebar shows the pin beside the current section.
+  auto unfold = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Expand sidebar navigation");
+  ASSERT_TRUE(unfold) << user().describeShowing();
+  user().click(unfold);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Collapse sidebar navigation", 5s));
   // The keyboard: the focus stays on the section just opened; Down and Enter open the next.
   auto pulse = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Pulse");
   ASSERT_TRUE(pulse) << user().describeShowing();
@@ -243,7 +239,15 @@ TEST_F(HomeWalk, TheKeyboardMovesBetweenSectionsAndTheWorkspaceMenuSwitches) {
       << user().describeShowing();
   EXPECT_TRUE(user().screenshot(screenshotPath("home_workspace_menu.png")));
   user().activate(personal);
-  seePage("home_personal.png", ATSPI_ROLE_LABEL, "Ann Personal");
+  // The switcher tells which workspace is open.
+  bool personalShown = false;
+  for (int i = 0; i < 50 && !personalShown; ++i, user().settle(100ms)) {
+    auto chip = user().find(ATSPI_ROLE_TOGGLE_BUTTON, "Switch workspace");
+    if (!chip) chip = user().find(ATSPI_ROLE_PUSH_BUTTON, "Switch workspace");
+    personalShown = chip && chip.description() == "Ann Personal";
+  }
+  EXPECT_TRUE(personalShown) << user().describeShowing();
+  seePage("home_personal.png", ATSPI_ROLE_PUSH_BUTTON, "Market Brief");
   bool switched = false;
   for (const auto& r : service_->requests())
     if (r.method == "POST" && r.path == "/auth/select-company" &&

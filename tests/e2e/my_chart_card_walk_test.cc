@@ -76,7 +76,8 @@ TEST_F(MyChartCardWalk, CardOpensFullScreenAndSharesAPicture) {
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee", 10s)) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee", 10s))
+      << user().describeShowing();
   openCardSection();
   if (HasFatalFailure()) return;
   EXPECT_TRUE(skipTourIfShown(2s)) << user().describeShowing();

@@ -27,7 +27,7 @@ class MyChartsWalk : public Walk {
     if (!start()) return false;
     signInWithKeyboard();
     if (HasFatalFailure()) return false;
-    if (!user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee") || !openMyCharts()) {
+    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee") || !openMyCharts()) {
       ADD_FAILURE() << "not on My Charts; showing:\n" << user().describeShowing();
       return false;
     }

@@ -97,7 +97,7 @@ TEST_F(SignInStepsWalk, AProviderSignsInThroughTheBrowser) {
   const auto landing = visit.get();
   EXPECT_TRUE(landing.connected);
   EXPECT_EQ(landing.status, 200);
-  seePage("home_after_provider.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  seePage("home_after_provider.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
   const auto exchange = lastBody("/auth/oidc/exchange");
   ASSERT_TRUE(exchange) << "no exchange was sent";
   EXPECT_EQ(exchange->value("handoff_code", ""), "H-1");

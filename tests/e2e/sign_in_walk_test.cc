@@ -33,8 +33,10 @@ TEST_F(SignInWalk, KeyboardAloneSignsInAfterAWrongPassword) {
   user().press("ctrl+a");
   user().type("s3cret pw");
   user().press("Return");
-  seePage("home.png", ATSPI_ROLE_LABEL, "Ann Lee");
-  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Acme Desk")) << user().describeShowing();
+  seePage("home.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
+  // The greeting tells the workspace after the member's name.
+  EXPECT_EQ(user().find(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee").description(), "Acme Desk")
+      << user().describeShowing();
   EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "Settings")) << user().describeShowing();
 }
 
@@ -47,11 +49,11 @@ TEST_F(SignInWalk, RememberMeKeepsTheSessionAcrossAStart) {
   ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee")) << user().describeShowing();
   run_->close();
 
   ASSERT_TRUE(start());
-  seePage("home_remembered.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  seePage("home_remembered.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
 }
 
 // A start that reaches no server says so on the page, and "Try other server" finds the region
@@ -73,7 +75,7 @@ TEST_F(SignInWalk, NoServerAtStartOffersTryOtherServer) {
   ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  seePage("home_after_retry.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  seePage("home_after_retry.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
 }
 
 // A session that ends by its deadline comes back to the sign-in page with the e-mail field
@@ -92,7 +94,7 @@ TEST_F(SignInWalk, ASessionPastItsDeadlineReturnsWithTheEmailFocused) {
   ASSERT_TRUE(user().click(user().find(ATSPI_ROLE_TEXT, "")));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) << user().describeShowing();
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee")) << user().describeShowing();
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Your session has expired", 20s))
       << user().describeShowing();
   seePage("sign_in_after_deadline.png", ATSPI_ROLE_PUSH_BUTTON, "Login");
@@ -179,7 +181,7 @@ TEST_F(SignInWalk, TwoFactorCodeFromTheKeyboardSignsIn) {
     if (request.path == "/totp/verify") ++verifies;
   EXPECT_EQ(verifies, 0) << "five digits were sent";
   user().type("6");
-  seePage("home_after_two_factor.png", ATSPI_ROLE_LABEL, "Ann Lee");
+  seePage("home_after_two_factor.png", ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee");
   std::string sent;
   for (const auto& request : service_->requests())
     if (request.path == "/totp/verify") sent = json::parse(request.body).value("code", "");

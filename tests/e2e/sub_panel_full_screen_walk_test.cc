@@ -21,7 +21,7 @@ class SubPanelFullScreenWalk : public Walk {
     if (!start()) return false;
     signInWithKeyboard();
     if (HasFatalFailure()) return false;
-    if (!user().waitFor(ATSPI_ROLE_LABEL, "Ann Lee")) {
+    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hi Ann Lee")) {
       ADD_FAILURE() << "not signed in; showing:\n" << user().describeShowing();
       return false;
     }

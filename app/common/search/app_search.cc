@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/json_fields.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/search/app_search_texts.h"
 
 namespace common::search {
@@ -153,13 +154,9 @@ std::vector<std::string> searchCoinsFromAnswer(const nlohmann::json& answer) {
   std::vector<std::string> symbols;
   if (!answer.is_array()) return symbols;
   for (const auto& item : answer) {
+    if (symbols.size() >= kMaxSearchCoins) break;
     if (!item.is_object()) continue;
-    auto symbol = upper(trimmed(common::memberText(item, "symbol").value_or("")));
-    if (symbol == "ALL") symbol.clear();
-    if (!symbol.empty() && !contains(symbol, "/") && symbol != "USDT") {
-      if (symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);
-      symbol += "/USDT";
-    }
+    auto symbol = cardRequestSymbol(common::memberText(item, "symbol").value_or(""));
     if (symbol.empty() || std::find(symbols.begin(), symbols.end(), symbol) != symbols.end())
       continue;
     symbols.push_back(std::move(symbol));

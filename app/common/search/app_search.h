@@ -49,8 +49,11 @@ std::vector<size_t> rankSearchEntries(const std::vector<SearchEntry>& entries,
 std::optional<std::string> coinToAdd(std::string_view query, const std::vector<std::string>& coins,
                                      bool coinsLoaded);
 
-// The symbols of a /user-coins answer: trimmed capitals, "ALL" dropped, "/USDT" added to bare
-// symbols, empty ones and repeats dropped (first kept), in answer order.
+// At most this many coins are offered: a longer answer is cut, in answer order.
+inline constexpr std::size_t kMaxSearchCoins = 500;
+
+// The symbols of a /user-coins answer in the chart's form (cardRequestSymbol), empty ones and
+// repeats dropped (first kept), in answer order, at most kMaxSearchCoins of them.
 std::vector<std::string> searchCoinsFromAnswer(const nlohmann::json& answer);
 
 class AppSearchState : public std::enable_shared_from_this<AppSearchState> {

@@ -1,7 +1,7 @@
 #pragma once
 // What every home dashboard of the run shares: the linked coin, the cards' layouts and the
 // chart colours (made once, with the run's preference store), and the screens the dashboard
-// opens (the settings hub's services, the My Charts page and the My Chart card).
+// opens (the settings hub's services, the My Charts page and the My Chart card, My Coins).
 
 #include <any>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
 namespace dashboard::ui {
@@ -54,6 +55,8 @@ struct DashboardRun {
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;
+  // My Coins, from its plug: the Me menu, the coin notice and the search open it.
+  MyCoinsScreens myCoins;
 };
 
 }  // namespace dashboard::ui

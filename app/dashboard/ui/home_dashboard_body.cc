@@ -92,8 +92,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   }
   if (card == kMe) {
     const auto& fields = scope_.states.session.fields();
-    signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
-                 (narrow_ ? "|narrow" : "");
+    signature += "|" + fields.name.value_or("") + "|" + fields.email.value_or("") + "|" +
+                 fields.tenantType + (narrow_ ? "|narrow" : "");
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
   if (body_ && signature == bodySignature_) return;

@@ -33,9 +33,6 @@ namespace {
 namespace ht = home_texts;
 
 constexpr int kNarrowWidth = 700;
-// The sidebar takes the width its longest name needs, between these.
-constexpr int kSidebarMinWidth = 240;
-constexpr int kSidebarMaxWidth = 360;
 constexpr std::chrono::seconds kOfferingRefreshPeriod{60};
 
 template <typename Row>
@@ -49,7 +46,8 @@ Gtk::Button* iconButton(const std::string& name, const char* icon, const std::st
 
 }  // namespace
 
-HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run)
+HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run,
+                                         bool firstLogin)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       run_(run),
@@ -77,6 +75,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       scope_.messageBar.show(std::move(message));
     };
     roles_ = std::make_unique<DashboardRoles>(DashboardRequests(session), std::move(roleServices));
+    coinCheck_ = std::make_unique<CoinConfigurationCheck>(DashboardRequests(session), firstLogin,
+                                                          [this] { showCoinNotice(); });
     trading_ = std::make_unique<TradingLoads>(
         scope.states.session, DashboardRequests(session), [this](const platform::Failure& failure) {
           const auto& texts = common::ui::localizationsOf(scope_);
@@ -145,9 +145,9 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   strip_.set_border_width(4);
   sidebarScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sidebarScroll_.set_name("home-sidebar-scroll");
-  sidebarScroll_.set_size_request(kSidebarMinWidth, -1);
-  sidebarScroll_.set_propagate_natural_width(true);
-  sidebarScroll_.set_max_content_width(kSidebarMaxWidth);
+  // As wide as the sidebar says, folded or not, and while the fold animates; the body takes
+  // the rest.
+  sidebarScroll_.set_hexpand(false);
   sidebarScroll_.add(sidebarHolder_);
   common::ui::followFocus(sidebarHolder_, sidebarScroll_);
   bodyScroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
@@ -239,8 +239,6 @@ void HomeDashboardScreen::loadRolesAndTables(std::function<void()> done) {
 void HomeDashboardScreen::loadShownData(bool silentBrief) {
   const auto& current = state_.currentSection();
   if (current == kOverview) brief_->loadMarketBrief(silentBrief);
-  // The member's page shows the daily report too.
-  if (current == kMe) trading_->loadDailyReport();
   if (!state_.isSectionActive("trends_info")) return;
   const auto view = state_.slotView("trends_info");
   const auto& rights = state_.rights();
@@ -261,6 +259,7 @@ void HomeDashboardScreen::loadDashboardOnOpen() {
     if (state_.currentSection() == before) loadShownData(false);
     state_.endRefresh();
   });
+  coinCheck_->checkCoinConfiguration();
 }
 
 void HomeDashboardScreen::reloadDashboard(std::function<void()> finished) {
@@ -278,6 +277,7 @@ void HomeDashboardScreen::reloadDashboard(std::function<void()> finished) {
         });
       });
   if (!started && finished) finished();
+  coinCheck_->checkCoinConfiguration();
 }
 
 void HomeDashboardScreen::startSectionLoads(const std::string& id) {
@@ -376,6 +376,9 @@ void HomeDashboardScreen::buildHeader() {
   titleLabel->set_markup("<big><b>" + Glib::Markup::escape_text(titleText) + "</b></big>");
   title->add(*titleLabel);
   title->get_accessible()->set_name(titleText);
+  // Where the member is signed in, now that the sidebar names only the sections.
+  title->set_tooltip_text(workspaceChipText(fields, language));
+  title->get_accessible()->set_description(workspaceChipText(fields, language));
   title->signal_clicked().connect([this] { reloadDashboard(); });
   row->pack_start(*title, Gtk::PACK_SHRINK);
 
@@ -385,6 +388,8 @@ void HomeDashboardScreen::buildHeader() {
     const auto tip = tr(scope_, ht::kSwitchWorkspace);
     switcher->set_tooltip_text(tip);
     switcher->get_accessible()->set_name(tip);
+    // The open workspace, said after the name (the chip's own label is not read out).
+    switcher->get_accessible()->set_description(workspaceChipText(fields, language));
     auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     auto* icon = Gtk::make_managed<Gtk::Image>();
     const bool company = fields.tenantType == "COMPANY";
@@ -462,8 +467,7 @@ void HomeDashboardScreen::buildHeader() {
         iconButton("open-settings-hub", "emblem-system-symbolic", tr(scope_, ht::kSettings));
     settings->signal_clicked().connect([this] { openSettings(); });
     auto* logout = iconButton("home-sign-out", "system-log-out-symbolic", tr(scope_, ht::kLogout));
-    logout->signal_clicked().connect(
-        [this] { common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+    logout->signal_clicked().connect([this] { signOut(); });
     row->pack_start(*contact, Gtk::PACK_SHRINK);
     row->pack_start(*settings, Gtk::PACK_SHRINK);
     row->pack_start(*logout, Gtk::PACK_SHRINK);
@@ -526,21 +530,22 @@ void HomeDashboardScreen::buildSidebar() {
   // Made again only when what it shows changed: a refresh's waves leave the entries standing,
   // so a press that lands meanwhile is not lost.
   const auto& shown = state_.context();
-  const auto& member = scope_.states.session.fields();
   std::string signature = std::string(common::ui::localizationsOf(scope_).localeName()) + "|" +
                           shown.current + (narrow_ ? "|narrow" : "") +
-                          (shown.adminRights ? "|admin" : "") + "|" + member.name.value_or("") +
-                          "|" + member.email.value_or("") + "|" + member.tenantName.value_or("");
+                          (shown.adminRights ? "|admin" : "") +
+                          (state_.navigationExpanded() ? "|expanded" : "|folded");
   for (const auto& id : shown.visible)
     if (isSectionAvailable(shown, id)) signature += "|" + id;
   for (const auto& id : state_.pinned()) signature += "|pin:" + id;
   if (signature == sidebarSignature_ && (sidebar_ || narrow_)) return;
   sidebarSignature_ = signature;
-  // A keyboard user keeps the focus on the section just opened when the list is made again.
+  // A keyboard user keeps the focus on the toggle, or the section just opened, when the
+  // sidebar is made again.
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
   auto* focus = window ? window->get_focus() : nullptr;
   const bool hadFocus = focus && sidebar_ && focus->is_ancestor(*sidebar_);
-  Gtk::Button* current = nullptr;
+  const bool toggleFocus = hadFocus && focus == &sidebar_->toggle();
+  const int startWidth = sidebar_ ? sidebar_->currentWidth() : 0;
   if (sidebar_) sidebarHolder_.remove(*sidebar_);
   sidebar_.reset();
   if (narrow_) {
@@ -548,90 +553,18 @@ void HomeDashboardScreen::buildSidebar() {
     divider_.hide();
     return;
   }
-  auto list = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  list->set_name("home-sidebar");
-  list->set_border_width(6);
-  const auto language = common::ui::localizationsOf(scope_).language();
-  const auto& context = state_.context();
-  auto caption = [&](const std::string& text) {
-    auto* label = Gtk::make_managed<Gtk::Label>(text);
-    label->set_xalign(0);
-    label->set_margin_top(4);
-    label->get_style_context()->add_class("dim-label");
-    list->pack_start(*label, Gtk::PACK_SHRINK);
-  };
-  auto entry = [&](const std::string& id, const std::string& key) {
-    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
-    auto* button = Gtk::make_managed<Gtk::Button>();
-    button->set_name(key + id);
-    button->set_relief(id == context.current ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
-    // Dense rows: every section fits a 720 px window without scrolling.
-    common::ui::setWidgetCss(*button, "* { padding: 2px 6px; min-height: 0; }");
-    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
-    common::ui::markDecorative(*icon);
-    inside->pack_start(*icon, Gtk::PACK_SHRINK);
-    auto* label = Gtk::make_managed<Gtk::Label>(sectionTitle(id, language));
-    label->set_xalign(0);
-    label->set_ellipsize(Pango::ELLIPSIZE_END);
-    inside->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
-    button->add(*inside);
-    button->get_accessible()->set_name(sectionTitle(id, language));
-    // The whole name where the limit cuts it.
-    button->set_tooltip_text(sectionTitle(id, language));
-    button->get_accessible()->set_description("");  // a reader has the name already
-    button->signal_clicked().connect([this, id] { state_.openDashboardSection(id); });
-    if (key == "section:" && id == context.current) current = button;
-    row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
-    const bool pinned =
-        std::find(state_.pinned().begin(), state_.pinned().end(), id) != state_.pinned().end();
-    if (key == "section:" && isPinnableSection(id) && (id == context.current || pinned))
-      row->pack_end(*pinButton(id), Gtk::PACK_SHRINK);
-    list->pack_start(*row, Gtk::PACK_SHRINK);
-  };
-  // Who is signed in, and where.
-  const auto& fields = scope_.states.session.fields();
-  auto* who = Gtk::make_managed<Gtk::Label>();
-  who->set_name("home-member");
-  who->set_xalign(0);
-  who->set_ellipsize(Pango::ELLIPSIZE_END);
-  who->set_markup(
-      "<b>" + Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) + "</b>");
-  list->pack_start(*who, Gtk::PACK_SHRINK);
-  auto* where = Gtk::make_managed<Gtk::Label>(fields.tenantName.value_or(""));
-  where->set_name("home-workspace");
-  where->set_xalign(0);
-  where->set_ellipsize(Pango::ELLIPSIZE_END);
-  where->get_style_context()->add_class("dim-label");
-  list->pack_start(*where, Gtk::PACK_SHRINK);
-  const auto shortcuts = pinnedShortcuts(context, state_.pinned());
-  if (!shortcuts.empty()) {
-    caption(tr(scope_, ht::kPinnedShortcuts));
-    for (const auto& id : shortcuts) entry(id, "pinned-shortcut:");
-  }
-  caption(tr(scope_, ht::kSections));
-  entry(std::string(kOverview), "section:");
-  for (const auto& group : homeNavigationGroups(context.adminRights)) {
-    if (group.group == NavGroup::Overview || group.group == NavGroup::Me) continue;
-    std::vector<HomeSectionId> ids = group.group == NavGroup::Internal
-                                         ? internalToolSections(context.adminRights)
-                                         : std::vector<HomeSectionId>{};
-    if (group.group != NavGroup::Internal)
-      for (const auto& id : group.members)
-        if (isSectionAvailable(context, id)) ids.push_back(id);
-    if (ids.empty()) continue;
-    caption(navigationLabel(group.group, language));
-    for (const auto& id : ids) entry(id, "section:");
-  }
-  caption(navigationLabel(NavGroup::Me, language));
-  entry(std::string(kMe), "section:");
-  list->show_all();
-  sidebarHolder_.pack_start(*list, Gtk::PACK_SHRINK);
+  InsightsSidebar::Services services;
+  services.select = [this](const std::string& id) { state_.openDashboardSection(id); };
+  services.pinButton = [this](const std::string& id) { return pinButton(id); };
+  sidebar_ = std::make_unique<InsightsSidebar>(
+      state_, common::ui::localizationsOf(scope_).language(), std::move(services), startWidth);
+  sidebarHolder_.pack_start(*sidebar_, Gtk::PACK_SHRINK);
   sidebarScroll_.show_all();
   divider_.show();
-  sidebar_ = std::move(list);
-  if (hadFocus && current) current->grab_focus();
+  if (toggleFocus)
+    sidebar_->toggle().grab_focus();
+  else if (hadFocus && sidebar_->currentItem())
+    sidebar_->currentItem()->grab_focus();
 }
 
 void HomeDashboardScreen::buildChooser() {
@@ -704,47 +637,6 @@ void HomeDashboardScreen::buildBottomBar() {
   bottomBar_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
   bottomBar_.show();
   bottomContent_ = std::move(row);
-}
-
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSectionContent() {
-  const auto language = common::ui::localizationsOf(scope_).language();
-  auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  const auto& fields = scope_.states.session.fields();
-  auto* who = Gtk::make_managed<Gtk::Label>();
-  who->set_name("me-member");
-  who->set_xalign(0);
-  who->set_markup(
-      "<b>" + Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) + "</b>");
-  page->pack_start(*who, Gtk::PACK_SHRINK);
-  auto* workspace = Gtk::make_managed<Gtk::Label>(workspaceChipText(fields, language));
-  workspace->set_name("me-workspace");
-  workspace->set_xalign(0);
-  workspace->get_style_context()->add_class("dim-label");
-  page->pack_start(*workspace, Gtk::PACK_SHRINK);
-  if (narrow_) {
-    // Narrow headers leave these to the member's page.
-    auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-    auto* contact = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kContactUs));
-    contact->set_name("me-contact-us");
-    contact->signal_clicked().connect([this] { openContact(); });
-    auto* settings = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kSettings));
-    settings->set_name("me-settings");
-    settings->signal_clicked().connect([this] { openSettings(); });
-    auto* logout = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kLogout));
-    logout->set_name("me-logout");
-    logout->signal_clicked().connect(
-        [this] { common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
-    actions->pack_start(*contact, Gtk::PACK_SHRINK);
-    actions->pack_start(*settings, Gtk::PACK_SHRINK);
-    actions->pack_start(*logout, Gtk::PACK_SHRINK);
-    page->pack_start(*actions, Gtk::PACK_SHRINK);
-  }
-  page->pack_start(
-      *Gtk::make_managed<TradingCard>(common::ui::localizationsOf(scope_), *trading_, false,
-                                      static_cast<Gtk::Box*>(cardHeaderRow(
-                                          "daily_report", sectionTitle("daily_report", language)))),
-      Gtk::PACK_SHRINK);
-  return page;
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::trendsInfoCard() {
@@ -877,62 +769,6 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   });
   box->pack_start(*action, Gtk::PACK_SHRINK);
   return box;
-}
-
-void HomeDashboardScreen::openSearch() {
-  const auto language = common::ui::localizationsOf(scope_).language();
-  common::search::AppSearchState::Options options;
-  options.language = language;
-  const auto& context = state_.context();
-  for (const auto& group : homeNavigationGroups(context.adminRights)) {
-    for (const auto& id : group.members) {
-      if (!isSectionAvailable(context, id) && id != kOverview) continue;
-      options.entries.push_back(common::search::cardSearchEntry(
-          {id, sectionTitle(id, language), sectionTitle(id, texts::Language::English),
-           navigationLabel(group.group, language), sectionIcon(id),
-           [this, id, alive = lifetime_.watch()] {
-             if (!alive.expired()) state_.openDashboardSection(id);
-           }},
-          language));
-    }
-  }
-  common::search::SettingsSearchActions actions;
-  actions.openSettings = [this, alive = lifetime_.watch()] {
-    if (!alive.expired()) openSettings();
-  };
-  for (auto& entry : common::search::settingsSearchEntries(language, actions))
-    if (entry.action) options.entries.push_back(std::move(entry));
-  // The search page closes itself first; the coin goes the way every hand-off goes.
-  options.openInMyChart = [](const std::string& symbol) {
-    common::MyChartBridge::instance().openSymbolInMyChart(symbol, std::nullopt);
-  };
-  common::search::ui::openAppSearch(scope_, std::move(options));
-}
-
-void HomeDashboardScreen::openSettings() {
-  auto* navigator = &scope_.navigator;
-  // However the hub closes (its back button, Escape), the dashboard follows what it changed.
-  navigator->push(std::make_unique<common::settings_hub::ui::SettingsHubScreen>(
-                      scope_, run_.hub, [navigator] { navigator->pop(); }),
-                  [this, alive = lifetime_.watch()] {
-                    if (alive.expired()) return;
-                    // The hub may have changed the visible sections or the views.
-                    state_.migrateDashboardLayout(narrow_);
-                    followOffering();
-                    reloadDashboard();
-                  });
-}
-
-void HomeDashboardScreen::openContact() {
-  auto* navigator = &scope_.navigator;
-  auto back = [navigator] { navigator->pop(); };
-  auto page = run_.hub.pages.find(common::settings_hub::SettingsHubRow::ContactUs);
-  if (page != run_.hub.pages.end() && page->second) {
-    navigator->push(page->second(scope_, back));
-    return;
-  }
-  navigator->push(common::ui::notReadyPage("contact-us", tr(scope_, ht::kContactUs),
-                                           common::ui::localizationsOf(scope_), back));
 }
 
 void HomeDashboardScreen::openMyCharts() {

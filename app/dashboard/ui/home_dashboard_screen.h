@@ -18,6 +18,7 @@
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
 #include "dashboard/brief_hand_offs.h"
+#include "dashboard/dashboard_navigation.h"
 #include "dashboard/full_screen_cards.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/loaders/dashboard_roles.h"
@@ -26,12 +27,14 @@
 #include "dashboard/ui/card_header_row.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/inline_detail.h"
+#include "dashboard/ui/insights_sidebar.h"
 
 namespace dashboard::ui {
 
 class HomeDashboardScreen : public Gtk::Box {
  public:
-  HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run);
+  // `firstLogin`: the first dashboard after sign-in, which never shows the coin notice.
+  HomeDashboardScreen(common::ui::AppScope& scope, DashboardRun& run, bool firstLogin = false);
   ~HomeDashboardScreen() override;
 
   HomeDashboardState& state() { return state_; }
@@ -91,9 +94,16 @@ class HomeDashboardScreen : public Gtk::Box {
   void pullToRefresh();
   Gtk::Widget* pinButton(const std::string& id);
   Gtk::Widget* coinChip(const std::string& card);
+  // The navigation's ways out (dashboard_search.cc, home_dashboard_navigation.cc).
   void openSearch();
   void openSettings();
   void openContact();
+  void openMyCoinsAndReload();
+  // The page of a settings hub row over the dashboard; `closed` after it is left.
+  void openHubPage(common::settings_hub::SettingsHubRow row, std::function<void()> closed = {});
+  void openPriceAlerts();
+  void signOut();
+  void showCoinNotice();
   void chooseWorkspace(std::int64_t id);
   void openMyCharts();
   // The My Chart hand-off (home_dashboard_my_chart.cc): the bridge follows whether this
@@ -131,6 +141,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<DashboardHandOffs> handOffs_;
   std::unique_ptr<BriefHandOffs> briefHandOffs_;
   std::unique_ptr<DashboardRoles> roles_;
+  std::unique_ptr<CoinConfigurationCheck> coinCheck_;
   platform::Timer offeringTimer_;  // every 60 s while the dashboard stands
   common::Subscription offeringChanges_;
   std::string loadedSection_;  // the section whose loads ran last
@@ -172,7 +183,7 @@ class HomeDashboardScreen : public Gtk::Box {
   Gtk::Box bottomBar_{Gtk::ORIENTATION_HORIZONTAL, 0};
   std::unique_ptr<Gtk::Widget> headerContent_;
   std::unique_ptr<Gtk::Widget> stripContent_;
-  std::unique_ptr<Gtk::Widget> sidebar_;
+  std::unique_ptr<InsightsSidebar> sidebar_;
   std::unique_ptr<Gtk::Widget> chooserContent_;
   std::unique_ptr<Gtk::Widget> bottomContent_;
   std::unique_ptr<Gtk::Widget> body_;

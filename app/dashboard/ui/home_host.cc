@@ -64,7 +64,7 @@ void HomeHost::render() {
   if (dashboard_) remove(*dashboard_);
   // A fresh state for the new workspace or the new settings.
   dashboard_.reset();
-  dashboard_ = std::make_unique<HomeDashboardScreen>(scope_, *run_);
+  dashboard_ = std::make_unique<HomeDashboardScreen>(scope_, *run_, state_->firstLoginTips());
   progress_.stop();
   progress_.hide();
   pack_start(*dashboard_, Gtk::PACK_EXPAND_WIDGET);

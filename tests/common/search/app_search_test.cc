@@ -284,6 +284,15 @@ TEST(AppSearchCoins, SymbolsOfTheServersAnswer) {
   EXPECT_EQ(common::search::searchCoinsFromAnswer(answer),
             (Strings{"BTC/USDT", "ETH/USDT", "USDT", "12/USDT"}));
   EXPECT_TRUE(common::search::searchCoinsFromAnswer(nlohmann::json::object()).empty());
+
+  // A member's list is cut at the cap, in answer order, repeats not counted.
+  auto many = nlohmann::json::array({{{"symbol", "BTC"}}});
+  for (std::size_t i = 0; i < common::search::kMaxSearchCoins + 50; ++i)
+    many.push_back({{"symbol", "C" + std::to_string(i) + "USDT"}});
+  const auto cut = common::search::searchCoinsFromAnswer(many);
+  ASSERT_EQ(cut.size(), common::search::kMaxSearchCoins);
+  EXPECT_EQ(cut.front(), "BTC/USDT");
+  EXPECT_EQ(cut.back(), "C" + std::to_string(common::search::kMaxSearchCoins - 2) + "/USDT");
 }
 
 TEST(AppSearchTexts, EveryFormPresent) {

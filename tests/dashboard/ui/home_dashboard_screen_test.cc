@@ -1,11 +1,11 @@
 // The home dashboard screen and its host under Xvfb: the sidebar opens every section with a titled
-// card, pins make shortcuts, a narrow window gets the bottom bar by role and the chooser, the
-// workspace menu shows only with two workspaces and reports a failed switch, a coin chip opens the
-// coin picker whose choice becomes the linked coin, a card's guide opens on its tab, and the host
-// syncs and re-checks the workspaces after its first frame; a card opens full screen with its own
-// refresh and hands a coin back to the dashboard; the full-screen host counts on its own, turns
-// portrait in a square window and closes by Escape and Back; "Dashboard widgets" lists its rows
-// by role and stores what a switch changes.
+// card, folds to icons and keeps the fold per member, pins make shortcuts on the overview only, a
+// narrow window gets the bottom bar by role and the chooser, the workspace menu shows only with two
+// workspaces and reports a failed switch, a coin chip opens the coin picker whose choice becomes
+// the linked coin, a card's guide opens on its tab, and the host syncs and re-checks the workspaces
+// after its first frame; a card opens full screen with its own refresh and hands a coin back to the
+// dashboard; the full-screen host counts on its own, turns portrait in a square window and closes
+// by Escape and Back; "Dashboard widgets" lists its rows by role and stores what a switch changes.
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -18,6 +18,7 @@
 
 #include "core/build_config.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/navigation_texts.h"
 #include "dashboard/ui/home_host.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"
@@ -38,20 +39,19 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_FALSE(showing("home-bottom-bar"));
   EXPECT_TRUE(showing("open-settings-hub"));
   EXPECT_TRUE(showing("home-contact-us"));
-  const std::string sections[] = {
-      "market_pulse",      "trend_tracker",   "strategy_signals",    "scanner_intelligence",
-      "price_oi_analysis", "market_forecast", "market_confirmation", "trends_info",
-      "macd_shadow_books", "leverage_flush",  "price_candlestick",   "me",
-      "overview"};
+  const std::string sections[] = {"market_pulse",         "trend_tracker",     "strategy_signals",
+                                  "scanner_intelligence", "price_oi_analysis", "market_forecast",
+                                  "market_confirmation",  "trends_info",       "macd_shadow_books",
+                                  "leverage_flush",       "price_candlestick", "overview"};
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
     support::pumpUntil([&] { return showing("dashboard-workspace-" + id); }, 5s);
     EXPECT_EQ(screen_->state().currentSection(), id);
     EXPECT_TRUE(showing("dashboard-workspace-" + id));
-    const std::string card = id == "me" ? "daily_report" : id;
+    const std::string card = id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
-    if (id == "overview" || id == "me") {
+    if (id == "overview") {
       // The Brief and the daily report are server cards: their frame stands with its content.
       EXPECT_TRUE(showing("card:" + card)) << "a blank card";
       EXPECT_TRUE(find("card-refresh:" + card));
@@ -59,19 +59,23 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }
   }
+  EXPECT_FALSE(find("section:me")) << "the member's page is the narrow window's";
   click("section:trend_tracker");
+  EXPECT_FALSE(find("pin-widget:trend_tracker")) << "folded: icons only";
+  click("sidebar-toggle");
+  support::pumpUntil([&] { return showing("pin-widget:trend_tracker"); }, 5s);
   click("pin-widget:trend_tracker");
   EXPECT_EQ(screen_->state().pinned(), (std::vector<std::string>{"trend_tracker"}));
   click("section:overview");
   support::pumpFor(40ms);
   EXPECT_TRUE(showing("pinned-widget:trend_tracker"));
-  EXPECT_TRUE(showing("pinned-shortcut:trend_tracker"));
+  EXPECT_FALSE(find("pinned-shortcut:trend_tracker"))
+      << "pins are the overview's, not the sidebar's";
   EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
   EXPECT_FALSE(find("pin-widget:overview"));
   click("pinned-widget:trend_tracker");
   support::pumpFor(40ms);
   EXPECT_EQ(screen_->state().currentSection(), "trend_tracker");
-  EXPECT_EQ(labelText("home-member"), "Ann  Lee");
 }
 
 // The first label inside `root`.
@@ -85,27 +89,46 @@ GtkLabel* firstLabel(GtkWidget* root) {
   return found;
 }
 
-TEST_F(HomeScreen, TheSidebarTakesTheWidthItsLongestNameNeedsUpToALimit) {
+TEST_F(HomeScreen, TheSidebarFoldsToIconsAndKeepsTheFoldPerMember) {
   signIn(true);
   show(1920, 1080);
-  support::pumpFor(120ms);
-  auto* scroll = find("home-sidebar-scroll");
-  ASSERT_TRUE(scroll);
-  const int width = gtk_widget_get_allocated_width(scroll);
-  EXPECT_GE(width, 240);
-  EXPECT_LE(width, 360 + 20) << "the limit, and a scroll bar";
+  auto width = [&] { return gtk_widget_get_allocated_width(find("home-sidebar")); };
+  auto settled = [&](int wanted) {
+    support::pumpUntil([&] { return width() == wanted; }, 5s);
+    return width();
+  };
+  ASSERT_TRUE(find("home-sidebar"));
+  EXPECT_EQ(settled(dashboard::ui::kSidebarFoldedWidth), dashboard::ui::kSidebarFoldedWidth);
+  EXPECT_FALSE(find("sidebar-title")) << "folded: no labels";
   for (const char* id : {"strategy_signals", "scanner_intelligence", "market_confirmation"}) {
     SCOPED_TRACE(id);
     auto* button = find(std::string("section:") + id);
     ASSERT_TRUE(button);
-    auto* label = firstLabel(button);
+    EXPECT_FALSE(firstLabel(button)) << "folded: the icon alone";
+    gchar* tip = gtk_widget_get_tooltip_text(button);
+    EXPECT_STREQ(tip, atk_object_get_name(gtk_widget_get_accessible(button)))
+        << "the title is the tooltip and the name";
+    g_free(tip);
+  }
+  click("sidebar-toggle");
+  EXPECT_EQ(settled(dashboard::ui::kSidebarUnfoldedWidth), dashboard::ui::kSidebarUnfoldedWidth);
+  EXPECT_TRUE(screen_->state().navigationExpanded());
+  EXPECT_TRUE(showing("sidebar-title"));
+  for (const char* id : {"strategy_signals", "scanner_intelligence", "market_confirmation"}) {
+    SCOPED_TRACE(id);
+    auto* label = firstLabel(find(std::string("section:") + id));
     ASSERT_TRUE(label);
     EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(label)))
         << "cut with room to spare: " << gtk_label_get_text(label);
-    gchar* tip = gtk_widget_get_tooltip_text(button);
-    EXPECT_STREQ(tip, gtk_label_get_text(label)) << "the full name is the tooltip";
-    g_free(tip);
   }
+
+  // The next dashboard of the same member opens unfolded; another member's stays folded.
+  show(1920, 1080);
+  EXPECT_EQ(settled(dashboard::ui::kSidebarUnfoldedWidth), dashboard::ui::kSidebarUnfoldedWidth);
+  signIn(false);
+  show(1920, 1080);
+  EXPECT_FALSE(screen_->state().navigationExpanded());
+  EXPECT_EQ(settled(dashboard::ui::kSidebarFoldedWidth), dashboard::ui::kSidebarFoldedWidth);
 }
 
 TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
@@ -133,9 +156,83 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     support::pumpFor(60ms);
     EXPECT_EQ(screen_->state().currentSection(), "me");
     EXPECT_TRUE(showing("me-settings")) << "the hub is reached from the member's page";
+    EXPECT_EQ(labelText("me-member"), "Ann Lee");
+    EXPECT_EQ(labelText("me-email"), admin ? "admin@vantyr.test" : "ann@vantyr.test");
     click("nav:0");
     window_.reset();
   }
+}
+
+TEST_F(HomeScreen, TheMeMenuLeadsToEachPageAndTheCoinNoticeToMyCoins) {
+  service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
+  int myCoinsOpened = 0;
+  run_.myCoins.myCoins = [&](common::ui::AppScope&, std::function<void()> onBack) {
+    ++myCoinsOpened;
+    auto page = std::make_unique<Gtk::Button>("My Coins page");
+    page->set_name("test-my-coins");
+    page->signal_clicked().connect(onBack);
+    return std::unique_ptr<Gtk::Widget>(std::move(page));
+  };
+  auto rolesAsked = [&] {
+    int n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/dashboard-data";
+    return n;
+  };
+  show(600, 900);
+  // A member without coins is told once, and the notice's action opens My Coins.
+  ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText().has_value(); }, 5s));
+  EXPECT_EQ(*bar_->currentText(),
+            dashboard::navigation_texts::kNoCoinsNotice.form(texts::Language::English));
+  click("message-bar-action");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("test-my-coins"); }, 5s));
+  const int before = rolesAsked();
+  click("test-my-coins");
+  for (int wave = 0; wave < 5; ++wave) {  // the refresh's waves, 120 ms apart
+    support::pumpFor(20ms);
+    clock_->advance(150ms);
+  }
+  EXPECT_TRUE(support::pumpUntil([&] { return rolesAsked() > before; }, 5s))
+      << "leaving My Coins refreshes the dashboard";
+  support::pumpFor(300ms);
+  EXPECT_FALSE(bar_->currentText()) << "the refresh does not tell again";
+
+  click("nav:3");  // Me
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("me-section"); }, 5s));
+  EXPECT_TRUE(showing("me_company_telegram_groups")) << "a company workspace";
+  const std::pair<const char*, const char*> pages[] = {
+      {"me-profiles", "settings-stand-in:profiles"},
+      {"me-settings", "settings-hub"},
+      {"me_company_telegram_groups", "settings-stand-in:telegram-trend-info"},
+      {"me-contact-us", "settings-stand-in:contact-us"},
+      {"me-my-coins", "test-my-coins"},
+  };
+  for (const auto& [entry, page] : pages) {
+    SCOPED_TRACE(entry);
+    click(entry);
+    ASSERT_TRUE(support::pumpUntil([&] { return showing(page); }, 5s));
+    EXPECT_EQ(navigator_->depth(), 2u);
+    navigator_->pop();
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("me-section"); }, 5s));
+  }
+  EXPECT_EQ(myCoinsOpened, 2);
+
+  // The personal workspace shows Telegram only where the site names a link.
+  session_->update([](core::SessionState::Fields& f) { f.tenantType = "PERSONAL"; });
+  ASSERT_TRUE(support::pumpUntil([&] { return !find("me_company_telegram_groups"); }, 5s));
+  siteInfo_.replaceSiteInfo(core::parseSiteInfo({{"telegram_url", "https://t.me/vantyr"}}));
+  show(600, 900);
+  click("nav:3");
+  EXPECT_TRUE(support::pumpUntil([&] { return showing("me_company_telegram_groups"); }, 5s));
+  window_.reset();
+}
+
+TEST_F(HomeScreen, TheFirstDashboardAfterSignInNeverShowsTheCoinNotice) {
+  service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
+  auto screen = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run_, true);
+  navigator_->replaceAll(std::move(screen));
+  support::pumpFor(500ms);
+  EXPECT_FALSE(bar_->currentText());
+  for (const auto& r : service_->requests()) EXPECT_NE(r.path, "/user-coins");
 }
 
 TEST_F(HomeScreen, TheWorkspaceMenuShowsWithTwoWorkspacesAndReportsAFailedSwitch) {

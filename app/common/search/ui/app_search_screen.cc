@@ -62,6 +62,8 @@ AppSearchScreen::AppSearchScreen(common::ui::AppScope& scope,
 
   field_.set_name("app-search-field");
   field_.set_placeholder_text(std::string(texts.text(tx::kHint)));
+  // A reader hears what the field is for, not only its placeholder.
+  field_.get_accessible()->set_name(std::string(texts.text(tx::kHint)));
   field_.set_input_purpose(Gtk::INPUT_PURPOSE_FREE_FORM);
   field_.set_icon_from_icon_name("edit-find-symbolic", Gtk::ENTRY_ICON_PRIMARY);
   common::ui::markEntryIconsDecorative(field_);

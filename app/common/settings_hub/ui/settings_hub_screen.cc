@@ -521,22 +521,8 @@ void SettingsHubScreen::chooseLanguage(const std::string& code) {
 
 void SettingsHubScreen::open(Row row) {
   auto& navigator = scope_.navigator;
-  auto onBack = [&navigator] { navigator.pop(); };
-  std::unique_ptr<Gtk::Widget> page;
-  if (auto factory = services_.pages.find(row);
-      factory != services_.pages.end() && factory->second) {
-    page = factory->second(scope_, onBack);
-  } else if (row == Row::ColourPreferences) {
-    page = std::make_unique<common::ui::ColourPalettePreferences>(scope_.states.locale,
-                                                                  common::ui::pickColour, onBack);
-  } else if (row == Row::ActiveDevices) {
-    page = std::make_unique<core::ui::ActiveDevicesScreen>(scope_, onBack);
-  } else {
-    const auto& texts = common::ui::localizationsOf(scope_);
-    page = common::ui::notReadyPage(rowName("settings-stand-in:", row),
-                                    std::string(texts.text(rowTitle(row))), texts, onBack);
-  }
-  if (page) navigator.push(std::move(page));
+  if (auto page = settingsRowPage(scope_, services_, row, [&navigator] { navigator.pop(); }))
+    navigator.push(std::move(page));
 }
 
 void SettingsHubScreen::openLink(const std::string& key) {
@@ -610,6 +596,21 @@ void SettingsHubScreen::checkForUpdates() {
     return;
   }
   services_.checkForUpdates(std::move(finished));
+}
+
+std::unique_ptr<Gtk::Widget> settingsRowPage(common::ui::AppScope& scope,
+                                             const SettingsHubServices& services, Row row,
+                                             std::function<void()> onBack) {
+  if (auto factory = services.pages.find(row); factory != services.pages.end() && factory->second)
+    return factory->second(scope, std::move(onBack));
+  if (row == Row::ColourPreferences)
+    return std::make_unique<common::ui::ColourPalettePreferences>(
+        scope.states.locale, common::ui::pickColour, std::move(onBack));
+  if (row == Row::ActiveDevices)
+    return std::make_unique<core::ui::ActiveDevicesScreen>(scope, std::move(onBack));
+  const auto& texts = common::ui::localizationsOf(scope);
+  return common::ui::notReadyPage(rowName("settings-stand-in:", row),
+                                  std::string(texts.text(rowTitle(row))), texts, std::move(onBack));
 }
 
 void signOutToSignIn(common::ui::AppScope& scope, const SettingsHubServices& services,

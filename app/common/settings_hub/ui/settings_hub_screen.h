@@ -72,6 +72,14 @@ struct SettingsHubServices {
 void signOutToSignIn(common::ui::AppScope& scope, const SettingsHubServices& services,
                      std::weak_ptr<void> alive);
 
+// The page a hub row opens, as the hub and the dashboard's menu and search open it: the row's
+// screen from `services`, the built-in one (colour preferences, Active Devices), else a
+// stand-in named "settings-stand-in:" + the row's key.
+std::unique_ptr<Gtk::Widget> settingsRowPage(common::ui::AppScope& scope,
+                                             const SettingsHubServices& services,
+                                             common::settings_hub::SettingsHubRow row,
+                                             std::function<void()> onBack);
+
 class SettingsHubScreen : public Gtk::Box {
  public:
   // `onBack` empty: no back button.
