@@ -16,7 +16,8 @@ namespace ft = forecast::texts;
 
 // std::to_chars writes the C locale's form, never the process locale's.
 std::string fixed(double value, int decimals) {
-  std::array<char, 64> buffer{};
+  // Room for the largest double's 309 digits.
+  std::array<char, 400> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                           std::chars_format::fixed, decimals);
   if (error != std::errc{}) return std::string(kMissingValue);
@@ -155,6 +156,36 @@ std::string shortVersionId(const nlohmann::json& value) {
   return text;
 }
 
+std::string cutToCharacters(std::string text, std::size_t characters) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (seen++ == characters) return text.substr(0, i) + "…";
+  }
+  return text;
+}
+
+std::string formatForecastCount(const nlohmann::json& value) {
+  const auto number = finiteNumber(value);
+  if (!number) return std::string(kMissingValue);
+  // Fixed form with no decimals never overflows: 1e300 prints its 301 digits.
+  return fixed(std::round(*number), 0);
+}
+
+std::string formatAsSent(const nlohmann::json& value) {
+  if (value.is_null()) return std::string(kMissingValue);
+  std::string text;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    text = std::isfinite(number) && number == std::round(number) && std::abs(number) < 1e15
+               ? fixed(number, 0)
+               : value.dump();
+  } else {
+    text = common::textOrJson(value);
+  }
+  return cutToCharacters(std::move(text), kMaxSentValueCharacters);
+}
+
 std::string_view forecastStatusLabel(const nlohmann::json& code, Language language) {
   static constexpr LabelRows<13> kRows{{
       {"SHADOW", &ft::kStatusShadow},
@@ -262,7 +293,7 @@ std::string evidenceCheckLabel(const nlohmann::json& code, Language language) {
 
 ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view rangeText,
                                   Language language, bool bold) {
-  ForecastMetricCell cell{std::string(rangeText), bold, std::nullopt};
+  ForecastMetricCell cell = plainCell(std::string(rangeText), std::nullopt, bold);
   const auto& calibration = common::memberOrNull(record, "range_calibration");
   if (!calibration.is_object()) return cell;
   const auto factor = finiteNumber(common::memberOrNull(calibration, "factor"));
@@ -279,8 +310,8 @@ ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view
 
 ForecastMetricCell meaningfulMoveCell(const nlohmann::json& record) {
   const auto& threshold = common::memberOrNull(record, "meaningful_move_threshold_pct");
-  if (!finiteNumber(threshold)) return {std::string(kMissingValue), false, std::nullopt};
-  return {formatForecastNumber(threshold) + "%", false, std::nullopt};
+  if (!finiteNumber(threshold)) return plainCell(std::string(kMissingValue));
+  return plainCell(formatForecastNumber(threshold) + "%");
 }
 
 }  // namespace forecast

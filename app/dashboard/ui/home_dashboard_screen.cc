@@ -928,11 +928,15 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string&
   } else if (card == "trends_info") {
     page->pack_start(*Gtk::manage(trendsInfoCard().release()), Gtk::PACK_SHRINK);
   } else if (card == "market_forecast" && run_.forecast.inlineCard) {
-    auto forecast =
-        run_.forecast.inlineCard(scope_, run_.linkedCoin.get(), [this](std::any settings) {
+    // The card's height: the body's less its spacing above and below.
+    const double bodyHeight = bodyScroll_.get_allocated_height() - 2.0 * (narrow_ ? 6 : 12);
+    auto forecast = run_.forecast.inlineCard(
+        scope_, run_.linkedCoin.get(),
+        [this](std::any settings) {
           forecastSettings_ = std::move(settings);
           openSectionFullScreen("market_forecast");
-        });
+        },
+        bodyHeight > 0 ? std::optional<double>(bodyHeight) : std::nullopt);
     page->pack_start(*Gtk::manage(forecast.release()), Gtk::PACK_EXPAND_WIDGET);
   } else {
     page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
