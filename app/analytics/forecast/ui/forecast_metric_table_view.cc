@@ -46,6 +46,8 @@ ForecastMetricTableView::ForecastMetricTableView(ForecastMetricTable table,
   values_.set_name("forecast-table:" + key + ":values");
   scroll_.set_name("forecast-scroll:" + key);
   scroll_.get_hscrollbar()->set_name("forecast-table:" + key + ":horizontal-scroll");
+  scroll_.get_hscrollbar()->get_accessible()->set_name("forecast-table:" + key +
+                                                       ":horizontal-scroll");
   scroll_.set_overlay_scrolling(false);
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
   scroll_.set_hexpand(true);
