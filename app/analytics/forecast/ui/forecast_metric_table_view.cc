@@ -93,6 +93,8 @@ ForecastMetricTableView::ForecastMetricTableView(ForecastMetricTable table,
   layoutFor(initialWidth);
 }
 
+ForecastMetricTableView::~ForecastMetricTableView() { relayout_.disconnect(); }
+
 double ForecastMetricTableView::measure(const std::string& text, int weight, double width) {
   if (!measuring_) {
     measuring_ = create_pango_layout("");

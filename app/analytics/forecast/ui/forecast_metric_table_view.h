@@ -17,6 +17,7 @@ class ForecastMetricTableView : public Gtk::Box {
  public:
   ForecastMetricTableView(ForecastMetricTable table, const ForecastTheme& theme, double scale,
                           double fontPixels, ForecastViewMemory* memory, double initialWidth);
+  ~ForecastMetricTableView() override;
 
   const std::vector<double>& rowHeights() const { return heights_; }
   const ForecastTableColumns& columns() const { return columns_; }
