@@ -43,11 +43,10 @@ json evidence(double brier) {
           {"calibration_status", "MEASURED"}};
 }
 
-// Two coins; the administrator's at six horizons (too many to fit: the tables scroll), the
-// shortest and the longest withheld.
+// Two coins at six horizons (too many to fit: the tables scroll, and take the keys); the
+// administrator's shortest and longest withheld.
 json answer(bool admin) {
-  const std::vector<int> horizons =
-      admin ? std::vector<int>{30, 60, 240, 1440, 2880, 10080} : std::vector<int>{30, 60, 240};
+  const std::vector<int> horizons{30, 60, 240, 1440, 2880, 10080};
   json data = json::array();
   for (const char* symbol : {"COIN01USDT", "COIN02USDT"})
     for (std::size_t i = 0; i < horizons.size(); ++i) {

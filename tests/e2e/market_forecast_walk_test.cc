@@ -123,8 +123,8 @@ class MarketForecastWalk : public Walk {
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_RADIO_MENU_ITEM, choice, 10s));
   }
 
-  // Tabs to the drop-down named `filter`, opens it with Return and takes the entry `downs`
-  // below the first with the arrow keys.
+  // Tabs (past every table of the page, each a stop) to the drop-down named `filter`, opens it with
+  // Return and takes the entry `downs` below the first with the arrow keys.
   void chooseByKeyboard(const std::string& filter, int downs) {
     SCOPED_TRACE(filter);
     ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, filter, 80))
@@ -146,10 +146,11 @@ class MarketForecastWalk : public Walk {
     user().click(next);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, pageRange(language, 11, 12, 12), 10s))
         << user().describeShowing();
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN12USDT", 10s)) << user().describeShowing();
+    // Its first coin heads the list; the second stands below its block.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN11USDT", 10s)) << user().describeShowing();
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
     seePage("market_forecast_page_2_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            "COIN12USDT");
+            "COIN11USDT");
     ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.previousPage(), 120))
         << "Tab does not reach the previous page; focus on " << user().focused().describe();
     user().press("Return");
