@@ -1,5 +1,6 @@
 #include "analytics/forecast/forecast_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,7 +17,8 @@ namespace ft = forecast::texts;
 
 // std::to_chars writes the C locale's form, never the process locale's.
 std::string fixed(double value, int decimals) {
-  std::array<char, 64> buffer{};
+  // Room for the largest double's 309 digits.
+  std::array<char, 400> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                           std::chars_format::fixed, decimals);
   if (error != std::errc{}) return std::string(kMissingValue);
@@ -116,6 +118,10 @@ std::string formatForecastPrice(const nlohmann::json& value) {
   return fixed(*number, 3 - exponent);
 }
 
+std::string formatSignificant(double value, int digits) {
+  return fixed(value, std::max(0, digits - 1 - roundedExponent(value, digits)));
+}
+
 std::string formatForecastTime(const nlohmann::json& value, const common::TimeZoneLocation& zone) {
   const auto number = finiteNumber(value);
   // Beyond ±9.2e15 ms no calendar year fits anyway; the bound keeps the cast defined.
@@ -153,6 +159,36 @@ std::string shortVersionId(const nlohmann::json& value) {
     if (characters++ == 8) return text.substr(0, i);
   }
   return text;
+}
+
+std::string cutToCharacters(std::string text, std::size_t characters) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (seen++ == characters) return text.substr(0, i) + "…";
+  }
+  return text;
+}
+
+std::string formatForecastCount(const nlohmann::json& value) {
+  const auto number = finiteNumber(value);
+  if (!number) return std::string(kMissingValue);
+  // Fixed form with no decimals never overflows: 1e300 prints its 301 digits.
+  return fixed(std::round(*number), 0);
+}
+
+std::string formatAsSent(const nlohmann::json& value) {
+  if (value.is_null()) return std::string(kMissingValue);
+  std::string text;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    text = std::isfinite(number) && number == std::round(number) && std::abs(number) < 1e15
+               ? fixed(number, 0)
+               : value.dump();
+  } else {
+    text = common::textOrJson(value);
+  }
+  return cutToCharacters(std::move(text), kMaxSentValueCharacters);
 }
 
 std::string_view forecastStatusLabel(const nlohmann::json& code, Language language) {
@@ -262,7 +298,7 @@ std::string evidenceCheckLabel(const nlohmann::json& code, Language language) {
 
 ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view rangeText,
                                   Language language, bool bold) {
-  ForecastMetricCell cell{std::string(rangeText), bold, std::nullopt};
+  ForecastMetricCell cell = plainCell(std::string(rangeText), std::nullopt, bold);
   const auto& calibration = common::memberOrNull(record, "range_calibration");
   if (!calibration.is_object()) return cell;
   const auto factor = finiteNumber(common::memberOrNull(calibration, "factor"));
@@ -279,8 +315,8 @@ ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view
 
 ForecastMetricCell meaningfulMoveCell(const nlohmann::json& record) {
   const auto& threshold = common::memberOrNull(record, "meaningful_move_threshold_pct");
-  if (!finiteNumber(threshold)) return {std::string(kMissingValue), false, std::nullopt};
-  return {formatForecastNumber(threshold) + "%", false, std::nullopt};
+  if (!finiteNumber(threshold)) return plainCell(std::string(kMissingValue));
+  return plainCell(formatForecastNumber(threshold) + "%");
 }
 
 }  // namespace forecast

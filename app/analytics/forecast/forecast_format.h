@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/forecast/forecast_metric_table.h"
 #include "common/places/time_zone_location.h"
 #include "common/texts/language.h"
 
@@ -23,10 +24,21 @@ std::optional<double> finiteNumber(const nlohmann::json& value);
 std::string formatForecastNumber(const nlohmann::json& value);   // 0.123
 std::string formatForecastPercent(const nlohmann::json& value);  // 52.3%
 std::string formatForecastPrice(const nlohmann::json& value);    // 0.01230, 250.000
+// A finite number with `digits` significant digits in plain decimals (0.00012345, 2: 0.00012).
+std::string formatSignificant(double value, int digits);
 // Milliseconds since the epoch as "yyyy-MM-dd HH:mm:ss +hh:mm" on the zone's clocks.
 std::string formatForecastTime(const nlohmann::json& value, const common::TimeZoneLocation& zone);
 std::string formatMinutesShort(std::int64_t minutes);  // 1d, 4h, 45m
 std::string shortVersionId(const nlohmann::json& value);
+// A count as a whole number (rounded), digits only, for any finite number however large; "—"
+// for anything else.
+std::string formatForecastCount(const nlohmann::json& value);
+// A value shown as the server sent it: a text as itself, a whole number as its digits, other
+// JSON as written; "—" when missing. Cut to kMaxSentValueCharacters characters and "…".
+inline constexpr std::size_t kMaxSentValueCharacters = 80;
+std::string formatAsSent(const nlohmann::json& value);
+// The first `characters` UTF-8 characters of `text`, "…" after a cut.
+std::string cutToCharacters(std::string text, std::size_t characters);
 
 using ::texts::Language;
 std::string_view forecastStatusLabel(const nlohmann::json& code, Language language);
@@ -38,13 +50,6 @@ std::string_view driftStatusLabel(const nlohmann::json& code, Language language)
 std::string registryEventLabel(const nlohmann::json& code, Language language);
 std::string evidenceCheckLabel(const nlohmann::json& code, Language language);
 
-// One cell of the forecast metric tables.
-struct ForecastMetricCell {
-  std::string text;
-  bool bold = false;
-  std::optional<std::string> accessibleLabel;
-  bool operator==(const ForecastMetricCell&) const = default;
-};
 // The price range with the widening note of the record's range calibration.
 ForecastMetricCell priceRangeCell(const nlohmann::json& record, std::string_view rangeText,
                                   Language language, bool bold = false);

@@ -360,14 +360,4 @@ std::vector<const nlohmann::json*> filteredTradeRisks(const ForecastQuery& query
   return kept;
 }
 
-std::string shadowBookLabel(const nlohmann::json& book, ::texts::Language) {
-  const auto& keyValue = member(book, "book_key");
-  const std::string key = keyValue.is_null() ? std::string() : common::textOrJson(keyValue);
-  const auto& label = member(book, "book_label");
-  // The composed names of the paper books' presets come with the shadow books' own tables; until
-  // then the server's own name stands for every key.
-  if (!label.is_null()) return common::textOrJson(label);
-  return key;
-}
-
 }  // namespace forecast

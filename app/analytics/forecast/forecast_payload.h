@@ -91,7 +91,4 @@ bool tradeRiskMatchesFilters(const ForecastQuery& query, const nlohmann::json& e
 std::vector<const nlohmann::json*> filteredTradeRisks(const ForecastQuery& query,
                                                       const nlohmann::json& record);
 
-// The readable name of a paper book (an object with "book_key" and maybe "book_label").
-std::string shadowBookLabel(const nlohmann::json& book, ::texts::Language language);
-
 }  // namespace forecast

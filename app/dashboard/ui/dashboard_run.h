@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
@@ -24,12 +25,13 @@ struct HomeCharts {
 };
 
 // The Market Forecast card, made by its own subsystem. Inline it starts from the default
-// settings and its "Open full screen" hands over its current settings (opaque here); the
-// full-screen page's card starts from them.
+// settings, takes the height the dashboard gives its card (none: its own) and its "Open full
+// screen" hands over its current settings (opaque here); the full-screen page's card starts
+// from them.
 struct ForecastCards {
   using OpenFullScreen = std::function<void(std::any settings)>;
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
-                                             OpenFullScreen)>
+                                             OpenFullScreen, std::optional<double> bodyHeight)>
       inlineCard;
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
                                              const std::any& settings)>

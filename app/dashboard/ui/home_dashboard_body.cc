@@ -183,11 +183,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
         common::ui::localizationsOf(scope_), *trading_, false,
         cardHeaderRow("daily_report", sectionTitle("daily_report", language))));
   } else if (section == "market_forecast" && run_.forecast.inlineCard) {
-    auto forecast =
-        run_.forecast.inlineCard(scope_, run_.linkedCoin.get(), [this](std::any settings) {
+    auto forecast = run_.forecast.inlineCard(
+        scope_, run_.linkedCoin.get(),
+        [this](std::any settings) {
           forecastSettings_ = std::move(settings);
           openSectionFullScreen("market_forecast");
-        });
+        },
+        available > 0 ? std::optional<double>(available) : std::nullopt);
     auto* card = Gtk::manage(forecast.release());
     sizedSurfaces_.push_back({card, [](double a, double) { return a; }});
     content = wrap(card);

@@ -2,12 +2,18 @@
 // The Market Forecast card's own words in the four languages: titles, views, filters and their
 // options, notes, the reading guide and the paging bar.
 
+#include "analytics/forecast/forecast_panel_texts.h"
 #include "common/texts/text_row.h"
 
 namespace forecast::ui::card_texts {
 
 using ::texts::sharedChinese;
 using ::texts::TextRow;
+// The direction words and "Unavailable" are the panels' own too.
+using forecast::texts::kBearish;
+using forecast::texts::kBullish;
+using forecast::texts::kNeutral;
+using forecast::texts::kUnavailable;
 
 // clang-format off
 inline constexpr TextRow kTitle{"forecast_card_title", "Market Forecast", "Ramalan Pasaran", "市场预测", "市場預測"};
@@ -39,9 +45,6 @@ inline constexpr TextRow kFilterReadiness{"forecast_filter_readiness", "Forecast
 inline constexpr TextRow kFilterValidation{"forecast_filter_validation", "Validation metric filter (not trading approval)", "Penapis metrik pengesahan (bukan kelulusan dagangan)", "验证指标筛选（并非交易批准）", "驗證指標篩選（並非交易核准）"};
 
 // Options.
-inline constexpr TextRow kBullish{"forecast_option_bullish", "Bullish", "Menaik", "看涨", "看漲"};
-inline constexpr TextRow kBearish{"forecast_option_bearish", "Bearish", "Menurun", "看跌", "看跌"};
-inline constexpr TextRow kNeutral{"forecast_option_neutral", "Neutral", "Neutral", "中性", "中性"};
 inline constexpr TextRow kMixed{"forecast_option_mixed", "Mixed", "Bercampur", "混合", "混合"};
 inline constexpr TextRow kAtLeast50{"forecast_option_50", "≥ 50%", "≥ 50%", "≥ 50%", "≥ 50%"};
 inline constexpr TextRow kAtLeast60{"forecast_option_60", "≥ 60%", "≥ 60%", "≥ 60%", "≥ 60%"};
@@ -49,7 +52,6 @@ inline constexpr TextRow kAtLeast70{"forecast_option_70", "≥ 70%", "≥ 70%", 
 inline constexpr TextRow kLong{"forecast_option_long", "Long", "Beli", "做多", "做多"};
 inline constexpr TextRow kShort{"forecast_option_short", "Short", "Jual", "做空", "做空"};
 inline constexpr TextRow kRatesAvailable{"forecast_option_rates_available", "Rates available (uncalibrated)", "Kadar tersedia (belum ditentukur)", "有比率（未校准）", "有比率（未校準）"};
-inline constexpr TextRow kUnavailable{"forecast_option_unavailable", "Unavailable", "Tidak tersedia", "不可用", "不可用"};
 inline constexpr TextRow kShadowOnly{"forecast_option_shadow_only", "Shadow only", "Bayangan sahaja", "仅影子模式", "僅影子模式"};
 inline constexpr TextRow kBrierBelow{"forecast_option_brier", "Brier below baseline", "Brier di bawah garis dasar", "Brier 低于基线", "Brier 低於基線"};
 inline constexpr TextRow kMaeBelow{"forecast_option_mae", "MAE below no-change baseline", "MAE di bawah garis dasar tanpa perubahan", "MAE 低于无变化基线", "MAE 低於無變化基線"};

@@ -4,11 +4,15 @@
 #include <charconv>
 
 #include "analytics/forecast/forecast_format.h"
+#include "analytics/forecast/ui/coin_forecast_block.h"
 #include "analytics/forecast/ui/forecast_card_texts.h"
-#include "analytics/forecast/ui/forecast_symbol_selector.h"
+#include "analytics/macd/shadow_book_labels.h"
 #include "common/json_fields.h"
+#include "common/places/time_zone_names.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/card_controls.h"
+#include "common/ui/pickers/compact_selector.h"
+#include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/widget_guide_button.h"
 
 namespace forecast::ui {
@@ -17,6 +21,8 @@ namespace {
 namespace ct = card_texts;
 constexpr char kCardId[] = "market_forecast";
 constexpr double kDefaultWidth = 1280;
+// The inline header row and the paging bar below the list, with their gaps.
+constexpr int kHeaderAndPagingHeight = 110;
 
 Gtk::Widget* findNamed(Gtk::Widget& root, const std::string& name) {
   if (root.get_name() == name) return &root;
@@ -52,26 +58,6 @@ Gtk::Label* wrapped(const std::string& text, const std::string& name, bool dim =
   return label;
 }
 
-// The information or warning note of the forecast panels.
-Gtk::Widget* noteBox(const std::string& text, const std::string& name, bool caution) {
-  auto* frame = Gtk::make_managed<Gtk::Frame>();
-  frame->set_name(name);
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  row->set_border_width(8);
-  row->pack_start(*Gtk::make_managed<Gtk::Image>(
-                      caution ? "dialog-warning-symbolic" : "dialog-information-symbolic",
-                      Gtk::ICON_SIZE_BUTTON),
-                  Gtk::PACK_SHRINK);
-  auto* label = wrapped(text, name + ":text", true);
-  auto attributes = Pango::AttrList();
-  auto size = Pango::Attribute::create_attr_size(10 * PANGO_SCALE);
-  attributes.insert(size);
-  label->set_attributes(attributes);
-  row->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
-  frame->add(*row);
-  return frame;
-}
-
 std::vector<std::string> timeframesOf(const ForecastQuery& query, const ForecastPage& page) {
   std::vector<std::string> frames;
   const auto& facet = common::memberOrNull(query.facets, "timeframes");
@@ -102,10 +88,10 @@ std::vector<std::string> timeframesOf(const ForecastQuery& query, const Forecast
 
 // The known books in the order first found, each with its latest label.
 std::vector<common::ui::DropdownEntry> booksOf(const ForecastQuery& query, const ForecastPage& page,
-                                               texts::Language language) {
+                                               ::texts::Language language) {
   std::vector<common::ui::DropdownEntry> books;
   const auto add = [&](const std::string& key, const nlohmann::json& entry) {
-    const auto label = shadowBookLabel(entry, language);
+    const auto label = macd::shadowBookLabel(entry, language);
     for (auto& book : books)
       if (book.value == key) {
         book.label = label;
@@ -163,12 +149,16 @@ dashboard::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::u
 MarketForecastCard::MarketForecastCard(common::ui::AppScope& scope,
                                        dashboard::LinkedCoinService* linkedCoin,
                                        const MarketForecastSettings& settings,
-                                       OpenFullScreen openFullScreen)
+                                       OpenFullScreen openFullScreen,
+                                       std::optional<double> bodyHeight)
     : ServerCardFrame(common::ui::localizationsOf(scope),
                       frameConfig(scope, this, static_cast<bool>(openFullScreen))),
       scope_(scope),
       linkedCoin_(linkedCoin),
-      openFullScreen_(std::move(openFullScreen)) {
+      openFullScreen_(std::move(openFullScreen)),
+      bodyHeight_(bodyHeight) {
+  // The dashboard gives the inline card its height; full screen it takes the page's.
+  if (bodyHeight_ && *bodyHeight_ > 0) set_size_request(-1, static_cast<int>(*bodyHeight_));
   header_ = openFullScreen_ ? static_cast<Gtk::Box*>(column().get_children().front()) : nullptr;
   load_ = std::make_unique<MarketForecastLoad>(
       MarketForecastLoad::Services{core::SessionApi(scope.states.session), scope.clock,
@@ -295,7 +285,10 @@ Gtk::Widget* MarketForecastCard::filterRow(const ForecastPage& page) {
     if (linkedCoin_ && !value.empty()) linkedCoin_->selectLinkedCoin(value);
   };
   symbolOptions_ = options;
-  add(forecastSymbolSelector(options, "forecast-filter-symbol", text(ct::kFilterSymbol)));
+  auto* selector = Gtk::make_managed<common::ui::CompactSelector>(options);
+  selector->set_name("forecast-filter-symbol");
+  selector->chip().get_accessible()->set_name(text(ct::kFilterSymbol));
+  add(selector);
 
   std::vector<common::ui::DropdownEntry> horizons;
   for (const auto minutes : q.horizons)
@@ -416,37 +409,35 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_name("market-forecast:vertical-scroll");
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll->set_min_content_height(openFullScreen_ ? 520 : 640);
-  scroll->set_propagate_natural_height(true);
+  // The frame packs its content at its natural height: with a fixed card height the list
+  // takes what the header and the paging bar leave.
+  const bool fixedHeight = bodyHeight_ && *bodyHeight_ > 0;
+  const int listHeight =
+      fixedHeight ? std::max(120, static_cast<int>(*bodyHeight_) - kHeaderAndPagingHeight) : 0;
+  scroll->set_min_content_height(fixedHeight ? listHeight : openFullScreen_ ? 520 : 640);
+  if (fixedHeight) scroll->set_max_content_height(listHeight);
+  scroll->set_propagate_natural_height(!fixedHeight);
   scroll->set_vexpand(true);
   scroll_ = scroll;
   auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   list->set_name(page.serverPaged ? "forecast-scroll" : "forecast-list");
-  list->pack_start(*noteBox(text(ct::kInfoNote), "forecast-info-note", false), Gtk::PACK_SHRINK);
+  // The keyboard's focus brings what it reaches into view.
+  list->set_focus_vadjustment(scroll->get_vadjustment());
+  const auto theme = forecastThemeOf(*this);
+  list->pack_start(*forecastNoteBox(text(ct::kInfoNote), "forecast-info-note", false, theme),
+                   Gtk::PACK_SHRINK);
 
-  auto* guide = Gtk::make_managed<Gtk::Expander>();
-  guide->set_name("forecast-how-to-read");
-  auto* guideTitle = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  guideTitle->pack_start(
-      *Gtk::make_managed<Gtk::Image>("accessories-dictionary-symbolic", Gtk::ICON_SIZE_BUTTON),
-      Gtk::PACK_SHRINK);
-  auto* titles = Gtk::make_managed<Gtk::Label>();
-  titles->set_markup("<b>" + Glib::Markup::escape_text(text(ct::kGuideTitle)) + "</b>  " +
-                     Glib::Markup::escape_text(text(ct::kGuideSubtitle)));
-  guideTitle->pack_start(*titles, Gtk::PACK_SHRINK);
-  guide->set_label_widget(*guideTitle);
-  guide->get_accessible()->set_name(text(ct::kGuideTitle));
   auto* paragraphs = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   paragraphs->set_name("forecast-how-to-read:expanded");
   int n = 0;
   for (const auto* row : {&ct::kGuide1, &ct::kGuide2, &ct::kGuide3, &ct::kGuide4, &ct::kGuide5})
     paragraphs->pack_start(*wrapped("•  " + text(*row), "forecast-guide-" + std::to_string(++n)),
                            Gtk::PACK_SHRINK);
-  guide->add(*paragraphs);
-  guide->set_expanded(guideOpen_);
-  guide->property_expanded().signal_changed().connect(
-      [this, guide] { guideOpen_ = guide->get_expanded(); });
-  list->pack_start(*guide, Gtk::PACK_SHRINK);
+  list->pack_start(
+      *guardedExpansionSection("forecast-how-to-read", "forecast-how-to-read",
+                               text(ct::kGuideTitle), text(ct::kGuideSubtitle),
+                               "accessories-dictionary-symbolic", *paragraphs, memory_),
+      Gtk::PACK_SHRINK);
 
   if (q.fullView) {
     auto* views = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
@@ -473,6 +464,8 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
           button->set_active(true);
           return;
         }
+        // Another view is another list: it starts at its top.
+        scrollTop_ = true;
         load_->changeFilters([view](ForecastQuery& query) { query.view = view; }, false);
       });
       views->pack_start(*button, Gtk::PACK_SHRINK);
@@ -481,8 +474,9 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
   }
   list->pack_start(*filterRow(page), Gtk::PACK_SHRINK);
   if (q.fullView && q.view == ForecastView::TradeRisk)
-    list->pack_start(*noteBox(text(ct::kTradeRiskNote), "forecast-trade-risk-note", true),
-                     Gtk::PACK_SHRINK);
+    list->pack_start(
+        *forecastNoteBox(text(ct::kTradeRiskNote), "forecast-trade-risk-note", true, theme),
+        Gtk::PACK_SHRINK);
   if (q.loading) {
     auto* spinner = Gtk::make_managed<Gtk::Spinner>();
     spinner->set_name("forecast-loading");
@@ -499,18 +493,29 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
       list->pack_start(*wrapped(std::string(forecastStatusLabel(status, texts.language())),
                                 "forecast-status", true),
                        Gtk::PACK_SHRINK);
-    // Each coin stands as its framed title until its forecast block is drawn.
+    // One block per coin of the page.
+    const auto& session = scope_.states.session.fields();
+    auto zone = common::timeZoneLocation(common::normalizeTimeZoneName(session.timeZone));
+    const auto location = zone ? std::move(*zone) : common::TimeZoneLocation::utc();
+    BlockDrawing drawing;
+    drawing.theme = theme;
+    drawing.textScale = forecastTextScale(scope_, *this);
+    drawing.tablePixels = common::ui::scaledFontSize(*this, kForecastTableFontSize);
+    drawing.titlePixels = common::ui::scaledFontSize(*this, 12);
+    drawing.width = get_allocated_width() > 1 ? get_allocated_width() : kDefaultWidth;
+    drawing.memory = &memory_;
+    CoinForecastInputs inputs;
+    inputs.query = &q;
+    inputs.context = {texts.language(), &drawing.theme, &location, location.name()};
+    inputs.answerRecords = &page.records;
+    static const HorizonRecords kNone;
     for (const auto& symbol : page.pageSymbols) {
-      auto* block = Gtk::make_managed<Gtk::Frame>();
-      block->set_name("forecast-coin:" + symbol);
-      auto* title = Gtk::make_managed<Gtk::Label>();
-      title->set_markup("<b>" + Glib::Markup::escape_text(symbol) + "</b>");
-      title->set_xalign(0);
-      title->set_margin_start(12);
-      title->set_margin_top(8);
-      title->set_margin_bottom(8);
-      block->add(*title);
-      list->pack_start(*block, Gtk::PACK_SHRINK);
+      const auto* matching = page.matchingOf(symbol);
+      const auto* all = page.allOf(symbol);
+      inputs.symbol = symbol;
+      inputs.records = matching ? matching : &kNone;
+      inputs.allRecords = all ? all : &kNone;
+      list->pack_start(*buildCoinForecastBlock(inputs, drawing), Gtk::PACK_SHRINK);
     }
   }
   scroll->add(*list);

@@ -1,8 +1,8 @@
 #pragma once
 // The Market Forecast card of the home dashboard: the reading guide, the view selector of the
-// full view, the filters of the open view, a framed block per coin of the page and the paging
-// bar. Inline it draws its own header with Refresh and Open full screen; full screen the page
-// draws the header. Redrawn from the load's state after every change; a control that had the
+// full view, the filters of the open view, the forecast block of each coin of the page and the
+// paging bar. Inline it draws its own header with Refresh and Open full screen; full screen the
+// page draws the header. Redrawn from the load's state after every change; a control that had the
 // keyboard focus has it again after the redraw.
 
 #include <functional>
@@ -14,6 +14,7 @@
 
 #include "analytics/forecast/forecast_records.h"
 #include "analytics/forecast/market_forecast_load.h"
+#include "analytics/forecast/ui/forecast_panels.h"
 #include "chart/tabs/linked_coin_follower.h"
 #include "common/ui/controls/card_controls.h"
 #include "common/ui/shell/app_scope.h"
@@ -27,7 +28,8 @@ class MarketForecastCard : public dashboard::ui::ServerCardFrame {
   using OpenFullScreen = std::function<void(MarketForecastSettings)>;
   // `openFullScreen` empty: the card stands in the full-screen page.
   MarketForecastCard(common::ui::AppScope& scope, dashboard::LinkedCoinService* linkedCoin,
-                     const MarketForecastSettings& settings, OpenFullScreen openFullScreen);
+                     const MarketForecastSettings& settings, OpenFullScreen openFullScreen,
+                     std::optional<double> bodyHeight = std::nullopt);
   ~MarketForecastCard() override;
 
   MarketForecastLoad& load() { return *load_; }
@@ -48,6 +50,8 @@ class MarketForecastCard : public dashboard::ui::ServerCardFrame {
   common::ui::AppScope& scope_;
   dashboard::LinkedCoinService* linkedCoin_;
   OpenFullScreen openFullScreen_;
+  std::optional<double> bodyHeight_;
+  ForecastViewMemory memory_;  // open sections and sideways positions, as long as the card
   std::unique_ptr<MarketForecastLoad> load_;
   std::optional<common::SelectorOptions> symbolOptions_;
   chart::LinkedCoinFollower follower_;
@@ -56,7 +60,6 @@ class MarketForecastCard : public dashboard::ui::ServerCardFrame {
   Gtk::Box* header_ = nullptr;
   Gtk::ScrolledWindow* scroll_ = nullptr;
   bool scrollTop_ = false;
-  bool guideOpen_ = false;
   common::Subscription changes_;
   common::Subscription scrollChanges_;
   common::Subscription linkedChanges_;

@@ -1,0 +1,153 @@
+#include "analytics/forecast/ui/forecast_panels.h"
+
+#include <fmt/format.h>
+
+#include "common/colors/chart_color_preferences.h"
+#include "common/states/text_size_state.h"
+#include "common/ui/shell/app_style.h"
+
+namespace forecast::ui {
+namespace {
+
+Argb lookup(Gtk::Widget& widget, const char* name, Argb fallback) {
+  Gdk::RGBA colour;
+  if (!widget.get_style_context()->lookup_color(name, colour)) return fallback;
+  const auto channel = [](double v) { return static_cast<Argb>(std::lround(v * 255)) & 0xFF; };
+  return channel(colour.get_alpha()) << 24 | channel(colour.get_red()) << 16 |
+         channel(colour.get_green()) << 8 | channel(colour.get_blue());
+}
+
+void setCss(Gtk::Widget& widget, const std::string& css) {
+  auto provider = Gtk::CssProvider::create();
+  provider->load_from_data(css);
+  widget.get_style_context()->add_provider(provider, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+}  // namespace
+
+ForecastTheme forecastThemeOf(Gtk::Widget& widget) {
+  ForecastTheme theme;
+  theme.colors = common::currentColorSet();
+  theme.dark = common::ui::toolkitDrawsDark();
+  theme.text = lookup(widget, "vantyr_text", theme.dark ? 0xFFE2E6E8 : 0xFF1F2326);
+  theme.mutedText = lookup(widget, "vantyr_text_muted", theme.dark ? 0xFF9AA4A9 : 0xFF5F6B72);
+  theme.primary = lookup(widget, "vantyr_primary", theme.dark ? 0xFF00BCD4 : 0xFF00796B);
+  theme.outline = lookup(widget, "vantyr_outline", theme.dark ? 0xFF3C4449 : 0xFFC4CBCF);
+  return theme;
+}
+
+double forecastTextScale(common::ui::AppScope& scope, Gtk::Widget& widget) {
+  auto* top = widget.get_toplevel();
+  const bool placed = top && top->get_is_toplevel() && top->get_allocated_width() > 1;
+  const double width = placed ? top->get_allocated_width() : 1280;
+  const double height = placed ? top->get_allocated_height() : 720;
+  return common::appTextScale(scope.states.textSize.size(), width, height,
+                              common::ui::AppStyle::systemTextScale());
+}
+
+std::string colourText(Argb colour) {
+  return fmt::format("#{:02x}{:02x}{:02x}", (colour >> 16) & 0xFF, (colour >> 8) & 0xFF,
+                     colour & 0xFF);
+}
+
+void styleLabel(Gtk::Label& label, Argb colour, int weight, double pixels) {
+  Pango::AttrList attributes;
+  const auto channel = [colour](int shift) {
+    return static_cast<guint16>(((colour >> shift) & 0xFF) * 257);
+  };
+  auto foreground = Pango::Attribute::create_attr_foreground(channel(16), channel(8), channel(0));
+  attributes.insert(foreground);
+  auto bold = Pango::Attribute::create_attr_weight(static_cast<Pango::Weight>(weight));
+  attributes.insert(bold);
+  if (pixels > 0) {
+    auto size = Pango::Attribute::create_attr_size_absolute(static_cast<int>(pixels * PANGO_SCALE));
+    attributes.insert(size);
+  }
+  label.set_attributes(attributes);
+}
+
+std::string colourCss(Argb colour) {
+  return fmt::format("rgba({},{},{},{:.3f})", (colour >> 16) & 0xFF, (colour >> 8) & 0xFF,
+                     colour & 0xFF, ((colour >> 24) & 0xFF) / 255.0);
+}
+
+Gtk::Widget* forecastNoteBox(const std::string& text, const std::string& key, bool caution,
+                             const ForecastTheme& theme) {
+  const Argb colour = caution ? forecastCautionColor(theme) : forecastMutedTextColor(theme);
+  auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  box->set_name(key);
+  setCss(*box,
+         fmt::format("* {{ background-color: {}; border: 1px solid {}; border-radius: 6px; "
+                     "padding: 8px; }}",
+                     colourCss(withOpacity(colour, 0.06)), colourCss(withOpacity(colour, 0.30))));
+  auto* icon = Gtk::make_managed<Gtk::Image>(
+      caution ? "dialog-warning-symbolic" : "dialog-information-symbolic", Gtk::ICON_SIZE_BUTTON);
+  icon->set_valign(Gtk::ALIGN_START);
+  box->pack_start(*icon, Gtk::PACK_SHRINK);
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_name(key + ":text");
+  label->set_text(text);
+  styleLabel(*label, colour, 400, 0);
+  label->set_xalign(0);
+  label->set_line_wrap(true);
+  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  label->set_max_width_chars(110);
+  label->get_accessible()->set_name(text);
+  box->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
+  return box;
+}
+
+Gtk::Widget* guardedExpansionSection(const std::string& key, const std::string& storageKey,
+                                     const std::string& title, const std::string& subtitle,
+                                     const std::string& icon, Gtk::Widget& body,
+                                     ForecastViewMemory& memory) {
+  // Only a remembered true opens it; anything else reads as closed.
+  auto [entry, fresh] = memory.expanded.try_emplace(storageKey, false);
+  auto* expander = Gtk::make_managed<Gtk::Expander>();
+  expander->set_name(key);
+  auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  head->pack_start(*Gtk::make_managed<Gtk::Image>(icon, Gtk::ICON_SIZE_BUTTON), Gtk::PACK_SHRINK);
+  auto* titles = Gtk::make_managed<Gtk::Label>();
+  titles->set_markup(
+      "<b>" + Glib::Markup::escape_text(title) + "</b>" +
+      (subtitle.empty() ? std::string() : "  " + std::string(Glib::Markup::escape_text(subtitle))));
+  titles->set_xalign(0);
+  titles->set_line_wrap(true);
+  head->pack_start(*titles, Gtk::PACK_SHRINK);
+  expander->set_label_widget(*head);
+  expander->get_accessible()->set_name(title);
+  expander->add(body);
+  expander->set_expanded(entry->second);
+  auto* remembered = &memory.expanded;
+  expander->property_expanded().signal_changed().connect(
+      [remembered, storageKey, expander] { (*remembered)[storageKey] = expander->get_expanded(); });
+  return expander;
+}
+
+Gtk::Widget* buildForecastPanel(const std::string& key, const std::string& title,
+                                const std::string& icon, Gtk::Widget& content,
+                                const ForecastTheme& theme, double titleSize,
+                                std::optional<Argb> accent) {
+  const Argb colour = accent.value_or(theme.primary);
+  const Argb border = accent ? withOpacity(*accent, 0.5) : theme.outline;
+  auto* panel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  panel->set_name("forecast-panel:" + key);
+  setCss(*panel, fmt::format("* {{ border: 1px solid {}; border-radius: 8px; padding: 8px; }}",
+                             colourCss(border)));
+  auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  auto* image = Gtk::make_managed<Gtk::Image>(icon, Gtk::ICON_SIZE_BUTTON);
+  image->set_pixel_size(18);
+  head->pack_start(*image, Gtk::PACK_SHRINK);
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_text(title);
+  styleLabel(*label, colour, 600, titleSize);
+  label->set_xalign(0);
+  label->set_line_wrap(true);
+  label->get_accessible()->set_name(title);
+  head->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
+  panel->pack_start(*head, Gtk::PACK_SHRINK);
+  panel->pack_start(content, Gtk::PACK_SHRINK);
+  return panel;
+}
+
+}  // namespace forecast::ui
