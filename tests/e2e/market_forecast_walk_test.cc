@@ -123,11 +123,12 @@ class MarketForecastWalk : public Walk {
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_RADIO_MENU_ITEM, choice, 10s));
   }
 
-  // Tabs (past every table of the page, each a stop) to the drop-down named `filter`, opens it with
-  // Return and takes the entry `downs` below the first with the arrow keys.
-  void chooseByKeyboard(const std::string& filter, int downs) {
+  // Tabs (past every table of the page, each a stop) to the drop-down named `filter`, or back to
+  // it with shift+Tab when it stands left of the focus, opens it with Return and takes the entry
+  // `downs` below the first with the arrow keys.
+  void chooseByKeyboard(const std::string& filter, int downs, bool back = false) {
     SCOPED_TRACE(filter);
-    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, filter, 80))
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, filter, 80, back ? "shift+Tab" : "Tab"))
         << "Tab does not reach the filter; focus on " << user().focused().describe();
     user().press("Return");
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_RADIO_MENU_ITEM, "", 10s))
@@ -183,11 +184,11 @@ class MarketForecastWalk : public Walk {
     if (firstLanguage) {
       // The horizon by keyboard: the second entry, 30m, asks nothing of a client-paged answer.
       const auto before = service_->requests().size();
-      chooseByKeyboard(language.horizon(), 1);
+      chooseByKeyboard(language.horizon(), 1, true);
       if (HasFatalFailure()) return;
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 10s));
       EXPECT_LE(service_->requests().size(), before + 1);
-      chooseByKeyboard(language.horizon(), 0);
+      chooseByKeyboard(language.horizon(), 0, true);
       if (HasFatalFailure()) return;
     }
   }

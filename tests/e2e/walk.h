@@ -289,15 +289,17 @@ class Walk : public testing::Test {
   }
 
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
-  // reaches a row below the fold; the focused control, or none after `tabs` presses.
-  Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60) {
+  // reaches a row below the fold; the focused control, or none after `tabs` presses. `key` is
+  // "shift+Tab" to go back to a control above.
+  Element tabTo(AtspiRole role, const std::string& fragment, int tabs = 60,
+                const char* key = "Tab") {
     for (int i = 0; i < tabs; ++i) {
       auto focus = user().focused();
       if (focus && focus.role() == role && focus.name().find(fragment) != std::string::npos) {
         user().settle(200ms);  // the list scrolls it into view
         return focus;
       }
-      user().press("Tab");
+      user().press(key);
       user().settle(60ms);
     }
     return {};

@@ -211,9 +211,14 @@ void MarketForecastCard::redraw() {
     auto adjustment = scroll_->get_vadjustment();
     Glib::signal_idle().connect_once([adjustment, scrolled] { adjustment->set_value(scrolled); });
   }
+  // Once the new controls are mapped: a focus given before reaches no assistive technology.
   if (!focused.empty())
-    if (auto* again = findNamed(*this, focused); again && again->get_can_focus())
-      again->grab_focus();
+    Glib::signal_idle().connect_once(sigc::track_obj(
+        [this, focused] {
+          if (auto* again = findNamed(*this, focused); again && again->get_can_focus())
+            again->grab_focus();
+        },
+        *this));
   scheduleFollow();
 }
 
