@@ -158,6 +158,7 @@ ForecastRegistryScreen::ForecastRegistryScreen(common::ui::AppScope& scope,
   explanation_.set_xalign(0);
   explanation_.set_line_wrap(true);
   explanation_.get_style_context()->add_class("dim-label");
+  explanation_.set_no_show_all(true);  // hidden from members without the rights
   column_.set_border_width(12);
   column_.pack_start(explanation_, Gtk::PACK_SHRINK);
   column_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
@@ -183,7 +184,7 @@ ForecastRegistryScreen::~ForecastRegistryScreen() = default;
 
 void ForecastRegistryScreen::on_style_updated() {
   Gtk::Box::on_style_updated();
-  if (state_) render();  // the muted colour follows the theme
+  render();  // the muted colour follows the theme
 }
 
 RegistryPalette ForecastRegistryScreen::palette() {
@@ -191,6 +192,7 @@ RegistryPalette ForecastRegistryScreen::palette() {
 }
 
 void ForecastRegistryScreen::render(bool force) {
+  if (!state_) return;  // the colour scope reports before the state is made
   const auto& texts = common::ui::localizationsOf(scope_);
   const bool access = state_->hasAccess();
   const auto& registry = state_->registry();

@@ -8,6 +8,17 @@
 
 namespace forecast::ui {
 
+admin::ui::SystemsMenuEntry forecastRegistryMenuEntry() {
+  return {.key = "systems-forecast-registry",
+          .title = &registry_texts::kTitle,
+          .subtitle = &registry_texts::kEntrySubtitle,
+          .icon = "package-x-generic-symbolic",
+          .page = [](common::ui::AppScope& scope, std::function<void()> onBack) {
+            return std::unique_ptr<Gtk::Widget>(
+                std::make_unique<ForecastRegistryScreen>(scope, std::move(onBack)));
+          }};
+}
+
 void plugForecast(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::ForecastCards>();
   cards.inlineCard =
@@ -24,15 +35,7 @@ void plugForecast(core::ui::AppPlugs& plugs) {
                                                 given ? *given : MarketForecastSettings{}, nullptr);
   };
   // The registry is an entry of the administrators' Systems menu.
-  plugs.offer<admin::ui::SystemsMenuEntries>().entries.push_back(
-      {.key = "systems-forecast-registry",
-       .title = &registry_texts::kTitle,
-       .subtitle = &registry_texts::kEntrySubtitle,
-       .icon = "package-x-generic-symbolic",
-       .page = [](common::ui::AppScope& scope, std::function<void()> onBack) {
-         return std::unique_ptr<Gtk::Widget>(
-             std::make_unique<ForecastRegistryScreen>(scope, std::move(onBack)));
-       }});
+  plugs.offer<admin::ui::SystemsMenuEntries>().entries.push_back(forecastRegistryMenuEntry());
 }
 
 }  // namespace forecast::ui
