@@ -1,5 +1,6 @@
 #include "analytics/forecast/ui/forecast_registry_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analytics/forecast/forecast_registry_texts.h"
@@ -106,10 +107,16 @@ Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, texts::Language
   title->pack_start(*textLine(coin.symbol, std::nullopt, true, false), Gtk::PACK_SHRINK);
   auto* chips = wrappingRow();
   for (const auto& chip : coin.chips) addToRow(*chips, *labelChip(chip));
+  // The title takes its natural width, which a flow box gives as one child a line.
+  chips->set_min_children_per_line(static_cast<guint>(std::min<std::size_t>(coin.chips.size(), 3)));
   title->pack_start(*chips, Gtk::PACK_SHRINK);
   tile->set_label_widget(*title);
   tile->set_label_fill(true);
+  // The toolkit leaves a tile's title widget out of the accessibility tree: the tile says it.
+  std::string chipTexts;
+  for (const auto& chip : coin.chips) chipTexts += (chipTexts.empty() ? "" : ", ") + chip.text;
   tile->get_accessible()->set_name(coin.symbol);
+  tile->get_accessible()->set_description(chipTexts);
 
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 3);
   body->set_margin_top(8);
@@ -127,8 +134,14 @@ Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, texts::Language
   for (const auto& line : coin.eventLines) body->pack_start(*textLine(line), Gtk::PACK_SHRINK);
   tile->add(*body);
   tile->set_expanded(expanded);
-  tile->property_expanded().signal_changed().connect(
-      [tile, toggled = std::move(toggled)] { toggled(tile->get_expanded()); });
+  // A closed tile hides what it holds (the toolkit's expander leaves its child mapped, and so
+  // in the accessibility tree).
+  body->set_child_visible(expanded);
+  tile->property_expanded().signal_changed().connect([tile, body, toggled = std::move(toggled)] {
+    body->set_child_visible(tile->get_expanded());
+    tile->queue_resize();
+    toggled(tile->get_expanded());
+  });
   card->add(*tile);
   return card;
 }

@@ -222,6 +222,7 @@ TEST_F(ForecastRegistryScreenTest, RefreshWaitsForTheLoadAndAFailedOneKeepsTheCo
   // A tile opened before the refresh stays open after it.
   auto* tile = GTK_EXPANDER(find("forecast-registry-BTCUSDT:tile"));
   ASSERT_NE(tile, nullptr);
+  EXPECT_FALSE(mapped("forecast-registry-horizon-240")) << "a tile starts closed";
   gtk_expander_set_expanded(tile, TRUE);
   support::pumpFor(30ms);
   EXPECT_TRUE(mapped("forecast-registry-horizon-240"));
@@ -242,6 +243,9 @@ TEST_F(ForecastRegistryScreenTest, RefreshWaitsForTheLoadAndAFailedOneKeepsTheCo
     return labelText("forecast-registry-counts") == "1 PROMISING · 1 drifting · 1 horizons";
   }));
   EXPECT_TRUE(mapped("forecast-registry-horizon-240")) << "the tile closed on a refresh";
+  gtk_expander_set_expanded(GTK_EXPANDER(find("forecast-registry-BTCUSDT:tile")), FALSE);
+  support::pumpFor(30ms);
+  EXPECT_FALSE(mapped("forecast-registry-horizon-240")) << "a closed tile still shows its body";
   EXPECT_EQ(asked(), 3u);
 }
 
