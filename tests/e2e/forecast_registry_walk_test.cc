@@ -80,15 +80,7 @@ class ForecastRegistryWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     service_->route("GET", "/dashboard/market-forecast/registry",
                     FakeService::Response::json(200, registryAnswer().dump()));
-    auto answer = json::parse(signedIn().body);
-    answer["is_admin"] = true;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    // The dashboard's own role check and the profile agree.
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, R"({"is_admin":true})"));
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(
-                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
+    serveAnAdministrator();
   }
 
   std::size_t registryRequests() const {

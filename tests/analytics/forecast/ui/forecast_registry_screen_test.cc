@@ -206,7 +206,9 @@ TEST_F(ForecastRegistryScreenTest, WhatEachAnswerShows) {
     EXPECT_EQ(labelText(c.shown), c.text);
     for (const char* other : {"forecast-registry-counts", "forecast-registry-empty",
                               "forecast-registry-unavailable", "forecast-registry-progress"})
-      if (std::string(other) != c.shown) EXPECT_FALSE(mapped(other)) << other;
+      if (std::string(other) != c.shown) {
+        EXPECT_FALSE(mapped(other)) << other;
+      }
   }
 }
 
