@@ -175,6 +175,7 @@ ForecastRegistryScreen::ForecastRegistryScreen(common::ui::AppScope& scope,
   column_.set_border_width(12);
   column_.pack_start(explanation_, Gtk::PACK_SHRINK);
   column_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
+  scroller_.set_name("forecast-registry-list");
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.add(column_);
   // Pulled down at the top: load again.

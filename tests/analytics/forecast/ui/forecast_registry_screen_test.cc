@@ -249,6 +249,15 @@ TEST_F(ForecastRegistryScreenTest, RefreshWaitsForTheLoadAndAFailedOneKeepsTheCo
   support::pumpFor(30ms);
   EXPECT_FALSE(mapped("forecast-registry-horizon-240")) << "a closed tile still shows its body";
   EXPECT_EQ(asked(), 3u);
+
+  // Pulled down at the top, it loads again; pushed past the bottom, it does not.
+  auto* list = find("forecast-registry-list");
+  ASSERT_NE(list, nullptr);
+  g_signal_emit_by_name(list, "edge-overshot", GTK_POS_BOTTOM);
+  g_signal_emit_by_name(list, "edge-overshot", GTK_POS_TOP);
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 4u && refreshEnabled(); }));
+  support::pumpFor(100ms);
+  EXPECT_EQ(asked(), 4u);
 }
 
 TEST_F(ForecastRegistryScreenTest, TheScreenFollowsTheLanguage) {
