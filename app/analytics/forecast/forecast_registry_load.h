@@ -6,6 +6,7 @@
 // it had. Members without the administrator or sub-administrator flag send no request, and a
 // change of member forgets the registry and loads again. Main-loop thread only.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
