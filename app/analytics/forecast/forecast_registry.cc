@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "analytics/forecast/forecast_colors.h"
 #include "analytics/forecast/forecast_format.h"
 #include "analytics/forecast/forecast_payload.h"
 #include "analytics/forecast/forecast_registry_texts.h"
@@ -20,7 +21,6 @@ using nlohmann::json;
 
 constexpr common::Argb kGreen = 0xFF4CAF50;
 constexpr common::Argb kRed = 0xFFFF5252;
-constexpr common::Argb kOrange = 0xFFFF9800;
 
 std::string cut(std::string_view text) { return common::cutToCodePoints(text, kMaxRegistryText); }
 
@@ -160,6 +160,14 @@ common::Argb risingColour(const RegistryPalette& palette) {
   return common::upColor(palette.colours, kGreen, kRed);
 }
 
+// The registry draws drift as the forecast panels do, with its own muted colour.
+common::Argb driftColour(const json& code, const RegistryPalette& palette) {
+  ForecastTheme theme;
+  theme.colors = palette.colours;
+  theme.mutedText = palette.muted;
+  return driftStatusColor(code, theme);
+}
+
 }  // namespace
 
 ForecastRegistry readForecastRegistry(const json& answer) {
@@ -170,14 +178,6 @@ ForecastRegistry readForecastRegistry(const json& answer) {
   registry.counts = {countOf(counts, "promising"), countOf(counts, "drift"),
                      countOf(counts, "horizons")};
   return registry;
-}
-
-common::Argb driftStatusColor(const json& code, const RegistryPalette& palette) {
-  if (isCode(code, "INPUT_DRIFT") || isCode(code, "PERFORMANCE_DRIFT"))
-    return common::downColor(palette.colours, kGreen, kRed);
-  if (isCode(code, "INPUT_SHIFT"))
-    return common::resolveTokenColour(palette.colours, common::ChartColor::Warning, kOrange);
-  return palette.muted;
 }
 
 std::string registryCountsLine(const RegistryCounts& counts, texts::Language language) {
@@ -196,7 +196,7 @@ RegistryHorizonView registryHorizonView(const RegistryHorizon& h, texts::Languag
   view.quality = {std::string(forecastQualityLabel(h.quality, language)),
                   promising ? risingColour(palette) : palette.muted};
   view.drift = {std::string(driftStatusLabel(h.driftStatus, language)),
-                driftStatusColor(h.driftStatus, palette)};
+                driftColour(h.driftStatus, palette)};
 
   const std::string missing(kMissingValue);
   view.lines.push_back({fill(rt::kHeldOutSkill, language,
@@ -228,7 +228,7 @@ RegistryHorizonView registryHorizonView(const RegistryHorizon& h, texts::Languag
     view.lines.push_back({fill(rt::kDriftedInputs, language,
                                {{"status", driftStatusLabel(h.driftStatus, language)},
                                 {"inputs", joined(h.driftedFeatures, ", ")}}),
-                          driftStatusColor(h.driftStatus, palette)});
+                          driftColour(h.driftStatus, palette)});
   return view;
 }
 
@@ -239,11 +239,10 @@ RegistryCoinView registryCoinView(const RegistryCoin& coin, texts::Language lang
   view.symbol = coin.symbol;
   for (const auto& h : coin.horizons) {
     const bool promising = isCode(h.quality, "PROMISING");
-    view.chips.push_back(
-        {formatMinutesShort(h.minutes) + " · " +
-             std::string(promising ? forecastQualityLabel(h.quality, language)
-                                   : modelFamilyLabel(h.variant, language)),
-         promising ? risingColour(palette) : driftStatusColor(h.driftStatus, palette)});
+    view.chips.push_back({formatMinutesShort(h.minutes) + " · " +
+                              std::string(promising ? forecastQualityLabel(h.quality, language)
+                                                    : modelFamilyLabel(h.variant, language)),
+                          promising ? risingColour(palette) : driftColour(h.driftStatus, palette)});
     view.horizons.push_back(registryHorizonView(h, language, palette));
   }
   view.activeLine = fill(rt::kActiveLine, language,

@@ -91,10 +91,6 @@ struct RegistryPalette {
   common::Argb muted = 0xFF9E9E9E;
 };
 
-// Drift in the falling colour of green #4CAF50 and red #FF5252, an input shift in the warning
-// colour (orange #FF9800 unless overridden), anything else muted.
-common::Argb driftStatusColor(const nlohmann::json& code, const RegistryPalette& palette);
-
 struct RegistryChip {
   std::string text;
   common::Argb colour = 0;

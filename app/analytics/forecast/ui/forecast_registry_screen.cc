@@ -93,7 +93,7 @@ Gtk::Widget* buildRegistryHorizonSection(const RegistryHorizonView& horizon) {
   return section;
 }
 
-Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, texts::Language language,
+Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, ::texts::Language language,
                                    bool expanded, std::function<void(bool)> toggled) {
   auto* card = Gtk::make_managed<Gtk::Frame>();
   card->set_name(coin.key);

@@ -26,7 +26,7 @@ namespace forecast::ui {
 
 // The card of one coin: an elevated card holding a tile that opens and closes (`expanded`
 // at first; `toggled` is told each change), named by the view's key.
-Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, texts::Language language,
+Gtk::Widget* buildRegistryCoinCard(const RegistryCoinView& coin, ::texts::Language language,
                                    bool expanded, std::function<void(bool open)> toggled);
 // The section of one horizon inside the coin card.
 Gtk::Widget* buildRegistryHorizonSection(const RegistryHorizonView& horizon);
@@ -62,7 +62,7 @@ class ForecastRegistryScreen : public Gtk::Box {
   // What the body was built from.
   Shown shown_ = Shown::None;
   const ForecastRegistry* shownRegistry_ = nullptr;
-  texts::Language shownLanguage_ = texts::Language::English;
+  ::texts::Language shownLanguage_ = ::texts::Language::English;
   common::Argb shownMuted_ = 0;
   // The coins whose tile is open, by key, kept across rebuilds.
   std::set<std::string> expanded_;
