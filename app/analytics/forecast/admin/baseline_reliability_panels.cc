@@ -141,54 +141,69 @@ std::vector<ForecastBlockItem> buildShadowBaselineSections(
       title += " · " + (isLive             ? w(at::kLiveBooks)
                         : isReference(key) ? w(at::kReferenceRole)
                                            : w(at::kPreviousRole));
-    const auto bookOf = [&](const json& record) -> const json& {
-      return jsonChildMap(jsonChildMap(jsonChildMap(record, "shadow_baseline"), "books"), key);
+    // Each horizon's objects looked up once for all the book's cells.
+    struct At {
+      std::int64_t horizon;
+      const json* baseline;
+      const json* book;
+      const json* groups;
     };
+    std::vector<At> perHorizon;
+    for (const auto& [horizon, record] : records) {
+      const json& baseline = jsonChildMap(*record, "shadow_baseline");
+      const json& entry = jsonChildMap(jsonChildMap(baseline, "books"), key);
+      perHorizon.push_back({horizon, &baseline, &entry, &jsonChildMap(entry, "groups")});
+    }
+    const auto atOf = [&](std::int64_t horizon) -> const At& {
+      return *std::find_if(perHorizon.begin(), perHorizon.end(),
+                           [&](const At& a) { return a.horizon == horizon; });
+    };
+    const auto bookOf = [&](std::int64_t horizon) -> const json& { return *atOf(horizon).book; };
     std::vector<ForecastMetricRow> rows;
     const auto add = [&](std::string label, const ForecastCellFunction& cell) {
       rows.push_back(buildHorizonMetricRow(std::move(label), horizons, records, cell, false));
     };
-    add(w(at::kRowReadiness), [&](const json& record, std::int64_t) {
-      const json& baseline = jsonChildMap(record, "shadow_baseline");
+    add(w(at::kRowReadiness), [&](const json&, std::int64_t horizon) {
+      const json& baseline = *atOf(horizon).baseline;
       const json code =
           member(baseline, "refresh_pending") == true || member(baseline, "truncated") == true
               ? json("INCOMPLETE_EVIDENCE")
-              : member(jsonChildMap(bookOf(record), "comparison"), "status");
+              : member(jsonChildMap(bookOf(horizon), "comparison"), "status");
       return plainCell(
           std::string(reliabilityStatusLabel(code, language)),
           isText(code, "OBSERVATIONAL_PAPER_IMPROVEMENT") ? forecastRisingColor(theme) : caution);
     });
     for (const auto& group : kGroups) {
       const std::string name = w(*group.label);
-      const auto groupOf = [&, code = group.code](const json& record) -> const json& {
-        return jsonChildMap(jsonChildMap(bookOf(record), "groups"), code);
+      const auto groupOf = [&, code = group.code](std::int64_t horizon) -> const json& {
+        return jsonChildMap(*atOf(horizon).groups, code);
       };
-      add(name + " · " + w(at::kClosedTrades), [&](const json& record, std::int64_t) {
-        return plainCell(formatAsSent(member(groupOf(record), "closed")));
+      add(name + " · " + w(at::kClosedTrades), [&](const json&, std::int64_t horizon) {
+        return plainCell(formatAsSent(member(groupOf(horizon), "closed")));
       });
-      add(name + " · " + w(at::kMeanR), [&](const json& record, std::int64_t) {
-        const json& value = member(groupOf(record), "mean_r");
+      add(name + " · " + w(at::kMeanR), [&](const json&, std::int64_t horizon) {
+        const json& value = member(groupOf(horizon), "mean_r");
         return plainCell(formatForecastNumber(value), meanRColour(value, theme));
       });
       if (winRates)
-        add(name + " · " + w(at::kWinRate), [&](const json& record, std::int64_t) {
-          return plainCell(formatForecastPercent(member(groupOf(record), "win_rate")));
+        add(name + " · " + w(at::kWinRate), [&](const json&, std::int64_t horizon) {
+          return plainCell(formatForecastPercent(member(groupOf(horizon), "win_rate")));
         });
     }
-    add(w(at::kNoPreEntry), [&](const json& record, std::int64_t) {
-      return plainCell(formatAsSent(
-          member(jsonChildMap(jsonChildMap(bookOf(record), "groups"), "unavailable"), "trades")));
+    add(w(at::kNoPreEntry), [&](const json&, std::int64_t horizon) {
+      return plainCell(
+          formatAsSent(member(jsonChildMap(*atOf(horizon).groups, "unavailable"), "trades")));
     });
-    add(w(at::kAlignedInterval), [&](const json& record, std::int64_t) {
+    add(w(at::kAlignedInterval), [&](const json&, std::int64_t horizon) {
       const json& delta = member(
-          jsonChildMap(jsonChildMap(bookOf(record), "comparison"), "intervals"), "aligned_delta");
+          jsonChildMap(jsonChildMap(bookOf(horizon), "comparison"), "intervals"), "aligned_delta");
       return plainCell(intervalDeltaText(delta), intervalDeltaColour(delta, theme));
     });
-    add(w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")", [&](const json& record,
-                                                                               std::int64_t) {
-      return plainCell(formatForecastTime(
-          member(jsonChildMap(record, "shadow_baseline"), "computed_at_ms"), *inputs.context.zone));
-    });
+    add(w(at::kEvidenceCalculated) + " (" + inputs.context.zoneName + ")",
+        [&](const json&, std::int64_t horizon) {
+          return plainCell(formatForecastTime(member(*atOf(horizon).baseline, "computed_at_ms"),
+                                              *inputs.context.zone));
+        });
 
     const std::string panelKey = symbol + ":baseline:" + key;
     auto item = panelItem(panelKey, std::move(title),
