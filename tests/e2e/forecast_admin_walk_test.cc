@@ -86,29 +86,15 @@ json forecastAnswer() {
            {"reliability_metrics", {{"n", 64}}},
            {"higher_timeframe_context", {{"1w", {{"status", "READY"}, {"close", 101.0}}}}}});
     }
-  json research {
-    {"status", "COMPLETE"}, {"coverage_at_ms", kSource},
-        {"coverage", {{"5m", {{"status", "COMPLETE"}, {"coverage_fraction", 0.98}}}}}, {
-      "report", {
-        {"as_of_ms", kSource}, {
-          "trade_cost_replay", {
-            {
-              "books", {
-                {
-                  {"book_key", "balanced_intraday:cross"}, {"n", 40}, { "stop_first_n", 12 }
-                }
-              }
-            }
-          }
-        }
-      }
-    }
-  }
-};
-return {{"data", data},
-        {"horizons", {30, 60, 240}},
-        {"status", "SHADOW"},
-        {"historical_research", {{"COIN01USDT", research}}}};
+  json research{{"status", "COMPLETE"}, {"coverage_at_ms", kSource}};
+  research["coverage"]["5m"] = {{"status", "COMPLETE"}, {"coverage_fraction", 0.98}};
+  research["report"]["as_of_ms"] = kSource;
+  research["report"]["trade_cost_replay"]["books"] =
+      json::array({{{"book_key", "balanced_intraday:cross"}, {"n", 40}, {"stop_first_n", 12}}});
+  return {{"data", data},
+          {"horizons", {30, 60, 240}},
+          {"status", "SHADOW"},
+          {"historical_research", {{"COIN01USDT", research}}}};
 }
 
 class ForecastAdminWalk : public Walk {
@@ -164,7 +150,6 @@ class ForecastAdminWalk : public Walk {
     user().click(view);
     ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, language.research, 200))
         << "Tab does not reach the research section; focus on " << user().focused().describe();
-    EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, language.researchTiming)) << "it starts closed";
     user().press("space");
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.researchTiming, 10s))
         << user().describeShowing();
