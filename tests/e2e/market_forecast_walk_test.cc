@@ -4,45 +4,42 @@
 
 #include <string>
 
+#include "analytics/forecast/ui/forecast_card_texts.h"
+#include "common/texts/placeholder_format.h"
+#include "dashboard/dashboard_data_texts.h"
+#include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {
 namespace {
 
+namespace ct = forecast::ui::card_texts;
+
+// The settings hub's words as typed; the card's are its own text tables'.
 struct Language : HubLanguage {
-  const char* brief;
-  const char* title;
-  const char* direction;
-  const char* bearish;
-  const char* horizon;
-  const char* nextPage;
-  const char* previousPage;
-  const char* openFullScreen;
-  const char* exitFullScreen;
-  const char* tradeRisk;
-  const char* validation;
-  const char* tradeDirection;
-  const char* validationMetric;
+  texts::Language language;
+  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
+  std::string brief() const { return text(dashboard::home_texts::kOverview); }
+  std::string title() const { return text(ct::kTitle); }
+  std::string direction() const { return text(ct::kFilterDirection); }
+  std::string bearish() const { return text(ct::kBearish); }
+  std::string horizon() const { return text(ct::kFilterHorizon); }
+  std::string nextPage() const { return text(ct::kNextPage); }
+  std::string previousPage() const { return text(ct::kPreviousPage); }
+  std::string openFullScreen() const { return text(dashboard::data_texts::kOpenFullScreen); }
+  std::string exitFullScreen() const { return text(dashboard::data_texts::kExitFullScreen); }
+  std::string tradeRisk() const { return text(ct::kViewTradeRisk); }
+  std::string validation() const { return text(ct::kViewValidation); }
+  std::string tradeDirection() const { return text(ct::kFilterTradeDirection); }
+  std::string validationMetric() const { return text(ct::kFilterValidation); }
 };
 
 // clang-format off
 const Language kLanguages[] = {
-    {"en", "Language", "Bahasa Malaysia", "Settings", "Market Brief", "Market Forecast",
-     "Leading forecast direction (highest probability; Bullish and Bearish within 5 points are Mixed)",
-     "Bearish", "Forecast horizon", "Next page", "Previous page", "Open full screen",
-     "Exit full screen", "Trade risk", "Validation", "Trade direction",
-     "Validation metric filter (not trading approval)"},
-    {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Ringkasan Pasaran", "Ramalan Pasaran",
-     "Arah ramalan utama (kebarangkalian tertinggi; Menaik dan Menurun dalam 5 mata ialah Bercampur)",
-     "Menurun", "Tempoh ramalan", "Halaman seterusnya", "Halaman sebelumnya", "Buka skrin penuh",
-     "Keluar skrin penuh", "Risiko dagangan", "Pengesahan", "Arah dagangan",
-     "Penapis metrik pengesahan (bukan kelulusan dagangan)"},
-    {"zh", "语言", "繁体中文", "设置", "市场简报", "市场预测",
-     "主导预测方向（概率最高；看涨与看跌相差 5 个百分点以内为混合）", "看跌", "预测周期", "下一页",
-     "上一页", "全屏打开", "退出全屏", "交易风险", "验证", "交易方向", "验证指标筛选（并非交易批准）"},
-    {"zh_Hant", "語言", "英文", "設定", "市場簡報", "市場預測",
-     "主導預測方向（機率最高；看漲與看跌相差 5 個百分點以內為混合）", "看跌", "預測週期", "下一頁",
-     "上一頁", "全螢幕開啟", "退出全螢幕", "交易風險", "驗證", "交易方向", "驗證指標篩選（並非交易核准）"},
+    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
+    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
+    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
+    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
 };
 // clang-format on
 
@@ -91,16 +88,12 @@ class MarketForecastWalk : public Walk {
   }
 
   static std::string pageRange(const Language& language, int first, int last, int total) {
-    const std::string tag = language.tag;
-    const auto f = std::to_string(first), l = std::to_string(last), t = std::to_string(total);
-    if (tag == "ms") return f + "–" + l + " daripada " + t;
-    if (tag == "zh") return "第 " + f + "–" + l + " 条，共 " + t + " 条";
-    if (tag == "zh_Hant") return "第 " + f + "–" + l + " 筆，共 " + t + " 筆";
-    return f + "–" + l + " of " + t;
+    const texts::TextParam params[] = {{"first", first}, {"last", last}, {"total", total}};
+    return texts::fillPlaceholders(language.text(ct::kPageRange), params);
   }
 
   void openCard(const Language& language) {
-    auto entry = leftmostButton(language.title, 10s);
+    auto entry = leftmostButton(language.title(), 10s);
     ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
     user().click(entry);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 20s)) << user().describeShowing();
@@ -120,8 +113,8 @@ class MarketForecastWalk : public Walk {
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_RADIO_MENU_ITEM, choice, 10s));
   }
 
-  // Tabs to the drop-down named `filter`, opens it with Return and takes the entry `downs`
-  // below the first with the arrow keys.
+  // Tabs (past every table of the page, each a stop) to the drop-down named `filter`, opens it with
+  // Return and takes the entry `downs` below the first with the arrow keys.
   void chooseByKeyboard(const std::string& filter, int downs) {
     SCOPED_TRACE(filter);
     ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, filter, 80))
@@ -138,58 +131,59 @@ class MarketForecastWalk : public Walk {
 
   void pagesAndFullScreen(const Language& language, bool firstLanguage) {
     // The second page by mouse, the first again by keyboard.
-    auto next = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.nextPage, 10s);
+    auto next = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.nextPage(), 10s);
     ASSERT_TRUE(next) << user().describeShowing();
     user().click(next);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, pageRange(language, 11, 12, 12), 10s))
         << user().describeShowing();
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN12USDT", 10s)) << user().describeShowing();
+    // Its first coin heads the list; the second stands below its block.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN11USDT", 10s)) << user().describeShowing();
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
     seePage("market_forecast_page_2_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            "COIN12USDT");
-    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.previousPage, 120))
+            "COIN11USDT");
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.previousPage(), 120))
         << "Tab does not reach the previous page; focus on " << user().focused().describe();
     user().press("Return");
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
 
     // A filter chosen by mouse: the bearish coins alone.
-    chooseByMouse(language.direction, language.bearish);
+    chooseByMouse(language.direction(), language.bearish());
     if (HasFatalFailure()) return;
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
     EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "COIN11USDT"));
 
     // Full screen keeps the choice; Escape leaves it.
-    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen(), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen(), 10s))
         << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN11USDT", 10s)) << user().describeShowing();
     EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "COIN01USDT")) << "the full screen lost the filter";
     seePage("market_forecast_full_screen_" + std::string(language.tag) + ".png",
-            ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen);
+            ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen());
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen(), 10s))
         << user().describeShowing();
 
     // The direction back to all by keyboard.
-    chooseByKeyboard(language.direction, 0);
+    chooseByKeyboard(language.direction(), 0);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
     if (firstLanguage) {
       // The horizon by keyboard: the second entry, 30m, asks nothing of a client-paged answer.
       const auto before = service_->requests().size();
-      chooseByKeyboard(language.horizon, 1);
+      chooseByKeyboard(language.horizon(), 1);
       if (HasFatalFailure()) return;
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 10s));
       EXPECT_LE(service_->requests().size(), before + 1);
-      chooseByKeyboard(language.horizon, 0);
+      chooseByKeyboard(language.horizon(), 0);
       if (HasFatalFailure()) return;
     }
   }
 
   void nextLanguage(const Language& from, const Language& to) {
-    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief, 10s);
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief(), 10s);
   }
 };
 
@@ -202,7 +196,7 @@ TEST_F(MarketForecastWalk, AMemberFiltersPagesAndOpensFullScreenInFourLanguages)
     SCOPED_TRACE(language.tag);
     openCard(language);
     if (HasFatalFailure()) return;
-    EXPECT_FALSE(user().find(ATSPI_ROLE_TOGGLE_BUTTON, language.tradeRisk))
+    EXPECT_FALSE(user().find(ATSPI_ROLE_TOGGLE_BUTTON, language.tradeRisk()))
         << "a member has no views";
     seePage("market_forecast_member_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
             "COIN01USDT");
@@ -224,37 +218,37 @@ TEST_F(MarketForecastWalk, AnAdministratorHasTheTradeRiskAndValidationViews) {
   const auto& language = kLanguages[0];
   openCard(language);
   if (HasFatalFailure()) return;
-  auto tradeRisk = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.tradeRisk, 10s);
+  auto tradeRisk = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.tradeRisk(), 10s);
   ASSERT_TRUE(tradeRisk) << user().describeShowing();
   user().click(tradeRisk);
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.tradeDirection, 10s))
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.tradeDirection(), 10s))
       << user().describeShowing();
-  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, language.direction));
-  chooseByMouse(language.tradeDirection, "Long");
+  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, language.direction()));
+  chooseByMouse(language.tradeDirection(), "Long");
   if (HasFatalFailure()) return;
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
-  seePage("market_forecast_trade_risk_en.png", ATSPI_ROLE_PUSH_BUTTON, language.tradeDirection);
+  seePage("market_forecast_trade_risk_en.png", ATSPI_ROLE_PUSH_BUTTON, language.tradeDirection());
   // The validation view by keyboard.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, language.validation, 80))
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, language.validation(), 80))
       << "Tab does not reach the views; focus on " << user().focused().describe();
   user().press("space");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.validationMetric, 10s))
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.validationMetric(), 10s))
       << user().describeShowing();
-  chooseByKeyboard(language.validationMetric, 3);  // coverage ≥ 80%: none has validation
+  chooseByKeyboard(language.validationMetric(), 3);  // coverage ≥ 80%: none has validation
   if (HasFatalFailure()) return;
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "COIN01USDT", 10s)) << user().describeShowing();
-  seePage("market_forecast_validation_en.png", ATSPI_ROLE_PUSH_BUTTON, language.validationMetric);
+  seePage("market_forecast_validation_en.png", ATSPI_ROLE_PUSH_BUTTON, language.validationMetric());
   // Full screen opens on the same view and filter.
-  auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 10s);
+  auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen(), 10s);
   ASSERT_TRUE(open) << user().describeShowing();
   user().click(open);
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen(), 10s))
       << user().describeShowing();
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.validationMetric, 10s))
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.validationMetric(), 10s))
       << user().describeShowing();
   EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "COIN01USDT"));
   user().press("Escape");
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen, 10s))
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen(), 10s))
       << user().describeShowing();
   EXPECT_EQ(asked("/dashboard/market-forecast/summary"), 0u);
   EXPECT_GT(asked("/dashboard/market-forecast", "view", "forecast"), 0u);

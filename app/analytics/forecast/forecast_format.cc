@@ -1,5 +1,6 @@
 #include "analytics/forecast/forecast_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -115,6 +116,10 @@ std::string formatForecastPrice(const nlohmann::json& value) {
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string(kMissingValue);
   }
   return fixed(*number, 3 - exponent);
+}
+
+std::string formatSignificant(double value, int digits) {
+  return fixed(value, std::max(0, digits - 1 - roundedExponent(value, digits)));
 }
 
 std::string formatForecastTime(const nlohmann::json& value, const common::TimeZoneLocation& zone) {

@@ -24,6 +24,8 @@ std::optional<double> finiteNumber(const nlohmann::json& value);
 std::string formatForecastNumber(const nlohmann::json& value);   // 0.123
 std::string formatForecastPercent(const nlohmann::json& value);  // 52.3%
 std::string formatForecastPrice(const nlohmann::json& value);    // 0.01230, 250.000
+// A finite number with `digits` significant digits in plain decimals (0.00012345, 2: 0.00012).
+std::string formatSignificant(double value, int digits);
 // Milliseconds since the epoch as "yyyy-MM-dd HH:mm:ss +hh:mm" on the zone's clocks.
 std::string formatForecastTime(const nlohmann::json& value, const common::TimeZoneLocation& zone);
 std::string formatMinutesShort(std::int64_t minutes);  // 1d, 4h, 45m

@@ -1,7 +1,6 @@
 #include "analytics/forecast/research_checks.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -54,26 +53,6 @@ std::string checkLabel(const nlohmann::json& check, Language language, bool repl
   return form(ft::kUnavailable);
 }
 
-std::string significant(double value, int digits) {
-  std::array<char, 64> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, digits - 1);
-  if (error != std::errc{}) return std::string(kMissingValue);
-  // Back to a plain decimal: the mantissa's digits shifted by the exponent.
-  const std::string_view text(buffer.data(), end);
-  const auto e = text.find('e');
-  int exponent = 0;
-  const char* first = text.data() + e + 1;
-  if (*first == '+') ++first;
-  std::from_chars(first, text.data() + text.size(), exponent);
-  const int decimals = std::max(0, digits - 1 - exponent);
-  std::array<char, 64> plain{};
-  const auto [plainEnd, plainError] = std::to_chars(plain.data(), plain.data() + plain.size(),
-                                                    value, std::chars_format::fixed, decimals);
-  if (plainError != std::errc{}) return std::string(kMissingValue);
-  return std::string(plain.data(), plainEnd);
-}
-
 }  // namespace
 
 std::string researchCheckValueText(std::string_view code, const nlohmann::json& value) {
@@ -82,7 +61,7 @@ std::string researchCheckValueText(std::string_view code, const nlohmann::json& 
   if (code == "INTERVAL_COVERAGE" || code == "HELDOUT_OOD" || code == "HELDOUT_INTERVAL_CONFIDENCE")
     return formatForecastPercent(value);
   if (code == "HELDOUT_BRIER_INTERVAL" || code == "HELDOUT_MAE_INTERVAL") {
-    if (*number != 0 && std::abs(*number) < 0.001) return significant(*number, 2);
+    if (*number != 0 && std::abs(*number) < 0.001) return formatSignificant(*number, 2);
     return formatForecastNumber(value);
   }
   static constexpr std::array<std::string_view, 7> kCounts{

@@ -81,10 +81,17 @@ ForecastMetricTableView::ForecastMetricTableView(ForecastMetricTable table,
   values_.signal_draw().connect(
       [this](const Cairo::RefPtr<Cairo::Context>& cr) { return paintRows(cr, values_); }, false);
 
-  // Sideways by keyboard: the value view takes the focus and moves by a column.
-  scroll_.set_can_focus(true);
+  // Sideways by keyboard: a value view that scrolls takes the focus and moves by a column;
+  // one that fits is no stop of the Tab chain.
   scroll_.get_accessible()->set_name(table_.key);
-  scroll_.add_events(Gdk::KEY_PRESS_MASK);
+  scroll_.add_events(Gdk::KEY_PRESS_MASK | Gdk::BUTTON_PRESS_MASK);
+  // A click into the values gives them the keys, as a click into any list does.
+  scroll_.signal_button_press_event().connect(
+      [this](GdkEventButton*) {
+        scroll_.grab_focus();
+        return false;
+      },
+      false);
   scroll_.signal_key_press_event().connect([this](GdkEventKey* e) { return onKey(e); }, false);
   scroll_.get_hadjustment()->signal_value_changed().connect([this] {
     if (memory_ && restored_)

@@ -21,6 +21,8 @@ namespace {
 namespace ct = card_texts;
 constexpr char kCardId[] = "market_forecast";
 constexpr double kDefaultWidth = 1280;
+// The inline header row and the paging bar below the list, with their gaps.
+constexpr int kHeaderAndPagingHeight = 110;
 
 Gtk::Widget* findNamed(Gtk::Widget& root, const std::string& name) {
   if (root.get_name() == name) return &root;
@@ -407,13 +409,20 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_name("market-forecast:vertical-scroll");
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  // The frame packs its content at its natural height: with a fixed card height the list
+  // takes what the header and the paging bar leave.
   const bool fixedHeight = bodyHeight_ && *bodyHeight_ > 0;
-  scroll->set_min_content_height(fixedHeight ? 1 : openFullScreen_ ? 520 : 640);
+  const int listHeight =
+      fixedHeight ? std::max(120, static_cast<int>(*bodyHeight_) - kHeaderAndPagingHeight) : 0;
+  scroll->set_min_content_height(fixedHeight ? listHeight : openFullScreen_ ? 520 : 640);
+  if (fixedHeight) scroll->set_max_content_height(listHeight);
   scroll->set_propagate_natural_height(!fixedHeight);
   scroll->set_vexpand(true);
   scroll_ = scroll;
   auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   list->set_name(page.serverPaged ? "forecast-scroll" : "forecast-list");
+  // The keyboard's focus brings what it reaches into view.
+  list->set_focus_vadjustment(scroll->get_vadjustment());
   const auto theme = forecastThemeOf(*this);
   list->pack_start(*forecastNoteBox(text(ct::kInfoNote), "forecast-info-note", false, theme),
                    Gtk::PACK_SHRINK);
@@ -455,6 +464,8 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
           button->set_active(true);
           return;
         }
+        // Another view is another list: it starts at its top.
+        scrollTop_ = true;
         load_->changeFilters([view](ForecastQuery& query) { query.view = view; }, false);
       });
       views->pack_start(*button, Gtk::PACK_SHRINK);

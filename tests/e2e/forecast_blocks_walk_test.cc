@@ -1,0 +1,187 @@
+// The forecast block of each coin: a member reads the summary and the direction probabilities
+// in each of the four languages; an administrator opens and closes "Details & evidence", reads
+// the Validation view's readiness panel, whose six horizons scroll sideways.
+
+#include <string>
+
+#include "analytics/forecast/forecast_panel_texts.h"
+#include "analytics/forecast/forecast_texts.h"
+#include "analytics/forecast/ui/forecast_card_texts.h"
+#include "dashboard/home_texts.h"
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+namespace ct = forecast::ui::card_texts;
+namespace ft = forecast::texts;
+
+struct Language : HubLanguage {
+  texts::Language language;
+  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
+};
+
+// clang-format off
+const Language kLanguages[] = {
+    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
+    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
+    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
+    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
+};
+// clang-format on
+
+constexpr std::int64_t kSource = 1'740'787'200'000;
+
+json evidence(double brier) {
+  return {{"brier", brier},
+          {"baseline_brier", 0.25},
+          {"return_mae_pct", 0.9},
+          {"no_change_mae_pct", 1.0},
+          {"interval_coverage", 0.8},
+          {"effective_test_n", 400},
+          {"n", 120},
+          {"calibration_status", "MEASURED"}};
+}
+
+// Two coins at six horizons (too many to fit: the tables scroll, and take the keys); the
+// administrator's shortest and longest withheld.
+json answer(bool admin) {
+  const std::vector<int> horizons{30, 60, 240, 1440, 2880, 10080};
+  json data = json::array();
+  for (const char* symbol : {"COIN01USDT", "COIN02USDT"})
+    for (std::size_t i = 0; i < horizons.size(); ++i) {
+      const int h = horizons[i];
+      json validation = evidence(0.21 + 0.01 * static_cast<double>(i));
+      validation["walk_forward"] = {evidence(0.31), evidence(0.32)};
+      data.push_back({{"symbol", symbol},
+                      {"horizon_minutes", h},
+                      {"status", !admin   ? "SHADOW"
+                                 : i == 0 ? "MODEL_EXPIRED"
+                                 : i == 5 ? "STALE_DATA"
+                                          : "SHADOW"},
+                      {"forecast_contract", "candle-forecast-v2"},
+                      {"model_quality", "PROMISING"},
+                      {"probabilities", {{"UP", 0.55}, {"DOWN", 0.25}, {"SIDEWAYS", 0.20}}},
+                      {"price_range", {{"low", 99.0}, {"median", 101.5}, {"high", 104.0}}},
+                      {"reference_price", 100.0},
+                      {"source_at_ms", kSource},
+                      {"target_at_ms", kSource + h * 60'000LL},
+                      {"validation", validation},
+                      {"forward_validation", evidence(0.22)}});
+    }
+  return {{"data", data}, {"horizons", horizons}, {"status", "SHADOW"}};
+}
+
+class ForecastBlocksWalk : public Walk {
+ protected:
+  void serve(bool admin) {
+    const auto body = answer(admin).dump();
+    service_->route("GET", "/dashboard/market-forecast/summary",
+                    FakeService::Response::json(200, body));
+    service_->route("GET", "/dashboard/market-forecast", FakeService::Response::json(200, body));
+    if (!admin) return;
+    auto login = json::parse(signedIn().body);
+    login["is_admin"] = true;
+    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
+    service_->route("GET", "/dashboard-data",
+                    FakeService::Response::json(200, R"({"is_admin":true})"));
+    service_->route("GET", "/profile",
+                    FakeService::Response::json(
+                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
+  }
+
+  void openCard(const Language& language) {
+    auto entry = leftmostButton(language.text(ct::kTitle), 10s);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
+    user().click(entry);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "COIN01USDT", 20s)) << user().describeShowing();
+  }
+};
+
+TEST_F(ForecastBlocksWalk, AMemberReadsEachCoinsForecastInFourLanguages) {
+  serve(false);
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+    const auto& language = kLanguages[i];
+    SCOPED_TRACE(language.tag);
+    openCard(language);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(ft::kForecastSummary), 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, language.text(ft::kRowEstimatedPrice) + ": 101.500"))
+        << user().describeShowing();
+    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, language.text(ft::kRowForecastEvidence) + ": " +
+                                                  language.text(ft::kCollectingEvidence)));
+    // The keys bring the probabilities into view.
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_SCROLL_PANE, "COIN01USDT:probabilities", 80))
+        << "Tab does not reach the probabilities; focus on " << user().focused().describe();
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(ft::kDirectionProbabilities), 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(ft::kBullish) + ": 55.0%", 10s))
+        << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ft::kDetailsEvidence)))
+        << "a member has no evidence panels";
+    seePage("forecast_blocks_member_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
+            language.text(ft::kDirectionProbabilities));
+    if (i + 1 < std::size(kLanguages)) {
+      const auto& to = kLanguages[i + 1];
+      switchLanguage(language.settings, language.languageRow, language.entry, to.settings,
+                     to.text(dashboard::home_texts::kOverview), 10s);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST_F(ForecastBlocksWalk, AnAdministratorOpensTheDetailsAndReadsTheValidationView) {
+  serve(true);
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  const auto& language = kLanguages[0];
+  openCard(language);
+  if (HasFatalFailure()) return;
+
+  // "Details & evidence", reached by keyboard, opened and closed through its action.
+  const auto detailsTitle = language.text(ft::kDetailsEvidence);
+  auto toggle = tabTo(ATSPI_ROLE_TOGGLE_BUTTON, detailsTitle, 80);
+  ASSERT_TRUE(toggle) << "Tab does not reach the details; focus on " << user().focused().describe();
+  const auto expanded = [&](bool open) {
+    for (int i = 0; i < 50; ++i) {
+      auto found = user().find(ATSPI_ROLE_TOGGLE_BUTTON, detailsTitle);
+      if (found && found.has(ATSPI_STATE_EXPANDED) == open) return true;
+      user().settle(100ms);
+    }
+    return false;
+  };
+  EXPECT_TRUE(expanded(false)) << "the details start closed";
+  ASSERT_TRUE(user().activate(toggle));
+  ASSERT_TRUE(expanded(true)) << user().describeShowing();
+  seePage("forecast_blocks_details_en.png", ATSPI_ROLE_TOGGLE_BUTTON, detailsTitle);
+  toggle = user().find(ATSPI_ROLE_TOGGLE_BUTTON, detailsTitle);
+  ASSERT_TRUE(toggle);
+  ASSERT_TRUE(user().activate(toggle));
+  EXPECT_TRUE(expanded(false)) << user().describeShowing();
+
+  // The Validation view with its fold panels, by keyboard.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kViewValidation), 160))
+      << "Tab does not reach the views; focus on " << user().focused().describe();
+  user().press("space");
+  ASSERT_TRUE(user().waitFor(
+      ATSPI_ROLE_LABEL,
+      language.text(ft::kReadinessTitle) + ": " + language.text(ft::kStatusShadow), 10s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, language.text(ft::kRowModelResearchQuality) +
+                                                ": Promising research evidence"));
+  seePage("forecast_blocks_validation_en.png", ATSPI_ROLE_LABEL,
+          language.text(ft::kReadinessTitle));
+
+  // Six horizons do not fit: the table's values scroll, with their own scrollbar.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_SCROLL_BAR,
+                             "forecast-table:COIN01USDT:readiness:horizontal-scroll", 10s))
+      << user().describeShowing();
+}
+
+}  // namespace
+}  // namespace e2e
