@@ -2,8 +2,6 @@
 #include <cmath>
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "analytics/forecast/admin/admin_rows.h"
 #include "analytics/forecast/admin/forecast_admin_panels.h"
 #include "analytics/forecast/research_checks.h"
@@ -28,14 +26,7 @@ std::optional<std::pair<double, double>> bounds(const json& value) {
 // Two significant digits for bounds below 0.001 in size.
 std::string boundText(double value) {
   if (value == 0 || std::abs(value) >= 0.001) return formatForecastNumber(json(value));
-  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-  const int decimals = std::max(0, 1 - exponent);
-  std::string text = fmt::format("{:.{}f}", value, decimals);
-  // Rounding can carry into a new digit (0.00099 → 0.0010): one decimal fewer then.
-  if (const double rounded = std::stod(text);
-      rounded != 0 && std::floor(std::log10(std::abs(rounded))) > exponent)
-    text = fmt::format("{:.{}f}", value, std::max(0, decimals - 1));
-  return text;
+  return formatSignificant(value, 2);
 }
 
 struct Group {
