@@ -21,6 +21,7 @@ struct Language : HubLanguage {
   const char* reliability;
   const char* research;
   const char* researchTiming;
+  const char* bookTrades;
 };
 
 // clang-format off
@@ -28,17 +29,17 @@ const Language kLanguages[] = {
     {{"en", "Language", "Bahasa Malaysia", "Settings"}, "Market Brief", "Market Forecast",
      "Trade risk", "Validation", "Book", "Historical analogue rates",
      "Paper books · prospective forecast linkage", "Forecast reliability — published outcomes",
-     "Historical research — separate from live evidence", "Research timing & refresh"},
+     "Historical research — separate from live evidence", "Research timing & refresh", "Book trades with verified pre-entry forecasts"},
     {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, "Ringkasan Pasaran", "Ramalan Pasaran",
      "Risiko dagangan", "Pengesahan", "Buku", "Kadar analog sejarah",
      "Buku simulasi · pautan ramalan prospektif", "Kebolehpercayaan ramalan — hasil diterbitkan",
-     "Penyelidikan sejarah — berasingan daripada bukti langsung", "Masa & penyegaran penyelidikan"},
+     "Penyelidikan sejarah — berasingan daripada bukti langsung", "Masa & penyegaran penyelidikan", "Dagangan buku dengan ramalan sah sebelum kemasukan"},
     {{"zh", "语言", "繁体中文", "设置"}, "市场简报", "市场预测", "交易风险", "验证", "账本",
      "历史类似样本比率", "模拟账本 · 前向预测关联", "预测可靠性 — 已发布预测的结果",
-     "历史研究 — 与实时证据分开", "研究时间与刷新"},
+     "历史研究 — 与实时证据分开", "研究时间与刷新", "具备入场前已验证预测的账本交易"},
     {{"zh_Hant", "語言", "英文", "設定"}, "市場簡報", "市場預測", "交易風險", "驗證", "帳本",
      "歷史類似樣本比率", "模擬帳本 · 前向預測關聯", "預測可靠性 — 已發布預測的結果",
-     "歷史研究 — 與即時證據分開", "研究時間與重新整理"},
+     "歷史研究 — 與即時證據分開", "研究時間與重新整理", "具備進場前已驗證預測的帳本交易"},
 };
 // clang-format on
 
@@ -108,6 +109,32 @@ class ForecastAdminWalk : public Walk {
     service_->route("GET", "/dashboard/market-forecast", FakeService::Response::json(200, answer));
   }
 
+  // As tabTo, but the focus counts wherever the scrolled list has put it: GTK 3 reports the
+  // rows of a list scrolled past its own height as not showing.
+  Element tabToAnywhere(AtspiRole role, const std::string& fragment, int tabs, bool exact = false) {
+    for (int i = 0; i < tabs; ++i) {
+      auto focus = user().focusedAnywhere();
+      if (focus && focus.role() == role &&
+          (exact ? focus.name() == fragment : focus.name().find(fragment) != std::string::npos)) {
+        user().settle(200ms);
+        return focus;
+      }
+      user().press("Tab");
+      user().settle(60ms);
+    }
+    return {};
+  }
+
+  // Until the focused toggle is open (or closed).
+  bool expanded(bool open) {
+    for (int i = 0; i < 50; ++i) {
+      auto focus = user().focusedAnywhere();
+      if (focus && focus.has(ATSPI_STATE_EXPANDED) == open) return true;
+      user().settle(100ms);
+    }
+    return false;
+  }
+
   void openCard(const Language& language) {
     auto entry = leftmostButton(language.title, 10s);
     ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
@@ -119,12 +146,8 @@ class ForecastAdminWalk : public Walk {
     auto view = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.tradeRisk, 10s);
     ASSERT_TRUE(view) << user().describeShowing();
     user().click(view);
-    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.analogueRates, 15s))
-        << user().describeShowing();
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Aggressive", 10s))
-        << "both books show before one is chosen";
     // The book by keyboard: the first book below "all".
-    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.book, 80))
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.book, 300))
         << "Tab does not reach the book filter; focus on " << user().focused().describe();
     user().press("Return");
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_RADIO_MENU_ITEM, "", 10s))
@@ -134,27 +157,29 @@ class ForecastAdminWalk : public Walk {
     user().press("Down");
     user().press("Return");
     user().settle(300ms);
-    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.analogueRates, 15s))
-        << user().describeShowing();
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.baseline, 10s))
-        << user().describeShowing();
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.reliability, 10s))
-        << user().describeShowing();
-    seePage("forecast_admin_trade_risk_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            "COIN01USDT");
+    // The chosen book's shadow baseline, reached by keyboard below the reliability panel.
+    auto fold = tabToAnywhere(ATSPI_ROLE_TOGGLE_BUTTON, language.bookTrades, 300);
+    ASSERT_TRUE(fold) << "Tab does not reach the baseline; focus on "
+                      << user().focusedAnywhere().describe();
+    seePage("forecast_admin_trade_risk_" + std::string(language.tag) + ".png",
+            ATSPI_ROLE_PUSH_BUTTON, language.title);
   }
 
   void validationWithResearch(const Language& language) {
-    auto view = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.validation, 10s);
-    ASSERT_TRUE(view) << user().describeShowing();
-    user().click(view);
-    ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, language.research, 200))
-        << "Tab does not reach the research section; focus on " << user().focused().describe();
+    // The views, back up the Tab chain from the list (by the whole name: in Chinese the
+    // baseline's section holds the view's word).
+    ASSERT_TRUE(tabToAnywhere(ATSPI_ROLE_TOGGLE_BUTTON, language.validation, 300, true))
+        << "Tab does not reach the views; focus on " << user().focusedAnywhere().describe();
     user().press("space");
-    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, language.researchTiming, 10s))
-        << user().describeShowing();
-    seePage("forecast_admin_research_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            "COIN01USDT");
+    user().settle(500ms);
+    auto section = tabToAnywhere(ATSPI_ROLE_TOGGLE_BUTTON, language.research, 300);
+    ASSERT_TRUE(section) << "Tab does not reach the research section; focus on "
+                         << user().focusedAnywhere().describe();
+    EXPECT_TRUE(expanded(false)) << "the research starts closed";
+    user().press("space");
+    ASSERT_TRUE(expanded(true)) << "space does not open the research";
+    seePage("forecast_admin_research_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
+            language.title);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "analytics/forecast/forecast_records.h"
 #include "analytics/macd/direction_words.h"
 
 namespace {
@@ -670,6 +671,48 @@ TEST(LocalizeDirection, Words) {
   EXPECT_EQ(macd::localizeDirection(json("Sideways"), Language::English), "Sideways");
   EXPECT_EQ(macd::localizeDirection(json(), Language::English, "-"), "-");
   EXPECT_EQ(macd::localizeDirection(json(), Language::Malay), "Neutral");
+}
+
+}  // namespace
+
+namespace {
+
+// The answer as the service sends it, through the card's own page and plan.
+TEST(ForecastAdminPlan, TheValidationViewStacksTheResearchOfItsCoin) {
+  json data = json::array();
+  for (int horizon : {30, 60, 240})
+    data.push_back({{"symbol", "COIN01USDT"},
+                    {"horizon_minutes", horizon},
+                    {"status", "SHADOW"},
+                    {"forecast_contract", "candle-forecast-v2"},
+                    {"reliability", {{"status", "MEASURED_IMPROVEMENT"}}}});
+  ForecastQuery query;
+  query.fullView = true;
+  query.view = ForecastView::Validation;
+  applyForecastAnswer(
+      query, std::make_shared<const json>(
+                 json{{"data", data},
+                      {"horizons", {30, 60, 240}},
+                      {"historical_research", {{"COIN01USDT", {{"status", "COMPLETE"}}}}}}));
+  const auto page = prepareForecastPage(query);
+  ASSERT_EQ(page.pageSymbols, (std::vector<std::string>{"COIN01USDT"}));
+  ForecastTheme theme;
+  const auto zone = common::TimeZoneLocation::utc();
+  CoinForecastInputs in;
+  in.query = &query;
+  in.symbol = page.pageSymbols[0];
+  in.records = page.matchingOf(in.symbol);
+  in.allRecords = page.allOf(in.symbol);
+  in.context = {Language::English, &theme, &zone, "UTC"};
+  in.answerRecords = &page.records;
+  const auto plan = planCoinForecastBlock(in);
+  std::vector<std::string> keys;
+  for (const auto& item : plan.evidence)
+    keys.push_back(item.section ? item.section->fold.key
+                   : item.panel ? item.panel->key
+                                : item.note.key);
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "COIN01USDT:research-expand"), keys.end());
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "COIN01USDT:reliability"), keys.end());
 }
 
 }  // namespace
