@@ -2,6 +2,7 @@
 // each subsystem's plug has connected its steps and screens. A new subsystem adds its line.
 
 #include "account/ui/plug_account.h"
+#include "admin/ui/plug_admin.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
@@ -18,6 +19,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   core::ui::plugCore(plugs);
   common::settings_hub::ui::plugSettingsHub(plugs);
   account::ui::plugAccount(plugs);
+  admin::ui::plugAdmin(plugs);
   chart::ui::plugChart(plugs);
   drawings::ui::plugDrawings(plugs);
   dashboard::ui::plugMyCoins(plugs);

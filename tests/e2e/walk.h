@@ -119,6 +119,19 @@ class Walk : public testing::Test {
                                                 .dump());
   }
 
+  // The sign-in answers an administrator gets: the login, the dashboard's own role check and the
+  // profile agree.
+  void serveAnAdministrator() {
+    auto answer = json::parse(signedIn().body);
+    answer["is_admin"] = true;
+    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
+    service_->route("GET", "/dashboard-data",
+                    FakeService::Response::json(200, R"({"is_admin":true})"));
+    service_->route("GET", "/profile",
+                    FakeService::Response::json(
+                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
+  }
+
   // `count` candle rows `stepMs` apart from 2024-03-01, their closes in waves of `wave` around
   // 64000.
   static json chartCandleRows(int count, long long stepMs = 3'600'000LL, double wave = 500) {

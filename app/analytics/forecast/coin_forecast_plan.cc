@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "analytics/forecast/admin/forecast_admin_panels.h"
 #include "analytics/forecast/forecast_format.h"
 #include "analytics/forecast/forecast_panel_texts.h"
 #include "analytics/forecast/forecast_texts.h"
@@ -402,8 +403,14 @@ CoinForecastPlan planCoinForecastBlock(const CoinForecastInputs& inputs) {
     evidence.push_back(panelItem(symbol + ":readiness", std::move(title), "view-reveal-symbolic",
                                  horizons, buildReadinessRows(inputs, horizons), language));
   }
-  // The reliability, shadow-baseline, context, research and trade-risk panels stand here too
-  // once they are drawn.
+  const auto append = [&](std::vector<ForecastBlockItem> items) {
+    for (auto& item : items) evidence.push_back(std::move(item));
+  };
+  append(buildReliabilityPanel(inputs, horizons));
+  append(buildShadowBaselineSections(inputs, horizons));
+  if (forecastView) append(buildHigherTimeframeContextPanel(inputs));
+  if (query.view == ForecastView::Validation)
+    append(buildHistoricalResearchSection(inputs, horizons));
   if (!shadow) return plan;
   if (forecastView) {
     evidence.push_back(panelItem(symbol + ":prices", w(ft::kPriceEstimatesTitle),
@@ -418,6 +425,7 @@ CoinForecastPlan planCoinForecastBlock(const CoinForecastInputs& inputs) {
     if (drift)
       evidence.push_back(noteItem("forecast-drift-note:" + symbol, w(ft::kDriftWarningNote), true));
   }
+  if (query.view == ForecastView::TradeRisk) append(buildTradeRiskSections(inputs, horizons));
   if (query.view == ForecastView::Validation) {
     const auto& context = inputs.context;
     evidence.push_back(noteItem("forecast-calibration-note:" + symbol, w(ft::kCalibrationNote)));

@@ -5,6 +5,7 @@
 // The block's drawing (ui/coin_forecast_block) only turns these into widgets.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,16 +63,38 @@ struct ForecastNote {
   bool caution = false;
 };
 
+// A collapsible sub-section whose open state the card remembers under `storageKey`.
+struct ForecastFold {
+  std::string key;
+  std::string storageKey;
+  std::string title;
+};
+
 struct ForecastPanel {
   std::string key;  // the panel's key; its frame is "forecast-panel:" and the key
   std::string title;
   std::string icon;
   ForecastMetricTable table;
+  std::optional<Argb> accent;            // title, icon and border; none: the theme's own
+  std::optional<ForecastFold> fold;      // the table inside a collapsible sub-section
+  std::optional<ForecastNote> footnote;  // inside the frame, below the table
 };
 
+struct ForecastSection;
+
 struct ForecastBlockItem {
-  std::optional<ForecastPanel> panel;  // a panel, or else the note
+  std::optional<ForecastPanel> panel;  // a panel, or a section, or else the note
   ForecastNote note;
+  std::shared_ptr<const ForecastSection> section;
+};
+
+// A collapsible section of notes and panels.
+struct ForecastSection {
+  ForecastFold fold;
+  std::string subtitle;
+  std::string icon;
+  std::optional<Argb> iconColour;
+  std::vector<ForecastBlockItem> body;
 };
 
 enum class ForecastBlockBorder { Caution, Primary, Outline };

@@ -315,7 +315,9 @@ TEST_F(CoinForecastPlanTest, EachViewStacksItsPanels) {
   query_.view = ForecastView::TradeRisk;
   plan = planCoinForecastBlock(inputs());
   EXPECT_EQ(plan.border, ForecastBlockBorder::Primary);
-  EXPECT_TRUE(plan.evidence.empty());  // readiness stands with the trade risks there
+  // Readiness stands with the trade risks there; without open trades, readiness and the note.
+  EXPECT_EQ(keys(plan.evidence),
+            (std::vector<std::string>{"BTC/USDT:readiness", "forecast-trade-risk-empty:BTC/USDT"}));
 
   const json withheld = shadowRecord(60, {{"status", "DISABLED"}});
   holds({{60, &withheld}});

@@ -19,6 +19,16 @@ void setCss(Gtk::Widget& widget, const std::string& css) {
 void addItems(Gtk::Box& column, const std::vector<ForecastBlockItem>& items,
               const BlockDrawing& drawing) {
   for (const auto& item : items) {
+    if (item.section) {
+      const auto& section = *item.section;
+      auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+      addItems(*body, section.body, drawing);
+      column.pack_start(
+          *guardedExpansionSection(section.fold.key, section.fold.storageKey, section.fold.title,
+                                   section.subtitle, section.icon, *body, *drawing.memory),
+          Gtk::PACK_SHRINK);
+      continue;
+    }
     if (!item.panel) {
       column.pack_start(
           *forecastNoteBox(item.note.text, item.note.key, item.note.caution, drawing.theme),
@@ -30,8 +40,20 @@ void addItems(Gtk::Box& column, const std::vector<ForecastBlockItem>& items,
                                                              drawing.textScale, drawing.tablePixels,
                                                              drawing.memory, drawing.width - 40);
     if (panel.table.identity) table->get_accessible()->set_name(*panel.table.identity);
-    auto* frame = buildForecastPanel(panel.key, panel.title, panel.icon, *table, drawing.theme,
-                                     drawing.titlePixels);
+    Gtk::Widget* content = table;
+    if (panel.fold)
+      content = guardedExpansionSection(panel.fold->key, panel.fold->storageKey, panel.fold->title,
+                                        "", "view-list-symbolic", *table, *drawing.memory);
+    if (panel.footnote) {
+      auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+      column->pack_start(*content, Gtk::PACK_SHRINK);
+      column->pack_start(*forecastNoteBox(panel.footnote->text, panel.footnote->key,
+                                          panel.footnote->caution, drawing.theme),
+                         Gtk::PACK_SHRINK);
+      content = column;
+    }
+    auto* frame = buildForecastPanel(panel.key, panel.title, panel.icon, *content, drawing.theme,
+                                     drawing.titlePixels, panel.accent);
     frame->set_margin_top(4);
     column.pack_start(*frame, Gtk::PACK_SHRINK);
   }

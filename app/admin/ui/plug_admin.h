@@ -1,0 +1,20 @@
+#pragma once
+// Connects the platform administration to the running program: the settings hub's Systems row
+// opens the Systems menu, whose entries other subsystems lend through
+// `plugs.offer<SystemsMenuEntries>()` (the forecast its registry).
+
+#include <vector>
+
+#include "admin/ui/systems_menu_screen.h"
+#include "core/ui/app_plugs.h"
+
+namespace admin::ui {
+
+// The Systems menu's entries, in the order the plugs add them.
+struct SystemsMenuEntries {
+  std::vector<SystemsMenuEntry> entries;
+};
+
+void plugAdmin(core::ui::AppPlugs& plugs);
+
+}  // namespace admin::ui
