@@ -43,7 +43,7 @@ std::string pnlReportPath(const PnlReportQuery& query) {
   return "/trading/pnl-report" + q.text();
 }
 
-std::string genericTableDataPath(const GenericTableQuery& query) {
+std::string genericTableDataPath(const GenericTableRequest& query) {
   QueryText q;
   q.add("page", std::to_string(query.page));
   q.add("page_size", std::to_string(query.pageSize));
@@ -67,6 +67,25 @@ std::string genericTableDataPath(const GenericTableQuery& query) {
   if (!query.timeZone.empty()) q.add("timezone", queryValue(query.timeZone));
   // The table is one encoded segment: a "/" or "?" in it stays inside it.
   return "/generic/data/" + queryValue(query.table) + q.text();
+}
+
+GenericTableRequest genericTableRequest(const common::GenericTableStart& start,
+                                        std::string timeZone,
+                                        std::vector<std::string> searchValues) {
+  GenericTableRequest request;
+  request.table = start.table;
+  request.page = start.page;
+  request.pageSize = start.pageSize;
+  request.sortBy = start.order.sortBy;
+  request.sortDirection = start.order.sortDirection;
+  request.status = start.status.value_or("");
+  request.date = start.date;
+  request.timeZone = std::move(timeZone);
+  if (start.searchColumn) {
+    request.searchField = start.searchColumn;
+    request.searchValues = std::move(searchValues);
+  }
+  return request;
 }
 
 std::string coinStatusPath(std::string_view timeframe, std::string_view timeZone) {
@@ -112,7 +131,7 @@ core::ApiCall DashboardRequests::fetchAllUserCoins(Done done) const {
   return get("/user-coins", core::StatusRule::Only200, core::BodyShape::Array, std::move(done));
 }
 
-core::ApiCall DashboardRequests::fetchGenericTableData(const GenericTableQuery& query,
+core::ApiCall DashboardRequests::fetchGenericTableData(const GenericTableRequest& query,
                                                        Done done) const {
   return get(genericTableDataPath(query), core::StatusRule::Only200, core::BodyShape::Object,
              std::move(done));

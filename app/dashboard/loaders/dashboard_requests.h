@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/generic_table_query.h"
 #include "core/session/session_api.h"
 
 namespace dashboard {
@@ -30,7 +31,7 @@ struct PnlReportQuery {
 };
 std::string pnlReportPath(const PnlReportQuery& query);
 
-struct GenericTableQuery {
+struct GenericTableRequest {
   std::string table;
   int pageSize = 50;
   std::string status;
@@ -42,7 +43,12 @@ struct GenericTableQuery {
   std::vector<std::string> searchValues;
   std::optional<std::string> date;
 };
-std::string genericTableDataPath(const GenericTableQuery& query);
+std::string genericTableDataPath(const GenericTableRequest& query);
+// The first page a table view asks for: its start, the member's time zone, and the search text
+// turned into the column's raw values (sent only while the start has a search column).
+GenericTableRequest genericTableRequest(const common::GenericTableStart& start,
+                                        std::string timeZone,
+                                        std::vector<std::string> searchValues = {});
 
 std::string coinStatusPath(std::string_view timeframe, std::string_view timeZone);
 std::string commonAnnouncementsPath(std::string_view timeZone, int windowMinutes = 30,
@@ -60,7 +66,7 @@ class DashboardRequests {
   // A redirect never counts: the token must not follow one (any other status below 400 does).
   [[nodiscard]] core::ApiCall fetchPnlReport(const PnlReportQuery& query, Done done) const;
   [[nodiscard]] core::ApiCall fetchAllUserCoins(Done done) const;
-  [[nodiscard]] core::ApiCall fetchGenericTableData(const GenericTableQuery& query,
+  [[nodiscard]] core::ApiCall fetchGenericTableData(const GenericTableRequest& query,
                                                     Done done) const;
   [[nodiscard]] core::ApiCall fetchCoinStatus(std::string_view timeframe, std::string_view timeZone,
                                               Done done) const;

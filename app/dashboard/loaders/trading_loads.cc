@@ -69,7 +69,7 @@ void TradingLoads::fetchOpenStrategyTrades() {
   }
   view_.openTradesLoading = true;
   notifier_.notify();
-  GenericTableQuery query;
+  GenericTableRequest query;
   query.table = "strategy_trades";
   query.pageSize = kOpenTradesPageSize;
   query.status = "open";

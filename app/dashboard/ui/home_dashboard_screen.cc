@@ -234,6 +234,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   pack_start(bottomBar_, Gtk::PACK_SHRINK);
 
   subscriptions_.push_back(state_.observe([this] {
+    followSectionForDetail();
     if (!quietChange_) scheduleRender();
     // A section newly on screen starts its loads.
     if (state_.currentSection() != loadedSection_) startSectionLoads(state_.currentSection());
@@ -759,10 +760,11 @@ void HomeDashboardScreen::buildBody() {
     signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
                  (narrow_ ? "|narrow" : "");
   }
+  if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
   if (body_ && signature == bodySignature_) return;
   const bool sameCard = body_ && card == bodyCard_;
   if (body_) bodyHolder_.remove(*body_);
-  body_ = sectionCard(card);
+  body_ = inlineDetail_ ? buildInlineDetail(bodyScroll_.get_allocated_height()) : sectionCard(card);
   body_->set_name("home-section:" + card);
   bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
   body_->show_all();

@@ -23,6 +23,7 @@
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/ui/dashboard_run.h"
+#include "dashboard/ui/inline_detail.h"
 
 namespace dashboard::ui {
 
@@ -38,6 +39,12 @@ class HomeDashboardScreen : public Gtk::Box {
   // card in waves, then the dashboard's own loads; nothing while one runs.
   void reloadDashboard();
   const DashboardRoles& roles() const { return *roles_; }
+
+  // A card's detail in place of the section (home_dashboard_body.cc): shown from the top of the
+  // body until it is closed or another section is chosen.
+  void openInlineDetail(InlineDetailRecord record);
+  void closeInlineDetail();
+  bool inlineDetailOpen() const { return inlineDetail_.has_value(); }
 
  private:
   void render();
@@ -80,6 +87,10 @@ class HomeDashboardScreen : public Gtk::Box {
   void followOffering();
   std::unique_ptr<Gtk::Widget> trendsInfoCard();
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  // The open detail in an elevated surface, `available` high at most.
+  std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
+  // The detail goes when the member chooses another section.
+  void followSectionForDetail();
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;
@@ -100,6 +111,9 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string bodySignature_;                      // what it was made from
   std::string sidebarSignature_;                   // what the sidebar shows
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
+  std::optional<InlineDetailRecord> inlineDetail_;
+  std::string inlineDetailSection_;           // the section it was opened on
+  std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Revealer stripReveal_;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using dashboard::GenericTableQuery;
+using dashboard::GenericTableRequest;
 
 TEST(DashboardRequestPaths, ReportStatusAndAnnouncements) {
   const std::pair<std::string, std::string> cases[] = {
@@ -30,7 +30,7 @@ TEST(DashboardRequestPaths, ReportStatusAndAnnouncements) {
 
 TEST(DashboardRequestPaths, GenericTables) {
   auto query = [](auto change) {
-    GenericTableQuery q;
+    GenericTableRequest q;
     q.table = "strategy_trades";
     q.status = "open";
     q.timeZone = "UTC";

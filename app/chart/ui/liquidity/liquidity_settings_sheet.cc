@@ -6,6 +6,7 @@
 
 #include "chart/liquidity/liquidity_texts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/segmented_choice.h"
 #include "common/ui/shell/layout_context.h"
 
 namespace chart::ui {
@@ -21,36 +22,22 @@ struct Segment {
   double value;
 };
 
-// The chosen segment of a segmented choice reads as chosen, to the eye and aloud.
-constexpr char kSegmentCss[] =
-    "*:checked { background-image: none; background-color: rgba(80,140,255,0.22);"
-    " color: rgba(80,140,255,1); border-color: rgba(80,140,255,1); font-weight: 700; }";
-
-// One selected segment, the one equal to the current value: radio buttons drawn as buttons, so
-// a press on the chosen one keeps it chosen and assistive technology hears "checked".
+// One segmented choice per setting, the segment equal to the current value chosen.
 Gtk::Box* segmented(Gtk::Box& into, const std::string& title, const std::string& key,
                     const std::vector<Segment>& segments, double current,
                     std::function<void(double)> choose) {
   auto* label = Gtk::make_managed<Gtk::Label>(title);
   label->set_halign(Gtk::ALIGN_START);
   into.pack_start(*label, Gtk::PACK_SHRINK);
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  row->get_style_context()->add_class("linked");
-  if (!key.empty()) row->set_name(key);
-  if (auto accessible = row->get_accessible()) accessible->set_name(title);
-  Gtk::RadioButton::Group group;
+  std::vector<common::ui::SegmentedChoiceItem> items;
+  std::size_t selected = segments.size();
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    auto* button = Gtk::make_managed<Gtk::RadioButton>(group, segments[i].label);
-    button->set_mode(false);
-    common::ui::setWidgetCss(*button, kSegmentCss);
-    if (!key.empty()) button->set_name(key + "-" + std::to_string(i));
-    if (segments[i].value == current) button->set_active(true);
-    const double value = segments[i].value;
-    button->signal_toggled().connect([button, choose, value, current] {
-      if (button->get_active() && value != current) choose(value);
-    });
-    row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
+    items.push_back({std::to_string(i), "", segments[i].label});
+    if (segments[i].value == current) selected = i;
   }
+  auto* row = common::ui::segmentedChoice(
+      key, items, selected, [segments, choose](std::size_t i) { choose(segments[i].value); });
+  if (auto accessible = row->get_accessible()) accessible->set_name(title);
   into.pack_start(*row, Gtk::PACK_SHRINK);
   return row;
 }
@@ -214,8 +201,7 @@ void LiquiditySettingsSheet::rebuild() {
   Gtk::RadioButton::Group scales;
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto* chip = Gtk::make_managed<Gtk::RadioButton>(scales, t(*chipTexts[i]));
-    chip->set_mode(false);
-    common::ui::setWidgetCss(*chip, kSegmentCss);
+    common::ui::styleAsSegment(*chip);
     chip->set_name("liquidity-scale-" + names[i]);
     if (s.scale == names[i]) chip->set_active(true);
     chip->signal_toggled().connect([this, chip, name = names[i]] {
