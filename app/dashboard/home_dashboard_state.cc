@@ -417,6 +417,12 @@ void HomeDashboardState::setSlotView(std::string_view slot, std::string view) {
   }
 }
 
+void HomeDashboardState::toggleShowTotalPnl() {
+  showTotalPnl_ = !showTotalPnl_;
+  store("dashboard_show_total_pnl", showTotalPnl_);
+  notifier_.notify();
+}
+
 void HomeDashboardState::setBackToTopShown(bool shown) {
   if (backToTop_ == shown) return;
   backToTop_ = shown;

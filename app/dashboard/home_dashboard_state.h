@@ -127,6 +127,8 @@ class HomeDashboardState {
   // "trends_info"), stored under its scoped key.
   void setSlotView(std::string_view slot, std::string view);
   void setBackToTopShown(bool shown);
+  // Today's PnL's eye button: the amounts shown or masked, stored under the scoped key.
+  void toggleShowTotalPnl();
 
   const SectionContext& context() const { return context_; }
   const std::string& currentSection() const { return context_.current; }

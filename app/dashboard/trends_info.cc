@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_utilities.h"
+#include "common/values/column_labels.h"
 #include "dashboard/loaders/trading_loads.h"
 
 namespace dashboard {
@@ -41,6 +42,41 @@ int compareCells(const nlohmann::json* a, const nlohmann::json* b) {
 }
 
 }  // namespace
+
+std::string serverTableTitle(const texts::AppLocalizations& l10n,
+                             const std::vector<nlohmann::json>& tables, std::string_view id) {
+  std::optional<std::string> name;
+  for (const auto& table : tables) {
+    const auto* tableId = cellOf(table, "id");
+    if (!tableId || !tableId->is_string() || tableId->get_ref<const std::string&>() != id) continue;
+    if (const auto* n = cellOf(table, "name"); n && n->is_string() && !n->empty())
+      name = n->get<std::string>();
+    break;
+  }
+  return values::columnLabelOr(l10n, id, name).value_or(std::string(id));
+}
+
+std::vector<ServerTableEntry> serverTableEntries(const texts::AppLocalizations& l10n,
+                                                 const std::vector<nlohmann::json>& tables) {
+  std::vector<ServerTableEntry> entries;
+  for (const auto& table : tables) {
+    const auto* id = cellOf(table, "id");
+    if (!id || !id->is_string() || id->empty()) continue;
+    const auto& text = id->get_ref<const std::string&>();
+    entries.push_back({text, serverTableTitle(l10n, tables, text)});
+  }
+  return entries;
+}
+
+common::GenericTableQuery serverTableQuery(const texts::AppLocalizations& l10n,
+                                           const std::vector<nlohmann::json>& tables,
+                                           std::string_view id, bool embedded) {
+  common::GenericTableQuery query;
+  query.table = std::string(id);
+  query.title = serverTableTitle(l10n, tables, id);
+  query.embedded = embedded;
+  return query;
+}
 
 std::vector<std::string> trendsInfoTabs(const DashboardRights& rights) {
   if (!rights.openTrades && !rights.companyTrades) return {};

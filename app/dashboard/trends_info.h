@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/colors/chart_colors.h"
+#include "common/generic_table_query.h"
+#include "common/texts/app_localizations.h"
 #include "core/session/session_state.h"
 #include "dashboard/home_dashboard_state.h"
 
@@ -22,6 +24,23 @@ namespace dashboard {
 std::vector<std::string> trendsInfoTabs(const DashboardRights& rights);
 // The view a stored or chosen one shows: one of the member's tabs, else "records".
 std::string shownTrendsInfoView(const DashboardRights& rights, std::string_view view);
+
+// The title of a server table: the id's column label in the member's language, else the table's
+// "name" from the list, else the id.
+std::string serverTableTitle(const texts::AppLocalizations& l10n,
+                             const std::vector<nlohmann::json>& tables, std::string_view id);
+// The picker's entries: each table of the list that has a text "id", with its title.
+struct ServerTableEntry {
+  std::string id;
+  std::string title;
+  friend bool operator==(const ServerTableEntry&, const ServerTableEntry&) = default;
+};
+std::vector<ServerTableEntry> serverTableEntries(const texts::AppLocalizations& l10n,
+                                                 const std::vector<nlohmann::json>& tables);
+// The view a chosen table opens: its first page in its default order, no filter or search.
+common::GenericTableQuery serverTableQuery(const texts::AppLocalizations& l10n,
+                                           const std::vector<nlohmann::json>& tables,
+                                           std::string_view id, bool embedded);
 
 enum class OpenTradesSource { Company, Smc };
 // The source shown: the company SMC book for a member who may not see the open trades, the

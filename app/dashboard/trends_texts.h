@@ -33,6 +33,9 @@ inline constexpr TextRow kTradeRecord{"open_trades_record", "Trade {id}", "Dagan
 inline constexpr TextRow kTradeRecordPending{"open_trades_record_pending", "The stored record of this trade is coming in a later version.", "Rekod tersimpan dagangan ini akan datang dalam versi akan datang.", "此交易的存储记录将在后续版本中提供。", "此交易的儲存紀錄將在後續版本中提供。"};
 inline constexpr TextRow kSmcBookPending{"smc_book_pending", "The SMC trade book is coming in a later version.", "Buku dagangan SMC akan datang dalam versi akan datang.", "SMC 交易簿将在后续版本中提供。", "SMC 交易簿將在後續版本中提供。"};
 inline constexpr TextRow kSmcBookFailed{"smc_book_failed", "Error loading the SMC trade book", "Ralat memuatkan buku dagangan SMC", "加载 SMC 交易簿失败", "載入 SMC 交易簿失敗"};
+inline constexpr TextRow kPremiumTrade{"open_trades_premium", "Premium Trade", "Dagangan Premium", "高级交易", "高級交易"};
+inline constexpr TextRow kEditOrClose{"open_trades_edit_or_close", "Edit or close this trade", "Sunting atau tutup dagangan ini", "编辑或平仓此交易", "編輯或平倉此交易"};
+inline constexpr TextRow kManagePending{"open_trades_manage_pending", "Editing and closing trades is coming in a later version.", "Menyunting dan menutup dagangan akan datang dalam versi akan datang.", "编辑和平仓交易将在后续版本中提供。", "編輯和平倉交易將在後續版本中提供。"};
 inline constexpr TextRow kClose{"trade_dialog_close", "Close", "Tutup", "关闭", "關閉"};
 // clang-format on
 

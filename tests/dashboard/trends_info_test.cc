@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/generic_table_query.h"
+#include "common/texts/app_localizations.h"
 #include "common/texts/language.h"
 #include "dashboard/home_dashboard_state.h"
+#include "dashboard/loaders/dashboard_requests.h"
 #include "dashboard/todays_pnl.h"
 #include "dashboard/trends_info.h"
 #include "dashboard/trends_texts.h"
@@ -296,6 +299,51 @@ TEST(TrendsInfoRoles, TradeDialogWidthRule) {
   EXPECT_FALSE(dashboard::tradeDialogIsWide(699));
   EXPECT_TRUE(dashboard::tradeDialogIsWide(700));
   EXPECT_EQ(dashboard::kTradeDialogMaxWidth, 620);
+}
+
+TEST(TrendsInfoTables, PickerEntriesTitlesAndTheQueryOfAChosenTable) {
+  const texts::AppLocalizations english(texts::Language::English);
+  const texts::AppLocalizations malay(texts::Language::Malay);
+  const std::vector<json> tables{{{"id", "scanner_signals"}, {"name", "scanner"}},
+                                 {{"id", "whale_moves"}, {"name", "Whale moves"}},
+                                 {{"id", "bare_table"}},
+                                 {{"name", "no id"}},
+                                 json("not a table"),
+                                 {{"id", 7}, {"name", "numeric id"}}};
+  EXPECT_EQ(dashboard::serverTableEntries(english, tables),
+            (std::vector<dashboard::ServerTableEntry>{{"scanner_signals", "Scanner Signals"},
+                                                      {"whale_moves", "Whale moves"},
+                                                      {"bare_table", "bare_table"}}));
+  EXPECT_EQ(dashboard::serverTableTitle(malay, tables, "scanner_signals"), "Isyarat Pengimbas");
+
+  // Scanner signals open by trend ascending, every other table by id descending; page 1 of 50.
+  struct Case {
+    const char* table;
+    common::GenericTableOrder order;
+  };
+  for (const auto& c :
+       {Case{"scanner_signals", {"trend", "asc"}}, Case{"strategy_trades", {"id", "desc"}}}) {
+    const auto query = dashboard::serverTableQuery(english, tables, c.table, true);
+    EXPECT_TRUE(query.embedded);
+    EXPECT_FALSE(query.status || query.date || query.searchColumn || query.searchText);
+    const auto start = common::genericTableStart(query);
+    EXPECT_EQ(start.order, c.order) << c.table;
+    EXPECT_EQ(start.page, 1);
+    EXPECT_EQ(start.pageSize, 50);
+    const auto path = dashboard::genericTableDataPath(dashboard::genericTableRequest(start, "UTC"));
+    EXPECT_EQ(path, std::string("/generic/data/") + c.table + "?page=1&page_size=50&sort_by=" +
+                        c.order.sortBy + "&sort_dir=" + c.order.sortDirection + "&timezone=UTC")
+        << c.table;
+  }
+  EXPECT_EQ(dashboard::serverTableQuery(english, tables, "strategy_trades", false).title,
+            "Strategy Trades");
+
+  // A search text without a column sends no search.
+  auto query = dashboard::serverTableQuery(english, tables, "scanner_signals", true);
+  query.searchText = "BTC";
+  const auto path = dashboard::genericTableDataPath(
+      dashboard::genericTableRequest(common::genericTableStart(query), "UTC", {"BTC"}));
+  EXPECT_EQ(path.find("search"), std::string::npos) << path;
 }
 
 TEST(TrendsInfoTexts, EveryTextInFourLanguages) {

@@ -61,7 +61,7 @@ void TradingLoads::loadDailyReport() {
 
 void TradingLoads::fetchOpenStrategyTrades() {
   const auto run = trades_.begin();
-  if (!canViewTradingReports(session_.fields())) {
+  if (openTradesRight_ ? !openTradesRight_() : !canViewTradingReports(session_.fields())) {
     view_.openTrades.clear();
     view_.openTradesLoading = false;
     notifier_.notify();
@@ -98,6 +98,12 @@ void TradingLoads::fetchOpenStrategyTrades() {
       settleTrades(run, filterTradesByCoins(*rows, market_data::coinSetOfSymbolList(*c)));
     }));
   }));
+}
+
+void TradingLoads::sortOpenTrades(std::string_view column) {
+  view_.openTradesSort = nextOpenTradesSort(view_.openTradesSort, column);
+  sortOpenTradeRows(view_.openTrades, view_.openTradesSort.column, view_.openTradesSort.ascending);
+  notifier_.notify();
 }
 
 void TradingLoads::settleTrades(CardLoad::Run run,

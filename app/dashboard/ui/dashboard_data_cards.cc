@@ -99,10 +99,13 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
   auto* header = config.header ? config.header : Gtk::make_managed<Gtk::Box>();
   spinner_.set_no_show_all(true);
   header->pack_start(spinner_, Gtk::PACK_SHRINK);
-  if (config.refresh)
-    header->pack_start(*cardActionButton("card-refresh:" + config.id, "view-refresh-symbolic",
-                                         tr(texts, dt::kRefresh), config.refresh),
-                       Gtk::PACK_SHRINK);
+  if (config.refresh) {
+    refresh_ = cardActionButton("card-refresh:" + config.id, "view-refresh-symbolic",
+                                tr(texts, dt::kRefresh), config.refresh);
+    refresh_->set_no_show_all(true);
+    refresh_->show();
+    header->pack_start(*refresh_, Gtk::PACK_SHRINK);
+  }
   if (config.openFullScreen)
     header->pack_start(
         *cardActionButton("card-full-screen:" + config.id, "view-fullscreen-symbolic",
@@ -115,6 +118,7 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
 
 void ServerCardFrame::setRefreshing(bool refreshing) {
   spinner_.set_visible(refreshing);
+  if (refresh_) refresh_->set_visible(!refreshing);
   if (refreshing)
     spinner_.start();
   else

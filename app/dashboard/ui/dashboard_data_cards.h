@@ -31,6 +31,7 @@ class ServerCardFrame : public Gtk::Frame {
   };
   ServerCardFrame(const texts::AppLocalizations& texts, Config config);
 
+  // The spinner stands in place of Refresh while a load runs.
   void setRefreshing(bool refreshing);
   void setContent(std::unique_ptr<Gtk::Widget> content);
   Gtk::Box& column() { return column_; }
@@ -38,6 +39,7 @@ class ServerCardFrame : public Gtk::Frame {
  private:
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 8};
   Gtk::Spinner spinner_;
+  Gtk::Button* refresh_ = nullptr;  // managed by the header
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> content_;
 };

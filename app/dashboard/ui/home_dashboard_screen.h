@@ -24,6 +24,7 @@
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/inline_detail.h"
+#include "dashboard/ui/trends_info_workspace.h"
 
 namespace dashboard::ui {
 
@@ -85,7 +86,10 @@ class HomeDashboardScreen : public Gtk::Box {
   // The Brief on the overview, and Trends Info's trading view when it is shown.
   void loadShownData(bool silentBrief);
   void followOffering();
-  std::unique_ptr<Gtk::Widget> trendsInfoCard();
+  // The Trends Info workspace (trends_info_workspace.cc) and its tab bar's choice: the tab is
+  // stored and its data loaded.
+  std::unique_ptr<Gtk::Widget> buildTrendsInfo();
+  void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
@@ -114,6 +118,8 @@ class HomeDashboardScreen : public Gtk::Box {
   std::optional<InlineDetailRecord> inlineDetail_;
   std::string inlineDetailSection_;           // the section it was opened on
   std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
+  TrendsInfoMemory trendsMemory_;
+  std::unique_ptr<TrendsInfoHost> trendsHost_;
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Revealer stripReveal_;

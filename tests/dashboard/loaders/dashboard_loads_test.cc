@@ -433,3 +433,47 @@ TEST(RefreshSpread, JitterBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DashboardLoads, OpenTradesSortUntilTheNextLoadAndTheOfferedRight) {
+  service_->route("GET", "/generic/data/strategy_trades",
+                  FakeService::Response::json(
+                      200, R"({"data":[{"id":1,"symbol":"SOLUSDT"},{"id":2,"symbol":"BTCUSDT"},
+                                       {"id":3,"symbol":"ETHUSDT"}]})"));
+  service_->route(
+      "GET", "/user-coins",
+      FakeService::Response::json(200, R"([{"symbol":"BTC"},{"symbol":"ETH"},{"symbol":"SOL"}])"));
+  trades_ = std::make_unique<dashboard::TradingLoads>(session_, requests());
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const auto& r : trades_->view().openTrades) out.push_back(r["id"].get<int>());
+    return out;
+  };
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return trades_->view().openTrades.size() == 3; }));
+  trades_->sortOpenTrades("symbol");
+  EXPECT_EQ(ids(), (std::vector<int>{2, 3, 1}));
+  trades_->sortOpenTrades("symbol");
+  EXPECT_EQ(ids(), (std::vector<int>{1, 3, 2}));
+  // A later load brings the server's order back; the mark stays.
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return !trades_->view().openTradesLoading; }));
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(trades_->view().openTradesSort, (dashboard::OpenTradesSort{"symbol", false}));
+
+  // A member the company's offering lets see the open trades gets them without the trading
+  // right.
+  session_.update([](auto& f) { f.isAdmin = false; });
+  bool offered = true;
+  trades_->useOpenTradesRight([&] { return offered; });
+  const auto before = count("/generic/data/strategy_trades");
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return !trades_->view().openTradesLoading; }));
+  EXPECT_EQ(count("/generic/data/strategy_trades"), before + 1);
+  offered = false;
+  trades_->fetchOpenStrategyTrades();
+  EXPECT_TRUE(trades_->view().openTrades.empty());
+}
+
+}  // namespace
