@@ -58,7 +58,8 @@ class DashboardDataWalk : public Walk {
     serveChartCandles();
     service_->route("GET", "/trading/pnl-report",
                     FakeService::Response::json(
-                        200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30})"));
+                        200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30,
+                                 "days":[{"pnl":1234.5,"margin":5000,"trades":14}]})"));
     service_->route(
         "GET", "/generic/data/strategy_trades",
         FakeService::Response::json(
@@ -154,18 +155,19 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   // Trends Info: the open trades of the member's coins, then the daily report.
   openSection("Trends Info");
   if (HasFatalFailure()) return;
-  auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Open Trades (Simulated)", 10s);
+  auto trades = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Open Trades (Simulated)", 10s);
   ASSERT_TRUE(trades) << user().describeShowing();
   user().click(trades);
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 10s)) << user().describeShowing();
-  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "DOGE/USDT")) << "a trade of a coin not listed";
-  seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_LABEL, "ETH/USDT");
-  auto report = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL", 5s);
+  // The symbol is the way to the trade's record.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT", 10s)) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, "DOGE/USDT")) << "a trade of a coin not listed";
+  seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT");
+  auto report = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Today's PnL", 5s);
   ASSERT_TRUE(report) << user().describeShowing();
   user().click(report);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "1234.5", 10s))
       << user().describeShowing();
-  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_TOGGLE_BUTTON, "Today's PnL");
+  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON, "Today's PnL");
 
   // Market Pulse full screen hands a reading to its MACD view.
   openSection("Market Pulse");
