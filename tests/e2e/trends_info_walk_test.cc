@@ -200,14 +200,23 @@ class TrendsInfoWalk : public Walk {
     seePage(std::string("trends_info_pnl_masked_") + language.tag + ".png", ATSPI_ROLE_PUSH_BUTTON,
             text(language, tt::kShowTotalPnl));
     user().click(show);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "+12.50 USDT", 10s)) << user().describeShowing();
+    auto amount = user().waitFor(ATSPI_ROLE_LABEL, "+9.40 USDT", 10s);
+    ASSERT_TRUE(amount) << user().describeShowing();
+    // A tap anywhere on the card, then "View report", open the same report in place.
+    openReport(language, amount, "card");
+    if (HasFatalFailure()) return;
     auto report = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(language, tt::kViewReport), 5s);
     ASSERT_TRUE(report) << user().describeShowing();
-    user().click(report);
+    openReport(language, report, "button");
+  }
+
+  void openReport(const Language& language, const Element& from, const std::string& how) {
+    user().click(from);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(language, tt::kPnlReport), 10s))
+        << how << "; showing:\n"
         << user().describeShowing();
-    seePage(std::string("trends_info_pnl_report_") + language.tag + ".png", ATSPI_ROLE_LABEL,
-            text(language, tt::kPnlReport));
+    seePage(std::string("trends_info_pnl_report_") + how + "_" + language.tag + ".png",
+            ATSPI_ROLE_LABEL, text(language, tt::kPnlReport));
     auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.back, 5s);
     ASSERT_TRUE(back) << user().describeShowing();
     user().click(back);

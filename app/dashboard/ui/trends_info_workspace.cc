@@ -583,24 +583,44 @@ class TodaysPnlCard : public ServerCardFrame {
     frame->set_name("todays-pnl-surface");
     frame->set_shadow_type(Gtk::SHADOW_NONE);
     frame->get_style_context()->add_class("card");
-    auto* overlay = Gtk::make_managed<Gtk::Overlay>();
-    // The whole card is one tap target; the eye button stands over it.
-    auto* target = Gtk::make_managed<Gtk::Button>();
+    common::ui::setWidgetCss(*frame, "* { border-radius: 12px; }");
+    // The whole card is one tap target (its values stay readable one by one); the eye button
+    // inside takes its own presses.
+    auto* target = Gtk::make_managed<Gtk::EventBox>();
     target->set_name("todays_pnl_card");
-    target->set_relief(Gtk::RELIEF_NONE);
-    target->get_accessible()->set_name(title + " · " + tr(host_, tt::kViewReport));
-    common::ui::setWidgetCss(*target, "* { border-radius: 12px; padding: 16px; }");
-    target->signal_clicked().connect([this] {
+    target->add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK);
+    target->signal_button_release_event().connect([this, target](GdkEventButton* event) {
+      // A release that reached here from the eye button's own window is the eye's.
+      if (event->button != 1 || !target->get_window() ||
+          event->window != target->get_window()->gobj())
+        return false;
+      const auto width = target->get_allocated_width();
+      const auto height = target->get_allocated_height();
+      if (event->x < 0 || event->y < 0 || event->x > width || event->y > height) return false;
       Glib::signal_idle().connect_once(sigc::track_obj([this] { openPnlReport(host_); }, *this));
+      return true;
     });
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
+    column->set_border_width(16);
     auto* top = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     auto* caption = textLabel(title, "todays_pnl_caption", true);
     caption->set_markup("<span size='small'>" + Glib::Markup::escape_text(title) + "</span>");
     top->pack_start(*caption, Gtk::PACK_SHRINK);
-    auto* eyeRoom = Gtk::make_managed<Gtk::Box>();
-    eyeRoom->set_size_request(28, 24);
-    top->pack_start(*eyeRoom, Gtk::PACK_SHRINK);
+    auto* eye = Gtk::make_managed<Gtk::Button>();
+    eye->set_name("todays_pnl_eye");
+    eye->set_relief(Gtk::RELIEF_NONE);
+    eye->set_size_request(28, 24);
+    common::ui::setWidgetCss(*eye, "* { padding: 0; min-height: 0; min-width: 0; }");
+    eye->set_image_from_icon_name(shown_ ? "view-reveal-symbolic" : "view-conceal-symbolic",
+                                  Gtk::ICON_SIZE_MENU);
+    const auto hint = tr(host_, shown_ ? tt::kHideTotalPnl : tt::kShowTotalPnl);
+    eye->set_tooltip_text(hint);
+    eye->get_accessible()->set_name(hint);
+    eye->signal_clicked().connect([this] {
+      Glib::signal_idle().connect_once(
+          sigc::track_obj([this] { host_.state.toggleShowTotalPnl(); }, *this));
+    });
+    top->pack_start(*eye, Gtk::PACK_SHRINK);
     top->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
     auto* chevron = Gtk::make_managed<Gtk::Image>();
     chevron->set_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
@@ -633,36 +653,7 @@ class TodaysPnlCard : public ServerCardFrame {
     tile(tt::kMonthPnl, figures.monthAmount, figures.monthRoi, "todays_pnl_month");
     column->pack_start(*tiles, Gtk::PACK_SHRINK);
     target->add(*column);
-    overlay->add(*target);
-
-    auto* eye = Gtk::make_managed<Gtk::Button>();
-    eye->set_name("todays_pnl_eye");
-    eye->set_relief(Gtk::RELIEF_NONE);
-    eye->set_size_request(28, 24);
-    common::ui::setWidgetCss(*eye, "* { padding: 0; min-height: 0; min-width: 0; }");
-    eye->set_image_from_icon_name(shown_ ? "view-reveal-symbolic" : "view-conceal-symbolic",
-                                  Gtk::ICON_SIZE_MENU);
-    const auto hint = tr(host_, shown_ ? tt::kHideTotalPnl : tt::kShowTotalPnl);
-    eye->set_tooltip_text(hint);
-    eye->get_accessible()->set_name(hint);
-    eye->signal_clicked().connect([this] {
-      Glib::signal_idle().connect_once(
-          sigc::track_obj([this] { host_.state.toggleShowTotalPnl(); }, *this));
-    });
-    overlay->add_overlay(*eye);
-    overlay->signal_get_child_position().connect(
-        [eyeRoom, overlay](Gtk::Widget*, Gdk::Rectangle& place) {
-          int x = 0;
-          int y = 0;
-          if (!eyeRoom->translate_coordinates(*overlay, 0, 0, x, y)) return false;
-          place.set_x(x);
-          place.set_y(y);
-          place.set_width(28);
-          place.set_height(24);
-          return true;
-        },
-        false);
-    frame->add(*overlay);
+    frame->add(*target);
     setContent(std::move(frame));
   }
 
