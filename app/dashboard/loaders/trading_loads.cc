@@ -16,14 +16,6 @@ bool canViewTradingReports(const core::SessionState::Fields& fields) {
   return fields.isAdmin || fields.isSubadmin || isCompanyAdmin(fields);
 }
 
-bool canViewSmcTrades(const core::SessionState::Fields& fields) {
-  return fields.tenantType == "COMPANY" && isCompanyAdmin(fields);
-}
-
-bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields) {
-  return canViewTradingReports(fields) || canViewSmcTrades(fields);
-}
-
 std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
                                                 const std::set<std::string>& keys) {
   std::vector<nlohmann::json> kept;

@@ -30,8 +30,6 @@ inline constexpr std::size_t kMaxTradeRows = 500;
 // Rights of the session's member.
 bool isCompanyAdmin(const core::SessionState::Fields& fields);
 bool canViewTradingReports(const core::SessionState::Fields& fields);
-bool canViewSmcTrades(const core::SessionState::Fields& fields);
-bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields);
 
 // The object rows whose coin (market_data::coinOfSymbol of "symbol") is among `keys`, in order,
 // at most kMaxTradeRows; none for no keys.

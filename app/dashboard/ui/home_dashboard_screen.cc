@@ -325,10 +325,10 @@ void HomeDashboardScreen::startSectionLoads(const std::string& id) {
     brief_->loadMarketBrief(true);
   } else if (id == "trends_info") {
     const auto view = state_.slotView("trends_info");
-    const auto& fields = scope_.states.session.fields();
-    if (canViewTrendsInfoTrades(fields) && view == "open_trades")
+    const auto& rights = state_.rights();
+    if ((rights.openTrades || rights.companyTrades) && view == "open_trades")
       trading_->fetchOpenStrategyTrades();
-    if (canViewTradingReports(fields) && view == "pnl") trading_->loadDailyReport();
+    if (rights.tradingRecords && view == "pnl") trading_->loadDailyReport();
   }
 }
 
