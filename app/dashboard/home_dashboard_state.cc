@@ -443,4 +443,58 @@ std::int64_t HomeDashboardState::reloadCounter(std::string_view card) const {
   return it == counters_.end() ? 0 : it->second;
 }
 
+void HomeDashboardState::raiseReloadCounter(std::string_view card) {
+  auto it = counters_.find(card);
+  if (it == counters_.end()) return;
+  ++it->second;
+  notifier_.notify();
+}
+
+namespace {
+
+// The cards with a legend flag and the key it is stored under.
+struct LegendFlag {
+  std::string_view card;
+  std::string_view key;
+};
+constexpr LegendFlag kLegendFlags[] = {
+    {"strategy_signals", "dashboard_strategy_signals_show_legend"},
+    {"scanner_signals", "dashboard_scanner_signals_show_legend"},
+    {"signal_history", "dashboard_signal_history_show_legend"},
+};
+
+}  // namespace
+
+void HomeDashboardState::toggleShowLegend(std::string_view card) {
+  bool* flag = card == "strategy_signals"  ? &strategyLegend_
+               : card == "scanner_signals" ? &scannerLegend_
+               : card == "signal_history"  ? &signalHistoryLegend_
+                                           : nullptr;
+  if (!flag) return;
+  *flag = !*flag;
+  notifier_.notify();
+  for (const auto& legend : kLegendFlags)
+    if (legend.card == card) store(legend.key, *flag);
+}
+
+bool HomeDashboardState::showLegend(std::string_view card) const {
+  if (card == "strategy_signals") return strategyLegend_;
+  if (card == "scanner_signals") return scannerLegend_;
+  if (card == "signal_history") return signalHistoryLegend_;
+  return false;
+}
+
+void HomeDashboardState::setCardLoading(std::string_view card, bool loading) {
+  auto it = cardLoading_.find(card);
+  const bool before = it != cardLoading_.end() && it->second;
+  if (before == loading) return;
+  cardLoading_[std::string(card)] = loading;
+  notifier_.notify();
+}
+
+bool HomeDashboardState::cardLoading(std::string_view card) const {
+  auto it = cardLoading_.find(card);
+  return it != cardLoading_.end() && it->second;
+}
+
 }  // namespace dashboard

@@ -146,6 +146,15 @@ class HomeDashboardState {
   // The card shown for the current section (a shared slot's view decides).
   HomeSectionId currentCard() const;
   std::int64_t reloadCounter(std::string_view card) const;
+  // A card's Refresh: its counter rises by one (each press counts), and the card reloads.
+  void raiseReloadCounter(std::string_view card);
+  // The legend flag of strategy_signals, scanner_signals or signal_history flipped, then
+  // stored under the card's scoped "dashboard_<card>_show_legend" key; other cards: nothing.
+  void toggleShowLegend(std::string_view card);
+  bool showLegend(std::string_view card) const;
+  // The loading state a card reported last; announced only when it changed.
+  void setCardLoading(std::string_view card, bool loading);
+  bool cardLoading(std::string_view card) const;
 
   // The My Chart card's own counter: a hand-off raises it, and a raise makes the card anew,
   // which reads the stored coin and timeframe.
@@ -192,6 +201,7 @@ class HomeDashboardState {
   bool refreshing_ = false;
   DashboardRights rights_;
   std::int64_t myChartReload_ = 0;
+  std::map<std::string, bool, std::less<>> cardLoading_;
   platform::Timer wave_;  // the next wave of a refresh; cancelled with the state
   SharedSymbolSelection confirmationSymbol_;
   SharedSymbolSelection marketPulseSymbol_;

@@ -13,8 +13,10 @@
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
 #include "common/values/table_value_format.h"
+#include "dashboard/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/card_header_row.h"
 
 namespace dashboard::ui {
 namespace {
@@ -97,20 +99,25 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
   set_name("card:" + config.id);
   column_.set_border_width(12);
   auto* header = config.header ? config.header : Gtk::make_managed<Gtk::Box>();
-  spinner_.set_no_show_all(true);
-  header->pack_start(spinner_, Gtk::PACK_SHRINK);
-  if (config.refresh) {
-    refresh_ = cardActionButton("card-refresh:" + config.id, "view-refresh-symbolic",
-                                tr(texts, dt::kRefresh), config.refresh);
-    refresh_->set_no_show_all(true);
-    refresh_->show();
-    header->pack_start(*refresh_, Gtk::PACK_SHRINK);
-  }
+  // A card header row takes them among its actions, in their order: full screen, then Refresh
+  // with the spinner in its place while a refresh runs.
+  auto* row = dynamic_cast<CardHeaderRow*>(header);
+  Gtk::Box& actions = row ? row->actions() : *header;
   if (config.openFullScreen)
-    header->pack_start(
+    actions.pack_start(
         *cardActionButton("card-full-screen:" + config.id, "view-fullscreen-symbolic",
                           tr(texts, dt::kOpenFullScreen), config.openFullScreen),
         Gtk::PACK_SHRINK);
+  spinner_.set_no_show_all(true);
+  spinner_.set_name("card-loading:" + config.id);
+  spinner_.set_size_request(18, 18);
+  spinner_.get_accessible()->set_name(tr(texts, card_frame_texts::kLoading));
+  actions.pack_start(spinner_, Gtk::PACK_SHRINK);
+  if (config.refresh) {
+    refresh_ = cardActionButton("card-refresh:" + config.id, "view-refresh-symbolic",
+                                tr(texts, dt::kRefresh), config.refresh);
+    actions.pack_start(*refresh_, Gtk::PACK_SHRINK);
+  }
   column_.pack_start(*header, Gtk::PACK_SHRINK);
   column_.pack_start(holder_, Gtk::PACK_SHRINK);
   add(column_);
@@ -118,7 +125,11 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
 
 void ServerCardFrame::setRefreshing(bool refreshing) {
   spinner_.set_visible(refreshing);
-  if (refresh_) refresh_->set_visible(!refreshing);
+  if (refresh_) {
+    // Kept hidden through a show_all() of the page around it.
+    refresh_->set_no_show_all(refreshing);
+    refresh_->set_visible(!refreshing);
+  }
   if (refreshing)
     spinner_.start();
   else

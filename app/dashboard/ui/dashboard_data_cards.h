@@ -1,9 +1,9 @@
 #pragma once
 // The dashboard's server cards. They share one frame (ServerCardFrame: the card's header row
-// with Refresh, a spinner while a quiet refresh runs, and "Open full screen" where the section
-// has a page of its own) and one way to show server values (valuesTable, through the tables'
-// column labels and value formats). Each card follows its load and fills its content again on
-// every change, keeping its header, so the control a keyboard user is on keeps the focus.
+// with "Open full screen" where the section has a page of its own and Refresh, a spinner in its
+// place while a quiet refresh runs) and one way to show server values (valuesTable, through the
+// tables' column labels and value formats). Each card follows its load and fills its content again
+// on every change, keeping its header, so the control a keyboard user is on keeps the focus.
 
 #include <functional>
 #include <memory>
@@ -31,7 +31,6 @@ class ServerCardFrame : public Gtk::Frame {
   };
   ServerCardFrame(const texts::AppLocalizations& texts, Config config);
 
-  // The spinner stands in place of Refresh while a load runs.
   void setRefreshing(bool refreshing);
   void setContent(std::unique_ptr<Gtk::Widget> content);
   Gtk::Box& column() { return column_; }

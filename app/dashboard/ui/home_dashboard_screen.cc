@@ -39,53 +39,6 @@ constexpr int kSidebarMinWidth = 240;
 constexpr int kSidebarMaxWidth = 360;
 constexpr std::chrono::seconds kOfferingRefreshPeriod{60};
 
-// The guide of each card, and the tab it opens on.
-struct CardGuide {
-  std::string_view card;
-  std::string_view guide;
-  std::string_view tab;
-};
-constexpr CardGuide kCardGuides[] = {
-    {"overview", "market-brief", ""},
-    {"daily_report", "daily-report", ""},
-    {"trends_info", "trends-info", ""},
-    {"market_pulse", "market-pulse", "breadth"},
-    {"signal_history", "market-pulse", "macd"},
-    {"trend_tracker", "trend-tracker", ""},
-    {"multi_source_confirmation", "source-agreement", ""},
-    {"price_oi_analysis", "price-oi-analysis", ""},
-    {"scanner_intelligence", "scanner-intelligence", ""},
-    {"scanner_signals", "scanner-signals", ""},
-    {"scanner_signal_analysis", "scanner-signal-analysis", ""},
-    {"strategy_signals", "strategy-signals", ""},
-    {"price_candlestick", "my-chart", ""},
-    {"macd_shadow_books", "macd-shadow-books", ""},
-    {"market_confirmation", "market-confirmation-insights", ""},
-    {"market_forecast", "market-forecast-summary", ""},
-};
-
-// The cards that show their items as a list or a grid, by their layout key.
-constexpr std::pair<std::string_view, std::string_view> kLayoutKeys[] = {
-    {"market_pulse", "market_pulse"},
-    {"market_confirmation", "market_confirmation"},
-    {"multi_source_confirmation", "multi_source"},
-    {"scanner_intelligence", "scanner_intelligence"},
-    {"strategy_signals", "strategy_signals"},
-    {"trend_tracker", "trend_tracker"},
-};
-
-// The cards that choose one coin, and the coins offered until the member's coin catalogue
-// reaches the dashboard.
-constexpr std::string_view kCoinCards[] = {"market_pulse",         "signal_history",
-                                           "market_confirmation",  "multi_source_confirmation",
-                                           "scanner_signals",      "scanner_signal_analysis",
-                                           "scanner_intelligence", "price_oi_analysis",
-                                           "strategy_signals",     "trend_tracker",
-                                           "market_forecast"};
-constexpr std::string_view kOfferedCoins[] = {"BTCUSDT",  "ETHUSDT",  "SOLUSDT", "BNBUSDT",
-                                              "XRPUSDT",  "DOGEUSDT", "ADAUSDT", "LINKUSDT",
-                                              "AVAXUSDT", "SUIUSDT"};
-
 template <typename Row>
 std::string tr(const common::ui::AppScope& scope, const Row& row) {
   return std::string(common::ui::localizationsOf(scope).text(row));
@@ -93,12 +46,6 @@ std::string tr(const common::ui::AppScope& scope, const Row& row) {
 
 Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip) {
   return cardActionButton(name, icon, tooltip, {});
-}
-
-std::optional<std::string> layoutKeyOf(std::string_view card) {
-  for (const auto& [c, key] : kLayoutKeys)
-    if (c == card) return std::string(key);
-  return std::nullopt;
 }
 
 }  // namespace
@@ -245,9 +192,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   if (run_.linkedCoin) {
     // A coin card's chip follows the linked coin wherever it was picked.
     subscriptions_.push_back(run_.linkedCoin->observe([this] {
-      if (std::find(std::begin(kCoinCards), std::end(kCoinCards), bodyCard_) ==
-          std::end(kCoinCards))
-        return;
+      if (!isCoinCard(bodyCard_)) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -307,16 +252,18 @@ void HomeDashboardScreen::loadDashboardOnOpen() {
   });
 }
 
-void HomeDashboardScreen::reloadDashboard() {
-  state_.reloadDashboard(scope_.clock,
-                         [this, alive = lifetime_.watch()](std::function<void()> done) {
-                           if (alive.expired()) return;
-                           loadRolesAndTables([this, alive, done = std::move(done)] {
-                             if (alive.expired()) return;
-                             loadShownData(true);
-                             done();
-                           });
-                         });
+void HomeDashboardScreen::reloadDashboard(std::function<void()> finished) {
+  const bool started = state_.reloadDashboard(
+      scope_.clock, [this, alive = lifetime_.watch(), finished](std::function<void()> done) {
+        if (alive.expired()) return;
+        loadRolesAndTables([this, alive, done = std::move(done), finished] {
+          if (alive.expired()) return;
+          loadShownData(true);
+          done();
+          if (finished) finished();
+        });
+      });
+  if (!started && finished) finished();
 }
 
 void HomeDashboardScreen::startSectionLoads(const std::string& id) {
@@ -368,7 +315,7 @@ void HomeDashboardScreen::render() {
   buildSidebar();
   buildChooser();
   buildBottomBar();
-  buildBody();
+  buildSectionBody(bodyScroll_.get_allocated_width(), bodyScroll_.get_allocated_height());
   registerMyChartBridge();
   const bool showTop = state_.backToTopShown();
   backToTop_.set_label(tr(scope_, ht::kBackToTop));
@@ -744,221 +691,54 @@ void HomeDashboardScreen::buildBottomBar() {
   bottomContent_ = std::move(row);
 }
 
-void HomeDashboardScreen::buildBody() {
-  const auto card = state_.currentCard();
-  // The card keeps its own state: it is made again only when what it shows changed (another
-  // card, the language, the pins on the overview, the member on their page) or on a refresh.
-  std::string signature =
-      card + "|" + std::string(common::ui::localizationsOf(scope_).localeName());
-  if (card == kOverview)
-    for (const auto& id : pinnedShortcuts(state_.context(), state_.pinned())) signature += "|" + id;
-  // A hand-off makes the chart anew, reading the coin it stored.
-  if (card == "price_candlestick")
-    signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
-  if (card == "trends_info") {
-    // The tabs follow the member's rights; the open trades card its source.
-    const auto& rights = state_.rights();
-    signature += "|" + state_.slotView("trends_info") + "|" +
-                 std::to_string(rights.tradingRecords) + std::to_string(rights.openTrades) +
-                 std::to_string(rights.companyTrades) +
-                 (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
-  }
-  // A refresh raises the shown card's counter: it is made anew once.
-  signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  if (card == kMe) {
-    const auto& fields = scope_.states.session.fields();
-    signature += "|" + fields.name.value_or("") + "|" + fields.tenantName.value_or("") +
-                 (narrow_ ? "|narrow" : "");
-  }
-  if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
-  if (body_ && signature == bodySignature_) return;
-  const bool sameCard = body_ && card == bodyCard_;
-  if (body_) bodyHolder_.remove(*body_);
-  body_ = inlineDetail_ ? buildInlineDetail(bodyScroll_.get_allocated_height()) : sectionCard(card);
-  body_->set_name("home-section:" + card);
-  bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
-  body_->show_all();
-  bodyCard_ = card;
-  bodySignature_ = signature;
-  if (!sameCard) bodyScroll_.get_vadjustment()->set_value(0);
-}
-
-Gtk::Widget* HomeDashboardScreen::coinChip(const std::string& card) {
-  common::SelectorOptions options;
-  options.id = "symbol";
-  options.coinSelector = true;
-  options.choices.push_back({"ALL", "ALL", true});
-  for (auto coin : kOfferedCoins)
-    options.choices.push_back({std::string(coin), std::string(coin), true});
-  auto& linked = *run_.linkedCoin;
-  // The chip follows the linked coin while linking is on and the card offers it.
-  std::string selected = selections_.count(card) ? selections_[card] : "ALL";
-  if (linked.linkingOn() && linked.linkedCoin()) {
-    for (const auto& choice : options.choices)
-      if (common::normalizeDashboardSymbol(choice.value) == linked.linkedCoin())
-        selected = choice.value;
-  }
-  selections_[card] = selected;
-  options.selected = selected;
-  options.tooltip = tr(scope_, ht::kCoin);
-  options.onChange = [this, card](const std::string& value) {
-    selections_[card] = value;
-    run_.linkedCoin->selectLinkedCoin(value);
-    bodySignature_.clear();
-    scheduleRender();
-  };
-  auto* selector = Gtk::make_managed<common::ui::CompactSelector>(std::move(options));
-  selector->chip().get_accessible()->set_name(tr(scope_, ht::kCoin) + " " + selected);
-  return selector;
-}
-
-Gtk::Widget* HomeDashboardScreen::cardHeader(const std::string& card, const std::string& title) {
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  auto* heading = Gtk::make_managed<Gtk::Label>();
-  heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
-  heading->set_xalign(0);
-  heading->set_name("card-title:" + card);
-  row->pack_start(*heading, Gtk::PACK_SHRINK);
-  row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
-  if (run_.linkedCoin &&
-      std::find(std::begin(kCoinCards), std::end(kCoinCards), card) != std::end(kCoinCards)) {
-    row->pack_start(*coinChip(card), Gtk::PACK_SHRINK);
-    // The chosen coin, one press away from My Chart.
-    row->pack_start(*Gtk::make_managed<common::ui::OpenInMyChartButton>(
-                        common::ui::localizationsOf(scope_).language(), selections_[card]),
-                    Gtk::PACK_SHRINK);
-  }
-  if (auto key = layoutKeyOf(card); key && run_.layouts)
-    row->pack_start(*Gtk::make_managed<common::ui::CardLayoutToggle>(
-                        *run_.layouts, *key, common::ui::localizationsOf(scope_)),
-                    Gtk::PACK_SHRINK);
-  for (const auto& g : kCardGuides) {
-    if (g.card != card) continue;
-    row->pack_start(*Gtk::make_managed<WidgetGuideButton>(
-                        scope_, std::string(g.guide), title,
-                        g.tab.empty() ? std::nullopt : std::optional<std::string>(g.tab)),
-                    Gtk::PACK_SHRINK);
-  }
-  return row;
-}
-
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sectionCard(const std::string& card) {
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSectionContent() {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  page->set_border_width(12);
-  auto comingCard = [&](const std::string& id) {
-    auto* frame = Gtk::make_managed<Gtk::Frame>();
-    frame->set_name("card:" + id);
-    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    inside->set_border_width(12);
-    auto* header = cardHeader(id, sectionTitle(id, language));
-    if (fullScreenCardOf(id).known && opensFullScreen(id)) {
-      static_cast<Gtk::Box*>(header)->pack_start(
-          *cardActionButton("card-full-screen:" + id, "view-fullscreen-symbolic",
-                            tr(scope_, data_texts::kOpenFullScreen),
-                            [this, id] { openSectionFullScreen(id); }),
-          Gtk::PACK_SHRINK);
-    }
-    inside->pack_start(*header, Gtk::PACK_SHRINK);
-    auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
-    coming->set_name("card-coming:" + id);
-    coming->set_xalign(0);
-    coming->set_line_wrap(true);
-    coming->get_style_context()->add_class("dim-label");
-    inside->pack_start(*coming, Gtk::PACK_SHRINK);
-    frame->add(*inside);
-    return frame;
-  };
-  if (card == kOverview) {
-    const auto shortcuts = pinnedShortcuts(state_.context(), state_.pinned());
-    if (!shortcuts.empty()) {
-      auto* row = Gtk::make_managed<Gtk::FlowBox>();
-      row->set_name("home-shortcuts");
-      row->set_selection_mode(Gtk::SELECTION_NONE);
-      for (const auto& id : shortcuts) {
-        auto* button = Gtk::make_managed<Gtk::Button>(sectionTitle(id, language));
-        button->set_name("shortcut:" + id);
-        button->set_image_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
-        button->set_always_show_image(true);
-        button->signal_clicked().connect([this, id] { state_.openDashboardSection(id); });
-        row->add(*button);
-      }
-      page->pack_start(*row, Gtk::PACK_SHRINK);
-    }
-    page->pack_start(
-        *Gtk::make_managed<MarketBriefCard>(
-            common::ui::localizationsOf(scope_), *brief_, scope_.clock,
-            static_cast<Gtk::Box*>(cardHeader("overview", sectionTitle(card, language)))),
-        Gtk::PACK_SHRINK);
-  } else if (card == kMe) {
-    const auto& fields = scope_.states.session.fields();
-    auto* who = Gtk::make_managed<Gtk::Label>();
-    who->set_name("me-member");
-    who->set_xalign(0);
-    who->set_markup("<b>" +
-                    Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) +
-                    "</b>");
-    page->pack_start(*who, Gtk::PACK_SHRINK);
-    auto* workspace = Gtk::make_managed<Gtk::Label>(workspaceChipText(fields, language));
-    workspace->set_name("me-workspace");
-    workspace->set_xalign(0);
-    workspace->get_style_context()->add_class("dim-label");
-    page->pack_start(*workspace, Gtk::PACK_SHRINK);
-    if (narrow_) {
-      // Narrow headers leave these to the member's page.
-      auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-      auto* contact = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kContactUs));
-      contact->set_name("me-contact-us");
-      contact->signal_clicked().connect([this] { openContact(); });
-      auto* settings = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kSettings));
-      settings->set_name("me-settings");
-      settings->signal_clicked().connect([this] { openSettings(); });
-      auto* logout = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kLogout));
-      logout->set_name("me-logout");
-      logout->signal_clicked().connect([this] {
-        common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch());
-      });
-      actions->pack_start(*contact, Gtk::PACK_SHRINK);
-      actions->pack_start(*settings, Gtk::PACK_SHRINK);
-      actions->pack_start(*logout, Gtk::PACK_SHRINK);
-      page->pack_start(*actions, Gtk::PACK_SHRINK);
-    }
-    page->pack_start(*Gtk::make_managed<TradingCard>(
-                         common::ui::localizationsOf(scope_), *trading_, false,
-                         static_cast<Gtk::Box*>(
-                             cardHeader("daily_report", sectionTitle("daily_report", language)))),
-                     Gtk::PACK_SHRINK);
-  } else if (card == "price_candlestick") {
-    // The chart's card frame carries its own title, guide and actions.
-    if (run_.charts.card) {
-      auto chart = run_.charts.card(scope_);
-      page->pack_start(*Gtk::manage(chart.release()), Gtk::PACK_EXPAND_WIDGET);
-    } else {
-      page->pack_start(*cardHeader(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
-      page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
-    }
-  } else if (card == "trends_info") {
-    page->pack_start(*Gtk::manage(buildTrendsInfo().release()), Gtk::PACK_SHRINK);
-  } else if (card == "market_forecast" && run_.forecast.inlineCard) {
-    auto forecast =
-        run_.forecast.inlineCard(scope_, run_.linkedCoin.get(), [this](std::any settings) {
-          forecastSettings_ = std::move(settings);
-          openSectionFullScreen("market_forecast");
-        });
-    page->pack_start(*Gtk::manage(forecast.release()), Gtk::PACK_EXPAND_WIDGET);
-  } else {
-    page->pack_start(*comingCard(card), Gtk::PACK_SHRINK);
+  const auto& fields = scope_.states.session.fields();
+  auto* who = Gtk::make_managed<Gtk::Label>();
+  who->set_name("me-member");
+  who->set_xalign(0);
+  who->set_markup(
+      "<b>" + Glib::Markup::escape_text(fields.name.value_or(fields.email.value_or(""))) + "</b>");
+  page->pack_start(*who, Gtk::PACK_SHRINK);
+  auto* workspace = Gtk::make_managed<Gtk::Label>(workspaceChipText(fields, language));
+  workspace->set_name("me-workspace");
+  workspace->set_xalign(0);
+  workspace->get_style_context()->add_class("dim-label");
+  page->pack_start(*workspace, Gtk::PACK_SHRINK);
+  if (narrow_) {
+    // Narrow headers leave these to the member's page.
+    auto* actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    auto* contact = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kContactUs));
+    contact->set_name("me-contact-us");
+    contact->signal_clicked().connect([this] { openContact(); });
+    auto* settings = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kSettings));
+    settings->set_name("me-settings");
+    settings->signal_clicked().connect([this] { openSettings(); });
+    auto* logout = Gtk::make_managed<Gtk::Button>(tr(scope_, ht::kLogout));
+    logout->set_name("me-logout");
+    logout->signal_clicked().connect(
+        [this] { common::settings_hub::ui::signOutToSignIn(scope_, run_.hub, lifetime_.watch()); });
+    actions->pack_start(*contact, Gtk::PACK_SHRINK);
+    actions->pack_start(*settings, Gtk::PACK_SHRINK);
+    actions->pack_start(*logout, Gtk::PACK_SHRINK);
+    page->pack_start(*actions, Gtk::PACK_SHRINK);
   }
+  page->pack_start(
+      *Gtk::make_managed<TradingCard>(common::ui::localizationsOf(scope_), *trading_, false,
+                                      static_cast<Gtk::Box*>(cardHeaderRow(
+                                          "daily_report", sectionTitle("daily_report", language)))),
+      Gtk::PACK_SHRINK);
   return page;
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendsInfo() {
+TrendsInfoHost& HomeDashboardScreen::trendsHost() {
   if (!trendsHost_) {
     trendsHost_ = std::make_unique<TrendsInfoHost>(TrendsInfoHost{
         scope_, state_, *trading_, *roles_, core::SessionApi(scope_.states.session, api_),
         trendsMemory_, [this](InlineDetailRecord record) { openInlineDetail(std::move(record)); },
         [this](const std::string& card, const std::string& title) {
-          return static_cast<Gtk::Box*>(cardHeader(card, title));
+          return cardHeaderRow(card, title);
         },
         [this](const std::string& view) { setTrendsInfoView(view); },
         [this] {
@@ -973,7 +753,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendsInfo() {
         },
         lifetime_.watch()});
   }
-  return dashboard::ui::buildTrendsInfo(*trendsHost_);
+  return *trendsHost_;
 }
 
 void HomeDashboardScreen::setTrendsInfoView(const std::string& view) {

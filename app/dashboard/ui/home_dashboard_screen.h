@@ -22,6 +22,7 @@
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
+#include "dashboard/ui/card_header_row.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/inline_detail.h"
 #include "dashboard/ui/trends_info_workspace.h"
@@ -38,7 +39,7 @@ class HomeDashboardScreen : public Gtk::Box {
   void openSectionFullScreen(const std::string& id);
   // The full refresh (the header title's press, and after the settings hub closes): the shown
   // card in waves, then the dashboard's own loads; nothing while one runs.
-  void reloadDashboard();
+  void reloadDashboard(std::function<void()> finished = {});
   const DashboardRoles& roles() const { return *roles_; }
 
   // A card's detail in place of the section (home_dashboard_body.cc): shown from the top of the
@@ -57,9 +58,29 @@ class HomeDashboardScreen : public Gtk::Box {
   void buildSidebar();
   void buildChooser();
   void buildBottomBar();
-  void buildBody();
-  std::unique_ptr<Gtk::Widget> sectionCard(const std::string& card);
-  Gtk::Widget* cardHeader(const std::string& card, const std::string& title);
+  // The body (home_dashboard_body.cc) for the laid-out width and height of the body: the
+  // section's card, the inline detail, or the overview's pinned strip above the Brief.
+  void buildSectionBody(double width, double height);
+  // The card or wrapper of a section, keyed "dashboard-workspace-" + the section id.
+  std::unique_ptr<Gtk::Widget> cardForSection(const std::string& section, double available);
+  // The header row of a card with the actions the dashboard gives it; an id of the full-screen
+  // table gets "Open full screen", a counted card Refresh.
+  CardHeaderRow* cardHeaderRow(const std::string& card, const std::string& title);
+  std::unique_ptr<Gtk::Widget> buildPinnedStrip();
+  std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
+  std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
+  std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
+  // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
+  // surface of its own (`framed`) whose height may follow the body.
+  Gtk::Widget* comingCard(const std::string& card,
+                          std::function<double(double, double)> height = {}, bool framed = true);
+  // An elevated surface whose height follows the body: `height` of the available card height
+  // and the window's width.
+  Gtk::Frame* cardSurface(const std::string& key, std::function<double(double, double)> height);
+  std::unique_ptr<Gtk::Widget> meSectionContent();
+  // The body's spacing and the surfaces' heights for the body's size now.
+  void followBodySize();
+  void pullToRefresh();
   Gtk::Widget* pinButton(const std::string& id);
   Gtk::Widget* coinChip(const std::string& card);
   void openSearch();
@@ -86,9 +107,9 @@ class HomeDashboardScreen : public Gtk::Box {
   // The Brief on the overview, and Trends Info's trading view when it is shown.
   void loadShownData(bool silentBrief);
   void followOffering();
-  // The Trends Info workspace (trends_info_workspace.cc) and its tab bar's choice: the tab is
-  // stored and its data loaded.
-  std::unique_ptr<Gtk::Widget> buildTrendsInfo();
+  // What the Trends Info workspace and Today's PnL card (trends_info_workspace.cc) take from
+  // the dashboard, made once; the tab bar's choice stores the tab and loads its data.
+  TrendsInfoHost& trendsHost();
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
   // The open detail in an elevated surface, `available` high at most.
@@ -120,6 +141,15 @@ class HomeDashboardScreen : public Gtk::Box {
   std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
   TrendsInfoMemory trendsMemory_;
   std::unique_ptr<TrendsInfoHost> trendsHost_;
+  // The surfaces of the shown body whose heights follow its size.
+  struct SizedSurface {
+    Gtk::Widget* widget;  // managed by body_
+    std::function<double(double available, double windowWidth)> height;
+  };
+  std::vector<SizedSurface> sizedSurfaces_;
+  std::pair<int, int> bodySize_{-1, -1};
+  Gtk::Spinner pullIndicator_;
+  bool bodyWatched_ = false;
 
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Revealer stripReveal_;

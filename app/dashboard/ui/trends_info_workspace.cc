@@ -506,16 +506,9 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
   const auto& rights = host.state.rights();
   const auto source = openTradesSource(rights, host.memory.source);
   const auto language = textsOf(host).language();
-  auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  auto* title = textLabel(sectionTitle("open_trades", language), "card-title:open_trades");
-  title->set_markup("<b>" + Glib::Markup::escape_text(sectionTitle("open_trades", language)) +
-                    "</b>");
-  title->set_lines(2);
-  title->set_ellipsize(Pango::ELLIPSIZE_END);
-  header->pack_start(*title, Gtk::PACK_EXPAND_WIDGET);
-  header->pack_start(*Gtk::make_managed<WidgetGuideButton>(host.scope, "open-trades",
-                                                           sectionTitle("open_trades", language)),
-                     Gtk::PACK_SHRINK);
+  const auto title = sectionTitle("open_trades", language);
+  std::vector<Gtk::Widget*> actions{
+      Gtk::make_managed<WidgetGuideButton>(host.scope, "open-trades", title)};
   if (source == OpenTradesSource::Company && canManageTrades(host.scope.states.session.fields())) {
     auto* listing =
         textButton("open_trades_trade_listing", tr(host, tt::kTradeListing), "view-list-symbolic");
@@ -529,16 +522,18 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
                              host.trading.fetchOpenStrategyTrades();
                          });
     });
-    header->pack_start(*listing, Gtk::PACK_SHRINK);
+    actions.push_back(listing);
     auto* place =
         textButton("open_trades_place_trade", tr(host, tt::kPlaceTrade), "list-add-symbolic");
     place->signal_clicked().connect([&host] {
       presentTradeDialog(host, "place-trade", tr(host, tt::kPlaceTrade),
                          tr(host, tt::kPlaceTradePending), {});
     });
-    header->pack_start(*place, Gtk::PACK_SHRINK);
+    actions.push_back(place);
   }
-  return std::make_unique<OpenTradesCard>(host, source, header);
+  // The frame adds Refresh after these.
+  return std::make_unique<OpenTradesCard>(host, source,
+                                          cardHeaderRow("open_trades", title, actions));
 }
 
 // One value of the card: its text in its tone (the theme's muted colour for the muted tone).
@@ -671,7 +666,7 @@ std::unique_ptr<Gtk::Widget> buildTodaysPnlCard(TrendsInfoHost& host) {
       textButton("todays_pnl_view_report", tr(host, tt::kViewReport), "x-office-calendar-symbolic");
   report->signal_clicked().connect(
       [&host] { Glib::signal_idle().connect_once([&host] { openPnlReport(host); }); });
-  header->pack_start(*report, Gtk::PACK_SHRINK);
+  header->actions().pack_start(*report, Gtk::PACK_SHRINK);
   return std::make_unique<TodaysPnlCard>(host, header);
 }
 

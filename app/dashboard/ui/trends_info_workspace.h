@@ -18,6 +18,7 @@
 #include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/trends_info.h"
+#include "dashboard/ui/card_header_row.h"
 #include "dashboard/ui/inline_detail.h"
 
 namespace dashboard::ui {
@@ -39,7 +40,7 @@ struct TrendsInfoHost {
   TrendsInfoMemory& memory;
   OpenInlineDetail openInlineDetail;
   // A card's header row (managed): its title and "How to read"; actions join its end.
-  std::function<Gtk::Box*(const std::string& card, const std::string& title)> header;
+  std::function<CardHeaderRow*(const std::string& card, const std::string& title)> header;
   // The tab bar's choice (stored, and the tab's load started).
   std::function<void(const std::string& view)> setView;
   // The section is built again (a new source).

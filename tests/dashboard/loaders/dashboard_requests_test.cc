@@ -96,3 +96,42 @@ TEST(DashboardRequestPaths, PlainNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table view's first page from what a screen asked for: the table's own order, the filters
+// that are not empty, and a search only with a search column.
+TEST(DashboardRequestPaths, ATableViewsFirstPage) {
+  auto firstPage = [](common::GenericTableQuery query, std::vector<std::string> values = {}) {
+    return dashboard::genericTableDataPath(dashboard::genericTableRequest(
+        common::genericTableStart(query), "Asia/Kuala_Lumpur", std::move(values)));
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {firstPage({.table = "scanner_signals",
+                  .title = "Signals",
+                  .searchColumn = "symbol",
+                  .searchText = "BTC"},
+                 {"BTCUSDT"}),
+       "/generic/data/scanner_signals?page=1&page_size=50&sort_by=trend&sort_dir=asc"
+       "&search_field=symbol&search_value=BTCUSDT&search_values=BTCUSDT"
+       "&timezone=Asia%2FKuala_Lumpur"},
+      {firstPage({.table = "strategy_trades",
+                  .title = "Closed",
+                  .status = "closed",
+                  .date = "2024-03-05"}),
+       "/generic/data/strategy_trades?page=1&page_size=50&sort_by=id&sort_dir=desc"
+       "&status=closed&date=2024-03-05&timezone=Asia%2FKuala_Lumpur"},
+      // A search text without a column sends no search; empty filters are none.
+      {firstPage({.table = "market_collapse_states",
+                  .title = "Collapse",
+                  .status = "",
+                  .date = "",
+                  .searchText = "BTC"},
+                 {"BTC"}),
+       "/generic/data/market_collapse_states?page=1&page_size=50&sort_by=id&sort_dir=desc"
+       "&timezone=Asia%2FKuala_Lumpur"},
+  };
+  for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "core/build_config.h"
 #include "dashboard/home_sections.h"
 #include "dashboard/ui/home_host.h"
+#include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -22,75 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using support::FakeService;
 
-class HomeScreen : public support::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    run_.attach(*preferences_);
-    // The list of data tables the dashboard asks for when it opens.
-    service_->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
-    signIn(false);
-  }
-  void TearDown() override {
-    window_.reset();
-    ScreenTest::TearDown();
-  }
-  void signIn(bool admin, int workspaces = 1) {
-    // The server confirms the role the member signed in with.
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, nlohmann::json{{"is_admin", admin}}.dump()));
-    session_->update([&](core::SessionState::Fields& f) {
-      f.token = "member-token";
-      // Each role its own member, so their stored flags stay apart.
-      f.email = admin ? "admin@vantyr.test" : "ann@vantyr.test";
-      f.name = "Ann  Lee";
-      f.isAdmin = admin;
-      f.tenantId = 5;
-      f.tenantName = "Acme Desk";
-      f.tenantType = "COMPANY";
-      f.tenants.clear();
-      f.tenants.push_back({5, "Acme Desk", "COMPANY", "MEMBER", "77", 0, std::nullopt});
-      if (workspaces > 1)
-        f.tenants.push_back(
-            {9, "Ann Personal", "PERSONAL", "OWNER", std::nullopt, 0, std::nullopt});
-    });
-  }
-  dashboard::ui::HomeDashboardScreen& show(int width = 1280, int height = 800) {
-    auto screen = std::make_unique<dashboard::ui::HomeDashboardScreen>(*scope_, run_);
-    screen_ = screen.get();
-    navigator_->replaceAll(std::move(screen));
-    window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(width, height);
-    auto* overlay = Gtk::make_managed<Gtk::Overlay>();
-    overlay->add(*navigator_);
-    overlay->add_overlay(*modals_);
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-    box->pack_start(*overlay, Gtk::PACK_EXPAND_WIDGET);
-    box->pack_start(*bar_, Gtk::PACK_SHRINK);
-    window_->add(*box);
-    box->show();
-    overlay->show();
-    navigator_->show();
-    modals_->show();
-    window_->show();
-    support::pumpFor(120ms);
-    return *screen_;
-  }
-  int countNamed(GtkWidget* root, const std::string& prefix) {
-    int n = 0;
-    if (std::string(gtk_widget_get_name(root)).rfind(prefix, 0) == 0) ++n;
-    if (GTK_IS_CONTAINER(root)) {
-      GList* children = gtk_container_get_children(GTK_CONTAINER(root));
-      for (GList* c = children; c; c = c->next) n += countNamed(GTK_WIDGET(c->data), prefix);
-      g_list_free(children);
-    }
-    return n;
-  }
-
-  dashboard::ui::DashboardRun run_;
-  dashboard::ui::HomeDashboardScreen* screen_ = nullptr;
-};
+using HomeScreen = dashboard_test::HomeScreenTest;
 
 TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   signIn(true);
@@ -107,9 +40,9 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   for (const auto& id : sections) {
     SCOPED_TRACE(id);
     click("section:" + id);
-    support::pumpUntil([&] { return showing("home-section:" + id); }, 5s);
+    support::pumpUntil([&] { return showing("dashboard-workspace-" + id); }, 5s);
     EXPECT_EQ(screen_->state().currentSection(), id);
-    EXPECT_TRUE(showing("home-section:" + id));
+    EXPECT_TRUE(showing("dashboard-workspace-" + id));
     const std::string card = id == "me" ? "daily_report" : id;
     EXPECT_TRUE(find("card-title:" + card)) << "a card without a title";
     if (id == "overview" || id == "me") {
@@ -128,11 +61,11 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_EQ(screen_->state().pinned(), (std::vector<std::string>{"trend_tracker"}));
   click("section:overview");
   support::pumpFor(40ms);
-  EXPECT_TRUE(showing("shortcut:trend_tracker"));
+  EXPECT_TRUE(showing("pinned-widget:trend_tracker"));
   EXPECT_TRUE(showing("pinned-shortcut:trend_tracker"));
   EXPECT_TRUE(showing("pin-widget:trend_tracker")) << "a pinned section keeps its toggle";
   EXPECT_FALSE(find("pin-widget:overview"));
-  click("shortcut:trend_tracker");
+  click("pinned-widget:trend_tracker");
   support::pumpFor(40ms);
   EXPECT_EQ(screen_->state().currentSection(), "trend_tracker");
   EXPECT_EQ(labelText("home-member"), "Ann  Lee");
@@ -351,7 +284,7 @@ TEST_F(HomeScreen, ACardOpensFullScreenRefreshesItselfAndHandsACoinBack) {
   support::pumpFor(120ms);
   EXPECT_FALSE(showing("dashboard-fullscreen"));
   EXPECT_EQ(screen_->state().currentCard(), "scanner_signal_analysis");
-  EXPECT_TRUE(showing("home-section:scanner_signal_analysis"));
+  EXPECT_TRUE(showing("dashboard-workspace-scanner_intelligence"));
   // The trading views have no page of their own.
   screen_->openSectionFullScreen("trends_info");
   support::pumpFor(40ms);

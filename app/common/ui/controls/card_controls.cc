@@ -123,8 +123,14 @@ CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
   set_name(settings_.key);
   set_relief(Gtk::RELIEF_NONE);
   enabled_ = settings_.onChanged && !settings_.entries.empty();
-  display_ = compactDropdownDisplay(settings_.entries, settings_.value, settings_.hint);
+  display_ = compactDropdownDisplay(settings_.entries, settings_.value, settings_.hint,
+                                    settings_.selectedText);
+  text_.set_name(settings_.key.empty() ? "compact-dropdown-text" : settings_.key + "-text");
   text_.set_markup(sized(display_, dataStatusTextSize(screenWidth)));
+  text_.set_line_wrap(true);
+  // A long word breaks too, so the field never asks for more than its widest width.
+  text_.set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
+  text_.set_lines(2);
   text_.set_ellipsize(Pango::ELLIPSIZE_END);
   text_.set_xalign(0);
   arrow_.set_from_icon_name("pan-down-symbolic", Gtk::ICON_SIZE_MENU);
@@ -135,11 +141,15 @@ CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
   set_size_request(static_cast<int>(settings_.width), 36);
   if (!settings_.label.empty()) get_accessible()->set_name(settings_.label);
   set_sensitive(enabled_);
-  setWidgetCss(*this, "* { border: 1px solid rgba(128,128,128,0.5); border-radius: 6px; }");
+  setWidgetCss(*this,
+               "* { border: 1px solid rgba(128,128,128,0.5); border-radius: 6px;"
+               " padding-left: 10px; padding-right: 10px; }");
   signal_clicked().connect([this] {
     if (!enabled_) return;
     std::vector<AnchoredMenuEntry> entries;
-    for (const auto& e : settings_.entries) entries.push_back({e.value, e.label, true, {}});
+    for (const auto& e : settings_.entries)
+      entries.push_back(
+          {e.value, e.label, true, settings_.key.empty() ? "" : settings_.key + "-" + e.value});
     showAnchoredMenu(*this, settings_.value, entries, [this](std::optional<std::string> chosen) {
       if (chosen && settings_.onChanged) settings_.onChanged(*chosen);
     });
@@ -154,14 +164,16 @@ FilterFieldBox::FilterFieldBox(Gtk::Widget& child, double minimum, double maximu
   if (label && !label->empty()) set_tooltip_text(*label);
   set_halign(Gtk::ALIGN_START);
   if (auto* dropdown = dynamic_cast<CompactDropdown*>(&child)) {
-    widest_ = static_cast<int>(bounds_.second - 18);
-    dropdown->set_size_request(widest_, 36);
+    // Its width comes from its text, which takes at most the widest width before the box's
+    // own 18; the minimum width is not used.
+    widest_ = static_cast<int>(bounds_.second - 18) + kDropdownChrome;
+    dropdown->set_size_request(-1, 36);
     add(child);
   } else {
     widest_ = static_cast<int>(bounds_.second);
     auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
     frame->set_size_request(static_cast<int>(bounds_.first), 36);
-    child.set_margin_start(6);
+    child.set_margin_start(12);
     child.set_margin_end(6);
     child.set_valign(Gtk::ALIGN_CENTER);
     frame->pack_start(child, Gtk::PACK_EXPAND_WIDGET);

@@ -33,6 +33,9 @@ CardControlsRowParts cardControlsRowParts(bool showControls, bool hasLastRefresh
                                           double screenWidth);
 
 // (narrowest, widest) of a filter box: the card's bounds times 1 (narrow) or 1.3, plus 18.
+// A drop-down's text takes at most the widest less 18; around it the field's spacing (10 each
+// side), its border, the gap and the 18-pixel arrow.
+inline constexpr int kDropdownChrome = 10 + 10 + 2 + 4 + 18;
 std::pair<double, double> filterFieldBoxWidth(double minimum, double maximum, double screenWidth);
 
 // How long a filter box takes to follow a change of its child's width.
@@ -87,6 +90,8 @@ class CompactDropdown : public Gtk::Button {
     std::string key;
     std::string label;
     double width = 120;
+    // The text shown for the selected entry (by index) instead of its label.
+    std::function<std::string(int)> selectedText;
   };
   CompactDropdown(Settings settings, double screenWidth);
   bool enabled() const { return enabled_; }

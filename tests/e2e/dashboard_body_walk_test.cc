@@ -1,0 +1,209 @@
+// The dashboard's body as a member meets it: the overview's pinned strip says how to pin until
+// something is pinned, then a chip opens its card; a card's header is reached by Tab with its
+// focus showing and used (legends hidden, full screen and back with Escape, the Brief's Refresh
+// asking the service again); the chips and the cards they open in each of the four languages.
+// The expected texts come from the program's own text tables.
+
+#include <string>
+
+#include "common/settings_hub/settings_hub_texts.h"
+#include "common/texts/language.h"
+#include "dashboard/card_frame_texts.h"
+#include "dashboard/dashboard_data_texts.h"
+#include "dashboard/home_texts.h"
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+namespace ht = dashboard::home_texts;
+namespace cf = dashboard::card_frame_texts;
+namespace dt = dashboard::data_texts;
+namespace st = common::settings_hub::settings_texts;
+using texts::Language;
+
+// The next language in the walk's round and its entry in the hub's menu.
+struct Step {
+  Language language;
+  const texts::TextRow* next;  // the entry of the next language
+};
+constexpr Step kRound[] = {
+    {Language::English, &st::kLanguageMalay},
+    {Language::Malay, &st::kLanguageSimplified},
+    {Language::SimplifiedChinese, &st::kLanguageTraditional},
+    {Language::TraditionalChinese, &st::kLanguageEnglish},
+};
+
+std::string in(Language language, const texts::TextRow& row) {
+  return std::string(row.form(language));
+}
+
+class DashboardBodyWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
+                    FakeService::Response::json(200, R"({"value":{}})"));
+    service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
+                    FakeService::Response::json(200, "{}"));
+    serveChartCandles();
+    service_->route("GET", "/dashboard/coin-status",
+                    FakeService::Response::json(200, R"({"data":[],"timeframe":"1h"})"));
+    service_->route("GET", "/dashboard/market-pulse",
+                    FakeService::Response::json(200, R"({"combined_heatmap":[]})"));
+    service_->route("GET", "/dashboard/common-announcements",
+                    FakeService::Response::json(200, R"({"data":[]})"));
+  }
+
+  int asked(const std::string& path) const {
+    int n = 0;
+    for (const auto& r : service_->requests()) n += r.path == path;
+    return n;
+  }
+
+  // The sidebar's entry for a section.
+  void openSection(const std::string& title) {
+    SCOPED_TRACE(title);
+    auto entry = leftmostButton(title, 10s);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
+    user().click(entry);
+  }
+
+  // The rightmost showing push button named `title`: the overview's chip, right of the sidebar.
+  Element chip(const std::string& title) {
+    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 10s)) return {};
+    Element found;
+    int right = -1;
+    for (auto& element : user().showing()) {
+      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
+      if (auto box = element.box(); box && box->x > right) {
+        right = box->x;
+        found = element;
+      }
+    }
+    return found;
+  }
+
+  void pin(const std::string& title) {
+    openSection(title);
+    if (HasFatalFailure()) return;
+    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(Language::English, ht::kPin), 5s);
+    ASSERT_TRUE(button) << user().describeShowing();
+    user().click(button);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(Language::English, ht::kUnpin), 5s))
+        << user().describeShowing();
+  }
+
+  // A chip on the overview opens its card: the card's title and its line saying it is coming.
+  void openByChip(Language language, const texts::TextRow& section) {
+    SCOPED_TRACE(in(language, section));
+    auto onOverview = chip(in(language, section));
+    ASSERT_TRUE(onOverview) << "no chip; showing:\n" << user().describeShowing();
+    user().click(onOverview);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, section), 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, ht::kComingSoon), 10s))
+        << user().describeShowing();
+  }
+};
+
+TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  const auto en = Language::English;
+  // Nothing pinned: the strip says how to pin.
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(en, cf::kPinnedHint), 20s))
+      << user().describeShowing();
+  seePage("dashboard_body_pinned_hint_en.png", ATSPI_ROLE_LABEL, in(en, cf::kPinnedHint));
+
+  // The Brief's Refresh asks the service again.
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kRefresh), 10s))
+      << user().describeShowing();
+  for (int i = 0; i < 100 && asked("/dashboard/market-pulse") == 0; ++i) user().settle(100ms);
+  const int before = asked("/dashboard/market-pulse");
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kRefresh), 90))
+      << "Tab does not reach Refresh; showing:\n"
+      << user().describeShowing();
+  user().press("Return");
+  for (int i = 0; i < 100 && asked("/dashboard/market-pulse") == before; ++i) user().settle(100ms);
+  EXPECT_GT(asked("/dashboard/market-pulse"), before) << "Refresh did not load the Brief again";
+
+  pin(in(en, ht::kTrendTracker));
+  if (HasFatalFailure()) return;
+  pin(in(en, ht::kStrategySignals));
+  if (HasFatalFailure()) return;
+  openSection(in(en, ht::kOverview));
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, in(en, cf::kPinnedHint), 10s))
+      << "the hint stays with two chips; showing:\n"
+      << user().describeShowing();
+  seePage("dashboard_body_pinned_chips_en.png", ATSPI_ROLE_LABEL, in(en, cf::kPinned));
+  openByChip(en, ht::kStrategySignals);
+  if (HasFatalFailure()) return;
+
+  // The card's header by keyboard: "How to read" shows its focus ring.
+  auto guide = tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, ht::kHowToRead), 90);
+  ASSERT_TRUE(guide && guide.box()) << "Tab does not reach How to read; showing:\n"
+                                    << user().describeShowing();
+  user().settle(300ms);
+  const auto ringed = user().brightnessOf(*guide.box());
+  user().press("Tab");
+  user().settle(300ms);
+  const auto plain = user().brightnessOf(*guide.box());
+  ASSERT_TRUE(ringed && plain);
+  EXPECT_GT(std::abs(*ringed - *plain), 0.002) << "no focus ring shows on How to read";
+  user().press("shift+Tab");
+  user().settle(200ms);
+  EXPECT_TRUE(user().screenshot(screenshotPath("dashboard_body_header_focus_en.png")));
+  // Legends hidden by keyboard: the toggle turns into "Show legends" and keeps the focus.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, cf::kHideLegends), 10))
+      << user().describeShowing();
+  user().press("Return");
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, cf::kShowLegends), 5s))
+      << user().describeShowing();
+  // Refresh keeps the focus where it was.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kRefresh), 10)) << user().describeShowing();
+  user().press("Return");
+  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kRefresh), 5s))
+      << user().describeShowing();
+  // Full screen, the action before Refresh, and back with Escape.
+  user().press("shift+Tab");
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kOpenFullScreen), 5s))
+      << user().describeShowing();
+  user().press("Return");
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kExitFullScreen), 10s))
+      << user().describeShowing();
+  seePage("dashboard_body_full_screen_en.png", ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kExitFullScreen));
+  user().press("Escape");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(en, dt::kExitFullScreen), 10s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(en, ht::kComingSoon), 10s))
+      << "not back on the card; showing:\n"
+      << user().describeShowing();
+
+  // The chips and their cards in every language.
+  for (std::size_t i = 0; i < std::size(kRound); ++i) {
+    const auto language = kRound[i].language;
+    const auto next = kRound[(i + 1) % std::size(kRound)].language;
+    const std::string tag(texts::languageTag(language));
+    SCOPED_TRACE(tag);
+    openSection(in(language, ht::kOverview));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, cf::kPinned), 10s))
+        << user().describeShowing();
+    seePage("dashboard_body_chips_" + tag + ".png", ATSPI_ROLE_LABEL, in(language, cf::kPinned));
+    openByChip(language, ht::kTrendTracker);
+    if (HasFatalFailure()) return;
+    seePage("dashboard_body_trend_tracker_" + tag + ".png", ATSPI_ROLE_LABEL,
+            in(language, ht::kComingSoon));
+    switchLanguage(in(language, ht::kSettings), in(language, st::kLanguage),
+                   in(language, *kRound[i].next), in(next, st::kTitle), in(next, ht::kOverview),
+                   10s);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace e2e
