@@ -42,23 +42,12 @@ class DashboardDataWalk : public Walk {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // An administrator: the trading cards are hers to see.
-    auto answer = json::parse(signedIn().body);
-    answer["is_admin"] = true;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    // The dashboard's own role check agrees.
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, R"({"is_admin":true})"));
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(
-                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
-    service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, R"({"value":{}})"));
-    service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, "{}"));
+    serveAnAdministrator();
+    serveEmptyWidgetSettings();
     serveChartCandles();
-    service_->route("GET", "/trading/pnl-report",
-                    FakeService::Response::json(
-                        200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30,
+    service_->route(
+        "GET", "/trading/pnl-report",
+        FakeService::Response::json(200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30,
                                  "days":[{"pnl":1234.5,"margin":5000,"trades":14}]})"));
     service_->route(
         "GET", "/generic/data/strategy_trades",

@@ -78,17 +78,7 @@ class MarketForecastWalk : public Walk {
   }
 
   void signInAs(bool admin) {
-    if (admin) {
-      auto answer = json::parse(signedIn().body);
-      answer["is_admin"] = true;
-      service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-      // The dashboard's own role check agrees.
-      service_->route("GET", "/dashboard-data",
-                      FakeService::Response::json(200, R"({"is_admin":true})"));
-      service_->route("GET", "/profile",
-                      FakeService::Response::json(
-                          200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
-    }
+    if (admin) serveAnAdministrator();
     signInWithKeyboard();
   }
 

@@ -56,18 +56,8 @@ class TrendsInfoWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    auto answer = json::parse(signedIn().body);
-    answer["is_admin"] = true;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, R"({"is_admin":true})"));
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(
-                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
-    service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, R"({"value":{}})"));
-    service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, "{}"));
+    serveAnAdministrator();
+    serveEmptyWidgetSettings();
     serveChartCandles();
     service_->route("GET", "/generic/tables",
                     FakeService::Response::json(200, R"([{"id":"scanner_signals","name":"scanner"},

@@ -180,7 +180,6 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     box->pack_start(*widget, Gtk::PACK_SHRINK);
     return box;
   };
-  const auto language = common::ui::localizationsOf(scope_).language();
   if (section == kMe) {
     content = meSectionContent();
   } else if (section == "daily_report") {

@@ -41,23 +41,12 @@ std::string filled(const TrendsInfoHost& host, const texts::TextRow& row, std::s
   return texts::fillPlaceholders(textsOf(host).text(row), params);
 }
 
-Gtk::Label* textLabel(const std::string& text, const std::string& name = {}, bool dim = false) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  if (!name.empty()) label->set_name(name);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  if (dim) label->get_style_context()->add_class("dim-label");
-  return label;
-}
-
+// A card's text in a box of its own, for content a view replaces.
 std::unique_ptr<Gtk::Widget> ownedLabel(const std::string& text, const std::string& name,
                                         bool dim) {
-  auto label = std::make_unique<Gtk::Label>(text);
-  label->set_name(name);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  if (dim) label->get_style_context()->add_class("dim-label");
-  return label;
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  box->pack_start(*cardLabel(text, name, dim), Gtk::PACK_SHRINK);
+  return box;
 }
 
 Gtk::Button* textButton(const std::string& name, const std::string& text, const char* icon = {}) {
@@ -97,7 +86,7 @@ std::unique_ptr<Gtk::Widget> detailStandIn(const TrendsInfoHost& host, const std
     back->signal_clicked().connect(close);
     row->pack_start(*back, Gtk::PACK_SHRINK);
   }
-  auto* heading = textLabel(title, name + "-title");
+  auto* heading = cardLabel(title, name + "-title");
   heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
   row->pack_start(*heading, Gtk::PACK_EXPAND_WIDGET);
   if (expand) {
@@ -107,7 +96,7 @@ std::unique_ptr<Gtk::Widget> detailStandIn(const TrendsInfoHost& host, const std
     row->pack_start(*full, Gtk::PACK_SHRINK);
   }
   box->pack_start(*row, Gtk::PACK_SHRINK);
-  box->pack_start(*textLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  box->pack_start(*cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
   return box;
 }
 
@@ -122,7 +111,7 @@ std::unique_ptr<Gtk::Widget> pageStandIn(TrendsInfoHost& host, const std::string
       Gtk::make_managed<common::ui::PageHeader>(name, [&nav = host.scope.navigator] { nav.pop(); });
   header->setTitle(title, textsOf(host));
   page->pack_start(*header, Gtk::PACK_SHRINK);
-  auto* text = textLabel(sentence, name + "-sentence", true);
+  auto* text = cardLabel(sentence, name + "-sentence", true);
   text->set_margin_start(24);
   text->set_margin_end(24);
   page->pack_start(*text, Gtk::PACK_SHRINK);
@@ -191,10 +180,10 @@ void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std
   auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
   page->set_name(name);
   page->set_border_width(16);
-  auto* heading = textLabel(title, name + "-title");
+  auto* heading = cardLabel(title, name + "-title");
   heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
   page->pack_start(*heading, Gtk::PACK_SHRINK);
-  page->pack_start(*textLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  page->pack_start(*cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
   auto* close = textButton(name + "-close", tr(host, tt::kClose));
   close->set_halign(Gtk::ALIGN_END);
   close->set_valign(Gtk::ALIGN_END);
@@ -326,7 +315,7 @@ class OpenTradesCard : public ServerCardFrame {
                                         {}}),
         host_(host),
         source_(source) {
-    auto* notice = textLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
+    auto* notice = cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
     column().pack_start(*notice, Gtk::PACK_SHRINK);
     column().reorder_child(*notice, 1);
     if (showsOpenTradesSourceSwitch(host.state.rights())) {
@@ -403,7 +392,7 @@ class OpenTradesCard : public ServerCardFrame {
     }
     if (column == "id") {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-      box->pack_start(*textLabel(text), Gtk::PACK_SHRINK);
+      box->pack_start(*cardLabel(text), Gtk::PACK_SHRINK);
       const auto candle = row.find("signal_candle_time");
       if (candle == row.end() || candle->is_null()) {
         auto* badge = Gtk::make_managed<Gtk::Image>();
@@ -423,7 +412,7 @@ class OpenTradesCard : public ServerCardFrame {
       }
       return box;
     }
-    return textLabel(text);
+    return cardLabel(text);
   }
 
   std::unique_ptr<Gtk::Widget> table() {
@@ -598,7 +587,7 @@ class TodaysPnlCard : public ServerCardFrame {
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     column->set_border_width(16);
     auto* top = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-    auto* caption = textLabel(title, "todays_pnl_caption", true);
+    auto* caption = cardLabel(title, "todays_pnl_caption", true);
     caption->set_markup("<span size='small'>" + Glib::Markup::escape_text(title) + "</span>");
     top->pack_start(*caption, Gtk::PACK_SHRINK);
     auto* eye = Gtk::make_managed<Gtk::Button>();
@@ -635,7 +624,7 @@ class TodaysPnlCard : public ServerCardFrame {
     auto tile = [&](const texts::TextRow& label, const PnlFigure& amount, const PnlFigure& roi,
                     const std::string& name) {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-      auto* caption = textLabel(tr(host_, label), name + "_label", true);
+      auto* caption = cardLabel(tr(host_, label), name + "_label", true);
       caption->set_markup("<span size='small'>" + Glib::Markup::escape_text(tr(host_, label)) +
                           "</span>");
       box->pack_start(*caption, Gtk::PACK_SHRINK);
