@@ -13,15 +13,15 @@ namespace common {
 inline constexpr int kGenericTablePageSize = 50;
 
 struct GenericTableQuery {
-  std::string table;  // server table id, e.g. strategy_trades
-  std::string title;
-  std::optional<std::string> status;        // e.g. "closed"
-  std::optional<std::string> date;          // a day
-  std::optional<std::string> searchColumn;  // the column searched at start, e.g. "symbol"
-  std::optional<std::string> searchText;    // the search box's text at start
+  std::string table = {};  // server table id, e.g. strategy_trades
+  std::string title = {};
+  std::optional<std::string> status = std::nullopt;        // e.g. "closed"
+  std::optional<std::string> date = std::nullopt;          // a day
+  std::optional<std::string> searchColumn = std::nullopt;  // searched at start, e.g. "symbol"
+  std::optional<std::string> searchText = std::nullopt;    // the search box's text at start
   bool embedded = false;
-  std::function<void()> close;   // the embedded view's "Back"; none: not shown
-  std::function<void()> expand;  // the embedded view's "Open full screen"; none: not shown
+  std::function<void()> close = {};   // the embedded view's "Back"; none: not shown
+  std::function<void()> expand = {};  // the embedded view's "Open full screen"; none: not shown
 };
 
 struct GenericTableOrder {

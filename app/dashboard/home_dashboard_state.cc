@@ -367,6 +367,7 @@ void HomeDashboardState::startLoad(std::string_view id) {
 
 bool HomeDashboardState::openDashboardSection(std::string_view id) {
   if (id != kOverview && id != kMe && !isSectionAvailable(context_, id)) return false;
+  ++sectionChoices_;
   if (id != context_.current) {
     context_.current = std::string(id);
     switch (groupOfSection(id).value_or(NavGroup::Overview)) {

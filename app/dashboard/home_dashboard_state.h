@@ -119,6 +119,8 @@ class HomeDashboardState {
   // Opens a section; false when it is not available (nothing happens then). The remembered
   // sections are written also when nothing changed.
   bool openDashboardSection(std::string_view id);
+  // How many times a section was opened, the one on screen again included.
+  std::uint64_t sectionChoices() const { return sectionChoices_; }
   // Opens what a tap on the bottom bar's destination `index` leads to.
   void onNavigationTap(int index);
   void togglePinnedSection(std::string_view id);
@@ -202,6 +204,7 @@ class HomeDashboardState {
   DashboardRights rights_;
   std::int64_t myChartReload_ = 0;
   std::map<std::string, bool, std::less<>> cardLoading_;
+  std::uint64_t sectionChoices_ = 0;
   platform::Timer wave_;  // the next wave of a refresh; cancelled with the state
   SharedSymbolSelection confirmationSymbol_;
   SharedSymbolSelection marketPulseSymbol_;

@@ -239,15 +239,9 @@ TEST_F(ChartControlsWalk, TabAndShiftTabReachEveryControl) {
   // The focused control shows its ring: its place looks different once the focus leaves it.
   auto indicators = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Indicators", 90);
   ASSERT_TRUE(indicators && indicators.box()) << user().describeShowing();
-  user().settle(300ms);
-  const auto ringed = user().brightnessOf(*indicators.box());
-  user().press("Tab");
-  user().settle(300ms);
-  const auto plain = user().brightnessOf(*indicators.box());
-  ASSERT_TRUE(ringed && plain);
-  EXPECT_GT(std::abs(*ringed - *plain), 0.005) << "no focus ring shows on Indicators";
-  user().press("shift+Tab");
-  user().settle(200ms);
+  const auto contrast = focusRingContrast(indicators);
+  ASSERT_TRUE(contrast);
+  EXPECT_GT(*contrast, 0.005) << "no focus ring shows on Indicators";
   EXPECT_TRUE(user().screenshot(screenshotPath("chart_controls_focus_ring.png")));
 
   // Return presses the focused Indicators button, Space a timeframe chip (a chip at 1920 px).

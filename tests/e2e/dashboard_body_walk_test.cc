@@ -62,31 +62,8 @@ class DashboardBodyWalk : public Walk {
     return n;
   }
 
-  // The sidebar's entry for a section.
-  void openSection(const std::string& title) {
-    SCOPED_TRACE(title);
-    auto entry = leftmostButton(title, 10s);
-    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
-    user().click(entry);
-  }
-
-  // The rightmost showing push button named `title`: the overview's chip, right of the sidebar.
-  Element chip(const std::string& title) {
-    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, 10s)) return {};
-    Element found;
-    int right = -1;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
-      if (auto box = element.box(); box && box->x > right) {
-        right = box->x;
-        found = element;
-      }
-    }
-    return found;
-  }
-
   void pin(const std::string& title) {
-    openSection(title);
+    openSidebarEntry(title);
     if (HasFatalFailure()) return;
     auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(Language::English, ht::kPin), 5s);
     ASSERT_TRUE(button) << user().describeShowing();
@@ -98,7 +75,7 @@ class DashboardBodyWalk : public Walk {
   // A chip on the overview opens its card: the card's title and its line saying it is coming.
   void openByChip(Language language, const texts::TextRow& section) {
     SCOPED_TRACE(in(language, section));
-    auto onOverview = chip(in(language, section));
+    auto onOverview = rightmostButton(in(language, section), 10s);
     ASSERT_TRUE(onOverview) << "no chip; showing:\n" << user().describeShowing();
     user().click(onOverview);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, section), 10s))
@@ -134,7 +111,7 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
   if (HasFatalFailure()) return;
   pin(in(en, ht::kStrategySignals));
   if (HasFatalFailure()) return;
-  openSection(in(en, ht::kOverview));
+  openSidebarEntry(in(en, ht::kOverview));
   if (HasFatalFailure()) return;
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, in(en, cf::kPinnedHint), 10s))
       << "the hint stays with two chips; showing:\n"
@@ -147,15 +124,9 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
   auto guide = tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, ht::kHowToRead), 90);
   ASSERT_TRUE(guide && guide.box()) << "Tab does not reach How to read; showing:\n"
                                     << user().describeShowing();
-  user().settle(300ms);
-  const auto ringed = user().brightnessOf(*guide.box());
-  user().press("Tab");
-  user().settle(300ms);
-  const auto plain = user().brightnessOf(*guide.box());
-  ASSERT_TRUE(ringed && plain);
-  EXPECT_GT(std::abs(*ringed - *plain), 0.002) << "no focus ring shows on How to read";
-  user().press("shift+Tab");
-  user().settle(200ms);
+  const auto contrast = focusRingContrast(guide);
+  ASSERT_TRUE(contrast);
+  EXPECT_GT(*contrast, 0.002) << "no focus ring shows on How to read";
   EXPECT_TRUE(user().screenshot(screenshotPath("dashboard_body_header_focus_en.png")));
   // Legends hidden by keyboard: the toggle turns into "Show legends" and keeps the focus.
   ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, cf::kHideLegends), 10))
@@ -189,7 +160,7 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
     const auto next = kRound[(i + 1) % std::size(kRound)].language;
     const std::string tag(texts::languageTag(language));
     SCOPED_TRACE(tag);
-    openSection(in(language, ht::kOverview));
+    openSidebarEntry(in(language, ht::kOverview));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, cf::kPinned), 10s))
         << user().describeShowing();

@@ -82,14 +82,6 @@ class DashboardDataWalk : public Walk {
     return false;
   }
 
-  // The sidebar's entry (leftmost of the buttons of that name).
-  void openSection(const std::string& title) {
-    SCOPED_TRACE(title);
-    auto entry = leftmostButton(title, 10s);
-    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
-    user().click(entry);
-  }
-
   // Opens the current card full screen with the keyboard and leaves with Escape; then with the
   // mouse, leaving by "Exit full screen".
   void fullScreenByKeyboardAndMouse(const Language& language, const std::string& card) {
@@ -142,7 +134,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   EXPECT_TRUE(askedFor("/dashboard/coin-status", "timeframe", "4h"));
 
   // Trends Info: the open trades of the member's coins, then the daily report.
-  openSection("Trends Info");
+  openSidebarEntry("Trends Info");
   if (HasFatalFailure()) return;
   auto trades = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Open Trades (Simulated)", 10s);
   ASSERT_TRUE(trades) << user().describeShowing();
@@ -159,7 +151,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON, "Today's PnL");
 
   // Market Pulse full screen hands a reading to its MACD view.
-  openSection("Market Pulse");
+  openSidebarEntry("Market Pulse");
   if (HasFatalFailure()) return;
   auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Open full screen", 10s);
   ASSERT_TRUE(pulseFull) << user().describeShowing();
@@ -175,7 +167,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     const auto& language = kLanguages[i];
     SCOPED_TRACE(language.tag);
-    openSection(language.brief);
+    openSidebarEntry(language.brief);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.recentAlerts, 10s))
         << user().describeShowing();
@@ -183,7 +175,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
     seePage("dashboard_data_brief_" + std::string(language.tag) + "_home.png", ATSPI_ROLE_LABEL,
             language.recentAlerts);
     // Trend Tracker full screen, by keyboard and by mouse, then its hand-off of a coin.
-    openSection(language.trendTracker);
+    openSidebarEntry(language.trendTracker);
     if (HasFatalFailure()) return;
     fullScreenByKeyboardAndMouse(language, "trend_tracker");
     if (HasFatalFailure()) return;

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,17 +327,52 @@ class Walk : public testing::Test {
   // The leftmost showing push button named `title` (a sidebar's entry before the buttons of the
   // same name further right), waiting up to `limit`.
   Element leftmostButton(const std::string& title, std::chrono::milliseconds limit = 5s) {
+    return outermostButton(title, true, limit);
+  }
+  // The rightmost one (a chip in the page beside the sidebar's entry of the same name).
+  Element rightmostButton(const std::string& title, std::chrono::milliseconds limit = 5s) {
+    return outermostButton(title, false, limit);
+  }
+  Element outermostButton(const std::string& title, bool leftmost,
+                          std::chrono::milliseconds limit) {
     if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, title, limit)) return {};
     Element found;
-    int left = 1 << 30;
+    int best = 0;
     for (auto& element : user().showing()) {
       if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != title) continue;
-      if (auto box = element.box(); box && box->x < left) {
-        left = box->x;
+      auto box = element.box();
+      if (!box) continue;
+      if (!found || (leftmost ? box->x < best : box->x > best)) {
+        best = box->x;
         found = element;
       }
     }
     return found;
+  }
+
+  // Opens a home section by its sidebar entry.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void openSidebarEntry(const std::string& title) {
+    SCOPED_TRACE(title);
+    auto entry = leftmostButton(title, 10s);
+    ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
+    user().click(entry);
+  }
+
+  // How much the focused `control`'s place changes once the focus leaves it by Tab (its focus
+  // ring); the focus comes back by Shift+Tab. None when it has no place on screen.
+  std::optional<double> focusRingContrast(const Element& control) {
+    if (!control || !control.box()) return std::nullopt;
+    const auto place = *control.box();
+    user().settle(300ms);
+    const auto ringed = user().brightnessOf(place);
+    user().press("Tab");
+    user().settle(300ms);
+    const auto plain = user().brightnessOf(place);
+    user().press("shift+Tab");
+    user().settle(200ms);
+    if (!ringed || !plain) return std::nullopt;
+    return std::abs(*ringed - *plain);
   }
 
   // Goes through the settings hub (`settings`, its `languageRow` and the menu's `entry`) to the

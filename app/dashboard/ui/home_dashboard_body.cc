@@ -431,6 +431,7 @@ void HomeDashboardScreen::openInlineDetail(InlineDetailRecord record) {
   if (!record.content) return;
   inlineDetail_ = std::move(record);
   inlineDetailSection_ = state_.currentSection();
+  inlineDetailChoices_ = state_.sectionChoices();
   ++inlineDetailGeneration_;
   bodySignature_.clear();
   bodyScroll_.get_vadjustment()->set_value(0);
@@ -446,7 +447,11 @@ void HomeDashboardScreen::closeInlineDetail() {
 }
 
 void HomeDashboardScreen::followSectionForDetail() {
-  if (inlineDetail_ && state_.currentSection() != inlineDetailSection_) closeInlineDetail();
+  // Choosing any section, the one on screen too, takes the detail away; so does a section the
+  // dashboard moved to itself (a section no longer offered).
+  if (inlineDetail_ && (state_.currentSection() != inlineDetailSection_ ||
+                        state_.sectionChoices() != inlineDetailChoices_))
+    closeInlineDetail();
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildInlineDetail(double) {

@@ -138,6 +138,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::map<std::string, std::string> selections_;  // per card, the coin on its chip
   std::optional<InlineDetailRecord> inlineDetail_;
   std::string inlineDetailSection_;           // the section it was opened on
+  std::uint64_t inlineDetailChoices_ = 0;     // the state's section choices then
   std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
   TrendsInfoMemory trendsMemory_;
   std::unique_ptr<TrendsInfoHost> trendsHost_;

@@ -55,8 +55,11 @@ TEST_F(DashboardBody, AHeadersActionsTheSpinnerAndTwoRefreshes) {
       "card-refresh:strategy_signals"};
   auto names = childNames("card-actions:strategy_signals");
   ASSERT_EQ(names.size(), order.size()) << testing::PrintToString(names);
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (!order[i].empty()) EXPECT_EQ(names[i], order[i]);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (!order[i].empty()) {
+      EXPECT_EQ(names[i], order[i]);
+    }
+  }
   EXPECT_TRUE(find("card_layout_strategy_signals"));
   EXPECT_TRUE(showing("card-title:strategy_signals"));
 
@@ -217,12 +220,42 @@ TEST_F(DashboardBody, AnInlineDetailStandsInTheSectionsPlaceUntilClosed) {
   click("detail-back");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-workspace-strategy_signals"); }));
   EXPECT_FALSE(screen_->inlineDetailOpen());
-  // Another section takes the detail away too.
+  // Choosing the section on screen again takes the detail away, and so does another one.
+  screen_->openInlineDetail(record);
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-inline-detail"); }));
+  screen_->state().openDashboardSection("strategy_signals");
+  EXPECT_FALSE(screen_->inlineDetailOpen());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-workspace-strategy_signals"); }));
   screen_->openInlineDetail(record);
   ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-inline-detail"); }));
   open("trend_tracker");
   EXPECT_FALSE(screen_->inlineDetailOpen());
   EXPECT_FALSE(find("dashboard-inline-detail"));
+}
+
+TEST_F(DashboardBody, PulledPastItsTopTheBodyRefreshesWithItsIndicator) {
+  show();
+  auto tables = [&] {
+    int n = 0;
+    for (const auto& r : service_->requests()) n += r.path == "/generic/tables";
+    return n;
+  };
+  ASSERT_TRUE(support::pumpUntil([&] { return tables() == 1; }));
+  support::pumpFor(60ms);  // the first load ends
+  auto* list = find("dashboard-overview");
+  ASSERT_TRUE(list && GTK_IS_SCROLLED_WINDOW(list));
+  g_signal_emit_by_name(list, "edge-overshot", GTK_POS_TOP);
+  support::pumpFor(20ms);
+  EXPECT_TRUE(showing("dashboard-pull-refresh"));
+  g_signal_emit_by_name(list, "edge-overshot", GTK_POS_BOTTOM);  // the other edge: nothing
+  for (int wave = 0; wave < 4; ++wave) {
+    clock_->advance(dashboard::kReloadWavePause);
+    support::pumpFor(10ms);
+  }
+  ASSERT_TRUE(support::pumpUntil([&] { return tables() == 2; })) << "no refresh ran";
+  ASSERT_TRUE(support::pumpUntil([&] { return !showing("dashboard-pull-refresh"); }))
+      << "the indicator stays after the refresh";
+  EXPECT_EQ(tables(), 2);
 }
 
 }  // namespace

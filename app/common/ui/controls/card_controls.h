@@ -91,7 +91,7 @@ class CompactDropdown : public Gtk::Button {
     std::string label;
     double width = 120;
     // The text shown for the selected entry (by index) instead of its label.
-    std::function<std::string(int)> selectedText;
+    std::function<std::string(int)> selectedText = {};
   };
   CompactDropdown(Settings settings, double screenWidth);
   bool enabled() const { return enabled_; }
