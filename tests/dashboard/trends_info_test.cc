@@ -271,7 +271,9 @@ TEST(TrendsInfoRoles, TabsSourceAndTradeActionsByMember) {
     const auto rights = dashboard::dashboardRights(c.fields, c.offering);
     EXPECT_EQ(dashboard::trendsInfoTabs(rights), c.tabs) << c.name;
     EXPECT_EQ(dashboard::showsOpenTradesSourceSwitch(rights), c.sourceSwitch) << c.name;
-    if (!c.tabs.empty()) EXPECT_EQ(dashboard::openTradesSource(rights, S::Smc), c.source) << c.name;
+    if (!c.tabs.empty()) {
+      EXPECT_EQ(dashboard::openTradesSource(rights, S::Smc), c.source) << c.name;
+    }
     EXPECT_EQ(dashboard::canManageTrades(c.fields), c.manage) << c.name;
   }
   // A company member offered only the SMC book sees it, with no switch.
@@ -351,7 +353,9 @@ TEST(TrendsInfoTexts, EveryTextInFourLanguages) {
     for (auto language : {texts::Language::English, texts::Language::Malay,
                           texts::Language::SimplifiedChinese, texts::Language::TraditionalChinese})
       EXPECT_FALSE(row->form(language).empty()) << row->key;
-    if (!row->sharedChinese) EXPECT_NE(row->zhHans, row->zhHant) << row->key;
+    if (!row->sharedChinese) {
+      EXPECT_NE(row->zhHans, row->zhHant) << row->key;
+    }
   }
 }
 
