@@ -259,8 +259,11 @@ void HomeDashboardScreen::reloadDashboard(std::function<void()> finished) {
         loadRolesAndTables([this, alive, done = std::move(done), finished] {
           if (alive.expired()) return;
           loadShownData(true);
-          done();
-          if (finished) finished();
+          // Copies: what ends the refresh may let go of this handler.
+          auto end = done;
+          auto then = finished;
+          end();
+          if (then) then();
         });
       });
   if (!started && finished) finished();
