@@ -13,7 +13,31 @@ std::string takeGString(gchar* text) {
   return owned ? std::string(owned.get()) : std::string();
 }
 
+bool isAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::u16string utf16Of(std::string_view text) {
+  glong written = 0;
+  std::unique_ptr<gunichar2, decltype(&g_free)> units(
+      g_utf8_to_utf16(text.data(), static_cast<glong>(text.size()), nullptr, &written, nullptr),
+      g_free);
+  if (!units) return std::u16string(text.begin(), text.end());  // bad bytes: byte by byte
+  return std::u16string(reinterpret_cast<const char16_t*>(units.get()),
+                        static_cast<size_t>(written));
+}
+
 }  // namespace
+
+int compareCodeUnits(std::string_view a, std::string_view b) {
+  // UTF-8 byte order equals code-unit order except around the surrogates, which ASCII lacks.
+  if (isAscii(a) && isAscii(b)) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+  }
+  const int c = utf16Of(a).compare(utf16Of(b));
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
 
 std::string trimText(std::string_view text) {
   const char* begin = text.data();

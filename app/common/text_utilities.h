@@ -53,6 +53,9 @@ std::string trimText(std::string_view text);
 std::string lowerCaseText(std::string_view text);
 std::string upperCaseText(std::string_view text);
 
+// -1, 0 or 1 by UTF-16 code units; the shorter first when one is a prefix of the other.
+int compareCodeUnits(std::string_view a, std::string_view b);
+
 // key + "_" + the scope trimmed and lower-cased; the key alone when the scope is empty or none.
 std::string joinKeyScope(std::string_view key, std::optional<std::string_view> scope);
 

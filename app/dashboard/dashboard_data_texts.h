@@ -34,9 +34,6 @@ inline constexpr TextRow kLoading{"data_card_loading", "Loading…", "Memuatkan�
 inline constexpr TextRow kDailyReportFailed{"daily_report_failed", "Error loading daily report", "Ralat memuatkan laporan harian", "加载每日报告失败", "載入每日報告失敗"};
 inline constexpr TextRow kNoOpenTrades{"open_trades_none", "No open trades.", "Tiada dagangan terbuka.", "暂无未平仓交易。", "暫無未平倉交易。"};
 inline constexpr TextRow kNoReport{"daily_report_none", "No report yet.", "Belum ada laporan.", "暂无报告。", "暫無報告。"};
-inline constexpr TextRow kRecordsView{"trends_view_records", "Records", "Rekod", "记录", "記錄"};
-inline constexpr TextRow kSmcTradesView{"trends_view_smc_trades", "SMC trades", "Dagangan SMC", "SMC 交易", "SMC 交易"};
-inline constexpr TextRow kTrendsViews{"trends_views", "Trends Info views", "Paparan Maklumat Trend", "趋势信息视图", "趨勢資訊檢視"};
 inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
 inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar dari skrin penuh", "退出全屏", "退出全螢幕"};
 inline constexpr TextRow kMinutesAgo{"brief_minutes_ago", "{n} min", "{n} minit", "{n} 分钟", "{n} 分鐘"};
@@ -44,13 +41,12 @@ inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", 
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
-    &kRefresh,       &kTimeframe,      &kLastRefreshed,     &kRetry,          &kHowsTheMarket,
-    &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,     &kLeaningBearish, &kMostlyNeutral,
-    &kMixed,         &kChangeIn24h,    &kSinceLastVisit,    &kNewCount,       &kNothingNew,
-    &kRecentAlerts,  &kNoRecentAlerts, &kAlertHistory,      &kWindow30,       &kWindow360,
-    &kWindow1440,    &kLoading,        &kDailyReportFailed, &kNoOpenTrades,   &kNoReport,
-    &kRecordsView,   &kSmcTradesView,  &kTrendsViews,       &kOpenFullScreen, &kExitFullScreen,
-    &kMinutesAgo,    &kTablesFailed,
+    &kRefresh,        &kTimeframe,      &kLastRefreshed,     &kRetry,          &kHowsTheMarket,
+    &kMostlyBullish,  &kLeaningBullish, &kMostlyBearish,     &kLeaningBearish, &kMostlyNeutral,
+    &kMixed,          &kChangeIn24h,    &kSinceLastVisit,    &kNewCount,       &kNothingNew,
+    &kRecentAlerts,   &kNoRecentAlerts, &kAlertHistory,      &kWindow30,       &kWindow360,
+    &kWindow1440,     &kLoading,        &kDailyReportFailed, &kNoOpenTrades,   &kNoReport,
+    &kOpenFullScreen, &kExitFullScreen, &kMinutesAgo,        &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

@@ -439,6 +439,12 @@ void HomeDashboardState::raiseCardKeyGeneration() {
   notifier_.notify();
 }
 
+void HomeDashboardState::toggleShowTotalPnl() {
+  showTotalPnl_ = !showTotalPnl_;
+  store("dashboard_show_total_pnl", showTotalPnl_);
+  notifier_.notify();
+}
+
 void HomeDashboardState::setBackToTopShown(bool shown) {
   if (backToTop_ == shown) return;
   backToTop_ = shown;

@@ -138,6 +138,8 @@ class HomeDashboardState {
   std::int64_t cardKeyGeneration() const { return cardKeyGeneration_; }
   void raiseCardKeyGeneration();
   void setBackToTopShown(bool shown);
+  // Today's PnL's eye button: the amounts shown or masked, stored under the scoped key.
+  void toggleShowTotalPnl();
 
   const SectionContext& context() const { return context_; }
   const std::string& currentSection() const { return context_.current; }

@@ -153,6 +153,25 @@ TEST(TextUtilities, KeyScopesAndShortLabels) {
   EXPECT_EQ(upper.composingEnd, 2);
 }
 
+TEST(TextUtilities, CodeUnitOrder) {
+  const struct {
+    std::string_view a, b;
+    int expected;
+  } cases[] = {
+      {"10", "2", -1},
+      {"BTC", "BTC", 0},
+      {"BTC", "BTCUSDT", -1},  // a prefix first
+      {"b", "B", 1},
+      // U+FF21 is one code unit, U+1F600 two surrogates that sort below it (bytes would not).
+      {"\uFF21", "\U0001F600", 1},
+      {"", "a", -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(common::compareCodeUnits(c.a, c.b), c.expected) << c.a << " / " << c.b;
+    EXPECT_EQ(common::compareCodeUnits(c.b, c.a), -c.expected) << c.b << " / " << c.a;
+  }
+}
+
 TEST(TimeZoneNames, NormalisingBeforeAndAfterTheDatabaseLoads) {
   common::unloadTimeZoneDatabase();
   EXPECT_EQ(common::timeZoneNames(), std::vector<std::string>{"UTC"});

@@ -44,14 +44,12 @@ class DashboardDataWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     // An administrator: the trading cards are hers to see.
     serveAnAdministrator();
-    service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, R"({"value":{}})"));
-    service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
-                    FakeService::Response::json(200, "{}"));
+    serveEmptyWidgetSettings();
     serveChartCandles();
-    service_->route("GET", "/trading/pnl-report",
-                    FakeService::Response::json(
-                        200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30})"));
+    service_->route(
+        "GET", "/trading/pnl-report",
+        FakeService::Response::json(200, R"({"total_pnl":1234.5,"total_trades":14,"period_days":30,
+                                 "days":[{"pnl":1234.5,"margin":5000,"trades":14}]})"));
     service_->route(
         "GET", "/generic/data/strategy_trades",
         FakeService::Response::json(
@@ -142,18 +140,19 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   // Trends Info: the open trades of the member's coins, then the daily report.
   openSidebarEntry(english(ht::kTrendsInfo));
   if (HasFatalFailure()) return;
-  auto trades = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, english(ht::kOpenTrades), 10s);
+  auto trades = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, english(ht::kOpenTrades), 10s);
   ASSERT_TRUE(trades) << user().describeShowing();
   user().click(trades);
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 10s)) << user().describeShowing();
-  EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "DOGE/USDT")) << "a trade of a coin not listed";
-  seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_LABEL, "ETH/USDT");
-  auto report = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, english(ht::kDailyReport), 5s);
+  // The symbol is the way to the trade's record.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT", 10s)) << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, "DOGE/USDT")) << "a trade of a coin not listed";
+  seePage("dashboard_data_open_trades_en.png", ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT");
+  auto report = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, english(ht::kDailyReport), 5s);
   ASSERT_TRUE(report) << user().describeShowing();
   user().click(report);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "1234.5", 10s))
       << user().describeShowing();
-  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_TOGGLE_BUTTON,
+  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON,
           english(ht::kDailyReport));
 
   // Market Pulse full screen hands a reading to its MACD view.

@@ -169,10 +169,16 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      // My Chart shows the chart; the Brief and the Market Forecast are server cards.
-      const bool coming = title != language.sections[5] && title != language.sections[7] && s != 0;
+      // My Chart shows the chart; the Brief, the Market Forecast and Trends Info are server cards.
+      const bool trendsInfo = title == language.sections[9];
+      const bool coming =
+          title != language.sections[5] && title != language.sections[7] && !trendsInfo && s != 0;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
+      // Trends Info's records view stands under its titled header.
+      if (trendsInfo) {
+        EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, title, 5s)) << user().describeShowing();
+      }
       user().settle(150ms);
       EXPECT_TRUE(user().screenshot(
           screenshotPath("home_" + std::string(language.tag) + "_" + std::to_string(s) + ".png")));

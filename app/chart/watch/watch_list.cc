@@ -1,35 +1,19 @@
 #include "chart/watch/watch_list.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numeric>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "chart/watch/side_panel_sections.h"
+#include "common/text_utilities.h"
 #include "common/values/number_formats.h"
 #include "platform/storage/preference_store.h"
 
 namespace chart {
 namespace {
-
-bool isAscii(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::u16string utf16Of(std::string_view text) {
-  glong written = 0;
-  std::unique_ptr<gunichar2, decltype(&g_free)> units(
-      g_utf8_to_utf16(text.data(), static_cast<glong>(text.size()), nullptr, &written, nullptr),
-      g_free);
-  if (!units) return std::u16string(text.begin(), text.end());  // bad bytes: byte by byte
-  return std::u16string(reinterpret_cast<const char16_t*>(units.get()),
-                        static_cast<size_t>(written));
-}
 
 // The value a price or change sort reads; none sorts last.
 std::optional<double> sortValue(WatchListSortKey column,
@@ -76,16 +60,6 @@ std::string watchListCoinLabel(std::string_view symbol) {
   auto key = normalizeSymbolKey(symbol);
   if (key.ends_with("USDT")) key.resize(key.size() - 4);
   return key;
-}
-
-int compareCodeUnits(std::string_view a, std::string_view b) {
-  // UTF-8 byte order equals code-unit order except around the surrogates, which ASCII lacks.
-  if (isAscii(a) && isAscii(b)) {
-    const int c = a.compare(b);
-    return c < 0 ? -1 : c > 0 ? 1 : 0;
-  }
-  const int c = utf16Of(a).compare(utf16Of(b));
-  return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
 WatchListSort toggleWatchListSort(WatchListSort sort, WatchListSortKey column) {
@@ -153,7 +127,7 @@ std::vector<size_t> sortedWatchListOrder(const std::vector<std::string>& coins,
   std::ranges::sort(order, [&](size_t a, size_t b) {
     int c = 0;
     if (column == WatchListSortKey::symbol) {
-      c = compareCodeUnits(labels[a], labels[b]);
+      c = common::compareCodeUnits(labels[a], labels[b]);
       if (descending) c = -c;
     } else if (values[a].has_value() != values[b].has_value()) {
       return values[a].has_value();  // the one without a value goes last, whatever the direction

@@ -36,9 +36,6 @@ std::string_view watchListSortName(WatchListSortKey column);
 std::string normalizeSymbolKey(std::string_view symbol);
 // The normalised symbol without a trailing "USDT" ("BTC/USDT" gives "BTC").
 std::string watchListCoinLabel(std::string_view symbol);
-// -1, 0 or 1 by UTF-16 code units; the shorter first when one is a prefix of the other.
-int compareCodeUnits(std::string_view a, std::string_view b);
-
 // The first tap gives the column's first direction (ascending for symbol, descending for price
 // and change), the second the other direction, the third no sorting (the flag stays).
 WatchListSort toggleWatchListSort(WatchListSort sort, WatchListSortKey column);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text_utilities.h"
+#include "dashboard/loaders/smc_trade_book.h"
 
 namespace dashboard {
 namespace {
@@ -162,6 +163,11 @@ core::ApiCall DashboardRequests::fetchDashboardData(Done done) const {
 
 core::ApiCall DashboardRequests::fetchGenericTables(Done done) const {
   return get("/generic/tables", core::StatusRule::Only200, core::BodyShape::Array, std::move(done));
+}
+
+core::ApiCall DashboardRequests::fetchCompanySmcTrades(std::string_view timeZone, Done done) const {
+  return get(companySmcTradesPath(timeZone), core::StatusRule::Success2xx, core::BodyShape::Object,
+             std::move(done));
 }
 
 }  // namespace dashboard

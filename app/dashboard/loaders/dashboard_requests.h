@@ -77,6 +77,8 @@ class DashboardRequests {
   // The member's role flags (an object) and the server's data tables (a list); only 200 counts.
   [[nodiscard]] core::ApiCall fetchDashboardData(Done done) const;
   [[nodiscard]] core::ApiCall fetchGenericTables(Done done) const;
+  // The company's SMC trade book (an object), in the member's time zone.
+  [[nodiscard]] core::ApiCall fetchCompanySmcTrades(std::string_view timeZone, Done done) const;
 
  private:
   [[nodiscard]] core::ApiCall get(std::string path, core::StatusRule rule, core::BodyShape shape,

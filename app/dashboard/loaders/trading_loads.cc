@@ -16,14 +16,6 @@ bool canViewTradingReports(const core::SessionState::Fields& fields) {
   return fields.isAdmin || fields.isSubadmin || isCompanyAdmin(fields);
 }
 
-bool canViewSmcTrades(const core::SessionState::Fields& fields) {
-  return fields.tenantType == "COMPANY" && isCompanyAdmin(fields);
-}
-
-bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields) {
-  return canViewTradingReports(fields) || canViewSmcTrades(fields);
-}
-
 std::vector<nlohmann::json> filterTradesByCoins(const nlohmann::json& rows,
                                                 const std::set<std::string>& keys) {
   std::vector<nlohmann::json> kept;
@@ -61,7 +53,7 @@ void TradingLoads::loadDailyReport() {
 
 void TradingLoads::fetchOpenStrategyTrades() {
   const auto run = trades_.begin();
-  if (!canViewTradingReports(session_.fields())) {
+  if (openTradesRight_ ? !openTradesRight_() : !canViewTradingReports(session_.fields())) {
     view_.openTrades.clear();
     view_.openTradesLoading = false;
     notifier_.notify();
@@ -98,6 +90,12 @@ void TradingLoads::fetchOpenStrategyTrades() {
       settleTrades(run, filterTradesByCoins(*rows, market_data::coinSetOfSymbolList(*c)));
     }));
   }));
+}
+
+void TradingLoads::sortOpenTrades(std::string_view column) {
+  view_.openTradesSort = nextOpenTradesSort(view_.openTradesSort, column);
+  sortOpenTradeRows(view_.openTrades, view_.openTradesSort.column, view_.openTradesSort.ascending);
+  notifier_.notify();
 }
 
 void TradingLoads::settleTrades(CardLoad::Run run,

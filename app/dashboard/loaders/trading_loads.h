@@ -19,6 +19,7 @@
 #include "core/session/session_state.h"
 #include "dashboard/loaders/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
+#include "dashboard/trends_info.h"
 
 namespace dashboard {
 
@@ -29,8 +30,6 @@ inline constexpr std::size_t kMaxTradeRows = 500;
 // Rights of the session's member.
 bool isCompanyAdmin(const core::SessionState::Fields& fields);
 bool canViewTradingReports(const core::SessionState::Fields& fields);
-bool canViewSmcTrades(const core::SessionState::Fields& fields);
-bool canViewTrendsInfoTrades(const core::SessionState::Fields& fields);
 
 // The object rows whose coin (market_data::coinOfSymbol of "symbol") is among `keys`, in order,
 // at most kMaxTradeRows; none for no keys.
@@ -42,8 +41,9 @@ class TradingLoads {
   struct View {
     std::optional<nlohmann::json> dailyReport;
     bool dailyLoading = false;
-    std::vector<nlohmann::json> openTrades;
+    std::vector<nlohmann::json> openTrades;  // in the server's order, or as last sorted
     bool openTradesLoading = false;
+    OpenTradesSort openTradesSort;  // the heading's mark; kept across loads
   };
 
   // `onFailure` gets the daily report's failure while the screen stands (for its snack).
@@ -51,9 +51,15 @@ class TradingLoads {
                std::function<void(const platform::Failure&)> onFailure = {});
 
   const View& view() const { return view_; }
-  // Both need the session's token and canViewTradingReports; without them nothing is asked.
+  // Both need the session's token and their right (the report canViewTradingReports, the open
+  // trades `openTradesRight`); without them nothing is asked.
   void loadDailyReport();
   void fetchOpenStrategyTrades();
+  // Who may see the open trades, when more than the trading right decides (a company's
+  // offering).
+  void useOpenTradesRight(std::function<bool()> right) { openTradesRight_ = std::move(right); }
+  // A heading's tap: the next sort mark, and the shown rows sorted by it until the next load.
+  void sortOpenTrades(std::string_view column);
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
@@ -65,6 +71,7 @@ class TradingLoads {
   core::SessionState& session_;
   DashboardRequests requests_;
   std::function<void(const platform::Failure&)> onFailure_;
+  std::function<bool()> openTradesRight_;
   View view_;
   CardLoad daily_;
   CardLoad trades_;

@@ -40,12 +40,7 @@ std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& r
 }
 
 Gtk::Label* label(const std::string& text, const std::string& name = {}, bool dim = false) {
-  auto* l = Gtk::make_managed<Gtk::Label>(text);
-  if (!name.empty()) l->set_name(name);
-  l->set_xalign(0);
-  l->set_line_wrap(true);
-  if (dim) l->get_style_context()->add_class("dim-label");
-  return l;
+  return cardLabel(text, name, dim);
 }
 
 Gtk::Label* heading(const std::string& text, const std::string& name) {
@@ -141,6 +136,15 @@ void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {
   content_ = std::move(content);
   holder_.pack_start(*content_, Gtk::PACK_SHRINK);
   content_->show_all();
+}
+
+Gtk::Label* cardLabel(const std::string& text, const std::string& name, bool dim) {
+  auto* l = Gtk::make_managed<Gtk::Label>(text);
+  if (!name.empty()) l->set_name(name);
+  l->set_xalign(0);
+  l->set_line_wrap(true);
+  if (dim) l->get_style_context()->add_class("dim-label");
+  return l;
 }
 
 Gtk::Button* cardActionButton(const std::string& name, const char* icon, const std::string& tooltip,

@@ -43,6 +43,8 @@ class ServerCardFrame : public Gtk::Frame {
   std::unique_ptr<Gtk::Widget> content_;
 };
 
+// A card's text (managed): aligned to the start, wrapped, in the muted colour when `dim`.
+Gtk::Label* cardLabel(const std::string& text, const std::string& name = {}, bool dim = false);
 // A flat icon button of a card's header, named by its tooltip; `action` may be empty.
 Gtk::Button* cardActionButton(const std::string& name, const char* icon, const std::string& tooltip,
                               std::function<void()> action);

@@ -78,7 +78,14 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   // A hand-off makes the chart anew, reading the coin it stored.
   if (card == "price_candlestick")
     signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
-  if (card == "trends_info") signature += "|" + state_.slotView("trends_info");
+  if (card == "trends_info") {
+    // The tabs follow the member's rights; the open trades card its source.
+    const auto& rights = state_.rights();
+    signature += "|" + state_.slotView("trends_info") + "|" +
+                 std::to_string(rights.tradingRecords) + std::to_string(rights.openTrades) +
+                 std::to_string(rights.companyTrades) +
+                 (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
+  }
   // A refresh raises the shown card's counter: it is made anew once.
   signature += "|reload-" + std::to_string(state_.reloadCounter(card));
   signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
@@ -175,13 +182,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     box->pack_start(*widget, Gtk::PACK_SHRINK);
     return box;
   };
-  const auto language = common::ui::localizationsOf(scope_).language();
   if (section == kMe) {
     content = meSectionContent();
   } else if (section == "daily_report") {
-    content = wrap(Gtk::make_managed<TradingCard>(
-        common::ui::localizationsOf(scope_), *trading_, false,
-        cardHeaderRow("daily_report", sectionTitle("daily_report", language))));
+    content = dashboard::ui::buildTodaysPnlCard(trendsHost());
   } else if (section == "market_forecast" && run_.forecast.inlineCard) {
     auto forecast = run_.forecast.inlineCard(
         scope_, run_.linkedCoin.get(),
@@ -194,7 +198,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     sizedSurfaces_.push_back({card, [](double a, double) { return a; }});
     content = wrap(card);
   } else if (section == "trends_info") {
-    content = trendsInfoCard();
+    content = dashboard::ui::buildTrendsInfo(trendsHost());
   } else if (section == "market_confirmation") {
     content = buildConfirmationWorkspace(available);
   } else if (section == "price_candlestick") {

@@ -16,6 +16,7 @@
 #include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/focus_in_view.h"
+#include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/page_header.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "core/session/workspaces.h"
@@ -85,6 +86,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
                          texts::localizeErrorMessage(texts, failure);
           scope_.messageBar.show(std::move(message));
         });
+    // The company's offering may show the open trades to members without the trading right.
+    trading_->useOpenTradesRight([this] { return state_.rights().openTrades; });
     MarketBriefLoad::Services services;
     services.preferences = run.preferences;
     services.scope = common::ui::preferenceScope(scope.states.session);
@@ -286,10 +289,10 @@ void HomeDashboardScreen::startSectionLoads(const std::string& id) {
     brief_->loadMarketBrief(true);
   } else if (id == "trends_info") {
     const auto view = state_.slotView("trends_info");
-    const auto& fields = scope_.states.session.fields();
-    if (canViewTrendsInfoTrades(fields) && view == "open_trades")
+    const auto& rights = state_.rights();
+    if ((rights.openTrades || rights.companyTrades) && view == "open_trades")
       trading_->fetchOpenStrategyTrades();
-    if (canViewTradingReports(fields) && view == "pnl") trading_->loadDailyReport();
+    if (rights.tradingRecords && view == "pnl") trading_->loadDailyReport();
   }
 }
 
@@ -639,67 +642,35 @@ void HomeDashboardScreen::buildBottomBar() {
   bottomContent_ = std::move(row);
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::trendsInfoCard() {
-  const auto language = common::ui::localizationsOf(scope_).language();
-  const auto& texts = common::ui::localizationsOf(scope_);
-  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  // The Trends Info views; the trading ones only with their rights.
-  const auto& fields = scope_.states.session.fields();
-  std::vector<std::pair<std::string, std::string>> views = {
-      {"records", tr(scope_, data_texts::kRecordsView)}};
-  if (canViewTradingReports(fields)) {
-    views.push_back({"open_trades", sectionTitle("open_trades", language)});
-    views.push_back({"pnl", sectionTitle("daily_report", language)});
+TrendsInfoHost& HomeDashboardScreen::trendsHost() {
+  if (!trendsHost_) {
+    trendsHost_ = std::make_unique<TrendsInfoHost>(TrendsInfoHost{
+        scope_, state_, *trading_, *roles_, core::SessionApi(scope_.states.session, api_),
+        trendsMemory_, [this](InlineDetailRecord record) { openInlineDetail(std::move(record)); },
+        [this](const std::string& card, const std::string& title) {
+          return cardHeaderRow(card, title);
+        },
+        [this](const std::string& view) { setTrendsInfoView(view); },
+        [this] {
+          bodySignature_.clear();
+          scheduleRender();
+        },
+        [this] {
+          const double width = common::ui::windowWidthOf(*this).value_or(get_allocated_width());
+          const auto* top = get_toplevel();
+          const double height = top ? top->get_allocated_height() : get_allocated_height();
+          return std::pair<double, double>(width, height);
+        },
+        lifetime_.watch()});
   }
-  if (canViewSmcTrades(fields))
-    views.push_back({"smc_trades", tr(scope_, data_texts::kSmcTradesView)});
-  auto current = state_.slotView("trends_info");
-  if (std::none_of(views.begin(), views.end(), [&](const auto& v) { return v.first == current; }))
-    current = "records";
-  auto* switcher = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  switcher->set_name("trends-info-views");
-  switcher->get_style_context()->add_class("linked");
-  for (const auto& [view, title] : views) {
-    auto* button = Gtk::make_managed<Gtk::ToggleButton>(title);
-    button->set_name("trends-info-view:" + view);
-    button->set_active(view == current);
-    button->set_tooltip_text(tr(scope_, data_texts::kTrendsViews));
-    button->signal_clicked().connect([this, view = view] {
-      if (view == state_.slotView("trends_info")) {
-        bodySignature_.clear();  // the pressed button shows as chosen again
-        scheduleRender();
-        return;
-      }
-      state_.setSlotView("trends_info", view);
-      trading_->fetchOpenStrategyTrades();
-      trading_->loadDailyReport();
-    });
-    switcher->pack_start(*button, Gtk::PACK_SHRINK);
-  }
-  column->pack_start(*switcher, Gtk::PACK_SHRINK);
-  if (current == "open_trades" || current == "pnl") {
-    const bool trades = current == "open_trades";
-    auto* header = static_cast<Gtk::Box*>(
-        cardHeaderRow(trades ? "open_trades" : "daily_report",
-                      sectionTitle(trades ? "open_trades" : "daily_report", language)));
-    column->pack_start(*Gtk::make_managed<TradingCard>(texts, *trading_, trades, header),
-                       Gtk::PACK_SHRINK);
-  } else {
-    auto* frame = Gtk::make_managed<Gtk::Frame>();
-    frame->set_name("card:trends_info");
-    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    inside->set_border_width(12);
-    inside->pack_start(*cardHeaderRow("trends_info", sectionTitle("trends_info", language)),
-                       Gtk::PACK_SHRINK);
-    auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
-    coming->set_name("card-coming:trends_info");
-    coming->set_xalign(0);
-    coming->get_style_context()->add_class("dim-label");
-    inside->pack_start(*coming, Gtk::PACK_SHRINK);
-    frame->add(*inside);
-    column->pack_start(*frame, Gtk::PACK_SHRINK);
-  }
-  return column;
+  return *trendsHost_;
+}
+
+void HomeDashboardScreen::setTrendsInfoView(const std::string& view) {
+  if (view == state_.slotView("trends_info")) return;
+  state_.setSlotView("trends_info", view);
+  if (view == "open_trades") trading_->fetchOpenStrategyTrades();
+  if (view == "pnl") trading_->loadDailyReport();
 }
 
 void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {

@@ -28,6 +28,7 @@
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/inline_detail.h"
 #include "dashboard/ui/insights_sidebar.h"
+#include "dashboard/ui/trends_info_workspace.h"
 
 namespace dashboard::ui {
 
@@ -125,7 +126,10 @@ class HomeDashboardScreen : public Gtk::Box {
   // The Brief on the overview, and Trends Info's trading view when it is shown.
   void loadShownData(bool silentBrief);
   void followOffering();
-  std::unique_ptr<Gtk::Widget> trendsInfoCard();
+  // What the Trends Info workspace and Today's PnL card (trends_info_workspace.cc) take from
+  // the dashboard, made once; the tab bar's choice stores the tab and loads its data.
+  TrendsInfoHost& trendsHost();
+  void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
@@ -157,6 +161,8 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string inlineDetailSection_;           // the section it was opened on
   std::uint64_t inlineDetailChoices_ = 0;     // the state's section choices then
   std::uint64_t inlineDetailGeneration_ = 0;  // raised by every open and close
+  TrendsInfoMemory trendsMemory_;
+  std::unique_ptr<TrendsInfoHost> trendsHost_;
   // The surfaces of the shown body whose heights follow its size.
   struct SizedSurface {
     Gtk::Widget* widget;  // managed by body_

@@ -1,7 +1,8 @@
 // The dashboard's loads against the loopback service: the open trades kept to the member's
 // coins, the Market Brief's window since the last visit at its edges, the saved timeframe, the
 // last visit kept in UTC, and for every load an older, slower answer that never overwrites a
-// newer one.
+// newer one; the company SMC trade book's answer applied only to the book and the member that
+// asked.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "chart/candles/price_candles_client.h"
 #include "common/preference_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
+#include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/loaders/trading_loads.h"
 #include "market_data/symbols.h"
 #include "support/main_loop.h"
@@ -485,6 +487,112 @@ TEST_F(DashboardLoads, BriefChartCandlesAskForThreeHundredAndNothingSignedOut) {
   EXPECT_EQ(**answer, json::object());
   support::pumpFor(100ms);
   EXPECT_EQ(count("/dashboard/price-candles"), before + 1) << "no request signed out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DashboardLoads, OpenTradesSortUntilTheNextLoadAndTheOfferedRight) {
+  service_->route("GET", "/generic/data/strategy_trades",
+                  FakeService::Response::json(
+                      200, R"({"data":[{"id":1,"symbol":"SOLUSDT"},{"id":2,"symbol":"BTCUSDT"},
+                                       {"id":3,"symbol":"ETHUSDT"}]})"));
+  service_->route(
+      "GET", "/user-coins",
+      FakeService::Response::json(200, R"([{"symbol":"BTC"},{"symbol":"ETH"},{"symbol":"SOL"}])"));
+  trades_ = std::make_unique<dashboard::TradingLoads>(session_, requests());
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const auto& r : trades_->view().openTrades) out.push_back(r["id"].get<int>());
+    return out;
+  };
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return trades_->view().openTrades.size() == 3; }));
+  trades_->sortOpenTrades("symbol");
+  EXPECT_EQ(ids(), (std::vector<int>{2, 3, 1}));
+  trades_->sortOpenTrades("symbol");
+  EXPECT_EQ(ids(), (std::vector<int>{1, 3, 2}));
+  // A later load brings the server's order back; the mark stays.
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return !trades_->view().openTradesLoading; }));
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(trades_->view().openTradesSort, (dashboard::OpenTradesSort{"symbol", false}));
+
+  // A member the company's offering lets see the open trades gets them without the trading
+  // right.
+  session_.update([](auto& f) { f.isAdmin = false; });
+  bool offered = true;
+  trades_->useOpenTradesRight([&] { return offered; });
+  const auto before = count("/generic/data/strategy_trades");
+  trades_->fetchOpenStrategyTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return !trades_->view().openTradesLoading; }));
+  EXPECT_EQ(count("/generic/data/strategy_trades"), before + 1);
+  offered = false;
+  trades_->fetchOpenStrategyTrades();
+  EXPECT_TRUE(trades_->view().openTrades.empty());
+}
+
+TEST(SmcTradeBookPath, TheTimeZoneOnlyWhenThereIsOne) {
+  EXPECT_EQ(dashboard::companySmcTradesPath(""), "/company/smc-trades");
+  EXPECT_EQ(dashboard::companySmcTradesPath("America/New York"),
+            "/company/smc-trades?timezone=America%2FNew%20York");
+}
+
+TEST_F(DashboardLoads, SmcBookTheAnswerIsKeptAndAFailureFlaggedOverIt) {
+  service_->route("GET", "/company/smc-trades",
+                  FakeService::Response::json(200, R"({"enabled":true,"summary":{"closed":3}})"));
+  auto book = std::make_unique<dashboard::CompanySmcTradeBookState>(requests());
+  book->loadCompanySmcTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return book->view().answer.has_value(); }));
+  EXPECT_EQ((*book->view().answer)["summary"]["closed"], 3);
+  EXPECT_FALSE(book->view().failed);
+  const auto request = service_->requests().back();
+  EXPECT_EQ(request.rawQuery, "timezone=Asia%2FKuala_Lumpur");
+  EXPECT_EQ(request.header("Authorization").value_or(""), "Bearer tok-1");
+
+  // A list is no book; a server error neither: flagged, the previous answer stays.
+  for (auto answer :
+       {FakeService::Response::json(200, "[]"), FakeService::Response::apiError(500, "boom")}) {
+    service_->route("GET", "/company/smc-trades", answer);
+    book->loadCompanySmcTrades();
+    ASSERT_TRUE(support::pumpUntil([&] { return book->view().failed; }));
+    EXPECT_TRUE(book->view().answer.has_value());
+  }
+  // Refresh clears the flag as it starts.
+  service_->route("GET", "/company/smc-trades", FakeService::Response::json(200, "{}"));
+  book->loadCompanySmcTrades();
+  EXPECT_FALSE(book->view().failed);
+  ASSERT_TRUE(support::pumpUntil([&] { return book->view().answer->empty(); }));
+  book.reset();
+}
+
+TEST_F(DashboardLoads, SmcBookNothingWithoutATokenNorForAnotherMemberNorAfterClosing) {
+  auto slow = FakeService::Response::json(200, R"({"enabled":true})");
+  slow.delay = 300ms;
+  service_->route("GET", "/company/smc-trades", slow);
+  auto book = std::make_unique<dashboard::CompanySmcTradeBookState>(requests());
+  // The workspace changes while the answer is on its way: it is not this member's book.
+  book->loadCompanySmcTrades();
+  ASSERT_TRUE(service_->waitForRequests(1));
+  session_.beginWorkspaceChange();
+  support::pumpFor(600ms);
+  EXPECT_FALSE(book->view().answer.has_value());
+  EXPECT_FALSE(book->view().failed);
+
+  // The book closes while its answer is on its way: nothing is delivered.
+  book->loadCompanySmcTrades();
+  ASSERT_TRUE(service_->waitForRequests(2));
+  book.reset();
+  support::pumpFor(600ms);
+
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  book = std::make_unique<dashboard::CompanySmcTradeBookState>(requests());
+  book->loadCompanySmcTrades();
+  support::pumpFor(100ms);
+  EXPECT_EQ(service_->requestCount(), 2u);
+  EXPECT_FALSE(book->view().answer.has_value());
+  book.reset();
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
       // The Brief and the daily report are server cards: their frame stands with its content.
       EXPECT_TRUE(showing("card:" + card)) << "a blank card";
       EXPECT_TRUE(find("card-refresh:" + card));
+    } else if (id == "trends_info") {
+      // The records view: its picker surface stands while the table list loads.
+      EXPECT_TRUE(showing("trends-info-picker")) << "a blank card";
     } else if (id != "price_candlestick") {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }

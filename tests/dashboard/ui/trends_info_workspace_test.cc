@@ -1,0 +1,95 @@
+// The Trends Info workspace in a window against the loopback service: a company admin gets the
+// tabs, the source switch, Place Trade (a dialog at most 620 px wide from 700 px of window, the
+// whole window below) and the company SMC book that Refresh reaches; a member without a right
+// to the open trades gets the records view alone, whatever view is stored.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include "dashboard/ui/home_screen_test_fixture.h"
+#include "support/main_loop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::FakeService;
+
+class TrendsInfoScreen : public dashboard_test::HomeScreenTest {
+ protected:
+  void SetUp() override {
+    HomeScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    service_->route(
+        "GET", "/generic/data/strategy_trades",
+        FakeService::Response::json(
+            200, R"({"data":[{"id":1,"symbol":"ETHUSDT","market_regime":"RANGING"}]})"));
+    service_->route("GET", "/user-coins",
+                    FakeService::Response::json(200, R"([{"symbol":"ETHUSDT"}])"));
+    service_->route("GET", "/company/smc-trades",
+                    FakeService::Response::json(200, R"({"enabled":true})"));
+  }
+  void companyAdmin() {
+    session_->update([](core::SessionState::Fields& f) { f.tenantRole = "ADMIN"; });
+  }
+  void openTrades() {
+    screen_->state().openDashboardSection("trends_info");
+    ASSERT_TRUE(
+        support::pumpUntil([&] { return showing("trends-info-workspace-tabs-open_trades"); }, 5s));
+    click("trends-info-workspace-tabs-open_trades");
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("open-trades-table"); }, 5s));
+  }
+  int widthAsked(const char* name) {
+    int width = -1;
+    int height = -1;
+    gtk_widget_get_size_request(find(name), &width, &height);
+    return width;
+  }
+  std::size_t asked(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.path == path;
+    return n;
+  }
+};
+
+TEST_F(TrendsInfoScreen, ACompanyAdminSwitchesToTheSmcBookAndPlacesTradesInADialog) {
+  companyAdmin();
+  show();
+  openTrades();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(showing("trends-info-workspace-tabs-pnl"));
+  EXPECT_TRUE(showing("open-trades-source-tabs"));
+  EXPECT_TRUE(showing("open_trades_trade_listing"));
+  click("open_trades_place_trade");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("place-trade"); }, 5s));
+  EXPECT_EQ(widthAsked("place-trade"), 620);
+  click("place-trade-close");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }, 5s));
+
+  click("open-trades-source-tabs-smc");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("smc-trade-book-pending"); }, 5s));
+  EXPECT_FALSE(find("open_trades_place_trade")) << "trade actions are the company trades'";
+  EXPECT_EQ(asked("/company/smc-trades"), 1u);
+  click("card-refresh:open_trades");
+  ASSERT_TRUE(support::pumpUntil([&] { return asked("/company/smc-trades") == 2; }, 5s));
+}
+
+TEST_F(TrendsInfoScreen, BelowSevenHundredPixelsTheTradeDialogFillsTheWindow) {
+  companyAdmin();
+  show(699, 700);
+  openTrades();
+  if (HasFatalFailure()) return;
+  click("open_trades_place_trade");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("place-trade"); }, 5s));
+  EXPECT_EQ(widthAsked("place-trade"), 699);
+}
+
+TEST_F(TrendsInfoScreen, AMemberWithoutTheOpenTradesHasTheRecordsViewAlone) {
+  show();
+  screen_->state().setSlotView("trends_info", "pnl");
+  screen_->state().openDashboardSection("trends_info");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("trends-info-picker"); }, 5s));
+  EXPECT_FALSE(find("trends-info-workspace-tabs"));
+  EXPECT_FALSE(find("todays_pnl_card"));
+}
+
+}  // namespace
