@@ -226,19 +226,6 @@ class Walk : public testing::Test {
     }
   }
 
-  // The member signs in as an administrator; the dashboard's own role check and the profile
-  // agree.
-  void serveAnAdministrator() {
-    auto answer = json::parse(signedIn().body);
-    answer["is_admin"] = true;
-    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, R"({"is_admin":true})"));
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(
-                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
-  }
-
   // The dashboard's synced card settings: none stored, a save succeeds.
   void serveEmptyWidgetSettings() {
     service_->route("GET", "/users/me/ui-preferences/dashboard.widget_settings",

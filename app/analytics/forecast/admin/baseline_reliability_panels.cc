@@ -6,7 +6,7 @@
 #include "analytics/forecast/admin/forecast_admin_panels.h"
 #include "analytics/forecast/research_checks.h"
 #include "analytics/macd/shadow_book_labels.h"
-#include "chart/watch/watch_list.h"
+#include "common/text_utilities.h"
 
 namespace forecast {
 namespace {
@@ -67,7 +67,7 @@ bool shadowBaselineBookOrder(const std::string& a, const std::string& b,
   if (a == b) return false;
   if (liveKey && a == *liveKey) return true;
   if (liveKey && b == *liveKey) return false;
-  return chart::compareCodeUnits(a, b) < 0;
+  return common::compareCodeUnits(a, b) < 0;
 }
 
 std::vector<ForecastBlockItem> buildShadowBaselineSections(

@@ -7,7 +7,7 @@
 #include "analytics/forecast/admin/forecast_admin_panels.h"
 #include "analytics/macd/direction_words.h"
 #include "analytics/macd/shadow_book_labels.h"
-#include "chart/watch/watch_list.h"
+#include "common/text_utilities.h"
 
 namespace forecast {
 namespace {
@@ -72,7 +72,7 @@ int compareTradeIds(const json& a, const json& b) {
   }
   const std::string x = a.is_string() ? a.get<std::string>() : (a.is_null() ? "" : a.dump());
   const std::string y = b.is_string() ? b.get<std::string>() : (b.is_null() ? "" : b.dump());
-  return chart::compareCodeUnits(x, y);
+  return common::compareCodeUnits(x, y);
 }
 
 std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& inputs,
@@ -129,8 +129,9 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
                            w(at::kRollingNote, {{"days", days}})));
   items.push_back(noteItem("forecast-trade-risk-samples-note:" + symbol, w(at::kSamplesNote)));
 
-  std::sort(books.begin(), books.end(),
-            [](const Book& a, const Book& b) { return chart::compareCodeUnits(a.key, b.key) < 0; });
+  std::sort(books.begin(), books.end(), [](const Book& a, const Book& b) {
+    return common::compareCodeUnits(a.key, b.key) < 0;
+  });
   const Argb caution = forecastCautionColor(theme);
   const Argb muted = forecastMutedTextColor(theme);
   const Argb rising = forecastRisingColor(theme);
@@ -141,7 +142,7 @@ std::vector<ForecastBlockItem> buildTradeRiskSections(const CoinForecastInputs& 
     std::stable_sort(book.trades.begin(), book.trades.end(), [](const Trade& a, const Trade& b) {
       const int c = compareTradeIds(member(*a.first, "trade_id"), member(*b.first, "trade_id"));
       if (c != 0) return c < 0;
-      return chart::compareCodeUnits(a.key, b.key) < 0;
+      return common::compareCodeUnits(a.key, b.key) < 0;
     });
     std::vector<ForecastMetricRow> rows = readiness;
     for (const auto& trade : book.trades) {
