@@ -152,8 +152,7 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   user().click(report);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "1234.5", 10s))
       << user().describeShowing();
-  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON,
-          english(ht::kDailyReport));
+  seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON, english(ht::kDailyReport));
 
   // Market Pulse full screen hands a reading to its MACD view.
   openSidebarEntry(english(ht::kMarketPulse));
