@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "analytics/forecast/coin_forecast_fixture.h"
 #include "common/colors/chart_color_preferences.h"
 
 namespace {
@@ -33,18 +34,10 @@ json shadowRecord(std::int64_t horizon, json extra = json::object()) {
   return record;
 }
 
-class CoinForecastPlanTest : public testing::Test {
+class CoinForecastPlanTest : public CoinForecastFixture {
  protected:
-  CoinForecastInputs inputs() {
-    CoinForecastInputs in;
-    in.query = &query_;
-    in.symbol = "BTC/USDT";
-    in.records = &records_;
-    in.allRecords = &all_;
-    in.context = {language_, &theme_, &zone_, "UTC"};
-    in.answerRecords = &answer_;
-    return in;
-  }
+  CoinForecastPlanTest() : CoinForecastFixture("BTC/USDT") {}
+
   void holds(std::vector<std::pair<std::int64_t, const json*>> records) {
     records_ = records;
     all_ = records;
@@ -59,14 +52,6 @@ class CoinForecastPlanTest : public testing::Test {
     static const ForecastMetricRow kNone;
     return it == rows.end() ? kNone : *it;
   }
-
-  ForecastQuery query_;
-  HorizonRecords records_;
-  HorizonRecords all_;
-  std::vector<const json*> answer_;
-  ForecastTheme theme_;
-  common::TimeZoneLocation zone_ = common::TimeZoneLocation::utc();
-  Language language_ = Language::English;
 };
 
 TEST_F(CoinForecastPlanTest, LeadingDirectionFromTheExamples) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "analytics/forecast/coin_forecast_fixture.h"
 #include "analytics/forecast/forecast_records.h"
 #include "analytics/macd/direction_words.h"
 
@@ -46,18 +47,10 @@ json risk(json id, std::string book = "macd:cross", json extra = json::object())
   return entry;
 }
 
-class ForecastAdminPanelsTest : public testing::Test {
+class ForecastAdminPanelsTest : public CoinForecastFixture {
  protected:
-  CoinForecastInputs inputs() {
-    CoinForecastInputs in;
-    in.query = &query_;
-    in.symbol = "BTCUSDT";
-    in.records = &records_;
-    in.allRecords = &all_;
-    in.context = {language_, &theme_, &zone_, "UTC"};
-    in.answerRecords = &answer_;
-    return in;
-  }
+  ForecastAdminPanelsTest() : CoinForecastFixture("BTCUSDT") {}
+
   void holds(std::vector<json> records) {
     stored_ = std::move(records);
     records_.clear();
@@ -95,14 +88,7 @@ class ForecastAdminPanelsTest : public testing::Test {
     return out;
   }
 
-  ForecastQuery query_;
   std::vector<json> stored_;
-  HorizonRecords records_;
-  HorizonRecords all_;
-  std::vector<const json*> answer_;
-  ForecastTheme theme_;
-  common::TimeZoneLocation zone_ = common::TimeZoneLocation::utc();
-  Language language_ = Language::English;
   std::vector<std::int64_t> horizons_{60, 240};
 };
 
