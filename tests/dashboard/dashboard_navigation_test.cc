@@ -18,7 +18,7 @@
 #include "dashboard/home_texts.h"
 #include "dashboard/navigation_texts.h"
 #include "support/main_loop.h"
-#include "support/service_test.h"
+#include "support/session_service_test.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -168,13 +168,11 @@ TEST(DashboardNavigationTexts, EveryTextHasItsFourForms) {
     for (auto language : texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
 }
 
-class CoinNotice : public support::ServiceTest {
+class CoinNotice : public support::SessionServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    api_ = core::SessionApi(session_,
-                            core::ApiClient(platform::HttpClient::create(platform::glibClock())));
     session_.update([](core::SessionState::Fields& f) {
       f.token = "tok-1";
       f.email = "ann@x.test";
@@ -197,8 +195,6 @@ class CoinNotice : public support::ServiceTest {
   // Lets every answer that is coming arrive.
   void settle() { support::pumpFor(500ms); }
 
-  core::SessionState session_;
-  core::SessionApi api_{session_};
   int notices_ = 0;
 };
 

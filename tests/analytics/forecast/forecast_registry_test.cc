@@ -16,7 +16,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/texts/placeholder_format.h"
 #include "support/main_loop.h"
-#include "support/service_test.h"
+#include "support/session_service_test.h"
 
 namespace {
 
@@ -270,18 +270,16 @@ TEST(ForecastRegistry, EveryTextHasItsFourForms) {
 }
 
 // The load against the loopback service.
-class ForecastRegistryLoadTest : public support::ServiceTest {
+class ForecastRegistryLoadTest : public support::SessionServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    api_ = core::SessionApi(session_,
-                            core::ApiClient(platform::HttpClient::create(platform::glibClock())));
     signIn("tok-1", true);
   }
   void TearDown() override {
     state_.reset();
-    ServiceTest::TearDown();
+    SessionServiceTest::TearDown();
   }
   void signIn(const std::string& token, bool admin, const std::string& zone = "UTC") {
     session_.update([&](core::SessionState::Fields& f) {
@@ -311,8 +309,6 @@ class ForecastRegistryLoadTest : public support::ServiceTest {
     return registry && !registry->coins.empty() ? registry->coins[0].symbol : "none";
   }
 
-  core::SessionState session_;
-  core::SessionApi api_{session_, core::ApiClient(nullptr)};
   std::unique_ptr<ForecastRegistryScreenState> state_;
 };
 

@@ -12,7 +12,7 @@
 
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/service_test.h"
+#include "support/session_service_test.h"
 
 namespace {
 
@@ -30,18 +30,16 @@ json answerOf(const std::string& symbol, json extra = json::object()) {
   return extra;
 }
 
-class MarketForecastLoadTest : public support::ServiceTest {
+class MarketForecastLoadTest : public support::SessionServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    api_ = core::SessionApi(session_,
-                            core::ApiClient(platform::HttpClient::create(platform::glibClock())));
     signIn("tok-1", false);
   }
   void TearDown() override {
     load_.reset();
-    ServiceTest::TearDown();
+    SessionServiceTest::TearDown();
   }
 
   void signIn(const std::string& token, bool admin) {
@@ -77,8 +75,6 @@ class MarketForecastLoadTest : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ =
       std::make_shared<support::ManualClock>(std::chrono::system_clock::now());
   core::AppForegroundState foreground_{*clock_};
-  core::SessionState session_;
-  core::SessionApi api_{session_, core::ApiClient(nullptr)};
   std::unique_ptr<MarketForecastLoad> load_;
 };
 

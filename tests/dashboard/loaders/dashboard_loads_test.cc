@@ -18,7 +18,7 @@
 #include "market_data/symbols.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
-#include "support/service_test.h"
+#include "support/session_service_test.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -29,13 +29,11 @@ using support::FakeService;
 
 constexpr char kScope[] = "ann@example.com";
 
-class DashboardLoads : public support::ServiceTest {
+class DashboardLoads : public support::SessionServiceTest {
  protected:
   void SetUp() override {
-    ServiceTest::SetUp();
+    SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    api_ = core::SessionApi(session_,
-                            core::ApiClient(platform::HttpClient::create(platform::glibClock())));
     session_.update([](core::SessionState::Fields& f) {
       f.token = "tok-1";
       f.email = kScope;
@@ -46,7 +44,7 @@ class DashboardLoads : public support::ServiceTest {
   void TearDown() override {
     brief_.reset();
     trades_.reset();
-    ServiceTest::TearDown();
+    SessionServiceTest::TearDown();
   }
 
   dashboard::DashboardRequests requests() { return dashboard::DashboardRequests(api_); }
@@ -128,9 +126,6 @@ class DashboardLoads : public support::ServiceTest {
   std::shared_ptr<support::ManualClock> clock_ =
       std::make_shared<support::ManualClock>(std::chrono::system_clock::now());
   core::AppForegroundState foreground_{*clock_};
-  core::SessionState session_;
-  // Made after the test network is in place.
-  core::SessionApi api_{session_, core::ApiClient(nullptr)};
   support::TempPreferences prefs_;
   std::shared_ptr<chart::PriceCandlesRequests> candles_ =
       std::make_shared<chart::PriceCandlesRequests>(clock_);
