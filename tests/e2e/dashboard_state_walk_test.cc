@@ -126,8 +126,7 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
     if (i + 1 < std::size(kLanguages)) {
       const auto& next = kLanguages[i + 1];
       // The language changes in the settings hub, whose closing refreshes again.
-      switchLanguage(language.settings, language.languageRow, language.entry, next.settings,
-                     next.brief, 10s);
+      switchLanguage(language, next, next.brief, 10s);
       if (HasFatalFailure()) return;
     }
   }

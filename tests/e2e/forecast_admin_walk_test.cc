@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "e2e/forecast_walk_routes.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -103,10 +104,7 @@ class ForecastAdminWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const auto answer = forecastAnswer().dump();
-    service_->route("GET", "/dashboard/market-forecast/summary",
-                    FakeService::Response::json(200, answer));
-    service_->route("GET", "/dashboard/market-forecast", FakeService::Response::json(200, answer));
+    serveForecastAnswer(*service_, forecastAnswer().dump());
   }
 
   // As tabTo, but the focus counts wherever the scrolled list has put it: GTK 3 reports the
@@ -199,8 +197,7 @@ TEST_F(ForecastAdminWalk, AnAdministratorReadsTradeRiskAndResearchInFourLanguage
     if (HasFatalFailure()) return;
     if (i + 1 < std::size(kLanguages)) {
       const auto& next = kLanguages[i + 1];
-      switchLanguage(language.settings, language.languageRow, language.entry, next.settings,
-                     next.brief, 10s);
+      switchLanguage(language, next, next.brief, 10s);
       if (HasFatalFailure()) return;
     }
   }

@@ -8,6 +8,7 @@
 #include "analytics/forecast/forecast_texts.h"
 #include "analytics/forecast/ui/forecast_card_texts.h"
 #include "dashboard/home_texts.h"
+#include "e2e/forecast_walk_routes.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -75,19 +76,8 @@ json answer(bool admin) {
 class ForecastBlocksWalk : public Walk {
  protected:
   void serve(bool admin) {
-    const auto body = answer(admin).dump();
-    service_->route("GET", "/dashboard/market-forecast/summary",
-                    FakeService::Response::json(200, body));
-    service_->route("GET", "/dashboard/market-forecast", FakeService::Response::json(200, body));
-    if (!admin) return;
-    auto login = json::parse(signedIn().body);
-    login["is_admin"] = true;
-    service_->route("POST", "/login", FakeService::Response::json(200, login.dump()));
-    service_->route("GET", "/dashboard-data",
-                    FakeService::Response::json(200, R"({"is_admin":true})"));
-    service_->route("GET", "/profile",
-                    FakeService::Response::json(
-                        200, R"({"name":"Ann Lee","email":"ann@acme.test","is_admin":true})"));
+    serveForecastAnswer(*service_, answer(admin).dump());
+    if (admin) serveAnAdministrator();
   }
 
   void openCard(const Language& language) {
@@ -127,8 +117,7 @@ TEST_F(ForecastBlocksWalk, AMemberReadsEachCoinsForecastInFourLanguages) {
             language.text(ft::kDirectionProbabilities));
     if (i + 1 < std::size(kLanguages)) {
       const auto& to = kLanguages[i + 1];
-      switchLanguage(language.settings, language.languageRow, language.entry, to.settings,
-                     to.text(dashboard::home_texts::kOverview), 10s);
+      switchLanguage(language, to, to.text(dashboard::home_texts::kOverview), 10s);
       if (HasFatalFailure()) return;
     }
   }

@@ -8,6 +8,7 @@
 #include "common/texts/placeholder_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
+#include "e2e/forecast_walk_routes.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -68,10 +69,7 @@ class MarketForecastWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    const auto answer = forecastAnswer().dump();
-    service_->route("GET", "/dashboard/market-forecast/summary",
-                    FakeService::Response::json(200, answer));
-    service_->route("GET", "/dashboard/market-forecast", FakeService::Response::json(200, answer));
+    serveForecastAnswer(*service_, forecastAnswer().dump());
   }
 
   void signInAs(bool admin) {
@@ -184,7 +182,7 @@ class MarketForecastWalk : public Walk {
   }
 
   void nextLanguage(const Language& from, const Language& to) {
-    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, to.brief(), 10s);
+    switchLanguage(from, to, to.brief(), 10s);
   }
 };
 

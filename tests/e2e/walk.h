@@ -397,6 +397,11 @@ class Walk : public testing::Test {
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, home, limit)) << "not back home; showing:\n"
                                                                      << user().describeShowing();
   }
+  // As above, from the language `from` to `to`.
+  void switchLanguage(const HubLanguage& from, const HubLanguage& to, const std::string& home,
+                      std::chrono::milliseconds limit = 5s) {
+    switchLanguage(from.settings, from.languageRow, from.entry, to.settings, home, limit);
+  }
 
   // Signs in with the keyboard only: e-mail, Tab, password, Enter.
   // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
