@@ -173,10 +173,7 @@ class CoinNotice : public support::SessionServiceTest {
   void SetUp() override {
     SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    session_.update([](core::SessionState::Fields& f) {
-      f.token = "tok-1";
-      f.email = "ann@x.test";
-    });
+    signIn("tok-1", "ann@x.test");
   }
   std::unique_ptr<dashboard::CoinConfigurationCheck> check(bool firstLogin = false) {
     return std::make_unique<dashboard::CoinConfigurationCheck>(dashboard::DashboardRequests(api_),

@@ -3,6 +3,9 @@
 // a screen's do: the session the test signs in and the client on the main loop's clock. A
 // test's SetUp calls SessionServiceTest::SetUp() first and then signs in.
 
+#include <optional>
+#include <string>
+
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/session/session_state.h"
@@ -18,6 +21,17 @@ class SessionServiceTest : public ServiceTest {
     if (HasFatalFailure()) return;
     api_ = core::SessionApi(session_,
                             core::ApiClient(platform::HttpClient::create(platform::glibClock())));
+  }
+
+  // Signs `email` in with `token`; the time zone stays as it is unless one is given.
+  void signIn(const std::string& token, const std::string& email, bool admin = false,
+              const std::optional<std::string>& zone = std::nullopt) {
+    session_.update([&](core::SessionState::Fields& f) {
+      f.token = token;
+      f.email = email;
+      f.isAdmin = admin;
+      if (zone) f.timeZone = *zone;
+    });
   }
 
   core::SessionState session_;

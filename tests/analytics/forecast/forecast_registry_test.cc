@@ -282,12 +282,7 @@ class ForecastRegistryLoadTest : public support::SessionServiceTest {
     SessionServiceTest::TearDown();
   }
   void signIn(const std::string& token, bool admin, const std::string& zone = "UTC") {
-    session_.update([&](core::SessionState::Fields& f) {
-      f.token = token;
-      f.email = token + "@example.com";
-      f.isAdmin = admin;
-      f.timeZone = zone;
-    });
+    SessionServiceTest::signIn(token, token + "@example.com", admin, zone);
   }
   void serve(const std::string& symbol, std::chrono::milliseconds delay = 0ms) {
     auto response = FakeService::Response::json(

@@ -43,11 +43,7 @@ class MarketForecastLoadTest : public support::SessionServiceTest {
   }
 
   void signIn(const std::string& token, bool admin) {
-    session_.update([&](core::SessionState::Fields& f) {
-      f.token = token;
-      f.email = token + "@example.com";
-      f.isAdmin = admin;
-    });
+    SessionServiceTest::signIn(token, token + "@example.com", admin);
   }
   void serve(const char* path, json body, std::chrono::milliseconds delay = 0ms) {
     auto response = FakeService::Response::json(200, body.dump());

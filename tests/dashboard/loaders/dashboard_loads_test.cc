@@ -34,12 +34,7 @@ class DashboardLoads : public support::SessionServiceTest {
   void SetUp() override {
     SessionServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    session_.update([](core::SessionState::Fields& f) {
-      f.token = "tok-1";
-      f.email = kScope;
-      f.isAdmin = true;
-      f.timeZone = "Asia/Kuala_Lumpur";
-    });
+    signIn("tok-1", kScope, true, "Asia/Kuala_Lumpur");
   }
   void TearDown() override {
     brief_.reset();
