@@ -99,13 +99,9 @@ json forecastAnswer() {
           {"historical_research", {{"COIN01USDT", research}}}};
 }
 
-class ForecastAdminWalk : public Walk {
+class ForecastAdminWalk : public ForecastAnswerWalk {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    serveForecastAnswer(*service_, forecastAnswer().dump());
-  }
+  ForecastAdminWalk() : ForecastAnswerWalk(forecastAnswer()) {}
 
   // As tabTo, but the focus counts wherever the scrolled list has put it: GTK 3 reports the
   // rows of a list scrolled past its own height as not showing.

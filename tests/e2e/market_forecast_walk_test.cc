@@ -64,13 +64,9 @@ json forecastAnswer() {
   return {{"data", data}, {"horizons", {30, 60, 240}}, {"status", "SHADOW"}};
 }
 
-class MarketForecastWalk : public Walk {
+class MarketForecastWalk : public ForecastAnswerWalk {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    serveForecastAnswer(*service_, forecastAnswer().dump());
-  }
+  MarketForecastWalk() : ForecastAnswerWalk(forecastAnswer()) {}
 
   void signInAs(bool admin) {
     if (admin) serveAnAdministrator();
