@@ -2,12 +2,12 @@
 // tab bar leaves, the cards' identity keys, and the workspace tabs as they are chosen, stored
 // and restored.
 
-#include "dashboard/analytics_wrappers.h"
+#include "dashboard/workspaces/analytics_wrappers.h"
 
 #include <gtest/gtest.h>
 
 #include "common/preference_scope.h"
-#include "dashboard/card_frame_rules.h"
+#include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/home_dashboard_state.h"
 #include "support/dashboard_layout.h"
 #include "support/temp_preferences.h"

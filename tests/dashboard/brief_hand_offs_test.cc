@@ -2,7 +2,7 @@
 // kept or replaced, Explore's hold on the linked coin, the offering's say, and nothing once the
 // dashboard that started them is gone.
 
-#include "dashboard/brief_hand_offs.h"
+#include "dashboard/workspaces/brief_hand_offs.h"
 
 #include <gtest/gtest.h>
 

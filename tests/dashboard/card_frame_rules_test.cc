@@ -9,11 +9,11 @@
 #include <limits>
 
 #include "common/preference_scope.h"
-#include "dashboard/card_frame_rules.h"
-#include "dashboard/card_frame_texts.h"
+#include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/frame/card_frame_texts.h"
+#include "dashboard/frame/workspace_tabs.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/workspace_tabs.h"
 #include "support/temp_preferences.h"
 
 namespace {

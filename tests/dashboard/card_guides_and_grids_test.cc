@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dashboard/card_grid.h"
-#include "dashboard/widget_guides.h"
+#include "dashboard/frame/card_grid.h"
+#include "dashboard/frame/widget_guides.h"
 
 namespace {
 

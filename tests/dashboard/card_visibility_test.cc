@@ -2,7 +2,7 @@
 // and the list each toggle stores (fixed order, set-aside ids written back, the forecast card
 // brought in once).
 
-#include "dashboard/card_visibility.h"
+#include "dashboard/frame/card_visibility.h"
 
 #include <gtest/gtest.h>
 

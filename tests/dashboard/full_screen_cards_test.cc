@@ -1,7 +1,7 @@
 // Full-screen cards: which sections have a page of their own and in what form, the counter the
 // page starts from, and the two hand-offs back to the dashboard with what they store.
 
-#include "dashboard/full_screen_cards.h"
+#include "dashboard/frame/full_screen_cards.h"
 
 #include <gtest/gtest.h>
 

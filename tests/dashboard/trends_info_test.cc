@@ -12,9 +12,9 @@
 #include "common/texts/language.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/loaders/dashboard_requests.h"
-#include "dashboard/todays_pnl.h"
-#include "dashboard/trends_info.h"
-#include "dashboard/trends_texts.h"
+#include "dashboard/workspaces/todays_pnl.h"
+#include "dashboard/workspaces/trends_info.h"
+#include "dashboard/workspaces/trends_texts.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/texts/language.h"
-#include "dashboard/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
+#include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/navigation_texts.h"
+#include "dashboard/navigation/navigation_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {

@@ -10,7 +10,7 @@
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/navigation_texts.h"
+#include "dashboard/navigation/navigation_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {

@@ -11,7 +11,7 @@
 #include "common/values/column_label_table.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/trends_texts.h"
+#include "dashboard/workspaces/trends_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {

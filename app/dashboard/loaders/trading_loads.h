@@ -19,7 +19,7 @@
 #include "core/session/session_state.h"
 #include "dashboard/loaders/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
-#include "dashboard/trends_info.h"
+#include "dashboard/workspaces/trends_info.h"
 
 namespace dashboard {
 

@@ -8,12 +8,12 @@
 #include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/card_frame_rules.h"
-#include "dashboard/card_frame_texts.h"
+#include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/ui/dashboard_data_cards.h"
+#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
-#include "dashboard/ui/workspace_tab_bar.h"
 
 namespace dashboard::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include "common/my_chart_bridge.h"
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/ui/shell/post_frame.h"
-#include "dashboard/my_chart_hand_off.h"
 #include "dashboard/ui/home_dashboard_screen.h"
+#include "dashboard/workspaces/my_chart_hand_off.h"
 
 namespace dashboard::ui {
 

@@ -22,11 +22,11 @@
 #include "core/session/workspaces.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/ui/coin_picker_sheet.h"
-#include "dashboard/ui/dashboard_data_cards.h"
-#include "dashboard/ui/full_screen_card_host.h"
-#include "dashboard/ui/widget_guide_button.h"
-#include "dashboard/workspace_menu.h"
+#include "dashboard/navigation/workspace_menu.h"
+#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "dashboard/ui/frame/full_screen_card_host.h"
+#include "dashboard/ui/frame/widget_guide_button.h"
+#include "dashboard/ui/navigation/coin_picker_sheet.h"
 
 namespace dashboard::ui {
 namespace {

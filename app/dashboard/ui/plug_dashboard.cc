@@ -4,9 +4,9 @@
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
-#include "dashboard/ui/card_visibility_screen.h"
+#include "dashboard/ui/frame/card_visibility_screen.h"
+#include "dashboard/ui/frame/widget_guide_button.h"
 #include "dashboard/ui/home_host.h"
-#include "dashboard/ui/widget_guide_button.h"
 
 namespace dashboard::ui {
 namespace {

@@ -1,7 +1,7 @@
 // The coin picker under Xvfb: on a desktop window it stands in the middle at a readable width,
 // in a phone-sized one along the bottom edge; either way its choice closes it with the coin.
 
-#include "dashboard/ui/coin_picker_sheet.h"
+#include "dashboard/ui/navigation/coin_picker_sheet.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

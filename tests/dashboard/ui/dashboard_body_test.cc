@@ -11,8 +11,8 @@
 
 #include "common/preference_scope.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/card_frame_rules.h"
-#include "dashboard/card_frame_texts.h"
+#include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"

@@ -9,8 +9,8 @@
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
-#include "dashboard/ui/card_visibility_screen.h"
-#include "dashboard/ui/full_screen_card_host.h"
+#include "dashboard/ui/frame/card_visibility_screen.h"
+#include "dashboard/ui/frame/full_screen_card_host.h"
 #include "support/dashboard_layout.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 #include "core/build_config.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/navigation_texts.h"
+#include "dashboard/navigation/navigation_texts.h"
 #include "dashboard/ui/home_host.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"

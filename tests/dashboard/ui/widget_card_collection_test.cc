@@ -2,7 +2,7 @@
 // (rows of equal cells, the last row padded with empty cells), and the layout followed when the
 // member switches it, shared by every collection of the same card.
 
-#include "dashboard/ui/widget_card_collection.h"
+#include "dashboard/ui/frame/widget_card_collection.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

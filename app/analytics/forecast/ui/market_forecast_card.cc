@@ -13,7 +13,7 @@
 #include "common/ui/controls/card_controls.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/widget_guide_button.h"
+#include "dashboard/ui/frame/widget_guide_button.h"
 
 namespace forecast::ui {
 namespace {

@@ -19,7 +19,7 @@
 #include "common/ui/controls/card_controls.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/linked_coin_service.h"
-#include "dashboard/ui/dashboard_data_cards.h"
+#include "dashboard/ui/frame/dashboard_data_cards.h"
 
 namespace forecast::ui {
 

@@ -1,0 +1,74 @@
+#include "dashboard/frame/card_visibility.h"
+
+#include <algorithm>
+
+#include "dashboard/home_sections.h"
+#include "platform/storage/preference_store.h"
+
+namespace dashboard {
+namespace {
+
+constexpr std::string_view kSectionsKey = "dashboard_sections";
+constexpr std::string_view kForecastIntroducedKey = "market_forecast_summary_introduced";
+
+}  // namespace
+
+bool isFixedCard(std::string_view id) { return id == "trends_info" || id == "macd_shadow_books"; }
+
+CardVisibilitySettings::CardVisibilitySettings(platform::PreferenceStore* preferences,
+                                               bool adminRights, OfferingValue offering)
+    : preferences_(preferences), admin_(adminRights) {
+  for (auto id : kManageableCards) {
+    if (!offering.isSectionOffered(id)) continue;
+    if (id == "macd_shadow_books" && !adminRights) continue;
+    rows_.emplace_back(id);
+  }
+}
+
+void CardVisibilitySettings::loadCardVisibilitySettings() {
+  std::set<std::string> read;
+  auto stored = storedIdList(preferences_ ? preferences_->get(kSectionsKey) : std::nullopt);
+  if (stored) {
+    for (const auto& id : *stored) read.insert(retiredSectionHost(id));
+  } else {
+    for (auto id : kManageableCards) read.emplace(id);
+  }
+  const auto introduced = preferences_ ? preferences_->get(kForecastIntroducedKey) : std::nullopt;
+  if (!(introduced && introduced->is_boolean() && introduced->get<bool>())) {
+    read.insert("market_forecast");
+    if (preferences_) preferences_->set(std::string(kForecastIntroducedKey), true);
+    store(read);
+  }
+  setAside_.clear();
+  enabled_.clear();
+  for (const auto& id : read) {
+    if (std::find(rows_.begin(), rows_.end(), id) != rows_.end())
+      enabled_.insert(id);
+    else
+      setAside_.insert(id);
+  }
+  enabled_.insert("trends_info");
+  if (admin_) enabled_.insert("macd_shadow_books");
+  loading_ = false;
+}
+
+void CardVisibilitySettings::toggleCardVisibility(std::string_view id, bool on) {
+  if (isFixedCard(id) || std::find(rows_.begin(), rows_.end(), id) == rows_.end()) return;
+  if (on)
+    enabled_.insert(std::string(id));
+  else
+    enabled_.erase(std::string(id));
+  std::set<std::string> kept = enabled_;
+  kept.insert(setAside_.begin(), setAside_.end());
+  store(kept);
+}
+
+void CardVisibilitySettings::store(const std::set<std::string>& ids) {
+  // Only the manageable ids, in their fixed order: the order the member sees is the catalogue's.
+  nlohmann::json list = nlohmann::json::array();
+  for (auto id : kManageableCards)
+    if (ids.count(std::string(id))) list.push_back(id);
+  if (preferences_) preferences_->set(std::string(kSectionsKey), std::move(list));
+}
+
+}  // namespace dashboard

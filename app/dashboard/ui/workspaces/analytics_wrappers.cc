@@ -1,0 +1,123 @@
+// The wrappers of the analytics cards (the scanner and Market Pulse workspaces with their tab
+// bars, Price / OI, the Trend Tracker). Until their subsystems land each card is a titled
+// stand-in under the element key the card will carry.
+#include "dashboard/workspaces/analytics_wrappers.h"
+#include "common/layout_rules.h"
+#include "common/ui/shell/layout_context.h"
+#include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/ui/frame/workspace_tab_bar.h"
+#include "dashboard/ui/home_dashboard_screen.h"
+
+namespace dashboard::ui {
+namespace {
+
+// A stand-in under the key its card will carry: a new key, a new card.
+std::unique_ptr<Gtk::Widget> keyed(const std::string& key, Gtk::Widget* card) {
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  box->pack_start(*card, Gtk::PACK_SHRINK);
+  card->set_name(key);
+  return box;
+}
+
+// The workspace's column, its tab bar on top while two tabs or more are offered.
+std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
+                                          const OfferingValue& offering) {
+  auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  if (auto* tabs = workspaceTabBar(bar, offering)) column->pack_start(*tabs, Gtk::PACK_SHRINK);
+  return column;
+}
+
+}  // namespace
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  WorkspaceTabBar bar;
+  bar.key = "scanner-workspace-tabs";
+  bar.tabs = {
+      {"intelligence", "emblem-shared-symbolic", sectionTitle("scanner_intelligence", language)},
+      {"signals", "network-wireless-symbolic", sectionTitle("scanner_signals", language)},
+      {"insights", "view-list-symbolic", sectionTitle("scanner_signal_analysis", language)}};
+  bar.selected = state_.slotView("scanner_intelligence");
+  bar.choose = [this, alive = lifetime_.watch()](const std::string& chosen) {
+    if (!alive.expired()) state_.setScannerView(chosen);
+  };
+  bar.section = "scanner_intelligence";
+  auto column = workspaceColumn(bar, run_.offering.value());
+  const auto view = bar.selected;
+  if (view == "signals") {
+    column->pack_start(*comingCard("scanner_signals",
+                                   [](double available, double window) {
+                                     return widgetBodyHeight(
+                                         window, workspaceContentHeight(available),
+                                         scannerSignalsMinimum(window), kCardHeaderReserve);
+                                   }),
+                       Gtk::PACK_SHRINK);
+  } else if (view == "insights") {
+    // The card draws its own surface, as high as what the tabs leave.
+    auto* card = comingCard("scanner_signal_analysis", [](double available, double) {
+      return workspaceContentHeight(available);
+    });
+    column->pack_start(*card, Gtk::PACK_SHRINK);
+  } else {
+    auto* surface =
+        cardSurface("scanner-intelligence-surface", [](double available, double window) {
+          return widgetBodyHeight(window, workspaceContentHeight(available),
+                                  scannerIntelligenceMinimum(window), 0);
+        });
+    const double window = common::ui::windowWidthOf(*this).value_or(get_allocated_width());
+    const int spacing = scannerIntelligenceSpacing(window);
+    auto* inside = comingCard("scanner_intelligence", {}, false);
+    inside->set_margin_start(spacing);
+    inside->set_margin_end(spacing);
+    inside->set_margin_top(spacing);
+    inside->set_margin_bottom(spacing);
+    auto card = keyed(cardIdentityKey("scanner-intelligence-", state_.cardKeyGeneration()), inside);
+    surface->add(*Gtk::manage(card.release()));
+    column->pack_start(*surface, Gtk::PACK_SHRINK);
+  }
+  return column;
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(double) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  WorkspaceTabBar bar;
+  bar.key = "market-pulse-workspace-tabs";
+  bar.tabs = {{"pulse", "network-workgroup-symbolic", sectionTitle("market_pulse", language)},
+              {"macd", "media-playlist-repeat-symbolic", sectionTitle("signal_history", language)}};
+  bar.selected = state_.slotView("market_pulse");
+  bar.choose = [this, alive = lifetime_.watch()](const std::string& chosen) {
+    if (!alive.expired()) state_.setMarketPulseView(chosen);
+  };
+  bar.section = "market_pulse";
+  auto column = workspaceColumn(bar, run_.offering.value());
+  if (bar.selected == "macd") {
+    column->pack_start(*comingCard("signal_history",
+                                   [](double available, double window) {
+                                     return widgetBodyHeight(
+                                         window, workspaceContentHeight(available),
+                                         macdSignalInsightsMinimum(window), kCardHeaderReserve);
+                                   }),
+                       Gtk::PACK_SHRINK);
+    return column;
+  }
+  // The card draws its own header and surface.
+  auto* card = comingCard(
+      "market_pulse", [](double available, double) { return workspaceContentHeight(available); });
+  column->pack_start(
+      *Gtk::manage(
+          keyed(cardIdentityKey("market-pulse-", state_.cardKeyGeneration()), card).release()),
+      Gtk::PACK_SHRINK);
+  return column;
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {
+  auto* card = comingCard("price_oi_analysis", [](double available, double) { return available; });
+  return keyed(cardIdentityKey("price-oi-", state_.cardKeyGeneration()), card);
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double) {
+  auto* card = comingCard("trend_tracker", [](double available, double) { return available; });
+  return keyed(cardIdentityKey("trend-tracker-", state_.cardKeyGeneration()), card);
+}
+
+}  // namespace dashboard::ui
