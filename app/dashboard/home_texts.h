@@ -47,8 +47,6 @@ inline constexpr TextRow kContactUs{"home_contact_us", "Contact Us", "Hubungi Ka
 inline constexpr TextRow kSettings{"home_settings", "Settings", "Tetapan", "设置", "設定"};
 inline constexpr TextRow kLogout{"home_logout", "Logout", "Log Keluar", "退出登录", "登出"};
 inline constexpr TextRow kBackToTop{"home_back_to_top", "Back to top", "Kembali ke atas", "返回顶部", "回到頂部"};
-inline constexpr TextRow kSections{"home_sections", "Sections", "Bahagian", "版块", "版塊"};
-inline constexpr TextRow kPinnedShortcuts{"home_pinned", "Pinned", "Disemat", "已固定", "已固定"};
 inline constexpr TextRow kNoAnnouncements{"home_no_announcements", "No announcements right now.", "Tiada pengumuman buat masa ini.", "目前没有公告。", "目前沒有公告。"};
 
 // A card whose subsystem has not landed yet.
@@ -122,8 +120,6 @@ inline constexpr const TextRow* kAll[] = {&kOverview,
                                           &kSettings,
                                           &kLogout,
                                           &kBackToTop,
-                                          &kSections,
-                                          &kPinnedShortcuts,
                                           &kNoAnnouncements,
                                           &kComingSoon,
                                           &kUnpin,
