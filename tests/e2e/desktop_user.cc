@@ -128,6 +128,20 @@ std::string Element::text() const {
   return out;
 }
 
+std::optional<double> Element::value() const {
+  if (!object_) return std::nullopt;
+  AtspiValue* value = atspi_accessible_get_value_iface(object_);
+  if (!value) return std::nullopt;
+  GError* error = nullptr;
+  const double current = atspi_value_get_current_value(value, &error);
+  g_object_unref(value);
+  if (error) {
+    g_error_free(error);
+    return std::nullopt;
+  }
+  return current;
+}
+
 std::vector<Element> Element::children() const {
   std::vector<Element> out;
   if (!object_) return out;
@@ -393,14 +407,16 @@ void DesktopUser::type(std::string_view text) {
   settle();
 }
 
-bool DesktopUser::click(const Element& element) {
+bool DesktopUser::click(const Element& element) { return clickAt(element, 0.5, 0.5); }
+
+bool DesktopUser::clickAt(const Element& element, double across, double down) {
   auto box = element.box();
   if (!display_ || !box || box->width <= 0) return false;
   // A banner or a late load can move the control between reading its place and pressing: the
   // press goes where the control still is after the pointer arrived.
   for (int tries = 0; tries < 20; ++tries) {
-    XTestFakeMotionEvent(display_, -1, box->x + box->width / 2, box->y + box->height / 2,
-                         CurrentTime);
+    XTestFakeMotionEvent(display_, -1, box->x + static_cast<int>(box->width * across),
+                         box->y + static_cast<int>(box->height * down), CurrentTime);
     XSync(display_, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     const auto now = element.box();

@@ -50,6 +50,8 @@ class Element {
   std::optional<ScreenBox> box() const;
   // The text of an entry or a label; empty for others.
   std::string text() const;
+  // The current value of a scrollbar, slider or spin button; none for others.
+  std::optional<double> value() const;
   std::vector<Element> children() const;
   // "role 'name'" for messages.
   std::string describe() const;
@@ -114,6 +116,9 @@ class DesktopUser {
   void type(std::string_view text);
   // Moves the pointer to the element's centre and clicks the first button.
   bool click(const Element& element);
+  // The same at a point given as fractions of the element's box (0.95, 0.5: near its right
+  // end), for a control whose middle does nothing, such as a scrollbar's slider.
+  bool clickAt(const Element& element, double across, double down);
   // Moves the pointer over the element's centre without pressing, as a mouse does.
   bool pointAt(const Element& element);
   // Presses the first button on `from`'s centre, moves in small steps to `to`'s centre and lets

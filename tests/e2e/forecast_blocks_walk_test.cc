@@ -1,6 +1,7 @@
 // The forecast block of each coin: a member reads the summary and the direction probabilities
 // in each of the four languages; an administrator opens and closes "Details & evidence", reads
-// the Validation view's readiness panel, whose six horizons scroll sideways.
+// the Validation view's readiness panel, whose six horizons scroll sideways by mouse and by
+// keyboard.
 
 #include <string>
 
@@ -167,9 +168,49 @@ TEST_F(ForecastBlocksWalk, AnAdministratorOpensTheDetailsAndReadsTheValidationVi
           language.text(ft::kReadinessTitle));
 
   // Six horizons do not fit: the table's values scroll, with their own scrollbar.
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_SCROLL_BAR,
-                             "forecast-table:COIN01USDT:readiness:horizontal-scroll", 10s))
-      << user().describeShowing();
+  const std::string barName = "forecast-table:COIN01USDT:readiness:horizontal-scroll";
+  auto bar = user().waitFor(ATSPI_ROLE_SCROLL_BAR, barName, 10s);
+  ASSERT_TRUE(bar) << user().describeShowing();
+  const auto position = [&] { return bar.value().value_or(-1); };
+  const std::string shadowCell =
+      language.text(ft::kReadinessTitle) + ": " + language.text(ft::kStatusShadow);
+  const auto cellLeft = [&] {
+    const auto cell = user().find(ATSPI_ROLE_LABEL, shadowCell);
+    const auto box = cell ? cell.box() : std::nullopt;
+    return box ? box->x : -1;
+  };
+  const auto movesTo = [&](const auto& holds) {
+    for (int i = 0; i < 50; ++i) {
+      if (holds(position())) return true;
+      user().settle(100ms);
+    }
+    return false;
+  };
+  EXPECT_EQ(position(), 0);
+  const int left = cellLeft();
+  ASSERT_GE(left, 0) << user().describeShowing();
+
+  // By mouse: a click near the right end of the scrollbar moves the values along.
+  ASSERT_TRUE(user().clickAt(bar, 0.97, 0.5));
+  ASSERT_TRUE(movesTo([](double at) { return at > 0; })) << "the click did not scroll";
+  const double clicked = position();
+  EXPECT_NEAR(cellLeft(), left - clicked, 2) << "the cells did not move with the values";
+
+  // By keyboard: the values take the focus and move a column at a time.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_SCROLL_PANE, "COIN01USDT:readiness", 80))
+      << "Tab does not reach the readiness values; focus on " << user().focused().describe();
+  user().press("Home");
+  ASSERT_TRUE(movesTo([](double at) { return at == 0; })) << "Home did not scroll back";
+  EXPECT_NEAR(cellLeft(), left, 2);
+  user().press("Right");
+  ASSERT_TRUE(movesTo([](double at) { return at > 0; })) << "Right did not scroll";
+  const double step = position();
+  user().press("End");
+  ASSERT_TRUE(movesTo([&](double at) { return at > step; })) << "End did not scroll further";
+  EXPECT_GE(position() + 2, clicked) << "the click went past the end";
+  user().press("Left");
+  ASSERT_TRUE(movesTo([&](double at) { return at < clicked; })) << "Left did not scroll";
+  seePage("forecast_blocks_scrolled_en.png", ATSPI_ROLE_SCROLL_BAR, barName);
 }
 
 }  // namespace

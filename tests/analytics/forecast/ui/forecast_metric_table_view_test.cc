@@ -1,11 +1,14 @@
 // The forecast metric table drawn in a window: a wrapped label makes its row taller in both
 // halves, the values scroll sideways by keyboard when they do not fit and keep their place in
-// a redraw, heading rows are drawn bold and the cells read their row and value.
+// a redraw, heading rows are drawn bold, and the painted cells are accessible labels that read
+// their row and value, stand where they are drawn and show only while scrolled into view.
 
 #include "analytics/forecast/ui/forecast_metric_table_view.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
+
+#include <string>
 
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -15,6 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace forecast;
+
+struct Extents {
+  int x = 0, y = 0, width = 0, height = 0;
+};
 
 class ForecastTableView : public support::WindowTest {
  protected:
@@ -42,9 +49,43 @@ class ForecastTableView : public support::WindowTest {
     support::pumpFor(150ms);
     return *view;
   }
-  int heightOf(const std::string& name) {
-    auto* widget = support::findWidget(GTK_WIDGET(window_->gobj()), name);
-    return widget ? gtk_widget_get_allocated_height(widget) : -1;
+  static AtkObject* child(ui::ForecastTableHalf& half, int index) {
+    return atk_object_ref_accessible_child(gtk_widget_get_accessible(GTK_WIDGET(half.gobj())),
+                                           index);
+  }
+  static Extents extentsOf(ui::ForecastTableHalf& half, int index) {
+    AtkObject* cell = child(half, index);
+    Extents e;
+    if (!cell) return e;
+    atk_component_get_extents(ATK_COMPONENT(cell), &e.x, &e.y, &e.width, &e.height,
+                              ATK_XY_WINDOW);
+    g_object_unref(cell);
+    return e;
+  }
+  static std::string nameOf(ui::ForecastTableHalf& half, int index) {
+    AtkObject* cell = child(half, index);
+    if (!cell) return "<none>";
+    std::string name = atk_object_get_name(cell) ? atk_object_get_name(cell) : "";
+    g_object_unref(cell);
+    return name;
+  }
+  static bool showing(ui::ForecastTableHalf& half, int index) {
+    AtkObject* cell = child(half, index);
+    if (!cell) return false;
+    AtkStateSet* states = atk_object_ref_state_set(cell);
+    const bool yes = atk_state_set_contains_state(states, ATK_STATE_SHOWING) &&
+                     atk_state_set_contains_state(states, ATK_STATE_VISIBLE);
+    g_object_unref(states);
+    g_object_unref(cell);
+    return yes;
+  }
+  static void press(Gtk::Widget& widget, guint keyval) {
+    GdkEventKey key{};
+    key.type = GDK_KEY_PRESS;
+    key.keyval = keyval;
+    key.window = widget.get_window() ? widget.get_window()->gobj() : nullptr;
+    gtk_widget_event(GTK_WIDGET(widget.gobj()), reinterpret_cast<GdkEvent*>(&key));
+    support::pumpFor(50ms);
   }
 
   ForecastTheme theme_;
@@ -58,53 +99,92 @@ TEST_F(ForecastTableView, AWrappedLabelMakesBothHalvesOfItsRowTaller) {
   const auto& heights = view.rowHeights();
   ASSERT_EQ(heights.size(), 4u);
   EXPECT_GT(heights[1], heights[2] * 2) << "three or more lines against one";
-  // The value cell of that row stands as tall as its label (with the padding around it).
-  const int cell = heightOf("cell-" + longLabel) + 2 * kForecastCellPaddingY;
-  const int brier = heightOf("cell-Brier") + 2 * kForecastCellPaddingY;
-  EXPECT_GT(cell, brier * 2);
-  EXPECT_NEAR(cell, heights[1], 1.5);
-  EXPECT_NEAR(brier, heights[2], 1.5);
+  // Row 1's label and its first value stand as tall as the row, side by side; so does row 2.
+  auto& labels = view.labelHalf();
+  auto& values = view.valueHalf();
+  for (const int row : {1, 2}) {
+    const auto label = extentsOf(labels, row);
+    const auto value = extentsOf(values, row * 3);
+    EXPECT_NEAR(label.height, heights[row], 1.5) << row;
+    EXPECT_NEAR(value.height, heights[row], 1.5) << row;
+    EXPECT_EQ(label.y, value.y) << row;
+  }
+  EXPECT_GT(extentsOf(values, 3).height, extentsOf(values, 6).height * 2);
+  EXPECT_EQ(labels.get_allocated_height(), values.get_allocated_height());
 }
 
 TEST_F(ForecastTableView, ValuesScrollSidewaysByKeyboardAndKeepTheirPlace) {
   auto& view = show(table(4, "Brier improvement"), 600);
   EXPECT_TRUE(view.columns().scrolls);
-  auto& scroll = view.valueScroll();
-  EXPECT_EQ(scroll.get_hscrollbar()->get_name(),
-            "forecast-table:BTCUSDT:held-out:horizontal-scroll");
-  EXPECT_TRUE(scroll.get_hscrollbar()->get_visible());
-  scroll.grab_focus();
-  GdkEventKey key{};
-  key.type = GDK_KEY_PRESS;
-  key.keyval = GDK_KEY_Right;
-  key.window = scroll.get_window() ? scroll.get_window()->gobj() : nullptr;
-  gtk_widget_event(GTK_WIDGET(scroll.gobj()), reinterpret_cast<GdkEvent*>(&key));
-  support::pumpFor(50ms);
-  const double moved = scroll.get_hadjustment()->get_value();
-  EXPECT_GT(moved, 0);
+  ASSERT_TRUE(view.scrollbar());
+  EXPECT_EQ(view.scrollbar()->get_name(), "forecast-table:BTCUSDT:held-out:horizontal-scroll");
+  EXPECT_TRUE(view.scrollbar()->get_mapped());
+  auto& values = view.valueHalf();
+  EXPECT_TRUE(values.get_can_focus());
+  AtkObject* pane = gtk_widget_get_accessible(GTK_WIDGET(values.gobj()));
+  EXPECT_EQ(atk_object_get_role(pane), ATK_ROLE_SCROLL_PANE);
+  EXPECT_STREQ(atk_object_get_name(pane), "BTCUSDT:held-out");
+  values.grab_focus();
+  press(values, GDK_KEY_Right);
+  const double moved = view.position()->get_value();
+  EXPECT_DOUBLE_EQ(moved, view.columns().column);
   EXPECT_DOUBLE_EQ(memory_.scrolled["BTCUSDT:held-out"], moved);
   // A redraw of the same table comes back to the same place.
   auto& again = show(table(4, "Brier improvement"), 600);
   support::pumpFor(100ms);
-  EXPECT_DOUBLE_EQ(again.valueScroll().get_hadjustment()->get_value(), moved);
+  EXPECT_DOUBLE_EQ(again.position()->get_value(), moved);
+  // Values that fit neither scroll nor stop the Tab chain.
+  auto& fits = show(table(2, "Brier improvement"), 1200);
+  EXPECT_FALSE(fits.columns().scrolls);
+  EXPECT_FALSE(fits.valueHalf().get_can_focus());
+  EXPECT_FALSE(fits.scrollbar());
+}
+
+TEST_F(ForecastTableView, CellsShowOnlyWhileScrolledIntoView) {
+  auto& view = show(table(4, "Brier improvement"), 600);
+  auto& values = view.valueHalf();
+  const int brierFirst = 2 * 4;  // row 2, column 0
+  const int brierLast = 2 * 4 + 3;
+  EXPECT_TRUE(showing(values, brierFirst));
+  EXPECT_FALSE(showing(values, brierLast)) << "the fourth column starts past the view";
+  const int left = extentsOf(values, brierFirst + 1).x;
+  values.grab_focus();
+  press(values, GDK_KEY_End);
+  const double end = view.position()->get_value();
+  ASSERT_GT(end, 0);
+  EXPECT_FALSE(showing(values, brierFirst));
+  EXPECT_TRUE(showing(values, brierLast));
+  EXPECT_NEAR(extentsOf(values, brierFirst + 1).x, left - end, 1.5) << "cells move with the view";
+  press(values, GDK_KEY_Home);
+  EXPECT_DOUBLE_EQ(view.position()->get_value(), 0);
+  EXPECT_TRUE(showing(values, brierFirst));
+  EXPECT_TRUE(showing(view.labelHalf(), 2)) << "the labels stay in place";
 }
 
 TEST_F(ForecastTableView, HeadingRowsAreBoldAndCellsReadTheirRow) {
-  show(table(1, "Brier improvement"), 1200);
-  auto* root = GTK_WIDGET(window_->gobj());
-  auto* samples = GTK_LABEL(support::findWidget(root, "cell-Samples"));
-  auto* brier = GTK_LABEL(support::findWidget(root, "cell-Brier"));
-  ASSERT_TRUE(samples && brier);
-  const auto weightOf = [](GtkLabel* label) {
-    PangoAttrIterator* it = pango_attr_list_get_iterator(gtk_label_get_attributes(label));
-    auto* weight = reinterpret_cast<PangoAttrInt*>(pango_attr_iterator_get(it, PANGO_ATTR_WEIGHT));
-    const int value = weight ? weight->value : 400;
-    pango_attr_iterator_destroy(it);
-    return value;
-  };
-  EXPECT_EQ(weightOf(samples), 600);
-  EXPECT_EQ(weightOf(brier), 400);
-  EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(GTK_WIDGET(brier))), "Brier: 0.210");
+  auto& view = show(table(1, "Brier improvement"), 1200);
+  auto& values = view.valueHalf();
+  auto& labels = view.labelHalf();
+  ASSERT_EQ(values.cellCount(), 4u);
+  EXPECT_EQ(values.cellLook(3).weight, 600);  // Samples, emphasised
+  EXPECT_EQ(labels.cellLook(3).weight, 600);
+  EXPECT_EQ(values.cellLook(3).colour, forecastMutedTextColor(theme_));
+  EXPECT_EQ(values.cellLook(2).weight, 400);  // Brier
+  EXPECT_EQ(values.cellLook(0).weight, 600);  // the header row
+  EXPECT_EQ(nameOf(values, 2), "Brier: 0.210");
+  EXPECT_EQ(nameOf(values, 0), "1h");
+  EXPECT_EQ(nameOf(labels, 2), "Brier");
+  EXPECT_EQ(nameOf(labels, 0), "Metric");
+  EXPECT_EQ(values.cellKey(2), "cell-Brier");
+  AtkObject* cell = child(values, 2);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(atk_object_get_role(cell), ATK_ROLE_LABEL);
+  EXPECT_EQ(atk_object_get_index_in_parent(cell), 2);
+  AtkAttributeSet* attributes = atk_object_get_attributes(cell);
+  ASSERT_TRUE(attributes);
+  EXPECT_STREQ(static_cast<AtkAttribute*>(attributes->data)->value, "cell-Brier");
+  atk_attribute_set_free(attributes);
+  g_object_unref(cell);
 }
 
 }  // namespace
