@@ -211,6 +211,35 @@ TEST_F(ForecastBlocksWalk, AnAdministratorOpensTheDetailsAndReadsTheValidationVi
   user().press("Left");
   ASSERT_TRUE(movesTo([&](double at) { return at < clicked; })) << "Left did not scroll";
   seePage("forecast_blocks_scrolled_en.png", ATSPI_ROLE_SCROLL_BAR, barName);
+
+  // Further down, the second walk-forward fold's panel, its values reached by keyboard (the
+  // focus counts wherever the scrolled list has put it: GTK 3 reports the rows of a list
+  // scrolled past its own height as not showing).
+  bool reached = false;
+  for (int i = 0; i < 120 && !reached; ++i) {
+    const auto focus = user().focusedAnywhere();
+    reached =
+        focus && focus.role() == ATSPI_ROLE_SCROLL_PANE && focus.name() == "COIN01USDT:fold:2";
+    if (!reached) {
+      user().press("Tab");
+      user().settle(60ms);
+    }
+  }
+  ASSERT_TRUE(reached) << "Tab does not reach the second fold; focus on "
+                       << user().focusedAnywhere().describe();
+  // Its cells read their row and value, the second fold's Brier among them, in view.
+  const auto window = user().windowBox();
+  bool brier = false;
+  for (int i = 0; i < 50 && !brier; ++i) {
+    for (const auto& cell : user().focusedAnywhere().children()) {
+      const auto box = cell.box();
+      if (cell.role() == ATSPI_ROLE_LABEL && cell.name() == "Brier: 0.320" && cell.showing() &&
+          box && window && window->contains(*box))
+        brier = true;
+    }
+    if (!brier) user().settle(100ms);
+  }
+  EXPECT_TRUE(brier) << "the second fold's cells are not in view";
 }
 
 }  // namespace

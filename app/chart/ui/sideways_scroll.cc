@@ -12,12 +12,24 @@ struct SidewaysDrag {
   double start = 0;
 };
 
-double wheelStep(const Gtk::ScrolledWindow& window) {
+}  // namespace
+
+double sidewaysWheelStep(double visibleWidth) {
   // About a sixth of the visible part a notch, never less than a few figures.
-  return std::max(48.0, window.get_allocated_width() / 6.0);
+  return std::max(48.0, visibleWidth / 6.0);
 }
 
-}  // namespace
+double sidewaysWheelTurn(const GdkEventScroll& event) {
+  double dx = 0, dy = 0;
+  if (event.direction == GDK_SCROLL_SMOOTH) {
+    dx = event.delta_x, dy = event.delta_y;
+  } else {
+    dx = event.direction == GDK_SCROLL_LEFT ? -1 : event.direction == GDK_SCROLL_RIGHT ? 1 : 0;
+    dy = event.direction == GDK_SCROLL_UP ? -1 : event.direction == GDK_SCROLL_DOWN ? 1 : 0;
+  }
+  if ((event.state & GDK_SHIFT_MASK) != 0) std::swap(dx, dy);
+  return dx;
+}
 
 double sidewaysScrollEnd(const Gtk::ScrolledWindow& window) {
   const auto adjustment = const_cast<Gtk::ScrolledWindow&>(window).get_hadjustment();
@@ -34,18 +46,9 @@ void scrollSideways(Gtk::ScrolledWindow& window) {
                     Gdk::BUTTON_MOTION_MASK);
   window.signal_scroll_event().connect(
       [&window](GdkEventScroll* event) {
-        double dx = 0, dy = 0;
-        if (event->direction == GDK_SCROLL_SMOOTH) {
-          dx = event->delta_x, dy = event->delta_y;
-        } else {
-          dx = event->direction == GDK_SCROLL_LEFT    ? -1
-               : event->direction == GDK_SCROLL_RIGHT ? 1
-                                                      : 0;
-          dy = event->direction == GDK_SCROLL_UP ? -1 : event->direction == GDK_SCROLL_DOWN ? 1 : 0;
-        }
-        if ((event->state & GDK_SHIFT_MASK) != 0) std::swap(dx, dy);
+        const double dx = sidewaysWheelTurn(*event);
         if (dx == 0) return false;  // upright: the page's
-        scrollSidewaysBy(window, dx * wheelStep(window));
+        scrollSidewaysBy(window, dx * sidewaysWheelStep(window.get_allocated_width()));
         return true;
       },
       false);

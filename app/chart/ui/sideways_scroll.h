@@ -15,4 +15,9 @@ void scrollSideways(Gtk::ScrolledWindow& window);
 void scrollSidewaysBy(Gtk::ScrolledWindow& window, double dx);
 double sidewaysScrollEnd(const Gtk::ScrolledWindow& window);
 
+// The sideways turn of a wheel or swipe event (Shift turns an upright wheel sideways); 0 when
+// it is upright, which is the page's. And how far one notch moves a row `visibleWidth` wide.
+double sidewaysWheelTurn(const GdkEventScroll& event);
+double sidewaysWheelStep(double visibleWidth);
+
 }  // namespace chart::ui

@@ -1,6 +1,6 @@
 // The block of one coin as plain values: the leading direction, the price estimate's validity,
 // the evidence cell, the summary, probability, readiness, price and timing rows, and which
-// panels each view stacks.
+// panels each view stacks; the records a block reads are served as the service's answer.
 
 #include "analytics/forecast/coin_forecast_plan.h"
 
@@ -38,11 +38,11 @@ class CoinForecastPlanTest : public CoinForecastFixture {
  protected:
   CoinForecastPlanTest() : CoinForecastFixture("BTC/USDT") {}
 
-  void holds(std::vector<std::pair<std::int64_t, const json*>> records) {
-    records_ = records;
-    all_ = records;
-    answer_.clear();
-    for (const auto& [h, r] : records) answer_.push_back(r);
+  // The records as the service's answer, read back through the card's loader.
+  void holds(const std::vector<std::pair<std::int64_t, const json*>>& records) {
+    std::vector<json> answer;
+    for (const auto& [h, r] : records) answer.push_back(*r);
+    serve(std::move(answer));
   }
   const ForecastMetricRow& row(const std::vector<ForecastMetricRow>& rows,
                                const std::string& label) {
@@ -165,6 +165,38 @@ TEST_F(CoinForecastPlanTest, SummaryRowsKeepTheRangeInOrderAndArrowTheChange) {
   ASSERT_TRUE(plan.head.front().panel);
   EXPECT_EQ(plan.head.front().panel->title, "Forecast summary · USDT");
   EXPECT_EQ(plan.head.front().panel->key, "BTC/USDT:summary");
+}
+
+TEST_F(CoinForecastPlanTest, ACoinWithEveryForecastWithheldShowsWhyAndNoPrices) {
+  const json stale = shadowRecord(60, {{"status", "STALE_DATA"}});
+  const json disabled = shadowRecord(240, {{"status", "DISABLED"}});
+  holds({{60, &stale}, {240, &disabled}});
+  const auto rows = forecastSummaryRows(inputs(), {60, 240});
+  for (const auto& r : rows) {
+    if (r.label == "Forecast evidence") continue;
+    for (const auto& cell : r.cells) EXPECT_EQ(cell.text, "—") << r.label;
+  }
+  const auto& evidence = row(rows, "Forecast evidence");
+  EXPECT_EQ(evidence.cells[0].text, "Stale data — forecast withheld");
+  EXPECT_EQ(evidence.cells[1].text, "Disabled — deployment and model review required");
+  EXPECT_EQ(evidence.cells[0].colour, forecastCautionColor(theme_));
+  const auto plan = planCoinForecastBlock(inputs());
+  EXPECT_EQ(plan.border, ForecastBlockBorder::Caution);
+  for (const auto& item : plan.head)
+    EXPECT_FALSE(item.panel && item.panel->key == "BTC/USDT:probabilities");
+}
+
+TEST_F(CoinForecastPlanTest, ASymbolWithoutASlashHasThePlainSummaryTitle) {
+  symbol_ = "BTCUSDT";
+  const json plain = shadowRecord(60, {{"symbol", "BTCUSDT"}});
+  holds({{60, &plain}});
+  const auto plan = planCoinForecastBlock(inputs());
+  ASSERT_FALSE(plan.head.empty());
+  ASSERT_TRUE(plan.head.front().panel);
+  EXPECT_EQ(plan.head.front().panel->title, "Forecast summary");
+  EXPECT_EQ(
+      row(plan.head.front().panel->table.rows, "Estimated price (middle of range)").cells[1].text,
+      "101.500");  // the 60-minute column
 }
 
 TEST_F(CoinForecastPlanTest, ProbabilityRowsBoldTheLeaderAndNameTheSide) {

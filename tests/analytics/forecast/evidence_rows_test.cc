@@ -8,18 +8,25 @@
 
 #include <algorithm>
 
+#include "analytics/forecast/coin_forecast_fixture.h"
+
 namespace {
 
 using nlohmann::json;
 using texts::Language;
 using namespace forecast;
 
-class EvidenceRowsTest : public testing::Test {
+class EvidenceRowsTest : public CoinForecastFixture {
  protected:
-  std::vector<ForecastMetricRow> rows(const json& record, std::string_view key, bool forward,
+  EvidenceRowsTest() : CoinForecastFixture("BTCUSDT") {}
+
+  // The record at 60 minutes beside a withheld one at 240, served as the answer.
+  std::vector<ForecastMetricRow> rows(json record, std::string_view key, bool forward,
                                       std::optional<std::size_t> fold = {}) {
-    records_ = {{60, &record}, {240, &withheld_}};
-    return buildEvidenceRows(records_, {60, 240, 1440}, key, context_, forward, fold);
+    record["symbol"] = symbol_;
+    record["horizon_minutes"] = 60;
+    serve({std::move(record), withheld_});
+    return buildEvidenceRows(records_, {60, 240, 1440}, key, inputs().context, forward, fold);
   }
   static const ForecastMetricRow& row(const std::vector<ForecastMetricRow>& rows,
                                       const std::string& label) {
@@ -35,11 +42,10 @@ class EvidenceRowsTest : public testing::Test {
     return out;
   }
 
-  ForecastTheme theme_;
-  common::TimeZoneLocation zone_ = common::TimeZoneLocation::utc();
-  EvidenceContext context_{Language::English, &theme_, &zone_, "UTC"};
-  HorizonRecords records_;
-  json withheld_{{"status", "DISABLED"}, {"validation", {{"brier", 0.1}}}};
+  json withheld_{{"symbol", "BTCUSDT"},
+                 {"horizon_minutes", 240},
+                 {"status", "DISABLED"},
+                 {"validation", {{"brier", 0.1}}}};
 };
 
 TEST_F(EvidenceRowsTest, HeldOutRowsTextsColoursAndLabels) {

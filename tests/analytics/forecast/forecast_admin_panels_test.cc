@@ -51,16 +51,8 @@ class ForecastAdminPanelsTest : public CoinForecastFixture {
  protected:
   ForecastAdminPanelsTest() : CoinForecastFixture("BTCUSDT") {}
 
-  void holds(std::vector<json> records) {
-    stored_ = std::move(records);
-    records_.clear();
-    answer_.clear();
-    for (const auto& r : stored_) {
-      records_.emplace_back(r["horizon_minutes"].get<std::int64_t>(), &r);
-      answer_.push_back(&r);
-    }
-    all_ = records_;
-  }
+  // The records as the service's answer, read back through the card's loader.
+  void holds(std::vector<json> records) { serve(std::move(records)); }
   static const ForecastPanel& panel(const std::vector<ForecastBlockItem>& items,
                                     const std::string& key) {
     for (const auto& item : items)
@@ -88,7 +80,6 @@ class ForecastAdminPanelsTest : public CoinForecastFixture {
     return out;
   }
 
-  std::vector<json> stored_;
   std::vector<std::int64_t> horizons_{60, 240};
 };
 
@@ -494,9 +485,8 @@ TEST_F(ForecastAdminPanelsTest, ContextFirstRecordAndMissingColumn) {
 class ResearchTest : public ForecastAdminPanelsTest {
  protected:
   std::vector<ForecastBlockItem> body(json research) {
-    auto payload = std::make_shared<json>(json{{"historical_research", {{"BTCUSDT", research}}}});
-    query_.payload = payload;
-    holds({shadowRecord(60), shadowRecord(240)});
+    serve({shadowRecord(60), shadowRecord(240)},
+          {{"historical_research", {{"BTCUSDT", research}}}});
     auto items = buildHistoricalResearchSection(inputs(), horizons_);
     if (items.empty()) return {};
     EXPECT_TRUE(items[0].section);
@@ -507,8 +497,9 @@ class ResearchTest : public ForecastAdminPanelsTest {
 };
 
 TEST_F(ResearchTest, AbsentEmptyAndStatusAlone) {
-  query_.payload.reset();
   holds({shadowRecord(60)});
+  EXPECT_TRUE(buildHistoricalResearchSection(inputs(), horizons_).empty());
+  query_.payload.reset();
   EXPECT_TRUE(buildHistoricalResearchSection(inputs(), horizons_).empty());
   EXPECT_TRUE(body(json::object()).empty());
   EXPECT_TRUE(body("text").empty());
@@ -623,8 +614,7 @@ TEST_F(ResearchTest, CostBooks) {
 
 TEST_F(ForecastAdminPanelsTest, TitlesInEveryLanguage) {
   const json research{{"status", "RUNNING"}};
-  query_.payload = std::make_shared<json>(json{{"historical_research", {{"BTCUSDT", research}}}});
-  holds({reliable(60, {{"status", "X"}})});
+  serve({reliable(60, {{"status", "X"}})}, {{"historical_research", {{"BTCUSDT", research}}}});
   horizons_ = {60};
   struct Case {
     Language language;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "chart/ui/sideways_scroll.h"
+
 namespace forecast::ui {
 namespace {
 
@@ -107,8 +109,8 @@ void halfClassInit(gpointer klass, gpointer) {
 
 GType halfAccessibleType() {
   static const GType type = g_type_register_static_simple(
-      GTK_TYPE_WIDGET_ACCESSIBLE, "VantyrForecastTableHalfAccessible",
-      sizeof(HalfAccessibleClass), halfClassInit, sizeof(HalfAccessible), nullptr, GTypeFlags{});
+      GTK_TYPE_WIDGET_ACCESSIBLE, "VantyrForecastTableHalfAccessible", sizeof(HalfAccessibleClass),
+      halfClassInit, sizeof(HalfAccessible), nullptr, GTypeFlags{});
   return type;
 }
 
@@ -259,9 +261,7 @@ ForecastCellLook ForecastTableHalf::cellLook(std::size_t index) const {
   return forecastCellLook(values_ ? &row.cells[c] : nullptr, heading, view_.theme());
 }
 
-double ForecastTableHalf::offset() const {
-  return values_ ? view_.position()->get_value() : 0;
-}
+double ForecastTableHalf::offset() const { return values_ ? view_.position()->get_value() : 0; }
 
 bool ForecastTableHalf::cellShowing(std::size_t index) {
   if (!get_mapped()) return false;
@@ -330,9 +330,9 @@ bool ForecastTableHalf::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->clip();
   const double shift = offset();
   cr->translate(-shift, 0);
-  const double width = std::max(shown + shift, values_ ? view_.columns().column *
-                                                             static_cast<double>(view_.columnCount())
-                                                       : shown);
+  const double width =
+      std::max(shown + shift,
+               values_ ? view_.columns().column * static_cast<double>(view_.columnCount()) : shown);
   double clipLeft = 0;
   double clipTop = 0;
   double clipRight = 0;
@@ -371,8 +371,9 @@ bool ForecastTableHalf::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->restore();
   // The keys move the values: say so where they go.
   if (values_ && has_visible_focus())
-    get_style_context()->render_focus(cr, 1, 1, std::max(1.0, shown - 2),
-                                      std::max(1.0, std::min<double>(total, get_allocated_height()) - 2));
+    get_style_context()->render_focus(
+        cr, 1, 1, std::max(1.0, shown - 2),
+        std::max(1.0, std::min<double>(total, get_allocated_height()) - 2));
   return true;
 }
 
@@ -435,23 +436,12 @@ bool ForecastTableHalf::on_button_press_event(GdkEventButton* event) {
 
 bool ForecastTableHalf::on_scroll_event(GdkEventScroll* event) {
   if (!view_.columns().scrolls) return false;
-  double dx = 0;
-  if (event->direction == GDK_SCROLL_SMOOTH) {
-    dx = event->delta_x;
-    if (dx == 0 && (event->state & GDK_SHIFT_MASK)) dx = event->delta_y;
-  } else if (event->direction == GDK_SCROLL_LEFT) {
-    dx = -1;
-  } else if (event->direction == GDK_SCROLL_RIGHT) {
-    dx = 1;
-  } else if (event->state & GDK_SHIFT_MASK) {
-    dx = event->direction == GDK_SCROLL_UP ? -1 : 1;
-  }
-  // An upright wheel scrolls the page the table stands in.
-  if (dx == 0) return false;
+  const double dx = chart::ui::sidewaysWheelTurn(*event);
+  if (dx == 0) return false;  // upright: the page's
   auto position = view_.position();
-  const double step = std::max(1.0, std::pow(position->get_page_size(), 2.0 / 3.0));
-  position->set_value(std::clamp(position->get_value() + dx * step, position->get_lower(),
-                                 position->get_upper() - position->get_page_size()));
+  position->set_value(
+      std::clamp(position->get_value() + dx * chart::ui::sidewaysWheelStep(get_allocated_width()),
+                 position->get_lower(), position->get_upper() - position->get_page_size()));
   return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/text_size_state.h"
 #include "common/ui/shell/app_style.h"
@@ -23,7 +26,102 @@ void setCss(Gtk::Widget& widget, const std::string& css) {
   widget.get_style_context()->add_provider(provider, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
+// Sizes of texts by font, width and text; cleared when it grows past its bound.
+std::unordered_map<std::string, std::pair<int, int>>& measuredTexts() {
+  static std::unordered_map<std::string, std::pair<int, int>> sizes;
+  if (sizes.size() > 20'000) sizes.clear();
+  return sizes;
+}
+
 }  // namespace
+
+ForecastText::ForecastText(std::string text, Argb colour, int weight, double pixels, int maxChars)
+    : Glib::ObjectBase("VantyrForecastText"),
+      text_(std::move(text)),
+      colour_(colour),
+      weight_(weight),
+      pixels_(pixels),
+      maxChars_(maxChars) {
+  set_has_window(false);
+  auto accessible = get_accessible();
+  accessible->set_role(Atk::ROLE_LABEL);
+  accessible->set_name(text_);
+}
+
+Glib::RefPtr<Pango::Layout> ForecastText::layout() const {
+  if (layout_) return layout_;
+  auto* self = const_cast<ForecastText*>(this);
+  layout_ = self->create_pango_layout(text_);
+  Pango::FontDescription font = self->get_style_context()->get_font();
+  if (pixels_ > 0) font.set_absolute_size(pixels_ * PANGO_SCALE);
+  font.set_weight(static_cast<Pango::Weight>(weight_));
+  layout_->set_font_description(font);
+  layout_->set_wrap(Pango::WRAP_WORD_CHAR);
+  fontKey_ = font.to_string();
+  return layout_;
+}
+
+std::pair<int, int> ForecastText::measure(int width) const {
+  auto shaped = layout();
+  std::string key = fontKey_ + '|' + std::to_string(width) + '|' + text_;
+  auto& sizes = measuredTexts();
+  if (const auto it = sizes.find(key); it != sizes.end()) return it->second;
+  shaped->set_width(width < 0 ? -1 : std::max(1, width) * PANGO_SCALE);
+  int w = 0;
+  int h = 0;
+  shaped->get_pixel_size(w, h);
+  sizes.emplace(std::move(key), std::make_pair(h, w));
+  return {h, w};
+}
+
+Gtk::SizeRequestMode ForecastText::get_request_mode_vfunc() const {
+  return Gtk::SIZE_REQUEST_HEIGHT_FOR_WIDTH;
+}
+
+void ForecastText::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  const int whole = measure(-1).second;
+  natural = whole;
+  if (maxChars_ > 0) {
+    const double size = pixels_ > 0 ? pixels_
+                                    : layout()->get_font_description().get_size() /
+                                          static_cast<double>(PANGO_SCALE) * 4 / 3;
+    natural = std::min(whole, static_cast<int>(maxChars_ * size * 0.55));
+  }
+  // Wraps down to a few words a line, as a wrapped label does.
+  minimum = std::min(natural, 120);
+}
+
+void ForecastText::get_preferred_height_for_width_vfunc(int width, int& minimum,
+                                                        int& natural) const {
+  minimum = natural = measure(width).first;
+}
+
+void ForecastText::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  int least = 0;
+  int wide = 0;
+  get_preferred_width_vfunc(least, wide);
+  get_preferred_height_for_width_vfunc(wide, minimum, natural);
+}
+
+void ForecastText::get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const {
+  get_preferred_width_vfunc(minimum, natural);
+}
+
+bool ForecastText::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  auto shaped = layout();
+  shaped->set_width(std::max(1, get_allocated_width()) * PANGO_SCALE);
+  cr->set_source_rgba(((colour_ >> 16) & 0xFF) / 255.0, ((colour_ >> 8) & 0xFF) / 255.0,
+                      (colour_ & 0xFF) / 255.0, 1);
+  cr->move_to(0, 0);
+  shaped->show_in_cairo_context(cr);
+  return true;
+}
+
+void ForecastText::on_style_updated() {
+  Gtk::Widget::on_style_updated();
+  layout_.reset();
+  queue_resize();
+}
 
 ForecastTheme forecastThemeOf(Gtk::Widget& widget) {
   ForecastTheme theme;
@@ -84,15 +182,8 @@ Gtk::Widget* forecastNoteBox(const std::string& text, const std::string& key, bo
       caution ? "dialog-warning-symbolic" : "dialog-information-symbolic", Gtk::ICON_SIZE_BUTTON);
   icon->set_valign(Gtk::ALIGN_START);
   box->pack_start(*icon, Gtk::PACK_SHRINK);
-  auto* label = Gtk::make_managed<Gtk::Label>();
+  auto* label = Gtk::make_managed<ForecastText>(text, colour, 400, 0, 110);
   label->set_name(key + ":text");
-  label->set_text(text);
-  styleLabel(*label, colour, 400, 0);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  label->set_max_width_chars(110);
-  label->get_accessible()->set_name(text);
   box->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
   return box;
 }
@@ -138,12 +229,7 @@ Gtk::Widget* buildForecastPanel(const std::string& key, const std::string& title
   auto* image = Gtk::make_managed<Gtk::Image>(icon, Gtk::ICON_SIZE_BUTTON);
   image->set_pixel_size(18);
   head->pack_start(*image, Gtk::PACK_SHRINK);
-  auto* label = Gtk::make_managed<Gtk::Label>();
-  label->set_text(title);
-  styleLabel(*label, colour, 600, titleSize);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->get_accessible()->set_name(title);
+  auto* label = Gtk::make_managed<ForecastText>(title, colour, 600, titleSize);
   head->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
   panel->pack_start(*head, Gtk::PACK_SHRINK);
   panel->pack_start(content, Gtk::PACK_SHRINK);

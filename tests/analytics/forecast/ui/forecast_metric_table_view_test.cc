@@ -57,8 +57,7 @@ class ForecastTableView : public support::WindowTest {
     AtkObject* cell = child(half, index);
     Extents e;
     if (!cell) return e;
-    atk_component_get_extents(ATK_COMPONENT(cell), &e.x, &e.y, &e.width, &e.height,
-                              ATK_XY_WINDOW);
+    atk_component_get_extents(ATK_COMPONENT(cell), &e.x, &e.y, &e.width, &e.height, ATK_XY_WINDOW);
     g_object_unref(cell);
     return e;
   }
