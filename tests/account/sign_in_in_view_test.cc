@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,58 @@ TEST_F(SignInInView, AnUnreadableDesignShowsTheDefaultLayout) {
   support::pumpFor(30ms);
   EXPECT_EQ(text("message-bar-text"), "Password cannot be empty");
   for (const auto& request : service_->requests()) EXPECT_NE(request.path, "/login");
+}
+
+// The names of the icons `widget` and those below it draw: their images, their entries' icons,
+// and the theme's arrows of combo boxes and spinners.
+void collectIconNames(GtkWidget* widget, std::set<std::string>& names) {
+  const auto add = [&](const gchar* name) {
+    if (name && *name) names.insert(name);
+  };
+  if (GTK_IS_IMAGE(widget) &&
+      gtk_image_get_storage_type(GTK_IMAGE(widget)) == GTK_IMAGE_ICON_NAME) {
+    const gchar* name = nullptr;
+    gtk_image_get_icon_name(GTK_IMAGE(widget), &name, nullptr);
+    add(name);
+  }
+  if (GTK_IS_ENTRY(widget)) {
+    add(gtk_entry_get_icon_name(GTK_ENTRY(widget), GTK_ENTRY_ICON_PRIMARY));
+    add(gtk_entry_get_icon_name(GTK_ENTRY(widget), GTK_ENTRY_ICON_SECONDARY));
+  }
+  if (GTK_IS_COMBO_BOX(widget)) add("pan-down-symbolic");
+  if (GTK_IS_SPINNER(widget)) add("process-working-symbolic");
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) {
+          collectIconNames(child, *static_cast<std::set<std::string>*>(data));
+        },
+        &names);
+}
+
+// The sign-in page's first frame looks only in the icons shipped with the program: each icon
+// of the page (with every block of the site shown) is among them.
+TEST_F(SignInInView, EveryIconOfTheFirstPageIsInTheShippedStartIcons) {
+  siteInfoIs({{"company_name", "Acme Trading"},
+              {"support_email", "help@acme.test"},
+              {"telegram_url", "https://t.me/acme"},
+              {"privacy_url", "https://acme.test/privacy"},
+              {"terms_url", "https://acme.test/terms"},
+              {"account_deletion_url", "https://acme.test/delete"}});
+  start();
+  ASSERT_TRUE(support::pumpUntil([&] { return find("public_terms_risk_link") != nullptr; }));
+  std::set<std::string> names;
+  collectIconNames(window_, names);
+  EXPECT_TRUE(names.count("mail-unread-symbolic")) << "the page was not searched";
+  GtkIconTheme* shipped = gtk_icon_theme_new();
+  const std::string copy = std::string(VANTYR_SOURCE_DIR) + "/assets/icons";
+  const gchar* path[] = {copy.c_str()};
+  gtk_icon_theme_set_search_path(shipped, path, 1);
+  gtk_icon_theme_set_custom_theme(shipped, "Adwaita");
+  for (const auto& name : names)
+    EXPECT_TRUE(gtk_icon_theme_has_icon(shipped, name.c_str()))
+        << name << " is missing from assets/icons (scripts/make-start-icons)";
+  g_object_unref(shipped);
 }
 
 TEST_F(SignInInView, BusyWhileSigningInThenAJoinOfferOpensHome) {

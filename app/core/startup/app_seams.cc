@@ -8,6 +8,7 @@
 #include <unicode/uclean.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,27 @@ AlertMonitorControl idleAlertMonitors() {
           [token](const std::string& value) { *token = value; }};
 }
 
+// The preference store the preparation opened, and the file it opened.
+struct PreparedPreferences {
+  std::mutex lock;
+  std::filesystem::path file;
+  std::unique_ptr<platform::PreferenceStore> store;
+};
+
+PreparedPreferences& preparedPreferences() {
+  static auto* prepared = new PreparedPreferences;  // never destroyed: no writer stops at exit
+  return *prepared;
+}
+
 }  // namespace
+
+std::unique_ptr<platform::PreferenceStore> takePreparedPreferences(
+    const std::filesystem::path& file) {
+  auto& prepared = preparedPreferences();
+  std::lock_guard hold(prepared.lock);
+  if (!prepared.store || prepared.file != file) return nullptr;
+  return std::move(prepared.store);
+}
 
 void prepareStartupOffMainThread() {
   platform::useDelegatingDefaultTlsDatabase();  // loads the TLS backend
@@ -34,6 +55,13 @@ void prepareStartupOffMainThread() {
   UErrorCode status = U_ZERO_ERROR;
   u_init(&status);
   if (!common::timeZoneDatabaseLoaded()) (void)common::loadTimeZoneDatabase();
+  // The shipped program's file, as ApplicationOptions::ofBuild names it.
+  auto& prepared = preparedPreferences();
+  auto file = platform::PreferenceStore::defaultFile();
+  auto store = platform::PreferenceStore::open(file);
+  std::lock_guard hold(prepared.lock);
+  prepared.file = std::move(file);
+  prepared.store = std::move(store);
 }
 
 AppSeams defaultAppSeams() {

@@ -3,7 +3,9 @@
 // default that completes at once; the entry point (app/app_main.cc) replaces the ones whose
 // subsystems exist. The order in which they run is fixed by StartupSequence and RootApp.
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/server/server_config.h"
 #include "core/server/slow_server_watch.h"
@@ -12,6 +14,7 @@
 #include "core/startup/app_runtime.h"
 #include "core/startup/root_token_follower.h"
 #include "platform/failure.h"
+#include "platform/storage/preference_store.h"
 
 namespace core {
 
@@ -51,9 +54,13 @@ struct AppSeams {
 AppSeams defaultAppSeams();
 
 // What the default steps do first that needs neither the display nor the main loop (the TLS
-// backend and proxy resolver, the date formatting and time-zone data), done on the thread that
-// loads the application while the toolkit starts; the steps then find it done. Only before the
-// start-up sequence runs.
+// backend and proxy resolver, the date formatting and time-zone data, the opening of the
+// preference file), done on the thread that loads the application while the toolkit starts; the
+// steps then find it done. Only before the start-up sequence runs.
 void prepareStartupOffMainThread();
+
+// The preference store opened by the preparation, when it opened `file`; once.
+std::unique_ptr<platform::PreferenceStore> takePreparedPreferences(
+    const std::filesystem::path& file);
 
 }  // namespace core

@@ -110,8 +110,10 @@ void StartupSequence::initEngineBindings() {
       self->failWith(result.error().message);
       return;
     }
-    self->runtime_->preferences =
-        platform::PreferenceStore::open(self->environment_.preferenceFile);
+    const auto& file = self->environment_.preferenceFile;
+    self->runtime_->preferences = takePreparedPreferences(file);
+    if (!self->runtime_->preferences)
+      self->runtime_->preferences = platform::PreferenceStore::open(file);
     self->next();
   };
   if (seams_.initEngineBindings)

@@ -6,6 +6,7 @@
 #include "core/startup/asset_location.h"
 #include "core/ui/configuration_error_app.h"
 #include "core/ui/root_app.h"
+#include "core/ui/start_icon_theme.h"
 #include "platform/storage/preference_store.h"
 
 namespace core::ui {
@@ -16,6 +17,7 @@ struct Application {
   engine::AppHost& host;
   GtkContainer* container;
   std::shared_ptr<StartupSequence> sequence;
+  std::unique_ptr<StartIconTheme> startIcons;
   std::unique_ptr<RootApp> root;
   std::unique_ptr<ConfigurationErrorApp> configurationError;
 
@@ -34,11 +36,12 @@ ApplicationOptions ApplicationOptions::ofBuild() {
           platform::glibClock(),
           defaultAppSeams(),
           defaultRootScreens(),
-          {}};
+          {},
+          packagedAssetDirectory() / "icons"};
 }
 
 void startApplication(engine::AppHost& host, ApplicationOptions options) {
-  auto* app = new Application{host, host.rootContainer(), nullptr, nullptr, nullptr};
+  auto* app = new Application{host, host.rootContainer(), nullptr, nullptr, nullptr, nullptr};
   // The view's "destroy" runs before it drops its children, so the root leaves cleanly.
   g_signal_connect_data(
       app->container, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
@@ -46,6 +49,7 @@ void startApplication(engine::AppHost& host, ApplicationOptions options) {
         self->root.reset();
         self->configurationError.reset();
         self->sequence.reset();
+        self->startIcons.reset();
       }),
       app, [](gpointer data, GClosure*) { delete static_cast<Application*>(data); },
       GConnectFlags(0));
@@ -61,9 +65,13 @@ void startApplication(engine::AppHost& host, ApplicationOptions options) {
   auto seams = options.seams;
   auto screens = options.screens;
   StartupSequence::Endings endings{
-      [app, seams, screens](std::shared_ptr<AppRuntime> runtime) {
+      [app, seams, screens, startIcons = options.startIcons](std::shared_ptr<AppRuntime> runtime) {
+        // Without a session the first frame is a sign-in page, whose icons the copy holds.
+        if (!startIcons.empty() && !runtime->session->hasToken())
+          app->startIcons = std::make_unique<StartIconTheme>(startIcons);
         app->root = std::make_unique<RootApp>(*runtime, seams, screens);
         app->attach(*app->root);
+        if (app->startIcons) app->startIcons->restoreAfterFirstDraw(*app->root);
       },
       [app](const std::string& message) {
         app->configurationError = std::make_unique<ConfigurationErrorApp>(message);

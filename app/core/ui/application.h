@@ -23,9 +23,12 @@ struct ApplicationOptions {
   AppSeams seams;
   RootScreens screens;
   StartupSequence::Trace trace;
+  // The folder of the icon theme copy the sign-in page's first frame draws from (none: the
+  // whole theme from the start).
+  std::filesystem::path startIcons;
 
   // The shipped program's: the user's preference file, the packaged ".env", the compiled-in
-  // server address, the real clock, the default seams and screens.
+  // server address, the real clock, the default seams and screens, the packaged start icons.
   static ApplicationOptions ofBuild();
 };
 
