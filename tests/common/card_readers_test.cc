@@ -53,8 +53,9 @@ TEST(TryParseDateTime, WithoutAZoneTheTextIsLocalTime) {
   ASSERT_TRUE(minute);
   EXPECT_EQ(minute, common::tryParseDateTime("2024-05-01T12:30:00"));
   EXPECT_EQ(common::tryParseDateTime("2024-05-01"), common::tryParseDateTime("2024-05-01T00"));
-  if (const char* zone = std::getenv("TZ"); zone && std::string(zone) == "UTC")
+  if (const char* zone = std::getenv("TZ"); zone && std::string(zone) == "UTC") {
     EXPECT_EQ(minute, utc(2024, 5, 1, 12, 30)) << "the suite runs in UTC";
+  }
 }
 
 TEST(TryParseDateTime, TextsOffTheGrammarAndFieldsOutOfRangeGiveNone) {
