@@ -117,6 +117,21 @@ std::string rowText(const nlohmann::json& row, std::string_view member, std::str
   return common::memberText(row, member).value_or(std::string(fallback));
 }
 
+std::string confirmationDisplaySymbolOf(const nlohmann::json& value) {
+  const std::string text = value.is_null() ? std::string() : common::textOrJson(value);
+  std::string symbol = common::upperCaseText(common::trimText(text));
+  if (symbol.empty() || symbol.find('/') != std::string::npos) return symbol;
+  if (symbol.size() > 4 && symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);
+  return symbol + "/USDT";
+}
+
+std::string confirmationSymbolKeyOf(const nlohmann::json& value) {
+  std::string key = value.is_null() ? std::string() : common::asciiUpper(common::textOrJson(value));
+  std::erase(key, '/');
+  if (key.size() >= 5 && key.ends_with("USDT")) key.resize(key.size() - 4);
+  return key;
+}
+
 std::string_view confirmationStatusLabel(std::string_view status, Language language) {
   if (status == "CONFIRMED") return t::kStatusConfirmed.form(language);
   if (status == "DEVELOPING") return t::kStatusDeveloping.form(language);

@@ -38,8 +38,8 @@ ConfirmationIcon confirmationDirectionIcon(std::string_view direction);
 enum class ConfirmationChipSize { Small, Regular };
 
 struct ConfirmationChip {
-  std::string text;     // what the chip reads
-  std::string tooltip;  // empty: none
+  std::string text{};     // what the chip reads
+  std::string tooltip{};  // empty: none
   common::Argb colour{};
   ConfirmationIcon icon = ConfirmationIcon::None;
   ConfirmationChipSize size = ConfirmationChipSize::Regular;
@@ -94,8 +94,8 @@ EvidenceDetails buildEvidenceDetails(const nlohmann::json& row, Language languag
 
 // The row shown in place of one that could not be built.
 struct ConfirmationRowFallback {
-  std::string title;
-  std::string message;  // "This row could not be displayed"
+  std::string title{};
+  std::string message{};  // "This row could not be displayed"
   common::Argb iconColour = 0xFFFF5252;
 };
 ConfirmationRowFallback confirmationRowFallback(const nlohmann::json& row, Language language);
