@@ -7,6 +7,7 @@
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 
 namespace confirmation {
 namespace {
@@ -87,6 +88,12 @@ ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer) {
     out.summaryTopLimit = std::move(*limit);
   out.lastUpdated = common::textOrNone(answer, "last_updated");
   return out;
+}
+
+void releaseConfirmationAnswer(ConfirmationAnswer&& answer) {
+  nlohmann::json rows = nlohmann::json::array();
+  rows.get_ref<nlohmann::json::array_t&>() = std::move(answer.rows);
+  platform::releaseOffMainThread(std::move(rows));
 }
 
 std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer) {

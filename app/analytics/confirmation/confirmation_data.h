@@ -62,7 +62,9 @@ struct ConfirmationAnswer {
 // Takes the decoded answer apart without copying its rows (the main loop's share of a large
 // answer). A value that is not an object gives an empty answer.
 ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer);
-// The same from a copy.
+// Frees an answer no longer shown on a worker: a thousand rows take the main loop milliseconds.
+void releaseConfirmationAnswer(ConfirmationAnswer&& answer);
+// The rows of a decoded answer, copied.
 std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer);
 
 // A number's value; a text (or any other value's text) parsed as a decimal; 0 when unreadable.

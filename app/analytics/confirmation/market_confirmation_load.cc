@@ -45,6 +45,7 @@ MarketConfirmationLoad::MarketConfirmationLoad(Services services,
 MarketConfirmationLoad::~MarketConfirmationLoad() {
   load_.begin();  // an answer still on its way is dropped
   timer_.reset();
+  if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
   if (normalLoadsRunning_ > 0 && services_.onLoadingChanged) services_.onLoadingChanged(false);
 }
 
@@ -92,7 +93,10 @@ void MarketConfirmationLoad::load(bool silent) {
 void MarketConfirmationLoad::finish(dashboard::CardLoad::Run run, bool silent,
                                     platform::Result<nlohmann::json> answer) {
   if (answer) {
-    if (load_.current(run)) state_.answer = confirmationAnswerFrom(std::move(*answer));
+    if (load_.current(run)) {
+      if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
+      state_.answer = confirmationAnswerFrom(std::move(*answer));
+    }
   } else {
     common::logDebug("Unable to load market confirmations: " + answer.error().message);
     // A session change is no failure of this card: nothing to show.
