@@ -1,6 +1,5 @@
 #include "analytics/confirmation/confirmation_data.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -100,20 +99,6 @@ std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer) {
   return rowsOf(nlohmann::json(common::memberOrNull(answer, "data")));
 }
 
-double jsonDoubleOrZero(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_null()) return 0;
-  const std::string text = common::textOrJson(value);
-  std::string_view number = common::trimAscii(text);
-  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-  double parsed = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-  if (error != std::errc() || end != number.data() + number.size() || number.empty()) return 0;
-  return std::isfinite(parsed) ? parsed : 0;
-}
-
-long long jsonIntValue(const nlohmann::json& value) { return common::jsonInt(value).value_or(0); }
-
 std::string formatConfirmationNumber(const nlohmann::json& value) {
   const double x = jsonDoubleOrZero(value);
   if (x == 0) return "-";
@@ -122,21 +107,6 @@ std::string formatConfirmationNumber(const nlohmann::json& value) {
 
 std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback) {
   return common::memberText(row, member).value_or(std::string(fallback));
-}
-
-std::string confirmationDisplaySymbolOf(const nlohmann::json& value) {
-  const std::string text = value.is_null() ? std::string() : common::textOrJson(value);
-  std::string symbol = common::upperCaseText(common::trimText(text));
-  if (symbol.empty() || symbol.find('/') != std::string::npos) return symbol;
-  if (symbol.size() > 4 && symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);
-  return symbol + "/USDT";
-}
-
-std::string confirmationSymbolKeyOf(const nlohmann::json& value) {
-  std::string key = value.is_null() ? std::string() : common::asciiUpper(common::textOrJson(value));
-  std::erase(key, '/');
-  if (key.size() >= 5 && key.ends_with("USDT")) key.resize(key.size() - 4);
-  return key;
 }
 
 std::string_view confirmationStatusLabel(std::string_view status, Language language) {
