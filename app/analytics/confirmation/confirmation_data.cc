@@ -5,6 +5,7 @@
 
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
 
@@ -107,6 +108,14 @@ std::string formatConfirmationNumber(const nlohmann::json& value) {
 
 std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback) {
   return common::memberText(row, member).value_or(std::string(fallback));
+}
+
+std::string confirmationDisplaySymbolOf(const nlohmann::json& value) {
+  return common::confirmationDisplaySymbol(common::textForm(value));
+}
+
+std::string confirmationSymbolKeyOf(const nlohmann::json& value) {
+  return common::confirmationSymbolKey(common::textForm(value));
 }
 
 std::string_view confirmationStatusLabel(std::string_view status, Language language) {

@@ -79,6 +79,11 @@ std::string formatConfirmationNumber(const nlohmann::json& value);
 // A row member's text; `fallback` when it is missing or null. Non-text values in their JSON form.
 std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback);
 
+// The shared symbol forms (common/markets/dashboard_symbols.h) of a JSON value's text: the
+// title form (BTCUSDT gives BTC/USDT; missing: empty) and the key one coin's rows share (BTC).
+std::string confirmationDisplaySymbolOf(const nlohmann::json& value);
+std::string confirmationSymbolKeyOf(const nlohmann::json& value);
+
 // The status and direction words (exact, case-sensitive codes; anything else All / Mixed).
 std::string_view confirmationStatusLabel(std::string_view status, Language language);
 common::Argb confirmationStatusColour(std::string_view status, const common::ColorSet& colors);
