@@ -8,6 +8,7 @@
 
 #include "analytics/confirmation/pulse_numbers.h"
 #include "analytics/confirmation/pulse_texts.h"
+#include "analytics/macd/direction_words.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
@@ -133,6 +134,15 @@ std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
   for (const auto& coin : index.coins)
     if (passing.contains(coin)) visible.push_back(coin);
   return visible;
+}
+
+std::string pulseCoinLabel(std::string_view shownCoin, ::texts::Language language) {
+  return shownCoin == "ALL" ? word(t::kPulseAll, language) : std::string(shownCoin);
+}
+
+std::string pulseAlignmentLabel(std::string_view alignment, ::texts::Language language) {
+  if (alignment == "ALL") return word(t::kPulseAll, language);
+  return macd::localizeDirection(json(std::string(alignment)), language);
 }
 
 std::vector<PulseProfileDetail> pulseProfileDetails(const json& reading,

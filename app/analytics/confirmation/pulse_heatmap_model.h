@@ -38,6 +38,11 @@ std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view se
 std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
                                            std::string_view alignment);
 
+// The filter block's subtitle parts: "All" for "ALL", else the coin; "All" for "ALL", else
+// the direction word of the filter (MIXED and CONFLICT as stored).
+std::string pulseCoinLabel(std::string_view shownCoin, texts::Language language);
+std::string pulseAlignmentLabel(std::string_view alignment, texts::Language language);
+
 // One entry of a reading's profile list.
 struct PulseProfileDetail {
   std::string profile;
