@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/pulse_facts.h"
 #include "analytics/confirmation/pulse_readings.h"
 #include "common/texts/language.h"
 
@@ -29,7 +30,9 @@ struct PulseHeatmapIndex {
   std::map<std::string, std::string> coinMap;   // coin to its first symbol
   std::vector<std::string> coins;               // ascending by text
   std::vector<std::string> timeframes;          // pulseTimeframes of all readings
+  std::vector<PulseFacts> facts;                // of each reading, in the same order
 };
+// Built once per answer and build: the summary's sides read it too.
 PulseHeatmapIndex pulseHeatmapIndex(const nlohmann::json* answer);
 
 // The coin the heat map shows: the selected one when the answer holds it, else "ALL".

@@ -61,6 +61,38 @@ TEST(PulseHeatmapModel, ProfileDetailsAreReadBoundedAndCompleted) {
   EXPECT_EQ(capped[2].profile, "p100");
 }
 
+// A details text reads as the same list whether the quick road takes it or the general reader.
+TEST(PulseHeatmapModel, DetailsTextsReadAsTheirList) {
+  const char* texts[] = {
+      R"([{"macd_profile":"slow","source_status":"complete","direction":"BULL","histogram":1.5,"histogram_delta":"-0.25"}])",
+      R"( [ { "macd_profile" : "fast" , "histogram" : -1e-3 , "extra" : true } , 7 , null ] )",
+      R"([{"macd_profile":"sl\u006fw","source_status":"STALE"}])",
+      R"([{"macd_profile":"慢","source_status":"COMPLETE","direction":"bearish"}])",
+      R"([{"macd_profile":5,"source_status":"COMPLETE"}])",
+      R"([{"macd_profile":"fast","nested":{"a":[1,2]},"histogram":2}])",
+      R"([{"macd_profile":"fast","source_status":null}])",
+      R"([{"macd_profile":"fast","macd_profile":"slow"}])",
+      R"([])",
+  };
+  for (const char* text : texts) {
+    const auto list = json::parse(text);
+    const json asText = {{"profile_details", text}};
+    const json asList = {{"profile_details", list}};
+    EXPECT_EQ(pulseProfileDetails(asText, kFastSlow), pulseProfileDetails(asList, kFastSlow))
+        << text;
+  }
+  const char* broken[] = {R"([{"macd_profile":"slow"})",
+                          R"([{"macd_profile":"slow"}],)",
+                          R"([01])",
+                          R"([{"macd_profile" "slow"}])",
+                          R"([tru])",
+                          "[1.]"};
+  for (const char* text : broken)
+    EXPECT_EQ(lines(pulseProfileDetails(json{{"profile_details", text}}, kFastSlow)),
+              (std::vector<std::string>{"fast:MISSING", "slow:MISSING"}))
+        << text;
+}
+
 TEST(PulseHeatmapModel, ProfileNumbers) {
   const std::pair<double, const char*> cases[] = {
       {0, "0"},
