@@ -51,8 +51,8 @@ void readDetailEntries(const json& list, std::vector<PulseProfileDetail>& detail
     if (!entry.is_object()) continue;
     details.push_back({pulseText(entry, "macd_profile"), pulseCode(entry, "source_status"),
                        pulseText(entry, "direction"),
-                       pulseReal(common::memberOrNull(entry, "histogram")),
-                       pulseReal(common::memberOrNull(entry, "histogram_delta"))});
+                       common::asDoubleOrZero(common::memberOrNull(entry, "histogram")),
+                       common::asDoubleOrZero(common::memberOrNull(entry, "histogram_delta"))});
   }
 }
 
@@ -100,9 +100,9 @@ class TooltipWords {
     if (!reading) return text;
     const PulseFacts& r = *reading;
     line(text, t::kPulseAlignmentScore.form(language_), ": ");
-    text += std::to_string(pulseRounded(pulseReal(*r.score)));
+    text += std::to_string(pulseRounded(common::asDoubleOrZero(*r.score)));
     line(text, t::kPulseScannerScore.form(language_), ": ");
-    text += std::to_string(pulseRounded(pulseReal(*r.confidence)));
+    text += std::to_string(pulseRounded(common::asDoubleOrZero(*r.confidence)));
     line(text, "KDJ/BBI: ",
          pulseTechnicalWord(common::asciiUpper(pulseTextOf(*r.technicalStatus)), language_));
     text.append(" (").append(pulseDirectionWord(*r.technicalDirection, language_)).append(")");
@@ -133,7 +133,7 @@ class TooltipWords {
     if (when.empty()) return;
     line(text, head, shortPulseTimestamp(when));
     text.append(" (")
-        .append(std::to_string(pulseInt(age)))
+        .append(std::to_string(common::asIntOrZero(age)))
         .append(t::kPulseMinutesUnit.form(language_))
         .append(")");
   }
@@ -173,7 +173,8 @@ PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::
     tile.style =
         classifyPulseCodes(reading->status, reading->alignment, reading->macdDirection, language);
     tile.symbol = reading->symbol;
-    if (reading->status == "COMPLETE") tile.score = pulseRounded(pulseReal(*reading->score));
+    if (reading->status == "COMPLETE")
+      tile.score = pulseRounded(common::asDoubleOrZero(*reading->score));
   } else {
     tile.style = classifyPulseReading(nullptr, language);
   }
@@ -214,7 +215,7 @@ PulseHeatmapIndex indexOf(const json* answer, std::vector<const json*> readings)
   }
   index.coins.reserve(index.coinMap.size());
   for (const auto& [coin, symbol] : index.coinMap) index.coins.push_back(coin);
-  index.timeframes = common::scannerTimeframeOrder(timeframes);
+  index.timeframes = common::sortTimeframes(timeframes);
   return index;
 }
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 
 namespace confirmation {
@@ -126,18 +129,10 @@ std::optional<Value> value(Scanner& in) {
 
 // A figure as the lenient reader takes it: a finite number, or a text holding one.
 double real(const Value& v) {
-  double number = 0;
-  if (v.kind == Value::Kind::Number) {
-    number = v.number;
-  } else if (v.kind == Value::Kind::Text) {
-    const std::string_view text = common::trimAscii(v.text);
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || end != last || first == last) number = 0;
-  }
-  return std::isfinite(number) ? number : 0;
+  if (v.kind == Value::Kind::Number) return std::isfinite(v.number) ? v.number : 0;
+  if (v.kind == Value::Kind::Text)
+    return common::asDoubleOrZero(nlohmann::json(std::string(v.text)));
+  return 0;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/confirmation/pulse_numbers.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "common/json_fields.h"
 #include "common/markets/scanner_timeframes.h"
@@ -84,16 +83,7 @@ std::string pulseSymbolForCoin(const json* answer, std::string_view coin) {
   return std::string(coin);
 }
 
-std::vector<std::string> configuredMacdProfiles(const json& list) {
-  std::vector<std::string> out;
-  if (!list.is_array()) return out;
-  for (const json& entry : list) {
-    if (entry.is_null()) continue;
-    std::string text = common::textOrJson(entry);
-    if (!text.empty()) out.push_back(std::move(text));
-  }
-  return out;
-}
+std::vector<std::string> configuredMacdProfiles(const json& list) { return common::textList(list); }
 
 std::vector<std::string> configuredMacdProfilesOf(const json* answer) {
   return answer ? configuredMacdProfiles(common::memberOrNull(*answer, "macd_profiles"))
@@ -110,7 +100,7 @@ std::vector<std::string> pulseTimeframes(const json* answer,
     std::string timeframe = pulseText(*reading, "timeframe");
     if (!timeframe.empty()) all.emplace_back(std::move(timeframe));
   }
-  return common::scannerTimeframeOrder(all);
+  return common::sortTimeframes(all);
 }
 
 std::string_view pulseSideCode(PulseSide side) {
@@ -118,8 +108,8 @@ std::string_view pulseSideCode(PulseSide side) {
 }
 
 std::optional<PulseSide> uniformMacdDirection(const json& reading, std::size_t configuredProfiles) {
-  return uniformMacdCounts(pulseInt(common::memberOrNull(reading, "bullish_profiles")),
-                           pulseInt(common::memberOrNull(reading, "bearish_profiles")),
+  return uniformMacdCounts(common::asIntOrZero(common::memberOrNull(reading, "bullish_profiles")),
+                           common::asIntOrZero(common::memberOrNull(reading, "bearish_profiles")),
                            configuredProfiles);
 }
 

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "analytics/confirmation/pulse_facts.h"
-#include "analytics/confirmation/pulse_numbers.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "common/json_fields.h"
 #include "common/markets/scanner_timeframes.h"
@@ -34,8 +33,8 @@ std::vector<Group> uniformGroups(const json* answer, const PulseHeatmapIndex& in
   if (profiles == 0) return groups;
   std::unordered_map<std::string_view, std::size_t> at;
   for (const PulseFacts& facts : index.facts) {
-    const auto side = uniformMacdCounts(pulseInt(*facts.bullishProfiles),
-                                        pulseInt(*facts.bearishProfiles), profiles);
+    const auto side = uniformMacdCounts(common::asIntOrZero(*facts.bullishProfiles),
+                                        common::asIntOrZero(*facts.bearishProfiles), profiles);
     if (!side || facts.symbol.empty()) continue;
     auto [it, added] = at.try_emplace(facts.symbol, groups.size());
     if (added) groups.push_back({facts.symbol, {}});
@@ -75,7 +74,8 @@ std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) 
       if (std::find(summary.scannerTimeframes.begin(), summary.scannerTimeframes.end(),
                     timeframe) == summary.scannerTimeframes.end())
         summary.scannerTimeframes.push_back(timeframe);
-      summary.topAlignmentScore = std::max(summary.topAlignmentScore, pulseReal(*reading->score));
+      summary.topAlignmentScore =
+          std::max(summary.topAlignmentScore, common::asDoubleOrZero(*reading->score));
     }
     const json& delta = *reading->histogramDelta;
     if (delta.is_number()) {
@@ -83,8 +83,7 @@ std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) 
       if (side == PulseSide::Bullish ? d > 0 : d < 0) ++summary.strengtheningCount;
     }
   }
-  summary.timeframes = common::scannerTimeframeOrder(timeframes);
-  std::erase(summary.timeframes, std::string());
+  summary.timeframes = common::sortTimeframes(timeframes);
   summary.opposingCount = static_cast<int>(opposing);
   return summary;
 }
