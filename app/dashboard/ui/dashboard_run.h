@@ -4,16 +4,19 @@
 // opens (the settings hub's services, the My Charts page and the My Chart card, My Coins).
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
+#include "common/observable.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,6 +41,28 @@ struct ForecastCards {
       fullScreenCard;
 };
 
+// The Source Agreement card, made by its own subsystem, with what its host gives it. The card
+// reloads once for every new value of the host's counter; `framed` on the full-screen page,
+// which draws the title and Refresh itself.
+struct SourceAgreementHost {
+  std::int64_t refreshGeneration = 0;
+  // The host's counter now, and a watch on its changes (both may be empty: no reloads).
+  std::function<std::int64_t()> generation;
+  std::function<common::Subscription(std::function<void()>)> observeGeneration;
+  std::function<void(bool)> onLoadingChanged;  // may be empty
+  std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
+  std::function<void(const std::string&)> onOpenCoin;
+  std::optional<double> availableHeight;
+  bool framed = false;
+  SharedSymbolSelection* sharedSymbol = nullptr;  // the confirmation family's
+  platform::PreferenceStore* preferences = nullptr;
+  common::CardLayouts* layouts = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+};
+struct SourceAgreementCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, SourceAgreementHost)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -57,6 +82,7 @@ struct DashboardRun {
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;
+  SourceAgreementCards sourceAgreement;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

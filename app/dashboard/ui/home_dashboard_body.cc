@@ -8,6 +8,7 @@
 #include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
+#include "common/ui/shell/post_frame.h"
 #include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
@@ -42,6 +43,7 @@ bool hasLegendFlag(std::string_view card) {
 
 // The tab bar above the Market Confirmation workspace takes this, gap included.
 constexpr double kWorkspaceTabsHeight = 48;
+constexpr char kSourceAgreementCard[] = "multi_source_confirmation";
 
 }  // namespace
 
@@ -86,9 +88,11 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  std::to_string(rights.companyTrades) +
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
-  // A refresh raises the shown card's counter: it is made anew once.
-  signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
+  // A refresh raises the shown card's counter: it is made anew once. The Source Agreement card
+  // follows its counter and draws its own busy sign, so neither makes it anew.
+  const bool followsCounter = card == kSourceAgreementCard && run_.sourceAgreement.card;
+  if (!followsCounter) signature += "|reload-" + std::to_string(state_.reloadCounter(card));
+  signature += std::string(state_.cardLoading(card) && !followsCounter ? "|loading" : "") +
                (state_.showLegend(card) ? "|legend" : "");
   // A hand-off's new generation makes the keyed cards anew.
   signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
@@ -302,7 +306,44 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
   return column;
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double) {
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sourceAgreementCard(
+    std::optional<double> available, std::optional<std::int64_t> pageCounter) {
+  if (!run_.sourceAgreement.card) return nullptr;
+  SourceAgreementHost host;
+  host.sharedSymbol = &state_.confirmationSymbol();
+  host.preferences = run_.preferences;
+  host.layouts = run_.layouts.get();
+  host.linkedCoin = run_.linkedCoin.get();
+  host.availableHeight = available;
+  // The hand-off closes the full-screen page first, when one is open.
+  host.onOpenCoin = [this, alive = lifetime_.watch()](const std::string& coin) {
+    if (alive.expired()) return;
+    handOffs_->openScannerInsightsForCoin(coin);
+    bodySignature_.clear();
+    scheduleRender();
+  };
+  if (pageCounter) {
+    host.refreshGeneration = *pageCounter;
+    host.framed = true;
+  } else {
+    host.refreshGeneration = state_.reloadCounter(kSourceAgreementCard);
+    host.generation = [this] { return state_.reloadCounter(kSourceAgreementCard); };
+    host.observeGeneration = [this](std::function<void()> listener) {
+      return state_.observe(std::move(listener));
+    };
+    host.onLoadingChanged = [this](bool loading) { setSourceAgreementLoadingFlag(loading); };
+    host.onOpenFullScreen = [this] { openSectionFullScreen(std::string(kSourceAgreementCard)); };
+  }
+  return run_.sourceAgreement.card(scope_, std::move(host));
+}
+
+void HomeDashboardScreen::setSourceAgreementLoadingFlag(bool loading) {
+  // Never inside the layout the card is being built in; the last value told wins.
+  common::ui::runAfterFrame(
+      *this, [this, loading] { state_.setCardLoading(kSourceAgreementCard, loading); });
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double available) {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   WorkspaceTabBar bar;
@@ -320,7 +361,19 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     column->pack_start(*tabs, Gtk::PACK_SHRINK);
   if (bar.selected == "sources") {
     // The Source Agreement card draws its own surface.
-    column->pack_start(*comingCard("multi_source_confirmation"), Gtk::PACK_SHRINK);
+    if (auto card = sourceAgreementCard(std::max(0.0, available - kWorkspaceTabsHeight))) {
+      auto* shown = Gtk::manage(card.release());
+      sizedSurfaces_.push_back({shown, [](double given, double window) {
+                                  const double left = std::max(0.0, given - kWorkspaceTabsHeight);
+                                  const double minimum = common::isNarrowWidth(window) ? 430 : 390;
+                                  return widgetBodyHeight(window, left, minimum,
+                                                          kCardHeaderReserve) +
+                                         kCardHeaderReserve;
+                                }});
+      column->pack_start(*shown, Gtk::PACK_SHRINK);
+    } else {
+      column->pack_start(*comingCard(kSourceAgreementCard), Gtk::PACK_SHRINK);
+    }
     return column;
   }
   auto* surface = cardSurface("market-confirmation-surface", [](double available, double window) {

@@ -701,6 +701,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "multi_source_confirmation")
+    if (auto sources = sourceAgreementCard(std::nullopt, counter)) {
+      box->pack_start(*Gtk::manage(sources.release()), Gtk::PACK_EXPAND_WIDGET);
+      return box;
+    }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

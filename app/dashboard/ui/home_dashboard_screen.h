@@ -76,6 +76,11 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildPinnedStrip();
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
+  // The Source Agreement card from its subsystem (none while it is not plugged): on the
+  // dashboard with the section's counter and busy mirror, or framed with the page's counter.
+  std::unique_ptr<Gtk::Widget> sourceAgreementCard(
+      std::optional<double> available, std::optional<std::int64_t> pageCounter = std::nullopt);
+  void setSourceAgreementLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
   // The analytics wrappers (analytics_wrappers.cc), for the available card height.
   std::unique_ptr<Gtk::Widget> buildScannerWorkspace(double available);
