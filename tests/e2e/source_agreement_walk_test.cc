@@ -82,14 +82,13 @@ class SourceAgreementWalk : public Walk {
   }
 
   // The workspace's "Source Agreement" tab, and the coins on it.
-  void openSources(const Language& language) {
+  void openSources(const Language& language, const std::string& coin) {
     openSidebarEntry(language.text(ht::kMarketConfirmation));
     if (HasFatalFailure()) return;
     auto tab = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, language.text(ht::kSourceAgreement), 15s);
     ASSERT_TRUE(tab) << "no sources tab; showing:\n" << user().describeShowing();
     user().click(tab);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 20s)) << user().describeShowing();
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 5s)) << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, coin, 20s)) << user().describeShowing();
   }
 
   void sortAndWindow(const Language& language) {
@@ -119,11 +118,12 @@ class SourceAgreementWalk : public Walk {
     auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSymbol), 10s);
     ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
     user().click(chip);
-    ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, language.searchCoin, 5s))
+    // The coin picker offers the answer's coins in the dashboard's form.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, language.searchCoin, 5s))
         << user().describeShowing();
-    user().type("eth");
-    user().settle(300ms);
-    user().press("Return");
+    auto eth = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETH/USDT", 5s);
+    ASSERT_TRUE(eth) << user().describeShowing();
+    user().click(eth);
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 10s))
         << user().describeShowing();
     EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT"));
@@ -138,10 +138,11 @@ TEST_F(SourceAgreementWalk, SortWindowCoinInsightsAndFullScreenInFourLanguages) 
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     const auto& language = kLanguages[i];
     SCOPED_TRACE(language.tag);
-    openSources(language);
+    // From the second language on, the coin chosen in the first stays chosen.
+    const std::string coin = i == 0 ? "BTCUSDT" : "ETHUSDT";
+    openSources(language, coin);
     if (HasFatalFailure()) return;
-    seePage("source_agreement_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
-            "BTCUSDT");
+    seePage("source_agreement_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON, coin);
     if (i == 0) {
       sortAndWindow(language);
       if (HasFatalFailure()) return;
@@ -150,7 +151,7 @@ TEST_F(SourceAgreementWalk, SortWindowCoinInsightsAndFullScreenInFourLanguages) 
       seePage("source_agreement_eth_en.png", ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT");
     }
     // Full screen and back by Escape.
-    const auto openText = language.text(st::kOpenFullScreen);
+    const auto openText = language.text(dashboard::data_texts::kOpenFullScreen);
     auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, openText, 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
@@ -184,7 +185,7 @@ TEST_F(SourceAgreementWalk, ANarrowWindowChoosesInTheFilterSheet) {
   signInWithKeyboard();
   if (HasFatalFailure()) return;
   const auto& language = kLanguages[0];
-  openSources(language);
+  openSources(language, "BTCUSDT");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(run_->resizeWindow(520, 900));
   auto filters = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kFilterTitle), 15s);

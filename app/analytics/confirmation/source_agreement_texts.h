@@ -27,8 +27,6 @@ inline constexpr TextRow kSortConflicts{"source_sort_conflicts", "Conflicts firs
 // The card.
 inline constexpr TextRow kTitle{"source_title", "Source Agreement", "Persetujuan Sumber", "来源一致性", "來源一致性"};
 inline constexpr TextRow kSubtitle{"source_subtitle", "What each evidence source says about a coin, side by side", "Apa kata setiap sumber bukti tentang sesuatu syiling, sebelah-menyebelah", "并排查看每个证据来源对币种的判断", "並排檢視每個證據來源對幣種的判斷"};
-inline constexpr TextRow kOpenFullScreen{"source_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
-inline constexpr TextRow kRefresh{"source_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
 inline constexpr TextRow kFilterTitle{"source_filter_title", "Filter and sort", "Tapis dan susun", "筛选和排序", "篩選和排序"};
 inline constexpr TextRow kSymbol{"source_symbol", "Symbol", "Simbol", "交易标的", "交易標的"};
 inline constexpr TextRow kAll{"source_all", "All", "Semua", "全部", "全部"};
@@ -47,36 +45,15 @@ inline constexpr TextRow kAgreeLine{"source_agree_line", "{agree} of {count} agr
 inline constexpr TextRow kAgainstNote{"source_against_note", "{against} against", "{against} bertentangan", "{against} 项相反", "{against} 項相反"};
 // clang-format on
 
-inline constexpr const TextRow* kAllTexts[] = {&kLong,
-                                               &kShort,
-                                               &kNeutral,
-                                               &kNoData,
-                                               &kSplit,
-                                               &kTrendStates,
-                                               &kScannerSignals,
-                                               &kMacdStates,
-                                               &kReversalStates,
-                                               &kSortAgreement,
-                                               &kSortSymbol,
-                                               &kSortConflicts,
-                                               &kTitle,
-                                               &kSubtitle,
-                                               &kOpenFullScreen,
-                                               &kRefresh,
-                                               &kFilterTitle,
-                                               &kSymbol,
-                                               &kAll,
-                                               &kSortSummary,
-                                               &kTimeWindow,
-                                               &kConflicts,
-                                               &kAligned,
-                                               &kQuiet,
-                                               &kLastRefreshed,
-                                               &kEmpty,
-                                               &kRetry,
-                                               &kTrendLanes,
-                                               &kSplitLine,
-                                               &kAgreeLine,
-                                               &kAgainstNote};
+inline constexpr const TextRow* kAllTexts[] = {&kLong,           &kShort,         &kNeutral,
+                                               &kNoData,         &kSplit,         &kTrendStates,
+                                               &kScannerSignals, &kMacdStates,    &kReversalStates,
+                                               &kSortAgreement,  &kSortSymbol,    &kSortConflicts,
+                                               &kTitle,          &kSubtitle,      &kFilterTitle,
+                                               &kSymbol,         &kAll,           &kSortSummary,
+                                               &kTimeWindow,     &kConflicts,     &kAligned,
+                                               &kQuiet,          &kLastRefreshed, &kEmpty,
+                                               &kRetry,          &kTrendLanes,    &kSplitLine,
+                                               &kAgreeLine,      &kAgainstNote};
 
 }  // namespace confirmation::source_texts

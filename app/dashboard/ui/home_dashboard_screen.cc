@@ -207,6 +207,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     // A coin card's chip follows the linked coin wherever it was picked.
     subscriptions_.push_back(run_.linkedCoin->observe([this] {
       if (!isCoinCard(bodyCard_)) return;
+      // The Source Agreement card follows the shared coin itself, keeping its answer.
+      if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));

@@ -90,8 +90,10 @@ dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
     header->pack_start(
         *Gtk::make_managed<common::ui::CardLayoutToggle>(*host.layouts, "multi_source", texts),
         Gtk::PACK_SHRINK);
-  card->legendToggleSlot_ = Gtk::make_managed<Gtk::Box>();
-  header->pack_start(*card->legendToggleSlot_, Gtk::PACK_SHRINK);
+  // Found again once the card's own members stand (they are made after this frame).
+  auto* legendSlot = Gtk::make_managed<Gtk::Box>();
+  legendSlot->set_name("multi-source-legend-slot");
+  header->pack_start(*legendSlot, Gtk::PACK_SHRINK);
   config.header = header;
   // Full screen and Refresh (the spinner in its place while loading) follow, from the frame.
   config.refresh = [card] { card->load_->load(); };
@@ -105,6 +107,8 @@ SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
       scope_(scope),
       host_(std::move(host)) {
   set_vexpand(host_.framed);
+  legendToggleSlot_ =
+      dynamic_cast<Gtk::Box*>(common::ui::findNamedWidget(*this, "multi-source-legend-slot"));
   // The first state is drawn before any load can report.
   load_ = std::make_unique<SourceAgreementLoad>(
       SourceAgreementLoad::Services{core::SessionApi(scope.states.session), host_.preferences,

@@ -67,6 +67,8 @@ class SourceAgreementCardTest : public support::ScreenTest {
     host.onOpenCoin = [this](const std::string& coin) { opened_.push_back(coin); };
     if (!framed) host.onOpenFullScreen = [] {};
     card_ = std::make_unique<confirmation::ui::SourceAgreementCard>(*scope_, std::move(host));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(900, 700);
     window_->add(*card_);
     window_->show_all();
   }
