@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
-#include "common/observable.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
@@ -41,26 +41,29 @@ struct ForecastCards {
       fullScreenCard;
 };
 
-// The Source Agreement card, made by its own subsystem, with what its host gives it. The card
-// reloads once for every new value of the host's counter; `framed` on the full-screen page,
-// which draws the title and Refresh itself.
+struct DashboardRun;
+// A card made by its own subsystem, as the dashboard holds it.
+struct ConfirmationCard {
+  std::unique_ptr<Gtk::Widget> widget;
+  // A new value makes the card reload; a no-op once the card is gone.
+  std::function<void(std::int64_t refreshGeneration)> setRefreshGeneration;
+};
+
+// The Source Agreement card, made by its own subsystem, with what its host gives it; the host
+// hands it each new value of its counter through the made card's setRefreshGeneration.
+// `framed` on the full-screen page, which draws the title and Refresh itself.
 struct SourceAgreementHost {
   std::int64_t refreshGeneration = 0;
-  // The host's counter now, and a watch on its changes (both may be empty: no reloads).
-  std::function<std::int64_t()> generation;
-  std::function<common::Subscription(std::function<void()>)> observeGeneration;
   std::function<void(bool)> onLoadingChanged;  // may be empty
   std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
   std::function<void(const std::string&)> onOpenCoin;
   std::optional<double> availableHeight;
   bool framed = false;
-  SharedSymbolSelection* sharedSymbol = nullptr;  // the confirmation family's
-  platform::PreferenceStore* preferences = nullptr;
-  common::CardLayouts* layouts = nullptr;
-  LinkedCoinService* linkedCoin = nullptr;
 };
 struct SourceAgreementCards {
-  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, SourceAgreementHost)> card;
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
+                                 SourceAgreementHost)>
+      card;
 };
 
 struct DashboardRun {

@@ -8,7 +8,6 @@
 #include "common/ui/controls/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "common/ui/shell/post_frame.h"
 #include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
@@ -89,11 +88,13 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Source Agreement card
-  // follows its counter and draws its own busy sign, so neither makes it anew.
-  const bool followsCounter = card == kSourceAgreementCard && run_.sourceAgreement.card;
-  if (!followsCounter) signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  signature += std::string(state_.cardLoading(card) && !followsCounter ? "|loading" : "") +
-               (state_.showLegend(card) ? "|legend" : "");
+  // reloads in place instead and draws its own busy sign.
+  const bool sourcesCard = card == kSourceAgreementCard && run_.sourceAgreement.card;
+  if (!sourcesCard) {
+    signature += "|reload-" + std::to_string(state_.reloadCounter(card));
+    signature += std::string(state_.cardLoading(card) ? "|loading" : "");
+  }
+  signature += state_.showLegend(card) ? "|legend" : "";
   // A hand-off's new generation makes the keyed cards anew.
   signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
   if (section == "market_confirmation") {
@@ -107,7 +108,11 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  fields.tenantType + (narrow_ ? "|narrow" : "");
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
-  if (body_ && signature == bodySignature_) return;
+  if (body_ && signature == bodySignature_) {
+    if (sourcesCard && shownCardReload_) shownCardReload_(state_.reloadCounter(card));
+    return;
+  }
+  shownCardReload_ = nullptr;  // the card it reached goes with the body
   const bool sameCard = body_ && card == bodyCard_;
   // A keyboard user stays on the control they were on (Refresh, a legend toggle) when the
   // content is made again.
@@ -306,14 +311,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
   return column;
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sourceAgreementCard(
-    std::optional<double> available, std::optional<std::int64_t> pageCounter) {
-  if (!run_.sourceAgreement.card) return nullptr;
+ConfirmationCard HomeDashboardScreen::sourceAgreementCard(std::optional<double> available,
+                                                          std::optional<std::int64_t> pageCounter) {
+  if (!run_.sourceAgreement.card) return {};
   SourceAgreementHost host;
-  host.sharedSymbol = &state_.confirmationSymbol();
-  host.preferences = run_.preferences;
-  host.layouts = run_.layouts.get();
-  host.linkedCoin = run_.linkedCoin.get();
   host.availableHeight = available;
   // The hand-off closes the full-screen page first, when one is open.
   host.onOpenCoin = [this, alive = lifetime_.watch()](const std::string& coin) {
@@ -327,20 +328,20 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::sourceAgreementCard(
     host.framed = true;
   } else {
     host.refreshGeneration = state_.reloadCounter(kSourceAgreementCard);
-    host.generation = [this] { return state_.reloadCounter(kSourceAgreementCard); };
-    host.observeGeneration = [this](std::function<void()> listener) {
-      return state_.observe(std::move(listener));
+    host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      if (!alive.expired()) setSourceAgreementLoadingFlag(loading);
     };
-    host.onLoadingChanged = [this](bool loading) { setSourceAgreementLoadingFlag(loading); };
     host.onOpenFullScreen = [this] { openSectionFullScreen(std::string(kSourceAgreementCard)); };
   }
-  return run_.sourceAgreement.card(scope_, std::move(host));
+  return run_.sourceAgreement.card(scope_, run_, state_.confirmationSymbol(), std::move(host));
 }
 
 void HomeDashboardScreen::setSourceAgreementLoadingFlag(bool loading) {
-  // Never inside the layout the card is being built in; the last value told wins.
-  common::ui::runAfterFrame(
-      *this, [this, loading] { state_.setCardLoading(kSourceAgreementCard, loading); });
+  // Never inside the layout or the handler that reported it. Each report is applied in its
+  // order, so a quick true and false ends false.
+  Glib::signal_idle().connect_once([this, loading, alive = lifetime_.watch()] {
+    if (!alive.expired()) state_.setCardLoading(kSourceAgreementCard, loading);
+  });
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double available) {
@@ -361,8 +362,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     column->pack_start(*tabs, Gtk::PACK_SHRINK);
   if (bar.selected == "sources") {
     // The Source Agreement card draws its own surface.
-    if (auto card = sourceAgreementCard(std::max(0.0, available - kWorkspaceTabsHeight))) {
-      auto* shown = Gtk::manage(card.release());
+    if (auto made = sourceAgreementCard(std::max(0.0, available - kWorkspaceTabsHeight));
+        made.widget) {
+      auto* shown = Gtk::manage(made.widget.release());
+      shownCardReload_ = std::move(made.setRefreshGeneration);
       sizedSurfaces_.push_back({shown, [](double given, double window) {
                                   const double left = std::max(0.0, given - kWorkspaceTabsHeight);
                                   const double minimum = common::isNarrowWidth(window) ? 430 : 390;

@@ -704,8 +704,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     return box;
   }
   if (id == "multi_source_confirmation")
-    if (auto sources = sourceAgreementCard(std::nullopt, counter)) {
-      box->pack_start(*Gtk::manage(sources.release()), Gtk::PACK_EXPAND_WIDGET);
+    if (auto sources = sourceAgreementCard(std::nullopt, counter); sources.widget) {
+      box->pack_start(*Gtk::manage(sources.widget.release()), Gtk::PACK_EXPAND_WIDGET);
       return box;
     }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {

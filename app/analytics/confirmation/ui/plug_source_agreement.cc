@@ -7,10 +7,16 @@ namespace confirmation::ui {
 
 void plugSourceAgreement(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::SourceAgreementCards>();
-  cards.card = [](common::ui::AppScope& scope,
-                  dashboard::ui::SourceAgreementHost host) -> std::unique_ptr<Gtk::Widget> {
-    if (!host.sharedSymbol) return nullptr;
-    return std::make_unique<SourceAgreementCard>(scope, std::move(host));
+  cards.card = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
+                  dashboard::SharedSymbolSelection& selection,
+                  dashboard::ui::SourceAgreementHost host) {
+    auto card = std::make_unique<SourceAgreementCard>(scope, run, selection, std::move(host));
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
+      if (!alive.expired()) raw->setRefreshGeneration(value);
+    };
+    made.widget = std::move(card);
+    return made;
   };
 }
 

@@ -56,7 +56,7 @@ std::string SourceAgreementCard::text(const ::texts::TextRow& row) const {
 }
 
 dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
-    common::ui::AppScope& scope, SourceAgreementCard* card,
+    common::ui::AppScope& scope, dashboard::ui::DashboardRun& run, SourceAgreementCard* card,
     const dashboard::ui::SourceAgreementHost& host) {
   Config config;
   config.id = kCardId;
@@ -86,9 +86,9 @@ dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
   header->pack_start(
       *Gtk::make_managed<dashboard::ui::WidgetGuideButton>(scope, "source-agreement", title),
       Gtk::PACK_SHRINK);
-  if (host.layouts)
+  if (run.layouts)
     header->pack_start(
-        *Gtk::make_managed<common::ui::CardLayoutToggle>(*host.layouts, "multi_source", texts),
+        *Gtk::make_managed<common::ui::CardLayoutToggle>(*run.layouts, "multi_source", texts),
         Gtk::PACK_SHRINK);
   // Found again once the card's own members stand (they are made after this frame).
   auto* legendSlot = Gtk::make_managed<Gtk::Box>();
@@ -102,25 +102,22 @@ dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
 }
 
 SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
+                                         dashboard::ui::DashboardRun& run,
+                                         dashboard::SharedSymbolSelection& selection,
                                          dashboard::ui::SourceAgreementHost host)
-    : ServerCardFrame(common::ui::localizationsOf(scope), frameConfig(scope, this, host)),
+    : ServerCardFrame(common::ui::localizationsOf(scope), frameConfig(scope, run, this, host)),
       scope_(scope),
-      host_(std::move(host)) {
+      host_(std::move(host)),
+      layouts_(run.layouts.get()) {
   set_vexpand(host_.framed);
   legendToggleSlot_ =
       dynamic_cast<Gtk::Box*>(common::ui::findNamedWidget(*this, "multi-source-legend-slot"));
   // The first state is drawn before any load can report.
   load_ = std::make_unique<SourceAgreementLoad>(
-      SourceAgreementLoad::Services{core::SessionApi(scope.states.session), host_.preferences,
-                                    *host_.sharedSymbol, host_.linkedCoin, host_.onLoadingChanged},
+      SourceAgreementLoad::Services{core::SessionApi(scope.states.session), run.preferences,
+                                    selection, run.linkedCoin.get(), host_.onLoadingChanged},
       host_.refreshGeneration);
   changes_ = load_->observe([this] { scheduleRedraw(); });
-  if (host_.observeGeneration && host_.generation)
-    hostChanges_ = host_.observeGeneration([this] {
-      // Never inside the host's own notification.
-      Glib::signal_idle().connect_once(
-          sigc::track_obj([this] { load_->setRefreshGeneration(host_.generation()); }, *this));
-    });
   // A window that turns narrow or wide lays the controls out again.
   signal_size_allocate().connect([this](Gtk::Allocation&) {
     if (common::ui::isNarrowLayout(*this) != narrow_) scheduleRedraw();
@@ -358,7 +355,7 @@ Gtk::Widget* SourceAgreementCard::body() {
   }
   const auto rows = state.answer ? shownSourceRows(*state.answer, state.symbol)
                                  : std::vector<const SourceAgreementRow*>{};
-  if (rows.empty() || !host_.layouts) {
+  if (rows.empty() || !layouts_) {
     auto* empty = Gtk::make_managed<Gtk::Label>(text(st::kEmpty));
     empty->set_line_wrap(true);
     empty->get_style_context()->add_class("dim-label");
@@ -375,7 +372,7 @@ Gtk::Widget* SourceAgreementCard::body() {
     return std::unique_ptr<Gtk::Widget>(std::move(gapBox));
   };
   config.padding = narrow_ ? 6 : 10;
-  auto* collection = Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*host_.layouts, config);
+  auto* collection = Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*layouts_, config);
   collection->set_name("multi-source-coins");
   collection->set_vexpand(true);
   // On the full-screen page the page scrolls; on the dashboard the card's own body does.

@@ -12,6 +12,7 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/source_agreement_load.h"
+#include "common/lifetime_token.h"
 #include "common/ui/controls/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/ui/dashboard_run.h"
@@ -21,13 +22,22 @@ namespace confirmation::ui {
 
 class SourceAgreementCard : public dashboard::ui::ServerCardFrame {
  public:
-  SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::SourceAgreementHost host);
+  // The run gives the store, the layouts and the linked coin; `selection` is the confirmation
+  // family's shared coin.
+  SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
+                      dashboard::SharedSymbolSelection& selection,
+                      dashboard::ui::SourceAgreementHost host);
   ~SourceAgreementCard() override;
 
   SourceAgreementLoad& load() { return *load_; }
+  // The host's counter: a new value reloads once.
+  void setRefreshGeneration(std::int64_t generation) { load_->setRefreshGeneration(generation); }
+  // Expires with the card.
+  std::weak_ptr<void> watch() const { return lifetime_.watch(); }
 
  private:
-  static Config frameConfig(common::ui::AppScope& scope, SourceAgreementCard* card,
+  static Config frameConfig(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
+                            SourceAgreementCard* card,
                             const dashboard::ui::SourceAgreementHost& host);
   void scheduleRedraw();
   void redraw();
@@ -41,6 +51,7 @@ class SourceAgreementCard : public dashboard::ui::ServerCardFrame {
 
   common::ui::AppScope& scope_;
   dashboard::ui::SourceAgreementHost host_;
+  common::CardLayouts* layouts_;
   std::unique_ptr<SourceAgreementLoad> load_;
   Gtk::Box* legendToggleSlot_ = nullptr;  // in the header
   bool narrow_ = false;
@@ -49,7 +60,7 @@ class SourceAgreementCard : public dashboard::ui::ServerCardFrame {
   std::string filtersSignature_;
   sigc::connection redrawPending_;
   common::Subscription changes_;
-  common::Subscription hostChanges_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace confirmation::ui

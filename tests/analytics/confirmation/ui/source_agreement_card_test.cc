@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/source_agreement_load.h"
-#include "common/card_layouts.h"
 #include "dashboard/shared_symbol_selection.h"
+#include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -46,7 +46,7 @@ class SourceAgreementCardTest : public support::ScreenTest {
       f.token = "tok-1";
       f.email = "ann@vantyr.test";
     });
-    layouts_ = std::make_unique<common::CardLayouts>(*preferences_);
+    run_.attach(*preferences_);
   }
   void TearDown() override {
     if (window_ && card_) window_->remove();
@@ -61,12 +61,10 @@ class SourceAgreementCardTest : public support::ScreenTest {
   void show(bool framed) {
     dashboard::ui::SourceAgreementHost host;
     host.framed = framed;
-    host.sharedSymbol = &selection_;
-    host.preferences = preferences_.get();
-    host.layouts = layouts_.get();
     host.onOpenCoin = [this](const std::string& coin) { opened_.push_back(coin); };
     if (!framed) host.onOpenFullScreen = [] {};
-    card_ = std::make_unique<confirmation::ui::SourceAgreementCard>(*scope_, std::move(host));
+    card_ = std::make_unique<confirmation::ui::SourceAgreementCard>(*scope_, run_, selection_,
+                                                                    std::move(host));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(900, 700);
     window_->add(*card_);
@@ -77,7 +75,7 @@ class SourceAgreementCardTest : public support::ScreenTest {
            support::pumpUntil([&] { return showing("source-coin:BTCUSDT"); }, 5s);
   }
 
-  std::unique_ptr<common::CardLayouts> layouts_;
+  dashboard::ui::DashboardRun run_;
   dashboard::SharedSymbolSelection selection_;
   std::vector<std::string> opened_;
   std::unique_ptr<confirmation::ui::SourceAgreementCard> card_;
