@@ -24,7 +24,7 @@ std::string shortText(const json& value) {
 }
 
 std::int64_t countOf(const json& object, std::string_view key) {
-  return common::jsonInt(common::memberOrNull(object, key)).value_or(0);
+  return common::asIntOrZero(common::memberOrNull(object, key));
 }
 
 SourceAgreementRow readRow(const json& item) {
@@ -90,9 +90,9 @@ SourceAgreementAnswer readSourceAgreementAnswer(const json& body) {
   }
   const auto& sources = common::memberOrNull(body, "sources");
   if (sources.is_array()) {
-    for (const auto& item : sources) {
+    for (auto& text : common::textList(sources)) {
       if (answer.sources.size() == kMaxSourceColumns) break;
-      auto key = shortText(item);
+      auto key = common::cutToCodePoints(text, kMaxSourceText);
       if (std::find(answer.sources.begin(), answer.sources.end(), key) == answer.sources.end())
         answer.sources.push_back(std::move(key));
     }

@@ -6,7 +6,6 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/texts/api_error_info.h"
-#include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,8 +37,6 @@ SourceAgreementLoad::SourceAgreementLoad(Services services, std::int64_t refresh
     : services_(std::move(services)), refreshGeneration_(refreshGeneration) {
   const auto& fields = services_.api.session().fields();
   scope_ = common::preferenceScopeOf(fields.email, fields.tenantType, fields.tenantId);
-  if (const auto& shared = services_.selection.symbol()) state_.symbol = *shared;
-  selectionWatch_ = services_.selection.observe([this] { followSharedSymbol(); });
   loadPreferences();
   load();
 }
@@ -53,44 +50,43 @@ std::string SourceAgreementLoad::key(const char* name) const {
 
 void SourceAgreementLoad::loadPreferences() {
   const auto* store = services_.preferences;
+  // The stored coin only fills an empty shared selection; the card then shows the selection's
+  // and follows it (a coin never reloads: it filters the answer held).
   std::string stored = "ALL";
   if (store)
     if (auto text = common::storedText(store->get(key(kSourceSymbolKey)))) stored = *text;
-  services_.selection.setSharedSymbolIfUnset(stored);
+  symbol_.setSymbol(stored);
+  symbol_.useSharedSymbol(&services_.selection, [this] {
+    state_.symbol = symbol_.symbol();
+    changed_.notify();
+  });
+  state_.symbol = symbol_.symbol();
+  if (!store) return;
   // Read in order; a value of another type ends the reading there.
-  [&] {
-    if (!store) return;
-    if (auto window = store->get(key(kSourceWindowKey))) {
-      const bool whole = window->is_number_integer() ||
-                         (window->is_number_float() && std::isfinite(window->get<double>()) &&
-                          window->get<double>() == std::floor(window->get<double>()));
-      if (!whole) {
-        common::logDebug(typeFailure(kSourceWindowKey));
-        return;
-      }
-      // A whole number of hours the server can mean; anything else keeps the default.
-      state_.windowHours = sourceWindowHours(*window).value_or(kDefaultWindowHours);
+  if (auto window = store->get(key(kSourceWindowKey))) {
+    const bool whole = window->is_number_integer() ||
+                       (window->is_number_float() && std::isfinite(window->get<double>()) &&
+                        window->get<double>() == std::floor(window->get<double>()));
+    if (!whole) {
+      common::logDebug(typeFailure(kSourceWindowKey));
+      return;
     }
-    if (auto sort = store->get(key(kSourceSortKey))) {
-      if (!sort->is_string()) {
-        common::logDebug(typeFailure(kSourceSortKey));
-        return;
-      }
-      state_.sort = sort->get<std::string>();
+    // A whole number of hours the server can mean; anything else keeps the default.
+    state_.windowHours = sourceWindowHours(*window).value_or(kDefaultWindowHours);
+  }
+  if (auto sort = store->get(key(kSourceSortKey))) {
+    if (!sort->is_string()) {
+      common::logDebug(typeFailure(kSourceSortKey));
+      return;
     }
-    const auto& shared = services_.selection.symbol();
-    state_.symbol = shared ? *shared : stored;
-    if (auto legend = store->get(key(kSourceLegendKey))) {
-      if (!legend->is_boolean()) {
-        common::logDebug(typeFailure(kSourceLegendKey));
-        return;
-      }
-      state_.showLegend = legend->get<bool>();
+    state_.sort = sort->get<std::string>();
+  }
+  if (auto legend = store->get(key(kSourceLegendKey))) {
+    if (!legend->is_boolean()) {
+      common::logDebug(typeFailure(kSourceLegendKey));
+      return;
     }
-  }();
-  if (!store) {
-    const auto& shared = services_.selection.symbol();
-    state_.symbol = shared ? *shared : stored;
+    state_.showLegend = legend->get<bool>();
   }
 }
 
@@ -100,13 +96,6 @@ void SourceAgreementLoad::savePreferences() {
   store->set(key(kSourceWindowKey), state_.windowHours);
   store->set(key(kSourceSortKey), state_.sort);
   store->set(key(kSourceLegendKey), state_.showLegend);
-}
-
-void SourceAgreementLoad::followSharedSymbol() {
-  const auto& shared = services_.selection.symbol();
-  if (!shared || *shared == state_.symbol) return;
-  state_.symbol = *shared;
-  changed_.notify();
 }
 
 void SourceAgreementLoad::setLoading(bool loading) {
@@ -170,10 +159,8 @@ void SourceAgreementLoad::chooseWindow(int hours) {
 }
 
 void SourceAgreementLoad::selectSymbol(const std::string& symbol) {
-  if (symbol.empty() || symbol == state_.symbol) return;
-  state_.symbol = symbol;
-  services_.selection.setSharedSymbol(symbol);
-  if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(symbol);
+  if (!selectConfirmationSymbol(symbol_, symbol, services_.linkedCoin)) return;
+  state_.symbol = symbol_.symbol();
   changed_.notify();
 }
 

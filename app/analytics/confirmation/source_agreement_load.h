@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/confirmation_selection.h"
 #include "analytics/confirmation/source_agreement_answer.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
@@ -86,7 +87,6 @@ class SourceAgreementLoad {
   std::string key(const char* name) const;
   void loadPreferences();
   void savePreferences();
-  void followSharedSymbol();
   void setLoading(bool loading);
   void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
 
@@ -94,8 +94,8 @@ class SourceAgreementLoad {
   std::optional<std::string> scope_;
   std::int64_t refreshGeneration_;
   SourceAgreementState state_;
+  ConfirmationCardSymbol symbol_;  // state_.symbol is its copy
   dashboard::CardLoad load_;
-  common::Subscription selectionWatch_;
   common::ChangeNotifier changed_;
 };
 

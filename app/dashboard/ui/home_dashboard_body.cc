@@ -11,6 +11,7 @@
 #include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
@@ -337,11 +338,7 @@ ConfirmationCard HomeDashboardScreen::sourceAgreementCard(std::optional<double> 
 }
 
 void HomeDashboardScreen::setSourceAgreementLoadingFlag(bool loading) {
-  // Never inside the layout or the handler that reported it. Each report is applied in its
-  // order, so a quick true and false ends false.
-  Glib::signal_idle().connect_once([this, loading, alive = lifetime_.watch()] {
-    if (!alive.expired()) state_.setCardLoading(kSourceAgreementCard, loading);
-  });
+  setCardLoadingFlag(*this, state_, kSourceAgreementCard, loading);
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double available) {

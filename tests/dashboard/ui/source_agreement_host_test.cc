@@ -67,6 +67,11 @@ TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
   EXPECT_TRUE(state.cardLoading(kCard)) << "the last report wins";
   hosts_[0].onLoadingChanged(false);
   ASSERT_TRUE(support::pumpUntil([&] { return !state.cardLoading(kCard); }, 5s));
+  // A load that starts and ends within one frame (no token) leaves the flag down.
+  hosts_[0].onLoadingChanged(true);
+  hosts_[0].onLoadingChanged(false);
+  support::pumpFor(200ms);
+  EXPECT_FALSE(state.cardLoading(kCard));
   EXPECT_EQ(hosts_.size(), 1u) << "neither remakes the card";
 
   // Full screen: framed, with the page's own counter and no busy mirror.
