@@ -31,4 +31,14 @@ std::string quickPickLabel(const SelectorOptions& options) {
   return "—";
 }
 
+std::vector<DropdownChoice> windowChoiceLabel(std::span<const int> hours) {
+  std::vector<DropdownChoice> choices;
+  for (const int h : hours) {
+    const bool days = h >= 48 && h % 24 == 0;
+    choices.push_back(
+        {std::to_string(h), days ? std::to_string(h / 24) + "d" : std::to_string(h) + "h"});
+  }
+  return choices;
+}
+
 }  // namespace common

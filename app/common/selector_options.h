@@ -32,6 +32,10 @@ std::vector<DropdownChoice> symbolFilterItems(std::span<const std::string> symbo
                                               std::optional<std::string_view> allLabel = {},
                                               std::string_view allValue = "ALL");
 
+// One choice per window of hours, in order: the hours as value; the label "36h" below 48 hours
+// or when not a whole number of days, else the days ("2d", "7d").
+std::vector<DropdownChoice> windowChoiceLabel(std::span<const int> hours);
+
 // The chip's label: the selected choice's label; else, for a coin selector, the selected value
 // as a coin pair; else the selected value as it is ("ALL" stays); else "—".
 std::string quickPickLabel(const SelectorOptions& options);

@@ -4,9 +4,11 @@
 // opens (the settings hub's services, the My Charts page and the My Chart card, My Coins).
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
@@ -14,6 +16,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,6 +41,31 @@ struct ForecastCards {
       fullScreenCard;
 };
 
+struct DashboardRun;
+// A card made by its own subsystem, as the dashboard holds it.
+struct ConfirmationCard {
+  std::unique_ptr<Gtk::Widget> widget;
+  // A new value makes the card reload; a no-op once the card is gone.
+  std::function<void(std::int64_t refreshGeneration)> setRefreshGeneration;
+};
+
+// The Source Agreement card, made by its own subsystem, with what its host gives it; the host
+// hands it each new value of its counter through the made card's setRefreshGeneration.
+// `framed` on the full-screen page, which draws the title and Refresh itself.
+struct SourceAgreementHost {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // may be empty
+  std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
+  std::function<void(const std::string&)> onOpenCoin;
+  std::optional<double> availableHeight;
+  bool framed = false;
+};
+struct SourceAgreementCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
+                                 SourceAgreementHost)>
+      card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -57,6 +85,7 @@ struct DashboardRun {
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;
+  SourceAgreementCards sourceAgreement;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

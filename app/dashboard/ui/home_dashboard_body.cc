@@ -11,6 +11,7 @@
 #include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
@@ -42,6 +43,7 @@ bool hasLegendFlag(std::string_view card) {
 
 // The tab bar above the Market Confirmation workspace takes this, gap included.
 constexpr double kWorkspaceTabsHeight = 48;
+constexpr char kSourceAgreementCard[] = "multi_source_confirmation";
 
 }  // namespace
 
@@ -86,10 +88,14 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  std::to_string(rights.companyTrades) +
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
-  // A refresh raises the shown card's counter: it is made anew once.
-  signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
-               (state_.showLegend(card) ? "|legend" : "");
+  // A refresh raises the shown card's counter: it is made anew once. The Source Agreement card
+  // reloads in place instead and draws its own busy sign.
+  const bool sourcesCard = card == kSourceAgreementCard && run_.sourceAgreement.card;
+  if (!sourcesCard) {
+    signature += "|reload-" + std::to_string(state_.reloadCounter(card));
+    signature += std::string(state_.cardLoading(card) ? "|loading" : "");
+  }
+  signature += state_.showLegend(card) ? "|legend" : "";
   // A hand-off's new generation makes the keyed cards anew.
   signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
   if (section == "market_confirmation") {
@@ -103,7 +109,11 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  fields.tenantType + (narrow_ ? "|narrow" : "");
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
-  if (body_ && signature == bodySignature_) return;
+  if (body_ && signature == bodySignature_) {
+    if (sourcesCard && shownCardReload_) shownCardReload_(state_.reloadCounter(card));
+    return;
+  }
+  shownCardReload_ = nullptr;  // the card it reached goes with the body
   const bool sameCard = body_ && card == bodyCard_;
   // A keyboard user stays on the control they were on (Refresh, a legend toggle) when the
   // content is made again.
@@ -302,7 +312,36 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
   return column;
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double) {
+ConfirmationCard HomeDashboardScreen::sourceAgreementCard(std::optional<double> available,
+                                                          std::optional<std::int64_t> pageCounter) {
+  if (!run_.sourceAgreement.card) return {};
+  SourceAgreementHost host;
+  host.availableHeight = available;
+  // The hand-off closes the full-screen page first, when one is open.
+  host.onOpenCoin = [this, alive = lifetime_.watch()](const std::string& coin) {
+    if (alive.expired()) return;
+    handOffs_->openScannerInsightsForCoin(coin);
+    bodySignature_.clear();
+    scheduleRender();
+  };
+  if (pageCounter) {
+    host.refreshGeneration = *pageCounter;
+    host.framed = true;
+  } else {
+    host.refreshGeneration = state_.reloadCounter(kSourceAgreementCard);
+    host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      if (!alive.expired()) setSourceAgreementLoadingFlag(loading);
+    };
+    host.onOpenFullScreen = [this] { openSectionFullScreen(std::string(kSourceAgreementCard)); };
+  }
+  return run_.sourceAgreement.card(scope_, run_, state_.confirmationSymbol(), std::move(host));
+}
+
+void HomeDashboardScreen::setSourceAgreementLoadingFlag(bool loading) {
+  setCardLoadingFlag(*this, state_, kSourceAgreementCard, loading);
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(double available) {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   WorkspaceTabBar bar;
@@ -320,7 +359,21 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     column->pack_start(*tabs, Gtk::PACK_SHRINK);
   if (bar.selected == "sources") {
     // The Source Agreement card draws its own surface.
-    column->pack_start(*comingCard("multi_source_confirmation"), Gtk::PACK_SHRINK);
+    if (auto made = sourceAgreementCard(std::max(0.0, available - kWorkspaceTabsHeight));
+        made.widget) {
+      auto* shown = Gtk::manage(made.widget.release());
+      shownCardReload_ = std::move(made.setRefreshGeneration);
+      sizedSurfaces_.push_back({shown, [](double given, double window) {
+                                  const double left = std::max(0.0, given - kWorkspaceTabsHeight);
+                                  const double minimum = common::isNarrowWidth(window) ? 430 : 390;
+                                  return widgetBodyHeight(window, left, minimum,
+                                                          kCardHeaderReserve) +
+                                         kCardHeaderReserve;
+                                }});
+      column->pack_start(*shown, Gtk::PACK_SHRINK);
+    } else {
+      column->pack_start(*comingCard(kSourceAgreementCard), Gtk::PACK_SHRINK);
+    }
     return column;
   }
   auto* surface = cardSurface("market-confirmation-surface", [](double available, double window) {

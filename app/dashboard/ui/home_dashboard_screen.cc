@@ -207,6 +207,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     // A coin card's chip follows the linked coin wherever it was picked.
     subscriptions_.push_back(run_.linkedCoin->observe([this] {
       if (!isCoinCard(bodyCard_)) return;
+      // The Source Agreement card follows the shared coin itself, keeping its answer.
+      if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -701,6 +703,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "multi_source_confirmation")
+    if (auto sources = sourceAgreementCard(std::nullopt, counter); sources.widget) {
+      box->pack_start(*Gtk::manage(sources.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+      return box;
+    }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

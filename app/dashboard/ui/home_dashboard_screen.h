@@ -76,6 +76,12 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildPinnedStrip();
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
+  // The Source Agreement card from its subsystem (none while it is not plugged): on the
+  // dashboard with the section's counter and busy mirror, or framed with the page's counter.
+  ConfirmationCard sourceAgreementCard(std::optional<double> available,
+                                       std::optional<std::int64_t> pageCounter = std::nullopt);
+  // The card's loading mirror, set after the frame being laid out.
+  void setSourceAgreementLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
   // The analytics wrappers (analytics_wrappers.cc), for the available card height.
   std::unique_ptr<Gtk::Widget> buildScannerWorkspace(double available);
@@ -151,6 +157,8 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
+  // The shown card's reload, for a card that reloads in place (Source Agreement).
+  std::function<void(std::int64_t)> shownCardReload_;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

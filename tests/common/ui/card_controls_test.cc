@@ -208,4 +208,44 @@ TEST(CardControls, AFilterBoxOnScreenGrowsToItsChildsNewWidth) {
   EXPECT_EQ(box.get_allocated_width(), 180) << "the widest width of a 72–125 box";
 }
 
+// The controls row keeps the "Last refreshed" chip within 45 % of its width however long the
+// time text is, gives the rest to the controls, and stands no wider than its widest width.
+TEST(CardControls, RowKeepsTheChipToItsShareAndItsWidestWidth) {
+  if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
+  struct Case {
+    int maximum;
+    int rowWidth;  // expected
+  };
+  for (const auto& c : {Case{0, 800}, Case{600, 600}}) {
+    SCOPED_TRACE(c.maximum);
+    Gtk::Window window;
+    window.set_default_size(800, 100);
+    Gtk::Box column(Gtk::ORIENTATION_VERTICAL);
+    auto* controls = Gtk::make_managed<Gtk::Label>("Bullish · Bearish");
+    CardControlsRow row({.lastRefreshed = std::string(200, '9'),
+                         .controls = controls,
+                         .loading = true,
+                         .maximumWidth = c.maximum},
+                        1200);
+    column.pack_start(row, Gtk::PACK_SHRINK);
+    window.add(column);
+    window.show_all();
+    ASSERT_TRUE(support::pumpUntil([&] { return column.get_allocated_width() == 800; }));
+    support::pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(row.get_allocated_width(), c.rowWidth);
+    auto* chip = support::findWidget(GTK_WIDGET(row.gobj()), "timestamp-chip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_LE(gtk_widget_get_allocated_width(chip), c.rowWidth * 45 / 100 + 1);
+    EXPECT_GE(gtk_widget_get_allocated_width(chip), c.rowWidth * 40 / 100) << "it keeps its share";
+    EXPECT_GT(controls->get_allocated_width(), c.rowWidth / 3);
+    GtkAllocation spinner;
+    gtk_widget_get_allocation(support::findWidget(GTK_WIDGET(row.gobj()), "card-controls-loading"),
+                              &spinner);
+    GtkAllocation chipAt;
+    gtk_widget_get_allocation(chip, &chipAt);
+    EXPECT_LE(spinner.x + spinner.width, chipAt.x) << "the spinner stays before the chip";
+  }
+}
+
 }  // namespace

@@ -177,6 +177,23 @@ TEST_F(SharedControls, CollapsiblePanelFoldsBelowItsWidthAndOpensItsSheet) {
   }
 }
 
+// A panel given more than its widest width keeps the full controls (the offered width decides)
+// and stands at the start with no more than that width.
+TEST_F(SharedControls, CollapsiblePanelStandsAtMostItsWidestWidth) {
+  common::ui::CollapsibleControlsPanel::Config config;
+  config.title = "Controls";
+  config.controls = fullControls();
+  config.maximumWidth = 600;
+  common::ui::CollapsibleControlsPanel panel(std::move(config));
+  TestWindow window(panel, 900);
+  EXPECT_FALSE(panel.collapsed());
+  EXPECT_TRUE(shown(window.gobj(), "full-controls"));
+  EXPECT_EQ(panel.get_allocated_width(), 600);
+  GtkAllocation at;
+  gtk_widget_get_allocation(GTK_WIDGET(panel.gobj()), &at);
+  EXPECT_EQ(at.x, 0);
+}
+
 TEST_F(SharedControls, CollapsiblePanelWithSelectorsShowsChipsAndAFreshSheetEachTime) {
   common::ui::CollapsibleControlsPanel::Config config;
   config.title = "Controls";

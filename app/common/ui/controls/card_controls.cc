@@ -88,6 +88,13 @@ TimestampChip::TimestampChip(std::string label, std::string value, bool compact,
 CardControlsRow::CardControlsRow(Settings settings, double screenWidth)
     : Gtk::Box(Gtk::ORIENTATION_HORIZONTAL) {
   set_name("card-controls-row");
+  maximumWidth_ = settings.maximumWidth;
+  if (settings.padding > 0) {
+    set_margin_start(settings.padding);
+    set_margin_end(settings.padding);
+    set_margin_top(settings.padding);
+    set_margin_bottom(settings.padding);
+  }
   const auto parts = cardControlsRowParts(settings.showControls, settings.lastRefreshed.has_value(),
                                           settings.loading, screenWidth);
   if (!parts.shown) return;
@@ -114,8 +121,49 @@ CardControlsRow::CardControlsRow(Settings settings, double screenWidth)
     auto* chip = Gtk::make_managed<TimestampChip>(settings.lastRefreshedLabel,
                                                   *settings.lastRefreshed, false, screenWidth);
     pack_start(*chip, Gtk::PACK_SHRINK);
+    chip_ = chip;
   }
   show_all();
+}
+
+void CardControlsRow::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  Gtk::Box::get_preferred_width_vfunc(minimum, natural);
+  if (chip_) {
+    // The chip ellipsizes its text, so it never holds the row wider than its share.
+    int chipMin = 0, chipNat = 0;
+    chip_->get_preferred_width(chipMin, chipNat);
+    minimum -= std::max(0, chipNat - chipMin);
+  }
+  if (maximumWidth_ > 0) natural = std::max(minimum, std::min(natural, maximumWidth_));
+}
+
+void CardControlsRow::on_size_allocate(Gtk::Allocation& allocation) {
+  if (maximumWidth_ > 0 && allocation.get_width() > maximumWidth_) {
+    if (get_direction() == Gtk::TEXT_DIR_RTL)
+      allocation.set_x(allocation.get_x() + allocation.get_width() - maximumWidth_);
+    allocation.set_width(maximumWidth_);
+  }
+  Gtk::Box::on_size_allocate(allocation);
+  if (!chip_ || !chip_->get_visible()) return;
+  const int cap = static_cast<int>(allocation.get_width() * kTimestampChipShare);
+  auto chip = chip_->get_allocation();
+  if (chip.get_width() <= cap) return;
+  // Hand what the chip may not keep to the children before it, which the box laid out first.
+  const int spare = chip.get_width() - std::max(cap, 0);
+  chip.set_x(chip.get_x() + spare);
+  chip.set_width(chip.get_width() - spare);
+  const auto children = get_children();
+  for (auto* child : children) {
+    if (child == chip_ || !child->get_visible()) continue;
+    auto place = child->get_allocation();
+    if (child == children.front()) {
+      place.set_width(place.get_width() + spare);
+    } else {
+      place.set_x(place.get_x() + spare);
+    }
+    child->size_allocate(place);
+  }
+  chip_->size_allocate(chip);
 }
 
 CompactDropdown::CompactDropdown(Settings settings, double screenWidth)

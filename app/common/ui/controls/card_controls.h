@@ -67,6 +67,9 @@ class TimestampChip : public Gtk::EventBox {
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 4};
 };
 
+// The widest share of the row the "Last refreshed" chip takes.
+inline constexpr double kTimestampChipShare = 0.45;
+
 class CardControlsRow : public Gtk::Box {
  public:
   struct Settings {
@@ -76,8 +79,18 @@ class CardControlsRow : public Gtk::Box {
     bool loading = false;
     bool scrollControls = false;
     std::string lastRefreshedLabel = "Last refreshed";
+    int padding = 0;
+    int maximumWidth = 0;  // the widest the row stands, at the start; 0: as wide as given
   };
   CardControlsRow(Settings settings, double screenWidth);
+
+ protected:
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
+ private:
+  int maximumWidth_ = 0;
+  Gtk::Widget* chip_ = nullptr;
 };
 
 class CompactDropdown : public Gtk::Button {

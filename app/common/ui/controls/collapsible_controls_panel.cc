@@ -107,14 +107,22 @@ void CollapsibleControlsPanel::get_preferred_width_vfunc(int& minimum, int& natu
   compact_.get_preferred_width(compactMin, compactNat);
   minimum = collapsed_ ? compactMin : std::min(fullMin, compactMin);
   natural = std::max(fullNat, compactNat);
+  if (config_.maximumWidth > 0)
+    natural = std::max(minimum, std::min(natural, config_.maximumWidth));
 }
 
 void CollapsibleControlsPanel::on_size_allocate(Gtk::Allocation& allocation) {
-  const bool collapse = allocation.get_width() < config_.collapseWidth;
+  available_ = allocation.get_width();
+  const bool collapse = available_ < config_.collapseWidth;
   if (collapse != collapsed_) {
     // Switching children asks for a new layout: do it once this one is done.
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [this] { applyMode(get_allocated_width() < config_.collapseWidth); }, *this));
+    Glib::signal_idle().connect_once(
+        sigc::track_obj([this] { applyMode(available_ < config_.collapseWidth); }, *this));
+  }
+  if (config_.maximumWidth > 0 && allocation.get_width() > config_.maximumWidth) {
+    if (get_direction() == Gtk::TEXT_DIR_RTL)
+      allocation.set_x(allocation.get_x() + allocation.get_width() - config_.maximumWidth);
+    allocation.set_width(config_.maximumWidth);
   }
   Gtk::Box::on_size_allocate(allocation);
 }

@@ -28,6 +28,7 @@ class CollapsibleControlsPanel : public Gtk::Box {
     std::string toggleKey = "mobile-widget-controls-toggle";
     int collapseWidth = 600;
     int padding = 0;
+    int maximumWidth = 0;  // the widest the controls stand, at the start; 0: as wide as given
     std::vector<SelectorOptions> selectors;
     ModalHost* modals = nullptr;  // where the sheet opens
   };
@@ -45,6 +46,8 @@ class CollapsibleControlsPanel : public Gtk::Box {
   void on_size_allocate(Gtk::Allocation& allocation) override;
 
  private:
+  // The width the parent offers decides the mode, even when the controls take less of it.
+  int available_ = 0;
   struct Sheet {
     Gtk::Label* summary = nullptr;  // in the sheet's header, follows the panel's summary
     Gtk::ScrolledWindow* body = nullptr;

@@ -6,7 +6,8 @@ namespace dashboard::ui {
 
 void setCardLoadingFlag(Gtk::Widget& dashboard, HomeDashboardState& state, std::string_view card,
                         bool value) {
-  if (state.cardLoading(card) == value) return;
+  // Every report is stored in its order, even one equal to the flag now: a load that starts and
+  // ends within one frame (no token) must end false, not keep the true still waiting.
   common::ui::runAfterFrame(
       dashboard, [&state, card = std::string(card), value] { state.setCardLoading(card, value); });
 }

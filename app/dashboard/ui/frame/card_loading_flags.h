@@ -14,8 +14,9 @@ namespace dashboard::ui {
 
 inline constexpr std::string_view kMarketConfirmationCard = "market_confirmation";
 
-// Nothing when the flag already has the value. `dashboard` is the widget that owns `state`; a
-// store still waiting for the frame when it goes is dropped.
+// Each value is stored after the frame, in the order reported (the state tells only of a change).
+// `dashboard` is the widget that owns `state`; a store still waiting for the frame when it goes
+// is dropped.
 void setCardLoadingFlag(Gtk::Widget& dashboard, HomeDashboardState& state, std::string_view card,
                         bool value);
 void setConfirmationLoadingFlag(Gtk::Widget& dashboard, HomeDashboardState& state, bool value);

@@ -114,7 +114,8 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
     actions.pack_start(*refresh_, Gtk::PACK_SHRINK);
   }
   column_.pack_start(*header, Gtk::PACK_SHRINK);
-  column_.pack_start(holder_, Gtk::PACK_SHRINK);
+  fillContent_ = config.fillContent;
+  column_.pack_start(holder_, fillContent_ ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   add(column_);
 }
 
@@ -134,7 +135,7 @@ void ServerCardFrame::setRefreshing(bool refreshing) {
 void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {
   if (content_) holder_.remove(*content_);
   content_ = std::move(content);
-  holder_.pack_start(*content_, Gtk::PACK_SHRINK);
+  holder_.pack_start(*content_, fillContent_ ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   content_->show_all();
 }
 

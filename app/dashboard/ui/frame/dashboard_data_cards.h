@@ -28,6 +28,7 @@ class ServerCardFrame : public Gtk::Frame {
     Gtk::Box* header = nullptr;  // managed; Refresh and the full-screen button join its end
     std::function<void()> refresh;
     std::function<void()> openFullScreen;
+    bool fillContent = false;  // the content takes the height the frame is given
   };
   ServerCardFrame(const texts::AppLocalizations& texts, Config config);
 
@@ -41,6 +42,7 @@ class ServerCardFrame : public Gtk::Frame {
   Gtk::Button* refresh_ = nullptr;  // managed by the header
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> content_;
+  bool fillContent_ = false;
 };
 
 // A card's text (managed): aligned to the start, wrapped, in the muted colour when `dim`.
