@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
@@ -14,6 +15,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,6 +40,27 @@ struct ForecastCards {
       fullScreenCard;
 };
 
+// The Market Pulse card, made by its own subsystem, as the dashboard and the full-screen page host
+// it. The card's state lives in `kept` while the host keeps it (as long as the card's key stays),
+// so a card made again keeps its answer and reloads only for a new refresh generation.
+struct MarketPulseHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
+  std::function<void()> onOpenFullScreen;      // none on the full-screen page
+  std::optional<double> availableHeight;
+  bool framed = false;
+  std::function<void(const std::string& symbol, const std::string& timeframe)> onOpenReading;
+  SharedSymbolSelection* sharedSymbol = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  common::CardLayouts* layouts = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct MarketPulseCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, MarketPulseHosting,
+                                             std::shared_ptr<void>& kept)>
+      card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -57,6 +80,7 @@ struct DashboardRun {
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;
+  MarketPulseCards marketPulse;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -88,7 +88,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   }
   // A refresh raises the shown card's counter: it is made anew once.
   signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
+  // Market Pulse draws its own progress sign: its loading flag leaves the card standing.
+  signature += std::string(card != "market_pulse" && state_.cardLoading(card) ? "|loading" : "") +
                (state_.showLegend(card) ? "|legend" : "");
   // A hand-off's new generation makes the keyed cards anew.
   signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
