@@ -5,6 +5,7 @@
 #include "analytics/confirmation/pulse_summary_rows.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "analytics/confirmation/ui/pulse_card_texts.h"
+#include "analytics/confirmation/ui/pulse_heatmap_view.h"
 #include "analytics/macd/direction_words.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart_bridge.h"
@@ -31,28 +32,6 @@ constexpr char kCardId[] = "market_pulse";
 constexpr char kKey[] = "market-pulse";
 constexpr double kHeaderReserve = 58;
 constexpr int kLoadingBoxHeight = 180;
-
-const char* iconName(PulseIcon icon) {
-  switch (icon) {
-    case PulseIcon::Missing:
-      return "network-offline-symbolic";
-    case PulseIcon::Stale:
-      return "document-open-recent-symbolic";
-    case PulseIcon::Incomplete:
-      return "content-loading-symbolic";
-    case PulseIcon::Rising:
-      return "go-up-symbolic";
-    case PulseIcon::Falling:
-      return "go-down-symbolic";
-    case PulseIcon::Conflict:
-      return "dialog-warning-symbolic";
-    case PulseIcon::Mixed:
-      return "media-playlist-shuffle-symbolic";
-    case PulseIcon::Neutral:
-      return "list-remove-symbolic";
-  }
-  return "list-remove-symbolic";
-}
 
 struct ChipSpec {
   const char* value;
@@ -103,6 +82,16 @@ std::string focusedName(Gtk::Widget& root) {
 }
 
 }  // namespace
+
+std::string pulseFilterSubtitle(std::string_view coin, std::string_view alignment, bool narrow,
+                                ::texts::Language language) {
+  const std::string all(ct::kPulseAll.form(language));
+  std::string subtitle = coin == kPulseAllCoins ? all : std::string(coin);
+  if (narrow) return subtitle;
+  return subtitle + " · " +
+         (alignment == kPulseAllCoins ? all
+                                      : macd::localizeDirection(std::string(alignment), language));
+}
 
 MarketPulseCard::MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
                                  std::shared_ptr<MarketPulseCardState> state)
@@ -335,16 +324,9 @@ common::SelectorOptions MarketPulseCard::symbolOptions(const PulseHeatmapIndex& 
 
 Gtk::Widget* MarketPulseCard::filterBlock(const PulseHeatmapIndex& index, const std::string& coin) {
   const auto language = common::ui::localizationsOf(scope_).language();
-  const std::string coinLabel = coin == kPulseAllCoins ? text(ct::kPulseAll) : coin;
-  std::string subtitle = coinLabel;
-  if (!narrow_) {
-    const auto& filter = state_->alignment();
-    subtitle += " · " + (filter == kPulseAllCoins ? text(ct::kPulseAll)
-                                                  : macd::localizeDirection(filter, language));
-  }
   common::ui::CollapsibleControlsPanel::Config config;
   config.title = text(ct::kPulseFilterTitle);
-  config.summary = subtitle;
+  config.summary = pulseFilterSubtitle(coin, state_->alignment(), narrow_, language);
   config.controls.reset(filterRow(index, coin, !narrow_));
   if (coin != kPulseAllCoins)
     config.trailing = std::make_unique<common::ui::OpenInMyChartButton>(
@@ -366,6 +348,13 @@ Gtk::Widget* MarketPulseCard::filterRow(const PulseHeatmapIndex& index, const st
   auto* selector = Gtk::make_managed<common::ui::CompactSelector>(symbolOptions(index, coin), 36);
   selector->set_name("market-pulse-symbol:" + coin);
   row->pack_start(*selector, Gtk::PACK_SHRINK);
+  // The folded block shows its own copy beside the selector's chip.
+  if (coin != kPulseAllCoins)
+    row->pack_start(*Gtk::make_managed<common::ui::OpenInMyChartButton>(
+                        common::ui::localizationsOf(scope_).language(),
+                        pulseSymbolForCoin(state_->answerOrNull(), coin), std::nullopt, 16,
+                        std::string("market-pulse-open-in-my-chart")),
+                    Gtk::PACK_SHRINK);
   if (withChips) row->pack_start(*chips(false), Gtk::PACK_SHRINK);
   // The block owns the row (its controls); the scroller lets a long row slide sideways.
   auto* scroll = new Gtk::ScrolledWindow();
@@ -444,7 +433,7 @@ Gtk::Widget* MarketPulseCard::legend() {
   for (const auto& style : styles) {
     auto* entry = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 3);
     const auto colour = toneColour(style.tone);
-    auto* image = icon(iconName(style.icon), colour, 14);
+    auto* image = icon(pulseIconName(style.icon), colour, 14);
     image->get_accessible()->set_name("");
     entry->pack_start(*image, Gtk::PACK_SHRINK);
     entry->pack_start(*sizedLabel(style.label, size, 400, std::nullopt), Gtk::PACK_SHRINK);
@@ -467,20 +456,6 @@ Gtk::Widget* MarketPulseCard::legend() {
   return Gtk::make_managed<common::ui::CardControlsRow>(settings, window);
 }
 
-PulseCanvasTile MarketPulseCard::canvasTile(const PulseTile& tile,
-                                            std::function<void()> tap) const {
-  PulseCanvasTile out;
-  out.timeframe = tile.timeframe;
-  out.label = tile.label.text + (tile.label.arrow ? " " + *tile.label.arrow : "");
-  out.icon = iconName(tile.style.icon);
-  out.colour = toneColour(tile.style.tone);
-  if (tile.score) out.score = std::to_string(*tile.score);
-  out.tooltip = tile.tooltip;
-  out.hasReading = tile.hasReading;
-  out.tap = std::move(tap);
-  return out;
-}
-
 Gtk::Widget* MarketPulseCard::tiles(const PulseHeatmapIndex& index, const std::string& coin) {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto model = buildPulseHeatmapModel(state_->answerOrNull(), index, coin,
@@ -493,51 +468,33 @@ Gtk::Widget* MarketPulseCard::tiles(const PulseHeatmapIndex& index, const std::s
     empty->set_valign(Gtk::ALIGN_CENTER);
     return empty;
   }
-  PulseCanvasModel canvas;
-  canvas.keyPrefix = "market-pulse-";
-  canvas.chartButtonName = std::string(texts.text(common::ui::control_texts::kOpenInMyChart));
-  const auto colours = common::ui::colorSetOf(*this);
-  canvas.up = pulseToneColour(colours, PulseTone::Up).value_or(0xFF4CAF50);
-  canvas.down = pulseToneColour(colours, PulseTone::Down).value_or(0xFFF44336);
-  canvas.tileWidth = common::ui::scaledDimension(*this, 108);
-  canvas.tileHeight = common::ui::scaledDimension(*this, 54);
-  canvas.titleSize = common::ui::scaledFontSize(*this, 11);
-  canvas.tileTextSize = common::ui::scaledFontSize(*this, 10);
+  PulseHeatmapTaps taps;
   auto alive = lifetime_.watch();
-  if (model.coin == kPulseAllCoins) {
-    canvas.grid = hosting_.layouts &&
-                  hosting_.layouts->cardLayoutNotifier(kCardId).value() == common::CardLayout::Grid;
-    auto& bridge = common::MyChartBridge::instance();
-    for (const auto& card : model.cards) {
-      PulseCanvasCoin shown;
-      shown.title = card.coin;
-      auto select = [this, alive, coin = card.coin] {
-        if (!alive.expired()) state_->selectPulseCoin(coin);
-      };
-      shown.tapTitle = select;
-      if (bridge.ready())
-        shown.openInMyChart = [symbol = card.symbol] {
-          common::MyChartBridge::instance().openSymbolInMyChart(symbol, std::nullopt);
-        };
-      for (const auto& tile : card.tiles) shown.tiles.push_back(canvasTile(tile, select));
-      canvas.coins.push_back(std::move(shown));
-    }
-  } else {
-    PulseCanvasCoin shown;
-    for (const auto& tile : model.tiles) {
-      std::function<void()> tap;
-      if (tile.hasReading && hosting_.onOpenReading)
-        tap = [alive, open = hosting_.onOpenReading, symbol = tile.symbol,
-               timeframe = tile.timeframe] {
-          // After the tap's handler: the hand-off may close the page the canvas stands on.
-          Glib::signal_idle().connect_once([alive, open, symbol, timeframe] {
-            if (!alive.expired()) open(symbol, timeframe);
-          });
-        };
-      shown.tiles.push_back(canvasTile(tile, std::move(tap)));
-    }
-    canvas.coins.push_back(std::move(shown));
-  }
+  taps.selectCoin = [this, alive](const std::string& coin) {
+    if (!alive.expired()) state_->selectPulseCoin(coin);
+  };
+  if (hosting_.onOpenReading)
+    taps.openReading = [alive, open = hosting_.onOpenReading](const std::string& symbol,
+                                                              const std::string& timeframe) {
+      // After the tap's handler: the hand-off may close the page the canvas stands on.
+      Glib::signal_idle().connect_once([alive, open, symbol, timeframe] {
+        if (!alive.expired()) open(symbol, timeframe);
+      });
+    };
+  if (common::MyChartBridge::instance().ready())
+    taps.openInMyChart = [](const std::string& symbol) {
+      common::MyChartBridge::instance().openSymbolInMyChart(symbol, std::nullopt);
+    };
+  PulseCanvasLook look;
+  look.colours = common::ui::colorSetOf(*this);
+  look.grid = hosting_.layouts &&
+              hosting_.layouts->cardLayoutNotifier(kCardId).value() == common::CardLayout::Grid;
+  look.chartButtonName = std::string(texts.text(common::ui::control_texts::kOpenInMyChart));
+  look.tileWidth = common::ui::scaledDimension(*this, 108);
+  look.tileHeight = common::ui::scaledDimension(*this, 54);
+  look.titleSize = common::ui::scaledFontSize(*this, 11);
+  look.tileTextSize = common::ui::scaledFontSize(*this, 10);
+  auto canvas = pulseCanvasModel(model, look, taps);
   auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroll->set_name("market-pulse-heatmap-scroll");
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);

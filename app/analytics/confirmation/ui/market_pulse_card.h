@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtkmm.h>
@@ -26,6 +27,11 @@
 #include "common/ui/shell/app_scope.h"
 
 namespace confirmation::ui {
+
+// The filter block's subtitle: the coin ("All" for all coins) and, on wide windows, " · " and
+// the alignment filter ("All", the direction words, other values as stored).
+std::string pulseFilterSubtitle(std::string_view coin, std::string_view alignment, bool narrow,
+                                ::texts::Language language);
 
 class MarketPulseCard : public Gtk::Box {
  public:
@@ -65,7 +71,6 @@ class MarketPulseCard : public Gtk::Box {
   Gtk::Widget* legend();
   Gtk::Widget* tiles(const PulseHeatmapIndex& index, const std::string& coin);
   common::SelectorOptions symbolOptions(const PulseHeatmapIndex& index, const std::string& coin);
-  PulseCanvasTile canvasTile(const PulseTile& tile, std::function<void()> tap) const;
   common::Argb toneColour(PulseTone tone) const;
   std::string text(const ::texts::TextRow& row) const;
   void scheduleRedraw();

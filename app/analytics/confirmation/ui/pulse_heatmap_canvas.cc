@@ -333,7 +333,9 @@ PulseHeatmapCanvas::PulseHeatmapCanvas()
 }
 
 PulseHeatmapCanvas::~PulseHeatmapCanvas() {
-  g_object_set_data(G_OBJECT(gobj()), "pulse-heatmap-canvas", nullptr);
+  // The accessibility objects may outlive the widget: they stop asking it from here on.
+  if (auto* object = gobj()) g_object_set_data(G_OBJECT(object), "pulse-heatmap-canvas", nullptr);
+  accessible_->clear();
 }
 
 AtkObject* PulseHeatmapCanvas::accessibleChild(AtkObject* parent, std::size_t item) {
