@@ -3,6 +3,8 @@
 // tooltip, a tile that opens the MACD tab, full screen and Escape, and a narrow window, in each
 // of the four languages, pictures saved.
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "analytics/confirmation/pulse_texts.h"
@@ -101,9 +103,23 @@ class MarketPulseWalk : public Walk {
     return user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, coinAndTimeframe + "\n", limit);
   }
 
+  // The summary's side toggle whose heading counts `rows` (Chinese headings count in
+  // full-width brackets).
+  Element sideToggle(int rows) {
+    const auto n = std::to_string(rows);
+    if (auto found = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "(" + n + ")", 3s))
+      return found;
+    return user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "\uFF08" + n + "\uFF09", 3s);
+  }
+
   void openCard(const Language& language) {
     openSidebarEntry(language.text(ht::kMarketPulse));
     if (HasFatalFailure()) return;
+    // The card starts where it was left: the summary at first, the heat map after.
+    auto summary =
+        user().waitFor(ATSPI_ROLE_RADIO_BUTTON, language.text(ct::kPulseViewSummary), 20s);
+    ASSERT_TRUE(summary) << user().describeShowing();
+    if (!summary.has(ATSPI_STATE_CHECKED)) user().click(summary);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "BTC/USDT", 20s)) << user().describeShowing();
   }
 
@@ -112,13 +128,13 @@ class MarketPulseWalk : public Walk {
     EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "ETH/USDT")) << "one side at a time";
     seePage("market_pulse_summary_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
             "BTC/USDT");
-    auto bearish = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "(2)", 5s);
+    auto bearish = sideToggle(2);
     ASSERT_TRUE(bearish) << user().describeShowing();
     user().click(bearish);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 5s)) << user().describeShowing();
     EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "XRP/USDT"));
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "BTC/USDT", 5s));
-    auto bullish = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "(1)", 5s);
+    auto bullish = sideToggle(1);
     ASSERT_TRUE(bullish) << user().describeShowing();
     user().click(bullish);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "BTC/USDT", 5s)) << user().describeShowing();
@@ -189,18 +205,30 @@ class MarketPulseWalk : public Walk {
     ASSERT_TRUE(control("BTC", 5s)) << user().describeShowing();
   }
 
-  // Pointing at a tile shows its readings.
+  // Pointing at a tile shows its readings: the tooltip (which the toolkit keeps out of the
+  // accessibility tree) darkens the place under the tile, and the tile says the same lines.
   void tooltip(const Language& language) {
     auto btc = tile("BTC 4h");
     ASSERT_TRUE(btc);
+    EXPECT_NE(btc.name().find(language.text(pt::kPulseAlignmentScore) + ": 72"), std::string::npos)
+        << btc.name();
+    EXPECT_NE(btc.name().find("fast: "), std::string::npos) << btc.name();
+    EXPECT_NE(btc.name().find("H 1.500  \u0394 0.0123"), std::string::npos) << btc.name();
+    const auto box = btc.box();
+    ASSERT_TRUE(box);
+    const ScreenBox below{box->x, box->y + box->height + 8, 160, 90};
+    const auto before = user().brightnessOf(below);
     user().pointAt(btc);
-    auto tip =
-        user().waitForContaining(ATSPI_ROLE_LABEL, language.text(pt::kPulseAlignmentScore), 8s);
-    ASSERT_TRUE(tip) << "no tooltip; showing:\n" << user().describeShowing();
-    EXPECT_NE(tip.name().find("fast: "), std::string::npos) << tip.name();
-    EXPECT_NE(tip.name().find("H 1.500"), std::string::npos) << tip.name();
-    seePage("market_pulse_tooltip_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
-            tip.name());
+    std::optional<double> after;
+    for (int i = 0; i < 30; ++i) {
+      user().settle(100ms);
+      after = user().brightnessOf(below);
+      if (before && after && std::abs(*after - *before) > 0.03) break;
+    }
+    ASSERT_TRUE(before && after);
+    EXPECT_GT(std::abs(*after - *before), 0.03) << "no tooltip under the tile";
+    EXPECT_TRUE(user().screenshot(
+        screenshotPath("market_pulse_tooltip_" + std::string(language.tag) + ".png")));
   }
 
   // BTC's card title opens its tiles; the 4h tile opens the MACD tab, and the tab leads back.
@@ -264,13 +292,6 @@ TEST_F(MarketPulseWalk, AMemberReadsTheSummaryFiltersTheHeatMapAndOpensAReadingI
     SCOPED_TRACE(language.tag);
     openCard(language);
     if (HasFatalFailure()) return;
-    // The card starts where it was left: the summary once, the heat map after.
-    if (auto summary =
-            user().waitFor(ATSPI_ROLE_RADIO_BUTTON, language.text(ct::kPulseViewSummary), 5s);
-        summary && !summary.has(ATSPI_STATE_CHECKED)) {
-      user().click(summary);
-      ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "BTC/USDT", 5s));
-    }
     summarySides(language);
     if (HasFatalFailure()) return;
     rowToHeatmap(language);
