@@ -159,7 +159,8 @@ void MarketPulseCard::redraw() {
   canvas_ = nullptr;
   if (body_) bodyHolder_.remove(*body_);
   body_ = body();
-  bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
+  // The dashboard's card is as high as its body; the full-screen page's fills the page.
+  bodyHolder_.pack_start(*body_, hosting_.framed ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   body_->show_all();
   if (focused.empty()) return;
   if (auto* again = common::ui::findNamedWidget(*this, focused);

@@ -265,3 +265,100 @@ TEST_F(MarketPulseCardTest, ARowOpensItsCoinInTheHeatMapAndATileWithAReadingOpen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MarketPulseCardTest, TheFirstLoadShowsALoadingBoxARefreshKeepsTheBody) {
+  auto slow = FakeService::Response::json(200, pulseAnswer().dump());
+  slow.delay = 400ms;
+  service_->route("GET", kPath, slow);
+  MarketPulseCardState::Services services{.api = core::SessionApi(*session_),
+                                          .preferences = preferences_.get(),
+                                          .scope = scope(),
+                                          .sharedSymbol = shared_.get(),
+                                          .linkedCoin = nullptr};
+  std::vector<bool> flags;
+  state_ = std::make_shared<MarketPulseCardState>(std::move(services), 0,
+                                                  [&](bool on) { flags.push_back(on); });
+  window_ = std::make_unique<Gtk::Window>();
+  window_->set_default_size(900, 900);
+  MarketPulseCard::Hosting hosting;
+  hosting.onLoadingChanged = [&](bool on) { flags.push_back(on); };
+  window_->add(*Gtk::manage(new MarketPulseCard(*scope_, std::move(hosting), state_)));
+  window_->show_all();
+  support::pumpFor(80ms);
+  EXPECT_TRUE(mapped("market-pulse-loading"));
+  EXPECT_EQ(gtk_widget_get_allocated_height(find("market-pulse-loading")), 180);
+  EXPECT_TRUE(mapped("card-loading:market_pulse")) << "a progress sign in Refresh's place";
+  EXPECT_FALSE(mapped("card-refresh:market_pulse"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("market-pulse-body"); }));
+  support::pumpFor(60ms);
+  EXPECT_TRUE(mapped("card-refresh:market_pulse"));
+  EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+
+  click("card-refresh:market_pulse");
+  support::pumpFor(80ms);
+  EXPECT_TRUE(mapped("market-pulse-body")) << "the answer stays while the next one comes";
+  EXPECT_FALSE(mapped("market-pulse-loading"));
+  EXPECT_TRUE(mapped("card-loading:market_pulse"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("card-refresh:market_pulse"); }));
+  EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(PulseCanvasLayout, ListAndGridPlacesAndTheRunsOfTiles) {
+  using confirmation::ui::layoutPulseCanvas;
+  using confirmation::ui::PulseCanvasCoin;
+  using confirmation::ui::PulseCanvasItem;
+  using confirmation::ui::PulseCanvasModel;
+  auto model = [](std::size_t coins, std::size_t tiles, bool grid) {
+    PulseCanvasModel m;
+    m.grid = grid;
+    for (std::size_t c = 0; c < coins; ++c) {
+      PulseCanvasCoin coin;
+      coin.title = "C" + std::to_string(c);
+      coin.tapTitle = [] {};
+      coin.openInMyChart = [] {};
+      coin.tiles.resize(tiles);
+      m.coins.push_back(std::move(coin));
+    }
+    return m;
+  };
+  struct Case {
+    const char* name;
+    std::size_t coins, tiles;
+    bool grid;
+    double width;
+    int columns;
+    std::size_t tilesInFirstRun;
+  };
+  const Case cases[] = {
+      // 108-wide tiles 6 apart in 1256 px: 11 fit a run.
+      {"a list at 1,280", 3, 12, false, 1280, 1, 11},
+      // Two 624-px cells, 608 inside their outline: 5 tiles a run.
+      {"a grid at 1,280", 5, 10, true, 1280, 2, 5},
+      {"a grid too narrow for two is a list", 2, 4, true, 700, 1, 4},
+      {"a tile wider than the room still stands, one a run", 1, 3, false, 100, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto m = model(c.coins, c.tiles, c.grid);
+    const auto layout = layoutPulseCanvas(m, c.width);
+    EXPECT_EQ(layout.columns, c.columns);
+    ASSERT_EQ(layout.cards.size(), c.coins);
+    // Per coin: its title, its button, its tiles, in reading order.
+    ASSERT_EQ(layout.items.size(), c.coins * (c.tiles + 2));
+    EXPECT_EQ(layout.items[0].kind, PulseCanvasItem::Kind::Title);
+    EXPECT_EQ(layout.items[1].kind, PulseCanvasItem::Kind::ChartButton);
+    std::size_t run = 0;
+    for (std::size_t i = 2; i < c.tiles + 2; ++i)
+      run += layout.items[i].box.y == layout.items[2].box.y;
+    EXPECT_EQ(run, c.tilesInFirstRun);
+    for (const auto& item : layout.items) {
+      const auto& card = layout.cards[item.coin];
+      EXPECT_TRUE(item.box.y >= card.y && item.box.y + item.box.height <= card.y + card.height);
+    }
+    EXPECT_GT(layout.height, layout.cards.back().y + layout.cards.back().height);
+  }
+}
+
+}  // namespace
