@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/pulse_facts.h"
 #include "analytics/confirmation/pulse_readings.h"
 #include "common/texts/language.h"
 
@@ -29,7 +30,9 @@ struct PulseHeatmapIndex {
   std::map<std::string, std::string> coinMap;   // coin to its first symbol
   std::vector<std::string> coins;               // ascending by text
   std::vector<std::string> timeframes;          // pulseTimeframes of all readings
+  std::vector<PulseFacts> facts;                // of each reading, in the same order
 };
+// Built once per answer and build: the summary's sides read it too.
 PulseHeatmapIndex pulseHeatmapIndex(const nlohmann::json* answer);
 
 // The coin the heat map shows: the selected one when the answer holds it, else "ALL".
@@ -37,6 +40,11 @@ std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view se
 // All coins under "ALL"; else the coins with a reading passing the filter. Ascending.
 std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
                                            std::string_view alignment);
+
+// The filter block's subtitle parts: "All" for "ALL", else the coin; "All" for "ALL", else
+// the direction word of the filter (MIXED and CONFLICT as stored).
+std::string pulseCoinLabel(std::string_view shownCoin, texts::Language language);
+std::string pulseAlignmentLabel(std::string_view alignment, texts::Language language);
 
 // One entry of a reading's profile list.
 struct PulseProfileDetail {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/confirmation/pulse_numbers.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "common/json_fields.h"
 #include "common/markets/scanner_timeframes.h"
@@ -84,16 +83,7 @@ std::string pulseSymbolForCoin(const json* answer, std::string_view coin) {
   return std::string(coin);
 }
 
-std::vector<std::string> configuredMacdProfiles(const json& list) {
-  std::vector<std::string> out;
-  if (!list.is_array()) return out;
-  for (const json& entry : list) {
-    if (entry.is_null()) continue;
-    std::string text = common::textOrJson(entry);
-    if (!text.empty()) out.push_back(std::move(text));
-  }
-  return out;
-}
+std::vector<std::string> configuredMacdProfiles(const json& list) { return common::textList(list); }
 
 std::vector<std::string> configuredMacdProfilesOf(const json* answer) {
   return answer ? configuredMacdProfiles(common::memberOrNull(*answer, "macd_profiles"))
@@ -110,7 +100,7 @@ std::vector<std::string> pulseTimeframes(const json* answer,
     std::string timeframe = pulseText(*reading, "timeframe");
     if (!timeframe.empty()) all.emplace_back(std::move(timeframe));
   }
-  return common::scannerTimeframeOrder(all);
+  return common::sortTimeframes(all);
 }
 
 std::string_view pulseSideCode(PulseSide side) {
@@ -118,16 +108,26 @@ std::string_view pulseSideCode(PulseSide side) {
 }
 
 std::optional<PulseSide> uniformMacdDirection(const json& reading, std::size_t configuredProfiles) {
+  return uniformMacdCounts(common::asIntOrZero(common::memberOrNull(reading, "bullish_profiles")),
+                           common::asIntOrZero(common::memberOrNull(reading, "bearish_profiles")),
+                           configuredProfiles);
+}
+
+std::optional<PulseSide> uniformMacdCounts(std::int64_t bullish, std::int64_t bearish,
+                                           std::size_t configuredProfiles) {
   if (configuredProfiles == 0) return std::nullopt;
   const auto n = static_cast<std::int64_t>(configuredProfiles);
-  if (pulseInt(common::memberOrNull(reading, "bullish_profiles")) == n) return PulseSide::Bullish;
-  if (pulseInt(common::memberOrNull(reading, "bearish_profiles")) == n) return PulseSide::Bearish;
+  if (bullish == n) return PulseSide::Bullish;
+  if (bearish == n) return PulseSide::Bearish;
   return std::nullopt;
 }
 
 std::optional<PulseSide> scannerAlignedDirection(const json& reading) {
-  if (pulseCode(reading, "source_status") != "COMPLETE") return std::nullopt;
-  const std::string alignment = pulseCode(reading, "alignment");
+  return scannerAlignedCodes(pulseCode(reading, "source_status"), pulseCode(reading, "alignment"));
+}
+
+std::optional<PulseSide> scannerAlignedCodes(std::string_view status, std::string_view alignment) {
+  if (status != "COMPLETE") return std::nullopt;
   if (alignment == "BULLISH_ALIGNED") return PulseSide::Bullish;
   if (alignment == "BEARISH_ALIGNED") return PulseSide::Bearish;
   return std::nullopt;
@@ -135,8 +135,15 @@ std::optional<PulseSide> scannerAlignedDirection(const json& reading) {
 
 bool matchesPulseAlignment(const json* reading, std::string_view filter) {
   if (filter == "ALL") return true;
-  if (!reading || pulseCode(*reading, "source_status") != "COMPLETE") return false;
-  const std::string alignment = pulseCode(*reading, "alignment");
+  if (!reading) return false;
+  return matchesPulseAlignmentCodes(pulseCode(*reading, "source_status"),
+                                    pulseCode(*reading, "alignment"), filter);
+}
+
+bool matchesPulseAlignmentCodes(std::string_view status, std::string_view alignment,
+                                std::string_view filter) {
+  if (filter == "ALL") return true;
+  if (status != "COMPLETE") return false;
   if (filter == "BULLISH") return contains(alignment, "BULL");
   if (filter == "BEARISH") return contains(alignment, "BEAR");
   if (filter == "NEUTRAL") return alignment == "NEUTRAL";
@@ -147,13 +154,19 @@ bool matchesPulseAlignment(const json* reading, std::string_view filter) {
 }
 
 PulseReadingStyle classifyPulseReading(const json* reading, ::texts::Language language) {
+  if (!reading)
+    return {PulseClass::Missing, PulseTone::Neutral, PulseIcon::Missing,
+            word(t::kPulseMissing, language)};
+  return classifyPulseCodes(pulseCode(*reading, "source_status"), pulseCode(*reading, "alignment"),
+                            pulseCode(*reading, "macd_direction"), language);
+}
+
+PulseReadingStyle classifyPulseCodes(std::string_view status, std::string_view alignment,
+                                     std::string_view macdDirection, ::texts::Language language) {
   const auto style = [language](PulseClass kind, PulseTone tone, PulseIcon icon,
                                 const ::texts::TextRow& row) {
     return PulseReadingStyle{kind, tone, icon, word(row, language)};
   };
-  if (!reading)
-    return style(PulseClass::Missing, PulseTone::Neutral, PulseIcon::Missing, t::kPulseMissing);
-  const std::string status = pulseCode(*reading, "source_status");
   if (status == "MISSING_SCANNER")
     return style(PulseClass::Missing, PulseTone::Neutral, PulseIcon::Missing, t::kPulseMissing);
   if (status == "STALE")
@@ -161,7 +174,6 @@ PulseReadingStyle classifyPulseReading(const json* reading, ::texts::Language la
   if (status == "SCANNER_ONLY" || status == "INCOMPLETE")
     return style(PulseClass::Incomplete, PulseTone::Incomplete, PulseIcon::Incomplete,
                  t::kPulseIncomplete);
-  const std::string alignment = pulseCode(*reading, "alignment");
   if (contains(alignment, "BULL"))
     return style(PulseClass::Bullish, PulseTone::Up, PulseIcon::Rising, t::kPulseBullish);
   if (contains(alignment, "BEAR"))
@@ -170,23 +182,41 @@ PulseReadingStyle classifyPulseReading(const json* reading, ::texts::Language la
     return style(PulseClass::Conflict, PulseTone::Warning, PulseIcon::Conflict, t::kPulseConflict);
   if (contains(alignment, "MIXED")) {
     auto mixed = style(PulseClass::Mixed, PulseTone::Neutral, PulseIcon::Mixed, t::kPulseMixed);
-    const std::string direction = pulseCode(*reading, "macd_direction");
-    if (direction == "BULLISH") mixed.label += " ▲";
-    if (direction == "BEARISH") mixed.label += " ▼";
+    if (macdDirection == "BULLISH") mixed.label += " ▲";
+    if (macdDirection == "BEARISH") mixed.label += " ▼";
     return mixed;
   }
   return style(PulseClass::Neutral, PulseTone::NeutralGrey, PulseIcon::Neutral, t::kPulseNeutral);
 }
 
 std::string pulseDirectionWord(const json& direction, ::texts::Language language) {
-  const std::string code =
-      direction.is_null() ? std::string() : common::asciiUpper(common::textOrJson(direction));
-  if (contains(code, "BULL")) return word(t::kPulseBullish, language);
-  if (contains(code, "BEAR")) return word(t::kPulseBearish, language);
-  return word(t::kPulseNeutral, language);
+  if (direction.is_string())
+    return std::string(pulseDirectionWordOf(direction.get_ref<const std::string&>(), language));
+  return std::string(pulseDirectionWordOf(
+      direction.is_null() ? std::string() : common::textOrJson(direction), language));
+}
+
+std::string_view pulseDirectionWordOf(std::string_view direction, ::texts::Language language) {
+  // Upper-cased for the comparison: ASCII letters only, so byte by byte.
+  const auto has = [direction](std::string_view word) {
+    if (direction.size() < word.size()) return false;
+    for (std::size_t at = 0; at + word.size() <= direction.size(); ++at) {
+      std::size_t i = 0;
+      while (i < word.size() && (direction[at + i] & ~0x20) == word[i]) ++i;
+      if (i == word.size()) return true;
+    }
+    return false;
+  };
+  if (has("BULL")) return t::kPulseBullish.form(language);
+  if (has("BEAR")) return t::kPulseBearish.form(language);
+  return t::kPulseNeutral.form(language);
 }
 
 std::string shortPulseTimestamp(std::string_view text) {
+  // The usual ISO time is ASCII: its characters are its bytes.
+  if (text.size() >= 16 && std::all_of(text.begin(), text.begin() + 16,
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text.substr(5, 11));
   if (common::codePointCount(text) < 16) return std::string(text);
   return common::codePointSlice(text, 5, 16);
 }

@@ -79,16 +79,27 @@ std::string_view pulseSideCode(PulseSide side);  // "BULLISH" / "BEARISH"
 // number of configured profiles, at least 1); `source_status` is not consulted.
 std::optional<PulseSide> uniformMacdDirection(const nlohmann::json& reading,
                                               std::size_t configuredProfiles);
+std::optional<PulseSide> uniformMacdCounts(std::int64_t bullish, std::int64_t bearish,
+                                           std::size_t configuredProfiles);
 // A complete reading aligned BULLISH_ALIGNED or BEARISH_ALIGNED.
 std::optional<PulseSide> scannerAlignedDirection(const nlohmann::json& reading);
+// The same on the upper-cased `source_status` and `alignment`.
+std::optional<PulseSide> scannerAlignedCodes(std::string_view status, std::string_view alignment);
 // The alignment filter ("ALL", "BULLISH", ...; other values pass complete readings). None tests
 // as an empty object.
 bool matchesPulseAlignment(const nlohmann::json* reading, std::string_view filter);
 // The first case of the classification that applies; none is a missing reading.
 PulseReadingStyle classifyPulseReading(const nlohmann::json* reading, texts::Language language);
+// The same two on the reading's upper-cased `source_status`, `alignment` and `macd_direction`.
+bool matchesPulseAlignmentCodes(std::string_view status, std::string_view alignment,
+                                std::string_view filter);
+PulseReadingStyle classifyPulseCodes(std::string_view status, std::string_view alignment,
+                                     std::string_view macdDirection, texts::Language language);
 
 // The bullish, bearish or neutral word of a direction value.
 std::string pulseDirectionWord(const nlohmann::json& direction, texts::Language language);
+// The same for a direction text.
+std::string_view pulseDirectionWordOf(std::string_view direction, texts::Language language);
 // Characters 6 to 16 of a text of at least 16 characters (2025-03-04T05:06:07Z gives
 // 03-04T05:06), counted in characters, never inside one; a shorter text unchanged.
 std::string shortPulseTimestamp(std::string_view text);

@@ -5,7 +5,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "analytics/confirmation/pulse_numbers.h"
+#include "analytics/confirmation/pulse_facts.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "common/json_fields.h"
 #include "common/markets/scanner_timeframes.h"
@@ -17,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 struct Uniform {
-  const json* reading;
+  const PulseFacts* facts;
   PulseSide side;
 };
 
@@ -27,29 +27,29 @@ struct Group {
 };
 
 // The symbols' uniform readings, by symbol in order of first appearance.
-std::vector<Group> uniformGroups(const json* answer) {
+std::vector<Group> uniformGroups(const json* answer, const PulseHeatmapIndex& index) {
   const std::size_t profiles = configuredMacdProfilesOf(answer).size();
   std::vector<Group> groups;
-  std::unordered_map<std::string, std::size_t> at;
-  for (const json* reading : pulseReadings(answer)) {
-    const auto side = uniformMacdDirection(*reading, profiles);
-    if (!side) continue;
-    std::string symbol = pulseText(*reading, "symbol");
-    if (symbol.empty()) continue;
-    auto [it, added] = at.try_emplace(symbol, groups.size());
-    if (added) groups.push_back({std::move(symbol), {}});
-    groups[it->second].readings.push_back({reading, *side});
+  if (profiles == 0) return groups;
+  std::unordered_map<std::string_view, std::size_t> at;
+  for (const PulseFacts& facts : index.facts) {
+    const auto side = uniformMacdCounts(common::asIntOrZero(*facts.bullishProfiles),
+                                        common::asIntOrZero(*facts.bearishProfiles), profiles);
+    if (!side || facts.symbol.empty()) continue;
+    auto [it, added] = at.try_emplace(facts.symbol, groups.size());
+    if (added) groups.push_back({facts.symbol, {}});
+    groups[it->second].readings.push_back({&facts, *side});
   }
   return groups;
 }
 
-bool agrees(const json& reading, PulseSide side) {
-  return scannerAlignedDirection(reading) == side;
+bool agrees(const PulseFacts& reading, PulseSide side) {
+  return scannerAlignedCodes(reading.status, reading.alignment) == side;
 }
 
 std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) {
   const PulseSide other = side == PulseSide::Bullish ? PulseSide::Bearish : PulseSide::Bullish;
-  std::vector<const json*> mine;
+  std::vector<const PulseFacts*> mine;
   std::size_t opposing = 0, opposingAgreeing = 0, agreeing = 0;
   for (const auto& [reading, readingSide] : group.readings) {
     if (readingSide == side) {
@@ -67,24 +67,23 @@ std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) 
   PulseSymbolSummary summary;
   summary.symbol = group.symbol;
   std::vector<std::optional<std::string>> timeframes;
-  for (const json* reading : mine) {
-    std::string timeframe = pulseText(*reading, "timeframe");
+  for (const PulseFacts* reading : mine) {
+    const std::string& timeframe = reading->timeframe;
     timeframes.emplace_back(timeframe);
     if (agrees(*reading, side)) {
       if (std::find(summary.scannerTimeframes.begin(), summary.scannerTimeframes.end(),
                     timeframe) == summary.scannerTimeframes.end())
         summary.scannerTimeframes.push_back(timeframe);
-      summary.topAlignmentScore = std::max(
-          summary.topAlignmentScore, pulseReal(common::memberOrNull(*reading, "alignment_score")));
+      summary.topAlignmentScore =
+          std::max(summary.topAlignmentScore, common::asDoubleOrZero(*reading->score));
     }
-    const json& delta = common::memberOrNull(*reading, "macd_histogram_delta");
+    const json& delta = *reading->histogramDelta;
     if (delta.is_number()) {
       const double d = delta.get<double>();
       if (side == PulseSide::Bullish ? d > 0 : d < 0) ++summary.strengtheningCount;
     }
   }
-  summary.timeframes = common::scannerTimeframeOrder(timeframes);
-  std::erase(summary.timeframes, std::string());
+  summary.timeframes = common::sortTimeframes(timeframes);
   summary.opposingCount = static_cast<int>(opposing);
   return summary;
 }
@@ -117,12 +116,18 @@ bool comparePulseSummaries(const PulseSymbolSummary& a, const PulseSymbolSummary
 }
 
 std::vector<PulseSymbolSummary> pulseSymbolSummaries(const json* answer, PulseSide side) {
+  return pulseSymbolSummaries(answer, pulseHeatmapIndex(answer), side);
+}
+
+std::vector<PulseSymbolSummary> pulseSymbolSummaries(const json* answer,
+                                                     const PulseHeatmapIndex& index,
+                                                     PulseSide side) {
   std::vector<PulseSymbolSummary> summaries;
-  for (const Group& group : uniformGroups(answer))
+  for (const Group& group : uniformGroups(answer, index))
     if (auto summary = summaryOf(group, side)) summaries.push_back(std::move(*summary));
   std::stable_sort(summaries.begin(), summaries.end(), comparePulseSummaries);
-  if (summaries.size() > pulseSummaryTopLimit(answer))
-    summaries.resize(pulseSummaryTopLimit(answer));
+  const std::size_t limit = pulseSummaryTopLimit(answer);
+  if (summaries.size() > limit) summaries.resize(limit);
   return summaries;
 }
 
@@ -162,8 +167,14 @@ PulseSummaryRow pulseSummaryRow(const PulseSymbolSummary& summary, PulseSide sid
 
 std::vector<PulseSummaryRow> buildPulseSummaryRows(const json* answer, PulseSide side,
                                                    ::texts::Language language) {
+  return buildPulseSummaryRows(answer, pulseHeatmapIndex(answer), side, language);
+}
+
+std::vector<PulseSummaryRow> buildPulseSummaryRows(const json* answer,
+                                                   const PulseHeatmapIndex& index, PulseSide side,
+                                                   ::texts::Language language) {
   std::vector<PulseSummaryRow> rows;
-  for (const auto& summary : pulseSymbolSummaries(answer, side))
+  for (const auto& summary : pulseSymbolSummaries(answer, index, side))
     rows.push_back(pulseSummaryRow(summary, side, language));
   return rows;
 }

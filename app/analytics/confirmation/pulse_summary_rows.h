@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/pulse_heatmap_model.h"
 #include "analytics/confirmation/pulse_readings.h"
 #include "common/texts/language.h"
 
@@ -53,8 +54,14 @@ bool comparePulseSummaries(const PulseSymbolSummary& a, const PulseSymbolSummary
 
 // The ranked records of one side, at most the answer's top limit.
 std::vector<PulseSymbolSummary> pulseSymbolSummaries(const nlohmann::json* answer, PulseSide side);
-// The rows of one side, in order.
+std::vector<PulseSymbolSummary> pulseSymbolSummaries(const nlohmann::json* answer,
+                                                     const PulseHeatmapIndex& index,
+                                                     PulseSide side);
+// The rows of one side, in order; with the index the heat map of the same build made.
 std::vector<PulseSummaryRow> buildPulseSummaryRows(const nlohmann::json* answer, PulseSide side,
+                                                   texts::Language language);
+std::vector<PulseSummaryRow> buildPulseSummaryRows(const nlohmann::json* answer,
+                                                   const PulseHeatmapIndex& index, PulseSide side,
                                                    texts::Language language);
 PulseSummaryRow pulseSummaryRow(const PulseSymbolSummary& summary, PulseSide side,
                                 texts::Language language);

@@ -41,15 +41,33 @@ inline constexpr TextRow kPulseSourceStatus{"pulse_source_status", "Source statu
 inline constexpr TextRow kPulseAlignmentScore{"pulse_alignment_score", "Alignment score", "Skor penjajaran", "对齐分数", "對齊分數"};
 inline constexpr TextRow kPulseScannerScore{"pulse_scanner_score", "Scanner score", "Skor pengimbas", "扫描器分数", "掃描器分數"};
 inline constexpr TextRow kPulseScanner{"pulse_scanner", "Scanner", "Pengimbas", "扫描器", "掃描器"};
+// The coin selector's and the alignment chips' first choice.
+inline constexpr TextRow kPulseAll{"pulse_all", "All", "Semua", "全部", "全部"};
 inline constexpr TextRow kPulseMinutesUnit{"pulse_minutes_unit", "m", " min", " 分钟", " 分鐘"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 22> kPulseTexts = {
-    &kPulseBullish,          &kPulseBearish,        &kPulseNeutral,        &kPulseMixed,
-    &kPulseConflict,         &kPulseStale,          &kPulseIncomplete,     &kPulseMissing,
-    &kPulseTechnicalAligned, &kPulseTechnicalWatch, &kPulseScannerAgrees,  &kPulseStrengthening,
-    &kPulseOpposing,         &kPulseTimeframes,     &kPulseEmptySide,      &kPulseSummaryAbout,
-    &kPulseNoRecentData,     &kPulseSourceStatus,   &kPulseAlignmentScore, &kPulseScannerScore,
-    &kPulseScanner,          &kPulseMinutesUnit};
+inline constexpr std::array<const TextRow*, 23> kPulseTexts = {&kPulseBullish,
+                                                               &kPulseBearish,
+                                                               &kPulseNeutral,
+                                                               &kPulseMixed,
+                                                               &kPulseConflict,
+                                                               &kPulseStale,
+                                                               &kPulseIncomplete,
+                                                               &kPulseMissing,
+                                                               &kPulseTechnicalAligned,
+                                                               &kPulseTechnicalWatch,
+                                                               &kPulseScannerAgrees,
+                                                               &kPulseStrengthening,
+                                                               &kPulseOpposing,
+                                                               &kPulseTimeframes,
+                                                               &kPulseEmptySide,
+                                                               &kPulseSummaryAbout,
+                                                               &kPulseNoRecentData,
+                                                               &kPulseSourceStatus,
+                                                               &kPulseAlignmentScore,
+                                                               &kPulseScannerScore,
+                                                               &kPulseScanner,
+                                                               &kPulseMinutesUnit,
+                                                               &kPulseAll};
 
 }  // namespace confirmation::texts

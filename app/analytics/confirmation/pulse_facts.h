@@ -1,0 +1,38 @@
+#pragma once
+// The members of one Market Pulse reading that the summary and the heat map read, found in one
+// walk over the object: a full answer has thousands of readings, and looking each member up by
+// name again for every use costs a redraw more than its budget.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace confirmation {
+
+struct PulseFacts {
+  const nlohmann::json* reading = nullptr;
+  std::string symbol, timeframe, coin;           // as text; the coin is coinOfSymbol
+  std::string status, alignment, macdDirection;  // upper-cased
+  const nlohmann::json* score = nullptr;         // never null: absent members point at null
+  const nlohmann::json* confidence = nullptr;
+  const nlohmann::json* bullishProfiles = nullptr;
+  const nlohmann::json* bearishProfiles = nullptr;
+  const nlohmann::json* histogramDelta = nullptr;
+  const nlohmann::json* technicalStatus = nullptr;
+  const nlohmann::json* technicalDirection = nullptr;
+  const nlohmann::json* kdj = nullptr;
+  const nlohmann::json* bbi = nullptr;
+  const nlohmann::json* scannerStamp = nullptr;
+  const nlohmann::json* scannerAge = nullptr;
+  const nlohmann::json* macdStamp = nullptr;
+  const nlohmann::json* macdAge = nullptr;
+  const nlohmann::json* details = nullptr;
+};
+
+// The facts of a reading object (of anything else: all empty).
+PulseFacts pulseFactsOf(const nlohmann::json& reading);
+
+// A value as text: "" for null, a text as it stands, anything else in JSON form.
+std::string pulseTextOf(const nlohmann::json& value);
+
+}  // namespace confirmation
