@@ -79,6 +79,18 @@ void settle() {
   for (int i = 0; i < 50 && Gtk::Main::events_pending(); ++i) Gtk::Main::iteration(false);
 }
 
+// The window of 1,280 × 800 both benchmarks draw in; none without a display.
+std::unique_ptr<Gtk::OffscreenWindow> benchWindow(benchmark::State& state) {
+  if (!support::ensureGtk()) {
+    state.SkipWithError("no display");
+    return nullptr;
+  }
+  Gtk::Main::init_gtkmm_internals();
+  auto window = std::make_unique<Gtk::OffscreenWindow>();
+  window->set_size_request(kWidth, kHeight);
+  return window;
+}
+
 ui::PulseHeatmapTaps taps() {
   ui::PulseHeatmapTaps out;
   out.selectCoin = [](const std::string&) {};
@@ -87,14 +99,9 @@ ui::PulseHeatmapTaps taps() {
 }
 
 void BM_PulseHeatmapFrame(benchmark::State& state) {
-  if (!support::ensureGtk()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  Gtk::Main::init_gtkmm_internals();
-  Gtk::OffscreenWindow window;
-  window.set_size_request(kWidth, kHeight);
-  window.show();
+  auto window = benchWindow(state);
+  if (!window) return;
+  window->show();
   // The model has its own benchmark (BM_PulseHeatmapModel); this one starts from it.
   const auto& heatmap = model();
   std::size_t items = 0;
@@ -104,12 +111,12 @@ void BM_PulseHeatmapFrame(benchmark::State& state) {
     auto* canvas = Gtk::make_managed<ui::PulseHeatmapCanvas>();
     canvas->setModel(ui::pulseCanvasModel(heatmap, {}, taps()));
     scroll->add(*canvas);
-    window.add(*scroll);
+    window->add(*scroll);
     scroll->show_all();
-    window.check_resize();
+    window->check_resize();
     items = canvas->layout().items.size();
     state.PauseTiming();
-    window.remove();
+    window->remove();
     scroll.reset();
     settle();
     state.ResumeTiming();
@@ -119,25 +126,20 @@ void BM_PulseHeatmapFrame(benchmark::State& state) {
 BENCHMARK(BM_PulseHeatmapFrame)->Unit(benchmark::kMillisecond);
 
 void BM_PulseHeatmapRepaint(benchmark::State& state) {
-  if (!support::ensureGtk()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  Gtk::Main::init_gtkmm_internals();
-  Gtk::OffscreenWindow window;
-  window.set_size_request(kWidth, kHeight);
+  auto window = benchWindow(state);
+  if (!window) return;
   Gtk::ScrolledWindow scroll;
   scroll.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   auto* canvas = Gtk::make_managed<ui::PulseHeatmapCanvas>();
   canvas->setModel(ui::pulseCanvasModel(model(), {}, taps()));
   scroll.add(*canvas);
-  window.add(scroll);
-  window.show_all();
+  window->add(scroll);
+  window->show_all();
   settle();
   auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, kWidth, kHeight);
   for (auto _ : state) {
     auto cr = Cairo::Context::create(surface);
-    gtk_widget_draw(GTK_WIDGET(window.gobj()), cr->cobj());
+    gtk_widget_draw(GTK_WIDGET(window->gobj()), cr->cobj());
   }
   state.counters["surface_px"] = canvas->layout().height;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/paint/candle_layer.h"
+#include "chart/paint/chart_style.h"
 #include "common/ui/colours/widget_colours.h"
 #include "dashboard/frame/card_grid.h"
 
@@ -25,19 +27,13 @@ double titleRowHeight(const PulseCanvasModel& model) {
 }
 
 void setSource(const Cairo::RefPtr<Cairo::Context>& cr, common::Argb colour, double opacity) {
-  const double a = ((colour >> 24) & 0xFF) / 255.0 * opacity;
-  cr->set_source_rgba(((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                      (colour & 0xFF) / 255.0, a);
+  chart::paint::setColour(cr->cobj(), colour, opacity);
 }
 
+// On the pixel grid's half lines, so the 1-px outline stays sharp.
 void roundedBox(const Cairo::RefPtr<Cairo::Context>& cr, const PulseRect& r, double radius) {
-  const double x = r.x + 0.5, y = r.y + 0.5, w = r.width - 1, h = r.height - 1;
-  cr->begin_new_sub_path();
-  cr->arc(x + w - radius, y + radius, radius, -M_PI / 2, 0);
-  cr->arc(x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-  cr->arc(x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-  cr->arc(x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-  cr->close_path();
+  chart::paint::roundedRectPath(
+      cr->cobj(), {r.x + 0.5, r.y + 0.5, r.x + r.width - 0.5, r.y + r.height - 0.5}, radius);
 }
 
 common::Argb styleColour(Gtk::Widget& widget, const char* name, common::Argb fallback) {
