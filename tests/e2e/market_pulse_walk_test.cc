@@ -175,7 +175,7 @@ class MarketPulseWalk : public Walk {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(tile("ETH 1h")) << user().describeShowing();
     EXPECT_FALSE(tile("BTC 1h", 500ms));
-    chooseCoin("ETH/USDT", language.text(ct::kPulseAll));
+    chooseCoin("ETH/USDT", language.text(pt::kPulseAll));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(tile("BTC 1h")) << user().describeShowing();
     EXPECT_TRUE(tile("SOL 1h", 2s)) << "every coin";
@@ -199,7 +199,7 @@ class MarketPulseWalk : public Walk {
     EXPECT_TRUE(control("XRP", 2s));
     ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, language.text(pt::kPulseBearish), 3s))
         << "the chip keeps the focus; focus on " << user().focused().describe();
-    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(ct::kPulseAll), 10, "shift+Tab"))
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(pt::kPulseAll), 10, "shift+Tab"))
         << "shift+Tab does not reach All; focus on " << user().focused().describe();
     user().press("Return");
     ASSERT_TRUE(control("BTC", 5s)) << user().describeShowing();
@@ -273,7 +273,7 @@ class MarketPulseWalk : public Walk {
     ASSERT_TRUE(run_->resizeWindow(560, 900));
     auto bearish = control(language.text(pt::kPulseBearish), 10s);
     ASSERT_TRUE(bearish) << "no chip row; showing:\n" << user().describeShowing();
-    auto all = control(language.text(ct::kPulseAll), 5s);
+    auto all = control(language.text(pt::kPulseAll), 5s);
     ASSERT_TRUE(all);
     seePage("market_pulse_narrow_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
             language.text(pt::kPulseBearish));

@@ -6,7 +6,6 @@
 #include "analytics/confirmation/pulse_texts.h"
 #include "analytics/confirmation/ui/pulse_card_texts.h"
 #include "analytics/confirmation/ui/pulse_heatmap_view.h"
-#include "analytics/macd/direction_words.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart_bridge.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -41,7 +40,7 @@ struct ChipSpec {
   std::optional<PulseTone> tone;  // none: the theme's accent
 };
 const ChipSpec kChips[] = {
-    {"ALL", "media-playlist-repeat-symbolic", &ct::kPulseAll, true, std::nullopt},
+    {"ALL", "media-playlist-repeat-symbolic", &pt::kPulseAll, true, std::nullopt},
     {"BULLISH", "go-up-symbolic", &pt::kPulseBullish, false, PulseTone::Up},
     {"BEARISH", "go-down-symbolic", &pt::kPulseBearish, false, PulseTone::Down},
     {"NEUTRAL", "list-remove-symbolic", &pt::kPulseNeutral, false, PulseTone::NeutralGrey},
@@ -85,12 +84,9 @@ std::string focusedName(Gtk::Widget& root) {
 
 std::string pulseFilterSubtitle(std::string_view coin, std::string_view alignment, bool narrow,
                                 ::texts::Language language) {
-  const std::string all(ct::kPulseAll.form(language));
-  std::string subtitle = coin == kPulseAllCoins ? all : std::string(coin);
+  auto subtitle = pulseCoinLabel(coin, language);
   if (narrow) return subtitle;
-  return subtitle + " · " +
-         (alignment == kPulseAllCoins ? all
-                                      : macd::localizeDirection(std::string(alignment), language));
+  return subtitle + " · " + pulseAlignmentLabel(alignment, language);
 }
 
 MarketPulseCard::MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
@@ -311,7 +307,7 @@ common::SelectorOptions MarketPulseCard::symbolOptions(const PulseHeatmapIndex& 
   options.tooltip = text(ct::kPulseSymbol);
   options.coinSelector = true;
   options.selected = coin;
-  options.choices.push_back({std::string(kPulseAllCoins), text(ct::kPulseAll)});
+  options.choices.push_back({std::string(kPulseAllCoins), text(pt::kPulseAll)});
   for (const auto& each : index.coins) {
     const auto mapped = index.coinMap.find(each);
     options.choices.push_back(

@@ -1,6 +1,7 @@
 #pragma once
 // The Market Pulse card shell's words in the four languages: the view switch, the filter block
-// and the coin selector (the title and the header's actions are the dashboard's).
+// and the coin selector (the title and the header's actions are the dashboard's, "All" the
+// reading words').
 
 #include <array>
 
@@ -15,10 +16,9 @@ inline constexpr TextRow kPulseViewSummary{"pulse_view_summary", "Summary", "Rin
 inline constexpr TextRow kPulseViewHeatmap{"pulse_view_heatmap", "Heat map", "Peta haba", "热力图", "熱力圖"};
 inline constexpr TextRow kPulseFilterTitle{"pulse_filter_title", "Filter and sort", "Tapis dan susun", "筛选和排序", "篩選和排序"};
 inline constexpr TextRow kPulseSymbol{"pulse_symbol", "Symbol", "Simbol", "交易标的", "交易標的"};
-inline constexpr TextRow kPulseAll{"pulse_all", "All", "Semua", "全部", "全部"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 5> kPulseCardTexts = {
-    &kPulseViewSummary, &kPulseViewHeatmap, &kPulseFilterTitle, &kPulseSymbol, &kPulseAll};
+inline constexpr std::array<const TextRow*, 4> kPulseCardTexts = {
+    &kPulseViewSummary, &kPulseViewHeatmap, &kPulseFilterTitle, &kPulseSymbol};
 
 }  // namespace confirmation::ui::card_texts

@@ -360,6 +360,7 @@ AtkObject* PulseHeatmapCanvas::accessibleChild(AtkObject* parent, std::size_t it
 void PulseHeatmapCanvas::setModel(PulseCanvasModel model) {
   model_ = std::move(model);
   accessible_->clear();
+  tileTexts_.clear();
   focus_.reset();
   pressed_.reset();
   laidOutWidth_ = -1;
@@ -374,6 +375,7 @@ void PulseHeatmapCanvas::relayout(double width) {
   const auto before = layout_.items.size();
   layout_ = layoutPulseCanvas(model_, width);
   laidOutWidth_ = width;
+  tileTexts_.clear();
   if (layout_.items.size() != before) accessible_->clear();
   if (focus_ && *focus_ >= layout_.items.size()) focus_.reset();
 }
@@ -639,6 +641,33 @@ Glib::RefPtr<Pango::Layout> PulseHeatmapCanvas::text(const std::string& text, do
   return layout;
 }
 
+const PulseHeatmapCanvas::TileTexts& PulseHeatmapCanvas::tileTexts(std::size_t item,
+                                                                   const PulseCanvasTile& tile,
+                                                                   double width) {
+  if (tileTexts_.size() < layout_.items.size()) tileTexts_.resize(layout_.items.size());
+  auto& slot = tileTexts_[item];
+  if (slot) return *slot;
+  slot = std::make_unique<TileTexts>();
+  auto measured = [](Glib::RefPtr<Pango::Layout> layout) {
+    int w = 0, h = 0;
+    if (layout) layout->get_pixel_size(w, h);
+    return MeasuredText{std::move(layout), w, h};
+  };
+  slot->timeframe = measured(text(tile.timeframe, model_.tileTextSize, 400, width - 8, 1));
+  std::string label = tile.label;
+  for (const char* mark : {" \u25B2", " \u25BC"})
+    if (label.size() > 4 && label.ends_with(mark)) {
+      slot->arrow = std::string(mark + 1);
+      label.resize(label.size() - 4);
+    }
+  if (tile.score) slot->score = measured(text(*tile.score, model_.tileTextSize, 700, 0, 1));
+  if (slot->arrow) slot->mark = measured(text(" " + *slot->arrow, model_.tileTextSize, 700, 0, 1));
+  const double room =
+      width - 8 - 14 - 4 - (tile.score ? slot->score.width + 4 : 0) - slot->mark.width;
+  slot->name = measured(text(label, model_.tileTextSize, 700, std::max(10.0, room), 2));
+  return *slot;
+}
+
 void PulseHeatmapCanvas::paint(const Cairo::RefPtr<Cairo::Context>& cr, const PulseRect& area) {
   const auto textColour = common::ui::argbOf(get_style_context()->get_color());
   const auto outline = styleColour(*this, "vantyr_outline", 0xFF8A8A8A);
@@ -687,29 +716,14 @@ void PulseHeatmapCanvas::paint(const Cairo::RefPtr<Cairo::Context>& cr, const Pu
       setSource(cr, tile.colour, tile.hasReading ? 0.62 : 0.28);
       cr->set_line_width(1);
       cr->stroke();
-      // The timeframe; below it the icon, the label and, for complete readings, the score.
-      auto timeframe = text(tile.timeframe, model_.tileTextSize, 400, box.width - 8, 1);
-      int tw = 0, th = 0;
-      timeframe->get_pixel_size(tw, th);
-      std::string label = tile.label;
-      std::optional<std::string> arrow;
-      for (const char* mark : {" \u25B2", " \u25BC"})
-        if (label.size() > 4 && label.ends_with(mark)) {
-          arrow = std::string(mark + 1);
-          label.resize(label.size() - 4);
-        }
-      auto score = tile.score ? text(*tile.score, model_.tileTextSize, 700, 0, 1)
-                              : Glib::RefPtr<Pango::Layout>();
-      int sw = 0, sh = 0;
-      if (score) score->get_pixel_size(sw, sh);
-      auto mark = arrow ? text(" " + *arrow, model_.tileTextSize, 700, 0, 1)
-                        : Glib::RefPtr<Pango::Layout>();
-      int mw = 0, mh = 0;
-      if (mark) mark->get_pixel_size(mw, mh);
-      const double labelRoom = box.width - 8 - 14 - 4 - (score ? sw + 4 : 0) - mw;
-      auto name = text(label, model_.tileTextSize, 700, std::max(10.0, labelRoom), 2);
-      int lw = 0, lh = 0;
-      name->get_pixel_size(lw, lh);
+      // The timeframe; below it the icon, the label and, for complete readings, the score. The
+      // texts are laid out once per model and width: a repaint only draws them.
+      const auto& t = tileTexts(i, tile, box.width);
+      const auto& [timeframe, tw, th] = t.timeframe;
+      const auto& [name, lw, lh] = t.name;
+      const auto& [mark, mw, mh] = t.mark;
+      const auto& [score, sw, sh] = t.score;
+      const auto& arrow = t.arrow;
       const double rowHeight = std::max({14.0, static_cast<double>(lh), static_cast<double>(sh)});
       const double top = box.y + (box.height - (th + 2 + rowHeight)) / 2;
       setSource(cr, textColour, 1);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,6 +125,15 @@ class PulseHeatmapCanvas : public Gtk::DrawingArea {
 
  private:
   struct Accessible;
+  struct MeasuredText {
+    Glib::RefPtr<Pango::Layout> layout;
+    int width = 0, height = 0;
+  };
+  struct TileTexts {
+    MeasuredText timeframe, name, mark, score;
+    std::optional<std::string> arrow;
+  };
+  const TileTexts& tileTexts(std::size_t item, const PulseCanvasTile& tile, double width);
   std::optional<std::size_t> itemAt(double x, double y) const;
   bool queryTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tip);
   void moveFocus(int dx, int dy);
@@ -138,6 +148,7 @@ class PulseHeatmapCanvas : public Gtk::DrawingArea {
   std::optional<std::size_t> focus_;
   std::optional<std::size_t> pressed_;
   std::vector<std::pair<std::string, Glib::RefPtr<Gdk::Pixbuf>>> icons_;
+  std::vector<std::unique_ptr<TileTexts>> tileTexts_;  // by item, made when first painted
   Gtk::Label tooltipLabel_;
   std::unique_ptr<Accessible> accessible_;
 };

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/ui/pulse_card_texts.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "support/main_loop.h"
@@ -359,6 +360,15 @@ TEST(PulseCanvasLayout, ListAndGridPlacesAndTheRunsOfTiles) {
     }
     EXPECT_GT(layout.height, layout.cards.back().y + layout.cards.back().height);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarketPulseCardTexts, EveryTextHasFourForms) {
+  for (const auto* row : confirmation::ui::card_texts::kPulseCardTexts)
+    for (auto language : ::texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
 }
 
 }  // namespace
