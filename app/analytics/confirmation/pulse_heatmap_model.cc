@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -189,10 +188,6 @@ bool passes(const PulseFacts* reading, std::string_view alignment) {
   return reading && matchesPulseAlignmentCodes(reading->status, reading->alignment, alignment);
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<PulseFacts> factsOfAll(const std::vector<const json*>& readings) {
   std::vector<PulseFacts> facts;
   facts.reserve(readings.size());
@@ -237,11 +232,10 @@ std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view se
 std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
                                            std::string_view alignment) {
   if (alignment == "ALL") return index.coins;
+  std::unordered_set<std::string_view> passing;
+  for (const PulseFacts& f : index.facts)
+    if (passes(&f, alignment)) passing.insert(f.coin);
   std::vector<std::string> visible;
-  std::unordered_map<std::string, bool> passing;
-  for (const json* reading : index.readings)
-    if (matchesPulseAlignment(reading, alignment))
-      passing[coinOfSymbol(pulseText(*reading, "symbol"))] = true;
   for (const auto& coin : index.coins)
     if (passing.contains(coin)) visible.push_back(coin);
   return visible;
@@ -384,16 +378,7 @@ PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
     return model;
   }
 
-  std::vector<std::string> visible;
-  if (alignment == "ALL") {
-    visible = index.coins;
-  } else {
-    std::unordered_set<std::string_view> passing;
-    for (const PulseFacts& f : facts)
-      if (passes(&f, alignment)) passing.insert(f.coin);
-    for (const auto& coin : index.coins)
-      if (passing.contains(coin)) visible.push_back(coin);
-  }
+  const auto visible = pulseVisibleCoins(index, alignment);
   if (visible.empty()) return model;
   // Per coin, its readings by timeframe; a later reading replaces an earlier one.
   std::unordered_map<std::string_view, std::unordered_map<std::string_view, const PulseFacts*>>

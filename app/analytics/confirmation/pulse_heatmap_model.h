@@ -24,7 +24,8 @@ namespace confirmation {
 inline constexpr std::size_t kMaxProfileDetailsText = 64 * 1024;
 inline constexpr std::size_t kMaxProfileDetails = 32;
 
-// The coins of an answer and what the filter leaves visible.
+// The coins of an answer and what the filter leaves visible. It points into the answer: valid
+// while that answer lives, and given only with the answer it was made of.
 struct PulseHeatmapIndex {
   std::vector<const nlohmann::json*> readings;  // into the answer, in answer order
   std::map<std::string, std::string> coinMap;   // coin to its first symbol

@@ -1,10 +1,10 @@
 #include "analytics/confirmation/pulse_summary_rows.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <unordered_map>
 
+#include "analytics/confirmation/confirmation_summary.h"
 #include "analytics/confirmation/pulse_facts.h"
 #include "analytics/confirmation/pulse_texts.h"
 #include "common/json_fields.h"
@@ -95,14 +95,8 @@ std::string word(const ::texts::TextRow& row, ::texts::Language language) {
 }  // namespace
 
 std::size_t pulseSummaryTopLimit(const json* answer) {
-  constexpr std::size_t kDefault = 10;
-  if (!answer) return kDefault;
-  const json& limit = common::memberOrNull(*answer, "summary_top_limit");
-  if (!limit.is_number()) return kDefault;
-  const double value = limit.get<double>();
-  if (!std::isfinite(value) || value <= 0) return kDefault;
-  // No side is longer than the readings an answer may hold.
-  return static_cast<std::size_t>(std::min(std::trunc(value), double(kMaxPulseReadings)));
+  return static_cast<std::size_t>(
+      summaryTopLimit(answer ? common::memberOrNull(*answer, "summary_top_limit") : json()));
 }
 
 bool comparePulseSummaries(const PulseSymbolSummary& a, const PulseSymbolSummary& b) {

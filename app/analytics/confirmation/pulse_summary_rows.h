@@ -45,7 +45,8 @@ struct PulseSummaryRow {
   bool operator==(const PulseSummaryRow&) const = default;
 };
 
-// The answer's `summary_top_limit` when it is a number above 0 (its integer part), else 10.
+// summaryTopLimit of the answer's `summary_top_limit`: a number above 0 gives its integer part,
+// anything else 10.
 std::size_t pulseSummaryTopLimit(const nlohmann::json* answer);
 
 // a before b by the ranking rules (scanner timeframes, timeframes, strengthening, top score,

@@ -165,6 +165,16 @@ TEST(PulseReadings, SymbolsProfilesAndTimeframes) {
   EXPECT_TRUE(pulseReadings(nullptr).empty());
 }
 
+TEST(PulseReadings, ReadingsStopAtTenThousand) {
+  json answer = {{"combined_heatmap", json::array()}};
+  answer["combined_heatmap"].push_back("not an object");
+  for (std::size_t i = 0; i <= kMaxPulseReadings; ++i)
+    answer["combined_heatmap"].push_back({{"symbol", "C" + std::to_string(i)}});
+  const auto readings = pulseReadings(&answer);
+  ASSERT_EQ(readings.size(), kMaxPulseReadings);
+  EXPECT_EQ((*readings.back())["symbol"], "C9999");
+}
+
 TEST(PulseReadings, ShortTimestampsCountCharacters) {
   EXPECT_EQ(shortPulseTimestamp("2025-03-04T05:06:07Z"), "03-04T05:06");
   EXPECT_EQ(shortPulseTimestamp("2025-03-04T05:06"), "03-04T05:06");

@@ -158,7 +158,7 @@ TEST(PulseSummaryRows, TheTopLimitCutsEachSide) {
     std::size_t rows;
   };
   const Case cases[] = {{nullptr, 10, 10}, {0, 10, 10}, {-1, 10, 10}, {"3", 10, 10},
-                        {7.9, 7, 7},       {3, 3, 3},   {40, 40, 25}, {1e300, 10000, 25}};
+                        {7.9, 7, 7},       {3, 3, 3},   {40, 40, 25}, {1e300, 2147483647, 25}};
   for (const auto& c : cases) {
     json answer = answerOf(readings);
     if (!c.value.is_null()) answer["summary_top_limit"] = c.value;
