@@ -171,9 +171,14 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {
   const auto title = std::string(texts.text(dashboard::home_texts::kMarketPulse));
   dashboard::ui::CardHeaderActions actions;
   actions.card = kCardId;
-  actions.guideId = std::string(kKey);
-  actions.guideTitle = title;
-  if (hosting_.layouts) actions.layoutKey = std::string(kCardId);
+  // The guide ("market-pulse", on its breadth tab) and the list/grid key as the dashboard has
+  // them for the card.
+  if (auto guide = dashboard::cardGuideOf(kCardId)) {
+    actions.guideId = std::string(guide->guide);
+    actions.guideTitle = title;
+    if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
+  }
+  if (hosting_.layouts) actions.layoutKey = dashboard::cardLayoutKeyOf(kCardId);
   actions.legendShown = state_->legendShown();
   actions.toggleLegend = [this, alive = lifetime_.watch()] {
     if (!alive.expired()) state_->setPulseLegendShown(!state_->legendShown());
