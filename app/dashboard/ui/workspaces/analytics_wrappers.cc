@@ -5,6 +5,7 @@
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -135,8 +136,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
 }
 
 void HomeDashboardScreen::setPulseLoadingFlag(bool loading) {
-  // The card shows its own progress sign; the flag is the dashboard's record of it.
-  state_.setCardLoading("market_pulse", loading);
+  // The card shows its own progress sign; the flag is the dashboard's record of it, stored after
+  // the frame being laid out.
+  setCardLoadingFlag(*this, state_, "market_pulse", loading);
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {
