@@ -110,11 +110,11 @@ TEST_F(ChartControlsWalk, TheCoinPickerSwitchesTheChartWithLinkingOnAndOff) {
     EXPECT_TRUE(symbolPicker(to)) << user().describeShowing();
   }
 
-  // Home's coin card follows the linked coin the chart moved.
+  // Home's coin card (Price / OI Insights) follows the linked coin the chart moved.
   user().press("Escape");
-  auto pulse = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Pulse", 10s);
-  ASSERT_TRUE(pulse) << user().describeShowing();
-  user().click(pulse);
+  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Price / OI Insights", 10s);
+  ASSERT_TRUE(coinCard) << user().describeShowing();
+  user().click(coinCard);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 5s))
       << "the linked coin is the chart's; showing:\n"
       << user().describeShowing();

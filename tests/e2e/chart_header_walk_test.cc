@@ -197,9 +197,10 @@ TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
   ASSERT_TRUE(start());
   signInWithKeyboard();
   ASSERT_FALSE(HasFatalFailure());
-  auto pulse = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Market Pulse", 20s);
-  ASSERT_TRUE(pulse) << user().describeShowing();
-  user().click(pulse);
+  // A coin card's chip (Price / OI Insights) picks the coin.
+  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Price / OI Insights", 20s);
+  ASSERT_TRUE(coinCard) << user().describeShowing();
+  user().click(coinCard);
   auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);
   ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
   user().click(chip);

@@ -65,9 +65,18 @@ class DashboardDataWalk : public Walk {
           200, json{{"data", json::array()}, {"timeframe", tf}, {"computed_at", "2024-03-05 10:00"}}
                    .dump());
     });
+    // Four coins at 1h: the Brief counts their scanner trends, Market Pulse shows their tiles.
     json heat = json::array();
-    for (const char* trend : {"BULLISH", "BULLISH", "BULLISH", "BEARISH"})
-      heat.push_back({{"timeframe", "1h"}, {"scanner_trend", trend}});
+    const std::pair<const char*, const char*> coins[] = {{"BTC/USDT", "BULLISH"},
+                                                         {"ETH/USDT", "BULLISH"},
+                                                         {"SOL/USDT", "BULLISH"},
+                                                         {"XRP/USDT", "BEARISH"}};
+    for (const auto& [symbol, trend] : coins)
+      heat.push_back({{"symbol", symbol},
+                      {"timeframe", "1h"},
+                      {"scanner_trend", trend},
+                      {"source_status", "COMPLETE"},
+                      {"alignment", std::string(trend) + "_ALIGNED"}});
     service_->route(
         "GET", "/dashboard/market-pulse",
         FakeService::Response::json(
@@ -154,16 +163,23 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
       << user().describeShowing();
   seePage("dashboard_data_daily_report_en.png", ATSPI_ROLE_RADIO_BUTTON, english(ht::kDailyReport));
 
-  // Market Pulse full screen hands a reading to its MACD view.
+  // Market Pulse full screen hands a reading (a tile of one coin) to its MACD view.
   openSidebarEntry(english(ht::kMarketPulse));
   if (HasFatalFailure()) return;
   auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(dt::kOpenFullScreen), 10s);
   ASSERT_TRUE(pulseFull) << user().describeShowing();
   user().click(pulseFull);
-  auto macd = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
-                                       english(ht::kMacdSignalInsights) + " · ", 10s);
-  ASSERT_TRUE(macd) << user().describeShowing();
-  user().click(macd);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(dt::kExitFullScreen), 10s));
+  // On the page: the heat map, BTC's card, then its 1h tile.
+  auto heatmap = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Heat map", 10s);
+  ASSERT_TRUE(heatmap) << user().describeShowing();
+  user().click(heatmap);
+  auto btc = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "BTC", 10s);
+  ASSERT_TRUE(btc) << user().describeShowing();
+  user().click(btc);
+  auto reading = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTC 1h\n", 10s);
+  ASSERT_TRUE(reading) << user().describeShowing();
+  user().click(reading);
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, english(dt::kExitFullScreen), 10s));
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, english(ht::kMacdSignalInsights), 10s))
       << "not on the MACD view; showing:\n"

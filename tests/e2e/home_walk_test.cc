@@ -171,8 +171,9 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
       const auto& title = language.sections[s];
       // My Chart shows the chart; the Brief, the Market Forecast and Trends Info are server cards.
       const bool trendsInfo = title == language.sections[9];
-      const bool coming =
-          title != language.sections[5] && title != language.sections[7] && !trendsInfo && s != 0;
+      // Market Pulse is its own card too.
+      const bool coming = title != language.sections[5] && title != language.sections[7] &&
+                          !trendsInfo && s != 0 && s != 1;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       // Trends Info's records view stands under its titled header.
@@ -183,10 +184,12 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
       EXPECT_TRUE(user().screenshot(
           screenshotPath("home_" + std::string(language.tag) + "_" + std::to_string(s) + ".png")));
     }
-    // Market Pulse: its coin chip and its guide, on its breadth tab.
-    openSection(language, language.sections[1], true);
+    // A coin card's chip (Price / OI Insights), then Market Pulse's guide.
+    openSection(language, language.sections[6], true);
     if (HasFatalFailure()) return;
     pickCoin(language);
+    if (HasFatalFailure()) return;
+    openSection(language, language.sections[1], false);
     if (HasFatalFailure()) return;
     readGuide(language, language.sections[1]);
     if (HasFatalFailure()) return;

@@ -1,6 +1,6 @@
 // The dashboard's My Chart card and the hand-off into it as a member meets them, in each of the
-// four languages: the card follows the loopback exchange's newest candle, a coin chosen on the
-// Market Pulse card goes to My Chart with its "Open in My Chart" button (reached with the
+// four languages: the card follows the loopback exchange's newest candle, a coin chosen on a coin
+// card (Price / OI Insights) goes to My Chart with its "Open in My Chart" button (reached with the
 // keyboard), the card opens My Charts full screen and Escape comes back to the card.
 
 #include <fmt/format.h>
@@ -18,7 +18,7 @@ namespace {
 struct Language {
   const char* tag;
   const char* myChart;        // the section
-  const char* marketPulse;    // the section
+  const char* coinCard;       // a coin card's section
   const char* openInMyChart;  // the button's name
   const char* fullScreen;     // the card's "Open full screen"
   const char* searchCoin;     // the coin picker's field
@@ -27,12 +27,14 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"en", "My Chart", "Market Pulse", "Open in My Chart", "Open full screen", "Search coin", "C",
-     "Back"},
-    {"ms", "Carta Saya", "Nadi Pasaran", "Buka dalam Carta Saya", "Buka skrin penuh",
+    {"en", "My Chart", "Price / OI Insights", "Open in My Chart", "Open full screen", "Search coin",
+     "C", "Back"},
+    {"ms", "Carta Saya", "Wawasan Harga / OI", "Buka dalam Carta Saya", "Buka skrin penuh",
      "Cari syiling", "Tt", "Kembali"},
-    {"zh", "我的图表", "市场脉搏", "在我的图表中打开", "全屏打开", "搜索币种", "收", "返回"},
-    {"zh_Hant", "我的圖表", "市場脈搏", "在我的圖表中開啟", "全螢幕開啟", "搜尋幣種", "收", "返回"},
+    {"zh", "我的图表", "价格 / 持仓量洞察", "在我的图表中打开", "全屏打开", "搜索币种", "收",
+     "返回"},
+    {"zh_Hant", "我的圖表", "價格 / 持倉量洞察", "在我的圖表中開啟", "全螢幕開啟", "搜尋幣種", "收",
+     "返回"},
 };
 
 // The newest candle the exchange streams in, far from every close the service sent.
@@ -136,8 +138,8 @@ TEST_P(MyChartHandOffWalk, TheCardLiveAndTheHandOffToMyChartAndBack) {
   EXPECT_TRUE(seesNamed("BTC/USDT", 5s)) << user().describeShowing();
   seePage(picture("live_card"), ATSPI_ROLE_PUSH_BUTTON, language.fullScreen);
 
-  // Market Pulse: ETH from the coin picker, then its button, reached with the keyboard.
-  openSection(language.marketPulse);
+  // A coin card: ETH from the coin picker, then its button, reached with the keyboard.
+  openSection(language.coinCard);
   if (HasFatalFailure()) return;
   auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 10s);
   ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();

@@ -66,6 +66,27 @@ struct SourceAgreementCards {
       card;
 };
 
+// The Market Pulse card, made by its own subsystem, as the dashboard and the full-screen page host
+// it. The card's state lives in `kept` while the host keeps it (as long as the card's key stays),
+// so a card made again keeps its answer and reloads only for a new refresh generation.
+struct MarketPulseHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
+  std::function<void()> onOpenFullScreen;      // none on the full-screen page
+  std::optional<double> availableHeight;
+  bool framed = false;
+  std::function<void(const std::string& symbol, const std::string& timeframe)> onOpenReading;
+  SharedSymbolSelection* sharedSymbol = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  common::CardLayouts* layouts = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct MarketPulseCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, MarketPulseHosting,
+                                             std::shared_ptr<void>& kept)>
+      card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -86,6 +107,7 @@ struct DashboardRun {
   HomeCharts charts;
   ForecastCards forecast;
   SourceAgreementCards sourceAgreement;
+  MarketPulseCards marketPulse;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

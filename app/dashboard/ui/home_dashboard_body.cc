@@ -89,11 +89,12 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Source Agreement card
-  // reloads in place instead and draws its own busy sign.
+  // reloads in place instead and draws its own busy sign; Market Pulse draws its own progress
+  // sign, so its loading flag leaves the card standing.
   const bool sourcesCard = card == kSourceAgreementCard && run_.sourceAgreement.card;
   if (!sourcesCard) {
     signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-    signature += std::string(state_.cardLoading(card) ? "|loading" : "");
+    signature += std::string(card != "market_pulse" && state_.cardLoading(card) ? "|loading" : "");
   }
   signature += state_.showLegend(card) ? "|legend" : "";
   // A hand-off's new generation makes the keyed cards anew.

@@ -686,6 +686,7 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   scope_.navigator.push(std::move(page), [this, alive = lifetime_.watch()] {
     if (alive.expired()) return;
     fullScreenOpen_ = false;
+    pulseFullScreenState_.reset();
     // A hand-off may have changed what the dashboard shows.
     bodySignature_.clear();
     scheduleRender();
@@ -708,6 +709,26 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
       box->pack_start(*Gtk::manage(sources.widget.release()), Gtk::PACK_EXPAND_WIDGET);
       return box;
     }
+  if (id == "market_pulse" && run_.marketPulse.card) {
+    // The page's own counter and state; a reading's tap closes the page before its hand-off.
+    MarketPulseHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.framed = true;
+    hosting.onOpenReading = [this](const std::string& symbol, const std::string& timeframe) {
+      handOffs_->openMacdInsightsForCoin(symbol, timeframe);
+      bodySignature_.clear();
+      scheduleRender();
+    };
+    hosting.sharedSymbol = &state_.marketPulseSymbol();
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.layouts = run_.layouts.get();
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(
+            run_.marketPulse.card(scope_, std::move(hosting), pulseFullScreenState_).release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

@@ -86,6 +86,8 @@ class HomeDashboardScreen : public Gtk::Box {
   // The analytics wrappers (analytics_wrappers.cc), for the available card height.
   std::unique_ptr<Gtk::Widget> buildScannerWorkspace(double available);
   std::unique_ptr<Gtk::Widget> buildMarketPulseWorkspace(double available);
+  // The Market Pulse card's loading receiver: the dashboard's flag of the card.
+  void setPulseLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
   std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
@@ -159,6 +161,10 @@ class HomeDashboardScreen : public Gtk::Box {
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
   // The shown card's reload, for a card that reloads in place (Source Agreement).
   std::function<void(std::int64_t)> shownCardReload_;
+  // The Market Pulse card's state while its key stays, and the full-screen page's own.
+  std::shared_ptr<void> pulseState_;
+  std::string pulseStateKey_;
+  std::shared_ptr<void> pulseFullScreenState_;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

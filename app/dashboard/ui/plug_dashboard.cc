@@ -63,6 +63,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));
     run->forecast = plugs.offer<ForecastCards>();
     run->sourceAgreement = plugs.offer<SourceAgreementCards>();
+    run->marketPulse = plugs.offer<MarketPulseCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

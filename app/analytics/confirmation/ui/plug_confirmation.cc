@@ -1,9 +1,13 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 
+#include "analytics/confirmation/ui/plug_market_pulse.h"
 #include "analytics/confirmation/ui/plug_source_agreement.h"
 
 namespace confirmation::ui {
 
-void plugConfirmation(core::ui::AppPlugs& plugs) { plugSourceAgreement(plugs); }
+void plugConfirmation(core::ui::AppPlugs& plugs) {
+  plugSourceAgreement(plugs);
+  plugMarketPulse(plugs);
+}
 
 }  // namespace confirmation::ui

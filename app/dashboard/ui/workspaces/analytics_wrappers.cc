@@ -1,10 +1,11 @@
 // The wrappers of the analytics cards (the scanner and Market Pulse workspaces with their tab
-// bars, Price / OI, the Trend Tracker). Until their subsystems land each card is a titled
-// stand-in under the element key the card will carry.
+// bars, Price / OI, the Trend Tracker). Market Pulse is its subsystem's card; until theirs land
+// the others are titled stand-ins under the element key the card will carry.
 #include "dashboard/workspaces/analytics_wrappers.h"
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -78,7 +79,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
   return column;
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(double) {
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(double available) {
   const auto language = common::ui::localizationsOf(scope_).language();
   WorkspaceTabBar bar;
   bar.key = "market-pulse-workspace-tabs";
@@ -100,14 +101,44 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
                        Gtk::PACK_SHRINK);
     return column;
   }
-  // The card draws its own header and surface.
-  auto* card = comingCard(
-      "market_pulse", [](double available, double) { return workspaceContentHeight(available); });
-  column->pack_start(
-      *Gtk::manage(
-          keyed(cardIdentityKey("market-pulse-", state_.cardKeyGeneration()), card).release()),
-      Gtk::PACK_SHRINK);
+  const auto key = cardIdentityKey("market-pulse-", state_.cardKeyGeneration());
+  if (!run_.marketPulse.card) {
+    // The card draws its own header and surface.
+    auto* card = comingCard(
+        "market_pulse", [](double available, double) { return workspaceContentHeight(available); });
+    column->pack_start(*Gtk::manage(keyed(key, card).release()), Gtk::PACK_SHRINK);
+    return column;
+  }
+  // A new key makes the card's state anew (it reads the view a hand-off just stored); a rebuild
+  // under the same key keeps its answer.
+  if (key != pulseStateKey_) {
+    pulseState_.reset();
+    pulseStateKey_ = key;
+  }
+  MarketPulseHosting hosting;
+  hosting.refreshGeneration = state_.marketPulseReload();
+  hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+    if (!alive.expired()) setPulseLoadingFlag(loading);
+  };
+  hosting.onOpenFullScreen = [this] { openSectionFullScreen("market_pulse"); };
+  hosting.availableHeight = workspaceContentHeight(available);
+  hosting.onOpenReading = [this](const std::string& symbol, const std::string& timeframe) {
+    handOffs_->openMacdInsightsForCoin(symbol, timeframe);
+  };
+  hosting.sharedSymbol = &state_.marketPulseSymbol();
+  hosting.linkedCoin = run_.linkedCoin.get();
+  hosting.layouts = run_.layouts.get();
+  hosting.preferences = run_.preferences;
+  auto card = run_.marketPulse.card(scope_, std::move(hosting), pulseState_);
+  card->set_name(key);
+  column->pack_start(*Gtk::manage(card.release()), Gtk::PACK_SHRINK);
   return column;
+}
+
+void HomeDashboardScreen::setPulseLoadingFlag(bool loading) {
+  // The card shows its own progress sign; the flag is the dashboard's record of it, stored after
+  // the frame being laid out.
+  setCardLoadingFlag(*this, state_, "market_pulse", loading);
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {

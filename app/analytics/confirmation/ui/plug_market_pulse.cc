@@ -1,0 +1,37 @@
+#include "analytics/confirmation/ui/plug_market_pulse.h"
+
+#include "analytics/confirmation/ui/market_pulse_card.h"
+#include "common/ui/shell/session_preference_scope.h"
+#include "dashboard/ui/dashboard_run.h"
+
+namespace confirmation::ui {
+
+void plugMarketPulse(core::ui::AppPlugs& plugs) {
+  auto& cards = plugs.offer<dashboard::ui::MarketPulseCards>();
+  cards.card = [](common::ui::AppScope& scope, dashboard::ui::MarketPulseHosting hosting,
+                  std::shared_ptr<void>& kept) -> std::unique_ptr<Gtk::Widget> {
+    const auto generation = static_cast<int>(hosting.refreshGeneration);
+    auto state = std::static_pointer_cast<MarketPulseCardState>(kept);
+    if (!state) {
+      MarketPulseCardState::Services services{
+          .api = core::SessionApi(scope.states.session),
+          .preferences = hosting.preferences,
+          .scope = common::ui::preferenceScope(scope.states.session),
+          .sharedSymbol = hosting.sharedSymbol,
+          .linkedCoin = hosting.linkedCoin};
+      state = std::make_shared<MarketPulseCardState>(std::move(services), generation,
+                                                     hosting.onLoadingChanged);
+      kept = state;
+    }
+    MarketPulseCard::Hosting shown{.refreshGeneration = generation,
+                                   .onLoadingChanged = std::move(hosting.onLoadingChanged),
+                                   .onOpenFullScreen = std::move(hosting.onOpenFullScreen),
+                                   .availableHeight = hosting.availableHeight,
+                                   .framed = hosting.framed,
+                                   .onOpenReading = std::move(hosting.onOpenReading),
+                                   .layouts = hosting.layouts};
+    return std::make_unique<MarketPulseCard>(scope, std::move(shown), std::move(state));
+  };
+}
+
+}  // namespace confirmation::ui
