@@ -3,6 +3,7 @@
 
 #include "account/ui/plug_account.h"
 #include "admin/ui/plug_admin.h"
+#include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
@@ -25,6 +26,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   dashboard::ui::plugMyCoins(plugs);
   dashboard::ui::plugDashboard(plugs);
   forecast::ui::plugForecast(plugs);
+  confirmation::ui::plugConfirmation(plugs);
   plugs.start();
 }
 

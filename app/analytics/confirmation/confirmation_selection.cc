@@ -1,0 +1,3 @@
+#include "analytics/confirmation/confirmation_selection.h"
+
+namespace confirmation {}  // namespace confirmation
