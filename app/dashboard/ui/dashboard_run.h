@@ -4,9 +4,11 @@
 // opens (the settings hub's services, the My Charts page and the My Chart card, My Coins).
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
@@ -14,6 +16,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,6 +41,36 @@ struct ForecastCards {
       fullScreenCard;
 };
 
+// The Market Confirmation card, made by its own subsystem. Its settings are opaque here: the
+// factory makes the dashboard's default and the hand-off's for a coin, names the key a fresh card
+// is made under, and builds the card inline (not framed, with its loading mirror and "Open full
+// screen", which hands over the card's current settings) or framed on the full-screen page.
+struct ConfirmationCard {
+  std::unique_ptr<Gtk::Widget> widget;
+  // A new value makes the card reload; a no-op once the card is gone.
+  std::function<void(std::int64_t refreshGeneration)> setRefreshGeneration;
+};
+struct ConfirmationCards {
+  struct Inline {
+    std::function<void(bool loading)> loadingChanged;
+    std::function<void(std::any settings)> openFullScreen;
+  };
+  std::function<std::any()> defaultSettings;
+  // Candidates of the coin ("ALL" for every coin) from the lowest minimum, strongest first.
+  std::function<std::any(const std::string& symbol)> coinSettings;
+  // "market-confirmation-", the symbol, "-" and the minimum confirmations.
+  std::function<std::string(const std::any& settings)> cardKey;
+  std::function<ConfirmationCard(common::ui::AppScope&, LinkedCoinService*, SharedSymbolSelection&,
+                                 const std::any& settings, std::int64_t refreshGeneration,
+                                 std::optional<Inline> hosted)>
+      card;
+  // The page of one coin, with its own Refresh; `close` pops it.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
+                                             const std::string& symbol,
+                                             std::function<void()> close)>
+      page;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -57,6 +90,7 @@ struct DashboardRun {
   common::settings_hub::ui::SettingsHubServices hub;
   HomeCharts charts;
   ForecastCards forecast;
+  ConfirmationCards confirmation;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -86,10 +86,17 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  std::to_string(rights.companyTrades) +
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
-  // A refresh raises the shown card's counter: it is made anew once.
-  signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-  signature += std::string(state_.cardLoading(card) ? "|loading" : "") +
-               (state_.showLegend(card) ? "|legend" : "");
+  // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation
+  // card reloads in place instead, and draws its own loading sign; a new key (its symbol and
+  // minimum) makes it anew.
+  const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
+  if (confirmationCard) {
+    signature += "|" + run_.confirmation.cardKey(confirmationFilter());
+  } else {
+    signature += "|reload-" + std::to_string(state_.reloadCounter(card));
+    signature += std::string(state_.cardLoading(card) ? "|loading" : "");
+  }
+  signature += state_.showLegend(card) ? "|legend" : "";
   // A hand-off's new generation makes the keyed cards anew.
   signature += "|keys-" + std::to_string(state_.cardKeyGeneration());
   if (section == "market_confirmation") {
@@ -103,7 +110,12 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  fields.tenantType + (narrow_ ? "|narrow" : "");
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
-  if (body_ && signature == bodySignature_) return;
+  if (body_ && signature == bodySignature_) {
+    if (confirmationCard && confirmationReload_)
+      confirmationReload_(state_.reloadCounter("market_confirmation"));
+    return;
+  }
+  confirmationReload_ = nullptr;  // the card it reached goes with the body
   const bool sameCard = body_ && card == bodyCard_;
   // A keyboard user stays on the control they were on (Refresh, a legend toggle) when the
   // content is made again.
@@ -328,7 +340,26 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     return widgetBodyHeight(window, left, common::isNarrowWidth(window) ? 700 : 630, 0);
   });
   const int spacing = narrow_ || common::isNarrowWidth(windowWidth(*this)) ? 8 : 12;
-  auto* inside = comingCard("market_confirmation", {}, false);
+  Gtk::Widget* inside = nullptr;
+  if (run_.confirmation.card) {
+    ConfirmationCards::Inline hosted;
+    hosted.loadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      if (!alive.expired()) setConfirmationLoadingFlag(loading);
+    };
+    hosted.openFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
+      if (alive.expired()) return;
+      confirmationFilter_ = std::move(settings);
+      openSectionFullScreen("market_confirmation");
+    };
+    auto made = run_.confirmation.card(scope_, run_.linkedCoin.get(), state_.confirmationSymbol(),
+                                       confirmationFilter(),
+                                       state_.reloadCounter("market_confirmation"), hosted);
+    inside = Gtk::manage(made.widget.release());
+    inside->set_name(run_.confirmation.cardKey(confirmationFilter()));
+    confirmationReload_ = std::move(made.setRefreshGeneration);
+  } else {
+    inside = comingCard("market_confirmation", {}, false);
+  }
   inside->set_margin_start(spacing);
   inside->set_margin_end(spacing);
   inside->set_margin_top(spacing);

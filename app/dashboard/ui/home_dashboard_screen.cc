@@ -112,6 +112,9 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     briefServices.linkedCoin = run.linkedCoin.get();
     briefServices.clock = &scope.clock;
     briefServices.briefTimeframe = [this] { return brief_->view().timeframe; };
+    briefServices.resetConfirmationFilter = [this](const std::string& symbol) {
+      openMarketConfirmationForCoin(symbol);
+    };
     briefHandOffs_ = std::make_unique<BriefHandOffs>(state_, std::move(briefServices));
     handOffs_ = std::make_unique<DashboardHandOffs>(
         state_, DashboardHandOffs::Services{[this] {
@@ -701,6 +704,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "market_confirmation" && run_.confirmation.card) {
+    // Framed: the page shows the title and Refresh; its reload value is the card's.
+    auto made = run_.confirmation.card(scope_, run_.linkedCoin.get(), state_.confirmationSymbol(),
+                                       confirmationFilter(), counter, std::nullopt);
+    box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)
@@ -740,6 +750,27 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   });
   box->pack_start(*action, Gtk::PACK_SHRINK);
   return box;
+}
+
+const std::any& HomeDashboardScreen::confirmationFilter() {
+  if (!confirmationFilter_.has_value() && run_.confirmation.defaultSettings)
+    confirmationFilter_ = run_.confirmation.defaultSettings();
+  return confirmationFilter_;
+}
+
+void HomeDashboardScreen::setConfirmationLoadingFlag(bool loading) {
+  if (loading == state_.cardLoading("market_confirmation")) return;
+  // Never inside the layout or the handler that reported it.
+  Glib::signal_idle().connect_once([this, loading, alive = lifetime_.watch()] {
+    if (!alive.expired()) state_.setCardLoading("market_confirmation", loading);
+  });
+}
+
+void HomeDashboardScreen::openMarketConfirmationForCoin(const std::string& symbol) {
+  if (!run_.confirmation.coinSettings) return;
+  confirmationFilter_ = run_.confirmation.coinSettings(symbol);
+  bodySignature_.clear();  // made anew even when its key stays
+  scheduleRender();
 }
 
 void HomeDashboardScreen::openMyCharts() {
