@@ -45,6 +45,7 @@ struct ForecastCards {
 // factory makes the dashboard's default and the hand-off's for a coin, names the key a fresh card
 // is made under, and builds the card inline (not framed, with its loading mirror and "Open full
 // screen", which hands over the card's current settings) or framed on the full-screen page.
+struct DashboardRun;
 struct ConfirmationCard {
   std::unique_ptr<Gtk::Widget> widget;
   // A new value makes the card reload; a no-op once the card is gone.
@@ -60,14 +61,13 @@ struct ConfirmationCards {
   std::function<std::any(const std::string& symbol)> coinSettings;
   // "market-confirmation-", the symbol, "-" and the minimum confirmations.
   std::function<std::string(const std::any& settings)> cardKey;
-  std::function<ConfirmationCard(common::ui::AppScope&, LinkedCoinService*, SharedSymbolSelection&,
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
                                  const std::any& settings, std::int64_t refreshGeneration,
                                  std::optional<Inline> hosted)>
       card;
-  // The page of one coin, with its own Refresh; `close` pops it.
-  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
-                                             const std::string& symbol,
-                                             std::function<void()> close)>
+  // The page of one coin, with its own Refresh and no shared selection.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, DashboardRun&,
+                                             const std::string& symbol)>
       page;
 };
 

@@ -351,9 +351,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
       confirmationFilter_ = std::move(settings);
       openSectionFullScreen("market_confirmation");
     };
-    auto made = run_.confirmation.card(scope_, run_.linkedCoin.get(), state_.confirmationSymbol(),
-                                       confirmationFilter(),
-                                       state_.reloadCounter("market_confirmation"), hosted);
+    auto made =
+        run_.confirmation.card(scope_, run_, state_.confirmationSymbol(), confirmationFilter(),
+                               state_.reloadCounter("market_confirmation"), hosted);
     inside = Gtk::manage(made.widget.release());
     inside->set_name(run_.confirmation.cardKey(confirmationFilter()));
     confirmationReload_ = std::move(made.setRefreshGeneration);

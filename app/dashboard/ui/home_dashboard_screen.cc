@@ -706,7 +706,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   }
   if (id == "market_confirmation" && run_.confirmation.card) {
     // Framed: the page shows the title and Refresh; its reload value is the card's.
-    auto made = run_.confirmation.card(scope_, run_.linkedCoin.get(), state_.confirmationSymbol(),
+    auto made = run_.confirmation.card(scope_, run_, state_.confirmationSymbol(),
                                        confirmationFilter(), counter, std::nullopt);
     box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
     return box;

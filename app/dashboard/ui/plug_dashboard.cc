@@ -62,6 +62,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>();
     run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));
     run->forecast = plugs.offer<ForecastCards>();
+    run->confirmation = plugs.offer<ConfirmationCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -25,8 +25,7 @@ std::string minimumLabel(const texts::AppLocalizations& texts, int minimum) {
 
 ConfirmationFilterSheet::ConfirmationFilterSheet(const texts::AppLocalizations& texts,
                                                  Labels labels, std::vector<std::string> symbols,
-                                                 ConfirmationSheetValues values,
-                                                 std::function<void(bool apply)> close)
+                                                 ConfirmationSheetValues values, Close close)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
       texts_(texts),
       labels_(std::move(labels)),
@@ -60,7 +59,7 @@ ConfirmationFilterSheet::ConfirmationFilterSheet(const texts::AppLocalizations& 
   auto* cancel = Gtk::make_managed<Gtk::Button>(tr(texts_, ct::kCancel));
   cancel->set_name("market-confirmation-sheet-cancel");
   cancel->signal_clicked().connect([this] {
-    if (close_) close_(false);
+    if (close_) close_(std::nullopt);
   });
   auto* apply = Gtk::make_managed<Gtk::Button>(tr(texts_, ct::kApply));
   apply->set_name("market-confirmation-sheet-apply");
@@ -68,7 +67,7 @@ ConfirmationFilterSheet::ConfirmationFilterSheet(const texts::AppLocalizations& 
   apply->set_always_show_image(true);
   apply->get_style_context()->add_class("suggested-action");
   apply->signal_clicked().connect([this] {
-    if (close_) close_(true);
+    if (close_) close_(values_);
   });
   buttons->pack_start(*clear, Gtk::PACK_SHRINK);
   buttons->pack_start(*cancel, Gtk::PACK_SHRINK);

@@ -5,6 +5,7 @@
 // outside) closes it with nothing; "Apply" hands the working values to the card.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,12 @@ class ConfirmationFilterSheet : public Gtk::Box {
     std::function<std::string(const std::string& symbol)> symbol;  // display form
     std::vector<std::string> sorts;                                // by index
   };
-  // `symbols`: the options of the filter bar (without "ALL"). `close(true)` applies.
+  // `symbols`: the options of the filter bar (without "ALL"). `close` hears the working values
+  // on Apply, none on Cancel.
+  using Close = std::function<void(std::optional<ConfirmationSheetValues>)>;
   ConfirmationFilterSheet(const texts::AppLocalizations& texts, Labels labels,
                           std::vector<std::string> symbols, ConfirmationSheetValues values,
-                          std::function<void(bool apply)> close);
+                          Close close);
 
   const ConfirmationSheetValues& values() const { return values_; }
 
@@ -55,7 +58,7 @@ class ConfirmationFilterSheet : public Gtk::Box {
   Labels labels_;
   std::vector<std::string> symbols_;
   ConfirmationSheetValues values_;
-  std::function<void(bool)> close_;
+  Close close_;
   Gtk::Box* content_ = nullptr;
   sigc::connection pending_;
 };

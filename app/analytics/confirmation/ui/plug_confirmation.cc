@@ -1,7 +1,9 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 
+#include "analytics/confirmation/ui/market_confirmation_plug.h"
+
 namespace confirmation::ui {
 
-void plugConfirmation(core::ui::AppPlugs& plugs) { (void)plugs; }
+void plugConfirmation(core::ui::AppPlugs& plugs) { offerMarketConfirmationCards(plugs); }
 
 }  // namespace confirmation::ui
