@@ -71,10 +71,10 @@ Gtk::Widget* directionBadge(ConfirmationIcon icon, common::Argb colour) {
   badge->set_pixel_size(16);
   badge->set_size_request(32, 32);
   badge->set_valign(Gtk::ALIGN_START);
-  common::ui::setWidgetCss(*badge, fmt::format("* {{ color: {}; background-color: {}; "
-                                               "border-radius: 16px; }}",
-                                               common::ui::cssColour(colour),
-                                               common::ui::cssColour(colour, 0.14)));
+  common::ui::setWidgetCss(
+      *badge, fmt::format("* {{ color: {}; background-color: {}; "
+                          "border-radius: 16px; }}",
+                          common::ui::cssColour(colour), common::ui::cssColour(colour, 0.14)));
   return badge;
 }
 
@@ -143,8 +143,9 @@ Gtk::Widget* evidenceDetailsWidget(const EvidenceDetails& details, bool narrow) 
   auto* panel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   panel->set_name("market-confirmation-evidence");
   common::ui::setWidgetCss(
-      *panel, "* { background-color: alpha(@vantyr_surface, 0.35); border-radius: 10px; "
-              "padding: 10px; }");
+      *panel,
+      "* { background-color: alpha(@vantyr_surface, 0.35); border-radius: 10px; "
+      "padding: 10px; }");
   auto* heading = Gtk::make_managed<Gtk::Label>();
   heading->set_markup(bold(details.heading));
   heading->set_xalign(0);
@@ -204,12 +205,12 @@ ConfirmationCandidateRow::ConfirmationCandidateRow(const nlohmann::json& row, La
   title->set_lines(2);
   title->set_ellipsize(Pango::ELLIPSIZE_END);
   titleLine->pack_start(*title, Gtk::PACK_SHRINK);
-  titleLine->pack_start(*Gtk::make_managed<common::ui::OpenInMyChartButton>(
-                            language_, values.symbol,
-                            values.timeframe.empty() ? std::nullopt
-                                                     : std::optional<std::string>(values.timeframe),
-                            16),
-                        Gtk::PACK_SHRINK);
+  titleLine->pack_start(
+      *Gtk::make_managed<common::ui::OpenInMyChartButton>(
+          language_, values.symbol,
+          values.timeframe.empty() ? std::nullopt : std::optional<std::string>(values.timeframe),
+          16),
+      Gtk::PACK_SHRINK);
   titleLine->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
   auto* status = confirmationChipWidget(values.statusChip);
   status->set_valign(Gtk::ALIGN_CENTER);
@@ -285,7 +286,8 @@ std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const nlohmann::json& 
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name(confirmationIconName(ConfirmationIcon::Error), Gtk::ICON_SIZE_MENU);
   icon->set_pixel_size(18);
-  common::ui::setWidgetCss(*icon, "* { color: " + common::ui::cssColour(fallback.iconColour) + "; }");
+  common::ui::setWidgetCss(*icon,
+                           "* { color: " + common::ui::cssColour(fallback.iconColour) + "; }");
   auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   auto* title = Gtk::make_managed<Gtk::Label>();
   title->set_markup(bold(fallback.title));

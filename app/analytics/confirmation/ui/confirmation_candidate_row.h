@@ -45,9 +45,11 @@ class ConfirmationCandidateRow : public Gtk::Box {
 
 // The tile, or the fallback card when making it fails (logged with the row's symbol and
 // timeframe). One broken row never hides the others.
-std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(
-    const nlohmann::json& row, Language language, const common::ColorSet& colors, bool narrow,
-    bool expanded = false, std::function<void(bool)> onExpanded = {});
+std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(const nlohmann::json& row,
+                                                        Language language,
+                                                        const common::ColorSet& colors, bool narrow,
+                                                        bool expanded = false,
+                                                        std::function<void(bool)> onExpanded = {});
 std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const nlohmann::json& row,
                                                           Language language);
 

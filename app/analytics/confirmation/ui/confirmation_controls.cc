@@ -52,8 +52,7 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
   static const std::vector<nlohmann::json> kNone;
   const auto& rows = state.answer ? state.answer->rows : kNone;
   // The card's coin only; the direction and status filters leave the counts alone.
-  const auto counted =
-      filteredConfirmationRows(rows, "ALL", "ALL", state.symbol, state.sort);
+  const auto counted = filteredConfirmationRows(rows, "ALL", "ALL", state.symbol, state.sort);
   const auto count = [&](std::string_view member, std::string_view value) {
     return static_cast<int>(std::count_if(counted.begin(), counted.end(), [&](const auto* row) {
       const auto it = row->find(std::string(member));
@@ -78,10 +77,10 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
     const texts::TextRow* label;
     bool tooltip;
   };
-  for (const auto& d : {Direction{"BULLISH", "go-up-symbolic", &ct::kChipBullish, false},
-                        Direction{"BEARISH", "go-down-symbolic", &ct::kChipBearish, false},
-                        Direction{"MIXED", "object-flip-horizontal-symbolic", &ct::kChipMixed,
-                                  true}}) {
+  for (const auto& d :
+       {Direction{"BULLISH", "go-up-symbolic", &ct::kChipBullish, false},
+        Direction{"BEARISH", "go-down-symbolic", &ct::kChipBearish, false},
+        Direction{"MIXED", "object-flip-horizontal-symbolic", &ct::kChipMixed, true}}) {
     StatusCountChip chip;
     chip.key = std::string(kChipPrefix) + "direction-" + d.code;
     chip.icon = d.icon;
@@ -128,7 +127,7 @@ std::vector<std::string> confirmationSymbolOptions(const MarketConfirmationCardS
       options.push_back(std::move(symbol));
     }
   const auto byDisplay = [](const std::string& symbol) {
-    auto shown = common::confirmationDisplaySymbol(symbol);
+    auto shown = confirmationDisplaySymbolOf(nlohmann::json(symbol));
     std::transform(shown.begin(), shown.end(), shown.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return shown;
@@ -136,9 +135,10 @@ std::vector<std::string> confirmationSymbolOptions(const MarketConfirmationCardS
   std::stable_sort(options.begin(), options.end(),
                    [&](const auto& a, const auto& b) { return byDisplay(a) < byDisplay(b); });
   if (state.symbol != "ALL") {
-    const auto key = common::confirmationSymbolKey(state.symbol);
-    if (std::none_of(options.begin(), options.end(),
-                     [&](const auto& o) { return common::confirmationSymbolKey(o) == key; }))
+    const auto key = confirmationSymbolKeyOf(nlohmann::json(state.symbol));
+    if (std::none_of(options.begin(), options.end(), [&](const auto& o) {
+          return confirmationSymbolKeyOf(nlohmann::json(o)) == key;
+        }))
       options.push_back(state.symbol);
   }
   return options;
@@ -147,9 +147,9 @@ std::vector<std::string> confirmationSymbolOptions(const MarketConfirmationCardS
 std::string selectedSymbolOption(const MarketConfirmationCardState& state,
                                  const std::vector<std::string>& options) {
   if (state.symbol == "ALL") return "ALL";
-  const auto key = common::confirmationSymbolKey(state.symbol);
+  const auto key = confirmationSymbolKeyOf(nlohmann::json(state.symbol));
   for (const auto& option : options)
-    if (common::confirmationSymbolKey(option) == key) return option;
+    if (confirmationSymbolKeyOf(nlohmann::json(option)) == key) return option;
   return "ALL";
 }
 
@@ -169,7 +169,7 @@ std::string confirmationFilterSummary(const MarketConfirmationCardState& state,
                                       const std::string& selectedOption, Language language) {
   const std::string symbol = selectedOption == "ALL"
                                  ? text(ct::kAllSymbols, language)
-                                 : common::confirmationDisplaySymbol(selectedOption);
+                                 : confirmationDisplaySymbolOf(nlohmann::json(selectedOption));
   const std::string minimum = state.minConfirmations == 0
                                   ? text(ct::kMinimumAll, language)
                                   : std::to_string(state.minConfirmations) + "+";

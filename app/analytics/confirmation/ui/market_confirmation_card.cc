@@ -58,12 +58,15 @@ MarketConfirmationCard::MarketConfirmationCard(common::ui::AppScope& scope, Host
                                                const MarketConfirmationConfig& config)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope), hosting_(std::move(hosting)) {
   set_name("market-confirmation-card");
-  MarketConfirmationLoad::Services services{
-      core::SessionApi(scope.states.session), scope.clock, scope.foreground,
-      hosting_.preferences, common::ui::preferenceScope(scope.states.session),
-      hosting_.sharedSymbol, hosting_.onLoadingChanged};
+  MarketConfirmationLoad::Services services{core::SessionApi(scope.states.session),
+                                            scope.clock,
+                                            scope.foreground,
+                                            hosting_.preferences,
+                                            common::ui::preferenceScope(scope.states.session),
+                                            hosting_.sharedSymbol,
+                                            hosting_.linkedCoin,
+                                            hosting_.onLoadingChanged};
   load_ = std::make_unique<MarketConfirmationLoad>(std::move(services), config);
-  load_->setRefreshGeneration(hosting_.refreshGeneration);
   loadChanges_ = load_->observe([this] {
     ++changes_;
     scheduleRedraw();
@@ -98,7 +101,8 @@ MarketConfirmationCard::~MarketConfirmationCard() {
 }
 
 void MarketConfirmationCard::setRefreshGeneration(int generation) {
-  load_->setRefreshGeneration(generation);
+  // The value the card was made with asks for nothing: the first load is the card's own.
+  load_->setRefreshGeneration(generation - hosting_.refreshGeneration);
 }
 
 bool MarketConfirmationCard::narrow() const {
@@ -178,11 +182,10 @@ Gtk::Widget* MarketConfirmationCard::body() {
   const bool wide = !narrow();
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   body->set_name("market-confirmation-body");
-  body->pack_start(*buildConfirmationViewSwitch(state.view, language,
-                                                [this](MarketConfirmationView view) {
-                                                  load_->setView(view);
-                                                }),
-                   Gtk::PACK_SHRINK);
+  body->pack_start(
+      *buildConfirmationViewSwitch(state.view, language,
+                                   [this](MarketConfirmationView view) { load_->setView(view); }),
+      Gtk::PACK_SHRINK);
   const bool candidates = state.view == MarketConfirmationView::Candidates;
   if (candidates) {
     auto chips = confirmationStatusChips(state, wide, language, colors_);
@@ -263,18 +266,18 @@ Gtk::Widget* MarketConfirmationCard::summaryView() {
       if (!values.timeframe.empty()) row.subtitle = values.timeframe;
       row.badges.push_back({values.statusLabel, values.statusColour, true});
       row.metrics.push_back({values.scoreLabel, values.scoreText, values.sideColour});
-      row.metrics.push_back({values.confirmationsLabel, values.confirmationsText, values.sideColour});
+      row.metrics.push_back(
+          {values.confirmationsLabel, values.confirmationsText, values.sideColour});
       row.metrics.push_back({values.opposingLabel, values.opposingText, values.opposingColour});
-      row.extra = common::ui::SummaryMetric{values.timeframesLabel, values.timeframesText,
-                                            0xFF9AA3AD};
+      row.extra =
+          common::ui::SummaryMetric{values.timeframesLabel, values.timeframesText, 0xFF9AA3AD};
       row.showOpenInChart = true;
       if (!values.timeframe.empty()) row.timeframe = values.timeframe;
       row.onTap = [this, symbol = entry.symbol, side] {
         // After the tap's own handler: the panel goes with the redraw.
         Glib::signal_idle().connect_once([this, symbol, side, alive = lifetime_.watch()] {
           if (alive.expired()) return;
-          const auto coin = load_->openSummaryEntry(symbol, side);
-          if (coin && hosting_.linkedCoin) hosting_.linkedCoin->selectLinkedCoin(*coin);
+          load_->openSummaryEntry(symbol, side);
         });
       };
       rows.push_back(std::move(row));
@@ -311,8 +314,8 @@ Gtk::Widget* MarketConfirmationCard::candidatesView() {
     // is on its way) they are not read.
     if (drawn != changes_ || index >= rows.size()) return std::make_unique<Gtk::Box>();
     const auto& row = *rows[index];
-    const std::string key = "market-confirmation:" + rowText(row, "symbol", "") + ":" +
-                            rowText(row, "timeframe", "");
+    const std::string key =
+        "market-confirmation:" + rowText(row, "symbol", "") + ":" + rowText(row, "timeframe", "");
     return buildConfirmationRowSafely(row, language, colors_, isNarrow, expanded_.contains(key),
                                       [this, key](bool open) {
                                         if (open)
@@ -364,7 +367,7 @@ Gtk::Widget* MarketConfirmationCard::filterBar() {
   symbol.selected = selected;
   symbol.choices.push_back({"ALL", text(ct::kAllSymbols)});
   for (const auto& option : options)
-    symbol.choices.push_back({option, common::confirmationDisplaySymbol(option)});
+    symbol.choices.push_back({option, confirmationDisplaySymbolOf(nlohmann::json(option))});
   symbol.onChange = [this](const std::string& value) {
     Glib::signal_idle().connect_once([this, value, alive = lifetime_.watch()] {
       if (!alive.expired()) selectConfirmationSymbol(value);
@@ -404,12 +407,11 @@ Gtk::Widget* MarketConfirmationCard::filterBar() {
                     MarketConfirmationSort::Symbol})
     sorts.emplace_back(std::string(confirmationSortName(sort)),
                        std::string(confirmationSortLabel(sort, language)));
-  add(dropdown("market-confirmation-sort", text(ct::kSortSummary), std::move(sorts),
-               std::string(confirmationSortName(state.sort)), 142,
-               [this](const std::string& picked) {
-                 load_->setSort(
-                     confirmationSortFromName(picked).value_or(MarketConfirmationSort::Symbol));
-               }));
+  add(dropdown(
+      "market-confirmation-sort", text(ct::kSortSummary), std::move(sorts),
+      std::string(confirmationSortName(state.sort)), 142, [this](const std::string& picked) {
+        load_->setSort(confirmationSortFromName(picked).value_or(MarketConfirmationSort::Symbol));
+      }));
   controls->show_all();
 
   common::ui::CollapsibleControlsPanel::Config config;
@@ -445,17 +447,7 @@ Gtk::Widget* MarketConfirmationCard::disclaimer() {
 }
 
 void MarketConfirmationCard::selectConfirmationSymbol(const std::string& symbol) {
-  if (symbol.empty()) return;
-  std::string chosen = symbol;
-  if (hosting_.sharedSymbol) {
-    auto normal = common::normalizeDashboardSymbol(symbol);
-    if (!normal) return;
-    chosen = *normal;
-  }
-  if (chosen == load_->state().symbol) return;
-  load_->setSymbol(chosen);
-  if (hosting_.sharedSymbol) hosting_.sharedSymbol->setSharedSymbol(chosen);
-  if (hosting_.linkedCoin) hosting_.linkedCoin->selectLinkedCoin(chosen);
+  load_->selectSymbol(symbol);
 }
 
 void MarketConfirmationCard::openFilterSheet() {
@@ -473,7 +465,7 @@ void MarketConfirmationCard::openFilterSheet() {
     return std::string(confirmationStatusLabel(status, language));
   };
   labels.symbol = [](const std::string& symbol) {
-    return common::confirmationDisplaySymbol(symbol);
+    return confirmationDisplaySymbolOf(nlohmann::json(symbol));
   };
   for (auto sort : {MarketConfirmationSort::Strongest, MarketConfirmationSort::Newest,
                     MarketConfirmationSort::Symbol})

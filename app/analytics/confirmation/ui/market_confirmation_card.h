@@ -50,8 +50,7 @@ class MarketConfirmationCard : public Gtk::Box {
   void setRefreshGeneration(int generation);
   // The narrow card's full controls.
   void openFilterSheet();
-  // The filter bar's coin: normalised when the card shares its coin, handed to the selection
-  // and the linked coin; nothing when it is the card's already.
+  // The filter bar's coin (the load's pick: normalised, shared, linked).
   void selectConfirmationSymbol(const std::string& symbol);
 
  private:

@@ -18,9 +18,8 @@ void offerMarketConfirmationCards(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::ConfirmationCards>();
   cards.defaultSettings = [] { return std::any(defaultConfirmationConfig()); };
   cards.coinSettings = [](const std::string& symbol) {
-    return std::any(confirmationCoinConfig(symbol.empty() || symbol == "ALL"
-                                               ? std::nullopt
-                                               : std::optional<std::string>(symbol)));
+    return std::any(confirmationCoinConfig(
+        symbol.empty() || symbol == "ALL" ? std::nullopt : std::optional<std::string>(symbol)));
   };
   cards.cardKey = [](const std::any& settings) { return confirmationCardKey(configOf(settings)); };
   cards.card = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
@@ -36,8 +35,10 @@ void offerMarketConfirmationCards(core::ui::AppPlugs& plugs) {
     if (hosted) {
       hosting.onLoadingChanged = std::move(hosted->loadingChanged);
       if (hosted->openFullScreen)
-        hosting.onOpenFullScreen = [open = std::move(hosted->openFullScreen)](
-                                       MarketConfirmationConfig config) { open(std::move(config)); };
+        hosting.onOpenFullScreen =
+            [open = std::move(hosted->openFullScreen)](MarketConfirmationConfig config) {
+              open(std::move(config));
+            };
     }
     auto card =
         std::make_unique<MarketConfirmationCard>(scope, std::move(hosting), configOf(settings));
