@@ -391,7 +391,11 @@ Gtk::Widget* MarketConfirmationCard::filterBar() {
   };
   auto* selector = Gtk::make_managed<common::ui::CompactSelector>(symbol, 36);
   selector->set_name("market-confirmation-symbol:" + selected);
-  selector->chip().get_accessible()->set_name(text(ct::kSymbol));
+  // The control says what it chooses and what it holds.
+  selector->chip().get_accessible()->set_name(
+      text(ct::kSymbol) + ": " +
+      (selected == "ALL" ? text(ct::kAllSymbols)
+                         : confirmationDisplaySymbolOf(nlohmann::json(selected))));
   add(selector);
   std::vector<std::pair<std::string, std::string>> minimums;
   for (int minimum : kMinimumChoices)
