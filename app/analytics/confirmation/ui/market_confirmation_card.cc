@@ -24,6 +24,8 @@ namespace {
 
 namespace ct = card_texts;
 constexpr char kCardId[] = "market_confirmation";
+// The muted grey the cards' secondary values read in on both themes.
+constexpr common::Argb kSecondaryText = 0xFF9AA3AD;
 
 // The name of the focused widget under `root` (or of its nearest named ancestor there).
 std::string focusedName(Gtk::Widget& root) {
@@ -268,9 +270,11 @@ Gtk::Widget* MarketConfirmationCard::summaryView() {
       row.metrics.push_back({values.scoreLabel, values.scoreText, values.sideColour});
       row.metrics.push_back(
           {values.confirmationsLabel, values.confirmationsText, values.sideColour});
-      row.metrics.push_back({values.opposingLabel, values.opposingText, values.opposingColour});
+      // No opposing reading reads in the secondary text's colour, which the theme decides.
+      row.metrics.push_back({values.opposingLabel, values.opposingText,
+                             values.opposingWarns ? values.opposingColour : kSecondaryText});
       row.extra =
-          common::ui::SummaryMetric{values.timeframesLabel, values.timeframesText, 0xFF9AA3AD};
+          common::ui::SummaryMetric{values.timeframesLabel, values.timeframesText, kSecondaryText};
       row.showOpenInChart = true;
       if (!values.timeframe.empty()) row.timeframe = values.timeframe;
       row.onTap = [this, symbol = entry.symbol, side] {
