@@ -62,10 +62,45 @@ std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
   std::int64_t parsed = 0;
   const char* first = trimmed.data();
   const char* last = first + trimmed.size();
-  if (*first == '+') ++first;
+  if (*first == '+') {
+    if (++first != last && *first == '-') return std::nullopt;  // "+-1" is no integer
+  }
   auto [end, error] = std::from_chars(first, last, parsed);
   if (error != std::errc() || end != last || first == last) return std::nullopt;
   return parsed;
+}
+
+std::int64_t asIntOrZero(const nlohmann::json& value) { return jsonInt(value).value_or(0); }
+
+double asDoubleOrZero(const nlohmann::json& value) {
+  if (value.is_number()) {
+    const double number = value.get<double>();
+    return std::isfinite(number) ? number : 0.0;
+  }
+  const auto text = textForm(value);
+  if (!text) return 0.0;
+  std::string_view trimmed = trimAscii(*text);
+  if (trimmed.starts_with('+')) {
+    trimmed.remove_prefix(1);
+    if (trimmed.starts_with('-')) return 0.0;
+  }
+  if (trimmed.empty()) return 0.0;
+  double parsed = 0.0;
+  const auto [end, error] =
+      std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), parsed);
+  if (error != std::errc() || end != trimmed.data() + trimmed.size() || !std::isfinite(parsed))
+    return 0.0;
+  return parsed;
+}
+
+std::vector<std::string> textList(const nlohmann::json& value) {
+  std::vector<std::string> texts;
+  if (!value.is_array()) return texts;
+  for (const auto& element : value) {
+    auto text = textForm(element);
+    if (text && !text->empty()) texts.push_back(std::move(*text));
+  }
+  return texts;
 }
 
 std::optional<std::string> normalizeWhitespace(const nlohmann::json& value) {

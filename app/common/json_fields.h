@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,15 @@ std::optional<std::string> storedText(const std::optional<nlohmann::json>& store
 // An integer as it stands; other numbers truncated toward zero; anything else read as decimal
 // text. None for null, a missing value or text that is no integer.
 std::optional<std::int64_t> jsonInt(const nlohmann::json& value);
+// jsonInt, or 0 when it gives none: numbers beyond the 64-bit range, NaN and infinities read 0.
+std::int64_t asIntOrZero(const nlohmann::json& value);
+// A finite number as it stands; any other value read as a decimal text (C locale, blanks around
+// it allowed); 0 for null, unreadable text and anything not finite ("nan", "inf", "1e999").
+double asDoubleOrZero(const nlohmann::json& value);
+// The text form of each element of a list, in order, without nulls and empty texts; empty for a
+// value that is no list.
+std::vector<std::string> textList(const nlohmann::json& value);
+
 // The value as text, trimmed, every run of white space one blank; none when null or empty.
 std::optional<std::string> normalizeWhitespace(const nlohmann::json& value);
 // The value as text, trimmed; none when null or empty.

@@ -15,7 +15,7 @@ std::optional<std::string> preferenceScopeOf(std::optional<std::string_view> ema
 }
 
 std::string scopedPreferenceKey(std::string_view key, const std::optional<std::string>& scope) {
-  if (!scope) return std::string(key);
+  if (!scope || scope->empty()) return std::string(key);
   return std::string(key) + "_" + *scope;
 }
 

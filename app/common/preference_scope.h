@@ -15,7 +15,7 @@ std::optional<std::string> preferenceScopeOf(std::optional<std::string_view> ema
                                              std::string_view tenantType,
                                              std::optional<std::int64_t> tenantId);
 
-// key + "_" + scope, or the key alone without a scope.
+// key + "_" + scope, or the key alone without a scope (an empty one too).
 std::string scopedPreferenceKey(std::string_view key, const std::optional<std::string>& scope);
 
 }  // namespace common

@@ -50,13 +50,22 @@ void SharedSymbolSelection::dispose() {
   disposed_ = true;  // listeners are the holders' subscriptions, released with them
 }
 
-void ScannerSymbolSelection::apply(std::string_view value) {
-  if (disposed_) return;
-  auto text = common::asciiUpper(common::trimText(value));
-  if (text.empty() || text == symbol_) return;
-  symbol_ = text;
-  if (text != "ALL") detail_ = text;
-  notifier_.notify();
+void applyIntelligenceSymbol(ScannerSymbolSelection& selection,
+                             std::optional<std::string_view> value) {
+  auto choice = common::nonEmptyChoice(value);
+  if (selection.disposed_ || !choice || choice == selection.symbol_) return;
+  selection.symbol_ = choice;
+  if (*choice != "ALL") selection.detail_ = choice;
+  selection.notifier_.notify();
+}
+
+void seedIntelligenceSymbol(ScannerSymbolSelection& selection,
+                            std::optional<std::string_view> value) {
+  auto choice = common::nonEmptyChoice(value);
+  if (selection.disposed_ || selection.detail_ || !choice || *choice == "ALL") return;
+  selection.detail_ = choice;
+  if (!selection.symbol_) selection.symbol_ = choice;
+  selection.notifier_.notify();
 }
 
 void ScannerSymbolSelection::dispose() {

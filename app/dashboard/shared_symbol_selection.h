@@ -56,8 +56,6 @@ class ScannerSymbolSelection {
   const std::optional<std::string>& symbol() const { return symbol_; }
   const std::optional<std::string>& detailSymbol() const { return detail_; }
   bool disposed() const { return disposed_; }
-  // Trimmed and upper-cased; the detail follows a coin, "ALL" keeps it.
-  void apply(std::string_view value);
   void dispose();
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
@@ -67,12 +65,23 @@ class ScannerSymbolSelection {
  private:
   friend void restoreScannerSymbol(ScannerSymbolSelection&, const platform::PreferenceStore*,
                                    const std::string&);
+  friend void applyIntelligenceSymbol(ScannerSymbolSelection&, std::optional<std::string_view>);
+  friend void seedIntelligenceSymbol(ScannerSymbolSelection&, std::optional<std::string_view>);
   std::optional<std::string> symbol_;
   std::optional<std::string> detail_;
   bool restored_ = false;
   bool disposed_ = false;
   common::ChangeNotifier notifier_;
 };
+
+// A coin or "ALL" the member chose in a scanner card (`nonEmptyChoice`): the symbol, and the
+// detail too for a coin; nothing for none, the same choice or a disposed selection.
+void applyIntelligenceSymbol(ScannerSymbolSelection& selection,
+                             std::optional<std::string_view> value);
+// A coin a card learned from the server: the detail (and the symbol while there is none), only
+// while no detail is known; "ALL" is never seeded.
+void seedIntelligenceSymbol(ScannerSymbolSelection& selection,
+                            std::optional<std::string_view> value);
 
 // Once per selection: the text under `key`, else under `olderKey`, while no card chose a coin.
 // The keys are the scoped ones.

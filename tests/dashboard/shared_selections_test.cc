@@ -59,7 +59,7 @@ TEST_F(Selections, ACardsPickBeforeTheRestoreWins) {
   store_->set(scoped("dashboard_scanner_symbol_selection_v1"), R"({"symbol":"ETH"})");
   auto s = open();
   s->confirmationSymbol().setSharedSymbolIfUnset("xrp");
-  s->scannerSymbol().apply("sol");
+  dashboard::applyIntelligenceSymbol(s->scannerSymbol(), "sol");
   s->restoreSharedSelections();
   EXPECT_EQ(s->confirmationSymbol().symbol(), "XRP/USDT");
   EXPECT_EQ(s->scannerSymbol().symbol(), "SOL");
@@ -142,7 +142,7 @@ TEST_F(Selections, NothingChangesAfterTheDashboardCloses) {
   EXPECT_FALSE(loose.symbol());
   dashboard::ScannerSymbolSelection scanner;
   scanner.dispose();
-  scanner.apply("ETH");
+  dashboard::applyIntelligenceSymbol(scanner, "ETH");
   EXPECT_FALSE(scanner.symbol());
   listening.reset();
   s.reset();

@@ -1,12 +1,9 @@
 #pragma once
-// Which candle the legend and the sub-panels describe, the candle step of a list, and the
-// lenient integer read of a candle field.
+// Which candle the legend and the sub-panels describe, and the candle step of a list.
 
 #include <cstdint>
 #include <optional>
 #include <span>
-
-#include <nlohmann/json.hpp>
 
 namespace chart {
 
@@ -18,7 +15,5 @@ int focusIndexFor(std::optional<int> pointed, int n, int fallback);
 int focusedCandleIndex(const ViewportState& viewport, int n);
 // The last open time minus the one before it; 0 with fewer than two candles.
 std::int64_t candleIntervalMs(std::span<const std::int64_t> openTimes);
-// A number truncated to an integer, else its text read as an integer, else 0.
-std::int64_t jsonIntOrZero(const nlohmann::json& value);
 
 }  // namespace chart

@@ -56,7 +56,7 @@ void DashboardHandOffs::openScannerInsightsForCoin(std::string_view symbol) {
   const auto& visible = state_.context().visible;
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;
   if (services_.selectLinkedCoin) services_.selectLinkedCoin(coin);
-  state_.scannerSymbol().apply(coin);
+  applyIntelligenceSymbol(state_.scannerSymbol(), coin);
   insightsFocusSymbol_ = coin;
   state_.setScannerView("insights");
   state_.openDashboardSection("scanner_intelligence");

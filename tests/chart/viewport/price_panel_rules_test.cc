@@ -13,6 +13,7 @@
 #include "chart/viewport/candle_focus.h"
 #include "chart/viewport/chart_pointer.h"
 #include "chart/viewport/price_panel_range.h"
+#include "common/json_fields.h"
 
 namespace {
 
@@ -99,10 +100,10 @@ TEST(CandleFocus, IndexStepAndLenientIntegers) {
   const std::int64_t two[] = {1000, 61000};
   EXPECT_EQ(chart::candleIntervalMs(two), 60000);
   EXPECT_EQ(chart::candleIntervalMs(std::span(two).first(1)), 0);
-  EXPECT_EQ(chart::jsonIntOrZero("12.5"), 0);
-  EXPECT_EQ(chart::jsonIntOrZero(12.9), 12);
-  EXPECT_EQ(chart::jsonIntOrZero("42"), 42);
-  EXPECT_EQ(chart::jsonIntOrZero(nullptr), 0);
+  EXPECT_EQ(common::asIntOrZero("12.5"), 0);
+  EXPECT_EQ(common::asIntOrZero(12.9), 12);
+  EXPECT_EQ(common::asIntOrZero("42"), 42);
+  EXPECT_EQ(common::asIntOrZero(nullptr), 0);
 }
 
 TEST(ChartScreenLayout, MeasuresOfTheTwoForms) {

@@ -289,3 +289,94 @@ TEST_F(ChartColorStore, UserScopeCopiesTheDeviceColoursOnceThenFollowsTheUsersCo
 }
 
 }  // namespace
+
+// The rising colour, the member's own up and down, the caller's colour and the fixed groups.
+TEST_F(ChartColorStore, TokenColoursFollowTheMembersChoices) {
+  const struct {
+    const char* name;
+    RisingColor rising;
+    std::optional<Argb> up, own;  // `own`: the member's colour of the token itself
+    ChartColor token;
+    std::optional<Argb> caller;
+    Argb expected;
+  } cases[] = {
+      {"rising red: down is green", RisingColor::Red, {}, {}, ChartColor::Down, {}, 0xFF4CAF50},
+      {"rising red: up is red", RisingColor::Red, {}, {}, ChartColor::Up, {}, 0xFFEF5350},
+      {"confirmShort follows down",
+       RisingColor::Red,
+       {},
+       {},
+       ChartColor::ConfirmShort,
+       {},
+       0xFF4CAF50},
+      {"tradeLoss follows down", RisingColor::Red, {}, {}, ChartColor::TradeLoss, {}, 0xFF4CAF50},
+      {"confirmLong follows up", RisingColor::Red, {}, {}, ChartColor::ConfirmLong, {}, 0xFFEF5350},
+      {"tradeProfit follows up", RisingColor::Red, {}, {}, ChartColor::TradeProfit, {}, 0xFFEF5350},
+      {"no own up or down: the caller's colour stays",
+       RisingColor::Green,
+       {},
+       {},
+       ChartColor::Warning,
+       0xFF4CAF50,
+       0xFF4CAF50},
+      {"cyan up: priceLine and its first candidate clash",
+       RisingColor::Green,
+       0xFF00FFFF,
+       {},
+       ChartColor::PriceLine,
+       {},
+       0xFF7CB342},
+      // Pink is close to the red down and teal to the cyan up: the third candidate.
+      {"the caller's colour for warning gives way",
+       RisingColor::Green,
+       0xFF00FFFF,
+       {},
+       ChartColor::Warning,
+       0xFF00E5FF,
+       0xFF7CB342},
+      {"the caller's colour for tradeProfit never does",
+       RisingColor::Green,
+       0xFF00FFFF,
+       {},
+       ChartColor::TradeProfit,
+       0xFF00E5FF,
+       0xFF00E5FF},
+      {"myChart keeps the up colour",
+       RisingColor::Green,
+       0xFF00FFFF,
+       {},
+       ChartColor::MacdLine,
+       0xFF00FFFF,
+       0xFF00FFFF},
+      {"the member's own clashing colour stays",
+       RisingColor::Green,
+       0xFF00FFFF,
+       0xFF00FFFF,
+       ChartColor::PriceLine,
+       {},
+       0xFF00FFFF},
+      {"a grey is never replaced",
+       RisingColor::Green,
+       0xFF9E9E9E,
+       {},
+       ChartColor::Warning,
+       0xFF9E9E9E,
+       0xFF9E9E9E},
+      {"a dark colour is never replaced",
+       RisingColor::Green,
+       0xFF003333,
+       {},
+       ChartColor::Warning,
+       0xFF003333,
+       0xFF003333},
+  };
+  for (const auto& c : cases) {
+    ChartColorPreferences preferences(store());
+    preferences.applyColorPreset(c.rising == RisingColor::Red ? ColorPreset::RedUp
+                                                              : ColorPreset::GreenUp);
+    preferences.setTokenColour(ChartColor::Up, c.up);
+    preferences.setTokenColour(c.token, c.own);
+    EXPECT_EQ(common::resolveTokenColour(preferences.colorSet(), c.token, c.caller), c.expected)
+        << c.name;
+  }
+}

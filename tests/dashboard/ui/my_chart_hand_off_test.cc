@@ -78,7 +78,7 @@ class MyChartHandOff : public support::ScreenTest {
   }
 
   std::string scoped(std::string_view key) const {
-    return common::ui::scopedKeyForSession(*scope_, key);
+    return common::ui::scopedPreferenceKey(*scope_, key);
   }
 
   // The dashboard in a window, on the section the member left it on.

@@ -294,7 +294,8 @@ void BullBearSummaryPanel::rebuild() {
     toggle->set_name(config_.keyPrefix + "-summary-side-" + lowerCaseText(segment.value));
     toggle->set_image_from_icon_name(segment.icon);
     toggle->set_always_show_image(true);
-    const bool selected = (segment.value == std::string_view("BULLISH")) == bullish;
+    // Only the side named exactly is marked; any other text shows the bearish rows unmarked.
+    const bool selected = config_.selectedSide == segment.value;
     toggle->set_active(selected);
     toggle->signal_clicked().connect([this, toggle, selected, value = std::string(segment.value)] {
       if (settingSide_) return;  // set_active() below clicks the toggle again

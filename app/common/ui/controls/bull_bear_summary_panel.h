@@ -23,6 +23,7 @@ struct SummaryMetric {
   std::string value;
   Argb valueColor = 0xFFE0E0E0;
 };
+using SummaryMetricChip = SummaryMetric;
 
 // A badge of a row: plain coloured text, or with emphasis a small emphasised chip.
 struct SummaryBadge {

@@ -1,7 +1,6 @@
 #include "common/ui/shell/session_preference_scope.h"
 
 #include "common/preference_scope.h"
-#include "common/text_utilities.h"
 
 namespace common::ui {
 
@@ -10,9 +9,8 @@ std::optional<std::string> preferenceScope(const core::SessionState& session) {
   return preferenceScopeOf(fields.email, fields.tenantType, fields.tenantId);
 }
 
-std::string scopedKeyForSession(const AppScope& scope, std::string_view key) {
-  const auto session = preferenceScope(scope.states.session);
-  return joinKeyScope(key, session ? std::optional<std::string_view>(*session) : std::nullopt);
+std::string scopedPreferenceKey(const AppScope& scope, std::string_view key) {
+  return common::scopedPreferenceKey(key, preferenceScope(scope.states.session));
 }
 
 }  // namespace common::ui

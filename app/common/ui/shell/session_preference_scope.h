@@ -12,7 +12,8 @@
 namespace common::ui {
 
 std::optional<std::string> preferenceScope(const core::SessionState& session);
-// The key joined with the scope of the session the screen stands under.
-std::string scopedKeyForSession(const AppScope& scope, std::string_view key);
+// The key joined with the scope of the session the screen stands under, read at each call: a
+// workspace switch or another member's sign-in changes the key from the next read on.
+std::string scopedPreferenceKey(const AppScope& scope, std::string_view key);
 
 }  // namespace common::ui

@@ -19,9 +19,14 @@ int hostNumber = 0;
 const FullScreenScope* FullScreenScope::of(const Gtk::Widget& widget) {
   for (auto* w = const_cast<Gtk::Widget*>(&widget)->gobj(); w; w = gtk_widget_get_parent(w)) {
     auto* scope = static_cast<const FullScreenScope*>(g_object_get_data(G_OBJECT(w), kScopeData));
-    if (scope && scope->key) return scope;
+    if (scope) return scope->key ? scope : nullptr;
   }
   return nullptr;
+}
+
+void FullScreenScope::markWithoutKey(Gtk::Widget& area) {
+  static const FullScreenScope kWithoutKey;
+  g_object_set_data(G_OBJECT(area.gobj()), kScopeData, const_cast<FullScreenScope*>(&kWithoutKey));
 }
 
 FullScreenCardHost::FullScreenCardHost(const texts::AppLocalizations& texts, std::string title,

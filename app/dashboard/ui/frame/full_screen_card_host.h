@@ -18,13 +18,15 @@
 namespace dashboard::ui {
 
 // What a card finds above it in the full-screen host: the host's key and the card. A scope
-// without a key counts as none.
+// without a key counts as none, and hides the scopes above it.
 struct FullScreenScope {
   std::optional<std::string> key;
   Gtk::Widget* card = nullptr;
 
-  // The nearest scope with a key above `widget`, or null.
+  // The nearest scope above `widget` (itself included) when it has a key, else null.
   static const FullScreenScope* of(const Gtk::Widget& widget);
+  // Marks `area` as one without a key: what stands inside it finds no host.
+  static void markWithoutKey(Gtk::Widget& area);
 };
 
 class FullScreenCardHost : public Gtk::Box {
