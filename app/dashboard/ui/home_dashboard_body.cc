@@ -11,6 +11,7 @@
 #include "dashboard/frame/card_frame_rules.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
@@ -344,7 +345,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
   if (run_.confirmation.card) {
     ConfirmationCards::Inline hosted;
     hosted.loadingChanged = [this, alive = lifetime_.watch()](bool loading) {
-      if (!alive.expired()) setConfirmationLoadingFlag(loading);
+      // The card's loading mirror, stored after the frame being laid out.
+      if (!alive.expired()) setConfirmationLoadingFlag(*this, state_, loading);
     };
     hosted.openFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
       if (alive.expired()) return;

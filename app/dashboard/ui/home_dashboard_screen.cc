@@ -758,14 +758,6 @@ const std::any& HomeDashboardScreen::confirmationFilter() {
   return confirmationFilter_;
 }
 
-void HomeDashboardScreen::setConfirmationLoadingFlag(bool loading) {
-  if (loading == state_.cardLoading("market_confirmation")) return;
-  // Never inside the layout or the handler that reported it.
-  Glib::signal_idle().connect_once([this, loading, alive = lifetime_.watch()] {
-    if (!alive.expired()) state_.setCardLoading("market_confirmation", loading);
-  });
-}
-
 void HomeDashboardScreen::openMarketConfirmationForCoin(const std::string& symbol) {
   if (!run_.confirmation.coinSettings) return;
   confirmationFilter_ = run_.confirmation.coinSettings(symbol);

@@ -135,8 +135,6 @@ class HomeDashboardScreen : public Gtk::Box {
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
   const std::any& confirmationFilter();
-  // The card's loading mirror, set after the frame being laid out.
-  void setConfirmationLoadingFlag(bool loading);
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
   // The detail goes when the member chooses another section.

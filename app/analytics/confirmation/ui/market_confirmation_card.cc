@@ -17,6 +17,7 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/frame/card_header_row.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "dashboard/ui/frame/dashboard_row_frame.h"
 #include "dashboard/ui/frame/widget_card_collection.h"
 
 namespace confirmation::ui {
@@ -184,9 +185,15 @@ Gtk::Widget* MarketConfirmationCard::body() {
   const bool wide = !narrow();
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   body->set_name("market-confirmation-body");
+  // The control rows stand clear of the full-screen host's floating buttons.
+  const auto framedRow = [](Gtk::Widget* row) {
+    auto holder = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+    holder->pack_start(*row, Gtk::PACK_SHRINK);
+    return Gtk::make_managed<dashboard::ui::DashboardRowFrame>(std::move(holder));
+  };
   body->pack_start(
-      *buildConfirmationViewSwitch(state.view, language,
-                                   [this](MarketConfirmationView view) { load_->setView(view); }),
+      *framedRow(buildConfirmationViewSwitch(
+          state.view, language, [this](MarketConfirmationView view) { load_->setView(view); })),
       Gtk::PACK_SHRINK);
   const bool candidates = state.view == MarketConfirmationView::Candidates;
   if (candidates) {
@@ -201,7 +208,7 @@ Gtk::Widget* MarketConfirmationCard::body() {
       };
     }
     body->pack_start(*buildConfirmationStatusStrip(std::move(chips), wide), Gtk::PACK_SHRINK);
-    body->pack_start(*filterBar(), Gtk::PACK_SHRINK);
+    body->pack_start(*framedRow(filterBar()), Gtk::PACK_SHRINK);
   }
   body->pack_start(*buildConfirmationLegend(state, language, colors_,
                                             common::ui::windowWidthOf(*this).value_or(1280)),
