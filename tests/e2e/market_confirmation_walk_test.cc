@@ -115,12 +115,12 @@ class MarketConfirmationWalk : public Walk {
 
   void chips(const Language& language) {
     // The bullish filter the row set is the Bullish chip's; All clears it.
-    const std::string bullish = language.text(ct::kChipBullish) + " 2";
+    const std::string bullish = language.text(ct::kBullish) + " 2";
     auto chip = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, bullish, 10s);
     ASSERT_TRUE(chip) << user().describeShowing();
     user().click(chip);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "BTC/USDT · 1h", 10s));
-    auto all = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kChipAll) + " 2", 10s);
+    auto all = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kAll) + " 2", 10s);
     ASSERT_TRUE(all) << user().describeShowing();
     user().click(all);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "BTC/USDT · 4h", 10s));
@@ -162,7 +162,7 @@ class MarketConfirmationWalk : public Walk {
   void fullScreen(const Language& language) {
     // Bearish by its chip, then full screen keeps it; Escape leaves.
     auto bearish =
-        user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kChipBearish) + " 0", 10s);
+        user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kBearish) + " 0", 10s);
     ASSERT_TRUE(bearish) << user().describeShowing();
     user().click(bearish);
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TOGGLE_BUTTON, "BTC/USDT · 1h", 10s));
@@ -181,7 +181,7 @@ class MarketConfirmationWalk : public Walk {
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.exitFullScreen(), 10s))
         << user().describeShowing();
     // Back on the dashboard the card stands as it was handed over; the coin back to all.
-    auto all = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kChipAll), 10s);
+    auto all = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, language.text(ct::kAll), 10s);
     ASSERT_TRUE(all) << user().describeShowing();
     user().click(all);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, "BTC/USDT · 1h", 10s));

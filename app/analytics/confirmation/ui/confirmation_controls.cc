@@ -16,7 +16,7 @@ namespace ct = card_texts;
 
 constexpr std::string_view kChipPrefix = "market-confirmation-chip:";
 
-std::string text(const texts::TextRow& row, Language language) {
+std::string text(const ::texts::TextRow& row, Language language) {
   return std::string(row.form(language));
 }
 
@@ -59,14 +59,14 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
       return it != row->end() && it->is_string() && it->template get<std::string>() == value;
     }));
   };
-  const auto tooltip = [&](const texts::TextRow& prefix, std::string_view label) {
+  const auto tooltip = [&](const ::texts::TextRow& prefix, std::string_view label) {
     return text(prefix, language) + ": " + std::string(label);
   };
   std::vector<StatusCountChip> chips;
   StatusCountChip all;
   all.key = std::string(kChipPrefix) + "ALL";
   all.icon = "network-workgroup-symbolic";
-  all.label = text(ct::kChipAll, language);
+  all.label = text(ct::kAll, language);
   all.count = static_cast<int>(counted.size());
   all.primary = true;
   all.selected = state.directionFilter == "ALL" && state.statusFilter == "ALL";
@@ -74,13 +74,12 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
   struct Direction {
     const char* code;
     const char* icon;
-    const texts::TextRow* label;
+    const ::texts::TextRow* label;
     bool tooltip;
   };
-  for (const auto& d :
-       {Direction{"BULLISH", "go-up-symbolic", &ct::kChipBullish, false},
-        Direction{"BEARISH", "go-down-symbolic", &ct::kChipBearish, false},
-        Direction{"MIXED", "object-flip-horizontal-symbolic", &ct::kChipMixed, true}}) {
+  for (const auto& d : {Direction{"BULLISH", "go-up-symbolic", &ct::kBullish, false},
+                        Direction{"BEARISH", "go-down-symbolic", &ct::kBearish, false},
+                        Direction{"MIXED", "object-flip-horizontal-symbolic", &ct::kMixed, true}}) {
     StatusCountChip chip;
     chip.key = std::string(kChipPrefix) + "direction-" + d.code;
     chip.icon = d.icon;
@@ -98,7 +97,7 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
     chip.key = std::string(kChipPrefix) + "status-" + status;
     chip.icon = confirmationStatusIcon(status);
     chip.label = std::string(std::string_view(status) == "CONFIRMED"
-                                 ? ct::kChipConfirmed.form(language)
+                                 ? ct::kConfirmed.form(language)
                                  : confirmationStatusLabel(status, language));
     chip.count = count("status", status);
     chip.colour = confirmationStatusColour(status, colors);
@@ -168,10 +167,10 @@ std::string_view confirmationSortLabel(MarketConfirmationSort sort, Language lan
 std::string confirmationFilterSummary(const MarketConfirmationCardState& state,
                                       const std::string& selectedOption, Language language) {
   const std::string symbol = selectedOption == "ALL"
-                                 ? text(ct::kAllSymbols, language)
+                                 ? text(ct::kAll, language)
                                  : confirmationDisplaySymbolOf(nlohmann::json(selectedOption));
   const std::string minimum = state.minConfirmations == 0
-                                  ? text(ct::kMinimumAll, language)
+                                  ? text(ct::kAll, language)
                                   : std::to_string(state.minConfirmations) + "+";
   return std::string(confirmationStatusLabel(state.statusFilter, language)) + " · " + symbol +
          " · " + minimum + " · " + std::string(confirmationSortLabel(state.sort, language));
@@ -220,14 +219,13 @@ Gtk::Widget* buildConfirmationLegend(const MarketConfirmationCardState& state, L
   auto* dots = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
   dots->set_name("market-confirmation-legend-items");
   struct Item {
-    const texts::TextRow* label;
+    const ::texts::TextRow* label;
     common::Argb colour;
   };
-  for (const auto& item :
-       {Item{&ct::kChipBullish, confirmationDirectionColour("BULLISH", colors)},
-        Item{&ct::kChipBearish, confirmationDirectionColour("BEARISH", colors)},
-        Item{&ct::kChipMixed, confirmationDirectionColour("MIXED", colors)},
-        Item{&ct::kChipConfirmed, confirmationStatusColour("CONFIRMED", colors)}}) {
+  for (const auto& item : {Item{&ct::kBullish, confirmationDirectionColour("BULLISH", colors)},
+                           Item{&ct::kBearish, confirmationDirectionColour("BEARISH", colors)},
+                           Item{&ct::kMixed, confirmationDirectionColour("MIXED", colors)},
+                           Item{&ct::kConfirmed, confirmationStatusColour("CONFIRMED", colors)}}) {
     auto* entry = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 5);
     auto* dot = Gtk::make_managed<common::ui::ColourSquare>(8, 4, item.colour);
     dot->set_valign(Gtk::ALIGN_CENTER);

@@ -7,7 +7,7 @@ namespace {
 
 namespace ct = card_texts;
 
-std::string tr(const texts::AppLocalizations& texts, const texts::TextRow& row) {
+std::string tr(const ::texts::AppLocalizations& texts, const ::texts::TextRow& row) {
   return std::string(texts.text(row));
 }
 
@@ -19,11 +19,11 @@ ConfirmationSheetValues clearedSheetValues() {
   return values;
 }
 
-std::string minimumLabel(const texts::AppLocalizations& texts, int minimum) {
-  return minimum == 0 ? tr(texts, ct::kMinimumAll) : std::to_string(minimum) + "+";
+std::string minimumLabel(const ::texts::AppLocalizations& texts, int minimum) {
+  return minimum == 0 ? tr(texts, ct::kAll) : std::to_string(minimum) + "+";
 }
 
-ConfirmationFilterSheet::ConfirmationFilterSheet(const texts::AppLocalizations& texts,
+ConfirmationFilterSheet::ConfirmationFilterSheet(const ::texts::AppLocalizations& texts,
                                                  Labels labels, std::vector<std::string> symbols,
                                                  ConfirmationSheetValues values, Close close)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
@@ -133,7 +133,7 @@ void ConfirmationFilterSheet::rebuild() {
     auto* control = Gtk::make_managed<common::ui::CompactDropdown>(settings, 1200);
     return Gtk::make_managed<common::ui::FilterFieldBox>(*control, 72, maximum, label, 1200);
   };
-  std::vector<common::ui::DropdownEntry> symbolEntries{{"ALL", tr(texts_, ct::kAllSymbols)}};
+  std::vector<common::ui::DropdownEntry> symbolEntries{{"ALL", tr(texts_, ct::kAll)}};
   for (const auto& symbol : symbols_) symbolEntries.push_back({symbol, labels_.symbol(symbol)});
   content_->pack_start(
       *dropdown("market-confirmation-symbol:" + values_.symbol, tr(texts_, ct::kSymbol),

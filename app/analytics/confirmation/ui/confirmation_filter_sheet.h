@@ -45,7 +45,7 @@ class ConfirmationFilterSheet : public Gtk::Box {
   // `symbols`: the options of the filter bar (without "ALL"). `close` hears the working values
   // on Apply, none on Cancel.
   using Close = std::function<void(std::optional<ConfirmationSheetValues>)>;
-  ConfirmationFilterSheet(const texts::AppLocalizations& texts, Labels labels,
+  ConfirmationFilterSheet(const ::texts::AppLocalizations& texts, Labels labels,
                           std::vector<std::string> symbols, ConfirmationSheetValues values,
                           Close close);
 
@@ -54,7 +54,7 @@ class ConfirmationFilterSheet : public Gtk::Box {
  private:
   void rebuild();
 
-  const texts::AppLocalizations& texts_;
+  const ::texts::AppLocalizations& texts_;
   Labels labels_;
   std::vector<std::string> symbols_;
   ConfirmationSheetValues values_;
@@ -64,6 +64,6 @@ class ConfirmationFilterSheet : public Gtk::Box {
 };
 
 // The label of a minimum choice: "All" for 0, else the number and "+".
-std::string minimumLabel(const texts::AppLocalizations& texts, int minimum);
+std::string minimumLabel(const ::texts::AppLocalizations& texts, int minimum);
 
 }  // namespace confirmation::ui

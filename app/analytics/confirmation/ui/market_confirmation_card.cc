@@ -28,19 +28,6 @@ constexpr char kCardId[] = "market_confirmation";
 // The muted grey the cards' secondary values read in on both themes.
 constexpr common::Argb kSecondaryText = 0xFF9AA3AD;
 
-// The name of the focused widget under `root` (or of its nearest named ancestor there).
-std::string focusedName(Gtk::Widget& root) {
-  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
-  if (!window) return {};
-  for (auto* widget = window->get_focus(); widget && widget != &root;
-       widget = widget->get_parent()) {
-    const std::string name = widget->get_name();
-    if (name.empty() || name.starts_with("Gtk")) continue;
-    return widget->is_ancestor(root) ? name : std::string();
-  }
-  return {};
-}
-
 Gtk::Label* dimLabel(const std::string& words, int lines) {
   auto* label = Gtk::make_managed<Gtk::Label>(words);
   label->set_xalign(0);
@@ -122,7 +109,7 @@ void MarketConfirmationCard::scheduleRedraw() {
 }
 
 void MarketConfirmationCard::redraw() {
-  const std::string focused = focusedName(*this);
+  const std::string focused = common::ui::focusedWidgetName(*this);
   const double scrolled = list_ ? list_->get_vadjustment()->get_value() : 0;
   list_ = nullptr;
   drawnNarrow_ = narrow();
@@ -242,7 +229,7 @@ Gtk::Widget* MarketConfirmationCard::loadState() {
   icon->set_from_icon_name("network-offline-symbolic", Gtk::ICON_SIZE_DIALOG);
   icon->set_pixel_size(36);
   box->pack_start(*icon, Gtk::PACK_SHRINK);
-  auto* message = Gtk::make_managed<Gtk::Label>(texts::localizeErrorMessage(texts, *state.error));
+  auto* message = Gtk::make_managed<Gtk::Label>(::texts::localizeErrorMessage(texts, *state.error));
   message->set_name("market-confirmation-error-text");
   message->set_line_wrap(true);
   message->set_justify(Gtk::JUSTIFY_CENTER);
@@ -376,7 +363,7 @@ Gtk::Widget* MarketConfirmationCard::filterBar() {
   common::SelectorOptions symbol;
   symbol.id = "symbol";
   symbol.selected = selected;
-  symbol.choices.push_back({"ALL", text(ct::kAllSymbols)});
+  symbol.choices.push_back({"ALL", text(ct::kAll)});
   for (const auto& option : options)
     symbol.choices.push_back({option, confirmationDisplaySymbolOf(nlohmann::json(option))});
   symbol.onChange = [this](const std::string& value) {
@@ -405,8 +392,7 @@ Gtk::Widget* MarketConfirmationCard::filterBar() {
   // The control says what it chooses and what it holds.
   selector->chip().get_accessible()->set_name(
       text(ct::kSymbol) + ": " +
-      (selected == "ALL" ? text(ct::kAllSymbols)
-                         : confirmationDisplaySymbolOf(nlohmann::json(selected))));
+      (selected == "ALL" ? text(ct::kAll) : confirmationDisplaySymbolOf(nlohmann::json(selected))));
   add(selector);
   std::vector<std::pair<std::string, std::string>> minimums;
   for (int minimum : kMinimumChoices)

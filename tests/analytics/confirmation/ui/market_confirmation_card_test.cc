@@ -151,6 +151,12 @@ class ConfirmationCardTest : public support::ScreenTest {
   std::unique_ptr<confirmation::ui::MarketConfirmationPage> page_;
 };
 
+TEST(ConfirmationCardTexts, EveryTextHasItsFourForms) {
+  for (const auto* row : confirmation::ui::card_texts::kAllRows)
+    for (auto language : texts::kLanguages)
+      EXPECT_FALSE(row->form(language).empty()) << row->key << " " << texts::languageTag(language);
+}
+
 // On a 500 px window the price chip reads the formatted price alone; its hint keeps the text.
 TEST_F(ConfirmationCardTest, ANarrowWindowsPriceChipReadsThePriceAlone) {
   for (int width : {500, 900}) {
