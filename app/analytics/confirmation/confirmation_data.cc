@@ -1,12 +1,13 @@
 #include "analytics/confirmation/confirmation_data.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 
 namespace confirmation {
 namespace {
@@ -89,23 +90,15 @@ ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer) {
   return out;
 }
 
+void releaseConfirmationAnswer(ConfirmationAnswer&& answer) {
+  nlohmann::json rows = nlohmann::json::array();
+  rows.get_ref<nlohmann::json::array_t&>() = std::move(answer.rows);
+  platform::releaseOffMainThread(std::move(rows));
+}
+
 std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer) {
   return rowsOf(nlohmann::json(common::memberOrNull(answer, "data")));
 }
-
-double jsonDoubleOrZero(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_null()) return 0;
-  const std::string text = common::textOrJson(value);
-  std::string_view number = common::trimAscii(text);
-  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-  double parsed = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-  if (error != std::errc() || end != number.data() + number.size() || number.empty()) return 0;
-  return std::isfinite(parsed) ? parsed : 0;
-}
-
-long long jsonIntValue(const nlohmann::json& value) { return common::jsonInt(value).value_or(0); }
 
 std::string formatConfirmationNumber(const nlohmann::json& value) {
   const double x = jsonDoubleOrZero(value);
@@ -118,18 +111,11 @@ std::string rowText(const nlohmann::json& row, std::string_view member, std::str
 }
 
 std::string confirmationDisplaySymbolOf(const nlohmann::json& value) {
-  const std::string text = value.is_null() ? std::string() : common::textOrJson(value);
-  std::string symbol = common::upperCaseText(common::trimText(text));
-  if (symbol.empty() || symbol.find('/') != std::string::npos) return symbol;
-  if (symbol.size() > 4 && symbol.ends_with("USDT")) symbol.resize(symbol.size() - 4);
-  return symbol + "/USDT";
+  return common::confirmationDisplaySymbol(common::textForm(value));
 }
 
 std::string confirmationSymbolKeyOf(const nlohmann::json& value) {
-  std::string key = value.is_null() ? std::string() : common::asciiUpper(common::textOrJson(value));
-  std::erase(key, '/');
-  if (key.size() >= 5 && key.ends_with("USDT")) key.resize(key.size() - 4);
-  return key;
+  return common::confirmationSymbolKey(common::textForm(value));
 }
 
 std::string_view confirmationStatusLabel(std::string_view status, Language language) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/colors/chart_colors.h"
+#include "common/json_fields.h"
 #include "common/texts/language.h"
 
 namespace confirmation {
@@ -62,21 +63,24 @@ struct ConfirmationAnswer {
 // Takes the decoded answer apart without copying its rows (the main loop's share of a large
 // answer). A value that is not an object gives an empty answer.
 ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer);
-// The same from a copy.
+// Frees an answer no longer shown on a worker: a thousand rows take the main loop milliseconds.
+void releaseConfirmationAnswer(ConfirmationAnswer&& answer);
+// The rows of a decoded answer, copied.
 std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer);
 
-// A number's value; a text (or any other value's text) parsed as a decimal; 0 when unreadable.
-double jsonDoubleOrZero(const nlohmann::json& value);
-// A number's whole part; a text parsed as an integer; 0 when unreadable.
-long long jsonIntValue(const nlohmann::json& value);
+// The card's names of the shared lenient readers: a number, or a numeric text; 0 when unreadable.
+inline double jsonDoubleOrZero(const nlohmann::json& value) {
+  return common::asDoubleOrZero(value);
+}
+inline long long jsonIntValue(const nlohmann::json& value) { return common::asIntOrZero(value); }
 // "-" for 0, 2 decimals from magnitude 1, else 6 decimals.
 std::string formatConfirmationNumber(const nlohmann::json& value);
 
 // A row member's text; `fallback` when it is missing or null. Non-text values in their JSON form.
 std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback);
 
-// The coin of a row as titles and groups show it (BTCUSDT and btc give BTC/USDT; missing: empty),
-// and the key rows of one coin share (BTC/USDT, BTCUSDT and btc give BTC).
+// The shared symbol forms (common/markets/dashboard_symbols.h) of a JSON value's text: the
+// title form (BTCUSDT gives BTC/USDT; missing: empty) and the key one coin's rows share (BTC).
 std::string confirmationDisplaySymbolOf(const nlohmann::json& value);
 std::string confirmationSymbolKeyOf(const nlohmann::json& value);
 

@@ -5,6 +5,7 @@
 
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
 #include "common/values/table_value_format.h"
@@ -75,7 +76,7 @@ std::string agreementWord(const nlohmann::json& value, Language language) {
 }
 
 std::string titleOf(const nlohmann::json& row) {
-  return confirmationDisplaySymbolOf(memberOrNull(row, "symbol")) + " · " +
+  return common::confirmationDisplaySymbol(common::memberText(row, "symbol")) + " · " +
          rowText(row, "timeframe", "");
 }
 

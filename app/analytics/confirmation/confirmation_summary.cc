@@ -9,6 +9,7 @@
 #include "analytics/confirmation/confirmation_row_texts.h"
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
+#include "common/markets/dashboard_symbols.h"
 #include "common/markets/scanner_timeframes.h"
 #include "common/text_utilities.h"
 
@@ -77,12 +78,13 @@ std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nl
                                                             std::string_view symbol,
                                                             MarketConfirmationSort sort) {
   const std::string wanted =
-      symbol == "ALL" ? std::string() : confirmationSymbolKeyOf(nlohmann::json(symbol));
+      symbol == "ALL" ? std::string() : common::confirmationSymbolKey(symbol);
   std::vector<const nlohmann::json*> kept;
   for (const auto& row : rows) {
     if (direction != "ALL" && directionOf(row) != direction) continue;
     if (status != "ALL" && statusOf(row) != status) continue;
-    if (symbol != "ALL" && confirmationSymbolKeyOf(common::memberOrNull(row, "symbol")) != wanted)
+    if (symbol != "ALL" &&
+        common::confirmationSymbolKey(common::memberText(row, "symbol")) != wanted)
       continue;
     kept.push_back(&row);
   }
@@ -130,7 +132,7 @@ std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
     if (!eligible(row)) continue;
     const auto symbol = common::memberText(row, "symbol").value_or("");
     if (symbol.empty()) continue;
-    const std::string key = confirmationDisplaySymbolOf(symbol);
+    const std::string key = common::confirmationDisplaySymbol(symbol);
     auto [at, fresh] = index.try_emplace(key, groups.size());
     if (fresh) groups.emplace_back(key, Group{});
     groups[at->second].second.rows.push_back(&row);
@@ -160,10 +162,9 @@ std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
     std::vector<std::optional<std::string>> timeframes;
     for (const auto* row : sideRows) {
       if (compareConfirmationRows(*row, *entry.leading) < 0) entry.leading = row;
-      auto timeframe = common::memberText(*row, "timeframe");
-      if (timeframe && !timeframe->empty()) timeframes.push_back(std::move(timeframe));
+      timeframes.push_back(common::memberText(*row, "timeframe"));
     }
-    entry.timeframes = common::scannerTimeframeOrder(timeframes);
+    entry.timeframes = common::sortTimeframes(timeframes);
     entry.opposing = static_cast<int>(group.rows.size()) - sideCount;
     entries.push_back(std::move(entry));
   }

@@ -35,10 +35,10 @@ std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nl
                                                             MarketConfirmationSort sort);
 
 struct ConfirmationSummaryEntry {
-  std::string symbol;                   // display form: BTC/USDT
-  const nlohmann::json* leading{};      // the strongest row of the side, into the answer
-  std::vector<std::string> timeframes;  // distinct, in timeframe order
-  int opposing = 0;                     // the coin's eligible readings on the other side
+  std::string symbol{};                   // display form: BTC/USDT
+  const nlohmann::json* leading{};        // the strongest row of the side, into the answer
+  std::vector<std::string> timeframes{};  // distinct, in timeframe order
+  int opposing = 0;                       // the coin's eligible readings on the other side
 };
 
 // The entries of `side` ("BULLISH" or "BEARISH") from every row of the answer.

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "common/debug_log.h"
-#include "common/markets/dashboard_symbols.h"
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
@@ -32,12 +30,9 @@ MarketConfirmationLoad::MarketConfirmationLoad(Services services,
   state_.statusFilter = config.status;
   state_.minConfirmations = config.minConfirmations;
   state_.sort = config.sort;
-  state_.symbol = config.symbol;
   state_.view = config.view.value_or(MarketConfirmationView::Summary);
-  if (auto* shared = services_.sharedSymbol; shared && shared->symbol())
-    state_.symbol = *shared->symbol();
   readPreferences(config.view.has_value());
-  setSharedSymbol(services_.sharedSymbol, state_.symbol);
+  useShared(services_.sharedSymbol, config.symbol);
   foregroundWatch_ = services_.foreground.observe([this] { onForeground(); });
   restartTimer();
 }
@@ -45,6 +40,7 @@ MarketConfirmationLoad::MarketConfirmationLoad(Services services,
 MarketConfirmationLoad::~MarketConfirmationLoad() {
   load_.begin();  // an answer still on its way is dropped
   timer_.reset();
+  if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
   if (normalLoadsRunning_ > 0 && services_.onLoadingChanged) services_.onLoadingChanged(false);
 }
 
@@ -92,7 +88,10 @@ void MarketConfirmationLoad::load(bool silent) {
 void MarketConfirmationLoad::finish(dashboard::CardLoad::Run run, bool silent,
                                     platform::Result<nlohmann::json> answer) {
   if (answer) {
-    if (load_.current(run)) state_.answer = confirmationAnswerFrom(std::move(*answer));
+    if (load_.current(run)) {
+      if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
+      state_.answer = confirmationAnswerFrom(std::move(*answer));
+    }
   } else {
     common::logDebug("Unable to load market confirmations: " + answer.error().message);
     // A session change is no failure of this card: nothing to show.
@@ -153,21 +152,20 @@ void MarketConfirmationLoad::readPreferences(bool configFixesView) {
 
 void MarketConfirmationLoad::setSharedSymbol(dashboard::SharedSymbolSelection* selection,
                                              const std::string& configSymbol) {
-  if (selection == services_.sharedSymbol && sharedWatch_) return;
-  sharedWatch_ = {};
-  services_.sharedSymbol = selection;
-  if (!selection) return;
-  state_.symbol = selection->symbol().value_or(configSymbol);
-  sharedWatch_ = selection->observe([this] { followShared(); });
-  // The dashboard restores the selection before it builds its cards: a restored coin wins.
-  selection->setSharedSymbolIfUnset(state_.symbol);
-  followShared();
+  if (selection == cardSymbol_.sharedSymbol()) return;
+  useShared(selection, configSymbol);
+  changed_.notify();
 }
 
-void MarketConfirmationLoad::followShared() {
-  const auto* shared = services_.sharedSymbol;
-  if (!shared || !shared->symbol() || *shared->symbol() == state_.symbol) return;
-  setSymbol(*shared->symbol());
+void MarketConfirmationLoad::useShared(dashboard::SharedSymbolSelection* selection,
+                                       const std::string& configSymbol) {
+  services_.sharedSymbol = selection;
+  cardSymbol_.setSymbol(selection && selection->symbol() ? *selection->symbol() : configSymbol);
+  cardSymbol_.useSharedSymbol(selection, [this] {
+    state_.symbol = cardSymbol_.symbol();
+    changed_.notify();
+  });
+  state_.symbol = cardSymbol_.symbol();
 }
 
 void MarketConfirmationLoad::setMinConfirmations(int minimum) {
@@ -190,18 +188,15 @@ void MarketConfirmationLoad::setStatusFilter(std::string status) {
 
 void MarketConfirmationLoad::setSymbol(std::string symbol) {
   if (symbol == state_.symbol) return;
+  cardSymbol_.setSymbol(symbol);
   state_.symbol = std::move(symbol);
   changed_.notify();
 }
 
 bool MarketConfirmationLoad::selectSymbol(const std::string& symbol) {
-  if (symbol.empty()) return false;
-  std::string chosen = symbol;
-  if (services_.sharedSymbol) chosen = common::normalizeDashboardSymbol(symbol).value_or(symbol);
-  if (chosen == state_.symbol) return false;
-  setSymbol(chosen);
-  if (auto* shared = services_.sharedSymbol) shared->setSharedSymbol(chosen);
-  if (auto* linked = services_.linkedCoin) linked->selectLinkedCoin(chosen);
+  if (!selectConfirmationSymbol(cardSymbol_, symbol, services_.linkedCoin)) return false;
+  state_.symbol = cardSymbol_.symbol();
+  changed_.notify();
   return true;
 }
 

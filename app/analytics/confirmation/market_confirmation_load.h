@@ -15,6 +15,7 @@
 #include <string>
 
 #include "analytics/confirmation/confirmation_data.h"
+#include "analytics/confirmation/confirmation_selection.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
@@ -126,7 +127,7 @@ class MarketConfirmationLoad {
   void onForeground();
   void restartTimer();
   void readPreferences(bool configFixesView);
-  void followShared();
+  void useShared(dashboard::SharedSymbolSelection* selection, const std::string& configSymbol);
   std::string key(std::string_view name) const;
 
   Services services_;
@@ -135,10 +136,10 @@ class MarketConfirmationLoad {
   bool started_ = false;
   int normalLoadsRunning_ = 0;
   dashboard::CardLoad load_;
-  common::Subscription sharedWatch_;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
+  ConfirmationCardSymbol cardSymbol_;             // state_.symbol mirrors it
   std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 
