@@ -15,7 +15,11 @@ MarketConfirmationConfig configOf(const std::any& settings) {
 }  // namespace
 
 void offerMarketConfirmationCards(core::ui::AppPlugs& plugs) {
-  auto& cards = plugs.offer<dashboard::ui::ConfirmationCards>();
+  plugs.offer<dashboard::ui::ConfirmationCards>() = marketConfirmationCards();
+}
+
+dashboard::ui::ConfirmationCards marketConfirmationCards() {
+  dashboard::ui::ConfirmationCards cards;
   cards.defaultSettings = [] { return std::any(defaultConfirmationConfig()); };
   cards.coinSettings = [](const std::string& symbol) {
     return std::any(confirmationCoinConfig(
@@ -54,6 +58,7 @@ void offerMarketConfirmationCards(core::ui::AppPlugs& plugs) {
     return std::make_unique<MarketConfirmationPage>(scope, *run.layouts, run.preferences,
                                                     run.linkedCoin.get(), symbol);
   };
+  return cards;
 }
 
 }  // namespace confirmation::ui
