@@ -50,6 +50,8 @@ struct ConfirmationCard {
   std::unique_ptr<Gtk::Widget> widget;
   // A new value makes the card reload; a no-op once the card is gone.
   std::function<void(std::int64_t refreshGeneration)> setRefreshGeneration;
+  // The card's current settings; empty once it is gone.
+  std::function<std::any()> settings;
 };
 struct ConfirmationCards {
   struct Inline {

@@ -706,8 +706,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   }
   if (id == "market_confirmation" && run_.confirmation.card) {
     // Framed: the page shows the title and Refresh; its reload value is the card's.
+    std::any shown = fullScreenConfirmation_ ? fullScreenConfirmation_() : std::any();
     auto made = run_.confirmation.card(scope_, run_, state_.confirmationSymbol(),
-                                       confirmationFilter(), counter, std::nullopt);
+                                       shown.has_value() ? shown : confirmationFilter(), counter,
+                                       std::nullopt);
+    fullScreenConfirmation_ = std::move(made.settings);
     box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }

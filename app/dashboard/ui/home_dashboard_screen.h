@@ -159,6 +159,8 @@ class HomeDashboardScreen : public Gtk::Box {
   // "Open full screen" stores others), and the shown card's reload.
   std::any confirmationFilter_;
   std::function<void(std::int64_t)> confirmationReload_;
+  // The full-screen card's settings: its page's Refresh makes it anew with what it shows.
+  std::function<std::any()> fullScreenConfirmation_;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

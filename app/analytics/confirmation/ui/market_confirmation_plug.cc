@@ -50,6 +50,9 @@ dashboard::ui::ConfirmationCards marketConfirmationCards() {
     made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
       if (!alive.expired()) raw->setRefreshGeneration(static_cast<int>(value));
     };
+    made.settings = [raw = card.get(), alive = card->watch()] {
+      return alive.expired() ? std::any() : std::any(raw->load().snapshot());
+    };
     made.widget = std::move(card);
     return made;
   };

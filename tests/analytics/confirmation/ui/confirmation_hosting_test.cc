@@ -1,7 +1,8 @@
 // The Market Confirmation card as the home dashboard hosts it, with the plug's factories: keyed
 // by its settings, a Refresh reloading the card that stands (its filters kept) with the loading
 // flag mirrored while the answer is on its way, the Brief's hand-off making it anew on the coin's
-// candidates from minimum 0, and full screen framed with the settings the card handed over.
+// candidates from minimum 0, and full screen framed with the settings the card handed over, kept
+// across the page's Refresh.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -45,8 +46,22 @@ class ConfirmationHosting : public dashboard_test::HomeScreenTest {
       if (r.path == kPath) out.push_back(r);
     return out;
   }
+  static GtkWidget* startingWith(GtkWidget* root, const std::string& prefix) {
+    if (std::string(gtk_widget_get_name(root)).rfind(prefix, 0) == 0) return root;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(root)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(root));
+      for (GList* c = children; c && !found; c = c->next)
+        found = startingWith(GTK_WIDGET(c->data), prefix);
+      g_list_free(children);
+    }
+    return found;
+  }
+  // The card of the full-screen page when one stands, else the dashboard's.
   confirmation::ui::MarketConfirmationCard* card() const {
-    auto* widget = find("market-confirmation-content");
+    GtkWidget* root = GTK_WIDGET(window_->gobj());
+    if (auto* page = startingWith(root, "full-screen-card:market_confirmation")) root = page;
+    auto* widget = support::findWidget(root, "market-confirmation-content");
     while (widget && !GTK_IS_WINDOW(widget)) {
       if (auto* card = dynamic_cast<confirmation::ui::MarketConfirmationCard*>(Glib::wrap(widget)))
         return card;
@@ -98,6 +113,15 @@ TEST_F(ConfirmationHosting, TheBriefsHandOffAndFullScreenCarryTheSettings) {
   ASSERT_TRUE(support::pumpUntil([&] { return asked().size() == 3; }, 10s));
   EXPECT_EQ(asked().back().query.at("min_confirmations"), "0") << "the card's own settings";
   EXPECT_FALSE(find("card-refresh:market_confirmation")) << "framed: the page's Refresh only";
+
+  // The page's Refresh makes the card anew with what it shows.
+  auto* page = card();
+  ASSERT_NE(page, nullptr);
+  page->load().setStatusFilter("CONFIRMED");
+  click("dashboard-fullscreen-refresh");
+  ASSERT_TRUE(support::pumpUntil([&] { return card() != nullptr && card() != page; }, 5s));
+  EXPECT_EQ(card()->load().state().statusFilter, "CONFIRMED");
+  EXPECT_EQ(card()->load().state().symbol, "ETH/USDT");
 }
 
 }  // namespace
