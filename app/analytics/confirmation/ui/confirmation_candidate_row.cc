@@ -243,7 +243,17 @@ ConfirmationCandidateRow::ConfirmationCandidateRow(const nlohmann::json& row, La
   for (const auto& chip : values.chips) addToFlow(*chips, *confirmationChipWidget(chip));
   main->pack_start(*chips, Gtk::PACK_SHRINK);
   top->pack_start(*main, Gtk::PACK_EXPAND_WIDGET);
-  pack_start(*top, Gtk::PACK_SHRINK);
+  // A click anywhere on the tile opens or closes it too; its buttons keep their own clicks.
+  auto* tile = Gtk::make_managed<Gtk::EventBox>();
+  tile->set_visible_window(false);
+  tile->add_events(Gdk::BUTTON_RELEASE_MASK);
+  tile->signal_button_release_event().connect([this](GdkEventButton* event) {
+    if (event->button != 1) return false;
+    setExpanded(!expanded_);
+    return true;
+  });
+  tile->add(*top);
+  pack_start(*tile, Gtk::PACK_SHRINK);
 
   details_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   details_->set_no_show_all(true);

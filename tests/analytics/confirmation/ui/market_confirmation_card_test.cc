@@ -178,6 +178,25 @@ TEST_F(ConfirmationCardTest, ANarrowWindowsPriceChipReadsThePriceAlone) {
   }
 }
 
+// A row's evidence opens from its toggle, and stays open across a silent reload's redraw.
+TEST_F(ConfirmationCardTest, AnOpenedRowStaysOpenAcrossAReload) {
+  auto& card = show(candidates(), 900);
+  EXPECT_EQ(find("market-confirmation-evidence"), nullptr);
+  click("market-confirmation-expand:BTCUSDT:1h");
+  settle();
+  ASSERT_NE(find("market-confirmation-evidence"), nullptr);
+  EXPECT_TRUE(mapped("market-confirmation-evidence"));
+  const auto before = asked();
+  card.load().load(true);
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 1; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return !card.load().state().refreshing; }));
+  settle();
+  EXPECT_TRUE(mapped("market-confirmation-evidence")) << "the redraw kept the row open";
+  click("market-confirmation-expand:BTCUSDT:1h");
+  settle();
+  EXPECT_FALSE(mapped("market-confirmation-evidence"));
+}
+
 // Five chips below 600 px, nine from 600; a tap filters the candidates, a second clears it.
 TEST_F(ConfirmationCardTest, TheStripShowsEveryStatusFrom600Pixels) {
   const std::string five[] = {"ALL", "direction-BULLISH", "direction-BEARISH", "direction-MIXED",
