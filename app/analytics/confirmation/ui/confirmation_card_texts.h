@@ -5,6 +5,7 @@
 
 #include "analytics/confirmation/confirmation_texts.h"
 #include "common/texts/text_row.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 
 namespace confirmation::ui::card_texts {
@@ -16,13 +17,13 @@ inline constexpr const TextRow& kBullish = confirmation::texts::kDirectionBullis
 inline constexpr const TextRow& kBearish = confirmation::texts::kDirectionBearish;
 inline constexpr const TextRow& kMixed = confirmation::texts::kDirectionMixed;
 inline constexpr const TextRow& kConfirmed = confirmation::texts::kStatusConfirmed;
-// The card's title is its section's.
+// The card's title is its section's; Refresh and Retry are the dashboard cards' words.
 inline constexpr const TextRow& kTitle = dashboard::home_texts::kMarketConfirmation;
+inline constexpr const TextRow& kRefresh = dashboard::data_texts::kRefresh;
+inline constexpr const TextRow& kRetry = dashboard::data_texts::kRetry;
 
 // clang-format off
 inline constexpr TextRow kSubtitle{"market_confirmation_subtitle", "Monitor symbols where independent momentum, trend, participation and structure evidence agree.", "Pantau simbol apabila bukti momentum, trend, penyertaan dan struktur yang bebas adalah selaras.", "监测动量、趋势、参与度与市场结构等独立证据一致的交易标的。", "監測動能、趨勢、參與度與市場結構等獨立證據一致的交易標的。"};
-inline constexpr TextRow kRefresh{"market_confirmation_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
-inline constexpr TextRow kRetry{"market_confirmation_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kNoMatch{"market_confirmation_no_match", "No market confirmations match these filters yet.", "Belum ada pengesahan pasaran yang sepadan dengan penapis ini.", "暂时没有符合筛选条件的市场确认。", "暫時沒有符合篩選條件的市場確認。"};
 inline constexpr TextRow kDisclaimer{"market_confirmation_disclaimer", "Decision-support evidence only. Confirm structure, invalidation and risk independently.", "Bukti sokongan keputusan sahaja. Sahkan struktur, pembatalan dan risiko secara bebas.", "仅供决策参考。请独立确认市场结构、失效条件及风险。", "僅供決策參考。請獨立確認市場結構、失效條件及風險。"};
 
@@ -46,10 +47,9 @@ inline constexpr TextRow kApply{"market_confirmation_apply", "Apply", "Guna", "�
 // clang-format on
 
 inline constexpr const TextRow* kAllRows[] = {
-    &kSubtitle,      &kRefresh,       &kRetry,          &kNoMatch,
-    &kDisclaimer,    &kViewSummary,   &kViewCandidates, &kTooltipDirection,
-    &kTooltipStatus, &kLastRefreshed, &kFilterTitle,    &kSymbol,
-    &kMinimum,       &kSortSummary,   &kSortStrongest,  &kSortNewest,
-    &kSortSymbol,    &kClearFilters,  &kCancel,         &kApply};
+    &kSubtitle,         &kNoMatch,       &kDisclaimer,    &kViewSummary, &kViewCandidates,
+    &kTooltipDirection, &kTooltipStatus, &kLastRefreshed, &kFilterTitle, &kSymbol,
+    &kMinimum,          &kSortSummary,   &kSortStrongest, &kSortNewest,  &kSortSymbol,
+    &kClearFilters,     &kCancel,        &kApply};
 
 }  // namespace confirmation::ui::card_texts
