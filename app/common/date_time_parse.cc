@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <regex>
 
 namespace common {
 namespace {
@@ -39,46 +38,58 @@ std::int64_t localOffsetSeconds(std::int64_t wallSeconds) {
 
 std::optional<Instant> tryParseDateTime(std::string_view text) {
   // Year, month, day; then hour, minute, second, fraction; then "Z" or the offset's sign, hours
-  // and minutes. The separators are optional each on its own, as ISO 8601's basic form allows.
-  static const std::regex kGrammar(
-      R"(([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-      R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?)");
-  std::match_results<std::string_view::const_iterator> m;
-  if (!std::regex_match(text.begin(), text.end(), m, kGrammar)) return std::nullopt;
-  auto number = [&m](int group) -> std::int64_t {
-    if (!m[group].matched) return 0;
-    std::int64_t value = 0;
-    auto first = &*m[group].first, last = first + m[group].length();
-    if (*first == '+' || *first == '-') ++first;
-    std::from_chars(first, last, value);
-    return *m[group].first == '-' ? -value : value;
+  // and minutes. Each separator is optional on its own, as ISO 8601's basic form allows. Bytes,
+  // not characters: only ASCII digits count.
+  static GRegex* const kGrammar = g_regex_new(
+      "^([+-]?[0-9]{4,6})-?([0-9]{2})-?([0-9]{2})"
+      "(?:[ T]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,]([0-9]+))?)?)?"
+      "( ?[zZ]| ?([-+])([0-9]{2})(?::?([0-9]{2}))?)?)?\\z",
+      G_REGEX_RAW, GRegexMatchFlags(0), nullptr);
+  if (text.empty() || !kGrammar) return std::nullopt;
+  GMatchInfo* info = nullptr;
+  const bool matched = g_regex_match_full(kGrammar, text.data(), static_cast<gssize>(text.size()),
+                                          0, GRegexMatchFlags(0), &info, nullptr);
+  auto group = [&](int n) -> std::optional<std::string_view> {
+    gint first = -1, last = -1;
+    if (!g_match_info_fetch_pos(info, n, &first, &last) || first < 0) return std::nullopt;
+    return text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
   };
-  const std::int64_t year = number(1);
-  const auto month = number(2), day = number(3);
-  const auto hour = number(4), minute = number(5), second = number(6);
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, static_cast<int>(month)) ||
-      hour > 23 || minute > 59 || second > 59)
-    return std::nullopt;
-  std::int64_t micros = 0;
-  if (m[7].matched) {
-    const auto digits = std::string_view(&*m[7].first, static_cast<std::size_t>(m[7].length()));
-    for (std::size_t i = 0; i < 6; ++i)
-      micros = micros * 10 + (i < digits.size() ? digits[i] - '0' : 0);
-  }
-  std::optional<std::int64_t> offset;
-  if (m[8].matched) {
-    offset = 0;
-    if (m[9].matched) {
-      const auto hours = number(10), minutes = number(11);
-      if (hours > 23 || minutes > 59) return std::nullopt;
-      offset = (*m[9].first == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+  auto number = [&](int n) -> std::int64_t {
+    auto digits = group(n).value_or("");
+    const bool negative = digits.starts_with('-');
+    if (digits.starts_with('+') || negative) digits.remove_prefix(1);
+    std::int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return negative ? -value : value;
+  };
+  std::optional<Instant> result;
+  if (matched) {
+    const std::int64_t year = number(1), month = number(2), day = number(3);
+    const std::int64_t hour = number(4), minute = number(5), second = number(6);
+    const auto fraction = group(7);
+    const auto zone = group(8);
+    const auto offsetSign = group(9);
+    const std::int64_t offsetHours = number(10), offsetMinutes = number(11);
+    const bool inRange = month >= 1 && month <= 12 && day >= 1 &&
+                         day <= daysInMonth(year, static_cast<int>(month)) && hour <= 23 &&
+                         minute <= 59 && second <= 59 && offsetHours <= 23 && offsetMinutes <= 59;
+    if (inRange) {
+      std::int64_t micros = 0;
+      for (std::size_t i = 0; i < 6; ++i)
+        micros = micros * 10 + (fraction && i < fraction->size() ? (*fraction)[i] - '0' : 0);
+      const std::int64_t wall =
+          daysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 +
+          hour * 3600 + minute * 60 + second;
+      std::int64_t offset = 0;
+      if (!zone)
+        offset = localOffsetSeconds(wall);
+      else if (offsetSign)
+        offset = (*offsetSign == "-" ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+      result = Instant(std::chrono::seconds(wall - offset) + std::chrono::microseconds(micros));
     }
   }
-  const std::int64_t wall =
-      daysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 + hour * 3600 +
-      minute * 60 + second;
-  const std::int64_t utc = wall - (offset ? *offset : localOffsetSeconds(wall));
-  return Instant(std::chrono::seconds(utc) + std::chrono::microseconds(micros));
+  g_match_info_free(info);
+  return result;
 }
 
 }  // namespace common

@@ -79,7 +79,11 @@ TEST(TryParseDateTime, TextsOffTheGrammarAndFieldsOutOfRangeGiveNone) {
                            "2024-05-01T12:60",
                            "2024-05-01T12:30:60",
                            "2024-05-01T12:30+24:00",
-                           "2024-05-01T12:30+08:60"}) {
+                           "2024-05-01T12:30+08:60",
+                           "２０２４-05-01",
+                           "2024-05-01\xff",
+                           "2024-05-01Z",
+                           "2024-05-01T12:30:00Z\n"}) {
     EXPECT_EQ(common::tryParseDateTime(text), std::nullopt) << '"' << text << '"';
   }
 }

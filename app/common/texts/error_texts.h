@@ -27,8 +27,8 @@ inline constexpr TextRow kErrorTexts[] = {
   {"fieldLabelSubject", "Subject", "Subjek", "主题", "主旨"},
   {"fieldLabelDescription", "Description", "Penerangan", "说明", "說明"},
   // The side labels of the bullish and bearish summary card.
-  {"topBullishCount", "Top Bullish ({count})", "Menaik Teratas ({count})", "看涨前列（{count}）", "看漲前列（{count}）"},
-  {"topBearishCount", "Top Bearish ({count})", "Menurun Teratas ({count})", "看跌前列（{count}）", "看跌前列（{count}）"},
+  {"topBullishCount", "Top Bullish ({count})", "Menaik Teratas ({count})", "看涨排名 ({count})", "看漲排名 ({count})"},
+  {"topBearishCount", "Top Bearish ({count})", "Menurun Teratas ({count})", "看跌排名 ({count})", "看跌排名 ({count})"},
 };
 // clang-format on
 

@@ -12,7 +12,7 @@ inline constexpr TextRow kSectionNotDisplayed{"section_not_displayed", "This sec
 inline constexpr TextRow kNoDataAvailable{"no_data_available", "No data available", "Tiada data tersedia", "暂无数据", "暫無資料"};
 inline constexpr TextRow kListView{"card_layout_list_view", "List view", "Paparan senarai", "列表视图", "列表檢視"};
 inline constexpr TextRow kGridView{"card_layout_grid_view", "Grid view (cards side by side)", "Paparan grid (kad bersebelahan)", "网格视图（卡片并排）", "網格檢視（卡片並排）"};
-inline constexpr TextRow kAboutThisView{"summary_about_this_view", "About this view", "Mengenai paparan ini", "关于此视图", "關於此檢視"};
+inline constexpr TextRow kAboutThisView{"summary_about_this_view", "About this view", "Tentang paparan ini", "关于此视图", "關於此檢視"};
 inline constexpr TextRow kDone{"summary_done", "Done", "Selesai", "完成", "完成"};
 inline constexpr TextRow kBack{"page_back", "Back", "Kembali", "返回", "返回"};
 inline constexpr TextRow kPageNotReady{"page_not_ready", "This page is not available in this version yet.", "Halaman ini belum tersedia dalam versi ini.", "此页面在当前版本中尚不可用。", "此頁面在目前版本中尚無法使用。"};

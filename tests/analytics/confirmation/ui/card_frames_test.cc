@@ -11,6 +11,7 @@
 
 #include "common/texts/app_localizations.h"
 #include "common/ui/controls/bull_bear_summary_panel.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
 #include "dashboard/home_dashboard_state.h"
@@ -130,6 +131,24 @@ TEST_F(CardFrames, ASideOtherThanBullishOrBearishShowsBearishRowsUnmarked) {
   settle();
   EXPECT_TRUE(
       gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("market-pulse-summary-side-bearish"))));
+}
+
+TEST(SummaryTexts, SideHeadingsAndTheAboutTooltipInEveryLanguage) {
+  const struct {
+    texts::Language language;
+    const char *bullish, *bearish, *about;
+  } cases[] = {
+      {texts::Language::English, "Top Bullish (3)", "Top Bearish (0)", "About this view"},
+      {texts::Language::Malay, "Menaik Teratas (3)", "Menurun Teratas (0)", "Tentang paparan ini"},
+      {texts::Language::SimplifiedChinese, "看涨排名 (3)", "看跌排名 (0)", "关于此视图"},
+      {texts::Language::TraditionalChinese, "看漲排名 (3)", "看跌排名 (0)", "關於此檢視"},
+  };
+  for (const auto& c : cases) {
+    const auto& texts = texts::localizationsFor(c.language);
+    EXPECT_EQ(common::ui::topBullishLabel(texts, 3), c.bullish);
+    EXPECT_EQ(common::ui::topBearishLabel(texts, 0), c.bearish);
+    EXPECT_EQ(texts.text(common::ui::control_texts::kAboutThisView), c.about);
+  }
 }
 
 // A card of fixed rows: a row frame whose top edge is 37 px down, one at 38 px, and a frame
