@@ -15,10 +15,6 @@
 namespace confirmation::ui {
 namespace {
 
-std::string emSize(double pixels) {
-  return fmt::format("* {{ font-size: {:.3f}em; }}", pixels / common::ui::kBaseTextPixels);
-}
-
 std::string bold(const std::string& text, std::optional<common::Argb> colour = std::nullopt) {
   const auto escaped = Glib::Markup::escape_text(text);
   if (!colour) return "<b>" + escaped + "</b>";
