@@ -10,7 +10,6 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/open_in_my_chart_button.h"
-#include "common/ui/shell/app_style.h"
 
 namespace confirmation::ui {
 namespace {
