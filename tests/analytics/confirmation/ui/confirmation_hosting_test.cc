@@ -81,6 +81,8 @@ TEST_F(ConfirmationHosting, ARefreshReloadsTheStandingCardAndMirrorsItsLoading) 
   ASSERT_NE(standing, nullptr);
   ASSERT_TRUE(support::pumpUntil([&] { return standing->load().state().answer.has_value(); }));
   standing->load().setStatusFilter("CONFIRMED");
+  // The header shows Refresh again once the card drew its answer.
+  ASSERT_TRUE(support::pumpUntil([&] { return find("card-refresh:market_confirmation"); }, 5s));
 
   serve(400ms);
   click("card-refresh:market_confirmation");
@@ -103,8 +105,8 @@ TEST_F(ConfirmationHosting, TheBriefsHandOffAndFullScreenCarryTheSettings) {
   screen_->briefHandOffs().openBriefSegment("market_confirmation", std::string("ETHUSDT"));
   ASSERT_TRUE(support::pumpUntil([&] { return asked().size() == 2; }, 10s));
   EXPECT_EQ(asked().back().query.at("min_confirmations"), "0");
-  ASSERT_TRUE(support::pumpUntil([&] { return card() != nullptr; }));
-  EXPECT_TRUE(find("market-confirmation-ETHUSDT-0"));
+  ASSERT_TRUE(support::pumpUntil([&] { return find("market-confirmation-ETHUSDT-0"); }, 5s));
+  ASSERT_NE(card(), nullptr);
   EXPECT_EQ(card()->load().state().view, MarketConfirmationView::Candidates);
   EXPECT_EQ(card()->load().state().symbol, "ETH/USDT");
 
