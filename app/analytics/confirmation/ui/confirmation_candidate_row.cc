@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "chart/paint/candle_layer.h"
 #include "common/debug_log.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
@@ -34,13 +35,7 @@ class ScoreBar : public Gtk::DrawingArea {
     const double r = ((colour_ >> 16) & 0xFF) / 255.0, g = ((colour_ >> 8) & 0xFF) / 255.0,
                  b = (colour_ & 0xFF) / 255.0;
     const auto pill = [&](double width) {
-      const double radius = std::min({5.0, h / 2, width / 2});
-      cr->begin_new_sub_path();
-      cr->arc(width - radius, radius, radius, -M_PI / 2, 0);
-      cr->arc(width - radius, h - radius, radius, 0, M_PI / 2);
-      cr->arc(radius, h - radius, radius, M_PI / 2, M_PI);
-      cr->arc(radius, radius, radius, M_PI, 3 * M_PI / 2);
-      cr->close_path();
+      chart::paint::roundedRectPath(cr->cobj(), {0, 0, width, h}, 5);
     };
     pill(w);
     cr->set_source_rgba(r, g, b, 0.12);
