@@ -85,7 +85,11 @@ std::optional<Instant> tryParseDateTime(std::string_view text) {
         offset = localOffsetSeconds(wall);
       else if (offsetSign)
         offset = (*offsetSign == "-" ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
-      result = Instant(std::chrono::seconds(wall - offset) + std::chrono::microseconds(micros));
+      // 10^8 days either side of 1970 (years up to about 275760): microseconds always fit.
+      constexpr std::int64_t kLimitSeconds = 8'640'000'000'000;
+      const std::int64_t seconds = wall - offset;
+      if (seconds >= -kLimitSeconds && seconds <= kLimitSeconds)
+        result = Instant(std::chrono::seconds(seconds) + std::chrono::microseconds(micros));
     }
   }
   g_match_info_free(info);

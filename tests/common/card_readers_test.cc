@@ -40,6 +40,7 @@ TEST(TryParseDateTime, AcceptedFormsGiveTheirInstant) {
       {"2024-05-01T12:30:00,1234567Z", utc(2024, 5, 1, 12, 30, 0, 123456)},  // 7th digit dropped
       {"2024-02-29T23:59:59Z", utc(2024, 2, 29, 23, 59, 59)},
       {"+002024-05-01T00:00Z", utc(2024, 5, 1)},
+      {"-0001-03-01T00:00Z", utc(-1, 3, 1)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(common::tryParseDateTime(c.text), c.expected) << c.text;
@@ -53,8 +54,9 @@ TEST(TryParseDateTime, WithoutAZoneTheTextIsLocalTime) {
   ASSERT_TRUE(minute);
   EXPECT_EQ(minute, common::tryParseDateTime("2024-05-01T12:30:00"));
   EXPECT_EQ(common::tryParseDateTime("2024-05-01"), common::tryParseDateTime("2024-05-01T00"));
-  if (const char* zone = std::getenv("TZ"); zone && std::string(zone) == "UTC")
+  if (const char* zone = std::getenv("TZ"); zone && std::string(zone) == "UTC") {
     EXPECT_EQ(minute, utc(2024, 5, 1, 12, 30)) << "the suite runs in UTC";
+  }
 }
 
 TEST(TryParseDateTime, TextsOffTheGrammarAndFieldsOutOfRangeGiveNone) {
@@ -83,7 +85,8 @@ TEST(TryParseDateTime, TextsOffTheGrammarAndFieldsOutOfRangeGiveNone) {
                            "２０２４-05-01",
                            "2024-05-01\xff",
                            "2024-05-01Z",
-                           "2024-05-01T12:30:00Z\n"}) {
+                           "2024-05-01T12:30:00Z\n",
+                           "+999999-12-31T23:59:59Z"}) {
     EXPECT_EQ(common::tryParseDateTime(text), std::nullopt) << '"' << text << '"';
   }
 }

@@ -44,7 +44,9 @@ class CardFrames : public testing::Test {
     window_->get_style_context()->add_class("vantyr-root");
     window_->set_default_size(width, height);
     window_->add(child);
-    style_.apply(common::ThemeMode::Dark, 1.0);
+    // Made once the toolkit's wrappers are set up: a style sheet made before them leaks.
+    if (!style_) style_ = std::make_unique<common::ui::AppStyle>();
+    style_->apply(common::ThemeMode::Dark, 1.0);
     window_->show_all();
     ASSERT_TRUE(support::pumpUntil([&] {
       return window_->get_mapped() && window_->get_allocated_width() == width &&
@@ -65,7 +67,7 @@ class CardFrames : public testing::Test {
     if (window_) window_->remove();
   }
 
-  common::ui::AppStyle style_;
+  std::unique_ptr<common::ui::AppStyle> style_;
   std::unique_ptr<Gtk::Window> window_;
 };
 
@@ -111,7 +113,9 @@ TEST_F(CardFrames, ASideOtherThanBullishOrBearishShowsBearishRowsUnmarked) {
   config.keyPrefix = "market-pulse";
   config.selectedSide = "SIDEWAYS";
   config.onSideChange = [&](const std::string& side) { picked.push_back(side); };
-  config.bearishRows.push_back({.title = "ETH/USDT"});
+  common::ui::SummarySideRow eth;
+  eth.title = "ETH/USDT";
+  config.bearishRows.push_back(eth);
   config.emptyText = "No coins.";
   common::ui::BullBearSummaryPanel panel(config, english());
   show(panel, 900, 500);
