@@ -2,6 +2,7 @@
 // evidence items each. BM_ConfirmationCandidatesFrame: both summary sides grouped, the 1,000
 // candidates filtered and listed in the card's collection in a 1,280 × 800 window and laid out;
 // goal at most 50 ms. The list makes its rows as they scroll into view. Needs a display.
+// BM_ConfirmationCandidatesGrouping: its share without widgets.
 
 #include <benchmark/benchmark.h>
 #include <gtkmm.h>
@@ -105,6 +106,18 @@ void BM_ConfirmationCandidatesFrame(benchmark::State& state) {
   state.counters["rows_made"] = static_cast<double>(made);
 }
 BENCHMARK(BM_ConfirmationCandidatesFrame)->Unit(benchmark::kMillisecond);
+
+// The frame's share that needs no display: both sides grouped and the candidates filtered.
+void BM_ConfirmationCandidatesGrouping(benchmark::State& state) {
+  const auto rows = readings();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(buildConfirmationSummary(rows, "BULLISH", 10));
+    benchmark::DoNotOptimize(buildConfirmationSummary(rows, "BEARISH", 10));
+    benchmark::DoNotOptimize(
+        filteredConfirmationRows(rows, "ALL", "ALL", "ALL", MarketConfirmationSort::Strongest));
+  }
+}
+BENCHMARK(BM_ConfirmationCandidatesGrouping)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

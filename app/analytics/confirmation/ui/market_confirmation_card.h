@@ -25,7 +25,7 @@
 namespace confirmation::ui {
 
 // Items of the Candidates list made at first and at each scroll near its end.
-inline constexpr std::size_t kCandidatesBatch = 12;
+inline constexpr std::size_t kCandidatesBatch = 8;
 
 class MarketConfirmationCard : public Gtk::Box {
  public:
