@@ -169,11 +169,12 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
       const auto& title = language.sections[s];
-      // My Chart shows the chart; the Brief, the Market Forecast and Trends Info are server cards.
+      // My Chart shows the chart; the Brief, the Market Forecast, Market Confirmation and Trends
+      // Info are server cards.
       const bool trendsInfo = title == language.sections[9];
-      // Market Pulse is its own card too.
+      // Market Pulse and Market Confirmation are their own cards too.
       const bool coming = title != language.sections[5] && title != language.sections[7] &&
-                          !trendsInfo && s != 0 && s != 1;
+                          title != language.sections[8] && !trendsInfo && s != 0 && s != 1;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       // Trends Info's records view stands under its titled header.

@@ -41,12 +41,36 @@ struct ForecastCards {
       fullScreenCard;
 };
 
+// The Market Confirmation card, made by its own subsystem. Its settings are opaque here: the
+// factory makes the dashboard's default and the hand-off's for a coin, names the key a fresh card
+// is made under, and builds the card inline (not framed, with its loading mirror and "Open full
+// screen", which hands over the card's current settings) or framed on the full-screen page.
 struct DashboardRun;
-// A card made by its own subsystem, as the dashboard holds it.
 struct ConfirmationCard {
   std::unique_ptr<Gtk::Widget> widget;
   // A new value makes the card reload; a no-op once the card is gone.
   std::function<void(std::int64_t refreshGeneration)> setRefreshGeneration;
+  // The card's current settings; empty once it is gone.
+  std::function<std::any()> settings;
+};
+struct ConfirmationCards {
+  struct Inline {
+    std::function<void(bool loading)> loadingChanged;
+    std::function<void(std::any settings)> openFullScreen;
+  };
+  std::function<std::any()> defaultSettings;
+  // Candidates of the coin ("ALL" for every coin) from the lowest minimum, strongest first.
+  std::function<std::any(const std::string& symbol)> coinSettings;
+  // "market-confirmation-", the symbol, "-" and the minimum confirmations.
+  std::function<std::string(const std::any& settings)> cardKey;
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
+                                 const std::any& settings, std::int64_t refreshGeneration,
+                                 std::optional<Inline> hosted)>
+      card;
+  // The page of one coin, with its own Refresh and no shared selection.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, DashboardRun&,
+                                             const std::string& symbol)>
+      page;
 };
 
 // The Source Agreement card, made by its own subsystem, with what its host gives it; the host
@@ -108,6 +132,7 @@ struct DashboardRun {
   ForecastCards forecast;
   SourceAgreementCards sourceAgreement;
   MarketPulseCards marketPulse;
+  ConfirmationCards confirmation;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -88,11 +88,15 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  std::to_string(rights.companyTrades) +
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
-  // A refresh raises the shown card's counter: it is made anew once. The Source Agreement card
-  // reloads in place instead and draws its own busy sign; Market Pulse draws its own progress
-  // sign, so its loading flag leaves the card standing.
+  // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation
+  // and Source Agreement cards reload in place instead and draw their own loading signs (a new
+  // Market Confirmation key, its symbol and minimum, makes it anew); Market Pulse draws its own
+  // progress sign, so its loading flag leaves the card standing.
+  const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
   const bool sourcesCard = card == kSourceAgreementCard && run_.sourceAgreement.card;
-  if (!sourcesCard) {
+  if (confirmationCard) {
+    signature += "|" + run_.confirmation.cardKey(confirmationFilter());
+  } else if (!sourcesCard) {
     signature += "|reload-" + std::to_string(state_.reloadCounter(card));
     signature += std::string(card != "market_pulse" && state_.cardLoading(card) ? "|loading" : "");
   }
@@ -111,7 +115,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
   if (body_ && signature == bodySignature_) {
-    if (sourcesCard && shownCardReload_) shownCardReload_(state_.reloadCounter(card));
+    if ((confirmationCard || sourcesCard) && shownCardReload_)
+      shownCardReload_(state_.reloadCounter(card));
     return;
   }
   shownCardReload_ = nullptr;  // the card it reached goes with the body
@@ -382,7 +387,27 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     return widgetBodyHeight(window, left, common::isNarrowWidth(window) ? 700 : 630, 0);
   });
   const int spacing = narrow_ || common::isNarrowWidth(windowWidth(*this)) ? 8 : 12;
-  auto* inside = comingCard("market_confirmation", {}, false);
+  Gtk::Widget* inside = nullptr;
+  if (run_.confirmation.card) {
+    ConfirmationCards::Inline hosted;
+    hosted.loadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      // The card's loading mirror, stored after the frame being laid out.
+      if (!alive.expired()) setConfirmationLoadingFlag(*this, state_, loading);
+    };
+    hosted.openFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
+      if (alive.expired()) return;
+      confirmationFilter_ = std::move(settings);
+      openSectionFullScreen("market_confirmation");
+    };
+    auto made =
+        run_.confirmation.card(scope_, run_, state_.confirmationSymbol(), confirmationFilter(),
+                               state_.reloadCounter("market_confirmation"), hosted);
+    inside = Gtk::manage(made.widget.release());
+    inside->set_name(run_.confirmation.cardKey(confirmationFilter()));
+    shownCardReload_ = std::move(made.setRefreshGeneration);
+  } else {
+    inside = comingCard("market_confirmation", {}, false);
+  }
   inside->set_margin_start(spacing);
   inside->set_margin_end(spacing);
   inside->set_margin_top(spacing);

@@ -112,6 +112,9 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     briefServices.linkedCoin = run.linkedCoin.get();
     briefServices.clock = &scope.clock;
     briefServices.briefTimeframe = [this] { return brief_->view().timeframe; };
+    briefServices.resetConfirmationFilter = [this](const std::string& symbol) {
+      openMarketConfirmationForCoin(symbol);
+    };
     briefHandOffs_ = std::make_unique<BriefHandOffs>(state_, std::move(briefServices));
     handOffs_ = std::make_unique<DashboardHandOffs>(
         state_, DashboardHandOffs::Services{[this] {
@@ -704,6 +707,16 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "market_confirmation" && run_.confirmation.card) {
+    // Framed: the page shows the title and Refresh; its reload value is the card's.
+    std::any shown = fullScreenConfirmation_ ? fullScreenConfirmation_() : std::any();
+    auto made = run_.confirmation.card(scope_, run_, state_.confirmationSymbol(),
+                                       shown.has_value() ? shown : confirmationFilter(), counter,
+                                       std::nullopt);
+    fullScreenConfirmation_ = std::move(made.settings);
+    box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "multi_source_confirmation")
     if (auto sources = sourceAgreementCard(std::nullopt, counter); sources.widget) {
       box->pack_start(*Gtk::manage(sources.widget.release()), Gtk::PACK_EXPAND_WIDGET);
@@ -768,6 +781,19 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   });
   box->pack_start(*action, Gtk::PACK_SHRINK);
   return box;
+}
+
+const std::any& HomeDashboardScreen::confirmationFilter() {
+  if (!confirmationFilter_.has_value() && run_.confirmation.defaultSettings)
+    confirmationFilter_ = run_.confirmation.defaultSettings();
+  return confirmationFilter_;
+}
+
+void HomeDashboardScreen::openMarketConfirmationForCoin(const std::string& symbol) {
+  if (!run_.confirmation.coinSettings) return;
+  confirmationFilter_ = run_.confirmation.coinSettings(symbol);
+  bodySignature_.clear();  // made anew even when its key stays
+  scheduleRender();
 }
 
 void HomeDashboardScreen::openMyCharts() {

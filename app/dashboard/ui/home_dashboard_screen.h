@@ -48,6 +48,9 @@ class HomeDashboardScreen : public Gtk::Box {
   // What the Market Brief card calls: its segments' and Explore's hand-offs.
   BriefHandOffs& briefHandOffs() { return *briefHandOffs_; }
   MarketBriefLoad& brief() { return *brief_; }
+  // The Brief's hand-off into Market Confirmation: the card made anew on the coin's candidates
+  // ("ALL": every coin).
+  void openMarketConfirmationForCoin(const std::string& symbol);
 
   // A card's detail in place of the section (home_dashboard_body.cc): shown from the top of the
   // body until it is closed or another section is chosen.
@@ -139,6 +142,7 @@ class HomeDashboardScreen : public Gtk::Box {
   TrendsInfoHost& trendsHost();
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  const std::any& confirmationFilter();
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
   // The detail goes when the member chooses another section.
@@ -159,12 +163,18 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
-  // The shown card's reload, for a card that reloads in place (Source Agreement).
+  // The shown card's reload, for a card that reloads in place (Market Confirmation, Source
+  // Agreement).
   std::function<void(std::int64_t)> shownCardReload_;
   // The Market Pulse card's state while its key stays, and the full-screen page's own.
   std::shared_ptr<void> pulseState_;
   std::string pulseStateKey_;
   std::shared_ptr<void> pulseFullScreenState_;
+  // The Market Confirmation card's settings (its factory's default until a hand-off or its
+  // "Open full screen" stores others).
+  std::any confirmationFilter_;
+  // The full-screen card's settings: its page's Refresh makes it anew with what it shows.
+  std::function<std::any()> fullScreenConfirmation_;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

@@ -1,6 +1,7 @@
 // A card's item collection under Xvfb: the list with its separators, the grid by its own width
 // (rows of equal cells, the last row padded with empty cells), and the layout followed when the
-// member switches it, shared by every collection of the same card.
+// member switches it, shared by every collection of the same card; a long collection made in
+// batches as it is scrolled.
 
 #include "dashboard/ui/frame/widget_card_collection.h"
 
@@ -95,6 +96,34 @@ TEST_F(CardCollection, ANarrowGridIsTheList) {
   show(collection, 400);
   EXPECT_EQ(collection.columns(), 1);
   EXPECT_EQ(count(GTK_WIDGET(window_->gobj()), "separator"), 2);
+}
+
+TEST_F(CardCollection, ALongCollectionIsMadeAsItIsScrolled) {
+  for (bool grid : {false, true}) {
+    SCOPED_TRACE(grid);
+    layouts_->setCardLayout("market_pulse",
+                            grid ? common::CardLayout::Grid : common::CardLayout::List);
+    auto c = config(300);
+    c.batch = 20;
+    dashboard::ui::WidgetCardCollection collection(*layouts_, std::move(c));
+    show(collection, 900);
+    support::pumpFor(120ms);
+    const auto first = collection.builtItems();
+    EXPECT_GE(first, 20u);
+    EXPECT_LT(first, 300u) << "only what the first pages need";
+    EXPECT_EQ(first % (grid ? 2 : 1), 0u) << "whole grid rows";
+    auto adjustment = collection.get_vadjustment();
+    for (int i = 0; i < 100 && collection.builtItems() < 300; ++i) {
+      adjustment->set_value(adjustment->get_upper() - adjustment->get_page_size());
+      support::pumpFor(20ms);
+    }
+    EXPECT_EQ(collection.builtItems(), 300u);
+    GtkWidget* root = GTK_WIDGET(window_->gobj());
+    EXPECT_NE(support::findWidget(root, "item-299"), nullptr);
+    EXPECT_EQ(count(root, "card_item_frame"), 300);
+    window_->remove();
+    window_.reset();
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 
+#include "analytics/confirmation/ui/market_confirmation_plug.h"
 #include "analytics/confirmation/ui/plug_market_pulse.h"
 #include "analytics/confirmation/ui/plug_source_agreement.h"
 
 namespace confirmation::ui {
 
 void plugConfirmation(core::ui::AppPlugs& plugs) {
+  offerMarketConfirmationCards(plugs);
   plugSourceAgreement(plugs);
   plugMarketPulse(plugs);
 }

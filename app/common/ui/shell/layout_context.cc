@@ -16,6 +16,18 @@ Gtk::Widget* findNamedWidget(Gtk::Widget& root, std::string_view key) {
   return nullptr;
 }
 
+std::string focusedWidgetName(Gtk::Widget& root) {
+  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
+  if (!window) return {};
+  for (auto* widget = window->get_focus(); widget && widget != &root;
+       widget = widget->get_parent()) {
+    const std::string name = widget->get_name();
+    if (name.empty() || name.starts_with("Gtk")) continue;
+    return widget->is_ancestor(root) ? name : std::string();
+  }
+  return {};
+}
+
 std::optional<double> windowWidthOf(const Gtk::Widget& widget) {
   const auto* top = dynamic_cast<const Gtk::Window*>(widget.get_toplevel());
   if (!top || !top->get_realized()) return std::nullopt;

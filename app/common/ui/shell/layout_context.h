@@ -3,6 +3,7 @@
 // between the narrow and the wide layout, and wide layouts get larger texts and lengths.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +21,10 @@ double scaledDimension(const Gtk::Widget& widget, double length);
 // The first widget named `key` under `root` (depth first, `root` included), or nullptr: the
 // control the focus comes back to after a rebuild.
 Gtk::Widget* findNamedWidget(Gtk::Widget& root, std::string_view key);
+// The name of the widget under `root` that has its window's focus (or of its nearest named
+// ancestor below `root`), the key to give the focus back by after `root` is rebuilt; empty
+// when the focus is elsewhere.
+std::string focusedWidgetName(Gtk::Widget& root);
 
 // The laid-out width of the widget named `key` under `root`; none when there is none or it has
 // not been laid out yet.

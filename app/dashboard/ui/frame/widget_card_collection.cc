@@ -1,5 +1,7 @@
 #include "dashboard/ui/frame/widget_card_collection.h"
 
+#include <algorithm>
+
 #include "common/ui/colours/widget_colours.h"
 #include "dashboard/frame/card_grid.h"
 
@@ -15,6 +17,12 @@ WidgetCardCollection::WidgetCardCollection(common::CardLayouts& layouts, Config 
   layoutChanges_ =
       layouts_.cardLayoutNotifier(config_.cardKey).observe([this](const auto&) { followWidth(); });
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) { followWidth(); });
+  if (config_.batch > 0) {
+    // The keyboard's focus moving down the list scrolls it, which makes the next batch.
+    holder_.set_focus_vadjustment(get_vadjustment());
+    scrollWatch_ = get_vadjustment()->signal_value_changed().connect([this] { followScroll(); });
+    extentWatch_ = get_vadjustment()->signal_changed().connect([this] { followScroll(); });
+  }
   rebuild();
   show_all();
 }
@@ -22,6 +30,22 @@ WidgetCardCollection::WidgetCardCollection(common::CardLayouts& layouts, Config 
 WidgetCardCollection::~WidgetCardCollection() {
   sizeWatch_.disconnect();
   pendingRebuild_.disconnect();
+  pendingBatch_.disconnect();
+  scrollWatch_.disconnect();
+  extentWatch_.disconnect();
+}
+
+void WidgetCardCollection::followScroll() {
+  if (built_ >= config_.itemCount || pendingBatch_.connected() || pendingRebuild_.connected())
+    return;
+  const auto adjustment = get_vadjustment();
+  const double page = adjustment->get_page_size();
+  if (page <= 0 || adjustment->get_value() + 2 * page < adjustment->get_upper()) return;
+  // Never inside the allocation that moved the adjustment.
+  pendingBatch_ = Glib::signal_idle().connect([this] {
+    appendBatch();
+    return false;
+  });
 }
 
 void WidgetCardCollection::followWidth() {
@@ -51,35 +75,49 @@ Gtk::Widget* WidgetCardCollection::framedItem(std::size_t index) {
 }
 
 void WidgetCardCollection::rebuild() {
+  pendingBatch_.disconnect();
   if (content_) holder_.remove(*content_);
   builtColumns_ = columns_;
+  built_ = 0;
   content_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, columns_ < 2 ? 0 : kGridGap);
+  content_->set_name((columns_ < 2 ? "card_list_" : "card_grid_") + config_.cardKey);
+  holder_.pack_start(*content_, Gtk::PACK_SHRINK);
+  appendBatch();
+  content_->show();
+}
+
+void WidgetCardCollection::appendBatch() {
+  const std::size_t count = config_.itemCount;
+  std::size_t upto = config_.batch > 0 ? std::min(count, built_ + config_.batch) : count;
   if (columns_ < 2) {
-    content_->set_name("card_list_" + config_.cardKey);
-    for (std::size_t i = 0; i < config_.itemCount; ++i) {
-      if (i > 0 && config_.separator)
-        content_->pack_start(*Gtk::manage(config_.separator().release()), Gtk::PACK_SHRINK);
-      content_->pack_start(*framedItem(i), Gtk::PACK_SHRINK);
+    for (std::size_t i = built_; i < upto; ++i) {
+      if (i > 0 && config_.separator) {
+        auto* separator = Gtk::manage(config_.separator().release());
+        content_->pack_start(*separator, Gtk::PACK_SHRINK);
+        separator->show_all();
+      }
+      auto* item = framedItem(i);
+      content_->pack_start(*item, Gtk::PACK_SHRINK);
+      item->show_all();
     }
   } else {
-    content_->set_name("card_grid_" + config_.cardKey);
     const auto columns = static_cast<std::size_t>(columns_);
-    for (std::size_t r = 0; r < gridRows(config_.itemCount, columns_); ++r) {
+    upto = std::min(count, (upto + columns - 1) / columns * columns);  // whole rows
+    for (std::size_t first = built_; first < upto; first += columns) {
       auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, kGridGap);
       row->set_name("card_grid_row");
       row->set_homogeneous(true);
       for (std::size_t c = 0; c < columns; ++c) {
-        const auto index = r * columns + c;
-        Gtk::Widget* cell =
-            index < config_.itemCount ? framedItem(index) : Gtk::make_managed<Gtk::Box>();
+        const auto index = first + c;
+        Gtk::Widget* cell = index < count ? framedItem(index) : Gtk::make_managed<Gtk::Box>();
         cell->set_valign(Gtk::ALIGN_START);
         row->pack_start(*cell, Gtk::PACK_EXPAND_WIDGET);
       }
       content_->pack_start(*row, Gtk::PACK_SHRINK);
+      row->show_all();
     }
   }
-  holder_.pack_start(*content_, Gtk::PACK_SHRINK);
-  content_->show_all();
+  built_ = upto;
 }
 
 }  // namespace dashboard::ui
