@@ -18,19 +18,9 @@ namespace {
 namespace ct = forecast::ui::card_texts;
 namespace ft = forecast::texts;
 
-struct Language : HubLanguage {
-  texts::Language language;
-  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
-};
+using Language = AppLanguage;
 
-// clang-format off
-const Language kLanguages[] = {
-    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
-    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
-    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
-    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
-};
-// clang-format on
+const auto& kLanguages = kAppLanguages;
 
 constexpr std::int64_t kSource = 1'740'787'200'000;
 

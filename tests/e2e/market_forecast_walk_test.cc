@@ -17,9 +17,7 @@ namespace {
 namespace ct = forecast::ui::card_texts;
 
 // The settings hub's words as typed; the card's are its own text tables'.
-struct Language : HubLanguage {
-  texts::Language language;
-  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
+struct Language : AppLanguage {
   std::string brief() const { return text(dashboard::home_texts::kOverview); }
   std::string title() const { return text(ct::kTitle); }
   std::string direction() const { return text(ct::kFilterDirection); }
@@ -35,14 +33,8 @@ struct Language : HubLanguage {
   std::string validationMetric() const { return text(ct::kFilterValidation); }
 };
 
-// clang-format off
 const Language kLanguages[] = {
-    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
-    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
-    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
-    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
-};
-// clang-format on
+    {kAppLanguages[0]}, {kAppLanguages[1]}, {kAppLanguages[2]}, {kAppLanguages[3]}};
 
 // Twelve coins at three horizons; the last two lean bearish.
 json forecastAnswer() {

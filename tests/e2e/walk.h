@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/texts/text_row.h"
 #include "e2e/desktop_user.h"
 #include "e2e/user_desktop.h"
 #include "support/fakes/fake_service.h"
@@ -37,6 +38,21 @@ struct HubLanguage {
   const char* entry;        // the next language's entry in the menu, in this language
   const char* settings;     // home's entry and the hub's title
 };
+
+// A language as a walk reaches it, with the app's own text tables in it.
+struct AppLanguage : HubLanguage {
+  texts::Language language;
+  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
+};
+
+// clang-format off
+inline const AppLanguage kAppLanguages[] = {
+    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
+    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
+    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
+    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
+};
+// clang-format on
 
 class Walk : public testing::Test {
  protected:
