@@ -157,7 +157,7 @@ class HomeDashboardState {
   // The card shown for the current section (a shared slot's view decides).
   HomeSectionId currentCard() const;
   std::int64_t reloadCounter(std::string_view card) const;
-  // The Market Pulse card's refresh generation: a new value makes the kept card reload.
+  // The Market Pulse card's refresh generation: a new value makes the standing card reload.
   std::int64_t marketPulseReload() const { return reloadCounter("market_pulse"); }
   // A card's Refresh: its counter rises by one (each press counts), and the card reloads.
   void raiseReloadCounter(std::string_view card);

@@ -46,6 +46,8 @@ struct ForecastCards {
 // is made under, and builds the card inline (not framed, with its loading mirror and "Open full
 // screen", which hands over the card's current settings) or framed on the full-screen page.
 struct DashboardRun;
+// A card of the confirmation subsystem as its factory makes it; a host keeps the shown answer
+// across a reload by handing the card its counter's new values rather than making it anew.
 struct ConfirmationCard {
   std::unique_ptr<Gtk::Widget> widget;
   // A new value makes the card reload; a no-op once the card is gone.
@@ -91,8 +93,8 @@ struct SourceAgreementCards {
 };
 
 // The Market Pulse card, made by its own subsystem, as the dashboard and the full-screen page host
-// it. The card's state lives in `kept` while the host keeps it (as long as the card's key stays),
-// so a card made again keeps its answer and reloads only for a new refresh generation.
+// it; the host hands it each new value of its counter through the made card's
+// setRefreshGeneration.
 struct MarketPulseHosting {
   std::int64_t refreshGeneration = 0;
   std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
@@ -106,9 +108,7 @@ struct MarketPulseHosting {
   platform::PreferenceStore* preferences = nullptr;
 };
 struct MarketPulseCards {
-  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, MarketPulseHosting,
-                                             std::shared_ptr<void>& kept)>
-      card;
+  std::function<ConfirmationCard(common::ui::AppScope&, MarketPulseHosting)> card;
 };
 
 struct DashboardRun {

@@ -88,17 +88,18 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  std::to_string(rights.companyTrades) +
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
-  // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation
-  // and Source Agreement cards reload in place instead and draw their own loading signs (a new
-  // Market Confirmation key, its symbol and minimum, makes it anew); Market Pulse draws its own
-  // progress sign, so its loading flag leaves the card standing.
+  // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation,
+  // Source Agreement and Market Pulse cards reload in place instead and draw their own loading
+  // signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
   const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
-  const bool sourcesCard = card == kSourceAgreementCard && run_.sourceAgreement.card;
+  const bool inPlace = confirmationCard ||
+                       (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
+                       (card == "market_pulse" && run_.marketPulse.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
-  } else if (!sourcesCard) {
+  } else if (!inPlace) {
     signature += "|reload-" + std::to_string(state_.reloadCounter(card));
-    signature += std::string(card != "market_pulse" && state_.cardLoading(card) ? "|loading" : "");
+    signature += state_.cardLoading(card) ? "|loading" : "";
   }
   signature += state_.showLegend(card) ? "|legend" : "";
   // A hand-off's new generation makes the keyed cards anew.
@@ -115,8 +116,7 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   }
   if (inlineDetail_) signature += "|detail-" + std::to_string(inlineDetailGeneration_);
   if (body_ && signature == bodySignature_) {
-    if ((confirmationCard || sourcesCard) && shownCardReload_)
-      shownCardReload_(state_.reloadCounter(card));
+    if (inPlace && shownCardReload_) shownCardReload_(state_.reloadCounter(card));
     return;
   }
   shownCardReload_ = nullptr;  // the card it reached goes with the body

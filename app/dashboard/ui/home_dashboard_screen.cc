@@ -689,7 +689,6 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   scope_.navigator.push(std::move(page), [this, alive = lifetime_.watch()] {
     if (alive.expired()) return;
     fullScreenOpen_ = false;
-    pulseFullScreenState_.reset();
     // A hand-off may have changed what the dashboard shows.
     bodySignature_.clear();
     scheduleRender();
@@ -723,7 +722,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
       return box;
     }
   if (id == "market_pulse" && run_.marketPulse.card) {
-    // The page's own counter and state; a reading's tap closes the page before its hand-off.
+    // Framed, with the page's own counter; a reading's tap closes the page before its hand-off.
     MarketPulseHosting hosting;
     hosting.refreshGeneration = counter;
     hosting.framed = true;
@@ -737,8 +736,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     hosting.layouts = run_.layouts.get();
     hosting.preferences = run_.preferences;
     box->pack_start(
-        *Gtk::manage(
-            run_.marketPulse.card(scope_, std::move(hosting), pulseFullScreenState_).release()),
+        *Gtk::manage(run_.marketPulse.card(scope_, std::move(hosting)).widget.release()),
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }

@@ -164,12 +164,8 @@ class HomeDashboardScreen : public Gtk::Box {
   bool fullScreenOpen_ = false;
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
   // The shown card's reload, for a card that reloads in place (Market Confirmation, Source
-  // Agreement).
+  // Agreement, Market Pulse).
   std::function<void(std::int64_t)> shownCardReload_;
-  // The Market Pulse card's state while its key stays, and the full-screen page's own.
-  std::shared_ptr<void> pulseState_;
-  std::string pulseStateKey_;
-  std::shared_ptr<void> pulseFullScreenState_;
   // The Market Confirmation card's settings (its factory's default until a hand-off or its
   // "Open full screen" stores others).
   std::any confirmationFilter_;

@@ -111,10 +111,7 @@ MarketPulseCard::MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
   show_all();
 }
 
-MarketPulseCard::~MarketPulseCard() {
-  pending_.disconnect();
-  // The state may outlive the card (the host keeps it); its loading receiver stays the host's.
-}
+MarketPulseCard::~MarketPulseCard() { pending_.disconnect(); }
 
 std::string MarketPulseCard::text(const ::texts::TextRow& row) const {
   return std::string(row.form(common::ui::localizationsOf(scope_).language()));

@@ -4,9 +4,10 @@
 // alone. The body switches between the Summary (both sides of the shared summary panel) and the
 // Heat map (the "Filter and sort" block with the coin selector, Open in My Chart and the
 // alignment chips, the legend strip, and the painted tiles). Windows narrower than 600 px give
-// the chips a labelled row of their own. A view over MarketPulseCardState, which the host keeps
-// while the card's key stays, so a rebuilt card keeps its answer; drawn again after every change
-// of the state, the window's width class or the card's layout. Main-loop thread only.
+// the chips a labelled row of their own. A view over its MarketPulseCardState, drawn again after
+// every change of the state, the window's width class or the card's layout; a new refresh
+// generation reloads it in place, the answer standing until the next one comes. Main-loop thread
+// only.
 
 #include <functional>
 #include <memory>
@@ -45,12 +46,15 @@ class MarketPulseCard : public Gtk::Box {
     common::CardLayouts* layouts = nullptr;  // none: the list layout, no layout switch
   };
 
-  // `state` is the host's; the card draws it and sends it the member's choices.
+  // The card draws `state` and sends it the member's choices.
   MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
                   std::shared_ptr<MarketPulseCardState> state);
   ~MarketPulseCard() override;
 
   MarketPulseCardState& state() { return *state_; }
+  // The host's counter: a new value loads once.
+  void setRefreshGeneration(int generation) { state_->setRefreshGeneration(generation); }
+  std::weak_ptr<void> watch() const { return lifetime_.watch(); }
   // The narrow form (chips in their own labelled row), decided by the window's width.
   bool narrow() const { return narrow_; }
   // Draws the state again at once (the card does it on the next idle after a change).

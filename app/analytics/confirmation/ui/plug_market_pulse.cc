@@ -8,21 +8,16 @@ namespace confirmation::ui {
 
 void plugMarketPulse(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::MarketPulseCards>();
-  cards.card = [](common::ui::AppScope& scope, dashboard::ui::MarketPulseHosting hosting,
-                  std::shared_ptr<void>& kept) -> std::unique_ptr<Gtk::Widget> {
+  cards.card = [](common::ui::AppScope& scope, dashboard::ui::MarketPulseHosting hosting) {
     const auto generation = static_cast<int>(hosting.refreshGeneration);
-    auto state = std::static_pointer_cast<MarketPulseCardState>(kept);
-    if (!state) {
-      MarketPulseCardState::Services services{
-          .api = core::SessionApi(scope.states.session),
-          .preferences = hosting.preferences,
-          .scope = common::ui::preferenceScope(scope.states.session),
-          .sharedSymbol = hosting.sharedSymbol,
-          .linkedCoin = hosting.linkedCoin};
-      state = std::make_shared<MarketPulseCardState>(std::move(services), generation,
-                                                     hosting.onLoadingChanged);
-      kept = state;
-    }
+    MarketPulseCardState::Services services{
+        .api = core::SessionApi(scope.states.session),
+        .preferences = hosting.preferences,
+        .scope = common::ui::preferenceScope(scope.states.session),
+        .sharedSymbol = hosting.sharedSymbol,
+        .linkedCoin = hosting.linkedCoin};
+    auto state = std::make_shared<MarketPulseCardState>(std::move(services), generation,
+                                                        hosting.onLoadingChanged);
     MarketPulseCard::Hosting shown{.refreshGeneration = generation,
                                    .onLoadingChanged = std::move(hosting.onLoadingChanged),
                                    .onOpenFullScreen = std::move(hosting.onOpenFullScreen),
@@ -30,7 +25,13 @@ void plugMarketPulse(core::ui::AppPlugs& plugs) {
                                    .framed = hosting.framed,
                                    .onOpenReading = std::move(hosting.onOpenReading),
                                    .layouts = hosting.layouts};
-    return std::make_unique<MarketPulseCard>(scope, std::move(shown), std::move(state));
+    auto card = std::make_unique<MarketPulseCard>(scope, std::move(shown), std::move(state));
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
+      if (!alive.expired()) raw->setRefreshGeneration(static_cast<int>(value));
+    };
+    made.widget = std::move(card);
+    return made;
   };
 }
 

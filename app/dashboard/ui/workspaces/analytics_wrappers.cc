@@ -109,12 +109,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     column->pack_start(*Gtk::manage(keyed(key, card).release()), Gtk::PACK_SHRINK);
     return column;
   }
-  // A new key makes the card's state anew (it reads the view a hand-off just stored); a rebuild
-  // under the same key keeps its answer.
-  if (key != pulseStateKey_) {
-    pulseState_.reset();
-    pulseStateKey_ = key;
-  }
+  // A new key makes the card anew (it reads the view a hand-off just stored); a refresh reloads it
+  // in place.
   MarketPulseHosting hosting;
   hosting.refreshGeneration = state_.marketPulseReload();
   hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
@@ -129,9 +125,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   hosting.linkedCoin = run_.linkedCoin.get();
   hosting.layouts = run_.layouts.get();
   hosting.preferences = run_.preferences;
-  auto card = run_.marketPulse.card(scope_, std::move(hosting), pulseState_);
-  card->set_name(key);
-  column->pack_start(*Gtk::manage(card.release()), Gtk::PACK_SHRINK);
+  auto made = run_.marketPulse.card(scope_, std::move(hosting));
+  made.widget->set_name(key);
+  shownCardReload_ = std::move(made.setRefreshGeneration);
+  column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
   return column;
 }
 
