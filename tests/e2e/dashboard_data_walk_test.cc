@@ -17,16 +17,8 @@ namespace {
 namespace ht = dashboard::home_texts;
 namespace dt = dashboard::data_texts;
 
-struct Language : HubLanguage {
-  texts::Language language;
-};
-
-const Language kLanguages[] = {
-    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
-    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
-    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
-    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
-};
+using Language = AppLanguage;
+const auto& kLanguages = kAppLanguages;
 
 // The app's own text, so that the walk reads what the program shows.
 std::string in(const Language& language, const texts::TextRow& row) {

@@ -21,19 +21,9 @@ namespace pt = confirmation::texts;
 namespace ht = dashboard::home_texts;
 namespace dt = dashboard::data_texts;
 
-struct Language : HubLanguage {
-  texts::Language language;
-  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
-};
+using Language = AppLanguage;
 
-// clang-format off
-const Language kLanguages[] = {
-    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
-    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
-    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
-    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
-};
-// clang-format on
+const auto& kLanguages = kAppLanguages;
 
 json reading(const std::string& symbol, const std::string& timeframe, const std::string& alignment,
              int bullish, int bearish) {
