@@ -161,6 +161,27 @@ TEST_F(Controls, SummaryRowCardIsWideFromSixHundredTwenty) {
   }
 }
 
+// Beside a long title the badges are measured for the row's height first; their chips must
+// still get the width their pill needs, in both layouts.
+TEST_F(Controls, SummaryRowBadgesKeepTheirWidth) {
+  for (int width : {260, 400, 619, 620, 900}) {
+    auto badged = row("A coin name long enough to be cut short in any of the row layouts");
+    badged.badges = {{"Not confirmed yet", 0xFFFF8F00, true}};
+    common::ui::SummaryRowCard card(badged, 1, 0xFF4CAF50);
+    Scene scene(card, width, 200);
+    auto* badges = scene.find("summary-row-badges:" + badged.title);
+    ASSERT_NE(badges, nullptr) << width;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(badges));
+    ASSERT_NE(children, nullptr) << width;
+    auto* chip = GTK_WIDGET(children->data);
+    g_list_free(children);
+    int minimum = 0;
+    gtk_widget_get_preferred_width(chip, &minimum, nullptr);
+    EXPECT_GE(minimum, 14) << width;  // the pill's border and padding
+    EXPECT_GE(gtk_widget_get_allocated_width(chip), minimum) << width;
+  }
+}
+
 TEST_F(Controls, QuickPickChipLabelsAndMenu) {
   const struct {
     std::optional<std::string> selected;

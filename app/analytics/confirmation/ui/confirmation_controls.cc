@@ -7,6 +7,7 @@
 #include "common/markets/dashboard_symbols.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/legend_dot_item.h"
 #include "common/ui/controls/segmented_choice.h"
 
 namespace confirmation::ui {
@@ -226,13 +227,9 @@ Gtk::Widget* buildConfirmationLegend(const MarketConfirmationCardState& state, L
                            Item{&ct::kBearish, confirmationDirectionColour("BEARISH", colors)},
                            Item{&ct::kMixed, confirmationDirectionColour("MIXED", colors)},
                            Item{&ct::kConfirmed, confirmationStatusColour("CONFIRMED", colors)}}) {
-    auto* entry = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 5);
-    auto* dot = Gtk::make_managed<common::ui::ColourSquare>(8, 4, item.colour);
-    dot->set_valign(Gtk::ALIGN_CENTER);
-    entry->pack_start(*dot, Gtk::PACK_SHRINK);
-    entry->pack_start(*Gtk::make_managed<Gtk::Label>(text(*item.label, language)),
-                      Gtk::PACK_SHRINK);
-    dots->pack_start(*entry, Gtk::PACK_SHRINK);
+    dots->pack_start(
+        *common::ui::legendDotItem(common::ui::cssColour(item.colour), text(*item.label, language)),
+        Gtk::PACK_SHRINK);
   }
   settings.controls = dots;
   auto* legend = Gtk::make_managed<common::ui::CardControlsRow>(settings, screenWidth);

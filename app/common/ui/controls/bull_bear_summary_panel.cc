@@ -81,22 +81,22 @@ Gtk::Widget* metricCell(const Gtk::Widget& place, const SummaryMetric& metric,
 }
 
 Gtk::Widget* badgeRow(const Gtk::Widget& place, const SummarySideRow& row) {
-  auto* badges = Gtk::manage(new Gtk::FlowBox());
+  // A plain box, not a flow box: measured width-for-height beside the title, a flow box asks for
+  // a few pixels and then squeezes its chips below their own padding.
+  auto* badges = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
   badges->set_name("summary-row-badges:" + row.title);
-  badges->set_selection_mode(Gtk::SELECTION_NONE);
-  badges->set_column_spacing(6);
-  badges->set_row_spacing(4);
-  badges->set_min_children_per_line(
-      static_cast<guint>(std::clamp<std::size_t>(row.badges.size(), 1, 3)));
   for (const auto& badge : row.badges) {
     if (badge.emphasis) {
-      badges->add(*Gtk::manage(new AppChip(
-          {badge.text, badge.color, {}, {}, AppChipSize::Small, true, {}, {}, {}, {}, {}})));
+      badges->pack_start(
+          *Gtk::manage(new AppChip(
+              {badge.text, badge.color, {}, {}, AppChipSize::Small, true, {}, {}, {}, {}, {}})),
+          Gtk::PACK_SHRINK);
     } else {
-      badges->add(*textLabel(
-          fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>", markupColour(badge.color),
-                      Glib::Markup::escape_text(badge.text).raw()),
-          scaledFontSize(place, 10), 2));
+      badges->pack_start(*textLabel(fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>",
+                                                markupColour(badge.color),
+                                                Glib::Markup::escape_text(badge.text).raw()),
+                                    scaledFontSize(place, 10), 2),
+                         Gtk::PACK_SHRINK);
     }
   }
   return badges;
