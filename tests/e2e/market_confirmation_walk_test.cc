@@ -16,23 +16,15 @@ namespace {
 
 namespace ct = confirmation::ui::card_texts;
 
-struct Language : HubLanguage {
-  texts::Language language;
-  std::string text(const texts::TextRow& row) const { return std::string(row.form(language)); }
+struct Language : AppLanguage {
   std::string brief() const { return text(dashboard::home_texts::kOverview); }
   std::string section() const { return text(dashboard::home_texts::kMarketConfirmation); }
   std::string openFullScreen() const { return text(dashboard::data_texts::kOpenFullScreen); }
   std::string exitFullScreen() const { return text(dashboard::data_texts::kExitFullScreen); }
 };
 
-// clang-format off
 const Language kLanguages[] = {
-    {{"en", "Language", "Bahasa Malaysia", "Settings"}, texts::Language::English},
-    {{"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan"}, texts::Language::Malay},
-    {{"zh", "语言", "繁体中文", "设置"}, texts::Language::SimplifiedChinese},
-    {{"zh_Hant", "語言", "英文", "設定"}, texts::Language::TraditionalChinese},
-};
-// clang-format on
+    {kAppLanguages[0]}, {kAppLanguages[1]}, {kAppLanguages[2]}, {kAppLanguages[3]}};
 
 json reading(const std::string& symbol, const std::string& timeframe, const std::string& direction,
              const std::string& status, int score) {
