@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/confirmation_data.h"
+#include "analytics/confirmation/market_confirmation/confirmation_data.h"
 #include "platform/json_worker.h"
 
 namespace {

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/confirmation_summary.h"
-#include "analytics/confirmation/ui/confirmation_candidate_row.h"
-#include "analytics/confirmation/ui/market_confirmation_card.h"
+#include "analytics/confirmation/market_confirmation/confirmation_summary.h"
+#include "analytics/confirmation/ui/market_confirmation/confirmation_candidate_row.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
 #include "common/card_layouts.h"
 #include "dashboard/ui/frame/widget_card_collection.h"
 #include "platform/storage/preference_store.h"

@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/pulse_heatmap_model.h"
-#include "analytics/confirmation/ui/pulse_heatmap_canvas.h"
-#include "analytics/confirmation/ui/pulse_heatmap_view.h"
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
+#include "analytics/confirmation/ui/pulse/pulse_heatmap_canvas.h"
+#include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
 #include "support/screens/widgets.h"
 
 namespace {

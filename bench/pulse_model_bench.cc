@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/pulse_heatmap_model.h"
-#include "analytics/confirmation/pulse_summary_rows.h"
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
+#include "analytics/confirmation/pulse/pulse_summary_rows.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "analytics/confirmation/confirmation_texts.h"
-#include "analytics/confirmation/ui/confirmation_card_texts.h"
+#include "analytics/confirmation/market_confirmation/confirmation_texts.h"
+#include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "analytics/confirmation/pulse_texts.h"
-#include "analytics/confirmation/ui/pulse_card_texts.h"
+#include "analytics/confirmation/pulse/pulse_texts.h"
+#include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "analytics/confirmation/source_agreement_texts.h"
+#include "analytics/confirmation/source_agreement/source_agreement_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/confirmation/confirmation_data.h"
-#include "analytics/confirmation/confirmation_row_texts.h"
+#include "analytics/confirmation/market_confirmation/confirmation_data.h"
+#include "analytics/confirmation/market_confirmation/confirmation_row_texts.h"
 
 namespace {
 

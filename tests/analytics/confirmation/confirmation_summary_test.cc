@@ -1,7 +1,7 @@
 // The summary's grouping per coin on its dominant side, its order and cut, the candidates'
 // filters and orders, and the summary rows' texts.
 
-#include "analytics/confirmation/confirmation_summary.h"
+#include "analytics/confirmation/market_confirmation/confirmation_summary.h"
 
 #include <gtest/gtest.h>
 

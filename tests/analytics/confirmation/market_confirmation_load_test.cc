@@ -2,8 +2,8 @@
 // answers and the host's loading flag, failures keeping the rows, silent reloads, the member's
 // stored view and legend, the shared coin, and the refresh timer on a manual clock.
 
-#include "analytics/confirmation/market_confirmation_load.h"
-#include "analytics/confirmation/confirmation_summary.h"
+#include "analytics/confirmation/market_confirmation/market_confirmation_load.h"
+#include "analytics/confirmation/market_confirmation/confirmation_summary.h"
 
 #include <gtest/gtest.h>
 

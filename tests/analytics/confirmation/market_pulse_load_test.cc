@@ -2,7 +2,7 @@
 // kept silent, answers in arrival order, a card that is gone, and the stored view settings
 // with the shared coin.
 
-#include "analytics/confirmation/market_pulse_load.h"
+#include "analytics/confirmation/pulse/market_pulse_load.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/confirmation/pulse_heatmap_model.h"
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "dashboard/linked_coin_service.h"

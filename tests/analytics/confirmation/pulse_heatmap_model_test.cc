@@ -1,7 +1,7 @@
 // Market Pulse's heat map model: the coins and tiles the filter leaves, a coin the answer lacks,
 // the profile lines of a reading, the tooltip with its numbers and units in four languages.
 
-#include "analytics/confirmation/pulse_heatmap_model.h"
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Market Pulse's reading vocabulary: classification, the alignment filter, uniform profiles,
 // the timeframe list, short timestamps and the words in four languages.
 
-#include "analytics/confirmation/pulse_readings.h"
+#include "analytics/confirmation/pulse/pulse_readings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "analytics/confirmation/pulse_texts.h"
+#include "analytics/confirmation/pulse/pulse_texts.h"
 #include "analytics/macd/direction_words.h"
 
 namespace {

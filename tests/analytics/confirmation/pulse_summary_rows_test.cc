@@ -1,7 +1,7 @@
 // Market Pulse's summary rows: which side a symbol is listed on, the ranking, the top limit
 // and the row texts.
 
-#include "analytics/confirmation/pulse_summary_rows.h"
+#include "analytics/confirmation/pulse/pulse_summary_rows.h"
 
 #include <gtest/gtest.h>
 

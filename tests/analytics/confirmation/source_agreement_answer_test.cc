@@ -1,15 +1,15 @@
 // The Source Agreement answer as the card reads it, its bounds, the coin cards' plans, the
 // filter block's choices and the shared window labels.
 
-#include "analytics/confirmation/source_agreement_answer.h"
+#include "analytics/confirmation/source_agreement/source_agreement_answer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analytics/confirmation/source_agreement_texts.h"
-#include "analytics/confirmation/source_agreement_words.h"
+#include "analytics/confirmation/source_agreement/source_agreement_texts.h"
+#include "analytics/confirmation/source_agreement/source_agreement_words.h"
 #include "common/selector_options.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The Source Agreement card's load against the loopback service: what it asks for, the stored
 // settings and the shared coin, what a failure keeps, and overlapping loads.
 
-#include "analytics/confirmation/source_agreement_load.h"
+#include "analytics/confirmation/source_agreement/source_agreement_load.h"
 
 #include <gtest/gtest.h>
 

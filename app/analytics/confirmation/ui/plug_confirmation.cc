@@ -1,8 +1,8 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 
-#include "analytics/confirmation/ui/market_confirmation_plug.h"
-#include "analytics/confirmation/ui/plug_market_pulse.h"
-#include "analytics/confirmation/ui/plug_source_agreement.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_plug.h"
+#include "analytics/confirmation/ui/pulse/plug_market_pulse.h"
+#include "analytics/confirmation/ui/source_agreement/plug_source_agreement.h"
 
 namespace confirmation::ui {
 

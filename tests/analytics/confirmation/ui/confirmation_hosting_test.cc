@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/ui/market_confirmation_card.h"
-#include "analytics/confirmation/ui/market_confirmation_plug.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_plug.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // Apply keeping the shared coin, Cancel), the minimum that asks nothing when unchanged, and the
 // coin page's Refresh held for 400 ms.
 
-#include "analytics/confirmation/ui/market_confirmation_card.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/ui/confirmation_card_texts.h"
-#include "analytics/confirmation/ui/market_confirmation_page.h"
+#include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
+#include "analytics/confirmation/ui/market_confirmation/market_confirmation_page.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/app_chip.h"
 #include "support/main_loop.h"

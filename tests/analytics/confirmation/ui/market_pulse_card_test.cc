@@ -3,7 +3,7 @@
 // stored, a shared coin over the stored one, an empty selection taking the card's), the filter
 // block's subtitle, and what the summary rows and the tiles do when tapped.
 
-#include "analytics/confirmation/ui/market_pulse_card.h"
+#include "analytics/confirmation/ui/pulse/market_pulse_card.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/ui/pulse_card_texts.h"
+#include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "support/main_loop.h"

@@ -2,7 +2,7 @@
 // load runs and after, coins kept through a refresh, the coin cards' names and cells, a coin's
 // name handed to the host, and the framed form of the full-screen page.
 
-#include "analytics/confirmation/ui/source_agreement_card.h"
+#include "analytics/confirmation/ui/source_agreement/source_agreement_card.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/confirmation/source_agreement_load.h"
+#include "analytics/confirmation/source_agreement/source_agreement_load.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"

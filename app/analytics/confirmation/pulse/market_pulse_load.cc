@@ -1,0 +1,209 @@
+#include "analytics/confirmation/pulse/market_pulse_load.h"
+
+#include <utility>
+
+#include "analytics/confirmation/pulse/pulse_readings.h"
+#include "common/debug_log.h"
+#include "common/preference_scope.h"
+#include "common/text_utilities.h"
+#include "dashboard/linked_coin_service.h"
+#include "dashboard/shared_symbol_selection.h"
+#include "platform/storage/preference_store.h"
+
+namespace confirmation {
+namespace {
+
+using nlohmann::json;
+
+std::optional<std::string> storedText(const platform::PreferenceStore* store,
+                                      const std::optional<std::string>& scope,
+                                      std::string_view key) {
+  if (!store) return std::nullopt;
+  const auto value = store->get(common::scopedPreferenceKey(key, scope));
+  if (!value || !value->is_string()) return std::nullopt;
+  return value->get<std::string>();
+}
+
+// A stored coin is only ever compared and offered to the shared selection, which checks it
+// again; a text no coin could be is no coin.
+std::optional<std::string> storedCoin(std::optional<std::string> text) {
+  if (!text) return std::nullopt;
+  std::string coin = common::trimText(*text);
+  if (coin.empty() || coin.size() > dashboard::kMaxSymbolLength) return std::nullopt;
+  return coin;
+}
+
+}  // namespace
+
+std::optional<std::string> sharedPulseCoin(const std::optional<std::string>& shared) {
+  if (!shared) return std::nullopt;
+  if (*shared == kPulseAllCoins) return std::string(kPulseAllCoins);
+  return coinOfSymbol(std::string_view(*shared));
+}
+
+MarketPulseSettings readMarketPulseSettings(const platform::PreferenceStore* store,
+                                            const std::optional<std::string>& scope,
+                                            const std::optional<std::string>& sharedSymbol) {
+  MarketPulseSettings settings;
+  if (auto coin = sharedPulseCoin(sharedSymbol))
+    settings.coin = std::move(*coin);
+  else if (auto stored = storedCoin(storedText(store, scope, kPulseSymbolKey)))
+    settings.coin = std::move(*stored);
+  if (auto alignment = storedText(store, scope, kPulseAlignmentKey))
+    settings.alignment = std::move(*alignment);
+  if (store) {
+    const auto legend = store->get(common::scopedPreferenceKey(kPulseShowLegendKey, scope));
+    if (legend && legend->is_boolean()) settings.legendShown = legend->get<bool>();
+  }
+  // Only the exact word: a stored HEATMAP is not it.
+  if (storedText(store, scope, kPulseViewKey) == kPulseHeatmapView)
+    settings.view = std::string(kPulseHeatmapView);
+  return settings;
+}
+
+void writeMarketPulseSettings(platform::PreferenceStore* store,
+                              const std::optional<std::string>& scope,
+                              const MarketPulseSettings& settings) {
+  if (!store) return;
+  store->set(common::scopedPreferenceKey(kPulseSymbolKey, scope), settings.coin);
+  store->set(common::scopedPreferenceKey(kPulseAlignmentKey, scope), settings.alignment);
+  store->set(common::scopedPreferenceKey(kPulseShowLegendKey, scope), settings.legendShown);
+  store->set(common::scopedPreferenceKey(kPulseViewKey, scope), settings.view);
+}
+
+MarketPulseCardState::MarketPulseCardState(Services services, int refreshGeneration,
+                                           std::function<void(bool)> onLoadingChanged)
+    : services_(std::move(services)),
+      requests_(services_.api),
+      refreshGeneration_(refreshGeneration),
+      onLoadingChanged_(std::move(onLoadingChanged)) {
+  auto* shared = services_.sharedSymbol;
+  if (shared) sharedWatch_ = shared->observe([this] { followSharedPulseSymbol(); });
+  // The dashboard restored the shared selection before any card was made.
+  settings_ = readMarketPulseSettings(services_.preferences, services_.scope,
+                                      shared ? shared->symbol() : std::nullopt);
+  if (shared) {
+    writingShared_ = true;
+    shared->setSharedSymbolIfUnset(settings_.coin);
+    writingShared_ = false;
+  }
+  loadMarketPulse();
+}
+
+MarketPulseCardState::~MarketPulseCardState() = default;
+
+void MarketPulseCardState::setOnLoadingChanged(std::function<void(bool)> onLoadingChanged) {
+  onLoadingChanged_ = std::move(onLoadingChanged);
+}
+
+void MarketPulseCardState::setRefreshGeneration(int generation) {
+  if (generation == refreshGeneration_) return;
+  refreshGeneration_ = generation;
+  loadMarketPulse();
+}
+
+void MarketPulseCardState::setMarketPulseLoading(bool value) {
+  if (loading_ == value) return;
+  loading_ = value;
+  changed_.notify();
+  if (onLoadingChanged_) onLoadingChanged_(value);
+}
+
+void MarketPulseCardState::loadMarketPulse() {
+  ++running_;
+  setMarketPulseLoading(true);
+  if (!services_.api.signedIn()) {
+    finish(std::nullopt);
+    return;
+  }
+  const std::string zone = services_.api.session().fields().timeZone;
+  // The call is owned by load_: when the card goes, no answer reaches it.
+  load_.keep(requests_.fetchMarketPulse(
+      zone, [this](platform::Result<json> answer) { finish(std::move(answer)); }));
+}
+
+void MarketPulseCardState::finish(std::optional<platform::Result<json>> answer) {
+  if (answer) {
+    if (*answer)
+      answer_ = std::move(**answer);
+    else
+      common::logDebug("Error fetching market pulse: " + answer->error().message);
+  }
+  // Another load still running keeps the flag on.
+  const bool changed = answer && *answer;
+  if (--running_ == 0) setMarketPulseLoading(false);
+  if (changed) changed_.notify();
+}
+
+void MarketPulseCardState::followSharedPulseSymbol() {
+  if (writingShared_ || !services_.sharedSymbol) return;
+  auto coin = sharedPulseCoin(services_.sharedSymbol->symbol());
+  if (!coin || *coin == settings_.coin) return;
+  settings_.coin = std::move(*coin);
+  changed_.notify();
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::selectPulseCoin(const std::string& coin) {
+  if (coin == settings_.coin) return;
+  settings_.coin = coin;
+  changed_.notify();
+  const bool all = coin == kPulseAllCoins;
+  const std::string symbol = all ? coin : pulseSymbolForCoin(answerOrNull(), coin);
+  if (services_.sharedSymbol) {
+    // Our own write comes back as a change: the coin is already this one.
+    writingShared_ = true;
+    services_.sharedSymbol->setSharedSymbol(symbol);
+    writingShared_ = false;
+  }
+  if (!all && services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(symbol);
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::setPulseAlignment(const std::string& value) {
+  if (value == settings_.alignment) return;
+  settings_.alignment = value;
+  changed_.notify();
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::tapPulseAlignment(const std::string& value) {
+  setPulseAlignment(value);
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::setPulseView(const std::string& view) {
+  if (view != settings_.view) {
+    settings_.view = view;
+    changed_.notify();
+  }
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::setPulseLegendShown(bool shown) {
+  if (shown != settings_.legendShown) {
+    settings_.legendShown = shown;
+    changed_.notify();
+  }
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::setPulseSummarySide(const std::string& side) {
+  if (side == summarySide_) return;
+  summarySide_ = side;
+  changed_.notify();
+}
+
+void MarketPulseCardState::openSummaryRow(const std::string& symbol) {
+  settings_.view = std::string(kPulseHeatmapView);
+  settings_.alignment = std::string(kPulseAllCoins);
+  changed_.notify();
+  selectPulseCoin(coinOfSymbol(std::string_view(symbol)));
+  saveMarketPulsePreferences();
+}
+
+void MarketPulseCardState::saveMarketPulsePreferences() const {
+  writeMarketPulseSettings(services_.preferences, services_.scope, settings_);
+}
+
+}  // namespace confirmation

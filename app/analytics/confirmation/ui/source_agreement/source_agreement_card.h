@@ -1,0 +1,66 @@
+#pragma once
+// The Source Agreement card: per coin what each evidence source says within a window, with the
+// filter block (coin, sort, window), the legend strip with the market's three counts and a
+// card per coin. Inline it stands in its own frame with its header (guide, list or grid, legend,
+// full screen, Refresh); on the full-screen page the page draws those. A thin view over
+// SourceAgreementLoad, drawn again after every change; the control that had the keyboard focus
+// has it again afterwards.
+
+#include <memory>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "analytics/confirmation/source_agreement/source_agreement_load.h"
+#include "common/lifetime_token.h"
+#include "common/ui/controls/collapsible_controls_panel.h"
+#include "common/ui/shell/app_scope.h"
+#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/ui/frame/dashboard_data_cards.h"
+
+namespace confirmation::ui {
+
+class SourceAgreementCard : public dashboard::ui::ServerCardFrame {
+ public:
+  // The run gives the store, the layouts and the linked coin; `selection` is the confirmation
+  // family's shared coin.
+  SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
+                      dashboard::SharedSymbolSelection& selection,
+                      dashboard::ui::SourceAgreementHost host);
+  ~SourceAgreementCard() override;
+
+  SourceAgreementLoad& load() { return *load_; }
+  // The host's counter: a new value reloads once.
+  void setRefreshGeneration(std::int64_t generation) { load_->setRefreshGeneration(generation); }
+  // Expires with the card.
+  std::weak_ptr<void> watch() const { return lifetime_.watch(); }
+
+ private:
+  static Config frameConfig(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
+                            SourceAgreementCard* card,
+                            const dashboard::ui::SourceAgreementHost& host);
+  void scheduleRedraw();
+  void redraw();
+  std::string text(const ::texts::TextRow& row) const;
+  std::unique_ptr<Gtk::Widget> content();
+  Gtk::Widget* filterBlock();
+  Gtk::Widget* legendStrip();
+  Gtk::Widget* body();
+  std::unique_ptr<Gtk::Widget> coinCard(const SourceAgreementRow& row);
+  common::SelectorOptions symbolOptions() const;
+
+  common::ui::AppScope& scope_;
+  dashboard::ui::SourceAgreementHost host_;
+  common::CardLayouts* layouts_;
+  std::unique_ptr<SourceAgreementLoad> load_;
+  Gtk::Box* legendToggleSlot_ = nullptr;  // in the header
+  bool narrow_ = false;
+  // The filter block is kept while what it shows stays the same, and while its sheet is open.
+  std::unique_ptr<common::ui::CollapsibleControlsPanel> filters_;
+  std::string filtersSignature_;
+  sigc::connection redrawPending_;
+  common::Subscription changes_;
+  common::LifetimeToken lifetime_;
+};
+
+}  // namespace confirmation::ui
