@@ -11,7 +11,7 @@
 #include <gtkmm.h>
 
 #include "common/observable.h"
-#include "common/ui/controls/load_state_stack.h"
+#include "common/ui/controls/cards/load_state_stack.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/active_devices_state.h"

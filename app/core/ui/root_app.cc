@@ -1,7 +1,7 @@
 #include "core/ui/root_app.h"
 
 #include "common/states/text_size_state.h"
-#include "common/ui/controls/section_error_card.h"
+#include "common/ui/controls/cards/section_error_card.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/post_frame.h"
 #include "core/rest/failure_hooks.h"

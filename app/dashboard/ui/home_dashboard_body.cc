@@ -5,7 +5,7 @@
 
 #include "common/layout_rules.h"
 #include "common/markets/dashboard_symbols.h"
-#include "common/ui/controls/open_in_my_chart_button.h"
+#include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/frame/card_frame_rules.h"

@@ -2,7 +2,7 @@
 // the filter box's width bounds, what a compact drop-down displays, and the widgets under
 // Xvfb (the chip's tooltip, a disabled drop-down, a label's hover hint).
 
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 

@@ -2,7 +2,7 @@
 // take the coin, back when one registers; its key names the coin and timeframe, its name is
 // said in the member's language, and a press hands the coin over.
 
-#include "common/ui/controls/open_in_my_chart_button.h"
+#include "common/ui/controls/cards/open_in_my_chart_button.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/card_layouts.h"
-#include "common/ui/controls/card_layout_toggle.h"
-#include "common/ui/controls/collapsible_controls_panel.h"
-#include "common/ui/controls/no_data_placeholder.h"
-#include "common/ui/controls/section_error_card.h"
+#include "common/ui/controls/cards/card_layout_toggle.h"
+#include "common/ui/controls/cards/collapsible_controls_panel.h"
+#include "common/ui/controls/cards/no_data_placeholder.h"
+#include "common/ui/controls/cards/section_error_card.h"
 #include "common/ui/controls/six_box_code_input.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/app_style.h"

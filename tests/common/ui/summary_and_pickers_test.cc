@@ -12,7 +12,7 @@
 #include "common/selector_options.h"
 #include "common/states/locale_state.h"
 #include "common/ui/controls/anchored_menu.h"
-#include "common/ui/controls/bull_bear_summary_panel.h"
+#include "common/ui/controls/cards/bull_bear_summary_panel.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/pickers/country_picker.h"
 #include "common/ui/pickers/icon_segmented_selector.h"

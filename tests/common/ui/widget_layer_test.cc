@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/controls/section_error_card.h"
+#include "common/ui/controls/cards/section_error_card.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/message_bar.h"
 #include "common/ui/shell/modal_host.h"

@@ -10,7 +10,7 @@
 #include "common/json_fields.h"
 #include "common/places/time_zone_names.h"
 #include "common/texts/placeholder_format.h"
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/frame/widget_guide_button.h"

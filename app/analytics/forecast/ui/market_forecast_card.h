@@ -16,7 +16,7 @@
 #include "analytics/forecast/market_forecast_load.h"
 #include "analytics/forecast/ui/forecast_panels.h"
 #include "chart/tabs/linked_coin_follower.h"
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"

@@ -15,7 +15,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
-#include "common/ui/controls/collapsible_controls_panel.h"
+#include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/pickers/compact_selector.h"
 
 namespace chart::ui {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/card_layout_toggle.h"
+#include "common/ui/controls/cards/card_layout_toggle.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"

@@ -16,7 +16,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/observable.h"
-#include "common/ui/controls/load_state_stack.h"
+#include "common/ui/controls/cards/load_state_stack.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "core/rest/api_client.h"

@@ -5,7 +5,7 @@
 #include "common/colors/chart_color_preferences.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/texts/app_localizations.h"
-#include "common/ui/controls/bull_bear_summary_panel.h"
+#include "common/ui/controls/cards/bull_bear_summary_panel.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"

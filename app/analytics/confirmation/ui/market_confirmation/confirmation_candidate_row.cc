@@ -10,7 +10,7 @@
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
-#include "common/ui/controls/open_in_my_chart_button.h"
+#include "common/ui/controls/cards/open_in_my_chart_button.h"
 
 namespace confirmation::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/card_controls.h"
-#include "common/ui/controls/legend_dot_item.h"
+#include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/segmented_choice.h"
 
 namespace confirmation::ui {

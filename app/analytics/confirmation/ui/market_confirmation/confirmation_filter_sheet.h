@@ -12,7 +12,7 @@
 #include <gtkmm.h>
 
 #include "common/texts/app_localizations.h"
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 
 namespace confirmation::ui {
 

@@ -13,7 +13,7 @@
 
 #include "analytics/confirmation/source_agreement/source_agreement_load.h"
 #include "common/lifetime_token.h"
-#include "common/ui/controls/collapsible_controls_panel.h"
+#include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/frame/dashboard_data_cards.h"

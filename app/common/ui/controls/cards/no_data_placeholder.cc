@@ -1,4 +1,4 @@
-#include "common/ui/controls/no_data_placeholder.h"
+#include "common/ui/controls/cards/no_data_placeholder.h"
 
 #include "common/ui/controls/shared_control_texts.h"
 

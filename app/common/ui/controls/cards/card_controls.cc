@@ -1,4 +1,4 @@
-#include "common/ui/controls/card_controls.h"
+#include "common/ui/controls/cards/card_controls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "common/ui/controls/bull_bear_summary_panel.h"
+#include "common/ui/controls/cards/bull_bear_summary_panel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "common/ui/controls/section_error_card.h"
+#include "common/ui/controls/cards/section_error_card.h"
 
 #include <exception>
 

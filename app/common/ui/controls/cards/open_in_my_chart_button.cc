@@ -1,4 +1,4 @@
-#include "common/ui/controls/open_in_my_chart_button.h"
+#include "common/ui/controls/cards/open_in_my_chart_button.h"
 
 #include <cmath>
 

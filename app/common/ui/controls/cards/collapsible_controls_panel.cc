@@ -1,4 +1,4 @@
-#include "common/ui/controls/collapsible_controls_panel.h"
+#include "common/ui/controls/cards/collapsible_controls_panel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "common/ui/controls/load_state_stack.h"
+#include "common/ui/controls/cards/load_state_stack.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "common/ui/controls/card_layout_toggle.h"
+#include "common/ui/controls/cards/card_layout_toggle.h"
 
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/layout_context.h"

@@ -1,4 +1,4 @@
-#include "common/ui/controls/legend_dot_item.h"
+#include "common/ui/controls/cards/legend_dot_item.h"
 
 #include "common/ui/colours/widget_colours.h"
 
