@@ -90,6 +90,12 @@ PulseFacts pulseFactsOf(const json& reading) {
     }
   }
   f.coin = coinOfSymbol(f.symbol);
+  f.scoreValue = common::asDoubleOrZero(*f.score);
+  f.confidenceValue = common::asDoubleOrZero(*f.confidence);
+  f.bullishCount = common::asIntOrZero(*f.bullishProfiles);
+  f.bearishCount = common::asIntOrZero(*f.bearishProfiles);
+  f.scannerAgeValue = common::asIntOrZero(*f.scannerAge);
+  f.macdAgeValue = common::asIntOrZero(*f.macdAge);
   return f;
 }
 

@@ -131,9 +131,9 @@ class TooltipWords {
     if (!reading) return text;
     const PulseFacts& r = *reading;
     line(text, t::kPulseAlignmentScore.form(language_), ": ");
-    appendWhole(text, pulseRounded(common::asDoubleOrZero(*r.score)));
+    appendWhole(text, pulseRounded(r.scoreValue));
     line(text, t::kPulseScannerScore.form(language_), ": ");
-    appendWhole(text, pulseRounded(common::asDoubleOrZero(*r.confidence)));
+    appendWhole(text, pulseRounded(r.confidenceValue));
     line(text, "KDJ/BBI: ", technicalWord(*r.technicalStatus));
     std::string spare;
     text.append(" (")
@@ -141,8 +141,8 @@ class TooltipWords {
         .append(")");
     line(text, kdjLabel_, tag(*r.kdj));
     line(text, bbiLabel_, tag(*r.bbi));
-    signal(text, scannerHead_, *r.scannerStamp, *r.scannerAge);
-    signal(text, "MACD: ", *r.macdStamp, *r.macdAge);
+    signal(text, scannerHead_, *r.scannerStamp, r.scannerAgeValue);
+    signal(text, "MACD: ", *r.macdStamp, r.macdAgeValue);
     for (const auto& detail : profileDetailsOf(*r.details, configured)) profile(text, detail);
     return text;
   }
@@ -182,13 +182,14 @@ class TooltipWords {
     });
   }
 
-  void signal(std::string& text, std::string_view head, const json& stamp, const json& age) const {
+  void signal(std::string& text, std::string_view head, const json& stamp,
+              std::int64_t minutes) const {
     std::string spare;
     const std::string_view when = stamp.is_null() ? std::string_view() : textView(stamp, spare);
     if (when.empty()) return;
     line(text, head, shortPulseTimestamp(when));
     text.append(" (");
-    appendWhole(text, common::asIntOrZero(age));
+    appendWhole(text, minutes);
     text.append(t::kPulseMinutesUnit.form(language_)).append(")");
   }
 
@@ -229,8 +230,7 @@ PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::
     tile.style =
         classifyPulseCodes(reading->status, reading->alignment, reading->macdDirection, language);
     tile.symbol = reading->symbol;
-    if (reading->status == "COMPLETE")
-      tile.score = pulseRounded(common::asDoubleOrZero(*reading->score));
+    if (reading->status == "COMPLETE") tile.score = pulseRounded(reading->scoreValue);
   } else {
     tile.style = classifyPulseReading(nullptr, language);
   }
