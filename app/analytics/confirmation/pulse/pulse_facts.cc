@@ -8,8 +8,22 @@ namespace confirmation {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
 const json kNull;
+
+// The text form of a value into `out`, without a copy in between for a text.
+void assignText(std::string& out, const json& value) {
+  if (value.is_string())
+    out = value.get_ref<const std::string&>();
+  else
+    out = pulseTextOf(value);
+}
+
+void assignCode(std::string& out, const json& value) {
+  out = value.is_string() ? common::asciiUpper(value.get_ref<const std::string&>())
+                          : common::asciiUpper(pulseTextOf(value));
+}
 
 }  // namespace
 
@@ -26,56 +40,62 @@ PulseFacts pulseFactsOf(const json& reading) {
   f.reading = &reading;
   if (!reading.is_object()) return f;
   for (auto it = reading.begin(); it != reading.end(); ++it) {
-    const std::string& key = it.key();
+    const std::string_view key = it.key();
     const json& value = *it;
     // By length first: most keys are told apart without comparing a character.
     switch (key.size()) {
       case 6:
-        if (key == "symbol") f.symbol = pulseTextOf(value);
+        if (key == "symbol"sv) assignText(f.symbol, value);
         break;
       case 7:
-        if (key == "kdj_tag") f.kdj = &value;
-        if (key == "bbi_tag") f.bbi = &value;
+        if (key == "kdj_tag"sv) f.kdj = &value;
+        if (key == "bbi_tag"sv) f.bbi = &value;
         break;
       case 9:
-        if (key == "timeframe") f.timeframe = pulseTextOf(value);
-        if (key == "alignment") f.alignment = common::asciiUpper(pulseTextOf(value));
+        if (key == "timeframe"sv) assignText(f.timeframe, value);
+        if (key == "alignment"sv) assignCode(f.alignment, value);
         break;
       case 13:
-        if (key == "source_status") f.status = common::asciiUpper(pulseTextOf(value));
+        if (key == "source_status"sv) assignCode(f.status, value);
         break;
       case 14:
-        if (key == "macd_direction") f.macdDirection = common::asciiUpper(pulseTextOf(value));
+        if (key == "macd_direction"sv) assignCode(f.macdDirection, value);
         break;
       case 15:
-        if (key == "alignment_score") f.score = &value;
-        if (key == "profile_details") f.details = &value;
+        if (key == "alignment_score"sv) f.score = &value;
+        if (key == "profile_details"sv) f.details = &value;
         break;
       case 16:
-        if (key == "confidence_score") f.confidence = &value;
-        if (key == "technical_status") f.technicalStatus = &value;
-        if (key == "macd_age_minutes") f.macdAge = &value;
-        if (key == "bullish_profiles") f.bullishProfiles = &value;
-        if (key == "bearish_profiles") f.bearishProfiles = &value;
+        if (key == "confidence_score"sv) f.confidence = &value;
+        if (key == "technical_status"sv) f.technicalStatus = &value;
+        if (key == "macd_age_minutes"sv) f.macdAge = &value;
+        if (key == "bullish_profiles"sv) f.bullishProfiles = &value;
+        if (key == "bearish_profiles"sv) f.bearishProfiles = &value;
         break;
       case 19:
-        if (key == "technical_direction") f.technicalDirection = &value;
-        if (key == "scanner_age_minutes") f.scannerAge = &value;
+        if (key == "technical_direction"sv) f.technicalDirection = &value;
+        if (key == "scanner_age_minutes"sv) f.scannerAge = &value;
         break;
       case 20:
-        if (key == "macd_histogram_delta") f.histogramDelta = &value;
+        if (key == "macd_histogram_delta"sv) f.histogramDelta = &value;
         break;
       case 21:
-        if (key == "macd_signal_timestamp") f.macdStamp = &value;
+        if (key == "macd_signal_timestamp"sv) f.macdStamp = &value;
         break;
       case 24:
-        if (key == "scanner_signal_timestamp") f.scannerStamp = &value;
+        if (key == "scanner_signal_timestamp"sv) f.scannerStamp = &value;
         break;
       default:
         break;
     }
   }
   f.coin = coinOfSymbol(f.symbol);
+  f.scoreValue = common::asDoubleOrZero(*f.score);
+  f.confidenceValue = common::asDoubleOrZero(*f.confidence);
+  f.bullishCount = common::asIntOrZero(*f.bullishProfiles);
+  f.bearishCount = common::asIntOrZero(*f.bearishProfiles);
+  f.scannerAgeValue = common::asIntOrZero(*f.scannerAge);
+  f.macdAgeValue = common::asIntOrZero(*f.macdAge);
   return f;
 }
 

@@ -3,6 +3,7 @@
 // walk over the object: a full answer has thousands of readings, and looking each member up by
 // name again for every use costs a redraw more than its budget.
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,10 @@ struct PulseFacts {
   const nlohmann::json* macdStamp = nullptr;
   const nlohmann::json* macdAge = nullptr;
   const nlohmann::json* details = nullptr;
+  // The figures as the readers take them (asDoubleOrZero, asIntOrZero), read while the walk has
+  // the object at hand: going back to it for every use costs a cache miss each.
+  double scoreValue = 0, confidenceValue = 0;
+  std::int64_t bullishCount = 0, bearishCount = 0, scannerAgeValue = 0, macdAgeValue = 0;
 };
 
 // The facts of a reading object (of anything else: all empty).

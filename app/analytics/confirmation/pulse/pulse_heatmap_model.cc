@@ -1,6 +1,7 @@
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -29,18 +30,48 @@ std::string word(const ::texts::TextRow& row, ::texts::Language language) {
   return std::string(row.form(language));
 }
 
-std::string fixed(double value, int decimals) {
+void appendFormatted(std::string& text, double value, std::chars_format format, int decimals) {
   char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, decimals);
+  if (error == std::errc())
+    text.append(buffer, end);
+  else
+    text += '0';
 }
 
-std::string scientific(double value, int decimals) {
-  char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
-  return error == std::errc() ? std::string(buffer, end) : std::string("0");
+void appendWhole(std::string& text, long long value) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text.append(buffer, end);
+}
+
+// pulseProfileNumber, appended to a text.
+void appendProfileNumber(std::string& text, double value) {
+  if (value == 0 || !std::isfinite(value)) {
+    text += '0';
+    return;
+  }
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1e15) return appendFormatted(text, value, std::chars_format::scientific, 3);
+  if (magnitude >= 1) return appendFormatted(text, value, std::chars_format::fixed, 3);
+  if (magnitude < 1e-9) return appendFormatted(text, value, std::chars_format::scientific, 2);
+  // Three significant digits: as many decimals as the first digit's place and two more, one
+  // fewer when rounding carries into the next place (0.09996 reads as 0.100).
+  int decimals = 3;
+  double scale = 1000;
+  for (double first = magnitude * 10; first < 1; first *= 10) {
+    ++decimals;
+    scale *= 10;
+  }
+  if (decimals > 3 && std::round(magnitude * scale) >= 1000) --decimals;
+  appendFormatted(text, value, std::chars_format::fixed, decimals);
+}
+
+// A text value as it stands without a copy; anything else in its text form, kept in `spare`.
+std::string_view textView(const json& value, std::string& spare) {
+  if (value.is_string()) return value.get_ref<const std::string&>();
+  spare = pulseTextOf(value);
+  return spare;
 }
 
 // Object entries of a list, at most kMaxProfileDetails of them.
@@ -86,30 +117,32 @@ class TooltipWords {
       : language_(language),
         l10n_(::texts::localizationsFor(language)),
         kdjLabel_(values::columnLabel(l10n_, "kdj_tag") + ": "),
-        bbiLabel_(values::columnLabel(l10n_, "bbi_tag") + ": ") {}
+        bbiLabel_(values::columnLabel(l10n_, "bbi_tag") + ": "),
+        scannerHead_(std::string(t::kPulseScanner.form(language)) + ": ") {}
 
   ::texts::Language language() const { return language_; }
 
   std::string tooltip(const PulseFacts* reading, std::string_view coin, std::string_view timeframe,
                       std::string_view statusLabel, const std::vector<std::string>& configured) {
     std::string text;
-    text.reserve(reading ? 384 : 64);
+    text.reserve(reading ? 512 : 64);  // four profiles in any of the languages
     text.append(coin).append(" ").append(timeframe).append("\n");
     text.append(t::kPulseSourceStatus.form(language_)).append(": ").append(statusLabel);
     if (!reading) return text;
     const PulseFacts& r = *reading;
     line(text, t::kPulseAlignmentScore.form(language_), ": ");
-    text += std::to_string(pulseRounded(common::asDoubleOrZero(*r.score)));
+    appendWhole(text, pulseRounded(r.scoreValue));
     line(text, t::kPulseScannerScore.form(language_), ": ");
-    text += std::to_string(pulseRounded(common::asDoubleOrZero(*r.confidence)));
-    line(text, "KDJ/BBI: ",
-         pulseTechnicalWord(common::asciiUpper(pulseTextOf(*r.technicalStatus)), language_));
-    text.append(" (").append(pulseDirectionWord(*r.technicalDirection, language_)).append(")");
+    appendWhole(text, pulseRounded(r.confidenceValue));
+    line(text, "KDJ/BBI: ", technicalWord(*r.technicalStatus));
+    std::string spare;
+    text.append(" (")
+        .append(pulseDirectionWordOf(textView(*r.technicalDirection, spare), language_))
+        .append(")");
     line(text, kdjLabel_, tag(*r.kdj));
     line(text, bbiLabel_, tag(*r.bbi));
-    signal(text, std::string(t::kPulseScanner.form(language_)) + ": ", *r.scannerStamp,
-           *r.scannerAge);
-    signal(text, "MACD: ", *r.macdStamp, *r.macdAge);
+    signal(text, scannerHead_, *r.scannerStamp, r.scannerAgeValue);
+    signal(text, "MACD: ", *r.macdStamp, r.macdAgeValue);
     for (const auto& detail : profileDetailsOf(*r.details, configured)) profile(text, detail);
     return text;
   }
@@ -119,32 +152,54 @@ class TooltipWords {
     text.append("\n").append(head).append(rest);
   }
 
-  const std::string& tag(const json& value) {
-    const std::string key = value.is_string() ? value.get<std::string>() : value.dump();
-    auto [at, added] = tags_.try_emplace(key);
-    if (added) at->second = values::translateIndicatorTag(l10n_, value);
-    return at->second;
+  // The words of the few distinct tags and statuses of an answer, by their text form: a short
+  // list beats hashing. Past kRemembered distinct ones, the rest are worded each time.
+  using Remembered = std::vector<std::pair<std::string, std::string>>;
+  static constexpr std::size_t kRemembered = 16;
+
+  template <typename Wording>
+  std::string_view remembered(Remembered& known, std::string_view key, Wording wording) {
+    for (const auto& [text, word] : known)
+      if (text == key) return word;
+    if (known.size() == kRemembered) return scratch_ = wording();
+    known.emplace_back(std::string(key), wording());
+    return known.back().second;
   }
 
-  void signal(std::string& text, const std::string& head, const json& stamp,
-              const json& age) const {
-    const std::string when = pulseTextOf(stamp);
+  std::string_view tag(const json& value) {
+    std::string spare;
+    const std::string_view key = value.is_string() ? value.get_ref<const std::string&>()
+                                                   : std::string_view(spare = value.dump());
+    return remembered(tags_, key, [&] { return values::translateIndicatorTag(l10n_, value); });
+  }
+
+  // pulseTechnicalWord of the upper-cased status.
+  std::string_view technicalWord(const json& status) {
+    std::string spare;
+    const std::string_view key = textView(status, spare);
+    return remembered(technical_, key, [&] {
+      return pulseTechnicalWord(common::asciiUpper(std::string(key)), language_);
+    });
+  }
+
+  void signal(std::string& text, std::string_view head, const json& stamp,
+              std::int64_t minutes) const {
+    std::string spare;
+    const std::string_view when = stamp.is_null() ? std::string_view() : textView(stamp, spare);
     if (when.empty()) return;
     line(text, head, shortPulseTimestamp(when));
-    text.append(" (")
-        .append(std::to_string(common::asIntOrZero(age)))
-        .append(t::kPulseMinutesUnit.form(language_))
-        .append(")");
+    text.append(" (");
+    appendWhole(text, minutes);
+    text.append(t::kPulseMinutesUnit.form(language_)).append(")");
   }
 
   void profile(std::string& text, const PulseProfileDetail& detail) const {
     line(text, detail.profile, ": ");
     if (detail.status == "COMPLETE") {
-      text.append(pulseDirectionWordOf(detail.direction, language_))
-          .append("  H ")
-          .append(pulseProfileNumber(detail.histogram))
-          .append("  Δ ")
-          .append(pulseProfileNumber(detail.histogramDelta));
+      text.append(pulseDirectionWordOf(detail.direction, language_)).append("  H ");
+      appendProfileNumber(text, detail.histogram);
+      text.append("  Δ ");
+      appendProfileNumber(text, detail.histogramDelta);
     } else if (detail.status == "STALE") {
       text.append(t::kPulseStale.form(language_));
     } else if (detail.status == "MISSING" || detail.status == "MISSING_SCANNER") {
@@ -158,7 +213,10 @@ class TooltipWords {
   const ::texts::AppLocalizations& l10n_;
   std::string kdjLabel_;
   std::string bbiLabel_;
-  std::unordered_map<std::string, std::string> tags_;
+  std::string scannerHead_;
+  Remembered tags_;
+  Remembered technical_;
+  std::string scratch_;
 };
 
 PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::string& timeframe,
@@ -172,8 +230,7 @@ PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::
     tile.style =
         classifyPulseCodes(reading->status, reading->alignment, reading->macdDirection, language);
     tile.symbol = reading->symbol;
-    if (reading->status == "COMPLETE")
-      tile.score = pulseRounded(common::asDoubleOrZero(*reading->score));
+    if (reading->status == "COMPLETE") tile.score = pulseRounded(reading->scoreValue);
   } else {
     tile.style = classifyPulseReading(nullptr, language);
   }
@@ -204,9 +261,17 @@ PulseHeatmapIndex indexOf(const json* answer, std::vector<const json*> readings)
   if (answer)
     for (auto& timeframe : configuredMacdProfiles(common::memberOrNull(*answer, "timeframes")))
       timeframes.emplace_back(std::move(timeframe));
+  // The order is made of the distinct texts: each one once.
+  std::unordered_set<std::string_view> seen;
+  std::string_view lastCoin;
   for (const PulseFacts& f : facts) {
-    if (!f.coin.empty() && !f.symbol.empty()) index.coinMap.try_emplace(f.coin, f.symbol);
-    if (!f.timeframe.empty()) timeframes.emplace_back(f.timeframe);
+    // A coin's readings usually come together: its first symbol is already in.
+    if (!f.coin.empty() && !f.symbol.empty() && f.coin != lastCoin) {
+      index.coinMap.try_emplace(f.coin, f.symbol);
+      lastCoin = f.coin;
+    }
+    if (!f.timeframe.empty() && seen.insert(f.timeframe).second)
+      timeframes.emplace_back(f.timeframe);
   }
   index.coins.reserve(index.coinMap.size());
   for (const auto& [coin, symbol] : index.coinMap) index.coins.push_back(coin);
@@ -271,8 +336,8 @@ std::vector<PulseProfileDetail> profileDetailsOf(const json& value,
       details.push_back({configured[i], "MISSING", {}, 0, 0});
   }
   // By configured position (others after), then by name: a stable insertion sort, as the
-  // lists are short.
-  std::vector<std::size_t> positions(details.size());
+  // lists are short. At most kMaxProfileDetails given and as many completed.
+  std::array<std::size_t, 2 * kMaxProfileDetails> positions;
   for (std::size_t i = 0; i < details.size(); ++i)
     positions[i] = static_cast<std::size_t>(std::find(configured.begin(),
                                                       configured.begin() + static_cast<long>(shown),
@@ -282,18 +347,25 @@ std::vector<PulseProfileDetail> profileDetailsOf(const json& value,
     if (positions[a] != positions[b]) return positions[a] < positions[b];
     return common::compareCodeUnits(details[a].profile, details[b].profile) < 0;
   };
-  std::vector<std::size_t> order(details.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
+  std::array<std::size_t, 2 * kMaxProfileDetails> order;
+  bool inOrder = true;
+  for (std::size_t i = 0; i < details.size(); ++i) {
     std::size_t j = i;
     while (j > 0 && before(i, order[j - 1])) {
       order[j] = order[j - 1];
       --j;
     }
     order[j] = i;
+    inOrder = inOrder && j == i;
+  }
+  if (inOrder) {
+    // As the server usually sends them: no reordering needed.
+    if (details.size() > kMaxProfileDetails) details.resize(kMaxProfileDetails);
+    return details;
   }
   std::vector<PulseProfileDetail> sorted;
-  sorted.reserve(std::min(order.size(), kMaxProfileDetails));
-  for (std::size_t i = 0; i < order.size() && sorted.size() < kMaxProfileDetails; ++i)
+  sorted.reserve(std::min(details.size(), kMaxProfileDetails));
+  for (std::size_t i = 0; i < details.size() && sorted.size() < kMaxProfileDetails; ++i)
     sorted.push_back(std::move(details[order[i]]));
   return sorted;
 }
@@ -301,21 +373,9 @@ std::vector<PulseProfileDetail> profileDetailsOf(const json& value,
 }  // namespace
 
 std::string pulseProfileNumber(double value) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  const double magnitude = std::fabs(value);
-  if (magnitude >= 1e15) return scientific(value, 3);
-  if (magnitude >= 1) return fixed(value, 3);
-  if (magnitude < 1e-9) return scientific(value, 2);
-  // Three significant digits: as many decimals as the first digit's place and two more, one
-  // fewer when rounding carries into the next place (0.09996 reads as 0.100).
-  int decimals = 3;
-  double scale = 1000;
-  for (double first = magnitude * 10; first < 1; first *= 10) {
-    ++decimals;
-    scale *= 10;
-  }
-  if (decimals > 3 && std::round(magnitude * scale) >= 1000) --decimals;
-  return fixed(value, decimals);
+  std::string text;
+  appendProfileNumber(text, value);
+  return text;
 }
 
 std::string pulseTileTooltip(const json* reading, std::string_view coin, std::string_view timeframe,
@@ -380,20 +440,29 @@ PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
 
   const auto visible = pulseVisibleCoins(index, alignment);
   if (visible.empty()) return model;
-  // Per coin, its readings by timeframe; a later reading replaces an earlier one.
-  std::unordered_map<std::string_view, std::unordered_map<std::string_view, const PulseFacts*>>
-      byCoin;
-  for (const PulseFacts& f : facts) byCoin[f.coin][f.timeframe] = &f;
+  // Per visible coin, its readings by timeframe in one grid; a later reading replaces an
+  // earlier one.
+  const std::size_t columns = index.timeframes.size();
+  std::unordered_map<std::string_view, std::size_t> rowOf, columnOf;
+  rowOf.reserve(visible.size());
+  for (const auto& coin : visible) rowOf.emplace(coin, rowOf.size());
+  for (const auto& timeframe : index.timeframes) columnOf.emplace(timeframe, columnOf.size());
+  std::vector<const PulseFacts*> grid(visible.size() * columns, nullptr);
+  for (const PulseFacts& f : facts) {
+    const auto row = rowOf.find(f.coin);
+    if (row == rowOf.end()) continue;
+    const auto column = columnOf.find(f.timeframe);
+    if (column != columnOf.end()) grid[row->second * columns + column->second] = &f;
+  }
   model.cards.reserve(visible.size());
-  for (const auto& coin : visible) {
+  for (std::size_t row = 0; row < visible.size(); ++row) {
+    const std::string& coin = visible[row];
     PulseCoinCard card{coin, index.coinMap.at(coin), {}};
-    const auto& mine = byCoin[coin];
-    card.tiles.reserve(index.timeframes.size());
-    for (const auto& timeframe : index.timeframes) {
-      const auto found = mine.find(timeframe);
-      const PulseFacts* reading = found == mine.end() ? nullptr : found->second;
+    card.tiles.reserve(columns);
+    for (std::size_t column = 0; column < columns; ++column) {
+      const PulseFacts* reading = grid[row * columns + column];
       if (passes(reading, alignment))
-        card.tiles.push_back(tileOf(reading, coin, timeframe, configured, words));
+        card.tiles.push_back(tileOf(reading, coin, index.timeframes[column], configured, words));
     }
     model.cards.push_back(std::move(card));
   }

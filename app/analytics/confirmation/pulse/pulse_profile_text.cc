@@ -1,5 +1,6 @@
 #include "analytics/confirmation/pulse/pulse_profile_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -142,6 +143,7 @@ std::optional<std::vector<PulseProfileDetail>> readPlainProfileList(std::string_
   Scanner in(text);
   std::vector<PulseProfileDetail> details;
   if (!in.take('[')) return std::nullopt;
+  details.reserve(std::min<std::size_t>(limit, 8));
   bool first = true;
   while (!in.take(']')) {
     if (!first && !in.take(',')) return std::nullopt;

@@ -33,8 +33,7 @@ std::vector<Group> uniformGroups(const json* answer, const PulseHeatmapIndex& in
   if (profiles == 0) return groups;
   std::unordered_map<std::string_view, std::size_t> at;
   for (const PulseFacts& facts : index.facts) {
-    const auto side = uniformMacdCounts(common::asIntOrZero(*facts.bullishProfiles),
-                                        common::asIntOrZero(*facts.bearishProfiles), profiles);
+    const auto side = uniformMacdCounts(facts.bullishCount, facts.bearishCount, profiles);
     if (!side || facts.symbol.empty()) continue;
     auto [it, added] = at.try_emplace(facts.symbol, groups.size());
     if (added) groups.push_back({facts.symbol, {}});
@@ -74,8 +73,7 @@ std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) 
       if (std::find(summary.scannerTimeframes.begin(), summary.scannerTimeframes.end(),
                     timeframe) == summary.scannerTimeframes.end())
         summary.scannerTimeframes.push_back(timeframe);
-      summary.topAlignmentScore =
-          std::max(summary.topAlignmentScore, common::asDoubleOrZero(*reading->score));
+      summary.topAlignmentScore = std::max(summary.topAlignmentScore, reading->scoreValue);
     }
     const json& delta = *reading->histogramDelta;
     if (delta.is_number()) {
