@@ -372,19 +372,19 @@ Gtk::Widget* MarketPulseCard::chips(bool labelled) {
   const auto accentColour = get_style_context()->lookup_color("vantyr_primary", accentRgba)
                                 ? common::ui::argbOf(accentRgba)
                                 : accent;
-  for (const auto& spec : kChips) {
-    const common::Argb colour = spec.tone ? toneColour(*spec.tone) : accentColour;
-    const bool selected = state_->alignment() == spec.value;
-    const std::string label = text(*spec.label);
+  for (const auto& choice : kChips) {
+    const common::Argb colour = choice.tone ? toneColour(*choice.tone) : accentColour;
+    const bool selected = state_->alignment() == choice.value;
+    const std::string label = text(*choice.label);
     auto* chip = Gtk::make_managed<Gtk::Button>();
-    chip->set_name(std::string("market-pulse-alignment:") + spec.value);
+    chip->set_name(std::string("market-pulse-alignment:") + choice.value);
     chip->set_tooltip_text(label);
     chip->get_accessible()->set_name(label);
     auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-    auto* image = icon(spec.icon, colour, 16);
+    auto* image = icon(choice.icon, colour, 16);
     image->get_accessible()->set_name("");
     content->pack_start(*image, Gtk::PACK_SHRINK);
-    const bool written = labelled || spec.shortLabel;
+    const bool written = labelled || choice.shortLabel;
     if (written)
       content->pack_start(*sizedLabel(label, size, 600, selected ? colour : 0xFF9E9E9E),
                           Gtk::PACK_SHRINK);
@@ -403,7 +403,7 @@ Gtk::Widget* MarketPulseCard::chips(bool labelled) {
                                         "; border-radius: 8px; padding: 0 6px; min-height: 0; "
                                         "transition: all 120ms; }");
     chip->signal_clicked().connect(
-        [this, alive = lifetime_.watch(), value = std::string(spec.value)] {
+        [this, alive = lifetime_.watch(), value = std::string(choice.value)] {
           if (!alive.expired()) state_->tapPulseAlignment(value);
         });
     row->pack_start(*chip, Gtk::PACK_SHRINK);
