@@ -32,22 +32,6 @@ Gtk::Widget* findNamed(Gtk::Widget& root, const std::string& name) {
   return nullptr;
 }
 
-// The name of the focused widget under `root`, or of its nearest named ancestor below `root`.
-std::string focusedName(Gtk::Widget& root) {
-  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
-  if (!window) return {};
-  for (auto* widget = window->get_focus(); widget && widget != &root;
-       widget = widget->get_parent()) {
-    const std::string name = widget->get_name();
-    if (!name.empty() && !name.starts_with("Gtk")) {
-      for (auto* up = widget; up; up = up->get_parent())
-        if (up == &root) return name;
-      return {};
-    }
-  }
-  return {};
-}
-
 Gtk::Label* wrapped(const std::string& text, const std::string& name, bool dim = false) {
   auto* label = Gtk::make_managed<Gtk::Label>(text);
   label->set_name(name);
@@ -198,7 +182,7 @@ void MarketForecastCard::scheduleFollow() {
 }
 
 void MarketForecastCard::redraw() {
-  const std::string focused = focusedName(*this);
+  const std::string focused = common::ui::focusedWidgetName(*this);
   double scrolled = scroll_ ? scroll_->get_vadjustment()->get_value() : 0;
   if (scrollTop_) scrolled = 0;
   scrollTop_ = false;

@@ -22,7 +22,7 @@ std::string focusedWidgetName(Gtk::Widget& root) {
   for (auto* widget = window->get_focus(); widget && widget != &root;
        widget = widget->get_parent()) {
     const std::string name = widget->get_name();
-    if (name.empty() || name.starts_with("Gtk")) continue;
+    if (name.empty() || name.starts_with("Gtk") || name.starts_with("gtkmm")) continue;
     return widget->is_ancestor(root) ? name : std::string();
   }
   return {};

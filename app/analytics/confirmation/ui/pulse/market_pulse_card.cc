@@ -67,19 +67,6 @@ Gtk::Label* sizedLabel(const std::string& text, double points, int weight,
   return label;
 }
 
-// The name of the focused widget inside `root`, or of its nearest named ancestor there.
-std::string focusedName(Gtk::Widget& root) {
-  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
-  if (!window) return {};
-  auto* focus = window->get_focus();
-  if (!focus || (focus != &root && !focus->is_ancestor(root))) return {};
-  for (auto* widget = focus; widget && widget != &root; widget = widget->get_parent()) {
-    const std::string name = widget->get_name();
-    if (!name.empty() && !name.starts_with("Gtk") && !name.starts_with("gtkmm")) return name;
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string pulseFilterSubtitle(std::string_view coin, std::string_view alignment, bool narrow,
@@ -141,7 +128,7 @@ void MarketPulseCard::on_size_allocate(Gtk::Allocation& allocation) {
 void MarketPulseCard::redraw() {
   pending_.disconnect();
   narrow_ = common::ui::isNarrowLayout(*this);
-  const std::string focused = focusedName(*this);
+  const std::string focused = common::ui::focusedWidgetName(*this);
   const auto focusItem = canvas_ ? canvas_->focusedItem() : std::nullopt;
   if (headerHolder_) {
     if (header_) headerHolder_->remove(*header_);

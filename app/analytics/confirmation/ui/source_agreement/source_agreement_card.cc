@@ -25,14 +25,6 @@ namespace {
 namespace st = source_texts;
 constexpr char kCardId[] = "multi_source_confirmation";
 
-std::string focusedName(Gtk::Widget& root) {
-  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
-  if (!window) return {};
-  auto* focus = window->get_focus();
-  if (!focus || (focus != &root && !focus->is_ancestor(root))) return {};
-  return focus->get_name();
-}
-
 // A label of the card's small text.
 Gtk::Label* smallLabel(const std::string& text, bool narrow, const std::string& colour = {},
                        bool bold = false) {
@@ -136,7 +128,7 @@ void SourceAgreementCard::scheduleRedraw() {
 }
 
 void SourceAgreementCard::redraw() {
-  const std::string focused = focusedName(*this);
+  const std::string focused = common::ui::focusedWidgetName(*this);
   narrow_ = common::ui::isNarrowLayout(*this);
   const auto& state = load_->state();
   setRefreshing(state.loading);
