@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kTimeframes[] = {"1m", "3m", "5m",  "15m", "30m", "1h",
+const char* const kTimeframes[] = {"1m", "3m", "5m", "15m", "30m", "1h",
                                    "2h", "4h", "6h", "8h",  "12h", "1d"};
 
 json insightsAnswer() {
@@ -30,8 +30,11 @@ json insightsAnswer() {
                       {"confidence_score", step % 100},
                       {"breakout_state", "fresh"},
                       {"price", 65000.5 + step}});
-  return {{"symbol", "BTC/USDT"}, {"window_hours", 24}, {"has_more_history", true},
-          {"data", std::move(rows)}, {"latest_by_timeframe", json::object()}};
+  return {{"symbol", "BTC/USDT"},
+          {"window_hours", 24},
+          {"has_more_history", true},
+          {"data", std::move(rows)},
+          {"latest_by_timeframe", json::object()}};
 }
 
 json signalsAnswer() {
@@ -72,6 +75,8 @@ void BM_ScannerCardAnswers(benchmark::State& state) {
   }
   state.SetLabel(insights ? "signal insights" : "scanner signals");
 }
-BENCHMARK(BM_ScannerCardAnswers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Copying the answer takes far longer than the work measured: a fixed count keeps the run short.
+BENCHMARK(BM_ScannerCardAnswers)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

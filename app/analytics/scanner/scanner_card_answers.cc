@@ -7,8 +7,8 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/tabs/chart_preferences.h"
 #include "common/json_fields.h"
-#include "dashboard/linked_coin_service.h"
 #include "common/preference_scope.h"
+#include "dashboard/linked_coin_service.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 

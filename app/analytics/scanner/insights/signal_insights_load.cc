@@ -52,7 +52,8 @@ core::ApiRequest signalInsightsRequest(std::string_view symbol, std::string_view
   // The server reads its parameters in this order.
   request.repeatedQuery.emplace_back("window_hours", std::to_string(windowHours));
   if (!symbol.empty()) request.repeatedQuery.emplace_back("symbol", symbol);
-  if (beforeTimeMs) request.repeatedQuery.emplace_back("before_time_ms", std::to_string(*beforeTimeMs));
+  if (beforeTimeMs)
+    request.repeatedQuery.emplace_back("before_time_ms", std::to_string(*beforeTimeMs));
   if (!timeZone.empty()) request.repeatedQuery.emplace_back("timezone", timeZone);
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
@@ -100,8 +101,8 @@ bool SignalInsightsLoad::forceLineView() const {
 
 void SignalInsightsLoad::watch(dashboard::ScannerSymbolSelection* shared) {
   services_.sharedSymbol = shared;
-  sharedWatch_ = shared ? shared->observe([this] { followSignalInsightsSymbol(); })
-                        : common::Subscription{};
+  sharedWatch_ =
+      shared ? shared->observe([this] { followSignalInsightsSymbol(); }) : common::Subscription{};
 }
 
 void SignalInsightsLoad::start() {
@@ -113,8 +114,8 @@ void SignalInsightsLoad::start() {
   try {
     SignalInsightsSettings settings;
     if (services_.preferences)
-      settings = readSignalInsightsSettings(*services_.preferences, services_.scope,
-                                            forceLineView());
+      settings =
+          readSignalInsightsSettings(*services_.preferences, services_.scope, forceLineView());
     else if (forceLineView())
       settings.view = SignalInsightsView::line;
     state_.symbol = initial.empty() ? settings.symbol : initial;
@@ -156,12 +157,12 @@ void SignalInsightsLoad::loadSignalInsights() {
     if (load_.current(run)) setSignalInsightsLoading(false);
     return;
   }
-  auto request = signalInsightsRequest(asked, services_.api.session().fields().timeZone,
-                                       state_.windowHours);
-  load_.keep(services_.api.call(std::move(request),
-                                [this, run, asked](platform::Result<json> answer) {
-                                  finish(run, asked, std::move(answer));
-                                }));
+  auto request =
+      signalInsightsRequest(asked, services_.api.session().fields().timeZone, state_.windowHours);
+  load_.keep(
+      services_.api.call(std::move(request), [this, run, asked](platform::Result<json> answer) {
+        finish(run, asked, std::move(answer));
+      }));
 }
 
 void SignalInsightsLoad::finish(dashboard::CardLoad::Run run, const std::string& asked,

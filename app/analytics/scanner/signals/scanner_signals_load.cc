@@ -99,8 +99,8 @@ ScannerSignalsLoad::~ScannerSignalsLoad() {
 
 void ScannerSignalsLoad::watch(dashboard::ScannerSymbolSelection* shared) {
   services_.sharedSymbol = shared;
-  sharedWatch_ = shared ? shared->observe([this] { followScannerSignalsSymbol(); })
-                        : common::Subscription{};
+  sharedWatch_ =
+      shared ? shared->observe([this] { followScannerSignalsSymbol(); }) : common::Subscription{};
 }
 
 void ScannerSignalsLoad::start() {
@@ -121,8 +121,8 @@ void ScannerSignalsLoad::start() {
     common::logDebug(std::string("Error loading Scanner Signals preferences: ") + error.what());
   }
   state_.preferencesLoaded = true;
-  if (auto coin = linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol,
-                                        services_.linkedCoin))
+  if (auto coin =
+          linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol, services_.linkedCoin))
     state_.symbol = std::move(*coin);
   changed_.notify();
   loadScannerSignals();
@@ -144,10 +144,10 @@ void ScannerSignalsLoad::loadScannerSignals() {
     return;
   }
   auto request = scannerSignalsRequest(asked, services_.api.session().fields().timeZone);
-  load_.keep(services_.api.call(std::move(request),
-                                [this, run, asked](platform::Result<json> answer) {
-                                  finish(run, asked, std::move(answer));
-                                }));
+  load_.keep(
+      services_.api.call(std::move(request), [this, run, asked](platform::Result<json> answer) {
+        finish(run, asked, std::move(answer));
+      }));
 }
 
 void ScannerSignalsLoad::finish(dashboard::CardLoad::Run run, const std::string& asked,
@@ -161,10 +161,10 @@ void ScannerSignalsLoad::finish(dashboard::CardLoad::Run run, const std::string&
   }
   auto* shared = services_.sharedSymbol;
   const auto answered = answeredSymbolOf(*answer);
-  auto back = resolvePendingLinkedCoin(
-      state_.pendingLinkedCoin, asked, answered, [shared](const std::string& coin) {
-        if (shared) applyIntelligenceSymbol(*shared, coin);
-      });
+  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, answered,
+                                       [shared](const std::string& coin) {
+                                         if (shared) applyIntelligenceSymbol(*shared, coin);
+                                       });
   if (back) {
     // The server did not honour the linked coin: the old coin again, not stored.
     state_.symbol = std::move(*back);

@@ -106,7 +106,7 @@ TEST(SignalInsightsSettings, StoredValuesAreCheckedAndAnInitialCoinForcesLines) 
   }
 }
 
-TEST_F(SignalInsightsLoadTest, AskesForTheWindowAndAdoptsTheServersCoinAndOfferedWindow) {
+TEST_F(SignalInsightsLoadTest, AsksForTheWindowAndAdoptsTheServersCoinAndOfferedWindow) {
   store(kSignalInsightsWindowKey, 24);
   serve(answerFor("BTC/USDT", 12));
   start();
