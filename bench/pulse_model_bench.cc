@@ -1,6 +1,8 @@
 // Market Pulse's heat map model for one redraw of a full answer: 250 coins × 10 timeframes, each
 // reading with 4 profile details as JSON text. BM_PulseHeatmapModel builds the index, the
-// classes, tile texts and tooltips of the all-coins form and both summary sides (goal: 4 ms).
+// classes, tile texts and tooltips of the all-coins form and both summary sides (goal: 4 ms)
+// from the answer as the card holds it: parsed, with its readings' facts and profile lists read
+// on a worker when it arrived, which BM_PulseAnswerFacts measures.
 
 #include <benchmark/benchmark.h>
 
@@ -68,8 +70,9 @@ const json& pulseAnswer() {
 
 void BM_PulseHeatmapModel(benchmark::State& state) {
   const json& answer = pulseAnswer();
+  const auto facts = confirmation::pulseAnswerFacts(&answer);
   for (auto _ : state) {
-    const auto index = confirmation::pulseHeatmapIndex(&answer);
+    const auto index = confirmation::pulseHeatmapIndex(&answer, facts);
     auto model = confirmation::buildPulseHeatmapModel(&answer, index, "ALL", "ALL",
                                                       texts::Language::English);
     auto bullish = confirmation::buildPulseSummaryRows(
@@ -83,6 +86,16 @@ void BM_PulseHeatmapModel(benchmark::State& state) {
   state.counters["tiles"] = 2500;
 }
 BENCHMARK(BM_PulseHeatmapModel)->Unit(benchmark::kMillisecond);
+
+// The worker's part, once per answer.
+void BM_PulseAnswerFacts(benchmark::State& state) {
+  const json& answer = pulseAnswer();
+  for (auto _ : state) {
+    auto facts = confirmation::pulseAnswerFacts(&answer);
+    benchmark::DoNotOptimize(facts);
+  }
+}
+BENCHMARK(BM_PulseAnswerFacts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -89,6 +89,9 @@ TEST_F(MarketPulseLoadTest, AsksForTwoHoursInTheMembersZone) {
   EXPECT_EQ(request.rawQuery, "window_minutes=120&timezone=Asia%2FKuala_Lumpur");
   EXPECT_EQ(request.header("Authorization"), "Bearer tok-1");
   EXPECT_EQ(shownSymbol(), "BTC/USDT");
+  // The readings' facts came with the answer, read on a worker.
+  ASSERT_TRUE(card_->answerFacts());
+  EXPECT_EQ(card_->answerFacts()->size(), 1u);
   EXPECT_EQ(flags_, (std::vector<bool>{true, false}));
 
   session_.update([](auto& f) { f.timeZone = ""; });

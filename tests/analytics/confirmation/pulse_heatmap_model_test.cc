@@ -150,6 +150,17 @@ TEST(PulseHeatmapModel, TheTooltipListsScoresSignalsAndProfiles) {
             "mid: Incomplete");
   EXPECT_EQ(pulseTileTooltip(nullptr, "ETH", "4h", "Missing", kFastSlow, Language::English),
             "ETH 4h\nSource status: Missing");
+  // The profiles read once with the answer word the tile as the reading read on its own does.
+  const json answer = {{"macd_profiles", kFastSlow}, {"combined_heatmap", {kReading}}};
+  const auto facts = pulseAnswerFacts(&answer);
+  ASSERT_EQ(facts->size(), 1u);
+  EXPECT_TRUE(facts->front().profilesRead);
+  const auto model = buildPulseHeatmapModel(&answer, pulseHeatmapIndex(&answer, facts), "BTC",
+                                            "ALL", Language::English);
+  ASSERT_EQ(model.tiles.size(), 1u);
+  EXPECT_EQ(model.tiles[0].tooltip,
+            pulseTileTooltip(&kReading, "BTC", model.tiles[0].timeframe, model.tiles[0].style.label,
+                             kFastSlow, Language::English));
 }
 
 TEST(PulseHeatmapModel, MinutesUnitsInFourLanguages) {

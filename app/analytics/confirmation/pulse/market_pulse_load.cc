@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "analytics/confirmation/pulse/pulse_readings.h"
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
+#include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {
@@ -123,14 +125,40 @@ void MarketPulseCardState::loadMarketPulse() {
 }
 
 void MarketPulseCardState::finish(std::optional<platform::Result<json>> answer) {
-  if (answer) {
-    if (*answer)
-      answer_ = std::move(**answer);
-    else
-      common::logDebug("Error fetching market pulse: " + answer->error().message);
+  if (!answer || !*answer) {
+    if (answer) common::logDebug("Error fetching market pulse: " + answer->error().message);
+    endLoad(false);
+    return;
   }
+  auto tree = std::make_shared<const json>(std::move(**answer));
+  auto facts = std::make_shared<PulseAnswerFacts>();
+  platform::detail::runOnWorker(
+      [tree, facts] {
+        // Worker thread. Without facts the card reads them itself.
+        try {
+          *facts = pulseAnswerFacts(tree.get());
+        } catch (...) {
+          facts->reset();
+        }
+      },
+      [this, alive = std::weak_ptr<int>(alive_), arrival = ++arrived_, tree, facts] {
+        if (!alive.expired()) apply(arrival, tree, std::move(*facts));
+      });
+}
+
+void MarketPulseCardState::apply(std::uint64_t arrival, std::shared_ptr<const json> answer,
+                                 PulseAnswerFacts facts) {
+  const bool newest = arrival > applied_;
+  if (newest) {
+    applied_ = arrival;
+    answer_ = std::move(answer);
+    facts_ = std::move(facts);
+  }
+  endLoad(newest);
+}
+
+void MarketPulseCardState::endLoad(bool changed) {
   // Another load still running keeps the flag on.
-  const bool changed = answer && *answer;
   if (--running_ == 0) setMarketPulseLoading(false);
   if (changed) changed_.notify();
 }

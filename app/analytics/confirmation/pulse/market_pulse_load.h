@@ -2,18 +2,23 @@
 // The Market Pulse card's state and its load: one answer covering every coin of the last two
 // hours, asked for through the dashboard's session-bound request (the one the Market Brief's
 // load uses too), and the card's four stored view settings under the member's scoped keys.
-// There is no load counter: answers apply in the order they arrive, the last one winning; the
+// There is no load counter: answers apply in the order they arrive, the last one winning (the
+// facts of its readings are read on a worker first, which may take longer for one than another
+// without changing that order); the
 // calls are owned by the state, so a card that is gone gets none. A failure only goes to the
 // debug log and the answer already shown stays. Without a token nothing is sent. The loading
 // flag stays on while any load runs. Main-loop thread only.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/confirmation/pulse/pulse_facts.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "dashboard/loaders/card_load.h"
@@ -76,8 +81,10 @@ class MarketPulseCardState {
   MarketPulseCardState(const MarketPulseCardState&) = delete;
   MarketPulseCardState& operator=(const MarketPulseCardState&) = delete;
 
-  const std::optional<nlohmann::json>& answer() const { return answer_; }
-  const nlohmann::json* answerOrNull() const { return answer_ ? &*answer_ : nullptr; }
+  const nlohmann::json* answer() const { return answer_.get(); }
+  const nlohmann::json* answerOrNull() const { return answer_.get(); }
+  // The facts of the answer's readings, read on a worker when it arrived (none before).
+  const PulseAnswerFacts& answerFacts() const { return facts_; }
   bool loading() const { return loading_; }
   const MarketPulseSettings& settings() const { return settings_; }
   const std::string& coin() const { return settings_.coin; }
@@ -119,12 +126,19 @@ class MarketPulseCardState {
   void followSharedPulseSymbol();
   // None: nothing was asked (no token).
   void finish(std::optional<platform::Result<nlohmann::json>> answer);
+  // An answer in, with its facts; the later arrival wins.
+  void apply(std::uint64_t arrival, std::shared_ptr<const nlohmann::json> answer,
+             PulseAnswerFacts facts);
+  void endLoad(bool changed);
 
   Services services_;
   dashboard::DashboardRequests requests_;
   int refreshGeneration_;
   std::function<void(bool)> onLoadingChanged_;
-  std::optional<nlohmann::json> answer_;
+  std::shared_ptr<const nlohmann::json> answer_;
+  PulseAnswerFacts facts_;
+  std::uint64_t arrived_ = 0, applied_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the facts' reading
   bool loading_ = false;
   int running_ = 0;
   bool writingShared_ = false;  // our own write to the shared selection is no change

@@ -4,11 +4,23 @@
 // name again for every use costs a redraw more than its budget.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace confirmation {
+
+// One entry of a reading's profile list.
+struct PulseProfileDetail {
+  std::string profile;
+  std::string status;  // upper-cased
+  std::string direction;
+  double histogram = 0;
+  double histogramDelta = 0;
+  bool operator==(const PulseProfileDetail&) const = default;
+};
 
 struct PulseFacts {
   const nlohmann::json* reading = nullptr;
@@ -32,7 +44,15 @@ struct PulseFacts {
   // the object at hand: going back to it for every use costs a cache miss each.
   double scoreValue = 0, confidenceValue = 0;
   std::int64_t bullishCount = 0, bearishCount = 0, scannerAgeValue = 0, macdAgeValue = 0;
+  // pulseProfileDetails of the reading, when read once with the answer (pulseAnswerFacts).
+  std::vector<PulseProfileDetail> profiles;
+  bool profilesRead = false;
 };
+
+// The facts of every reading of an answer, in answer order, their profile lists read: made once
+// per answer on a worker, as reading thousands of profile texts costs a redraw more than its
+// budget. They point into the answer: valid while it lives unchanged.
+using PulseAnswerFacts = std::shared_ptr<const std::vector<PulseFacts>>;
 
 // The facts of a reading object (of anything else: all empty).
 PulseFacts pulseFactsOf(const nlohmann::json& reading);

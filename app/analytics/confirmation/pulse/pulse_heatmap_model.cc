@@ -143,7 +143,11 @@ class TooltipWords {
     line(text, bbiLabel_, tag(*r.bbi));
     signal(text, scannerHead_, *r.scannerStamp, r.scannerAgeValue);
     signal(text, "MACD: ", *r.macdStamp, r.macdAgeValue);
-    for (const auto& detail : profileDetailsOf(*r.details, configured)) profile(text, detail);
+    if (r.profilesRead) {
+      for (const auto& detail : r.profiles) profile(text, detail);
+    } else {
+      for (const auto& detail : profileDetailsOf(*r.details, configured)) profile(text, detail);
+    }
     return text;
   }
 
@@ -245,18 +249,10 @@ bool passes(const PulseFacts* reading, std::string_view alignment) {
   return reading && matchesPulseAlignmentCodes(reading->status, reading->alignment, alignment);
 }
 
-std::vector<PulseFacts> factsOfAll(const std::vector<const json*>& readings) {
-  std::vector<PulseFacts> facts;
-  facts.reserve(readings.size());
-  for (const json* reading : readings) facts.push_back(pulseFactsOf(*reading));
-  return facts;
-}
-
-PulseHeatmapIndex indexOf(const json* answer, std::vector<const json*> readings) {
+PulseHeatmapIndex indexOf(const json* answer, PulseAnswerFacts readingFacts) {
   PulseHeatmapIndex index;
-  index.facts = factsOfAll(readings);
-  index.readings = std::move(readings);
-  const auto& facts = index.facts;
+  index.facts = std::move(readingFacts);
+  const auto& facts = *index.facts;
   std::vector<std::optional<std::string>> timeframes;
   if (answer)
     for (auto& timeframe : configuredMacdProfiles(common::memberOrNull(*answer, "timeframes")))
@@ -285,8 +281,21 @@ PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
 
 }  // namespace
 
-PulseHeatmapIndex pulseHeatmapIndex(const json* answer) {
-  return indexOf(answer, pulseReadings(answer));
+PulseAnswerFacts pulseAnswerFacts(const json* answer) {
+  const auto readings = pulseReadings(answer);
+  const auto configured = configuredMacdProfilesOf(answer);
+  auto facts = std::make_shared<std::vector<PulseFacts>>();
+  facts->reserve(readings.size());
+  for (const json* reading : readings) {
+    PulseFacts& f = facts->emplace_back(pulseFactsOf(*reading));
+    f.profiles = profileDetailsOf(*f.details, configured);
+    f.profilesRead = true;
+  }
+  return facts;
+}
+
+PulseHeatmapIndex pulseHeatmapIndex(const json* answer, PulseAnswerFacts facts) {
+  return indexOf(answer, facts ? std::move(facts) : pulseAnswerFacts(answer));
 }
 
 std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view selectedCoin) {
@@ -298,7 +307,7 @@ std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
                                            std::string_view alignment) {
   if (alignment == "ALL") return index.coins;
   std::unordered_set<std::string_view> passing;
-  for (const PulseFacts& f : index.facts)
+  for (const PulseFacts& f : index.readings())
     if (passes(&f, alignment)) passing.insert(f.coin);
   std::vector<std::string> visible;
   for (const auto& coin : index.coins)
@@ -417,10 +426,10 @@ namespace {
 PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
                         std::string_view selectedCoin, std::string_view alignment,
                         ::texts::Language language) {
-  const auto& facts = index.facts;
+  const auto& facts = index.readings();
   PulseHeatmapModel model;
   model.coin = pulseHeatmapCoin(index, selectedCoin);
-  if (index.readings.empty()) return model;
+  if (facts.empty()) return model;
   const auto configured = configuredMacdProfilesOf(answer);
   TooltipWords words(language);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Market Pulse's heat map as plain values: the coins of the answer, the tiles of each coin and
 // timeframe with their classification, texts and tooltip, for the all-coins form and for one
-// coin. Rebuilt from the answer on every build, in time linear in its size. A selected coin the
+// coin. Rebuilt on every build from the answer and the facts of its readings (read once, on a
+// worker, when it arrived), in time linear in its size. A selected coin the
 // answer lacks is shown as all coins without touching the card's coin, so nothing stores "ALL"
 // over the member's choice. Outside text is bounded: a `profile_details` text above 64 KiB is
 // not read, and a reading lists at most 32 profiles.
@@ -27,14 +28,17 @@ inline constexpr std::size_t kMaxProfileDetails = 32;
 // The coins of an answer and what the filter leaves visible. It points into the answer: valid
 // while that answer lives, and given only with the answer it was made of.
 struct PulseHeatmapIndex {
-  std::vector<const nlohmann::json*> readings;  // into the answer, in answer order
-  std::map<std::string, std::string> coinMap;   // coin to its first symbol
-  std::vector<std::string> coins;               // ascending by text
-  std::vector<std::string> timeframes;          // pulseTimeframes of all readings
-  std::vector<PulseFacts> facts;                // of each reading, in the same order
+  std::map<std::string, std::string> coinMap;  // coin to its first symbol
+  std::vector<std::string> coins;              // ascending by text
+  std::vector<std::string> timeframes;         // pulseTimeframes of all readings
+  PulseAnswerFacts facts;                      // of each reading, in answer order; never null
+  const std::vector<PulseFacts>& readings() const { return *facts; }
 };
-// Built once per answer and build: the summary's sides read it too.
-PulseHeatmapIndex pulseHeatmapIndex(const nlohmann::json* answer);
+// The facts of the answer's readings (pulseReadings), their profiles read.
+PulseAnswerFacts pulseAnswerFacts(const nlohmann::json* answer);
+// Built once per answer and build, from the answer's facts (read here when none are given): the
+// summary's sides read it too.
+PulseHeatmapIndex pulseHeatmapIndex(const nlohmann::json* answer, PulseAnswerFacts facts = {});
 
 // The coin the heat map shows: the selected one when the answer holds it, else "ALL".
 std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view selectedCoin);
@@ -47,15 +51,6 @@ std::vector<std::string> pulseVisibleCoins(const PulseHeatmapIndex& index,
 std::string pulseCoinLabel(std::string_view shownCoin, texts::Language language);
 std::string pulseAlignmentLabel(std::string_view alignment, texts::Language language);
 
-// One entry of a reading's profile list.
-struct PulseProfileDetail {
-  std::string profile;
-  std::string status;  // upper-cased
-  std::string direction;
-  double histogram = 0;
-  double histogramDelta = 0;
-  bool operator==(const PulseProfileDetail&) const = default;
-};
 // The reading's profiles in configured order (unconfigured ones after, by name), each
 // configured profile the details lack completed as MISSING; empty when the details are no list.
 std::vector<PulseProfileDetail> pulseProfileDetails(const nlohmann::json& reading,

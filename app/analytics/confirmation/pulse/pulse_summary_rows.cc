@@ -32,7 +32,7 @@ std::vector<Group> uniformGroups(const json* answer, const PulseHeatmapIndex& in
   std::vector<Group> groups;
   if (profiles == 0) return groups;
   std::unordered_map<std::string_view, std::size_t> at;
-  for (const PulseFacts& facts : index.facts) {
+  for (const PulseFacts& facts : index.readings()) {
     const auto side = uniformMacdCounts(facts.bullishCount, facts.bearishCount, profiles);
     if (!side || facts.symbol.empty()) continue;
     auto [it, added] = at.try_emplace(facts.symbol, groups.size());

@@ -207,7 +207,7 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::body() {
   column->set_border_width(8);
   column->pack_start(*viewSwitch(), Gtk::PACK_SHRINK);
   if (state_->view() == kPulseHeatmapView) {
-    const auto index = pulseHeatmapIndex(state_->answerOrNull());
+    const auto index = pulseHeatmapIndex(state_->answerOrNull(), state_->answerFacts());
     column->pack_start(*heatmap(index), Gtk::PACK_EXPAND_WIDGET);
   } else {
     column->pack_start(*legend(), Gtk::PACK_SHRINK);
@@ -236,9 +236,10 @@ Gtk::Widget* MarketPulseCard::summary() {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto language = texts.language();
   const auto* answer = state_->answerOrNull();
+  const auto index = pulseHeatmapIndex(answer, state_->answerFacts());
   auto rows = [&](PulseSide side) {
     std::vector<common::ui::SummarySideRow> out;
-    for (const auto& row : buildPulseSummaryRows(answer, side, language)) {
+    for (const auto& row : buildPulseSummaryRows(answer, index, side, language)) {
       common::ui::SummarySideRow shown;
       shown.title = row.title;
       for (const auto& metric : row.metrics)
