@@ -282,6 +282,31 @@ TEST_F(ScannerIntelligenceTest, EveryListButTheRotationStopsAtTenThousandRows) {
   EXPECT_EQ(state().answer->at("rotation").size(), 10'005u);  // a map's worth of cells
 }
 
+TEST_F(ScannerIntelligenceTest, TheHostsNewCounterReloadsAndANewSelectionIsFollowed) {
+  echo("15m");
+  start();
+  ASSERT_TRUE(settled());
+  auto host = card_->host();
+  host.refreshGeneration = 1;
+  card_->updateScannerIntelligenceCard(host);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(asked().size(), 2u);
+  card_->updateScannerIntelligenceCard(host);  // the same counter: nothing
+  support::pumpFor(30ms);
+  EXPECT_EQ(asked().size(), 2u);
+
+  dashboard::ScannerSymbolSelection other;
+  dashboard::applyIntelligenceSymbol(other, "ETH/USDT");
+  host.sharedSymbol = &other;
+  card_->updateScannerIntelligenceCard(host);
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");  // the old one is not followed
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(other, "ADA/USDT");
+  EXPECT_EQ(state().rotationSymbolFilter, "ADA/USDT");
+  card_.reset();  // before `other` goes
+}
+
 TEST_F(ScannerIntelligenceTest, AnAnswerOnItsWayWhenTheCardGoesChangesNothing) {
   echo({}, 300ms);
   start();
