@@ -470,7 +470,8 @@ void ScannerIntelligenceCard::chooseSymbol(const std::string& given) {
 }
 
 void ScannerIntelligenceCard::chooseWindow(int hours) {
-  if (hours == state_.windowHours) return;
+  // Only the windows the server keeps history for.
+  if (hours == state_.windowHours || (hours != 6 && hours != 24 && hours != 168)) return;
   state_.windowHours = hours;
   adoptTimeframeForWindow(availableTimeframes());
   changed();
