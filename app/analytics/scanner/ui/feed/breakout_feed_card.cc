@@ -68,8 +68,6 @@ BreakoutFeedCard::Impl::Impl(common::ui::AppScope& scope_, dashboard::ui::Dashbo
                              BreakoutFeedParameters parameters_)
     : scope(scope_), run(run_), parameters(std::move(parameters_)) {
   root.set_name("breakout-feed-card");
-  root.get_accessible()->set_name(text(ft::kFilterTitle));
-  root.set_tooltip_text(text(ft::kGuide));
   auto api = parameters.apiClient ? *parameters.apiClient : core::SessionApi(scope.states.session);
   // The host's callbacks are read when told, so a rebuilt host is the one told.
   BreakoutFeedLoad::Services services{std::move(api),
