@@ -15,6 +15,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
+#include "common/ui/controls/cards/load_state_stack.h"
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -306,37 +307,24 @@ Gtk::Widget* BreakoutFeedCard::Impl::legend() {
 
 Gtk::Widget* BreakoutFeedCard::Impl::content() {
   const auto& state = feed->state();
-  auto centred = [](Gtk::Widget* widget, const std::string& name) {
-    auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    box->set_name(name);
-    widget->set_halign(Gtk::ALIGN_CENTER);
-    widget->set_valign(Gtk::ALIGN_CENTER);
-    box->pack_start(*widget, Gtk::PACK_EXPAND_WIDGET);
-    box->set_size_request(-1, 120);
-    return box;
-  };
-  if (state.loading && !state.answer) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_size_request(24, 24);
-    spinner->start();
-    return centred(spinner, "breakout-feed-loading");
-  }
-  if (state.errorText && !state.answer) {
-    auto* retry = Gtk::make_managed<Gtk::Button>(text(ft::kRetry));
-    retry->set_name("breakout-feed-retry");
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
-    retry->set_image(*icon);
-    retry->set_always_show_image(true);
-    retry->signal_clicked().connect([this] { later([this] { feed->load(); }); });
-    return centred(retry, "breakout-feed-error");
-  }
+  auto* stack = Gtk::make_managed<common::ui::LoadStateStack>(
+      "breakout-feed", text(ft::kNoEpisodes),
+      common::ui::LoadStateStack::Retry{text(ft::kRetry),
+                                        [this] { later([this] { feed->load(); }); }});
+  stack->set_size_request(-1, 120);
+  stack->show_all();
   const auto answer = state.answer;  // the cards' builder keeps the rows alive
+  if (state.loading && !answer) {
+    stack->showLoading();
+    return stack;
+  }
+  if (state.errorText && !answer) {
+    stack->showFailed(*state.errorText);
+    return stack;
+  }
   if (!answer || answer->rows.empty()) {
-    auto* empty = Gtk::make_managed<Gtk::Label>(text(ft::kNoEpisodes));
-    empty->set_line_wrap(true);
-    empty->get_style_context()->add_class("dim-label");
-    return centred(empty, "breakout-feed-empty");
+    stack->showEmpty();
+    return stack;
   }
   const auto lang = language();
   const auto colours = common::currentColorSet();
@@ -347,7 +335,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
       if (parameters.onOpenTrendLanes) parameters.onOpenTrendLanes(symbol);
     });
   };
-  auto card = [answer, lang, colours, isNarrow, open, this](std::size_t index) {
+  auto card = [answer, lang, colours, isNarrow, open](std::size_t index) {
     BreakoutEpisodeCardSettings settings;
     settings.key = "breakout-episode-" + std::to_string(index);
     settings.language = lang;
@@ -356,34 +344,39 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
     return buildBreakoutEpisodeCard(breakoutEpisodePlan(answer->rows[index], lang, colours),
                                     settings);
   };
+  // The collection scrolls itself (and makes its cards as the member nears the end).
+  auto& holder = stack->content();
+  holder.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
   if (!run || !run->layouts) {
-    // No dashboard around (a page of its own): the episodes one below the other.
+    // No dashboard around: the episodes one below the other.
+    holder.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, isNarrow ? 5 : 7);
     list->set_name("card_list_breakout_feed");
     for (std::size_t i = 0; i < answer->rows.size(); ++i)
       list->pack_start(*Gtk::manage(card(i).release()), Gtk::PACK_SHRINK);
-    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-    scroller->add(*list);
-    scroller->set_vexpand(true);
-    return scroller;
+    holder.add(*list);
+  } else {
+    dashboard::ui::WidgetCardCollection::Config config;
+    config.cardKey = kBreakoutLayoutKey;
+    config.itemCount = answer->rows.size();
+    config.item = card;
+    const int gap = isNarrow ? 5 : 7;
+    config.separator = [gap] {
+      auto gapBox = std::make_unique<Gtk::Box>();
+      gapBox->set_size_request(-1, gap);
+      return std::unique_ptr<Gtk::Widget>(std::move(gapBox));
+    };
+    config.padding = isNarrow ? 6 : 10;
+    config.batch = kEpisodeBatch;
+    auto* collection =
+        Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*run->layouts, config);
+    collection->set_name("breakout-feed-episodes");
+    collection->set_vexpand(true);
+    holder.add(*collection);
   }
-  dashboard::ui::WidgetCardCollection::Config config;
-  config.cardKey = kBreakoutLayoutKey;
-  config.itemCount = answer->rows.size();
-  config.item = card;
-  const int gap = isNarrow ? 5 : 7;
-  config.separator = [gap] {
-    auto gapBox = std::make_unique<Gtk::Box>();
-    gapBox->set_size_request(-1, gap);
-    return std::unique_ptr<Gtk::Widget>(std::move(gapBox));
-  };
-  config.padding = isNarrow ? 6 : 10;
-  config.batch = kEpisodeBatch;
-  auto* collection = Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*run->layouts, config);
-  collection->set_name("breakout-feed-episodes");
-  collection->set_vexpand(true);
-  return collection;
+  holder.show_all();
+  stack->showContent();
+  return stack;
 }
 
 BreakoutFeedCard::BreakoutFeedCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,

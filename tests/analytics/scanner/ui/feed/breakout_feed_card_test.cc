@@ -16,6 +16,7 @@
 
 #include "analytics/scanner/feed/breakout_feed_load.h"
 #include "dashboard/ui/dashboard_run.h"
+#include "dashboard/ui/frame/widget_card_collection.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -165,6 +166,20 @@ TEST_F(BreakoutFeedCardTest, RetryAfterAFailedFirstLoad) {
   click("breakout-feed-retry");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-feed-empty"); }, 5s));
   EXPECT_EQ(asked().size(), 2u);
+}
+
+TEST_F(BreakoutFeedCardTest, AThousandEpisodesAreMadeAsTheMemberScrolls) {
+  json many = json::array();
+  for (int i = 0; i < 1000; ++i) many.push_back({{"symbol", "C" + std::to_string(i) + "USDT"}});
+  serve(FakeService::Response::json(200, json{{"data", many}}.dump()));
+  show(parameters());
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+  auto* collection = dynamic_cast<dashboard::ui::WidgetCardCollection*>(
+      Glib::wrap(find("breakout-feed-episodes")));
+  ASSERT_TRUE(collection);
+  EXPECT_LT(collection->builtItems(), 1000u);
+  EXPECT_FALSE(find("breakout-episode-999"));
 }
 
 }  // namespace
