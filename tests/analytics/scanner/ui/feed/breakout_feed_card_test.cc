@@ -168,6 +168,26 @@ TEST_F(BreakoutFeedCardTest, RetryAfterAFailedFirstLoad) {
   EXPECT_EQ(asked().size(), 2u);
 }
 
+TEST_F(BreakoutFeedCardTest, ARefreshKeepsTheEpisodesUntilItsAnswerArrives) {
+  serve(FakeService::Response::json(200, fixture().dump()));
+  show(parameters());
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+  auto* before = find("breakout-feed-episodes");
+  auto slow = FakeService::Response::json(200, fixture().dump());
+  slow.delay = 600ms;
+  serve(slow);
+  auto p = parameters();
+  p.refreshGeneration = 1;
+  card_->update(p);
+  ASSERT_TRUE(card_->load().state().loading);
+  support::pumpFor(200ms);
+  EXPECT_EQ(find("breakout-feed-episodes"), before) << "the place scrolled to stays";
+  EXPECT_TRUE(showing("card-controls-loading")) << "the legend strip shows the refresh";
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+}
+
 TEST_F(BreakoutFeedCardTest, AThousandEpisodesAreMadeAsTheMemberScrolls) {
   json many = json::array();
   for (int i = 0; i < 1000; ++i) many.push_back({{"symbol", "C" + std::to_string(i) + "USDT"}});
