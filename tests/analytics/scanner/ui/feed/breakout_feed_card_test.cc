@@ -86,10 +86,10 @@ class BreakoutFeedCardTest : public support::ScreenTest {
     p.onLoadingChanged = [this](bool busy) { busy_.push_back(busy); };
     return p;
   }
-  void show(scanner::ui::BreakoutFeedParameters p) {
+  void show(scanner::ui::BreakoutFeedParameters p, int width = 1000) {
     card_ = std::make_unique<scanner::ui::BreakoutFeedCard>(*scope_, &run_, std::move(p));
     window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(1000, 700);
+    window_->set_default_size(width, 700);
     window_->add(card_->widget());
     window_->show_all();
   }
@@ -186,6 +186,17 @@ TEST_F(BreakoutFeedCardTest, ARefreshKeepsTheEpisodesUntilItsAnswerArrives) {
   EXPECT_TRUE(showing("card-controls-loading")) << "the legend strip shows the refresh";
   ASSERT_TRUE(settled());
   ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+}
+
+TEST_F(BreakoutFeedCardTest, ANarrowCardOffersTheQuickPicks) {
+  serve(FakeService::Response::json(200, fixture().dump()));
+  show(parameters(), 480);
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("quick-pick-window"); }, 5s));
+  EXPECT_TRUE(showing("quick-pick-timeframe"));
+  support::pumpFor(100ms);
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("breakout_feed_card_narrow.png"));
 }
 
 TEST_F(BreakoutFeedCardTest, AThousandEpisodesAreMadeAsTheMemberScrolls) {
