@@ -44,12 +44,13 @@ std::optional<std::string> storedScopedText(const platform::PreferenceStore& sto
 }
 
 std::optional<std::string> linkedCoinOverrideFor(PendingLinkedCoin& record,
-                                                 const std::string& symbol,
-                                                 const dashboard::LinkedCoinService* linked) {
+                                                 const std::optional<std::string>& symbol,
+                                                 const dashboard::LinkedCoinService* linked,
+                                                 std::chrono::system_clock::time_point now) {
   if (!linked) return std::nullopt;
   chart::LinkedCoinView view;
   view.following = linked->linkingOn();
-  view.holdActive = linked->linkedCoinHoldCheck(std::chrono::system_clock::now());
+  view.holdActive = linked->linkedCoinHoldCheck(now);
   view.linkedCoin = linked->linkedCoin();
   return chart::linkedCoinOverride(record, symbol, view);
 }

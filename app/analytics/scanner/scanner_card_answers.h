@@ -2,6 +2,7 @@
 // What the scanner cards' loaders share: the coin an answer names, a bound on its rows, their
 // stored texts and the dashboard's linked coin at start.
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,9 +31,11 @@ std::optional<std::string> storedScopedText(const platform::PreferenceStore& sto
                                             std::string_view key);
 
 // The linked coin to load instead of `symbol` ("ALL" counting as none), recorded in `record`
-// with the coin to return to; none to keep the symbol (no service, linking off or on hold).
+// with the coin to return to; none to keep the symbol (no service, linking off or on hold at
+// `now`).
 std::optional<std::string> linkedCoinOverrideFor(PendingLinkedCoin& record,
-                                                 const std::string& symbol,
-                                                 const dashboard::LinkedCoinService* linked);
+                                                 const std::optional<std::string>& symbol,
+                                                 const dashboard::LinkedCoinService* linked,
+                                                 std::chrono::system_clock::time_point now);
 
 }  // namespace scanner

@@ -1,6 +1,7 @@
 #include "analytics/scanner/insights/signal_insights_load.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -135,8 +136,8 @@ void SignalInsightsLoad::start() {
   if (shared && shared->detailSymbol() && *shared->detailSymbol() != state_.symbol)
     state_.symbol = *shared->detailSymbol();
   if (initial.empty())
-    if (auto coin =
-            linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol, services_.linkedCoin))
+    if (auto coin = linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol,
+                                          services_.linkedCoin, std::chrono::system_clock::now()))
       state_.symbol = std::move(*coin);
   changed_.notify();
   loadSignalInsights();

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "analytics/scanner/intelligence/timeframe_choices.h"
-#include "chart/tabs/chart_preferences.h"
+#include "analytics/scanner/scanner_card_answers.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/markets/dashboard_symbols.h"
@@ -145,14 +145,10 @@ void ScannerIntelligenceCard::initScannerIntelligenceCard() {
   if (state_.view == IntelligenceView::recentBreakouts && !isAdministrator())
     state_.view = IntelligenceView::rotation;
   state_.recentBreakoutsOpened = state_.view == IntelligenceView::recentBreakouts;
-  if (state_.view == IntelligenceView::replay && services_.linkedCoin) {
-    const auto& linked = *services_.linkedCoin;
-    chart::LinkedCoinView view{.following = linked.linkingOn(),
-                               .holdActive = linked.linkedCoinHoldCheck(services_.clock.now()),
-                               .linkedCoin = linked.linkedCoin()};
-    if (auto coin = chart::linkedCoinOverride(state_.pendingLinkedCoin, state_.symbol, view))
+  if (state_.view == IntelligenceView::replay)
+    if (auto coin = linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol,
+                                          services_.linkedCoin, services_.clock.now()))
       state_.symbol = std::move(coin);
-  }
   changed();
   loadScannerIntelligence(false, [this, alive = std::weak_ptr<int>(alive_)] {
     if (alive.expired() || disposed_) return;

@@ -1,6 +1,7 @@
 #include "analytics/scanner/signals/scanner_signals_load.h"
 
 #include <array>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -121,8 +122,8 @@ void ScannerSignalsLoad::start() {
     common::logDebug(std::string("Error loading Scanner Signals preferences: ") + error.what());
   }
   state_.preferencesLoaded = true;
-  if (auto coin =
-          linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol, services_.linkedCoin))
+  if (auto coin = linkedCoinOverrideFor(state_.pendingLinkedCoin, state_.symbol,
+                                        services_.linkedCoin, std::chrono::system_clock::now()))
     state_.symbol = std::move(*coin);
   changed_.notify();
   loadScannerSignals();
