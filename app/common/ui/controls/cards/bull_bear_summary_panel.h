@@ -30,6 +30,7 @@ struct SummaryBadge {
   std::string text;
   Argb color = 0xFF9E9E9E;
   bool emphasis = false;
+  std::optional<std::string> key;  // names the badge's widget
 };
 
 struct SummarySideRow {
