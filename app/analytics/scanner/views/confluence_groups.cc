@@ -59,10 +59,10 @@ ConfluenceCardView confluenceCardView(const nlohmann::json& row, texts::Language
   // round() takes halves away from zero; + 0.0 turns a negative zero into "0".
   view.confidence = fmt::format(
       "{:.0f}", std::round(common::asDoubleOrZero(common::memberOrNull(row, "confidence"))) + 0.0);
-  view.counts = fmt::format(
-      "{} {} · {} {}", vt::kEarly.form(language),
-      common::asIntOrZero(common::memberOrNull(row, "early_warning")),
-      vt::kBreakouts.form(language), common::asIntOrZero(common::memberOrNull(row, "breakout")));
+  view.counts = fmt::format("{} {} · {} {}", vt::kEarly.form(language),
+                            common::asIntOrZero(common::memberOrNull(row, "early_warning")),
+                            vt::kBreakouts.form(language),
+                            common::asIntOrZero(common::memberOrNull(row, "breakout")));
   return view;
 }
 

@@ -14,8 +14,8 @@ namespace vt = view_texts;
 using common::ChartColor;
 
 constexpr FunnelStageInfo kStages[] = {
-    {"EARLY", "early_long_count", "early_short_count", &vt::kEarlyWarnings,
-     "view-reveal-symbolic", ChartColor::Info, 0xFF38BDF8},
+    {"EARLY", "early_long_count", "early_short_count", &vt::kEarlyWarnings, "view-reveal-symbolic",
+     ChartColor::Info, 0xFF38BDF8},
     {"WATCH", "watch_long_count", "watch_short_count", &vt::kBreakoutWatch,
      "network-wireless-signal-excellent-symbolic", ChartColor::Caution, 0xFFF59E0B},
     {"BREAKOUT", "breakout_long_count", "breakout_short_count", &vt::kBreakouts,

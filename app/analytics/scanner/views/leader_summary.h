@@ -29,7 +29,7 @@ std::vector<const nlohmann::json*> leaderSideRows(const std::vector<const nlohma
                                                   std::string_view side, int limit);
 
 struct LeaderRowView {
-  std::string symbol;  // empty when missing: such a row opens nothing
+  std::string symbol;     // empty when missing: such a row opens nothing
   std::string direction;  // upper-cased
   std::optional<std::string> chartTimeframe;
   // The latest direction when it has turned to the other side: the "Now:" badge.

@@ -28,11 +28,10 @@ OutcomeTileView outcomeTileView(const nlohmann::json& outcome,
                                 const texts::AppLocalizations& l10n) {
   const auto language = l10n.language();
   OutcomeTileView view;
-  view.title = shown(outcome, "symbol") + " " + shown(outcome, "timeframe") + " · " +
-               macd::localizeDirection(common::memberOrNull(outcome, "direction"), language) +
-               " " +
-               values::formatTableValue(l10n, "entry_type",
-                                        common::memberOrNull(outcome, "event_type"));
+  view.title =
+      shown(outcome, "symbol") + " " + shown(outcome, "timeframe") + " · " +
+      macd::localizeDirection(common::memberOrNull(outcome, "direction"), language) + " " +
+      values::formatTableValue(l10n, "entry_type", common::memberOrNull(outcome, "event_type"));
   view.samples = std::string(vt::kSamples.form(language)) + ": " + shown(outcome, "sample_size");
   view.success =
       std::string(vt::kSuccess.form(language)) + ": " + shown(outcome, "success_rate") + "%";

@@ -54,15 +54,38 @@ inline constexpr TextRow kBearish{"scanner_funnel_bearish", "Bearish", "Menurun"
 inline constexpr TextRow kPostBreakout{"scanner_funnel_post_breakout", "Post-breakout performance", "Prestasi selepas penembusan", "突破后表现", "突破後表現"};
 // clang-format on
 
-inline constexpr const TextRow* kAllTexts[] = {
-    &kSummary,         &kConfluence,       &kOutcomes,         &kFunnel,
-    &kNow,             &kLatestObservation, &kConfidence,      &kStability,
-    &kDirectionChanges, &kScannerEvents,   &kEarlyWarnings,    &kBreakouts,
-    &kConfirmed,       &kFailed,           &kLeadersEmpty,     &kLeadersExplanation,
-    &kMultiTimeframe,  &kAll,              &kEarly,            &kNoRecentData,
-    &kSamples,         &kSuccess,          &kAverageReturn,    &kWorkspaceTrades,
-    &kOpenTrade,       &kBreakoutWatch,    &kConfirmedBreakout, &kFailedBreakouts,
-    &kSymbols,         &kEvents,           &kBullish,          &kBearish,
-    &kPostBreakout};
+inline constexpr const TextRow* kAllTexts[] = {&kSummary,
+                                               &kConfluence,
+                                               &kOutcomes,
+                                               &kFunnel,
+                                               &kNow,
+                                               &kLatestObservation,
+                                               &kConfidence,
+                                               &kStability,
+                                               &kDirectionChanges,
+                                               &kScannerEvents,
+                                               &kEarlyWarnings,
+                                               &kBreakouts,
+                                               &kConfirmed,
+                                               &kFailed,
+                                               &kLeadersEmpty,
+                                               &kLeadersExplanation,
+                                               &kMultiTimeframe,
+                                               &kAll,
+                                               &kEarly,
+                                               &kNoRecentData,
+                                               &kSamples,
+                                               &kSuccess,
+                                               &kAverageReturn,
+                                               &kWorkspaceTrades,
+                                               &kOpenTrade,
+                                               &kBreakoutWatch,
+                                               &kConfirmedBreakout,
+                                               &kFailedBreakouts,
+                                               &kSymbols,
+                                               &kEvents,
+                                               &kBullish,
+                                               &kBearish,
+                                               &kPostBreakout};
 
 }  // namespace scanner::view_texts

@@ -60,10 +60,12 @@ TEST(LeaderSummary, PerSideLimitReadsOnlyJsonNumbers) {
 
 TEST(LeaderSummary, SidesSplitByDirectionBeforeTheLimit) {
   json rows = json::array();
-  for (int i = 0; i < 15; ++i) rows.push_back({{"symbol", "B" + std::to_string(i)}, {"direction", "BULLISH"}});
+  for (int i = 0; i < 15; ++i)
+    rows.push_back({{"symbol", "B" + std::to_string(i)}, {"direction", "BULLISH"}});
   rows.push_back({{"symbol", "N"}, {"direction", "NEUTRAL"}});
   rows.push_back({{"symbol", "L"}, {"direction", "bullish"}});
-  for (int i = 0; i < 3; ++i) rows.push_back({{"symbol", "S" + std::to_string(i)}, {"direction", "BEARISH"}});
+  for (int i = 0; i < 3; ++i)
+    rows.push_back({{"symbol", "S" + std::to_string(i)}, {"direction", "BEARISH"}});
   rows.push_back({{"symbol", "M"}});
   const auto ordered = pointers(rows);
   EXPECT_EQ(scanner::leaderSideRows(ordered, "BULLISH", 10).size(), 10u);
@@ -77,12 +79,11 @@ TEST(LeaderSummary, SidesSplitByDirectionBeforeTheLimit) {
 }
 
 TEST(LeaderSummary, RowTextsBadgesAndFigures) {
-  const json row = {{"symbol", "BTCUSDT"},        {"direction", "BULLISH"},
-                    {"latest_direction", "bearish"}, {"confidence", 72.46},
-                    {"stability", 80},             {"direction_changes", "1"},
-                    {"last_observed_at", "   "},   {"early_count", 2},
-                    {"breakout_count", "3"},       {"confirmed_count", 1},
-                    {"watch_count", 9}};
+  const json row = {
+      {"symbol", "BTCUSDT"},       {"direction", "BULLISH"}, {"latest_direction", "bearish"},
+      {"confidence", 72.46},       {"stability", 80},        {"direction_changes", "1"},
+      {"last_observed_at", "   "}, {"early_count", 2},       {"breakout_count", "3"},
+      {"confirmed_count", 1},      {"watch_count", 9}};
   const auto view = scanner::leaderRowView(row, std::string("4h"), Language::English);
   EXPECT_EQ(view.nowDirection, "BEARISH");
   EXPECT_EQ(view.nowText, "Now: Bearish");
@@ -98,11 +99,15 @@ TEST(LeaderSummary, RowTextsBadgesAndFigures) {
     const char* direction;
     const char* latest;
     bool badge;
-  } turns[] = {{"BULLISH", "BULLISH", false}, {"BULLISH", "NEUTRAL", false},
-               {"BEARISH", "BULLISH", true},  {"NEUTRAL", "BULLISH", false}};
+  } turns[] = {{"BULLISH", "BULLISH", false},
+               {"BULLISH", "NEUTRAL", false},
+               {"BEARISH", "BULLISH", true},
+               {"NEUTRAL", "BULLISH", false}};
   for (const auto& t : turns) {
-    const json each = {{"direction", t.direction}, {"latest_direction", t.latest},
-                       {"timeframe", "1h"}, {"last_observed_at", " 2027-01-01 10:00 "}};
+    const json each = {{"direction", t.direction},
+                       {"latest_direction", t.latest},
+                       {"timeframe", "1h"},
+                       {"last_observed_at", " 2027-01-01 10:00 "}};
     const auto shown = scanner::leaderRowView(each, std::nullopt, Language::Malay);
     EXPECT_EQ(shown.nowDirection.has_value(), t.badge) << t.direction << " " << t.latest;
     EXPECT_EQ(shown.chartTimeframe, "1h");
@@ -126,10 +131,11 @@ TEST(LeaderSummary, DirectionColourFollowsTheRisingColour) {
 }
 
 TEST(ConfluenceGroups, GroupsKeepTheAnswersOrderAndFilterByDirection) {
-  const json rows = json::array({{{"symbol", "BTCUSDT"}, {"timeframe", "15m"}, {"direction", "BULLISH"}},
-                                 {{"symbol", "ETHUSDT"}, {"timeframe", "1h"}, {"direction", "bearish"}},
-                                 {{"symbol", "BTCUSDT"}, {"timeframe", "1h"}},
-                                 {{"timeframe", "4h"}, {"direction", "BULLISH"}}});
+  const json rows =
+      json::array({{{"symbol", "BTCUSDT"}, {"timeframe", "15m"}, {"direction", "BULLISH"}},
+                   {{"symbol", "ETHUSDT"}, {"timeframe", "1h"}, {"direction", "bearish"}},
+                   {{"symbol", "BTCUSDT"}, {"timeframe", "1h"}},
+                   {{"timeframe", "4h"}, {"direction", "BULLISH"}}});
   const auto all = scanner::confluenceGroups(pointers(rows), "ALL", std::string("SOLUSDT"));
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].key, "BTCUSDT");
@@ -156,10 +162,19 @@ TEST(ConfluenceGroups, CardTextsAndHeading) {
     const char* confidence;
     const char* counts;
   } cases[] = {
-      {{{"timeframe", "15m"}, {"direction", "bullish"}, {"confidence", 67.5}, {"early_warning", "3"}},
-       "15m", "BULLISH", "68", "Early 3 · Breakouts 0"},
+      {{{"timeframe", "15m"},
+        {"direction", "bullish"},
+        {"confidence", 67.5},
+        {"early_warning", "3"}},
+       "15m",
+       "BULLISH",
+       "68",
+       "Early 3 · Breakouts 0"},
       {{{"confidence", -2.5}, {"breakout", 2}}, "—", "NEUTRAL", "-3", "Early 0 · Breakouts 2"},
-      {{{"timeframe", "1h"}, {"direction", "BEARISH"}, {"confidence", -0.2}}, "1h", "BEARISH", "0",
+      {{{"timeframe", "1h"}, {"direction", "BEARISH"}, {"confidence", -0.2}},
+       "1h",
+       "BEARISH",
+       "0",
        "Early 0 · Breakouts 0"},
   };
   for (const auto& c : cases) {
@@ -199,8 +214,11 @@ TEST(OutcomeLines, TileLinesShowTheAnswersTextForms) {
 TEST(OutcomeLines, TradeRowsDirectionExitAndReason) {
   const auto& en = texts::localizationsFor(Language::English);
   const auto& zh = texts::localizationsFor(Language::SimplifiedChinese);
-  const json open = {{"symbol", "ETHUSDT"}, {"direction", "SHORT"}, {"entry_time", "10:00"},
-                     {"entry_price", "2500.5"}, {"status", "OPEN"}};
+  const json open = {{"symbol", "ETHUSDT"},
+                     {"direction", "SHORT"},
+                     {"entry_time", "10:00"},
+                     {"entry_price", "2500.5"},
+                     {"status", "OPEN"}};
   const auto row = scanner::tradeRowView(open, en);
   EXPECT_FALSE(row.rising);
   EXPECT_EQ(row.title, "ETHUSDT · 10:00 · 2500.5 → Open");
@@ -208,9 +226,9 @@ TEST(OutcomeLines, TradeRowsDirectionExitAndReason) {
   EXPECT_NE(row.detail, "SL — · TP — · ") << "the status word follows";
   EXPECT_EQ(row.trailing, "PnL —");
 
-  const json closed = {{"symbol", "BTCUSDT"}, {"direction", "LONG"}, {"entry_time", "t"},
-                       {"entry_price", 100}, {"exit_price", 101.25}, {"sl", 95}, {"tp", 110},
-                       {"exit_reason", "TP hit"}, {"pnl", "1.25"}};
+  const json closed = {{"symbol", "BTCUSDT"}, {"direction", "LONG"},     {"entry_time", "t"},
+                       {"entry_price", 100},  {"exit_price", 101.25},    {"sl", 95},
+                       {"tp", 110},           {"exit_reason", "TP hit"}, {"pnl", "1.25"}};
   const auto done = scanner::tradeRowView(closed, zh);
   EXPECT_TRUE(done.rising);
   EXPECT_EQ(done.title, "BTCUSDT · t · 100 → 101.25");
@@ -218,7 +236,8 @@ TEST(OutcomeLines, TradeRowsDirectionExitAndReason) {
   EXPECT_NE(done.detail, "SL 95 · TP 110 · TP hit") << "a known reason is translated";
   EXPECT_EQ(done.trailing, "PnL 1.25");
 
-  const auto unknown = scanner::tradeRowView({{"direction", "long"}, {"exit_reason", "Manual close"}}, en);
+  const auto unknown =
+      scanner::tradeRowView({{"direction", "long"}, {"exit_reason", "Manual close"}}, en);
   EXPECT_FALSE(unknown.rising) << "only LONG exactly rises";
   EXPECT_TRUE(unknown.detail.ends_with(" · Manual close"));
   EXPECT_TRUE(scanner::tradeRowView(json::object(), en).detail.ends_with("TP — · "));
@@ -229,11 +248,13 @@ TEST(FunnelTiles, CountsSymbolCountsAndChips) {
   ASSERT_EQ(stages.size(), 5u);
   const auto& confirmed = stages[3];
   ASSERT_EQ(confirmed.code, "CONFIRMED");
-  const json funnel = {{"confirmed_long_count", 4}, {"confirmed_short_count", "3"},
-                       {"early_long_count", "2.5"},
-                       {"follow_through_30m", {{"success_rate", 61.6}, {"average_return_pct", 1.234}}},
-                       {"follow_through_15m", {{"success_rate", 0}}},
-                       {"follow_through_60m", "x"}};
+  const json funnel = {
+      {"confirmed_long_count", 4},
+      {"confirmed_short_count", "3"},
+      {"early_long_count", "2.5"},
+      {"follow_through_30m", {{"success_rate", 61.6}, {"average_return_pct", 1.234}}},
+      {"follow_through_15m", {{"success_rate", 0}}},
+      {"follow_through_60m", "x"}};
   const auto counts = scanner::funnelCounts(funnel, confirmed);
   EXPECT_EQ(counts.bullish, 4);
   EXPECT_EQ(counts.bearish, 3);
@@ -262,7 +283,7 @@ TEST(FunnelTiles, ColumnsAndHeightFollowTheWidth) {
     double width;
     int columns;
     double height;
-  } cases[] = {{650, 1, 184}, {599, 1, 168}, {699, 1, 184}, {700, 2, 184},
+  } cases[] = {{650, 1, 184},  {599, 1, 168},  {699, 1, 184},  {700, 2, 184},
                {1000, 2, 184}, {1099, 2, 184}, {1100, 3, 184}, {1200, 3, 184}};
   for (const auto& c : cases) {
     EXPECT_EQ(scanner::funnelColumns(c.width), c.columns) << c.width;

@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "analytics/macd/direction_words.h"
 #include "analytics/scanner/intelligence/intelligence_rows.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "analytics/scanner/ui/views/view_pieces.h"
 #include "analytics/scanner/views/confluence_groups.h"
 #include "analytics/scanner/views/leader_summary.h"
 #include "analytics/scanner/views/scanner_view_texts.h"
-#include "analytics/macd/direction_words.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
@@ -80,8 +80,8 @@ class ConfluenceView : public IntelligenceViewWidget {
 
   ConfluenceInputs inputsOf() const {
     const auto& state = context_.card.state();
-    return {state.answer, state.rotationSymbolFilter, state.confluenceDirection,
-            state.symbol, common::ui::isNarrowLayout(root_)};
+    return {state.answer, state.rotationSymbolFilter, state.confluenceDirection, state.symbol,
+            common::ui::isNarrowLayout(root_)};
   }
 
   void rebuild() {
@@ -98,9 +98,9 @@ class ConfluenceView : public IntelligenceViewWidget {
       return;
     }
     groups_ = confluenceGroups(rows, state.confluenceDirection, state.symbol);
-    auto* heading = styledLabel(
-        root_, confluenceHeading(state.rotationSymbolFilter, context_.texts.language()),
-        {.size = 13, .weight = 700});
+    auto* heading =
+        styledLabel(root_, confluenceHeading(state.rotationSymbolFilter, context_.texts.language()),
+                    {.size = 13, .weight = 700});
     heading->set_name("scanner-confluence-heading");
     root_.pack_start(*heading, Gtk::PACK_SHRINK);
     auto* filter = directionFilter();
@@ -126,13 +126,12 @@ class ConfluenceView : public IntelligenceViewWidget {
     for (const auto value : kConfluenceDirections) {
       const bool all = value == "ALL";
       const std::string name =
-          all ? text(vt::kAll) : macd::localizeDirection(std::string(value),
-                                                         context_.texts.language());
+          all ? text(vt::kAll)
+              : macd::localizeDirection(std::string(value), context_.texts.language());
       const std::string colour = all ? std::string("@vantyr_primary")
                                      : common::ui::cssColour(directionColour(colours, value));
-      const std::string faint =
-          all ? std::string("alpha(@vantyr_primary, 0.18)")
-              : common::ui::cssColour(directionColour(colours, value), 0.18);
+      const std::string faint = all ? std::string("alpha(@vantyr_primary, 0.18)")
+                                    : common::ui::cssColour(directionColour(colours, value), 0.18);
       const bool selected = state.confluenceDirection == value;
       auto* chip = Gtk::make_managed<Gtk::ToggleButton>();
       chip->set_name("scanner-confluence-filter:" + std::string(value));
@@ -197,8 +196,7 @@ class ConfluenceView : public IntelligenceViewWidget {
     config.cardKey = kLayoutKey;
     config.itemCount = groups_.size();
     config.item = [this, layouts](std::size_t index) {
-      const bool grid =
-          layouts->cardLayoutNotifier(kLayoutKey).value() == common::CardLayout::Grid;
+      const bool grid = layouts->cardLayoutNotifier(kLayoutKey).value() == common::CardLayout::Grid;
       return group(index, grid);
     };
     config.separator = [this] { return divider(); };
@@ -231,9 +229,9 @@ class ConfluenceView : public IntelligenceViewWidget {
                                "border-radius: 10px; padding: 8px; }");
     }
     if (context_.card.state().rotationSymbolFilter == kAllSymbols) {
-      auto* title = styledLabel(
-          root_, groupRows.key,
-          {.size = 11, .weight = 800, .colour = "@vantyr_primary", .ellipsize = true});
+      auto* title =
+          styledLabel(root_, groupRows.key,
+                      {.size = 11, .weight = 800, .colour = "@vantyr_primary", .ellipsize = true});
       title->set_name("scanner-confluence-symbol:" + groupRows.key);
       box->pack_start(*title, Gtk::PACK_SHRINK);
     }
@@ -252,9 +250,9 @@ class ConfluenceView : public IntelligenceViewWidget {
     tintButton(*button, colour, 0.16, 0.62, 6);
     const int width = static_cast<int>(common::ui::scaledDimension(root_, 108));
     button->set_size_request(width, static_cast<int>(common::ui::scaledDimension(root_, 54)));
-    button->get_accessible()->set_name(
-        fmt::format("{} {} {} {} {}", key, view.timeframeLabel, view.directionWord,
-                    view.confidence, view.counts));
+    button->get_accessible()->set_name(fmt::format("{} {} {} {} {}", key, view.timeframeLabel,
+                                                   view.directionWord, view.confidence,
+                                                   view.counts));
     auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 1);
     content->set_name("scanner-confluence-card-content:" + id);
     content->set_border_width(4);

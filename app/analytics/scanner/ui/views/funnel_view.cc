@@ -118,8 +118,8 @@ class FunnelView : public IntelligenceViewWidget {
     auto* name = styledLabel(root_, label, {.size = 13, .weight = 700});
     name->set_margin_top(6);
     column->pack_start(*name, Gtk::PACK_SHRINK);
-    auto* reached = styledLabel(root_, symbolsText,
-                                {.weight = 700, .colour = common::ui::cssColour(colour)});
+    auto* reached =
+        styledLabel(root_, symbolsText, {.weight = 700, .colour = common::ui::cssColour(colour)});
     reached->set_name("scanner-funnel-symbols:" + code);
     reached->set_margin_top(4);
     column->pack_start(*reached, Gtk::PACK_SHRINK);
@@ -145,9 +145,10 @@ class FunnelView : public IntelligenceViewWidget {
     auto* tile = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     tile->set_name("scanner-funnel-post-breakout");
     common::ui::setWidgetCss(
-        *tile, fmt::format("* {{ background-color: {}; border: 1px solid {}; border-radius: 16px; "
-                           "padding: 14px; }}",
-                           common::ui::cssColour(colour, 0.08), common::ui::cssColour(colour, 0.45)));
+        *tile,
+        fmt::format("* {{ background-color: {}; border: 1px solid {}; border-radius: 16px; "
+                    "padding: 14px; }}",
+                    common::ui::cssColour(colour, 0.08), common::ui::cssColour(colour, 0.45)));
     tile->pack_start(*tileIcon("document-open-recent-symbolic", colour), Gtk::PACK_SHRINK);
     auto* title = styledLabel(root_, text(vt::kPostBreakout), {.size = 13, .weight = 700});
     title->set_margin_top(6);

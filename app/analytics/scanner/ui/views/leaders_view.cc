@@ -19,13 +19,13 @@ namespace vt = view_texts;
 constexpr common::Argb kMutedText = 0xFF9E9E9E;  // the muted text of both themes
 
 // What the panel is built from; an equal one needs no rebuild.
-using LeadersInputs = std::tuple<std::shared_ptr<const nlohmann::json>, std::string, std::string, std::string,
-                                 std::string, double, std::string, std::optional<std::string>>;
+using LeadersInputs =
+    std::tuple<std::shared_ptr<const nlohmann::json>, std::string, std::string, std::string,
+               std::string, double, std::string, std::optional<std::string>>;
 
 LeadersInputs inputsOf(const ScannerIntelligenceCardState& state) {
-  return {state.answer, state.leaderSide,        state.rotationSymbolFilter,
-          state.direction,    state.event,             state.minimumConfidence,
-          state.leaderSort,   state.timeframe};
+  return {state.answer, state.leaderSide,        state.rotationSymbolFilter, state.direction,
+          state.event,  state.minimumConfidence, state.leaderSort,           state.timeframe};
 }
 
 class LeadersView : public IntelligenceViewWidget {

@@ -46,9 +46,9 @@ class OutcomesView : public IntelligenceViewWidget {
     const auto outcomes = symbolFilteredRows(state, "outcome_analytics");
     const auto trades = symbolFilteredRows(state, "trade_outcomes");
     if (outcomes.empty() && trades.empty()) {
-      root_.pack_start(
-          *centredNote(std::string(context_.texts.text(vt::kNoRecentData)), "scanner-outcomes-empty"),
-          Gtk::PACK_EXPAND_WIDGET);
+      root_.pack_start(*centredNote(std::string(context_.texts.text(vt::kNoRecentData)),
+                                    "scanner-outcomes-empty"),
+                       Gtk::PACK_EXPAND_WIDGET);
       root_.show_all();
       return;
     }

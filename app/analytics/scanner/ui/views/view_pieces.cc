@@ -65,14 +65,13 @@ void addToRow(Gtk::FlowBox& row, Gtk::Widget& child) {
   }
 }
 
-void tintButton(Gtk::Button& button, common::Argb colour, double fill, double border,
-                int radius) {
+void tintButton(Gtk::Button& button, common::Argb colour, double fill, double border, int radius) {
   button.set_relief(Gtk::RELIEF_NONE);
   common::ui::setWidgetCss(
       button, fmt::format("* {{ background-image: none; background-color: {}; border: 1px solid "
                           "{}; border-radius: {}px; padding: 0; box-shadow: none; }}",
-                          common::ui::cssColour(colour, fill), common::ui::cssColour(colour, border),
-                          radius));
+                          common::ui::cssColour(colour, fill),
+                          common::ui::cssColour(colour, border), radius));
 }
 
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {

@@ -87,15 +87,23 @@ Gtk::Widget* badgeRow(const Gtk::Widget& place, const SummarySideRow& row) {
   badges->set_name("summary-row-badges:" + row.title);
   for (const auto& badge : row.badges) {
     if (badge.emphasis) {
-      badges->pack_start(*Gtk::manage(new AppChip({badge.text, badge.color, {}, {},
-                                                   AppChipSize::Small, true, {}, {}, {}, {},
+      badges->pack_start(*Gtk::manage(new AppChip({badge.text,
+                                                   badge.color,
+                                                   {},
+                                                   {},
+                                                   AppChipSize::Small,
+                                                   true,
+                                                   {},
+                                                   {},
+                                                   {},
+                                                   {},
                                                    badge.key})),
                          Gtk::PACK_SHRINK);
     } else {
-      auto* label = textLabel(fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>",
-                                          markupColour(badge.color),
-                                          Glib::Markup::escape_text(badge.text).raw()),
-                              scaledFontSize(place, 10), 2);
+      auto* label = textLabel(
+          fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>", markupColour(badge.color),
+                      Glib::Markup::escape_text(badge.text).raw()),
+          scaledFontSize(place, 10), 2);
       if (badge.key) label->set_name(*badge.key);
       badges->pack_start(*label, Gtk::PACK_SHRINK);
     }
