@@ -39,6 +39,11 @@ class LeadersView : public IntelligenceViewWidget {
     root_.show_all();
     // The rows carry their colours: a change of the rising colour builds them again.
     colours_.emplace(root_, [this](common::ChartColorPreferences*) { panel_->update(config()); });
+    // The theme's text colour is known once the view stands in the window, and changes with
+    // the theme.
+    root_.signal_style_updated().connect([this] {
+      if (textColour() != textColour_) schedule();
+    });
   }
 
   Gtk::Widget& widget() override { return root_; }
@@ -46,13 +51,7 @@ class LeadersView : public IntelligenceViewWidget {
   ~LeadersView() override { pending_.disconnect(); }
 
   void update() override {
-    if (inputsOf(context_.card.state()) == inputs_ || pending_.connected()) return;
-    // Never inside the handler of a control that the rebuild replaces.
-    pending_ = Glib::signal_idle().connect([this] {
-      inputs_ = inputsOf(context_.card.state());
-      panel_->update(config());
-      return false;
-    });
+    if (inputsOf(context_.card.state()) != inputs_) schedule();
   }
 
  private:
@@ -64,7 +63,6 @@ class LeadersView : public IntelligenceViewWidget {
     const auto& state = context_.card.state();
     const auto view = leaderRowView(leader, state.timeframe, context_.texts.language());
     const auto colours = common::ui::colorSetOf(root_);
-    const common::Argb textColour = common::ui::argbOf(root_.get_style_context()->get_color());
     common::ui::SummarySideRow shown;
     shown.title = view.symbol;
     if (view.nowDirection)
@@ -74,13 +72,13 @@ class LeadersView : public IntelligenceViewWidget {
         {view.observationText, kMutedText, false, "scanner-intelligence-observed-" + view.symbol});
     shown.metrics.push_back(
         {text(vt::kConfidence), view.confidence, directionColour(colours, view.direction)});
-    shown.metrics.push_back({text(vt::kStability), view.stability, textColour});
+    shown.metrics.push_back({text(vt::kStability), view.stability, textColour_});
     shown.metrics.push_back(
         {text(vt::kDirectionChanges), view.directionChanges,
          view.directionChanged
              ? common::resolveTokenColour(colours, common::ChartColor::Warning, 0xFFFF9800)
              : kMutedText});
-    shown.extra = common::ui::SummaryMetric{text(vt::kScannerEvents), view.events, textColour};
+    shown.extra = common::ui::SummaryMetric{text(vt::kScannerEvents), view.events, textColour_};
     shown.showOpenInChart = true;
     shown.timeframe = view.chartTimeframe;
     if (!view.symbol.empty()) {
@@ -91,8 +89,21 @@ class LeadersView : public IntelligenceViewWidget {
     return shown;
   }
 
+  common::Argb textColour() { return common::ui::argbOf(root_.get_style_context()->get_color()); }
+
+  // Never inside the handler of a control that the rebuild replaces.
+  void schedule() {
+    if (pending_.connected()) return;
+    pending_ = Glib::signal_idle().connect([this] {
+      inputs_ = inputsOf(context_.card.state());
+      panel_->update(config());
+      return false;
+    });
+  }
+
   common::ui::BullBearSummaryPanel::Config config() {
     const auto& state = context_.card.state();
+    textColour_ = textColour();
     const auto ordered = leaderRows(state, false);
     const int limit = state.answer ? leaderSideLimit(*state.answer) : 10;
     common::ui::BullBearSummaryPanel::Config config;
@@ -119,6 +130,7 @@ class LeadersView : public IntelligenceViewWidget {
   common::ui::BullBearSummaryPanel* panel_ = nullptr;
   LeadersInputs inputs_;
   sigc::connection pending_;
+  common::Argb textColour_ = 0;
   std::optional<common::ui::ColorScopeDependency> colours_;
 };
 

@@ -258,6 +258,11 @@ class ScannerViewsTest : public support::ScreenTest {
     }
     return static_cast<int>(lefts.size());
   }
+  // A picture for a person to look at after the run.
+  void picture(const std::string& name) {
+    support::pumpFor(100ms);
+    support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(name));
+  }
   std::vector<std::string> requestedViews() const {
     std::vector<std::string> views;
     for (const auto& request : service_->requests())
@@ -295,6 +300,7 @@ TEST_F(ScannerViewsTest, SummaryShowsBadgesFiguresAndSides) {
   // Ordered by confirmed breakouts: BTCUSDT (3) before ETHUSDT (2).
   const auto panel = textsUnder("scanner-intelligence-summary");
   EXPECT_LT(panel.find("BTCUSDT"), panel.find("ETHUSDT"));
+  picture("scanner_views_summary.png");
 
   click("scanner-intelligence-summary-side-bearish");
   ASSERT_TRUE(support::pumpUntil(
@@ -356,6 +362,7 @@ TEST_F(ScannerViewsTest, ConfluenceGroupsChipsAndTap) {
   run_.layouts->setCardLayout("scanner_intelligence", common::CardLayout::Grid);
   ASSERT_TRUE(support::pumpUntil([&] { return find("card_grid_scanner_intelligence"); }, 5s));
   EXPECT_TRUE(mapped("scanner-confluence-card:BTCUSDT:15m"));
+  picture("scanner_views_confluence_grid.png");
 
   const auto requests = service_->requests().size();
   click("scanner-confluence-filter:BEARISH");
@@ -378,7 +385,12 @@ TEST_F(ScannerViewsTest, ConfluenceGroupsChipsAndTap) {
   ASSERT_TRUE(
       support::pumpUntil([&] { return card_->state().view == IntelligenceView::replay; }, 5s));
   EXPECT_EQ(card_->state().symbol, "BTCUSDT");
-  EXPECT_EQ(card_->state().timeframe, "15m");
+  // Signal Replay of the coin is asked on the card's timeframe.
+  const auto replay = std::string(scanner::intelligenceRequestViewName(IntelligenceView::replay));
+  ASSERT_TRUE(support::pumpUntil([&] { return requestedViews().back() == replay; }, 5s));
+  const auto asked = service_->requests().back().query;
+  EXPECT_EQ(asked.at("timeframe"), "15m");
+  EXPECT_EQ(asked.at("symbol"), "BTCUSDT");
 }
 
 TEST_F(ScannerViewsTest, ConfluenceOfOneCoinAndNothingLeft) {
@@ -416,6 +428,7 @@ TEST_F(ScannerViewsTest, OutcomeTilesAndTradeRows) {
   EXPECT_EQ(labelText("scanner-trade-title:1"), "BTCUSDT · 08:00 · 100 → 104");
   EXPECT_TRUE(find("scanner-trade-up:1"));
   EXPECT_EQ(labelText("scanner-trade-detail:1"), "SL 95 · TP 110 · ");
+  picture("scanner_views_outcomes.png");
 
   json tradesOnly = answer();
   tradesOnly.erase("outcome_analytics");
@@ -457,6 +470,7 @@ TEST_F(ScannerViewsTest, FunnelCountsAndColumns) {
     EXPECT_TRUE(support::pumpUntil([&] { return funnelColumns() == w.columns; }, 5s))
         << w.width << " px: " << funnelColumns() << " columns";
   }
+  picture("scanner_views_funnel.png");
 }
 
 TEST_F(ScannerViewsTest, FunnelTileLeadsToTheFilteredSummary) {
