@@ -62,16 +62,9 @@ class ConfluenceView : public IntelligenceViewWidget {
   Gtk::Widget& widget() override { return root_; }
 
   void update() override {
-    if (inputsOf() == inputs_) return;
     // Never inside the handler of a control that the rebuild replaces.
-    if (!pending_.connected())
-      pending_ = Glib::signal_idle().connect([this] {
-        rebuild();
-        return false;
-      });
+    if (inputsOf() != inputs_) later_.schedule();
   }
-
-  ~ConfluenceView() override { pending_.disconnect(); }
 
  private:
   std::string text(const texts::TextRow& row) const {
@@ -85,7 +78,7 @@ class ConfluenceView : public IntelligenceViewWidget {
   }
 
   void rebuild() {
-    pending_.disconnect();
+    later_.cancel();
     inputs_ = inputsOf();
     for (auto* child : root_.get_children()) root_.remove(*child);
     const auto& state = context_.card.state();
@@ -293,7 +286,7 @@ class ConfluenceView : public IntelligenceViewWidget {
   std::vector<ConfluenceGroup> groups_;
   ConfluenceInputs inputs_;
   bool settingChip_ = false;
-  sigc::connection pending_;
+  DeferredRebuild later_{[this] { rebuild(); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -43,17 +43,16 @@ class FunnelView : public IntelligenceViewWidget {
     root_.signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
       if (funnelColumns(allocation.get_width()) != columns_ ||
           funnelTileHeight(allocation.get_width()) != tileHeight_)
-        schedule();
+        later_.schedule();
     });
     colours_.emplace(root_, [this](common::ChartColorPreferences*) { rebuild(); });
   }
-  ~FunnelView() override { pending_.disconnect(); }
-
   Gtk::Widget& widget() override { return root_; }
 
   void update() override {
     const auto& state = context_.card.state();
-    if (state.answer != shownAnswer_ || state.rotationSymbolFilter != shownFilter_) schedule();
+    if (state.answer != shownAnswer_ || state.rotationSymbolFilter != shownFilter_)
+      later_.schedule();
   }
 
  private:
@@ -61,16 +60,8 @@ class FunnelView : public IntelligenceViewWidget {
     return std::string(context_.texts.text(row));
   }
 
-  void schedule() {
-    if (pending_.connected()) return;
-    pending_ = Glib::signal_idle().connect([this] {
-      rebuild();
-      return false;
-    });
-  }
-
   void rebuild() {
-    pending_.disconnect();
+    later_.cancel();
     const auto& state = context_.card.state();
     shownAnswer_ = state.answer;
     shownFilter_ = state.rotationSymbolFilter;
@@ -173,7 +164,7 @@ class FunnelView : public IntelligenceViewWidget {
   double tileHeight_ = 184;
   std::shared_ptr<const nlohmann::json> shownAnswer_;
   std::string shownFilter_;
-  sigc::connection pending_;
+  DeferredRebuild later_{[this] { rebuild(); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -38,20 +38,18 @@ class LeadersView : public IntelligenceViewWidget {
     root_.pack_start(*panel_, Gtk::PACK_EXPAND_WIDGET);
     root_.show_all();
     // The rows carry their colours: a change of the rising colour builds them again.
-    colours_.emplace(root_, [this](common::ChartColorPreferences*) { panel_->update(config()); });
+    colours_.emplace(root_, [this](common::ChartColorPreferences*) { rebuild(); });
     // The theme's text colour is known once the view stands in the window, and changes with
     // the theme.
     root_.signal_style_updated().connect([this] {
-      if (textColour() != textColour_) schedule();
+      if (textColour() != textColour_) later_.schedule();
     });
   }
 
   Gtk::Widget& widget() override { return root_; }
 
-  ~LeadersView() override { pending_.disconnect(); }
-
   void update() override {
-    if (inputsOf(context_.card.state()) != inputs_) schedule();
+    if (inputsOf(context_.card.state()) != inputs_) later_.schedule();
   }
 
  private:
@@ -91,14 +89,10 @@ class LeadersView : public IntelligenceViewWidget {
 
   common::Argb textColour() { return common::ui::argbOf(root_.get_style_context()->get_color()); }
 
-  // Never inside the handler of a control that the rebuild replaces.
-  void schedule() {
-    if (pending_.connected()) return;
-    pending_ = Glib::signal_idle().connect([this] {
-      inputs_ = inputsOf(context_.card.state());
-      panel_->update(config());
-      return false;
-    });
+  void rebuild() {
+    later_.cancel();
+    inputs_ = inputsOf(context_.card.state());
+    panel_->update(config());
   }
 
   common::ui::BullBearSummaryPanel::Config config() {
@@ -129,7 +123,8 @@ class LeadersView : public IntelligenceViewWidget {
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
   common::ui::BullBearSummaryPanel* panel_ = nullptr;
   LeadersInputs inputs_;
-  sigc::connection pending_;
+  // Never inside the handler of a control that the rebuild replaces.
+  DeferredRebuild later_{[this] { rebuild(); }};
   common::Argb textColour_ = 0;
   std::optional<common::ui::ColorScopeDependency> colours_;
 };

@@ -22,23 +22,17 @@ class OutcomesView : public IntelligenceViewWidget {
     root_.set_name("scanner-outcomes-view");
     colours_.emplace(root_, [this](common::ChartColorPreferences*) { rebuild(); });
   }
-  ~OutcomesView() override { pending_.disconnect(); }
-
   Gtk::Widget& widget() override { return root_; }
 
   void update() override {
     const auto& state = context_.card.state();
-    if (state.answer == shownAnswer_ && state.rotationSymbolFilter == shownFilter_) return;
-    if (!pending_.connected())
-      pending_ = Glib::signal_idle().connect([this] {
-        rebuild();
-        return false;
-      });
+    if (state.answer != shownAnswer_ || state.rotationSymbolFilter != shownFilter_)
+      later_.schedule();
   }
 
  private:
   void rebuild() {
-    pending_.disconnect();
+    later_.cancel();
     const auto& state = context_.card.state();
     shownAnswer_ = state.answer;
     shownFilter_ = state.rotationSymbolFilter;
@@ -136,7 +130,7 @@ class OutcomesView : public IntelligenceViewWidget {
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
   std::shared_ptr<const nlohmann::json> shownAnswer_;  // held: the rows point into it
   std::string shownFilter_;
-  sigc::connection pending_;
+  DeferredRebuild later_{[this] { rebuild(); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

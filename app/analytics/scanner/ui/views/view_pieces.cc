@@ -78,4 +78,12 @@ void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {
   Glib::signal_idle().connect_once(sigc::track_obj(std::move(work), owner));
 }
 
+void DeferredRebuild::schedule() {
+  if (pending_.connected()) return;
+  pending_ = Glib::signal_idle().connect([this] {
+    rebuild_();
+    return false;
+  });
+}
+
 }  // namespace scanner::ui

@@ -33,4 +33,22 @@ void tintButton(Gtk::Button& button, common::Argb colour, double fill, double bo
 // Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
 
+// A view's rebuild on the main loop's next turn, once however often it is asked for before,
+// and never after its holder is gone.
+class DeferredRebuild {
+ public:
+  explicit DeferredRebuild(std::function<void()> rebuild) : rebuild_(std::move(rebuild)) {}
+  ~DeferredRebuild() { pending_.disconnect(); }
+  DeferredRebuild(const DeferredRebuild&) = delete;
+  DeferredRebuild& operator=(const DeferredRebuild&) = delete;
+
+  void schedule();
+  // The rebuild ran by other means (at once, for the rising colour).
+  void cancel() { pending_.disconnect(); }
+
+ private:
+  std::function<void()> rebuild_;
+  sigc::connection pending_;
+};
+
 }  // namespace scanner::ui
