@@ -51,8 +51,7 @@ class FunnelView : public IntelligenceViewWidget {
 
   void update() override {
     const auto& state = context_.card.state();
-    if (state.answer != shownAnswer_ || state.rotationSymbolFilter != shownFilter_)
-      later_.schedule();
+    if (shown_.differs(state)) later_.schedule();
   }
 
  private:
@@ -63,8 +62,7 @@ class FunnelView : public IntelligenceViewWidget {
   void rebuild() {
     later_.cancel();
     const auto& state = context_.card.state();
-    shownAnswer_ = state.answer;
-    shownFilter_ = state.rotationSymbolFilter;
+    shown_.take(state);
     const int width = root_.get_allocated_width() > 1 ? root_.get_allocated_width() : 0;
     columns_ = funnelColumns(width);
     tileHeight_ = funnelTileHeight(width);
@@ -162,8 +160,7 @@ class FunnelView : public IntelligenceViewWidget {
   Gtk::Grid grid_;
   int columns_ = 1;
   double tileHeight_ = 184;
-  std::shared_ptr<const nlohmann::json> shownAnswer_;
-  std::string shownFilter_;
+  ShownAnswer shown_;
   DeferredRebuild later_{[this] { rebuild(); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };

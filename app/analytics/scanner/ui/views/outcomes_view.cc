@@ -26,16 +26,14 @@ class OutcomesView : public IntelligenceViewWidget {
 
   void update() override {
     const auto& state = context_.card.state();
-    if (state.answer != shownAnswer_ || state.rotationSymbolFilter != shownFilter_)
-      later_.schedule();
+    if (shown_.differs(state)) later_.schedule();
   }
 
  private:
   void rebuild() {
     later_.cancel();
     const auto& state = context_.card.state();
-    shownAnswer_ = state.answer;
-    shownFilter_ = state.rotationSymbolFilter;
+    shown_.take(state);
     for (auto* child : root_.get_children()) root_.remove(*child);
     const auto outcomes = symbolFilteredRows(state, "outcome_analytics");
     const auto trades = symbolFilteredRows(state, "trade_outcomes");
@@ -128,8 +126,7 @@ class OutcomesView : public IntelligenceViewWidget {
 
   ScannerViewContext context_;
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
-  std::shared_ptr<const nlohmann::json> shownAnswer_;  // held: the rows point into it
-  std::string shownFilter_;
+  ShownAnswer shown_;
   DeferredRebuild later_{[this] { rebuild(); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };

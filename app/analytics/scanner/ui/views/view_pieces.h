@@ -8,6 +8,7 @@
 
 #include <gtkmm.h>
 
+#include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "common/colors/chart_colors.h"
 
 namespace scanner::ui {
@@ -49,6 +50,20 @@ class DeferredRebuild {
  private:
   std::function<void()> rebuild_;
   sigc::connection pending_;
+};
+
+// The answer and coin filter a view was built from: held, so the rows it points into stay.
+struct ShownAnswer {
+  std::shared_ptr<const nlohmann::json> answer;
+  std::string coinFilter;
+
+  bool differs(const ScannerIntelligenceCardState& state) const {
+    return state.answer != answer || state.rotationSymbolFilter != coinFilter;
+  }
+  void take(const ScannerIntelligenceCardState& state) {
+    answer = state.answer;
+    coinFilter = state.rotationSymbolFilter;
+  }
 };
 
 }  // namespace scanner::ui
