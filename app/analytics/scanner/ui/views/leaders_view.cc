@@ -63,11 +63,12 @@ class LeadersView : public IntelligenceViewWidget {
     const auto colours = common::ui::colorSetOf(root_);
     common::ui::SummarySideRow shown;
     shown.title = view.symbol;
-    if (view.nowDirection)
-      shown.badges.push_back({view.nowText, directionColour(colours, *view.nowDirection), true,
-                              "scanner-intelligence-now-" + view.symbol});
-    shown.badges.push_back(
-        {view.observationText, kMutedText, false, "scanner-intelligence-observed-" + view.symbol});
+    if (view.nowDirection) {
+      shown.badges.push_back({view.nowText, directionColour(colours, *view.nowDirection), true});
+      shown.badgeKeys.push_back("scanner-intelligence-now-" + view.symbol);
+    }
+    shown.badges.push_back({view.observationText, kMutedText, false});
+    shown.badgeKeys.push_back("scanner-intelligence-observed-" + view.symbol);
     shown.metrics.push_back(
         {text(vt::kConfidence), view.confidence, directionColour(colours, view.direction)});
     shown.metrics.push_back({text(vt::kStability), view.stability, textColour_});

@@ -30,13 +30,13 @@ struct SummaryBadge {
   std::string text;
   Argb color = 0xFF9E9E9E;
   bool emphasis = false;
-  std::optional<std::string> key;  // names the badge's widget
 };
 
 struct SummarySideRow {
   std::optional<std::string> subtitle;
   std::string title;
   std::vector<SummaryBadge> badges;
+  std::vector<std::string> badgeKeys;  // the badges' widget names, in order; empty: unnamed
   std::vector<SummaryMetric> metrics;
   std::optional<SummaryMetric> extra;
   std::function<void()> onTap;
