@@ -286,7 +286,7 @@ class ConfluenceView : public IntelligenceViewWidget {
   std::vector<ConfluenceGroup> groups_;
   ConfluenceInputs inputs_;
   bool settingChip_ = false;
-  DeferredRebuild later_{[this] { rebuild(); }};
+  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -161,7 +161,7 @@ class FunnelView : public IntelligenceViewWidget {
   int columns_ = 1;
   double tileHeight_ = 184;
   ShownAnswer shown_;
-  DeferredRebuild later_{[this] { rebuild(); }};
+  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -125,7 +125,7 @@ class LeadersView : public IntelligenceViewWidget {
   common::ui::BullBearSummaryPanel* panel_ = nullptr;
   LeadersInputs inputs_;
   // Never inside the handler of a control that the rebuild replaces.
-  DeferredRebuild later_{[this] { rebuild(); }};
+  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
   common::Argb textColour_ = 0;
   std::optional<common::ui::ColorScopeDependency> colours_;
 };

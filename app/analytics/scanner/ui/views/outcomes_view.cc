@@ -127,7 +127,7 @@ class OutcomesView : public IntelligenceViewWidget {
   ScannerViewContext context_;
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
   ShownAnswer shown_;
-  DeferredRebuild later_{[this] { rebuild(); }};
+  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -34,6 +34,10 @@ void tintButton(Gtk::Button& button, common::Argb colour, double fill, double bo
 // Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
 
+// Runs `rebuild` of the widgets below `root`, then gives the keyboard focus back to the control
+// of the same name, if it had it: a chip chosen by keyboard keeps the focus.
+void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild);
+
 // A view's rebuild on the main loop's next turn, once however often it is asked for before,
 // and never after its holder is gone.
 class DeferredRebuild {

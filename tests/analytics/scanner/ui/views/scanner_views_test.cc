@@ -365,9 +365,12 @@ TEST_F(ScannerViewsTest, ConfluenceGroupsChipsAndTap) {
   picture("scanner_views_confluence_grid.png");
 
   const auto requests = service_->requests().size();
+  gtk_widget_grab_focus(find("scanner-confluence-filter:BEARISH"));
   click("scanner-confluence-filter:BEARISH");
   ASSERT_TRUE(support::pumpUntil([&] { return !find("scanner-confluence-row:ETHUSDT"); }, 5s));
   EXPECT_EQ(card_->state().confluenceDirection, "BEARISH");
+  EXPECT_EQ(gtk_window_get_focus(window_->gobj()), find("scanner-confluence-filter:BEARISH"))
+      << "the chip chosen keeps the focus";
   EXPECT_TRUE(
       gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("scanner-confluence-filter:BEARISH"))));
   EXPECT_FALSE(
