@@ -1,6 +1,8 @@
 // Outcomes: one tile per signal class with the server's samples, success, average return and
 // excursions, then the workspace's trades; all of them as the answer gives them.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/scanner/intelligence/intelligence_rows.h"
@@ -15,6 +17,7 @@ namespace scanner::ui {
 namespace {
 
 namespace vt = view_texts;
+constexpr std::size_t kBatch = 120;
 
 class OutcomesView : public IntelligenceViewWidget {
  public:
@@ -34,6 +37,11 @@ class OutcomesView : public IntelligenceViewWidget {
     later_.cancel();
     const auto& state = context_.card.state();
     shown_.take(state);
+    outcomes_.clear();
+    trades_.clear();
+    built_ = 0;
+    column_ = nullptr;
+    tiles_ = nullptr;
     for (auto* child : root_.get_children()) root_.remove(*child);
     const auto outcomes = symbolFilteredRows(state, "outcome_analytics");
     const auto trades = symbolFilteredRows(state, "trade_outcomes");
@@ -44,26 +52,55 @@ class OutcomesView : public IntelligenceViewWidget {
       root_.show_all();
       return;
     }
+    outcomes_ = outcomes;
+    trades_ = trades;
     auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
     scroll->set_name("scanner-outcomes-list");
     scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     scroll->set_vexpand(true);
-    auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    auto* tiles = wrappingRow(8, 8, "scanner-outcome-tiles");
-    for (std::size_t i = 0; i < outcomes.size(); ++i) addToRow(*tiles, *tile(*outcomes[i], i));
-    column->pack_start(*tiles, Gtk::PACK_SHRINK);
-    if (!trades.empty()) {
-      auto* heading = styledLabel(root_, std::string(context_.texts.text(vt::kWorkspaceTrades)),
-                                  {.size = 13, .weight = 700});
-      heading->set_name("scanner-outcomes-trades-heading");
-      heading->set_margin_top(12);
-      column->pack_start(*heading, Gtk::PACK_SHRINK);
-      for (std::size_t i = 0; i < trades.size(); ++i)
-        column->pack_start(*tradeRow(*trades[i], i), Gtk::PACK_SHRINK);
-    }
-    scroll->add(*column);
+    column_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+    tiles_ = wrappingRow(8, 8, "scanner-outcome-tiles");
+    column_->pack_start(*tiles_, Gtk::PACK_SHRINK);
+    scroll->add(*column_);
     root_.pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
+    appendBatch();
+    // Up to 10,000 rows: the rest is made as the member scrolls near the end.
+    const auto adjustment = scroll->get_vadjustment();
+    const auto nearEnd = [this, adjustment] {
+      if (built_ >= outcomes_.size() + trades_.size() || appendPending_) return;
+      if (adjustment->get_value() + 2 * adjustment->get_page_size() < adjustment->get_upper())
+        return;
+      appendPending_ = true;
+      afterThisHandler(root_, [this] {
+        appendPending_ = false;
+        appendBatch();
+      });
+    };
+    adjustment->signal_value_changed().connect(nearEnd);
+    adjustment->signal_changed().connect(nearEnd);
     root_.show_all();
+  }
+
+  void appendBatch() {
+    if (!column_) return;
+    const std::size_t total = outcomes_.size() + trades_.size();
+    const std::size_t upto = std::min(total, built_ + kBatch);
+    for (; built_ < upto; ++built_) {
+      if (built_ < outcomes_.size()) {
+        addToRow(*tiles_, *tile(*outcomes_[built_], built_));
+        continue;
+      }
+      const std::size_t trade = built_ - outcomes_.size();
+      if (trade == 0) {
+        auto* heading = styledLabel(root_, std::string(context_.texts.text(vt::kWorkspaceTrades)),
+                                    {.size = 13, .weight = 700});
+        heading->set_name("scanner-outcomes-trades-heading");
+        heading->set_margin_top(12);
+        column_->pack_start(*heading, Gtk::PACK_SHRINK);
+      }
+      column_->pack_start(*tradeRow(*trades_[trade], trade), Gtk::PACK_SHRINK);
+    }
+    column_->show_all();
   }
 
   Gtk::Widget* tile(const nlohmann::json& outcome, std::size_t index) {
@@ -127,6 +164,12 @@ class OutcomesView : public IntelligenceViewWidget {
   ScannerViewContext context_;
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
   ShownAnswer shown_;
+  IntelligenceRows outcomes_;
+  IntelligenceRows trades_;
+  std::size_t built_ = 0;  // tiles, then trades, made so far
+  bool appendPending_ = false;
+  Gtk::Box* column_ = nullptr;
+  Gtk::FlowBox* tiles_ = nullptr;
   DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };

@@ -441,6 +441,28 @@ TEST_F(ScannerViewsTest, OutcomeTilesAndTradeRows) {
   EXPECT_FALSE(find("scanner-outcome-tile:0"));
   EXPECT_TRUE(mapped("scanner-outcomes-trades-heading"));
 
+  // Many signal classes: the first batch at once, the next as the list is scrolled to its end.
+  json many = answer();
+  many["outcome_analytics"] = json::array();
+  for (int i = 0; i < 300; ++i)
+    many["outcome_analytics"].push_back({{"symbol", "C" + std::to_string(i)}, {"sample_size", i}});
+  serve(many);
+  open(IntelligenceView::outcomes);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("scanner-outcome-tile:0"); }, 5s));
+  EXPECT_TRUE(find("scanner-outcome-tile:119"));
+  EXPECT_FALSE(find("scanner-outcome-tile:120"));
+  EXPECT_FALSE(find("scanner-trade:0")) << "the trades follow the tiles";
+  auto* list = GTK_SCROLLED_WINDOW(find("scanner-outcomes-list"));
+  ASSERT_TRUE(list);
+  for (int round = 0; round < 4 && !find("scanner-trade:1"); ++round) {
+    auto* adjustment = gtk_scrolled_window_get_vadjustment(list);
+    gtk_adjustment_set_value(adjustment, gtk_adjustment_get_upper(adjustment));
+    support::pumpFor(100ms);
+  }
+  EXPECT_TRUE(find("scanner-outcome-tile:299"));
+  EXPECT_TRUE(find("scanner-trade:1"));
+  EXPECT_EQ(labelText("scanner-outcome-samples:299"), "Samples: 299");
+
   json neither = answer();
   neither.erase("outcome_analytics");
   neither.erase("trade_outcomes");
