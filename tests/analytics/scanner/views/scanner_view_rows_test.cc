@@ -222,8 +222,7 @@ TEST(OutcomeLines, TradeRowsDirectionExitAndReason) {
   const auto row = scanner::tradeRowView(open, en);
   EXPECT_FALSE(row.rising);
   EXPECT_EQ(row.title, "ETHUSDT · 10:00 · 2500.5 → Open");
-  EXPECT_TRUE(row.detail.starts_with("SL — · TP — · ")) << row.detail;
-  EXPECT_NE(row.detail, "SL — · TP — · ") << "the status word follows";
+  EXPECT_EQ(row.detail, "SL — · TP — · Open") << "without a reason the status word";
   EXPECT_EQ(row.trailing, "PnL —");
 
   const json closed = {{"symbol", "BTCUSDT"}, {"direction", "LONG"},     {"entry_time", "t"},
