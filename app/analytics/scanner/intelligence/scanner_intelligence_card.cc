@@ -410,7 +410,8 @@ void ScannerIntelligenceCard::updateScannerIntelligenceCard(ScannerIntelligenceH
 }
 
 void ScannerIntelligenceCard::openReplayForCoin(const std::string& given,
-                                                std::optional<std::string> event) {
+                                                std::optional<std::string> event,
+                                                std::optional<std::string> timeframe) {
   auto coin = common::nonEmptyChoice(given);
   if (!coin || *coin == kAllSymbols) return;
   state_.symbol = *coin;
@@ -418,6 +419,7 @@ void ScannerIntelligenceCard::openReplayForCoin(const std::string& given,
   state_.answer = clearIntelligenceViewData(state_.answer);
   state_.view = IntelligenceView::replay;
   if (event) state_.event = std::move(*event);
+  if (timeframe) state_.timeframe = std::move(timeframe);
   changed();
   if (host_.sharedSymbol) dashboard::applyIntelligenceSymbol(*host_.sharedSymbol, *coin);
   if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(*coin);

@@ -112,8 +112,10 @@ class ScannerIntelligenceCard {
   void saveScannerIntelligencePreferences();
   // The host rebuilt the card: another selection is followed, a new counter reloads.
   void updateScannerIntelligenceCard(ScannerIntelligenceHost host);
-  // Signal Replay of a coin (a row's tap; the feed gives the event "CONFIRMED").
-  void openReplayForCoin(const std::string& coin, std::optional<std::string> event = {});
+  // Signal Replay of a coin (a row's tap; the feed gives the event "CONFIRMED", a confluence
+  // card its timeframe, taken in the same load).
+  void openReplayForCoin(const std::string& coin, std::optional<std::string> event = {},
+                         std::optional<std::string> timeframe = {});
 
   // The toolbar.
   void chooseView(IntelligenceView view);

@@ -273,8 +273,7 @@ class ConfluenceView : public IntelligenceViewWidget {
     button->add(*content);
     button->signal_clicked().connect([this, key, timeframe = view.timeframe] {
       afterThisHandler(root_, [this, key, timeframe] {
-        context_.card.chooseTimeframe(timeframe);
-        context_.card.openReplayForCoin(key);
+        context_.card.openReplayForCoin(key, std::nullopt, timeframe);
       });
     });
     return button;

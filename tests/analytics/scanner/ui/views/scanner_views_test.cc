@@ -384,6 +384,7 @@ TEST_F(ScannerViewsTest, ConfluenceGroupsChipsAndTap) {
 
   click("scanner-confluence-filter:ALL");
   ASSERT_TRUE(support::pumpUntil([&] { return find("scanner-confluence-row:BTCUSDT"); }, 5s));
+  const auto before = service_->requests().size();
   click("scanner-confluence-card:BTCUSDT:15m");
   ASSERT_TRUE(
       support::pumpUntil([&] { return card_->state().view == IntelligenceView::replay; }, 5s));
@@ -394,6 +395,9 @@ TEST_F(ScannerViewsTest, ConfluenceGroupsChipsAndTap) {
   const auto asked = service_->requests().back().query;
   EXPECT_EQ(asked.at("timeframe"), "15m");
   EXPECT_EQ(asked.at("symbol"), "BTCUSDT");
+  // The timeframe and the coin in one request.
+  support::pumpFor(100ms);
+  EXPECT_EQ(service_->requests().size(), before + 1);
 }
 
 TEST_F(ScannerViewsTest, ConfluenceOfOneCoinAndNothingLeft) {
