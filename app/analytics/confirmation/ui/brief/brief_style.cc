@@ -1,0 +1,35 @@
+#include "analytics/confirmation/ui/brief/brief_style.h"
+
+#include "common/colors/chart_color_preferences.h"
+#include "common/colors/chart_colors.h"
+#include "common/ui/colours/widget_colours.h"
+
+namespace confirmation::ui {
+
+namespace {
+constexpr common::Argb kGreen = 0xFF4CAF50;
+constexpr common::Argb kRed = 0xFFF44336;
+}  // namespace
+
+Gtk::Label* briefSectionTitle(const std::string& text) {
+  auto* label = Gtk::make_managed<Gtk::Label>(Glib::ustring(text).uppercase());
+  label->set_xalign(0);
+  label->set_line_wrap(true);
+  common::ui::setWidgetCss(
+      *label, "* { font-weight: 600; letter-spacing: 0.8px; color: @vantyr_text_muted; }");
+  return label;
+}
+
+std::string briefToneCss(BriefTone tone) {
+  switch (tone) {
+    case BriefTone::Up:
+      return common::ui::cssColour(common::upColor(common::currentColorSet(), kGreen, kRed));
+    case BriefTone::Down:
+      return common::ui::cssColour(common::downColor(common::currentColorSet(), kGreen, kRed));
+    case BriefTone::Muted:
+      break;
+  }
+  return "@vantyr_text_muted";
+}
+
+}  // namespace confirmation::ui
