@@ -32,4 +32,17 @@ std::string briefToneCss(BriefTone tone) {
   return "@vantyr_text_muted";
 }
 
+std::string briefWarningCss() {
+  return common::ui::cssColour(common::resolveTokenColour(common::currentColorSet(),
+                                                          common::ChartColor::Warning, 0xFFFF9800));
+}
+
+Gtk::Label* briefLabel(const std::string& text, const std::string& css) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_text(text);
+  label->set_xalign(0);
+  if (!css.empty()) common::ui::setWidgetCss(*label, "* { " + css + " }");
+  return label;
+}
+
 }  // namespace confirmation::ui

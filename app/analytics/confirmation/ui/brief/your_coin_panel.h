@@ -56,6 +56,9 @@ class YourCoinPanel : public Gtk::Box {
 
  private:
   void rebuild();
+  void scheduleRebuild();
+  // Holds the price watch of the coin shown while the panel is on screen.
+  void followWatch();
   void changeBriefCoin(const std::string& symbol);
 
   texts::Language language_;
