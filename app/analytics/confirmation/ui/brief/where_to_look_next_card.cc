@@ -195,9 +195,8 @@ Gtk::Widget* WhereToLookNextCard::entryRow(const std::string& word, std::size_t 
   words->pack_start(*counts, Gtk::PACK_SHRINK);
   face->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
   open->add(*face);
-  open->signal_clicked().connect([this, symbol = entry.symbol] {
-    if (openCard_) openCard_(kConfirmationCard, symbol);
-  });
+  open->signal_clicked().connect(
+      [this, symbol = entry.symbol] { handOff(kConfirmationCard, symbol); });
   top->pack_start(*open, Gtk::PACK_EXPAND_WIDGET);
   top->pack_start(
       *Gtk::make_managed<common::ui::OpenInMyChartButton>(language_, entry.symbol, timeframe_, 16),
@@ -206,13 +205,20 @@ Gtk::Widget* WhereToLookNextCard::entryRow(const std::string& word, std::size_t 
 
   const auto barKey = "market-brief-coin-bar:" + entry.symbol;
   auto* bar = Gtk::make_managed<BriefSegmentBar>(
-      language_, barKey, entry.reading, [this, symbol = entry.symbol](const std::string& key) {
-        if (openCard_) openCard_(key, symbol);
-      });
+      language_, barKey, entry.reading,
+      [this, symbol = entry.symbol](const std::string& key) { handOff(key, symbol); });
   bar->set_name(barKey);
   bar->set_margin_start(kRankWidth);
   row->pack_start(*bar, Gtk::PACK_SHRINK);
   return row;
+}
+
+void WhereToLookNextCard::handOff(const std::string& cardKey, const std::string& symbol) {
+  if (!openCard_) return;
+  // After the tap's handler: the hand-off may take down the card the row stands on.
+  Glib::signal_idle().connect_once([open = openCard_, cardKey, symbol, alive = lifetime_.watch()] {
+    if (!alive.expired()) open(cardKey, symbol);
+  });
 }
 
 }  // namespace confirmation::ui

@@ -35,6 +35,7 @@ class WhereToLookNextCard : public Gtk::Box {
  private:
   void rebuild();
   void placeColumns();
+  void handOff(const std::string& cardKey, const std::string& symbol);
   Gtk::Widget* column(BriefSide side, const std::vector<SideAgreement>& ranked);
   Gtk::Widget* entryRow(const std::string& word, std::size_t index, const SideAgreement& entry);
 

@@ -129,7 +129,15 @@ void YourCoinPanel::followWatch() {
   watched_ = coin;
 }
 
-void YourCoinPanel::changeBriefCoin(const std::string& symbol) {
+void YourCoinPanel::pickLater(const std::string& symbol) {
+  // The pick rebuilds the panel and may rebuild the card around it: not inside the handler of
+  // a control that goes with it.
+  Glib::signal_idle().connect_once([this, symbol, alive = lifetime_.watch()] {
+    if (!alive.expired()) changeBriefCoin(symbol);
+  });
+}
+
+void YourCoinPanel::changeBriefCoin(std::string symbol) {
   ownChoice_ = symbol;
   scheduleRebuild();
   if (host_.linkedCoin) host_.linkedCoin->selectLinkedCoin(symbol);
@@ -169,7 +177,7 @@ void YourCoinPanel::rebuild() {
   options.choices = common::symbolFilterItems(readings.sortedSymbols());
   options.tooltip = std::string(bt::kChangeCoin.form(language_));
   options.coinSelector = true;
-  options.onChange = [this](const std::string& value) { changeBriefCoin(value); };
+  options.onChange = [this](const std::string& value) { pickLater(value); };
   auto* selector = Gtk::make_managed<common::ui::CompactSelector>(std::move(options), 36);
   selector->set_name("market-brief-coin");
   header->pack_end(*selector, Gtk::PACK_SHRINK);
@@ -214,11 +222,16 @@ void YourCoinPanel::rebuild() {
   sourceLine->pack_end(*summaryLabel, Gtk::PACK_SHRINK);
   pack_start(*sourceLine, Gtk::PACK_SHRINK);
   pack_start(*Gtk::make_managed<BriefSourceLabels>(language_, kPrefix), Gtk::PACK_SHRINK);
-  auto* bar = Gtk::make_managed<BriefSegmentBar>(language_, kPrefix,
-                                                 reading ? *reading : CoinReading{coin, {}},
-                                                 [this, coin](const std::string& key) {
-                                                   if (host_.openCard) host_.openCard(key, coin);
-                                                 });
+  auto* bar = Gtk::make_managed<BriefSegmentBar>(
+      language_, kPrefix, reading ? *reading : CoinReading{coin, {}},
+      [this, coin](const std::string& key) {
+        if (!host_.openCard) return;
+        // After the tap's handler: the hand-off may take down the card the panel stands in.
+        Glib::signal_idle().connect_once(
+            [open = host_.openCard, key, coin, alive = lifetime_.watch()] {
+              if (!alive.expired()) open(key, coin);
+            });
+      });
   bar->set_name(std::string(kPrefix) + "-bar");
   pack_start(*bar, Gtk::PACK_SHRINK);
 
@@ -263,7 +276,7 @@ void YourCoinPanel::rebuild() {
                                        ";"),
                        Gtk::PACK_SHRINK);
       chip->add(*face);
-      chip->signal_clicked().connect([this, other] { changeBriefCoin(other); });
+      chip->signal_clicked().connect([this, other] { pickLater(other); });
       chips->add(*chip);
     }
     pack_start(*chips, Gtk::PACK_SHRINK);

@@ -16,6 +16,7 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/brief/your_coin.h"
+#include "common/lifetime_token.h"
 #include "common/texts/language.h"
 
 namespace dashboard {
@@ -59,7 +60,8 @@ class YourCoinPanel : public Gtk::Box {
   void scheduleRebuild();
   // Holds the price watch of the coin shown while the panel is on screen.
   void followWatch();
-  void changeBriefCoin(const std::string& symbol);
+  void pickLater(const std::string& symbol);
+  void changeBriefCoin(std::string symbol);
 
   texts::Language language_;
   YourCoinHost host_;
@@ -72,6 +74,7 @@ class YourCoinPanel : public Gtk::Box {
   std::shared_ptr<void> watch_;
   std::string watched_;
   sigc::connection rebuildPending_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace confirmation::ui
