@@ -2,13 +2,19 @@
 // The Market Brief's shared looks: its small muted section titles (upper-cased, semi-bold,
 // letter spacing 0.8) and its up, down and muted colours.
 
+#include <initializer_list>
 #include <string>
 
 #include <gtkmm.h>
 
 #include "analytics/confirmation/brief/brief_breadth.h"
+#include "common/texts/placeholder_format.h"
 
 namespace confirmation::ui {
+
+// A text of `row` in `language` with its placeholders filled.
+std::string briefText(texts::Language language, const texts::TextRow& row,
+                      std::initializer_list<texts::TextParam> params = {});
 
 Gtk::Label* briefSectionTitle(const std::string& text);
 // A CSS colour: the member's up or down colour (green and red by default), or the muted text.

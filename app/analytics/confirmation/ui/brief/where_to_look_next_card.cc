@@ -3,7 +3,6 @@
 #include "analytics/confirmation/brief/brief_texts.h"
 #include "analytics/confirmation/ui/brief/brief_segment_bar.h"
 #include "analytics/confirmation/ui/brief/brief_style.h"
-#include "common/texts/placeholder_format.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -16,11 +15,6 @@ constexpr int kWideWidth = 640;
 constexpr std::size_t kCollapsedRows = 5;
 constexpr int kRankWidth = 24;
 constexpr char kConfirmationCard[] = "market_confirmation";
-
-std::string filled(texts::Language language, const texts::TextRow& row,
-                   std::initializer_list<texts::TextParam> params) {
-  return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
-}
 
 }  // namespace
 
@@ -62,11 +56,11 @@ void WhereToLookNextCard::rebuild() {
   columns_ = nullptr;
 
   auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  auto* title =
-      briefLabel(filled(language_, bt::kLookNextTitle, {{"tf", timeframe_}}), "font-weight: 700;");
+  auto* title = briefLabel(briefText(language_, bt::kLookNextTitle, {{"tf", timeframe_}}),
+                           "font-weight: 700;");
   title->set_line_wrap(true);
   header->pack_start(*title, Gtk::PACK_SHRINK);
-  const auto about = filled(language_, bt::kLookNextAbout, {{"tf", timeframe_}});
+  const auto about = briefText(language_, bt::kLookNextAbout, {{"tf", timeframe_}});
   auto* info = Gtk::make_managed<Gtk::MenuButton>();
   info->set_name("market-brief-look-next-about");
   info->set_relief(Gtk::RELIEF_NONE);
@@ -89,7 +83,7 @@ void WhereToLookNextCard::rebuild() {
 
   if (stale_) {
     // The server decides staleness; the columns below still show what the readings carry.
-    auto* note = briefLabel(filled(language_, bt::kLookNextStale, {{"tf", timeframe_}}),
+    auto* note = briefLabel(briefText(language_, bt::kLookNextStale, {{"tf", timeframe_}}),
                             "color: " + briefWarningCss() + ";");
     note->set_name("market-brief-stale");
     note->set_line_wrap(true);
@@ -112,14 +106,15 @@ Gtk::Widget* WhereToLookNextCard::column(BriefSide side, const std::vector<SideA
   box->set_name("market-brief-side-" + word);
   box->set_valign(Gtk::ALIGN_START);
   const auto n = static_cast<int>(ranked.size());
-  const auto heading = std::string(bullish ? "▲ " : "▼ ") +
-                       filled(language_, bullish ? bt::kTopBullish : bt::kTopBearish, {{"n", n}});
+  const auto heading =
+      std::string(bullish ? "▲ " : "▼ ") +
+      briefText(language_, bullish ? bt::kTopBullish : bt::kTopBearish, {{"n", n}});
   box->pack_start(
       *briefLabel(heading, "font-weight: 700; color: " +
                                briefToneCss(bullish ? BriefTone::Up : BriefTone::Down) + ";"),
       Gtk::PACK_SHRINK);
   if (ranked.empty()) {
-    auto* empty = briefLabel(filled(language_, bt::kEmptySide, {{"tf", timeframe_}}),
+    auto* empty = briefLabel(briefText(language_, bt::kEmptySide, {{"tf", timeframe_}}),
                              "color: @vantyr_text_muted;");
     empty->set_line_wrap(true);
     box->pack_start(*empty, Gtk::PACK_SHRINK);
@@ -142,7 +137,7 @@ Gtk::Widget* WhereToLookNextCard::column(BriefSide side, const std::vector<SideA
   if (ranked.size() > kCollapsedRows) {
     auto* more =
         Gtk::make_managed<Gtk::Button>(expanded ? std::string(bt::kShowFewer.form(language_))
-                                                : filled(language_, bt::kSeeAll, {{"n", n}}));
+                                                : briefText(language_, bt::kSeeAll, {{"n", n}}));
     more->set_name("market-brief-see-all-" + word);
     more->set_relief(Gtk::RELIEF_NONE);
     more->set_halign(Gtk::ALIGN_START);
@@ -184,12 +179,12 @@ Gtk::Widget* WhereToLookNextCard::entryRow(const std::string& word, std::size_t 
   symbol->set_ellipsize(Pango::ELLIPSIZE_END);
   words->pack_start(*symbol, Gtk::PACK_SHRINK);
   auto* counts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  counts->pack_start(
-      *briefLabel(filled(language_, bt::kAgree, {{"a", entry.agree}, {"total", kBriefSourceCount}}),
-                  "color: @vantyr_text_muted;"),
-      Gtk::PACK_SHRINK);
+  counts->pack_start(*briefLabel(briefText(language_, bt::kAgree,
+                                           {{"a", entry.agree}, {"total", kBriefSourceCount}}),
+                                 "color: @vantyr_text_muted;"),
+                     Gtk::PACK_SHRINK);
   if (entry.against > 0)
-    counts->pack_start(*briefLabel(filled(language_, bt::kAgainst, {{"k", entry.against}}),
+    counts->pack_start(*briefLabel(briefText(language_, bt::kAgainst, {{"k", entry.against}}),
                                    "color: " + briefWarningCss() + ";"),
                        Gtk::PACK_SHRINK);
   words->pack_start(*counts, Gtk::PACK_SHRINK);

@@ -4,7 +4,6 @@
 #include "analytics/confirmation/ui/brief/brief_segment_bar.h"
 #include "analytics/confirmation/ui/brief/brief_style.h"
 #include "common/selector_options.h"
-#include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
@@ -18,11 +17,6 @@ namespace {
 namespace bt = brief_texts;
 
 constexpr char kPrefix[] = "market-brief-your-coin";
-
-std::string filled(texts::Language language, const texts::TextRow& row,
-                   std::initializer_list<texts::TextParam> params) {
-  return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
-}
 
 std::string zoneText(const indicators::SupportResistanceZone& zone) {
   return values::formatPrice(zone.lower) + "–" + values::formatPrice(zone.upper);
@@ -70,7 +64,7 @@ Gtk::Widget* levelBox(texts::Language language, bool resistance, const CoinLevel
 
 std::string alertsText(texts::Language language, int count) {
   if (count == 0) return std::string(bt::kAlertsNone.form(language));
-  return filled(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
+  return briefText(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
 }
 
 std::string baseCoin(const std::string& symbol) {
@@ -202,18 +196,18 @@ void YourCoinPanel::rebuild() {
 
   // The six source cards.
   auto* sourceLine = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  sourceLine->pack_start(*briefLabel(filled(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
+  sourceLine->pack_start(*briefLabel(briefText(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
                                      "color: @vantyr_text_muted;"),
                          Gtk::PACK_EXPAND_WIDGET);
   const auto summary = reading ? yourCoinSummary(*reading) : YourCoinSummary{};
   Gtk::Label* summaryLabel = nullptr;
   if (summary.side == BriefSide::Long)
-    summaryLabel = briefLabel(filled(language_, bt::kBullishSummary,
-                                     {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefText(language_, bt::kBullishSummary,
+                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Up) + ";");
   else if (summary.side == BriefSide::Short)
-    summaryLabel = briefLabel(filled(language_, bt::kBearishSummary,
-                                     {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefText(language_, bt::kBearishSummary,
+                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Down) + ";");
   else
     summaryLabel = briefLabel(std::string(bt::kNoClearSide.form(language_)),
