@@ -16,6 +16,12 @@ std::string briefText(texts::Language language, const texts::TextRow& row,
   return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
 }
 
+void briefPanelLook(Gtk::Widget& panel) {
+  common::ui::setWidgetCss(panel,
+                           "* { padding: 12px; border: 1px solid @vantyr_outline; border-radius: "
+                           "12px; background-color: @vantyr_surface_raised; }");
+}
+
 Gtk::Label* briefSectionTitle(const std::string& text) {
   auto* label = Gtk::make_managed<Gtk::Label>(Glib::ustring(text).uppercase());
   label->set_xalign(0);

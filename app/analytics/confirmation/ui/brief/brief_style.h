@@ -16,6 +16,10 @@ namespace confirmation::ui {
 std::string briefText(texts::Language language, const texts::TextRow& row,
                       std::initializer_list<texts::TextParam> params = {});
 
+// The look of the Brief's panels: a raised, outlined box with a 12 px inner padding (CSS, so the
+// width the panel is given is the width it lays out in).
+void briefPanelLook(Gtk::Widget& panel);
+
 Gtk::Label* briefSectionTitle(const std::string& text);
 // A CSS colour: the member's up or down colour (green and red by default), or the muted text.
 std::string briefToneCss(BriefTone tone);

@@ -21,8 +21,7 @@ constexpr char kConfirmationCard[] = "market_confirmation";
 WhereToLookNextCard::WhereToLookNextCard(texts::Language language, BriefOpenCard openCard)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 8), language_(language), openCard_(std::move(openCard)) {
   set_name("market-brief-look-next");
-  get_style_context()->add_class("frame");
-  set_border_width(12);
+  briefPanelLook(*this);
   // The columns stand side by side from 640 px; the width is known only once allocated.
   signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
     const bool wide = allocation.get_width() >= kWideWidth;

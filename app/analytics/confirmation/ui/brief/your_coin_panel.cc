@@ -27,8 +27,8 @@ Gtk::Widget* levelBox(texts::Language language, bool resistance, const CoinLevel
   const std::string side = resistance ? "resistance" : "support";
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   box->set_name(std::string(kPrefix) + "-" + side);
-  box->set_border_width(10);
-  common::ui::setWidgetCss(*box, "* { border: 1px solid @vantyr_outline; border-radius: 12px; }");
+  common::ui::setWidgetCss(
+      *box, "* { padding: 10px; border: 1px solid @vantyr_outline; border-radius: 12px; }");
   const auto& zone = levels ? (resistance ? levels->r1 : levels->s1) : std::nullopt;
   const auto& swing = levels ? (resistance ? levels->swingHigh : levels->swingLow) : std::nullopt;
   const auto colour =
@@ -80,8 +80,7 @@ YourCoinPanel::YourCoinPanel(texts::Language language, YourCoinHost host)
       host_(std::move(host)),
       levels_(host_.candles) {
   set_name(kPrefix);
-  get_style_context()->add_class("frame");
-  set_border_width(12);
+  briefPanelLook(*this);
   set_no_show_all(true);
   // An answer lands on the main loop; the redraw waits for an idle turn like every other.
   levels_.onChanged([this] { scheduleRebuild(); });
