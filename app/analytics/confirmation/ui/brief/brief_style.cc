@@ -11,8 +11,8 @@ constexpr common::Argb kGreen = 0xFF4CAF50;
 constexpr common::Argb kRed = 0xFFF44336;
 }  // namespace
 
-std::string briefText(texts::Language language, const texts::TextRow& row,
-                      std::initializer_list<texts::TextParam> params) {
+std::string briefFilledText(texts::Language language, const texts::TextRow& row,
+                            std::initializer_list<texts::TextParam> params) {
   return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
 }
 

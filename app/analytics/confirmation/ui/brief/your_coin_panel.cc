@@ -64,7 +64,7 @@ Gtk::Widget* levelBox(texts::Language language, bool resistance, const CoinLevel
 
 std::string alertsText(texts::Language language, int count) {
   if (count == 0) return std::string(bt::kAlertsNone.form(language));
-  return briefText(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
+  return briefFilledText(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
 }
 
 std::string baseCoin(const std::string& symbol) {
@@ -195,18 +195,19 @@ void YourCoinPanel::rebuild() {
 
   // The six source cards.
   auto* sourceLine = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  sourceLine->pack_start(*briefLabel(briefText(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
-                                     "color: @vantyr_text_muted;"),
-                         Gtk::PACK_EXPAND_WIDGET);
+  sourceLine->pack_start(
+      *briefLabel(briefFilledText(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
+                  "color: @vantyr_text_muted;"),
+      Gtk::PACK_EXPAND_WIDGET);
   const auto summary = reading ? yourCoinSummary(*reading) : YourCoinSummary{};
   Gtk::Label* summaryLabel = nullptr;
   if (summary.side == BriefSide::Long)
-    summaryLabel = briefLabel(briefText(language_, bt::kBullishSummary,
-                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefFilledText(language_, bt::kBullishSummary,
+                                              {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Up) + ";");
   else if (summary.side == BriefSide::Short)
-    summaryLabel = briefLabel(briefText(language_, bt::kBearishSummary,
-                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefFilledText(language_, bt::kBearishSummary,
+                                              {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Down) + ";");
   else
     summaryLabel = briefLabel(std::string(bt::kNoClearSide.form(language_)),
