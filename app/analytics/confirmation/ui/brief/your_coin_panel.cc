@@ -72,6 +72,25 @@ std::string baseCoin(const std::string& symbol) {
   return slash == std::string::npos ? symbol : symbol.substr(0, slash);
 }
 
+// A chip of another coin: its base coin and the arrow of its own reading.
+Gtk::Button* otherCoinChip(const std::string& symbol, const CoinReading* reading) {
+  const auto counts = reading ? countBriefSides(*reading) : BriefSideCounts{};
+  const bool up = counts.longs > counts.shorts, down = counts.shorts > counts.longs;
+  const auto tone = up ? BriefTone::Up : down ? BriefTone::Down : BriefTone::Muted;
+  auto* chip = Gtk::make_managed<Gtk::Button>();
+  chip->set_name(std::string(kPrefix) + "-other:" + symbol);
+  chip->get_accessible()->set_name(symbol);
+  auto* face = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  face->pack_start(*briefLabel(baseCoin(symbol)), Gtk::PACK_SHRINK);
+  face->pack_start(*briefLabel(up     ? "▲"
+                               : down ? "▼"
+                                      : "–",
+                               "color: " + briefToneCss(tone) + ";"),
+                   Gtk::PACK_SHRINK);
+  chip->add(*face);
+  return chip;
+}
+
 }  // namespace
 
 YourCoinPanel::YourCoinPanel(texts::Language language, YourCoinHost host)
@@ -156,7 +175,7 @@ void YourCoinPanel::rebuild() {
     return;
   }
   const auto coin = *chosen_;
-  const auto& entry = levels_.levelsOf(coin, timeframe_);
+  const auto& entry = levels_.loadCoinLevels(coin, timeframe_);
   const CoinLevels* levels = entry.levels ? &*entry.levels : nullptr;
   const CoinReading* reading = readings.find(coin);
 
@@ -252,24 +271,7 @@ void YourCoinPanel::rebuild() {
     chips->set_homogeneous(false);
     chips->set_max_children_per_line(kBriefOtherCoinLimit);
     for (const auto& other : others) {
-      const CoinReading* own = readings.find(other);
-      const auto counts = own ? countBriefSides(*own) : BriefSideCounts{};
-      const bool up = counts.longs > counts.shorts, down = counts.shorts > counts.longs;
-      auto* chip = Gtk::make_managed<Gtk::Button>();
-      chip->set_name(std::string(kPrefix) + "-other:" + other);
-      chip->get_accessible()->set_name(other);
-      auto* face = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-      face->pack_start(*briefLabel(baseCoin(other)), Gtk::PACK_SHRINK);
-      face->pack_start(*briefLabel(up     ? "▲"
-                                   : down ? "▼"
-                                          : "–",
-                                   "color: " +
-                                       briefToneCss(up     ? BriefTone::Up
-                                                    : down ? BriefTone::Down
-                                                           : BriefTone::Muted) +
-                                       ";"),
-                       Gtk::PACK_SHRINK);
-      chip->add(*face);
+      auto* chip = otherCoinChip(other, readings.find(other));
       chip->signal_clicked().connect([this, other] { pickLater(other); });
       chips->add(*chip);
     }
