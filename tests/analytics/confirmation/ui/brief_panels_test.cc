@@ -56,11 +56,7 @@ class BriefPanelsTest : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "tok-1";
-      f.email = "ann@vantyr.test";
-      f.timeZone = "UTC";
-    });
+    signInMemberInUtc();
     service_->route("GET", kCandles, [](const FakeService::Request& r) {
       return FakeService::Response::json(200, candleAnswer(r.query.at("symbol")).dump());
     });
