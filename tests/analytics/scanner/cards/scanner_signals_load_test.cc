@@ -11,12 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
-#include "support/main_loop.h"
-#include "support/session_service_test.h"
-#include "support/temp_preferences.h"
+#include "scanner_card_load_test.h"
 
 namespace {
 
@@ -35,50 +30,15 @@ json answerFor(const std::string& symbol, const std::string& row = "BTC/USDT") {
           {"last_updated", "2027-01-02T10:00:00Z"}};
 }
 
-class ScannerSignalsLoadTest : public support::SessionServiceTest {
+class ScannerSignalsLoadTest : public support::ScannerCardLoadTest<ScannerSignalsLoad> {
  protected:
-  void SetUp() override {
-    SessionServiceTest::SetUp();
-    if (HasFatalFailure()) return;
-    signIn("tok-1", "ann@example.com", false, "Asia/Kuala_Lumpur");
-  }
-  void TearDown() override {
-    card_.reset();
-    SessionServiceTest::TearDown();
-  }
-
-  void serve(json body, std::chrono::milliseconds delay = 0ms) {
-    auto response = FakeService::Response::json(200, body.dump());
-    response.delay = delay;
-    service_->route("GET", kPath, response);
-  }
-  void start(ScannerSignalsLoad::Parameters parameters = {}) {
-    parameters.onLoadingChanged = [this](bool on) { told_.push_back(on); };
-    card_ = std::make_unique<ScannerSignalsLoad>(
-        ScannerSignalsLoad::Services{api_, prefs_.get(), kScope, &shared_, &linked_},
-        std::move(parameters));
-  }
-  bool settled() {
-    return support::pumpUntil([&] { return !card_->state().loading; }, 10s);
-  }
-  void store(std::string_view key, json value) {
-    prefs_->set(common::scopedPreferenceKey(key, kScope), std::move(value));
-  }
-  std::optional<json> stored(std::string_view key) const {
-    return prefs_->get(common::scopedPreferenceKey(key, kScope));
-  }
+  ScannerSignalsLoadTest() : ScannerCardLoadTest(kPath, "Asia/Kuala_Lumpur") {}
   std::string rowSymbol() const {
     const auto& answer = card_->state().answer;
     if (!answer) return "none";
     const auto& data = (*answer)["data"];
     return data.empty() ? "empty" : data[0]["symbol"].get<std::string>();
   }
-
-  support::TempPreferences prefs_;
-  dashboard::ScannerSymbolSelection shared_;
-  dashboard::LinkedCoinService linked_{nullptr};
-  std::vector<bool> told_;
-  std::unique_ptr<ScannerSignalsLoad> card_;
 };
 
 TEST(ScannerSignalsSettings, StoredValuesAreCheckedAndNormalised) {

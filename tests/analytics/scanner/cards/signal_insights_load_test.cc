@@ -10,12 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
-#include "support/main_loop.h"
-#include "support/session_service_test.h"
-#include "support/temp_preferences.h"
+#include "scanner_card_load_test.h"
 
 namespace {
 
@@ -37,48 +32,13 @@ json answerFor(const std::string& symbol, json windowHours = 4) {
           {"last_updated", "2027-01-02T10:00:00Z"}};
 }
 
-class SignalInsightsLoadTest : public support::SessionServiceTest {
+class SignalInsightsLoadTest : public support::ScannerCardLoadTest<SignalInsightsLoad> {
  protected:
-  void SetUp() override {
-    SessionServiceTest::SetUp();
-    if (HasFatalFailure()) return;
-    signIn("tok-1", "ann@example.com", false, "UTC");
-  }
-  void TearDown() override {
-    card_.reset();
-    SessionServiceTest::TearDown();
-  }
-
-  void serve(json body, std::chrono::milliseconds delay = 0ms) {
-    auto response = FakeService::Response::json(200, body.dump());
-    response.delay = delay;
-    service_->route("GET", kPath, response);
-  }
-  void start(SignalInsightsLoad::Parameters parameters = {}) {
-    parameters.onLoadingChanged = [this](bool on) { told_.push_back(on); };
-    card_ = std::make_unique<SignalInsightsLoad>(
-        SignalInsightsLoad::Services{api_, prefs_.get(), kScope, &shared_, &linked_},
-        std::move(parameters));
-  }
-  bool settled() {
-    return support::pumpUntil([&] { return !card_->state().loading; }, 10s);
-  }
-  void store(std::string_view key, json value) {
-    prefs_->set(common::scopedPreferenceKey(key, kScope), std::move(value));
-  }
-  std::optional<json> stored(std::string_view key) const {
-    return prefs_->get(common::scopedPreferenceKey(key, kScope));
-  }
+  SignalInsightsLoadTest() : ScannerCardLoadTest(kPath, "UTC") {}
   std::size_t rows() const {
     const auto& answer = card_->state().answer;
     return answer ? (*answer)["data"].size() : 0;
   }
-
-  support::TempPreferences prefs_;
-  dashboard::ScannerSymbolSelection shared_;
-  dashboard::LinkedCoinService linked_{nullptr};
-  std::vector<bool> told_;
-  std::unique_ptr<SignalInsightsLoad> card_;
 };
 
 TEST(SignalInsightsSettings, StoredValuesAreCheckedAndAnInitialCoinForcesLines) {
