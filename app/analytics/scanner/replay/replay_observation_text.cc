@@ -1,6 +1,7 @@
 #include "analytics/scanner/replay/replay_observation_text.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/scanner/replay/replay_texts.h"
@@ -26,8 +27,11 @@ std::string shown(const nlohmann::json& observation, const char* key) {
 
 std::string confidenceText(const nlohmann::json& observation) {
   char text[320];  // the widest double in fixed form
+  // Halves round away from zero (81.25 reads 81.3), as people round.
   const double value =
-      common::asDoubleOrZero(common::memberOrNull(observation, "confidence_score"));
+      std::round(common::asDoubleOrZero(common::memberOrNull(observation, "confidence_score")) *
+                 10) /
+      10;
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
   return std::string(text, end);
 }
