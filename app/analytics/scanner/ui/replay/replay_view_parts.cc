@@ -99,11 +99,16 @@ void ReplayEvidenceStrip::show(const texts::AppLocalizations& l10n,
     auto* widget = Gtk::make_managed<common::ui::AppChip>(common::ui::AppChipConfig{
         .label = chip.text, .color = colour, .key = "scanner-replay-evidence-" + chip.key});
     widget->set_name("scanner-replay-evidence-" + chip.key);
+    widget->show_all();
+    // On one scrolling line a chip keeps its whole text instead of wrapping into the width.
+    int minimum = 0;
+    int natural = 0;
+    widget->get_preferred_width(minimum, natural);
+    widget->set_size_request(natural, -1);
     if (wrapped)
       wrappedChips_.add(*widget);
     else
       chips_.pack_start(*widget, Gtk::PACK_SHRINK);
-    widget->show_all();
   }
   recordId_ = wrapped ? std::nullopt : replay::replayRecordId(observation);
   common::ui::nameIconButton(open_, std::string(l10n.text(replay::texts::kOpenRecord)));

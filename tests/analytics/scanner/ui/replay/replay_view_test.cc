@@ -35,22 +35,22 @@ json observation(const char* stamp, int price, json extra = json::object()) {
 }
 
 json answer() {
-  return {
-      {"view", "replay"},
-      {"symbol", "BTCUSDT"},
-      {"timeframe", "1h"},
-      {"replay", json::array({observation("2027-01-01T10:00:00Z", 100, {{"confidence_score", 40}}),
-                              observation("2027-01-01T10:15:00Z", 101,
-                                          {{"breakout_status", "WATCH"}, {"ema_tag", "BULLISH"}}),
-                              observation("2027-01-01T11:00:00Z", 104,
-                                          {{"id", 77},
-                                           {"breakout_status", "CONFIRMED"},
-                                           {"breakout_direction", "LONG"},
-                                           {"confidence_score", 81.25},
-                                           {"contributing_timeframes", {"15m", "1h"}}})})},
-      {"trade_outcomes", json::array({{{"entry_time", "2027-01-01T10:30:00Z"},
-                                       {"entry_price", 102},
-                                       {"direction", "LONG"}}})}};
+  return {{"view", "replay"},
+          {"symbol", "BTCUSDT"},
+          {"timeframe", "1h"},
+          {"replay",
+           json::array({observation("2027-01-01T10:00:00Z", 100, {{"confidence_score", 40}}),
+                        observation("2027-01-01T10:15:00Z", 101,
+                                    {{"breakout_status", "WATCH"}, {"ema_tag", "EMA_BULL_CROSS"}}),
+                        observation("2027-01-01T11:00:00Z", 104,
+                                    {{"id", 77},
+                                     {"breakout_status", "CONFIRMED"},
+                                     {"breakout_direction", "LONG"},
+                                     {"confidence_score", 81.25},
+                                     {"contributing_timeframes", {"15m", "1h"}}})})},
+          {"trade_outcomes", json::array({{{"entry_time", "2027-01-01T10:30:00Z"},
+                                           {"entry_price", 102},
+                                           {"direction", "LONG"}}})}};
 }
 
 class ReplayViewTest : public support::ScreenTest {
@@ -145,6 +145,11 @@ class ReplayViewTest : public support::ScreenTest {
     auto* chip = widget ? dynamic_cast<common::ui::AppChip*>(Glib::wrap(widget)) : nullptr;
     return chip ? chip->config().label : "<none: " + std::string(name) + ">";
   }
+  // A picture for a person to look at after the run.
+  void picture(const std::string& name) {
+    support::pumpFor(100ms);
+    support::saveWidgetPng(GTK_WIDGET(window_->gobj()), support::screenshotPath(name));
+  }
   int selectedIndex() const {
     const auto& s = card_->state().chartSelection;
     return s ? s->index : -1;
@@ -189,6 +194,104 @@ TEST_F(ReplayViewTest, TheLatestObservationItsEvidenceAndItsRecord) {
       },
       2s));
   EXPECT_TRUE(service_->requests().size() <= 2) << "the row is shown without a request";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayViewTest, PointerAndKeysPickObservationsAndTheSameSpotChangesNothing) {
+  open(answer());
+  ASSERT_TRUE(mapped("scanner-replay-chart"));
+  picture("scanner_replay_latest.png");
+  const auto chart = allocationOf("scanner-replay-chart");
+  ASSERT_GT(chart.width, 200);
+
+  // Within 12 px of the left edge: the first observation, the pointer clamped into the plot.
+  pointer(5, 100);
+  ASSERT_EQ(selectedIndex(), 0);
+  EXPECT_EQ(card_->state().chartSelection->x, 0);
+  EXPECT_EQ(card_->state().chartSelection->y, 88);
+  EXPECT_EQ(cardText().substr(0, cardText().find('\n')), "2027-01-01T10:00:00Z");
+  EXPECT_FALSE(mapped("scanner-replay-open-record")) << "no id, no record link";
+  const auto card = allocationOf("scanner-replay-card");
+  EXPECT_EQ(card.width, 285);
+
+  const int before = changes;
+  pointer(5, 100);
+  EXPECT_EQ(changes, before) << "the same index and position store nothing";
+  pointer(8, 100);
+  EXPECT_EQ(changes, before) << "still clamped to the same plot position";
+
+  // 10:15 sits a quarter of the way across the plot.
+  const double plot = chart.width - 24;
+  pointer(12 + plot * 0.25 + 1, 100);
+  EXPECT_EQ(selectedIndex(), 1);
+  EXPECT_EQ(chipText("scanner-replay-evidence-ema_tag"), "EMA Tag: EMA Bullish Cross");
+
+  key(GDK_KEY_Right);
+  EXPECT_EQ(selectedIndex(), 2);
+  key(GDK_KEY_Right);
+  EXPECT_EQ(selectedIndex(), 2) << "the last stays";
+  key(GDK_KEY_Home);
+  EXPECT_EQ(selectedIndex(), 0);
+  EXPECT_EQ(card_->state().chartSelection->y, 88) << "the keys keep the pointer's height";
+  auto* canvas = find("scanner-replay-chart");
+  EXPECT_EQ(atk_object_get_name(gtk_widget_get_accessible(canvas)), std::string("Signal Replay"));
+  EXPECT_NE(std::string(atk_object_get_description(gtk_widget_get_accessible(canvas)))
+                .find("2027-01-01T10:00:00Z"),
+            std::string::npos);
+}
+
+TEST_F(ReplayViewTest, AStoredIndexBeyondTheObservationsShowsTheLast) {
+  open(answer());
+  card_->setChartSelection(scanner::ChartSelection{7, 10, 10});
+  support::pumpFor(50ms);
+  EXPECT_EQ(cardText().substr(0, cardText().find('\n')), "2027-01-01T11:00:00Z");
+}
+
+TEST_F(ReplayViewTest, ANarrowWindowShowsTheCompactCardAndNoFloatingOne) {
+  open(answer(), 480, 900);
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("scanner-replay-compact-card"); }, 2s));
+  EXPECT_FALSE(mapped("scanner-replay-card"));
+  EXPECT_EQ(labelText("scanner-replay-compact-card-text"),
+            "2027-01-01T11:00:00Z  ·  Price 104  ·  Confidence 81.3  ·  Support Level 102  ·  "
+            "Resistance Level 106  ·  Confirmed Long");
+  picture("scanner_replay_narrow.png");
+}
+
+TEST_F(ReplayViewTest, AShortPlaceGivesAFixedChartInAScrollingColumn) {
+  open(answer(), 900, 400);
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return allocationOf("scanner-replay-chart").height == 240; }, 2s));
+  auto* column = find("scanner-replay-column");
+  ASSERT_NE(column, nullptr);
+  GtkPolicyType horizontal, vertical;
+  gtk_scrolled_window_get_policy(GTK_SCROLLED_WINDOW(column), &horizontal, &vertical);
+  EXPECT_EQ(vertical, GTK_POLICY_AUTOMATIC);
+}
+
+TEST_F(ReplayViewTest, AnImageExportWrapsEveryChipAndLeavesTheLinkOut) {
+  open(answer());
+  card_->setExportingImage(true);
+  support::pumpFor(50ms);
+  EXPECT_FALSE(mapped("scanner-replay-open-record"));
+  const auto first = allocationOf("scanner-replay-evidence-breakout_status");
+  const auto last = allocationOf("scanner-replay-evidence-breakout_atr_ratio");
+  EXPECT_TRUE(mapped("scanner-replay-evidence-breakout_atr_ratio"));
+  EXPECT_GT(last.y, first.y) << "the chips wrap onto another line";
+  card_->setExportingImage(false);
+  support::pumpFor(50ms);
+  EXPECT_TRUE(mapped("scanner-replay-open-record"));
+}
+
+TEST_F(ReplayViewTest, OneObservationIsNoRecentData) {
+  auto body = answer();
+  body["replay"] = json::array({observation("2027-01-01T10:00:00Z", 100)});
+  open(body);
+  EXPECT_TRUE(mapped("scanner-replay-empty"));
+  EXPECT_EQ(labelText("scanner-replay-empty"), "No recent data");
+  EXPECT_FALSE(mapped("scanner-replay-chart"));
 }
 
 }  // namespace
