@@ -1,9 +1,9 @@
 #include "analytics/scanner/ui/replay/replay_chart_canvas.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "analytics/scanner/replay/replay_geometry.h"
+#include "chart/paint/candle_layer.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -13,18 +13,6 @@ namespace {
 using replay::kReplayFrameInset;
 
 constexpr double kFrameRadius = 12;
-
-void roundedRectangle(const Cairo::RefPtr<Cairo::Context>& cr, double x, double y, double w,
-                      double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  const double pi = std::numbers::pi;
-  cr->begin_new_sub_path();
-  cr->arc(x + w - r, y + r, r, -pi / 2, 0);
-  cr->arc(x + w - r, y + h - r, r, 0, pi / 2);
-  cr->arc(x + r, y + h - r, r, pi / 2, pi);
-  cr->arc(x + r, y + r, r, pi, 3 * pi / 2);
-  cr->close_path();
-}
 
 void setSource(const Cairo::RefPtr<Cairo::Context>& cr, common::Argb colour) {
   paint::setSourceArgb(cr->cobj(), colour);
@@ -81,7 +69,7 @@ void ReplayChartCanvas::step(std::ptrdiff_t by, bool toEnd) {
 bool ReplayChartCanvas::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const double width = get_allocated_width();
   const double height = get_allocated_height();
-  roundedRectangle(cr, 0.5, 0.5, width - 1, height - 1, kFrameRadius);
+  chart::paint::roundedRectPath(cr->cobj(), {0.5, 0.5, width - 0.5, height - 0.5}, kFrameRadius);
   setSource(cr, common::ui::namedColourOf(*this, "vantyr_surface_raised", 0xFF1E2329));
   cr->fill_preserve();
   setSource(cr, common::ui::namedColourOf(*this, "vantyr_outline", 0xFF3C4449));
@@ -98,7 +86,7 @@ bool ReplayChartCanvas::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   style.muted = common::ui::namedColourOf(*this, "vantyr_text_muted", 0xFF9AA4A9);
   style.labelFontSize = common::ui::scaledFontSize(*this, 10);
   cr->save();
-  roundedRectangle(cr, 0, 0, width, height, kFrameRadius);
+  chart::paint::roundedRectPath(cr->cobj(), {0, 0, width, height}, kFrameRadius);
   cr->clip();
   cr->translate(kReplayFrameInset, kReplayFrameInset);
   painter_.paint(cr->cobj(), plot.width, plot.height, *series_, selected_, style);
