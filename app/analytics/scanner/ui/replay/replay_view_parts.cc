@@ -96,8 +96,11 @@ void ReplayEvidenceStrip::show(const texts::AppLocalizations& l10n,
   removeAll(wrappedChips_);
   const auto colour = common::ui::namedColourOf(*this, "vantyr_text_muted", 0xFF9AA4A9);
   for (const auto& chip : replay::replayEvidenceChips(l10n, observation)) {
-    auto* widget = Gtk::make_managed<common::ui::AppChip>(common::ui::AppChipConfig{
-        .label = chip.text, .color = colour, .key = "scanner-replay-evidence-" + chip.key});
+    common::ui::AppChipConfig config;
+    config.label = chip.text;
+    config.color = colour;
+    config.key = "scanner-replay-evidence-" + chip.key;
+    auto* widget = Gtk::make_managed<common::ui::AppChip>(std::move(config));
     widget->set_name("scanner-replay-evidence-" + chip.key);
     widget->show_all();
     // On one scrolling line a chip keeps its whole text instead of wrapping into the width.
