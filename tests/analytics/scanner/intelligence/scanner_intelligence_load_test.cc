@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analytics/scanner/intelligence/scanner_intelligence_fixture.h"
 
 namespace scanner::testing {
@@ -266,16 +268,76 @@ TEST_F(ScannerIntelligenceTest, ALinkedCoinTheServerDoesNotServeReturnsToTheCard
   EXPECT_EQ(selection_->symbol(), "ETH/USDT");
 }
 
-TEST_F(ScannerIntelligenceTest, EveryListOfAnAnswerStopsAtTenThousandRows) {
+TEST_F(ScannerIntelligenceTest, EveryListButTheRotationStopsAtTenThousandRows) {
   json rows = json::array();
   for (int i = 0; i < 10'005; ++i) rows.push_back({{"symbol", "C" + std::to_string(i)}});
   auto body = answerFor("leaders", "ALL");
   body["leaderboard"] = rows;
+  body["confluence"] = rows;
+  body["rotation"] = rows;
   serve(body);
   start();
   ASSERT_TRUE(settled());
   EXPECT_EQ(state().answer->at("leaderboard").size(), kIntelligenceRowLimit);
   EXPECT_EQ(state().answer->at("leaderboard").back()["symbol"], "C9999");
+  EXPECT_EQ(state().answer->at("confluence").size(), kIntelligenceRowLimit);
+  EXPECT_EQ(state().answer->at("rotation").size(), 10'005u);  // a map's worth of cells
+}
+
+TEST_F(ScannerIntelligenceTest, TheHostsNewCounterReloadsAndANewSelectionIsFollowed) {
+  echo("15m");
+  start();
+  ASSERT_TRUE(settled());
+  auto host = card_->host();
+  host.refreshGeneration = 1;
+  card_->updateScannerIntelligenceCard(host);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(asked().size(), 2u);
+  card_->updateScannerIntelligenceCard(host);  // the same counter: nothing
+  support::pumpFor(30ms);
+  EXPECT_EQ(asked().size(), 2u);
+
+  dashboard::ScannerSymbolSelection other;
+  dashboard::applyIntelligenceSymbol(other, "ETH/USDT");
+  host.sharedSymbol = &other;
+  card_->updateScannerIntelligenceCard(host);
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");  // the old one is not followed
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(other, "ADA/USDT");
+  EXPECT_EQ(state().rotationSymbolFilter, "ADA/USDT");
+  card_.reset();  // before `other` goes
+}
+
+TEST_F(ScannerIntelligenceTest,
+       TheRotationJumpsToItsNewestEndUnlessASilentLoadFindsItScrolledBack) {
+  store({{"view", "rotation"}});
+  echo("15m");
+  std::optional<double> distance;  // none: the list has no position yet
+  int jumps = 0;
+  make();
+  card_->setRotationScroll(
+      {.distanceToEnd = [&] { return distance; }, .jumpToEnd = [&] { ++jumps; }});
+  card_->initScannerIntelligenceCard();
+  ASSERT_TRUE(settled());
+  clock_->advance(0ms);
+  EXPECT_EQ(jumps, 0);  // no position to jump from
+  struct Case {
+    bool silent;
+    double distance;
+    int jumps;
+  };
+  for (auto c :
+       {Case{false, 500, 1}, Case{true, 44, 1}, Case{true, 45, 0}, Case{true, std::nan(""), 0}}) {
+    SCOPED_TRACE(c.distance);
+    distance = c.distance;
+    jumps = 0;
+    card_->loadScannerIntelligence(c.silent);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(jumps, 0);  // after the frame, not inside the load
+    clock_->advance(0ms);
+    EXPECT_EQ(jumps, c.jumps);
+  }
 }
 
 TEST_F(ScannerIntelligenceTest, AnAnswerOnItsWayWhenTheCardGoesChangesNothing) {
