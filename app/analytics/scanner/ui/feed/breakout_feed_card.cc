@@ -61,6 +61,10 @@ struct BreakoutFeedCard::Impl {
   // The filter block is kept while what it shows stays the same, and while its sheet is open.
   std::unique_ptr<common::ui::CollapsibleControlsPanel> filters;
   std::string filtersSignature;
+  // The episodes are kept while the answer and the layout stay, so a refresh keeps the place the
+  // member scrolled to.
+  std::unique_ptr<Gtk::Widget> body;
+  std::string bodySignature;
   sigc::connection redrawPending;
   common::Subscription changes;
 };
@@ -108,8 +112,9 @@ void BreakoutFeedCard::Impl::redraw() {
   const std::string focused = common::ui::focusedWidgetName(root);
   narrow = common::ui::isNarrowLayout(root);
   // The filter block may be kept: it leaves the old column before that column goes.
-  if (filters)
-    if (auto* parent = filters->get_parent()) parent->remove(*filters);
+  for (auto* kept : {static_cast<Gtk::Widget*>(filters.get()), body.get()})
+    if (kept)
+      if (auto* parent = kept->get_parent()) parent->remove(*kept);
   for (auto* child : root.get_children()) root.remove(*child);
   root.pack_start(*header(), Gtk::PACK_SHRINK);
   root.pack_start(*legend(), Gtk::PACK_SHRINK);
@@ -307,13 +312,25 @@ Gtk::Widget* BreakoutFeedCard::Impl::legend() {
 
 Gtk::Widget* BreakoutFeedCard::Impl::content() {
   const auto& state = feed->state();
-  auto* stack = Gtk::make_managed<common::ui::LoadStateStack>(
+  const auto answer = state.answer;  // the cards' builder keeps the rows alive
+  const char* shows = state.loading && !answer          ? "loading"
+                      : state.errorText && !answer      ? "failed"
+                      : !answer || answer->rows.empty() ? "empty"
+                                                        : "episodes";
+  std::string signature = std::string(shows) + "|" +
+                          std::to_string(reinterpret_cast<std::uintptr_t>(answer.get())) + "|" +
+                          std::string(::texts::languageTag(language())) + (narrow ? "|n" : "|w") +
+                          "|" + state.errorText.value_or("");
+  if (body && signature == bodySignature) return body.get();
+  bodySignature = std::move(signature);
+  auto owned = std::make_unique<common::ui::LoadStateStack>(
       "breakout-feed", text(ft::kNoEpisodes),
       common::ui::LoadStateStack::Retry{text(ft::kRetry),
                                         [this] { later([this] { feed->load(); }); }});
+  auto* stack = owned.get();
+  body = std::move(owned);
   stack->set_size_request(-1, 120);
   stack->show_all();
-  const auto answer = state.answer;  // the cards' builder keeps the rows alive
   if (state.loading && !answer) {
     stack->showLoading();
     return stack;

@@ -86,10 +86,10 @@ class BreakoutFeedCardTest : public support::ScreenTest {
     p.onLoadingChanged = [this](bool busy) { busy_.push_back(busy); };
     return p;
   }
-  void show(scanner::ui::BreakoutFeedParameters p) {
+  void show(scanner::ui::BreakoutFeedParameters p, int width = 1000) {
     card_ = std::make_unique<scanner::ui::BreakoutFeedCard>(*scope_, &run_, std::move(p));
     window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(1000, 700);
+    window_->set_default_size(width, 700);
     window_->add(card_->widget());
     window_->show_all();
   }
@@ -166,6 +166,37 @@ TEST_F(BreakoutFeedCardTest, RetryAfterAFailedFirstLoad) {
   click("breakout-feed-retry");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-feed-empty"); }, 5s));
   EXPECT_EQ(asked().size(), 2u);
+}
+
+TEST_F(BreakoutFeedCardTest, ARefreshKeepsTheEpisodesUntilItsAnswerArrives) {
+  serve(FakeService::Response::json(200, fixture().dump()));
+  show(parameters());
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+  auto* before = find("breakout-feed-episodes");
+  auto slow = FakeService::Response::json(200, fixture().dump());
+  slow.delay = 600ms;
+  serve(slow);
+  auto p = parameters();
+  p.refreshGeneration = 1;
+  card_->update(p);
+  ASSERT_TRUE(card_->load().state().loading);
+  support::pumpFor(200ms);
+  EXPECT_EQ(find("breakout-feed-episodes"), before) << "the place scrolled to stays";
+  EXPECT_TRUE(showing("card-controls-loading")) << "the legend strip shows the refresh";
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
+}
+
+TEST_F(BreakoutFeedCardTest, ANarrowCardOffersTheQuickPicks) {
+  serve(FakeService::Response::json(200, fixture().dump()));
+  show(parameters(), 480);
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("quick-pick-window"); }, 5s));
+  EXPECT_TRUE(showing("quick-pick-timeframe"));
+  support::pumpFor(100ms);
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("breakout_feed_card_narrow.png"));
 }
 
 TEST_F(BreakoutFeedCardTest, AThousandEpisodesAreMadeAsTheMemberScrolls) {
