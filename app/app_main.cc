@@ -5,6 +5,7 @@
 #include "admin/ui/plug_admin.h"
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
+#include "analytics/scanner/ui/plug_scanner.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_seams.h"
@@ -27,6 +28,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   dashboard::ui::plugDashboard(plugs);
   forecast::ui::plugForecast(plugs);
   confirmation::ui::plugConfirmation(plugs);
+  scanner::ui::plugScanner(plugs);
   plugs.start();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The breakout lifecycle feed inside Scanner Intelligence (its recentBreakouts view): what the
+// card hands it on each rebuild, and the widget that keeps its own state across them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtkmm/widget.h>
+
+#include "common/ui/shell/app_scope.h"
+#include "core/session/session_api.h"
+
+namespace dashboard::ui {
+struct DashboardRun;
+}
+
+namespace scanner::ui {
+
+struct BreakoutFeedParameters {
+  std::int64_t refreshGeneration = 0;                          // a new value reloads
+  std::function<void(bool)> onLoadingChanged{};                // may be empty
+  std::function<void(const std::string&)> onOpenTrendLanes{};  // the host's replay, "CONFIRMED"
+  bool showLegend = true;
+  std::string hostSymbol = "ALL";
+  std::optional<std::string> hostTimeframe{};
+  std::vector<std::string> hostSymbols{};
+  std::function<void(const std::string&)> onSymbolChanged{};
+  std::function<void(const std::string&)> onTimeframeChanged{};
+  std::optional<core::SessionApi> apiClient{};  // the host's session-bound client
+};
+
+class BreakoutFeedCard {
+ public:
+  BreakoutFeedCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+                   BreakoutFeedParameters parameters);
+  ~BreakoutFeedCard();
+  BreakoutFeedCard(const BreakoutFeedCard&) = delete;
+  BreakoutFeedCard& operator=(const BreakoutFeedCard&) = delete;
+
+  Gtk::Widget& widget();
+  // The host rebuilt the feed with these parameters (updateBreakoutFeedCard).
+  void update(const BreakoutFeedParameters& parameters);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace scanner::ui
