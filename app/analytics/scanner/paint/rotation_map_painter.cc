@@ -6,6 +6,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "analytics/scanner/paint/breakout_markers.h"
 #include "analytics/scanner/rotation/intelligence_legend.h"
 #include "common/paint/pinned_text.h"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr double kTileCorner = 4;
 constexpr double kOutline = 1.5;
 constexpr double kLabelPad = 4;
-
-void setColour(cairo_t* cr, common::Argb colour, double opacity = 1) {
-  cairo_set_source_rgba(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                        (colour & 0xFF) / 255.0, ((colour >> 24) & 0xFF) / 255.0 * opacity);
-}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min({r, w / 2, h / 2});
@@ -129,20 +125,20 @@ void paintRotationMap(cairo_t* cr, const RotationMapModel& model,
   const double gridRight = area.x + area.width;
   const auto firstColumn =
       static_cast<std::size_t>(std::max(0.0, std::floor((gridLeft - left + scrollX) / sw)));
-  const auto endColumn =
-      std::min(columns, static_cast<std::size_t>(
-                            std::max(0.0, std::ceil((gridRight - left + scrollX) / sw))));
+  const auto endColumn = std::min(columns, static_cast<std::size_t>(std::max(
+                                               0.0, std::ceil((gridRight - left + scrollX) / sw))));
 
   cairo_save(cr);
   // The scrolled part: header labels and tiles, clipped right of the label column.
   cairo_rectangle(cr, left, area.y, std::max(0.0, gridRight - left), area.height);
   cairo_clip(cr);
   if (area.y < top) {
-    setColour(cr, colours.text);
+    setSourceArgb(cr, colours.text);
     for (std::size_t c = firstColumn; c < endColumn; ++c) {
       if (c % static_cast<std::size_t>(std::max(1, model.labelStep)) != 0) continue;
       auto& layout = cache.columns[c];
-      if (!layout) layout = cache.make(rotationColumnLabel(model.columns[c]), geometry.textSize, 0, 1);
+      if (!layout)
+        layout = cache.make(rotationColumnLabel(model.columns[c]), geometry.textSize, 0, 1);
       int w = 0, h = 0;
       pango_layout_get_pixel_size(layout, &w, &h);
       // A quarter turn counter-clockwise: the label reads upwards from the header's foot.
@@ -167,10 +163,10 @@ void paintRotationMap(cairo_t* cr, const RotationMapModel& model,
                           : cell->tone == RotationTone::Bearish ? colours.bearish
                                                                 : colours.neutral;
       roundedRect(cr, x + 1, y + 1, sw - 2, sh - 2, kTileCorner);
-      setColour(cr, colour, rotationTileOpacity(cell->confidence));
+      setSourceArgb(cr, colour, rotationTileOpacity(cell->confidence));
       if (cell->events >= 1) {
         cairo_fill_preserve(cr);
-        setColour(cr, colours.caution);
+        setSourceArgb(cr, colours.caution);
         cairo_set_line_width(cr, kOutline);
         cairo_stroke(cr);
       } else {
@@ -182,7 +178,7 @@ void paintRotationMap(cairo_t* cr, const RotationMapModel& model,
     const double x = left - scrollX + static_cast<double>(focus->second) * sw;
     const double y = top + static_cast<double>(focus->first) * sh;
     roundedRect(cr, x, y, sw, sh, kTileCorner + 1);
-    setColour(cr, colours.focus);
+    setSourceArgb(cr, colours.focus);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
@@ -193,7 +189,7 @@ void paintRotationMap(cairo_t* cr, const RotationMapModel& model,
     cairo_save(cr);
     cairo_rectangle(cr, 0, std::max(top, area.y), left, area.height);
     cairo_clip(cr);
-    setColour(cr, colours.text);
+    setSourceArgb(cr, colours.text);
     const int width = static_cast<int>(left - 2 * kLabelPad);
     for (std::size_t r = firstRow; r < endRow; ++r) {
       auto& layout = cache.rows[r];

@@ -42,8 +42,7 @@ struct RotationMapColours {
   common::Argb text = 0xFF1F2937;
   common::Argb focus = 0xFF2196F3;
   // From the user's colour choice and overrides.
-  static RotationMapColours of(const common::ColorSet& set, common::Argb text,
-                               common::Argb focus);
+  static RotationMapColours of(const common::ColorSet& set, common::Argb text, common::Argb focus);
 };
 
 struct PaintArea {

@@ -40,7 +40,7 @@ DataFreshness dataFreshness(const nlohmann::json* answer, bool failed, bool load
   const double progress = std::clamp(
       common::asDoubleOrZero(common::memberOrNull(data, "rollup_progress_pct")), 0.0, 100.0);
   DataFreshness line;
-  line.icon = failed                     ? DataFreshness::Icon::Error
+  line.icon = failed                    ? DataFreshness::Icon::Error
               : age > kStaleDataSeconds ? DataFreshness::Icon::Stale
                                         : DataFreshness::Icon::Fresh;
   line.text = failed ? tr(texts::kUpdateFailed, language)
@@ -73,8 +73,7 @@ std::optional<ReplayCoverage> replayCoverage(const nlohmann::json& rows, int win
   }
   if (!first) return std::nullopt;
   ReplayCoverage coverage{*first, *last, *last - *first, false};
-  const auto wholeSeconds =
-      std::chrono::duration_cast<std::chrono::seconds>(coverage.span).count();
+  const auto wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(coverage.span).count();
   coverage.partial = wholeSeconds < std::llround(windowHours * 3600.0 * 0.95);
   return coverage;
 }
@@ -101,8 +100,7 @@ ExportTitle intelligenceExportTitle(const std::string& viewTitle,
   if (timeframe && !timeframe->empty()) parts.push_back(*timeframe);
   parts.push_back(exportWindowLabel(windowHours));
   parts.push_back(timeZone.empty() ? std::string("UTC") : timeZone);
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    title.filters += (i ? " · " : "") + parts[i];
+  for (std::size_t i = 0; i < parts.size(); ++i) title.filters += (i ? " · " : "") + parts[i];
   if (replayRows)
     if (const auto coverage = replayCoverage(*replayRows, windowHours)) {
       title.coverage = coverageLine(*coverage, windowHours, language);

@@ -31,6 +31,54 @@ std::vector<common::DropdownChoice> withCurrent(std::vector<common::DropdownChoi
 
 }  // namespace
 
+std::string intelligenceViewTitle(IntelligenceView view, ::texts::Language language) {
+  switch (view) {
+    case IntelligenceView::rotation:
+      return tr(texts::kViewRotation, language);
+    case IntelligenceView::funnel:
+      return tr(texts::kViewFunnel, language);
+    case IntelligenceView::replay:
+      return tr(texts::kViewReplay, language);
+    case IntelligenceView::confluence:
+      return tr(texts::kViewConfluence, language);
+    case IntelligenceView::outcomes:
+      return tr(texts::kViewOutcomes, language);
+    case IntelligenceView::recentBreakouts:
+      return tr(texts::kViewRecentBreakouts, language);
+    case IntelligenceView::leaders:
+      break;
+  }
+  return tr(texts::kViewLeaders, language);
+}
+
+std::vector<IntelligenceView> intelligenceTabs(bool administrator) {
+  std::vector<IntelligenceView> tabs{IntelligenceView::leaders,    IntelligenceView::rotation,
+                                     IntelligenceView::funnel,     IntelligenceView::replay,
+                                     IntelligenceView::confluence, IntelligenceView::outcomes};
+  if (administrator) tabs.push_back(IntelligenceView::recentBreakouts);
+  return tabs;
+}
+
+const char* intelligenceViewIcon(IntelligenceView view) {
+  switch (view) {
+    case IntelligenceView::rotation:
+      return "view-grid-symbolic";
+    case IntelligenceView::funnel:
+      return "view-filter-symbolic";
+    case IntelligenceView::replay:
+      return "media-playlist-repeat-symbolic";
+    case IntelligenceView::confluence:
+      return "view-app-grid-symbolic";
+    case IntelligenceView::outcomes:
+      return "x-office-document-symbolic";
+    case IntelligenceView::recentBreakouts:
+      return "weather-storm-symbolic";
+    case IntelligenceView::leaders:
+      break;
+  }
+  return "view-list-ordered-symbolic";
+}
+
 std::vector<std::string> intelligenceSymbolChoices(std::span<const std::string> available,
                                                    std::string_view symbolFilter,
                                                    const std::optional<std::string>& symbol) {
@@ -60,7 +108,7 @@ std::string intelligenceSummaryLine(bool marketWide, std::string_view symbolFilt
                                     const std::optional<std::string>& symbol,
                                     const std::optional<std::string>& timeframe, int windowHours,
                                     ::texts::Language language) {
-  std::string coin = marketWide               ? std::string(symbolFilter)
+  std::string coin = marketWide                   ? std::string(symbolFilter)
                      : symbol && !symbol->empty() ? *symbol
                                                   : tr(texts::kAll, language);
   return coin + " · " + (timeframe && !timeframe->empty() ? *timeframe : "\u2014") + " · " +

@@ -11,12 +11,21 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "common/selector_options.h"
 #include "common/texts/language.h"
 
 namespace scanner {
 
 inline constexpr int kIntelligenceWindows[] = {6, 24, 168};
+
+// The view's title in the tabs and the export title.
+std::string intelligenceViewTitle(IntelligenceView view, ::texts::Language language);
+// The tabs in their order: Summary, Rotation Map, Opportunity Funnel, Signal Replay, Scanner
+// Confluence, Outcomes, and Breakout Lifecycle for administrators only.
+std::vector<IntelligenceView> intelligenceTabs(bool administrator);
+// A symbolic icon name of the view's tab.
+const char* intelligenceViewIcon(IntelligenceView view);
 
 // The coins the selector offers: the distinct answer symbols in order, then the filter coin
 // (unless "ALL") and the card's coin when missing.

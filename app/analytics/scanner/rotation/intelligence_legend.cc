@@ -28,7 +28,8 @@ std::vector<LegendEntry> directionSwatches(bool neutral, ::texts::Language langu
       swatch(texts::kBullish, scannerDirectionColour("BULLISH", colours), language),
       swatch(texts::kBearish, scannerDirectionColour("BEARISH", colours), language)};
   if (neutral)
-    entries.push_back(swatch(texts::kNeutral, scannerDirectionColour("NEUTRAL", colours), language));
+    entries.push_back(
+        swatch(texts::kNeutral, scannerDirectionColour("NEUTRAL", colours), language));
   return entries;
 }
 
@@ -107,7 +108,8 @@ std::vector<LegendEntry> replayLegend(const nlohmann::json* answer, ::texts::Lan
   };
   std::vector<LegendEntry> entries{
       line(texts::kPrice,
-           common::resolveTokenColour(colours, common::ChartColor::PriceLine, kScannerPriceLine), 3),
+           common::resolveTokenColour(colours, common::ChartColor::PriceLine, kScannerPriceLine),
+           3),
       line(texts::kSupport, support, 2),
       line(texts::kResistance, resistance, 2),
       glyphs("early", texts::kEarlyWarning, {dot(support, 3), dot(resistance, 3)}),

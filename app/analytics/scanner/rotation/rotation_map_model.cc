@@ -86,8 +86,8 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
     cell.symbol = memberString(item, "symbol");
     cell.timestamp = memberString(item, "timestamp");
     if (const auto& direction = common::memberOrNull(item, "direction"); !direction.is_null())
-      cell.direction = direction.is_string() ? nlohmann::json(bounded(direction.get<std::string>()))
-                                             : direction;
+      cell.direction =
+          direction.is_string() ? nlohmann::json(bounded(direction.get<std::string>())) : direction;
     std::string word = common::textOrJson(cell.direction);
     std::transform(word.begin(), word.end(), word.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -134,9 +134,7 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
   return model;
 }
 
-int rotationLabelStep(std::size_t columns) {
-  return std::max(1, static_cast<int>(columns / 6));
-}
+int rotationLabelStep(std::size_t columns) { return std::max(1, static_cast<int>(columns / 6)); }
 
 std::string rotationColumnLabel(std::string_view timestamp) {
   if (timestamp.size() < 16) return std::string(timestamp);
@@ -148,14 +146,16 @@ double rotationTileOpacity(double confidence) {
 }
 
 std::string rotationCellText(const RotationCell& cell, ::texts::Language language) {
-  const auto tr = [language](const ::texts::TextRow& row) { return std::string(row.form(language)); };
+  const auto tr = [language](const ::texts::TextRow& row) {
+    return std::string(row.form(language));
+  };
   const auto orDash = [](const std::optional<std::string>& value) {
     return value ? *value : std::string("\u2014");
   };
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, cell.confidence,
-                                 std::chars_format::fixed, 1)
-                       .ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, cell.confidence, std::chars_format::fixed, 1)
+          .ptr;
   const std::string confidence(buffer, end);
   const std::string languageKey = language == ::texts::Language::Malay                ? "ms"
                                   : language == ::texts::Language::SimplifiedChinese  ? "zh"

@@ -48,12 +48,12 @@ struct RotationCell {
 };
 
 struct RotationMapModel {
-  bool noCells = true;              // the answer has no cells: "No recent data" alone
-  std::vector<std::string> rows;    // coin symbols, in leaderboard order
+  bool noCells = true;               // the answer has no cells: "No recent data" alone
+  std::vector<std::string> rows;     // coin symbols, in leaderboard order
   std::vector<std::string> columns;  // observation times, oldest first
-  std::vector<RotationCell> cells;  // the distinct cells kept
-  std::vector<std::int32_t> slots;  // rows x columns: an index into cells, or -1
-  int labelStep = 1;                // every labelStep-th column carries a time label
+  std::vector<RotationCell> cells;   // the distinct cells kept
+  std::vector<std::int32_t> slots;   // rows x columns: an index into cells, or -1
+  int labelStep = 1;                 // every labelStep-th column carries a time label
 
   // The cell of a slot; nullptr for an empty slot or one outside the grid.
   const RotationCell* cellAt(std::size_t row, std::size_t column) const;

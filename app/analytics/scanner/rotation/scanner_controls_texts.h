@@ -11,6 +11,15 @@ namespace scanner::texts {
 using ::texts::TextRow;
 
 // clang-format off
+// View titles, in the tabs and the export title.
+inline constexpr TextRow kViewLeaders{"scanner_intelligence_view_leaders", "Summary", "Ringkasan", "汇总", "摘要"};
+inline constexpr TextRow kViewRotation{"scanner_intelligence_view_rotation", "Rotation Map", "Peta Putaran", "轮动地图", "輪動地圖"};
+inline constexpr TextRow kViewFunnel{"scanner_intelligence_view_funnel", "Opportunity Funnel", "Corong Peluang", "机会漏斗", "機會漏斗"};
+inline constexpr TextRow kViewReplay{"scanner_intelligence_view_replay", "Signal Replay", "Ulangan Isyarat", "信号回放", "訊號回放"};
+inline constexpr TextRow kViewConfluence{"scanner_intelligence_view_confluence", "Scanner Confluence", "Keselarasan Pengimbas", "扫描器汇合确认", "掃描器匯合確認"};
+inline constexpr TextRow kViewOutcomes{"scanner_intelligence_view_outcomes", "Outcomes", "Hasil", "结果分析", "結果分析"};
+inline constexpr TextRow kViewRecentBreakouts{"scanner_intelligence_view_recent_breakouts", "Breakout Lifecycle", "Kitar Hayat Penembusan", "突破生命周期", "突破生命週期"};
+
 // Controls.
 inline constexpr TextRow kFilterAndSort{"scanner_intelligence_filter_and_sort", "Filter and sort", "Tapis dan susun", "筛选和排序", "篩選和排序"};
 inline constexpr TextRow kSymbol{"scanner_intelligence_symbol", "Symbol", "Simbol", "交易标的", "交易標的"};
@@ -68,13 +77,55 @@ inline constexpr TextRow kCoverageOf{"scanner_intelligence_coverage_of", "h of "
 inline constexpr TextRow kCoverageHours{"scanner_intelligence_coverage_hours", "h", "j", "小时", "小時"};
 // clang-format on
 
-inline constexpr std::array kControlsTexts = {
-    kFilterAndSort, kSymbol, kAll, kTimeframe, kTimeWindow, kNeeds, kScannerFilters, kDirection,
-    kEvent, kMinimumConfidence, kSortSummary, kOpportunity, kStability, kBreakouts,
-    kLeaderboardSize, kTop12, kTop25, kClearFilters, kCancel, kApply, kNoRecentData, kPrice,
-    kBullish, kBearish, kNeutral, kSupport, kResistance, kEarlyWarning, kBreakoutWatch,
-    kBreakoutOrBreakdown, kConfirmedBreakout, kFailedBreakout, kConfidence, kTradeEntry, kDataAge,
-    kUpdateFailed, kLastRefreshed, kRetry, kScannerIntelligence, kPartial, kCoveragePrefix,
-    kCoverageOf, kCoverageHours};
+inline constexpr std::array kControlsTexts = {kViewLeaders,
+                                              kViewRotation,
+                                              kViewFunnel,
+                                              kViewReplay,
+                                              kViewConfluence,
+                                              kViewOutcomes,
+                                              kViewRecentBreakouts,
+                                              kFilterAndSort,
+                                              kSymbol,
+                                              kAll,
+                                              kTimeframe,
+                                              kTimeWindow,
+                                              kNeeds,
+                                              kScannerFilters,
+                                              kDirection,
+                                              kEvent,
+                                              kMinimumConfidence,
+                                              kSortSummary,
+                                              kOpportunity,
+                                              kStability,
+                                              kBreakouts,
+                                              kLeaderboardSize,
+                                              kTop12,
+                                              kTop25,
+                                              kClearFilters,
+                                              kCancel,
+                                              kApply,
+                                              kNoRecentData,
+                                              kPrice,
+                                              kBullish,
+                                              kBearish,
+                                              kNeutral,
+                                              kSupport,
+                                              kResistance,
+                                              kEarlyWarning,
+                                              kBreakoutWatch,
+                                              kBreakoutOrBreakdown,
+                                              kConfirmedBreakout,
+                                              kFailedBreakout,
+                                              kConfidence,
+                                              kTradeEntry,
+                                              kDataAge,
+                                              kUpdateFailed,
+                                              kLastRefreshed,
+                                              kRetry,
+                                              kScannerIntelligence,
+                                              kPartial,
+                                              kCoveragePrefix,
+                                              kCoverageOf,
+                                              kCoverageHours};
 
 }  // namespace scanner::texts

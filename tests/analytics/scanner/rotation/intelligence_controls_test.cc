@@ -53,9 +53,9 @@ TEST(IntelligenceControls, SymbolChoicesAndSummary) {
   EXPECT_EQ(intelligenceSelectedSymbol(false, choices, "ALL", std::string("DOGE")), "BTC");
   EXPECT_EQ(intelligenceSelectedSymbol(false, {}, "ALL", std::nullopt), std::nullopt);
 
-  EXPECT_EQ(intelligenceSummaryLine(true, "ALL", std::nullopt, std::nullopt, 168,
-                                    Language::English),
-            "ALL · \u2014 · 168h");
+  EXPECT_EQ(
+      intelligenceSummaryLine(true, "ALL", std::nullopt, std::nullopt, 168, Language::English),
+      "ALL · \u2014 · 168h");
   EXPECT_EQ(intelligenceSummaryLine(false, "ALL", std::nullopt, std::string("1h"), 24,
                                     Language::TraditionalChinese),
             "全部 · 1h · 24h");
@@ -86,7 +86,7 @@ TEST(IntelligenceControls, SheetEntriesShowTheValueInForce) {
 
 TEST(DataFreshness, FormatDataAge) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0s"}, {59, "59s"}, {60, "1m"}, {600, "10m"}, {3599, "59m"},
+      {0, "0s"},       {59, "59s"},     {60, "1m"},        {600, "10m"}, {3599, "59m"},
       {3600, "1h 0m"}, {3725, "1h 2m"}, {90061, "25h 1m"}, {-4, "0s"}};
   for (auto [seconds, text] : cases) EXPECT_EQ(formatDataAge(seconds), text) << seconds;
 }
@@ -106,22 +106,51 @@ TEST(DataFreshness, Line) {
   const Case cases[] = {
       {"no answer", nullptr, false, false, false, DataFreshness::Icon::Fresh, "Data age: 0s",
        std::nullopt, false, std::nullopt},
-      {"600 s is fresh", {{"data_age_seconds", 600}, {"rollup_progress_pct", 100}}, false, false,
-       false, DataFreshness::Icon::Fresh, "Data age: 10m", loaded, false, std::nullopt},
-      {"601 s is stale", {{"data_age_seconds", "601"}, {"rollup_progress_pct", 37.5}}, false,
-       false, true, DataFreshness::Icon::Stale, "Data age: 10m", loaded, false, 0.375},
+      {"600 s is fresh",
+       {{"data_age_seconds", 600}, {"rollup_progress_pct", 100}},
+       false,
+       false,
+       false,
+       DataFreshness::Icon::Fresh,
+       "Data age: 10m",
+       loaded,
+       false,
+       std::nullopt},
+      {"601 s is stale",
+       {{"data_age_seconds", "601"}, {"rollup_progress_pct", 37.5}},
+       false,
+       false,
+       true,
+       DataFreshness::Icon::Stale,
+       "Data age: 10m",
+       loaded,
+       false,
+       0.375},
       {"failed while loading",
        {{"last_successfully_synchronized", "2026-03-01T09:59:00Z"}},
-       true, true, false, DataFreshness::Icon::Error,
-       "Update failed — showing last successful data", "2026-03-01T09:59:00Z", false, 0.0},
-      {"failed, idle", {{"rollup_progress_pct", 250}}, true, false, false,
-       DataFreshness::Icon::Error, "Update failed — showing last successful data", loaded, true,
+       true,
+       true,
+       false,
+       DataFreshness::Icon::Error,
+       "Update failed — showing last successful data",
+       "2026-03-01T09:59:00Z",
+       false,
+       0.0},
+      {"failed, idle",
+       {{"rollup_progress_pct", 250}},
+       true,
+       false,
+       false,
+       DataFreshness::Icon::Error,
+       "Update failed — showing last successful data",
+       loaded,
+       true,
        std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto line = dataFreshness(c.answer.is_null() ? nullptr : &c.answer, c.failed, c.loading,
-                                    c.refreshing, c.answer.is_null() ? std::nullopt : loaded,
-                                    Language::English);
+    const auto line =
+        dataFreshness(c.answer.is_null() ? nullptr : &c.answer, c.failed, c.loading, c.refreshing,
+                      c.answer.is_null() ? std::nullopt : loaded, Language::English);
     EXPECT_EQ(line.icon, c.icon) << c.name;
     EXPECT_EQ(line.text, c.text) << c.name;
     EXPECT_EQ(line.chip, c.chip) << c.name;
@@ -152,9 +181,9 @@ TEST(ExportTitle, CoverageAndFilters) {
       {"no parsed time", rows({}), std::nullopt, false},
   };
   for (const auto& c : cases) {
-    const auto title = intelligenceExportTitle("Signal Replay", std::string("BTC"),
-                                               std::string("1h"), 24, "Asia/Kuala_Lumpur",
-                                               &c.rows, Language::English);
+    const auto title =
+        intelligenceExportTitle("Signal Replay", std::string("BTC"), std::string("1h"), 24,
+                                "Asia/Kuala_Lumpur", &c.rows, Language::English);
     EXPECT_EQ(title.coverage, c.english) << c.name;
     EXPECT_EQ(title.partial, c.partial) << c.name;
   }
@@ -193,17 +222,17 @@ TEST(IntelligenceLegend, EntriesByView) {
     for (const auto& entry : *legend) labels.push_back(entry.label);
     EXPECT_EQ(labels, *c.labels);
   }
-  const auto rotation = *intelligenceLegend(IntelligenceView::rotation, nullptr, Language::English,
-                                            colours);
+  const auto rotation =
+      *intelligenceLegend(IntelligenceView::rotation, nullptr, Language::English, colours);
   EXPECT_EQ(rotation[0].colour, 0xFF22C55Eu);
   EXPECT_EQ(rotation[2].colour, 0xFF94A3B8u);
   EXPECT_EQ(rotation[3].kind, LegendEntry::Kind::OutlinedSwatch);
   EXPECT_EQ(rotation[3].colour, 0xFFFFC107u);
   // The rising-colour choice swaps the pair.
   const common::ColorSet red{common::RisingColor::Red, nullptr};
-  EXPECT_EQ(intelligenceLegend(IntelligenceView::funnel, nullptr, Language::English, red)->at(0)
-                .colour,
-            0xFFEF4444u);
+  EXPECT_EQ(
+      intelligenceLegend(IntelligenceView::funnel, nullptr, Language::English, red)->at(0).colour,
+      0xFFEF4444u);
 
   const json noTrades = {{"trade_outcomes", json::array({1})}};
   const json trades = {{"trade_outcomes", json::array({json::object()})}};

@@ -53,9 +53,7 @@ TEST(RotationMap, ColumnsTakeOneStrictOrder) {
       {"all parse",
        {"2026-03-01T10:00:00+02:00", "2026-03-01T09:00:00Z"},
        {"2026-03-01T10:00:00+02:00", "2026-03-01T09:00:00Z"}},
-      {"one does not parse",
-       {"later", "2026-03-01T09:00:00Z"},
-       {"2026-03-01T09:00:00Z", "later"}},
+      {"one does not parse", {"later", "2026-03-01T09:00:00Z"}, {"2026-03-01T09:00:00Z", "later"}},
       // With a text among them the whole set is ordered by text, the pair that parses too.
       {"mixed",
        {"zz", "2026-03-01T10:00:00+02:00", "2026-03-01T09:00:00Z"},
@@ -72,9 +70,9 @@ TEST(RotationMap, ColumnsTakeOneStrictOrder) {
 }
 
 TEST(RotationMap, SlotsFollowTheLeaderboardRows) {
-  const json rotation = json::array(
-      {cell("BTC", hour(1), {{"confidence", 10}}), cell("ETH", hour(2)), 7, "text",
-       cell("BTC", hour(1), {{"confidence", 150}}), cell("SOL", hour(3))});
+  const json rotation =
+      json::array({cell("BTC", hour(1), {{"confidence", 10}}), cell("ETH", hour(2)), 7, "text",
+                   cell("BTC", hour(1), {{"confidence", 150}}), cell("SOL", hour(3))});
   const std::vector<std::string> rows{"ETH", "BTC", "XRP"};
   const auto model = buildRotationMap(rotation, rows);
   EXPECT_FALSE(model.noCells);
@@ -107,11 +105,20 @@ TEST(RotationMap, CellsReadLeniently) {
     RotationTone tone;
   };
   const Case cases[] = {
-      {{{"confidence", 150}, {"direction", "bullish"}}, 100, 100 / 140.0 + 0.2, 0,
+      {{{"confidence", 150}, {"direction", "bullish"}},
+       100,
+       100 / 140.0 + 0.2,
+       0,
        RotationTone::Bullish},
-      {{{"confidence", -5}, {"direction", "BEARISH"}, {"event_count", "1"}}, 0, 0.2, 1,
+      {{{"confidence", -5}, {"direction", "BEARISH"}, {"event_count", "1"}},
+       0,
+       0.2,
+       1,
        RotationTone::Bearish},
-      {{{"confidence", "70"}, {"direction", nullptr}, {"event_count", 0}}, 70, 0.7, 0,
+      {{{"confidence", "70"}, {"direction", nullptr}, {"event_count", 0}},
+       70,
+       0.7,
+       0,
        RotationTone::Neutral},
   };
   for (const auto& c : cases) {
@@ -128,15 +135,14 @@ TEST(RotationMap, CellsReadLeniently) {
 
 TEST(RotationMap, TooltipLines) {
   const std::vector<std::string> rows{"BTC"};
-  const auto model = buildRotationMap(
-      json::array({cell("BTC", hour(4),
-                        {{"direction", "BULLISH"},
-                         {"confidence", 150},
-                         {"event_count", 2},
-                         {"last_price", nullptr},
-                         {"support_level", 61250.5},
-                         {"resistance_level", "63000"}})}),
-      rows);
+  const auto model = buildRotationMap(json::array({cell("BTC", hour(4),
+                                                        {{"direction", "BULLISH"},
+                                                         {"confidence", 150},
+                                                         {"event_count", 2},
+                                                         {"last_price", nullptr},
+                                                         {"support_level", 61250.5},
+                                                         {"resistance_level", "63000"}})}),
+                                      rows);
   EXPECT_EQ(rotationCellText(*model.cellAt(0, 0), ::texts::Language::English),
             "BTC  2026-03-01T04:15:00Z\n"
             "Bullish  100.0/100\n"
