@@ -197,7 +197,7 @@ CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
     std::vector<AnchoredMenuEntry> entries;
     for (const auto& e : settings_.entries)
       entries.push_back(
-          {e.value, e.label, true, settings_.key.empty() ? "" : settings_.key + "-" + e.value});
+          {e.value, e.label, e.enabled, settings_.key.empty() ? "" : settings_.key + "-" + e.value});
     showAnchoredMenu(*this, settings_.value, entries, [this](std::optional<std::string> chosen) {
       if (chosen && settings_.onChanged) settings_.onChanged(*chosen);
     });
