@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 #include <unordered_map>
 
 #include <pango/pangocairo.h>
@@ -62,9 +64,15 @@ struct RotationLabelCache::Impl {
   double textSize = 0;
   std::unordered_map<std::size_t, PangoLayout*> columns;
   std::unordered_map<std::size_t, PangoLayout*> rows;
+  // Tiles drawn once per look (tone, whole confidence, outline) and then only copied: a frame
+  // shows hundreds of them.
+  std::unordered_map<std::uint32_t, cairo_surface_t*> tiles;
+  RotationMapColours tileColours;
+  double tileWidth = 0, tileHeight = 0;
 
   ~Impl() {
     reset();
+    dropTiles();
     if (context) g_object_unref(context);
   }
   void reset() {
@@ -72,6 +80,47 @@ struct RotationLabelCache::Impl {
     for (auto& [index, layout] : rows) g_object_unref(layout);
     columns.clear();
     rows.clear();
+  }
+  void dropTiles() {
+    for (auto& [key, surface] : tiles) cairo_surface_destroy(surface);
+    tiles.clear();
+  }
+  cairo_surface_t* tile(cairo_t* cr, const RotationCell& cell, const RotationMapColours& colours,
+                        double width, double height) {
+    if (width != tileWidth || height != tileHeight ||
+        std::tie(colours.bullish, colours.bearish, colours.neutral, colours.caution) !=
+            std::tie(tileColours.bullish, tileColours.bearish, tileColours.neutral,
+                     tileColours.caution)) {
+      dropTiles();
+      tileColours = colours;
+      tileWidth = width;
+      tileHeight = height;
+    }
+    const auto confidence = static_cast<std::uint32_t>(std::lround(cell.confidence));
+    const bool outlined = cell.events >= 1;
+    const std::uint32_t key =
+        (static_cast<std::uint32_t>(cell.tone) << 16) | (confidence << 1) | (outlined ? 1u : 0u);
+    if (auto it = tiles.find(key); it != tiles.end()) return it->second;
+    auto* surface = cairo_surface_create_similar(cairo_get_target(cr), CAIRO_CONTENT_COLOR_ALPHA,
+                                                 static_cast<int>(std::ceil(width)),
+                                                 static_cast<int>(std::ceil(height)));
+    cairo_t* t = cairo_create(surface);
+    const auto colour = cell.tone == RotationTone::Bullish   ? colours.bullish
+                        : cell.tone == RotationTone::Bearish ? colours.bearish
+                                                             : colours.neutral;
+    roundedRect(t, 1, 1, width - 2, height - 2, kTileCorner);
+    setSourceArgb(t, colour, rotationTileOpacity(confidence));
+    if (outlined) {
+      cairo_fill_preserve(t);
+      setSourceArgb(t, colours.caution);
+      cairo_set_line_width(t, kOutline);
+      cairo_stroke(t);
+    } else {
+      cairo_fill(t);
+    }
+    cairo_destroy(t);
+    tiles.emplace(key, surface);
+    return surface;
   }
   PangoLayout* make(const std::string& text, double size, int width, int lines) {
     if (!context) context = common::paint::newPinnedTextContext();
@@ -158,20 +207,11 @@ void paintRotationMap(cairo_t* cr, const RotationMapModel& model,
     for (std::size_t c = firstColumn; c < endColumn; ++c) {
       const auto* cell = model.cellAt(r, c);
       if (!cell) continue;  // an empty slot keeps the column aligned
-      const double x = left - scrollX + static_cast<double>(c) * sw;
-      const auto colour = cell->tone == RotationTone::Bullish   ? colours.bullish
-                          : cell->tone == RotationTone::Bearish ? colours.bearish
-                                                                : colours.neutral;
-      roundedRect(cr, x + 1, y + 1, sw - 2, sh - 2, kTileCorner);
-      setSourceArgb(cr, colour, rotationTileOpacity(cell->confidence));
-      if (cell->events >= 1) {
-        cairo_fill_preserve(cr);
-        setSourceArgb(cr, colours.caution);
-        cairo_set_line_width(cr, kOutline);
-        cairo_stroke(cr);
-      } else {
-        cairo_fill(cr);
-      }
+      // On whole pixels, so the copy needs no filtering.
+      const double x = std::round(left - scrollX + static_cast<double>(c) * sw);
+      cairo_set_source_surface(cr, cache.tile(cr, *cell, colours, sw, sh), x, std::round(y));
+      cairo_rectangle(cr, x, std::round(y), std::ceil(sw), std::ceil(sh));
+      cairo_fill(cr);
     }
   }
   if (focus && focus->first < rows && focus->second < columns) {

@@ -147,11 +147,10 @@ void IntelligenceStatusLine::update() {
                             : std::nullopt;
   const auto line = dataFreshness(state.answer.get(), state.errorText.has_value(), state.loading,
                                   state.refreshing, loaded, language);
-  const std::string signature =
-      std::to_string(static_cast<int>(line.icon)) + "|" + line.text + "|" +
-      line.chip.value_or("\x01") + "|" + (line.spinner ? "r" : "") + (line.retry ? "e" : "") +
-      (line.retryEnabled ? "y" : "") + "|" +
-      (line.progress ? std::to_string(*line.progress) : std::string("-"));
+  const std::string signature = std::to_string(static_cast<int>(line.icon)) + "|" + line.text +
+                                "|" + line.chip.value_or("\x01") + "|" + (line.spinner ? "r" : "") +
+                                (line.retry ? "e" : "") + (line.retryEnabled ? "y" : "") + "|" +
+                                (line.progress ? std::to_string(*line.progress) : std::string("-"));
   if (signature == shown_) return;
   shown_ = signature;
   const bool retryFocused = !common::ui::focusedWidgetName(root_).empty();
@@ -169,9 +168,8 @@ void IntelligenceStatusLine::update() {
       break;
     case DataFreshness::Icon::Stale:
       icon->set_from_icon_name("alarm-symbolic", Gtk::ICON_SIZE_MENU);
-      common::ui::setWidgetCss(*icon, "* { color: " +
-                                          common::ui::cssColour(scannerCautionColour(colours)) +
-                                          "; }");
+      common::ui::setWidgetCss(
+          *icon, "* { color: " + common::ui::cssColour(scannerCautionColour(colours)) + "; }");
       icon->set_tooltip_text("stale");
       break;
     case DataFreshness::Icon::Fresh:
@@ -238,11 +236,10 @@ void IntelligenceLegendStrip::update() {
   const auto colours = common::ui::colorSetOf(root_);
   const bool trades = state.view == IntelligenceView::replay &&
                       !objectList(answerMember(state, "trade_outcomes")).empty();
-  const std::string signature = std::string(intelligenceViewName(state.view)) +
-                                (state.showLegend ? "|shown" : "|hidden") +
-                                (trades ? "|t" : "") + "|" +
-                                std::to_string(static_cast<int>(colours.rising)) + "|" +
-                                std::to_string(reinterpret_cast<std::uintptr_t>(colours.preferences));
+  const std::string signature =
+      std::string(intelligenceViewName(state.view)) + (state.showLegend ? "|shown" : "|hidden") +
+      (trades ? "|t" : "") + "|" + std::to_string(static_cast<int>(colours.rising)) + "|" +
+      std::to_string(reinterpret_cast<std::uintptr_t>(colours.preferences));
   if (signature == shown_) return;
   shown_ = signature;
   clear(root_);

@@ -122,12 +122,11 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
     symbol.id = "symbol";
     symbol.tooltip = tr(texts::kSymbol, language);
     symbol.coinSelector = true;
-    symbol.choices =
-        common::symbolFilterItems(choices, marketWide ? std::optional<std::string_view>(
-                                                            tr(texts::kAll, language))
-                                                      : std::nullopt);
-    symbol.selected = intelligenceSelectedSymbol(marketWide, choices, state.rotationSymbolFilter,
-                                                 state.symbol);
+    symbol.choices = common::symbolFilterItems(
+        choices,
+        marketWide ? std::optional<std::string_view>(tr(texts::kAll, language)) : std::nullopt);
+    symbol.selected =
+        intelligenceSelectedSymbol(marketWide, choices, state.rotationSymbolFilter, state.symbol);
     symbol.onChange = [this](const std::string& value) {
       later([this, value] { context_.card.chooseSymbol(value.empty() ? "ALL" : value); });
     };
@@ -177,8 +176,8 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
   // 3. Open in My Chart for the replay coin.
   const bool chartButton = state.view == IntelligenceView::replay && state.symbol;
   if (chartButton)
-    add(Gtk::make_managed<common::ui::OpenInMyChartButton>(
-        language, *state.symbol, state.timeframe, 16, "scanner-replay-open-in-my-chart"));
+    add(Gtk::make_managed<common::ui::OpenInMyChartButton>(language, *state.symbol, state.timeframe,
+                                                           16, "scanner-replay-open-in-my-chart"));
   // 4. The window.
   std::vector<common::ui::SegmentedChoiceItem> windows;
   std::size_t selectedWindow = 0;
@@ -187,14 +186,13 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
     windows.push_back({std::to_string(hours), "", windowHoursLabel(hours)});
     if (hours == state.windowHours) selectedWindow = i;
   }
-  add(common::ui::segmentedChoice("scanner-intelligence-window", windows,
-                                  kIntelligenceWindows[selectedWindow] == state.windowHours
-                                      ? selectedWindow
-                                      : windows.size(),
-                                  [this](std::size_t index) {
-                                    const int hours = kIntelligenceWindows[index];
-                                    later([this, hours] { context_.card.chooseWindow(hours); });
-                                  }));
+  add(common::ui::segmentedChoice(
+      "scanner-intelligence-window", windows,
+      kIntelligenceWindows[selectedWindow] == state.windowHours ? selectedWindow : windows.size(),
+      [this](std::size_t index) {
+        const int hours = kIntelligenceWindows[index];
+        later([this, hours] { context_.card.chooseWindow(hours); });
+      }));
   {
     common::SelectorOptions window;
     window.id = "window";
@@ -270,14 +268,14 @@ void IntelligenceToolbar::openScannerFilters() {
         *applied = std::move(result);
         modals.close(*applied ? std::optional<std::string>("apply") : std::nullopt);
       });
-  modals.present(common::ui::ModalKind::BottomSheet, std::move(sheet),
-                 [this, applied, alive = lifetime_.watch()](std::optional<std::string> result) {
-                   if (alive.expired() || result != "apply" || !*applied) return;
-                   const auto& values = **applied;
-                   context_.card.setLeaderFilters(
-                       {values.direction, values.event, values.minimumConfidence, values.sort,
-                        values.limit});
-                 });
+  modals.present(
+      common::ui::ModalKind::BottomSheet, std::move(sheet),
+      [this, applied, alive = lifetime_.watch()](std::optional<std::string> result) {
+        if (alive.expired() || result != "apply" || !*applied) return;
+        const auto& values = **applied;
+        context_.card.setLeaderFilters(
+            {values.direction, values.event, values.minimumConfidence, values.sort, values.limit});
+      });
 }
 
 }  // namespace scanner::ui

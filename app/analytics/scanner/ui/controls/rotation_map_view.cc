@@ -85,8 +85,7 @@ bool RotationMapCanvas::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
       common::ui::colorSetOf(*this), common::ui::argbOf(get_style_context()->get_color()),
       styleColour(*this, "vantyr_primary", 0xFF2196F3));
   paint::paintRotationMap(cr->cobj(), *model_, geometry_, colours, horizontal_->get_value(),
-                          {x1, y1, x2 - x1, y2 - y1}, labels_,
-                          has_focus() ? focus_ : std::nullopt);
+                          {x1, y1, x2 - x1, y2 - y1}, labels_, has_focus() ? focus_ : std::nullopt);
   return true;
 }
 
@@ -111,7 +110,8 @@ void RotationMapCanvas::focusSlot(paint::RotationSlot slot) {
   // And up and down, inside the scrolled window that holds the surface.
   if (auto* viewport = dynamic_cast<Gtk::Viewport*>(get_parent())) {
     auto vertical = viewport->get_vadjustment();
-    const double y = geometry_.headerHeight + geometry_.slotHeight * static_cast<double>(slot.first);
+    const double y =
+        geometry_.headerHeight + geometry_.slotHeight * static_cast<double>(slot.first);
     if (y < vertical->get_value() + geometry_.headerHeight)
       vertical->set_value(std::max(0.0, y - geometry_.headerHeight));
     else if (y + geometry_.slotHeight > vertical->get_value() + vertical->get_page_size())
@@ -178,7 +178,8 @@ bool RotationMapCanvas::on_key_press_event(GdkEventKey* event) {
 
 bool RotationMapCanvas::on_button_press_event(GdkEventButton* event) {
   if (event->button != 1) return false;
-  pressed_ = paint::rotationSlotAt(*model_, geometry_, horizontal_->get_value(), event->x, event->y);
+  pressed_ =
+      paint::rotationSlotAt(*model_, geometry_, horizontal_->get_value(), event->x, event->y);
   return pressed_.has_value();
 }
 
@@ -207,8 +208,8 @@ bool RotationMapCanvas::on_scroll_event(GdkEventScroll* event) {
   }
   if (dx == 0) return false;
   const double upper = horizontal_->get_upper() - horizontal_->get_page_size();
-  horizontal_->set_value(
-      std::clamp(horizontal_->get_value() + dx * geometry_.slotWidth * 3, 0.0, std::max(0.0, upper)));
+  horizontal_->set_value(std::clamp(horizontal_->get_value() + dx * geometry_.slotWidth * 3, 0.0,
+                                    std::max(0.0, upper)));
   return true;
 }
 
@@ -227,9 +228,8 @@ bool RotationMapCanvas::on_focus_out_event(GdkEventFocus* event) {
 
 bool RotationMapCanvas::queryTooltip(int x, int y, bool keyboard,
                                      const Glib::RefPtr<Gtk::Tooltip>& tip) {
-  const auto slot = keyboard ? focus_
-                             : paint::rotationSlotAt(*model_, geometry_, horizontal_->get_value(),
-                                                     x, y);
+  const auto slot =
+      keyboard ? focus_ : paint::rotationSlotAt(*model_, geometry_, horizontal_->get_value(), x, y);
   if (!slot) return false;
   const auto* cell = model_->cellAt(slot->first, slot->second);
   if (!cell) return false;
@@ -238,7 +238,8 @@ bool RotationMapCanvas::queryTooltip(int x, int y, bool keyboard,
   tip->set_custom(tooltipLabel_);
   const double left = geometry_.labelWidth - horizontal_->get_value() +
                       geometry_.slotWidth * static_cast<double>(slot->second);
-  const double top = geometry_.headerHeight + geometry_.slotHeight * static_cast<double>(slot->first);
+  const double top =
+      geometry_.headerHeight + geometry_.slotHeight * static_cast<double>(slot->first);
   tip->set_tip_area(Gdk::Rectangle(static_cast<int>(left), static_cast<int>(top),
                                    static_cast<int>(geometry_.slotWidth),
                                    static_cast<int>(geometry_.slotHeight)));
@@ -276,7 +277,8 @@ RotationMapView::RotationMapView(ScannerViewContext context)
          return adjustment->get_upper() - adjustment->get_page_size() - adjustment->get_value();
        },
        [adjustment] {
-         adjustment->set_value(std::max(0.0, adjustment->get_upper() - adjustment->get_page_size()));
+         adjustment->set_value(
+             std::max(0.0, adjustment->get_upper() - adjustment->get_page_size()));
        }});
   root_.show_all();
   update();
@@ -301,8 +303,8 @@ void RotationMapView::update() {
     if (state.rotationSymbolFilter == kAllSymbols || symbol == state.rotationSymbolFilter)
       rows.push_back(std::move(symbol));
   }
-  auto model = std::make_shared<RotationMapModel>(
-      buildRotationMap(answerMember(state, "rotation"), rows));
+  auto model =
+      std::make_shared<RotationMapModel>(buildRotationMap(answerMember(state, "rotation"), rows));
   root_.set_visible_child(model->noCells ? "empty" : "map");
   canvas_.setModel(std::move(model), context_.texts.language());
 }

@@ -105,8 +105,8 @@ void ScannerFiltersSheet::rebuild() {
         sheetEventEntries(values_.event, language_), values_.event,
         [this](const std::string& picked) { values_.event = picked; });
 
-  auto* confidence = Gtk::make_managed<Gtk::Label>(
-      sheetConfidenceLine(values_.minimumConfidence, language_));
+  auto* confidence =
+      Gtk::make_managed<Gtk::Label>(sheetConfidenceLine(values_.minimumConfidence, language_));
   confidence->set_name("scanner-intelligence-sheet-confidence");
   confidence->set_xalign(0);
   content_.pack_start(*confidence, Gtk::PACK_SHRINK);
@@ -119,8 +119,7 @@ void ScannerFiltersSheet::rebuild() {
   slider->get_accessible()->set_name(tr(texts::kMinimumConfidence, language_));
   // The slider only redraws its line: rebuilding it would end a drag.
   slider->signal_value_changed().connect([this, slider, confidence] {
-    const double stepped =
-        std::round(slider->get_value() / kConfidenceStep) * kConfidenceStep;
+    const double stepped = std::round(slider->get_value() / kConfidenceStep) * kConfidenceStep;
     values_.minimumConfidence = std::clamp(stepped, 0.0, 100.0);
     confidence->set_text(sheetConfidenceLine(values_.minimumConfidence, language_));
   });
