@@ -45,9 +45,11 @@ inline constexpr double kRotationNearEndPixels = 44;
 core::ApiRequest scannerIntelligenceRequest(const ScannerIntelligenceCardState& state,
                                             const std::string& timeZone);
 
-// The worker's half of a load: the parsed object with every list cut to
-// kIntelligenceRowLimit rows. Fails for anything but an object.
-platform::Result<nlohmann::json> cutIntelligenceAnswer(nlohmann::json&& answer);
+// Every list of the answer cut to kIntelligenceRowLimit rows (the rest freed off the main loop).
+void cutIntelligenceLists(nlohmann::json& answer);
+// The answer as the state holds it: freed off the main loop when the last holder lets it go
+// there.
+std::shared_ptr<const nlohmann::json> shareIntelligenceAnswer(nlohmann::json&& answer);
 
 // What the host gives the card.
 struct ScannerIntelligenceHost {
@@ -170,6 +172,7 @@ class ScannerIntelligenceCard {
   bool started_ = false;
   bool disposed_ = false;
   int normalLoadsRunning_ = 0;
+  dashboard::CardLoad::Run adoptionReload_ = 0;  // the reload a timeframe adoption started
   dashboard::CardLoad load_;
   std::shared_ptr<Load> inFlight_;
   RotationScroll rotationScroll_;
