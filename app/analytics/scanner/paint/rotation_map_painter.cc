@@ -39,7 +39,7 @@ RotationMapGeometry RotationMapGeometry::forLayout(bool narrow) {
   geometry.slotHeight *= k;
   geometry.headerHeight *= k;
   geometry.labelWidth *= k;
-  geometry.textSize = 12;
+  geometry.textSize = 10.5;
   return geometry;
 }
 

@@ -23,7 +23,7 @@ struct RotationMapGeometry {
   double slotHeight = 28;
   double headerHeight = 26;
   double labelWidth = 92;
-  double textSize = 10;  // pixels of the small labels
+  double textSize = 9;  // pixels of the small labels
 
   static RotationMapGeometry forLayout(bool narrow);
   double gridWidth(std::size_t columns) const { return slotWidth * static_cast<double>(columns); }

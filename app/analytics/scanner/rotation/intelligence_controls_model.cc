@@ -5,7 +5,6 @@
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
-#include "common/markets/scanner_timeframes.h"
 #include "common/texts/app_localizations.h"
 #include "common/values/words/status_words.h"
 
@@ -113,27 +112,6 @@ std::string intelligenceSummaryLine(bool marketWide, std::string_view symbolFilt
                                                   : tr(texts::kAll, language);
   return coin + " · " + (timeframe && !timeframe->empty() ? *timeframe : "\u2014") + " · " +
          std::to_string(windowHours) + "h";
-}
-
-std::string windowHoursLabel(int hours) {
-  if (hours >= 48 && hours % 24 == 0) return std::to_string(hours / 24) + "d";
-  return std::to_string(hours) + "h";
-}
-
-std::optional<int> minimumReplayWindow(std::string_view timeframe) {
-  for (int hours : kIntelligenceWindows)
-    if (common::timeframeFitsWindow(timeframe, hours)) return hours;
-  return std::nullopt;
-}
-
-common::DropdownChoice timeframeChip(std::string_view timeframe, int windowHours,
-                                     ::texts::Language language) {
-  common::DropdownChoice entry{std::string(timeframe), std::string(timeframe), true};
-  if (common::timeframeFitsWindow(timeframe, windowHours)) return entry;
-  entry.enabled = false;
-  if (const auto needed = minimumReplayWindow(timeframe))
-    entry.label += "  " + tr(texts::kNeeds, language) + windowHoursLabel(*needed);
-  return entry;
 }
 
 std::optional<std::string> intelligenceSelectedTimeframe(std::span<const std::string> available,

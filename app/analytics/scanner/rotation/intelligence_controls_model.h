@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
+#include "analytics/scanner/intelligence/timeframe_choices.h"
 #include "common/selector_options.h"
 #include "common/texts/language.h"
 
 namespace scanner {
-
-inline constexpr int kIntelligenceWindows[] = {6, 24, 168};
 
 // The view's title in the tabs and the export title.
 std::string intelligenceViewTitle(IntelligenceView view, ::texts::Language language);
@@ -45,14 +44,6 @@ std::string intelligenceSummaryLine(bool marketWide, std::string_view symbolFilt
                                     const std::optional<std::string>& timeframe, int windowHours,
                                     ::texts::Language language);
 
-// "7d" style for whole days from 48 hours on, else "6h".
-std::string windowHoursLabel(int hours);
-// The first of 6, 24 and 168 hours that the timeframe fits; none when none does.
-std::optional<int> minimumReplayWindow(std::string_view timeframe);
-// A timeframe entry for the window: enabled when it fits, else disabled, reading the timeframe
-// and, when some window fits it, two blanks, "needs " and that window.
-common::DropdownChoice timeframeChip(std::string_view timeframe, int windowHours,
-                                     ::texts::Language language);
 // The timeframe menu's value: the chosen one when offered, else the first offered.
 std::optional<std::string> intelligenceSelectedTimeframe(std::span<const std::string> available,
                                                          const std::optional<std::string>& chosen);

@@ -79,6 +79,10 @@ std::optional<std::vector<LegendEntry>> intelligenceLegend(IntelligenceView view
   return std::nullopt;
 }
 
+bool hasIntelligenceLegend(IntelligenceView view) {
+  return view != IntelligenceView::leaders && view != IntelligenceView::outcomes;
+}
+
 std::vector<LegendEntry> replayLegend(const nlohmann::json* answer, ::texts::Language language,
                                       const common::ColorSet& colours) {
   const auto support = common::upColor(colours, kScannerGreen, kScannerRed);

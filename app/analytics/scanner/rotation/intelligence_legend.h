@@ -50,6 +50,9 @@ std::optional<std::vector<LegendEntry>> intelligenceLegend(IntelligenceView view
                                                            const nlohmann::json* answer,
                                                            ::texts::Language language,
                                                            const common::ColorSet& colours);
+// Whether the card offers its legend toggle: the Breakout Lifecycle view (its feed has a legend
+// of its own) and every view whose legend has entries.
+bool hasIntelligenceLegend(IntelligenceView view);
 // The replay legend: nine entries, ten with "Trade entry" when the answer's trade_outcomes holds
 // at least one object.
 std::vector<LegendEntry> replayLegend(const nlohmann::json* answer, ::texts::Language language,

@@ -26,7 +26,6 @@ inline constexpr TextRow kSymbol{"scanner_intelligence_symbol", "Symbol", "Simbo
 inline constexpr TextRow kAll{"scanner_intelligence_all", "All", "Semua", "全部", "全部"};
 inline constexpr TextRow kTimeframe{"scanner_intelligence_timeframe", "Timeframe", "Rangka masa", "时间周期", "時間週期"};
 inline constexpr TextRow kTimeWindow{"scanner_intelligence_time_window", "Time window", "Tempoh masa", "时间窗口", "時間窗口"};
-inline constexpr TextRow kNeeds{"scanner_intelligence_needs", "needs ", "perlu ", "需 ", "需 "};
 
 // The filters sheet.
 inline constexpr TextRow kScannerFilters{"scanner_intelligence_scanner_filters", "Scanner filters", "Penapis pengimbas", "扫描筛选器", "掃描篩選器"};
@@ -89,7 +88,6 @@ inline constexpr std::array kControlsTexts = {kViewLeaders,
                                               kAll,
                                               kTimeframe,
                                               kTimeWindow,
-                                              kNeeds,
                                               kScannerFilters,
                                               kDirection,
                                               kEvent,

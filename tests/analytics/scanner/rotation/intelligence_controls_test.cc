@@ -13,34 +13,6 @@ namespace {
 using nlohmann::json;
 using ::texts::Language;
 
-TEST(IntelligenceControls, TimeframeEntriesAt24Hours) {
-  struct Case {
-    const char* timeframe;
-    bool enabled;
-    const char* english;
-    const char* malay;
-  };
-  const Case cases[] = {
-      {"30m", true, "30m", "30m"},
-      {"2h", true, "2h", "2h"},
-      {"4h", false, "4h  needs 7d", "4h  perlu 7d"},
-      {"1d", false, "1d", "1d"},  // no window fits: no hint
-  };
-  for (const auto& c : cases) {
-    const auto entry = timeframeChip(c.timeframe, 24, Language::English);
-    EXPECT_EQ(entry.value, c.timeframe);
-    EXPECT_EQ(entry.enabled, c.enabled) << c.timeframe;
-    EXPECT_EQ(entry.label, c.english) << c.timeframe;
-    EXPECT_EQ(timeframeChip(c.timeframe, 24, Language::Malay).label, c.malay) << c.timeframe;
-  }
-  EXPECT_EQ(timeframeChip("4h", 24, Language::SimplifiedChinese).label, "4h  需 7d");
-  EXPECT_EQ(timeframeChip("1h", 6, Language::English).label, "1h  needs 24h");
-  EXPECT_EQ(windowHoursLabel(6), "6h");
-  EXPECT_EQ(windowHoursLabel(24), "24h");
-  EXPECT_EQ(windowHoursLabel(168), "7d");
-  EXPECT_EQ(windowHoursLabel(36), "36h");
-}
-
 TEST(IntelligenceControls, SymbolChoicesAndSummary) {
   const std::vector<std::string> available{"BTC", "ETH", "BTC", ""};
   const auto choices = intelligenceSymbolChoices(available, "SOL", std::string("XRP"));
@@ -217,6 +189,8 @@ TEST(IntelligenceLegend, EntriesByView) {
   for (const auto& c : cases) {
     const auto legend = intelligenceLegend(c.view, nullptr, Language::English, colours);
     ASSERT_EQ(legend.has_value(), c.labels.has_value()) << static_cast<int>(c.view);
+    EXPECT_EQ(hasIntelligenceLegend(c.view),
+              legend.has_value() || c.view == IntelligenceView::recentBreakouts);
     if (!legend) continue;
     std::vector<std::string> labels;
     for (const auto& entry : *legend) labels.push_back(entry.label);

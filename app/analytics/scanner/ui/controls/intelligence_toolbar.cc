@@ -144,11 +144,9 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
     common::SelectorOptions compact;
     compact.id = "timeframe";
     compact.tooltip = tr(texts::kTimeframe, language);
-    for (const auto& timeframe : timeframes) {
-      const auto entry = timeframeChip(timeframe, state.windowHours, language);
+    compact.choices = timeframeChoicesFor(language, timeframes, state.windowHours);
+    for (const auto& entry : compact.choices)
       settings.entries.push_back({entry.value, entry.label, entry.enabled});
-      compact.choices.push_back(entry);
-    }
     settings.value = selected;
     settings.key = "scanner-intelligence-timeframe";
     settings.label = tr(texts::kTimeframe, language);
@@ -181,10 +179,10 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
   // 4. The window.
   std::vector<common::ui::SegmentedChoiceItem> windows;
   std::size_t selectedWindow = 0;
-  for (std::size_t i = 0; i < std::size(kIntelligenceWindows); ++i) {
-    const int hours = kIntelligenceWindows[i];
-    windows.push_back({std::to_string(hours), "", windowHoursLabel(hours)});
-    if (hours == state.windowHours) selectedWindow = i;
+  const auto windowLabels = common::windowChoiceLabel(kIntelligenceWindows);
+  for (std::size_t i = 0; i < windowLabels.size(); ++i) {
+    windows.push_back({windowLabels[i].value, "", windowLabels[i].label});
+    if (kIntelligenceWindows[i] == state.windowHours) selectedWindow = i;
   }
   add(common::ui::segmentedChoice(
       "scanner-intelligence-window", windows,
@@ -197,7 +195,7 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
     common::SelectorOptions window;
     window.id = "window";
     window.tooltip = tr(texts::kTimeWindow, language);
-    window.choices = common::windowChoiceLabel(kIntelligenceWindows);
+    window.choices = windowLabels;
     window.selected = std::to_string(state.windowHours);
     window.onChange = [this](const std::string& value) {
       if (const auto hours = parseHours(value))

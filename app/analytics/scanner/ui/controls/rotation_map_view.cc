@@ -71,7 +71,8 @@ void RotationMapCanvas::on_size_allocate(Gtk::Allocation& allocation) {
 
 void RotationMapCanvas::get_preferred_width_vfunc(int& minimum, int& natural) const {
   minimum = static_cast<int>(geometry_.labelWidth + geometry_.slotWidth);
-  natural = static_cast<int>(geometry_.labelWidth + geometry_.gridWidth(model_->columns.size()));
+  natural = std::max(minimum, static_cast<int>(geometry_.labelWidth +
+                                               geometry_.gridWidth(model_->columns.size())));
 }
 
 void RotationMapCanvas::get_preferred_height_vfunc(int& minimum, int& natural) const {
@@ -271,6 +272,10 @@ RotationMapView::RotationMapView(ScannerViewContext context)
     });
   };
   auto adjustment = canvas_.horizontal();
+  // The bar only while there is something to scroll to.
+  adjustment->signal_changed().connect([this, adjustment] {
+    scrollbar_.set_visible(adjustment->get_upper() > adjustment->get_page_size() + 0.5);
+  });
   context_.card.setRotationScroll(
       {[adjustment]() -> std::optional<double> {
          if (adjustment->get_page_size() <= 0) return std::nullopt;
@@ -281,6 +286,7 @@ RotationMapView::RotationMapView(ScannerViewContext context)
              std::max(0.0, adjustment->get_upper() - adjustment->get_page_size()));
        }});
   root_.show_all();
+  scrollbar_.set_no_show_all(true);
   update();
 }
 

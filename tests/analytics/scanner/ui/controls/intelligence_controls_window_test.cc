@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "analytics/scanner/ui/controls/intelligence_toolbar.h"
 #include "analytics/scanner/ui/controls/rotation_map_view.h"
 #include "analytics/scanner/ui/controls/scanner_filters_sheet.h"
+#include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -159,6 +161,22 @@ TEST_F(IntelligenceControlsWindowTest, ControlsEitherSideOf600) {
   }
 }
 
+TEST_F(IntelligenceControlsWindowTest, ATimeframeTooLongForTheWindowCannotBeChosen) {
+  start();
+  show(900);
+  click("scanner-intelligence-timeframe");
+  auto* menu = common::ui::openAnchoredMenu();
+  ASSERT_NE(menu, nullptr);
+  auto* item = support::findWidget(GTK_WIDGET(menu->gobj()), "scanner-intelligence-timeframe-4h");
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(gtk_widget_get_sensitive(item));
+  EXPECT_EQ(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(item))), "4h  needs 7d");
+  auto* fits = support::findWidget(GTK_WIDGET(menu->gobj()), "scanner-intelligence-timeframe-1h");
+  ASSERT_TRUE(fits);
+  EXPECT_TRUE(gtk_widget_get_sensitive(fits));
+  menu->popdown();
+}
+
 TEST_F(IntelligenceControlsWindowTest, SheetClearsOnlyOnApplyAndNeverAsks) {
   auto& card = start();
   card.setLeaderFilters({"BULLISH", "EARLY", 35, "stability", 25});
@@ -206,15 +224,18 @@ TEST_F(IntelligenceControlsWindowTest, RetryIsDisabledWhileLoading) {
   auto slow = support::FakeService::Response::json(200, answer().dump());
   slow.delay = 600ms;
   service_->route("GET", kPath, slow);
+  const auto before = asked();
   click("scanner-intelligence-retry");
   ASSERT_TRUE(support::pumpUntil([&] { return card.state().loading; }, 2s));
   settle();
+  // While the load runs nothing offers a second one.
   retry = find("scanner-intelligence-retry");
-  ASSERT_TRUE(retry);
-  EXPECT_FALSE(gtk_widget_get_sensitive(retry));
+  EXPECT_TRUE(!retry || !gtk_widget_get_sensitive(retry));
   ASSERT_TRUE(support::pumpUntil([&] { return !card.state().loading; }, 5s));
   settle();
+  EXPECT_EQ(asked(), before + 1);
   EXPECT_FALSE(find("scanner-intelligence-retry"));
+  EXPECT_EQ(labelText("scanner-intelligence-status-text"), "Data age: 42s");
 }
 
 TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
@@ -226,17 +247,24 @@ TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
   EXPECT_EQ(model.columns.size(), 8u);
   EXPECT_EQ(model.cellAt(1, 1), nullptr);  // ETH has no odd hours: an empty slot
   EXPECT_EQ(canvas.get_allocated_height(),
-            static_cast<int>(canvas.geometry().height(model.rows.size())));
+            static_cast<int>(std::ceil(canvas.geometry().height(model.rows.size()))));
   support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                          support::screenshotPath("scanner_rotation_map.png"));
 
   // The keyboard reaches the newest tile of the first row and opens its replay.
   const auto before = asked();
-  canvas.grab_focus();
-  settle();
+  const auto press = [&](guint key) {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(canvas.get_window()->gobj()));
+    event->key.keyval = key;
+    gtk_widget_event(GTK_WIDGET(canvas.gobj()), event);
+    gdk_event_free(event);
+  };
+  press(GDK_KEY_Right);
   ASSERT_EQ(canvas.focusedSlot(), (scanner::paint::RotationSlot{0, 7}));
-  EXPECT_NE(canvas.get_accessible()->get_name().find("BTCUSDT"), std::string::npos);
-  ASSERT_TRUE(canvas.activateSlot(*canvas.focusedSlot()));
+  EXPECT_NE(canvas.get_accessible()->get_name().find("BTCUSDT  2026-03-01T07:00:00Z"),
+            std::string::npos);
+  press(GDK_KEY_Return);
   ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 1; }));
   settle();
   EXPECT_EQ(asked(), before + 1);
