@@ -7,6 +7,7 @@
 
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "common/json_fields.h"
+#include "common/text_utilities.h"
 
 namespace scanner {
 namespace {
@@ -46,7 +47,7 @@ DataFreshness dataFreshness(const nlohmann::json* answer, bool failed, bool load
   line.text = failed ? tr(texts::kUpdateFailed, language)
                      : tr(texts::kDataAge, language) + ": " + formatDataAge(age);
   if (auto sync = common::memberText(data, "last_successfully_synchronized"))
-    line.chip = std::move(*sync);
+    line.chip = common::cutToCodePoints(*sync, kMaxChipText);
   else if (lastLoaded)
     line.chip = *lastLoaded;
   line.spinner = refreshing;

@@ -16,6 +16,8 @@
 namespace scanner {
 
 inline constexpr std::int64_t kStaleDataSeconds = 600;
+// The server's last-synchronized text is shown cut to this many characters.
+inline constexpr std::size_t kMaxChipText = 64;
 
 // "59s", "10m", "1h 2m"; a negative age reads as 0s.
 std::string formatDataAge(std::int64_t seconds);

@@ -1,10 +1,10 @@
 #include "analytics/scanner/rotation/intelligence_legend.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "common/json_fields.h"
+#include "common/text_utilities.h"
 
 namespace scanner {
 namespace {
@@ -43,9 +43,7 @@ bool holdsObject(const nlohmann::json* answer, std::string_view key) {
 }  // namespace
 
 common::Argb scannerDirectionColour(const nlohmann::json& direction, const common::ColorSet& set) {
-  std::string word = common::textOrJson(direction);
-  std::transform(word.begin(), word.end(), word.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const auto word = common::asciiUpper(common::textOrJson(direction));
   if (word == "BULLISH") return common::upColor(set, kScannerGreen, kScannerRed);
   if (word == "BEARISH") return common::downColor(set, kScannerGreen, kScannerRed);
   return common::resolveTokenColour(set, common::ChartColor::Neutral, kScannerNeutral);

@@ -1,7 +1,6 @@
 #include "analytics/scanner/rotation/rotation_map_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -10,24 +9,21 @@
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "common/date_time_parse.h"
 #include "common/json_fields.h"
+#include "common/text_utilities.h"
 #include "common/values/column_labels.h"
 
 namespace scanner {
 namespace {
 
-// A text cut to the bound on a character boundary.
-std::string bounded(std::string text) {
-  if (text.size() <= kMaxRotationText) return text;
-  std::size_t end = kMaxRotationText;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
+// A text cut to the bound.
+std::string bounded(std::string_view text) {
+  return common::cutToCodePoints(text, kMaxRotationText);
 }
 
 std::optional<std::string> valueText(const nlohmann::json& cell, std::string_view key) {
   auto text = common::textForm(common::memberOrNull(cell, key));
   if (!text) return std::nullopt;
-  return bounded(std::move(*text));
+  return bounded(*text);
 }
 
 std::string memberString(const nlohmann::json& cell, std::string_view key) {
@@ -88,9 +84,7 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
     if (const auto& direction = common::memberOrNull(item, "direction"); !direction.is_null())
       cell.direction =
           direction.is_string() ? nlohmann::json(bounded(direction.get<std::string>())) : direction;
-    std::string word = common::textOrJson(cell.direction);
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const auto word = common::asciiUpper(common::textOrJson(cell.direction));
     cell.tone = word == "BULLISH"   ? RotationTone::Bullish
                 : word == "BEARISH" ? RotationTone::Bearish
                                     : RotationTone::Neutral;
@@ -137,8 +131,8 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
 int rotationLabelStep(std::size_t columns) { return std::max(1, static_cast<int>(columns / 6)); }
 
 std::string rotationColumnLabel(std::string_view timestamp) {
-  if (timestamp.size() < 16) return std::string(timestamp);
-  return std::string(timestamp.substr(11, 5));
+  if (common::codePointCount(timestamp) < 16) return std::string(timestamp);
+  return common::codePointSlice(timestamp, 11, 16);
 }
 
 double rotationTileOpacity(double confidence) {

@@ -21,7 +21,7 @@ namespace scanner {
 inline constexpr std::size_t kMaxRotationCells = 200'000;
 inline constexpr std::size_t kMaxRotationColumns = 1'000;
 inline constexpr std::size_t kMaxRotationRows = 1'000;
-inline constexpr std::size_t kMaxRotationText = 64;  // bytes of a symbol, time or value
+inline constexpr std::size_t kMaxRotationText = 64;  // characters of a symbol, time or value
 
 // The pairwise order of two observation times: by time when both parse (oldest first), else by
 // text. Negative, zero or positive.

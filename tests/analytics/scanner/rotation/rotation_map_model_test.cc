@@ -40,6 +40,8 @@ TEST(RotationMap, LabelStepAndLabelsByColumnCount) {
     EXPECT_EQ(rotationColumnLabel(model.columns[0]), "00:15");
   }
   EXPECT_EQ(rotationColumnLabel("2026-03-01"), "2026-03-01");  // shorter than 16: whole
+  EXPECT_EQ(rotationColumnLabel("２０２６年三月一日の十時十五分です"),
+            "時十五分で");  // by characters
 }
 
 TEST(RotationMap, ColumnsTakeOneStrictOrder) {

@@ -107,6 +107,7 @@ class IntelligenceControlsWindowTest : public support::ScreenTest {
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceToolbar>(context));
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceStatusLine>(context));
     rows_.push_back(std::make_unique<scanner::ui::RotationMapView>(context));
+    rows_.push_back(std::make_unique<scanner::ui::IntelligenceLegendStrip>(context));
     for (auto& row : rows_) column->pack_start(row->widget(), Gtk::PACK_SHRINK);
     root_ = std::make_unique<Gtk::Overlay>();
     root_->add(*column);
@@ -246,6 +247,9 @@ TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
   ASSERT_EQ(model.rows, (std::vector<std::string>{"BTCUSDT", "ETHUSDT"}));
   EXPECT_EQ(model.columns.size(), 8u);
   EXPECT_EQ(model.cellAt(1, 1), nullptr);  // ETH has no odd hours: an empty slot
+  auto* legend = widget<Gtk::FlowBox>("scanner-intelligence-legend-items");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->get_children().size(), 4u);  // bullish, bearish, neutral, breakouts
   EXPECT_EQ(canvas.get_allocated_height(),
             static_cast<int>(std::ceil(canvas.geometry().height(model.rows.size()))));
   support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
