@@ -10,6 +10,7 @@
 
 #include "analytics/scanner/paint/breakout_markers.h"
 #include "analytics/scanner/rotation/intelligence_legend.h"
+#include "chart/paint/candle_layer.h"
 #include "common/paint/pinned_text.h"
 
 namespace scanner::paint {
@@ -20,13 +21,7 @@ constexpr double kOutline = 1.5;
 constexpr double kLabelPad = 4;
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+  chart::paint::roundedRectPath(cr, {x, y, x + w, y + h}, r);
 }
 
 }  // namespace

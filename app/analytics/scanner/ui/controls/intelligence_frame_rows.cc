@@ -8,6 +8,7 @@
 #include "analytics/scanner/rotation/intelligence_controls_model.h"
 #include "analytics/scanner/rotation/intelligence_legend.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
+#include "chart/paint/candle_layer.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/card_controls.h"
@@ -87,13 +88,7 @@ Gtk::Widget* legendItem(const LegendEntry& entry, const common::ColorSet& colour
             const bool outlined = entry.kind == LegendEntry::Kind::OutlinedSwatch;
             const double inset = outlined ? 1 : 0;
             const double x = inset, y = inset, w = width - 2 * inset, h = height - 2 * inset;
-            const double r = 3;
-            cairo_new_sub_path(c);
-            cairo_arc(c, x + w - r, y + r, r, -M_PI / 2, 0);
-            cairo_arc(c, x + w - r, y + h - r, r, 0, M_PI / 2);
-            cairo_arc(c, x + r, y + h - r, r, M_PI / 2, M_PI);
-            cairo_arc(c, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-            cairo_close_path(c);
+            chart::paint::roundedRectPath(c, {x, y, x + w, y + h}, 3);
             paint::setSourceArgb(c, entry.colour);
             if (outlined) {
               cairo_set_line_width(c, 2);
