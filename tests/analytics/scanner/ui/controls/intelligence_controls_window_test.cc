@@ -272,7 +272,8 @@ TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
   ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 1; }));
   settle();
   EXPECT_EQ(asked(), before + 1);
-  const auto& last = service_->requests().back();
+  const auto requests = service_->requests();
+  const auto& last = requests.back();
   EXPECT_EQ(last.query.at("view"), "replay");
   EXPECT_EQ(last.query.at("symbol"), "BTCUSDT");
   EXPECT_EQ(card_->state().view, IntelligenceView::replay);
