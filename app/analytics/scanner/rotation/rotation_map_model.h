@@ -34,10 +34,9 @@ void sortRotationTimes(std::vector<std::string>& times);
 // The colour family of a tile: BULLISH and BEARISH after upper-casing, anything else neutral.
 enum class RotationTone { Bullish, Bearish, Neutral };
 
+// One cell of a row's coin; its coin and time are the row's and the column's.
 struct RotationCell {
-  std::string symbol;
-  std::string timestamp;
-  nlohmann::json direction = "NEUTRAL";  // as the server wrote it; "NEUTRAL" for null
+  std::string direction = "NEUTRAL";  // as the server wrote it; "NEUTRAL" for null
   RotationTone tone = RotationTone::Neutral;
   double confidence = 0;  // clamped to 0..100
   std::int64_t events = 0;
@@ -60,7 +59,8 @@ struct RotationMapModel {
 };
 
 // `rotation`: the answer's cell list (non-objects skipped); `rowSymbols`: the symbols of the
-// filtered leaderboard in order. A later cell of the same coin and time replaces an earlier one.
+// filtered leaderboard in order. Every cell's time is a column; a later cell of the same coin and
+// time replaces an earlier one in its slot.
 RotationMapModel buildRotationMap(const nlohmann::json& rotation,
                                   std::span<const std::string> rowSymbols);
 
@@ -73,7 +73,8 @@ std::string rotationColumnLabel(std::string_view timestamp);
 // confidence / 140 + 0.2 over the clamped confidence.
 double rotationTileOpacity(double confidence);
 
-// The five-line tooltip of a cell.
-std::string rotationCellText(const RotationCell& cell, ::texts::Language language);
+// The five-line tooltip of the cell of `symbol` at `timestamp`.
+std::string rotationCellText(const RotationCell& cell, std::string_view symbol,
+                             std::string_view timestamp, ::texts::Language language);
 
 }  // namespace scanner
