@@ -43,17 +43,6 @@ int oneOf(std::int64_t value, std::initializer_list<int> allowed, int fallback) 
 
 }  // namespace
 
-std::shared_ptr<const nlohmann::json> shareIntelligenceAnswer(nlohmann::json&& answer) {
-  // A tree of a few megabytes takes the main loop longer to free than a frame lasts.
-  return std::shared_ptr<const nlohmann::json>(
-      new nlohmann::json(std::move(answer)), [](const nlohmann::json* held) {
-        auto* owned = const_cast<nlohmann::json*>(held);
-        if (g_main_context_is_owner(g_main_context_default()))
-          platform::releaseOffMainThread(std::move(*owned));
-        delete owned;
-      });
-}
-
 struct ScannerIntelligenceCard::Load {
   std::string key;
   std::vector<std::function<void()>> waiters;
@@ -83,14 +72,16 @@ core::ApiRequest scannerIntelligenceRequest(const ScannerIntelligenceCardState& 
 void cutIntelligenceLists(nlohmann::json& answer) {
   if (!answer.is_object()) return;
   for (auto& [key, value] : answer.items()) {
-    if (!value.is_array() || value.size() <= kIntelligenceRowLimit) continue;
+    const auto limit = key == "rotation" ? kRotationCellLimit : kIntelligenceRowLimit;
+    if (!value.is_array() || value.size() <= limit) continue;
     auto rest = nlohmann::json::array();
     auto& rows = value.get_ref<nlohmann::json::array_t&>();
     auto& restRows = rest.get_ref<nlohmann::json::array_t&>();
-    restRows.assign(std::make_move_iterator(rows.begin() + kIntelligenceRowLimit),
+    restRows.assign(std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(limit)),
                     std::make_move_iterator(rows.end()));
-    rows.resize(kIntelligenceRowLimit);
-    platform::releaseOffMainThread(std::move(rest));
+    rows.resize(limit);
+    if (g_main_context_is_owner(g_main_context_default()))
+      platform::releaseOffMainThread(std::move(rest));
   }
 }
 
@@ -251,42 +242,76 @@ void ScannerIntelligenceCard::startLoad(bool silent) {
   changed();
   if (!silent && normalLoadsRunning_++ == 0 && host_.onLoadingChanged) host_.onLoadingChanged(true);
   if (!services_.api.signedIn()) {
-    endLoad(run, silent);
+    endLoad(run, silent, load);
     return;
   }
   auto request = scannerIntelligenceRequest(state_, services_.api.session().fields().timeZone);
   load_.keep(services_.api.call(
       std::move(request), [this, run, silent, nearEnd, symbolAtStart = std::move(symbolAtStart),
                            load](platform::Result<nlohmann::json> answer) {
-        // The answer is in: a load with the same key (the reload of a timeframe adoption, say)
-        // asks anew from here.
-        if (inFlight_ == load) {
-          inFlight_.reset();
-          state_.inFlightKey.reset();
-        }
-        finish(run, silent, symbolAtStart, nearEnd, std::move(answer));
-        for (auto& waiter : load->waiters)
-          if (waiter) waiter();
+        finish(run, silent, symbolAtStart, nearEnd, load, std::move(answer));
       }));
 }
 
 void ScannerIntelligenceCard::finish(dashboard::CardLoad::Run run, bool silent,
                                      const std::optional<std::string>& symbolAtStart, bool nearEnd,
+                                     const std::shared_ptr<Load>& load,
                                      platform::Result<nlohmann::json> answer) {
   if (!answer) {
     common::logDebug("Unable to load Scanner Intelligence: " + answer.error().message);
     // A session change is no failure of this card: nothing to show.
     if (load_.current(run) && answer.error().kind != platform::Failure::Kind::Cancelled)
       state_.errorText = answer.error().message;
-    endLoad(run, silent);
+    endLoad(run, silent, load);
     return;
   }
   if (disposed_ || !load_.current(run)) {
     platform::releaseOffMainThread(std::move(*answer));
+    endLoad(run, silent, load);
+    return;
+  }
+  // Cut and read once on a worker; the load goes on when it is back.
+  auto held = holdIntelligenceAnswer(std::move(*answer));
+  auto* prepared = held.get();
+  platform::detail::runOnWorker([prepared] { prepareIntelligenceAnswer(*prepared); },
+                                [this, alive = std::weak_ptr<int>(alive_), run, silent,
+                                 symbolAtStart, nearEnd, load, held = std::move(held)]() mutable {
+                                  if (alive.expired()) return;
+                                  // The load is over from here: one with the same key (the reload
+                                  // of a timeframe adoption, say) asks anew.
+                                  settle(load);
+                                  apply(run, silent, symbolAtStart, nearEnd, std::move(held));
+                                  complete(load);
+                                });
+}
+
+void ScannerIntelligenceCard::settle(const std::shared_ptr<Load>& load) {
+  if (inFlight_ != load) return;
+  inFlight_.reset();
+  state_.inFlightKey.reset();
+}
+
+void ScannerIntelligenceCard::complete(const std::shared_ptr<Load>& load) {
+  auto waiters = std::move(load->waiters);
+  for (auto& waiter : waiters)
+    if (waiter && !disposed_) waiter();
+}
+
+void ScannerIntelligenceCard::endLoad(dashboard::CardLoad::Run run, bool silent,
+                                      const std::shared_ptr<Load>& load) {
+  settle(load);
+  endLoad(run, silent);
+  complete(load);
+}
+
+void ScannerIntelligenceCard::apply(dashboard::CardLoad::Run run, bool silent,
+                                    const std::optional<std::string>& symbolAtStart, bool nearEnd,
+                                    std::shared_ptr<IntelligenceAnswer> held) {
+  if (disposed_ || !load_.current(run)) {
     endLoad(run, silent);
     return;
   }
-  cutIntelligenceLists(*answer);
+  auto* answer = &held->object;
   auto* shared = host_.sharedSymbol;
   const auto answered = answerText(*answer, "symbol");
   auto fallback = resolvePendingLinkedCoin(state_.pendingLinkedCoin, symbolAtStart, answered,
@@ -296,7 +321,6 @@ void ScannerIntelligenceCard::finish(dashboard::CardLoad::Run run, bool silent,
                                                dashboard::applyIntelligenceSymbol(*shared, coin);
                                            });
   if (fallback) {
-    platform::releaseOffMainThread(std::move(*answer));
     state_.symbol = std::move(fallback);
     loadScannerIntelligence(false);
     endLoad(run, silent);
@@ -316,7 +340,8 @@ void ScannerIntelligenceCard::finish(dashboard::CardLoad::Run run, bool silent,
     state_.symbol = answered;
   state_.timeframe = answerText(*answer, "timeframe");
   auto timeframes = common::textList(common::memberOrNull(*answer, "available_timeframes"));
-  state_.answer = shareIntelligenceAnswer(std::move(*answer));
+  state_.answer = std::shared_ptr<const nlohmann::json>(held, answer);
+  state_.index = std::shared_ptr<const IntelligenceIndex>(held, &held->index);
   state_.lastRefreshedAt = services_.clock.now();
   state_.chartSelection.reset();
   if (shared && state_.symbol) dashboard::seedIntelligenceSymbol(*shared, *state_.symbol);

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
@@ -45,11 +46,9 @@ inline constexpr double kRotationNearEndPixels = 44;
 core::ApiRequest scannerIntelligenceRequest(const ScannerIntelligenceCardState& state,
                                             const std::string& timeZone);
 
-// Every list of the answer cut to kIntelligenceRowLimit rows (the rest freed off the main loop).
+// Every list of the answer cut to kIntelligenceRowLimit rows, the rotation to kRotationCellLimit
+// cells (on the main loop the rest is freed on a worker).
 void cutIntelligenceLists(nlohmann::json& answer);
-// The answer as the state holds it: freed off the main loop when the last holder lets it go
-// there.
-std::shared_ptr<const nlohmann::json> shareIntelligenceAnswer(nlohmann::json&& answer);
 
 // What the host gives the card.
 struct ScannerIntelligenceHost {
@@ -157,8 +156,15 @@ class ScannerIntelligenceCard {
   void startLoad(bool silent);
   void finish(dashboard::CardLoad::Run run, bool silent,
               const std::optional<std::string>& symbolAtStart, bool nearEnd,
-              platform::Result<nlohmann::json> answer);
+              const std::shared_ptr<Load>& load, platform::Result<nlohmann::json> answer);
+  void apply(dashboard::CardLoad::Run run, bool silent,
+             const std::optional<std::string>& symbolAtStart, bool nearEnd,
+             std::shared_ptr<IntelligenceAnswer> answer);
   void endLoad(dashboard::CardLoad::Run run, bool silent);
+  // The load's end: no longer joined, its flags cleared, its callers told.
+  void endLoad(dashboard::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);
+  void settle(const std::shared_ptr<Load>& load);
+  void complete(const std::shared_ptr<Load>& load);
   void followScannerSymbolSelection();
   bool adoptTimeframeForWindow(const std::vector<std::string>& available);
   void readScannerIntelligencePreferences();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
 
 namespace scanner {
@@ -25,6 +26,16 @@ std::vector<std::string> symbolsOf(const IntelligenceRows& rows) {
 ScannerIntelligenceCardState stateWith(json answer) {
   ScannerIntelligenceCardState state;
   state.answer = std::make_shared<const json>(std::move(answer));
+  return state;
+}
+
+// As a load leaves it: read once into the index.
+ScannerIntelligenceCardState indexedStateWith(json answer) {
+  auto held = holdIntelligenceAnswer(std::move(answer));
+  prepareIntelligenceAnswer(*held);
+  ScannerIntelligenceCardState state;
+  state.answer = std::shared_ptr<const json>(held, &held->object);
+  state.index = std::shared_ptr<const IntelligenceIndex>(held, &held->index);
   return state;
 }
 
@@ -148,6 +159,13 @@ TEST(IntelligenceRowsTest, TheLeaderboardRotationFunnelAndExportRowsFollowTheFil
     EXPECT_EQ(symbolsOf(exportRows(state)), c.leaders);
     state.view = IntelligenceView::rotation;
     EXPECT_EQ(symbolsOf(exportRows(state)), c.rotation);
+    auto indexed = indexedStateWith(kAnswer);
+    c.set(indexed);
+    EXPECT_EQ(symbolsOf(leaderRows(indexed)), c.leaders);
+    EXPECT_EQ(symbolsOf(rotationExportRows(indexed)), c.rotation);
+    // A cleared copy is read anew, never through the index of the answer it replaced.
+    indexed.answer = clearIntelligenceViewData(indexed.answer);
+    EXPECT_EQ(symbolsOf(leaderRows(indexed)), c.leaders);
   }
 }
 

@@ -266,16 +266,45 @@ TEST_F(ScannerIntelligenceTest, ALinkedCoinTheServerDoesNotServeReturnsToTheCard
   EXPECT_EQ(selection_->symbol(), "ETH/USDT");
 }
 
-TEST_F(ScannerIntelligenceTest, EveryListOfAnAnswerStopsAtTenThousandRows) {
+TEST_F(ScannerIntelligenceTest, EveryListButTheRotationStopsAtTenThousandRows) {
   json rows = json::array();
   for (int i = 0; i < 10'005; ++i) rows.push_back({{"symbol", "C" + std::to_string(i)}});
   auto body = answerFor("leaders", "ALL");
   body["leaderboard"] = rows;
+  body["confluence"] = rows;
+  body["rotation"] = rows;
   serve(body);
   start();
   ASSERT_TRUE(settled());
   EXPECT_EQ(state().answer->at("leaderboard").size(), kIntelligenceRowLimit);
   EXPECT_EQ(state().answer->at("leaderboard").back()["symbol"], "C9999");
+  EXPECT_EQ(state().answer->at("confluence").size(), kIntelligenceRowLimit);
+  EXPECT_EQ(state().answer->at("rotation").size(), 10'005u);  // a map's worth of cells
+}
+
+TEST_F(ScannerIntelligenceTest, TheHostsNewCounterReloadsAndANewSelectionIsFollowed) {
+  echo("15m");
+  start();
+  ASSERT_TRUE(settled());
+  auto host = card_->host();
+  host.refreshGeneration = 1;
+  card_->updateScannerIntelligenceCard(host);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(asked().size(), 2u);
+  card_->updateScannerIntelligenceCard(host);  // the same counter: nothing
+  support::pumpFor(30ms);
+  EXPECT_EQ(asked().size(), 2u);
+
+  dashboard::ScannerSymbolSelection other;
+  dashboard::applyIntelligenceSymbol(other, "ETH/USDT");
+  host.sharedSymbol = &other;
+  card_->updateScannerIntelligenceCard(host);
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");  // the old one is not followed
+  EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
+  dashboard::applyIntelligenceSymbol(other, "ADA/USDT");
+  EXPECT_EQ(state().rotationSymbolFilter, "ADA/USDT");
+  card_.reset();  // before `other` goes
 }
 
 TEST_F(ScannerIntelligenceTest, AnAnswerOnItsWayWhenTheCardGoesChangesNothing) {
