@@ -20,11 +20,11 @@ std::string bounded(std::string_view text) {
   return common::cutToCodePoints(text, kMaxRotationText);
 }
 
-std::optional<std::string> valueText(const nlohmann::json* value) {
-  if (!value) return std::nullopt;
-  auto text = common::textForm(*value);
-  if (!text) return std::nullopt;
-  return bounded(*text);
+// The member as the server wrote it, or "—".
+std::string valueText(const nlohmann::json* cell, std::string_view key) {
+  static const nlohmann::json kNull;
+  const auto text = common::textForm(cell ? common::memberOrNull(*cell, key) : kNull);
+  return text ? bounded(*text) : std::string("\u2014");
 }
 
 }  // namespace
@@ -64,8 +64,10 @@ const RotationCell* RotationMapModel::cellAt(std::size_t row, std::size_t column
 }
 
 RotationMapModel buildRotationMap(const nlohmann::json& rotation,
-                                  std::span<const std::string> rowSymbols) {
+                                  std::span<const std::string> rowSymbols,
+                                  std::shared_ptr<const void> owner) {
   RotationMapModel model;
+  model.owner = std::move(owner);
   if (!rotation.is_array()) return model;
   const auto rowCount = std::min(rowSymbols.size(), kMaxRotationRows);
   model.rows.assign(rowSymbols.begin(), rowSymbols.begin() + static_cast<long>(rowCount));
@@ -87,8 +89,7 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
     // One walk over the members: the cells are many and the lookups add up.
     std::string_view symbol, timestamp;
     const nlohmann::json* direction = nullptr;
-    const nlohmann::json *confidence = nullptr, *events = nullptr, *price = nullptr,
-                         *support = nullptr, *resistance = nullptr;
+    const nlohmann::json *confidence = nullptr, *events = nullptr;
     for (const auto& [key, value] : item.items()) {
       if (key == "symbol" && value.is_string())
         symbol = value.get_ref<const std::string&>();
@@ -100,12 +101,6 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
         confidence = &value;
       else if (key == "event_count")
         events = &value;
-      else if (key == "last_price")
-        price = &value;
-      else if (key == "support_level")
-        support = &value;
-      else if (key == "resistance_level")
-        resistance = &value;
     }
     auto column = columnOf.find(timestamp);
     if (column == columnOf.end()) {
@@ -126,9 +121,7 @@ RotationMapModel buildRotationMap(const nlohmann::json& rotation,
     cell.confidence =
         std::clamp(common::asDoubleOrZero(confidence ? *confidence : kNull), 0.0, 100.0);
     cell.events = common::asIntOrZero(events ? *events : kNull);
-    cell.lastPrice = valueText(price);
-    cell.supportLevel = valueText(support);
-    cell.resistanceLevel = valueText(resistance);
+    cell.source = &item;
     model.cells.push_back(std::move(cell));
     placed.push_back({column->second, &rows->second});
   }
@@ -170,9 +163,6 @@ std::string rotationCellText(const RotationCell& cell, std::string_view symbol,
   const auto tr = [language](const ::texts::TextRow& row) {
     return std::string(row.form(language));
   };
-  const auto orDash = [](const std::optional<std::string>& value) {
-    return value ? *value : std::string("\u2014");
-  };
   char buffer[32];
   const auto end =
       std::to_chars(buffer, buffer + sizeof buffer, cell.confidence, std::chars_format::fixed, 1)
@@ -185,10 +175,11 @@ std::string rotationCellText(const RotationCell& cell, std::string_view symbol,
   std::string text = std::string(symbol) + "  " + std::string(timestamp) + "\n";
   text += macd::localizeDirection(nlohmann::json(cell.direction), language) + "  " + confidence +
           "/100\n";
-  text += tr(texts::kPrice) + ": " + orDash(cell.lastPrice) + "\n";
+  text += tr(texts::kPrice) + ": " + valueText(cell.source, "last_price") + "\n";
   text += values::columnLabel(languageKey, "support_level") + " / " +
-          values::columnLabel(languageKey, "resistance_level") + ": " + orDash(cell.supportLevel) +
-          " / " + orDash(cell.resistanceLevel) + "\n";
+          values::columnLabel(languageKey, "resistance_level") + ": " +
+          valueText(cell.source, "support_level") + " / " +
+          valueText(cell.source, "resistance_level") + "\n";
   text += tr(texts::kEvent) + ": " + std::to_string(cell.events);
   return text;
 }

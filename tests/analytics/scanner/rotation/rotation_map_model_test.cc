@@ -137,14 +137,15 @@ TEST(RotationMap, CellsReadLeniently) {
 
 TEST(RotationMap, TooltipLines) {
   const std::vector<std::string> rows{"BTC"};
-  const auto model = buildRotationMap(json::array({cell("BTC", hour(4),
-                                                        {{"direction", "BULLISH"},
-                                                         {"confidence", 150},
-                                                         {"event_count", 2},
-                                                         {"last_price", nullptr},
-                                                         {"support_level", 61250.5},
-                                                         {"resistance_level", "63000"}})}),
-                                      rows);
+  // The tooltip reads the cell's object again: the list outlives the model here.
+  const json rotation = json::array({cell("BTC", hour(4),
+                                          {{"direction", "BULLISH"},
+                                           {"confidence", 150},
+                                           {"event_count", 2},
+                                           {"last_price", nullptr},
+                                           {"support_level", 61250.5},
+                                           {"resistance_level", "63000"}})});
+  const auto model = buildRotationMap(rotation, rows);
   EXPECT_EQ(
       rotationCellText(*model.cellAt(0, 0), "BTC", model.columns[0], ::texts::Language::English),
       "BTC  2026-03-01T04:15:00Z\n"
@@ -152,12 +153,14 @@ TEST(RotationMap, TooltipLines) {
       "Price: \u2014\n"
       "Support Level / Resistance Level: 61250.5 / 63000\n"
       "Event: 2");
-  const auto negative = buildRotationMap(
-      json::array({cell("BTC", hour(4), {{"confidence", -5}, {"last_price", 0.1}})}), rows);
+  const json negativeList =
+      json::array({cell("BTC", hour(4), {{"confidence", -5}, {"last_price", 0.1}})});
+  const auto negative = buildRotationMap(negativeList, rows);
   const auto text =
       rotationCellText(*negative.cellAt(0, 0), "BTC", "t", ::texts::Language::English);
   EXPECT_NE(text.find("Neutral  0.0/100"), std::string::npos) << text;
   EXPECT_NE(text.find("Price: 0.1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(": \u2014 / \u2014\n"), std::string::npos) << text;  // absent levels
 }
 
 TEST(RotationMap, OutsideInputIsBounded) {
@@ -170,7 +173,8 @@ TEST(RotationMap, OutsideInputIsBounded) {
   EXPECT_EQ(model.columns.size(), kMaxRotationColumns);
   EXPECT_EQ(model.rows.size(), kMaxRotationRows);
   EXPECT_EQ(model.columns.front().size(), kMaxRotationText);
-  EXPECT_EQ(model.cells.front().lastPrice->size(), kMaxRotationText);
+  const auto text = rotationCellText(model.cells.front(), "BTC", "t", ::texts::Language::English);
+  EXPECT_NE(text.find("Price: " + std::string(kMaxRotationText, '1') + "\n"), std::string::npos);
 }
 
 }  // namespace

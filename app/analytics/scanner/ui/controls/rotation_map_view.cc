@@ -310,8 +310,8 @@ void RotationMapView::update() {
     if (state.rotationSymbolFilter == kAllSymbols || symbol == state.rotationSymbolFilter)
       rows.push_back(std::move(symbol));
   }
-  auto model =
-      std::make_shared<RotationMapModel>(buildRotationMap(answerMember(state, "rotation"), rows));
+  auto model = std::make_shared<RotationMapModel>(
+      buildRotationMap(answerMember(state, "rotation"), rows, state.answer));
   root_.set_visible_child(model->noCells ? "empty" : "map");
   canvas_.setModel(std::move(model), context_.texts.language());
 }
