@@ -255,8 +255,6 @@ void IntelligenceLegendStrip::update() {
     child->add(*legendItem(entry, colours, surface));
     flow->add(*child);
   }
-  flow->set_halign(Gtk::ALIGN_START);
-  flow->set_size_request(-1, -1);
   root_.pack_start(*flow, Gtk::PACK_SHRINK);
   root_.show_all();
 }
