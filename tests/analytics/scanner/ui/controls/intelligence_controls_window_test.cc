@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
+#include "analytics/scanner/ui/controls/intelligence_controls.h"
 #include "analytics/scanner/ui/controls/intelligence_frame_rows.h"
-#include "analytics/scanner/ui/controls/intelligence_toolbar.h"
 #include "analytics/scanner/ui/controls/rotation_map_view.h"
 #include "analytics/scanner/ui/controls/scanner_filters_sheet.h"
 #include "common/ui/controls/anchored_menu.h"
@@ -104,7 +104,7 @@ class IntelligenceControlsWindowTest : public support::ScreenTest {
     }
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     scanner::ui::ScannerViewContext context{*card_, common::ui::localizationsOf(*scope_), *scope_};
-    rows_.push_back(std::make_unique<scanner::ui::IntelligenceToolbar>(context));
+    rows_.push_back(std::make_unique<scanner::ui::IntelligenceControls>(context));
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceStatusLine>(context));
     rows_.push_back(std::make_unique<scanner::ui::RotationMapView>(context));
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceLegendStrip>(context));
