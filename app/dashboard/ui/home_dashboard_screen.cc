@@ -740,6 +740,16 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "scanner_signals" && run_.scannerSignals.card) {
+    // The page's counter and the shared coin only: the card shows its own guide and legend.
+    ScannerSignalsHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.sharedSymbol = &state_.scannerSymbol();
+    box->pack_start(
+        *Gtk::manage(run_.scannerSignals.card(scope_, run_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)
