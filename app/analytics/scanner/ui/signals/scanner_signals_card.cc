@@ -194,8 +194,8 @@ Gtk::Widget* ScannerSignalsCard::viewSwitch() {
   return frame;
 }
 
-Gtk::Widget* ScannerSignalsCard::headerActions(const std::string& suffix) {
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+std::unique_ptr<Gtk::Widget> ScannerSignalsCard::headerActions(const std::string& suffix) {
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   row->set_name("scanner-signals-actions" + suffix);
   const std::string view(scannerSignalsChartTypeName(load_->state().chartType));
   auto* guide = Gtk::make_managed<dashboard::ui::WidgetGuideButton>(scope_, "scanner-signals",
@@ -209,6 +209,7 @@ Gtk::Widget* ScannerSignalsCard::headerActions(const std::string& suffix) {
       });
   legend->set_name("scanner-signals-legend-toggle" + suffix);
   row->pack_start(*legend, Gtk::PACK_SHRINK);
+  row->show_all();
   return row;
 }
 
@@ -268,13 +269,13 @@ Gtk::Widget* ScannerSignalsCard::filterBlock(const std::vector<std::string>& ava
       text(st::kSignalsSortHint), screen);
   box->set_tooltip_text(text(st::kSignalsSortHint));
   add(box);
-  if (ownActions && !narrow_) add(headerActions("-row"));
+  if (ownActions && !narrow_) add(Gtk::manage(headerActions("-row").release()));
 
   common::ui::CollapsibleControlsPanel::Config config;
   config.title = text(st::kSignalsFilterTitle);
   config.summary = filterSummary(state.symbol, state.sort, lang);
   config.controls = std::move(controls);
-  if (ownActions) config.trailing.reset(headerActions(""));
+  if (ownActions) config.trailing = headerActions("");
   config.toggleKey = "scanner-signals-filter-toggle";
   config.maximumWidth = 600;
   config.modals = &scope_.modals;

@@ -35,7 +35,7 @@ class ScannerSignalsCard : public Gtk::Box {
   ::texts::Language language() const;
   Gtk::Widget* viewSwitch();
   Gtk::Widget* filterBlock(const std::vector<std::string>& available);
-  Gtk::Widget* headerActions(const std::string& suffix);
+  std::unique_ptr<Gtk::Widget> headerActions(const std::string& suffix);
   Gtk::Widget* legendBlock(const std::vector<ScannerSignalRow>& rows);
   Gtk::Widget* table(std::vector<ScannerSignalRow> rows);
   Gtk::Widget* chart(const std::vector<ScannerSignalRow>& rows);
