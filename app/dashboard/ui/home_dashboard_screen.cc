@@ -212,6 +212,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (!isCoinCard(bodyCard_)) return;
       // The Source Agreement card follows the shared coin itself, keeping its answer.
       if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
+      // So does the Scanner Signals card, through the scanner's shared coin.
+      if (bodyCard_ == "scanner_signals" && run_.scannerSignals.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));

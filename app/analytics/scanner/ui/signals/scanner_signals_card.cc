@@ -175,7 +175,7 @@ void ScannerSignalsCard::redraw() {
 Gtk::Widget* ScannerSignalsCard::viewSwitch() {
   const auto& state = load_->state();
   std::vector<common::ui::IconSegmentedSelector::Option> options = {
-      {"bar", "utilities-system-monitor-symbolic", text(st::kSignalsBarView)},
+      {"bar", "x-office-presentation-symbolic", text(st::kSignalsBarView)},
       {"table", "view-list-symbolic", text(st::kSignalsTableView)}};
   auto selector = std::make_unique<common::ui::IconSegmentedSelector>(
       std::string(scannerSignalsChartTypeName(state.chartType)), std::move(options),
