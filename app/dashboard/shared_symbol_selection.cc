@@ -68,6 +68,11 @@ void seedIntelligenceSymbol(ScannerSymbolSelection& selection,
   selection.notifier_.notify();
 }
 
+void setScannerSymbolIfUnset(ScannerSymbolSelection& selection,
+                             std::optional<std::string_view> value) {
+  if (!selection.symbol()) applyIntelligenceSymbol(selection, value);
+}
+
 void ScannerSymbolSelection::dispose() {
   disposed_ = true;  // listeners are the holders' subscriptions, released with them
 }

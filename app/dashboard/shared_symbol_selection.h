@@ -83,6 +83,10 @@ void applyIntelligenceSymbol(ScannerSymbolSelection& selection,
 void seedIntelligenceSymbol(ScannerSymbolSelection& selection,
                             std::optional<std::string_view> value);
 
+// applyIntelligenceSymbol while the selection has no symbol yet (a card's stored coin at start).
+void setScannerSymbolIfUnset(ScannerSymbolSelection& selection,
+                             std::optional<std::string_view> value);
+
 // Once per selection: the text under `key`, else under `olderKey`, while no card chose a coin.
 // The keys are the scoped ones.
 void restoreSharedSymbol(SharedSymbolSelection& selection, const platform::PreferenceStore* store,

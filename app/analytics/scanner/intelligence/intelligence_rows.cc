@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "analytics/scanner/intelligence/intelligence_index.h"
 #include "common/json_fields.h"
-#include "common/text_utilities.h"
 
 namespace scanner {
 namespace {
@@ -20,27 +20,24 @@ const nlohmann::json& emptyObject() {
   return value;
 }
 
-// A text member as it stands; any other value in its text form; empty when absent.
-std::string symbolText(const nlohmann::json& row, std::string_view key = "symbol") {
+// A member's text: a text as it stands (no copy), any other value in its JSON form (kept in
+// `scratch`), empty for none. Rows are read in the thousands per redraw.
+std::string_view memberView(const nlohmann::json& row, std::string_view key, std::string& scratch) {
   const auto& value = common::memberOrNull(row, key);
+  if (value.is_string()) return value.get_ref<const std::string&>();
   if (value.is_null()) return {};
-  return common::textOrJson(value);
+  scratch = value.dump();
+  return scratch;
 }
 
-std::string_view countKeyOf(std::string_view event) {
-  if (event == "EARLY") return "early_count";
-  if (event == "WATCH") return "watch_count";
-  if (event == "BREAKOUT") return "breakout_count";
-  if (event == "CONFIRMED") return "confirmed_count";
-  if (event == "FAILED") return "failed_count";
-  return {};
-}
-
-std::string_view sortKeyOf(std::string_view sort) {
-  if (sort == "confidence") return "confidence";
-  if (sort == "stability") return "stability";
-  if (sort == "breakout") return "breakout_count";
-  return "confirmed_count";
+// `text` upper-cased equals `upper`.
+bool upperEquals(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -60,67 +57,96 @@ const nlohmann::json& answerMember(const ScannerIntelligenceCardState& state,
   return common::memberOrNull(*state.answer, key);
 }
 
-bool leaderRowPasses(const ScannerIntelligenceCardState& state, const nlohmann::json& row) {
-  if (state.rotationSymbolFilter != kAllSymbols && symbolText(row) != state.rotationSymbolFilter)
+namespace {
+
+bool entryPasses(const ScannerIntelligenceCardState& state, const LeaderEntry& entry) {
+  if (state.rotationSymbolFilter != kAllSymbols && entry.symbol != state.rotationSymbolFilter)
     return false;
-  if (state.direction != kAllSymbols &&
-      common::asciiUpper(symbolText(row, "direction")) != state.direction)
+  if (state.direction != kAllSymbols && !upperEquals(entry.direction, state.direction))
     return false;
-  if (common::asDoubleOrZero(common::memberOrNull(row, "confidence")) < state.minimumConfidence)
-    return false;
-  if (auto key = countKeyOf(state.event); !key.empty())
-    return common::asIntOrZero(common::memberOrNull(row, key)) > 0;
+  if (entry.confidence < state.minimumConfidence) return false;
+  const auto& e = state.event;
+  if (e == "EARLY") return entry.early > 0;
+  if (e == "WATCH") return entry.watch > 0;
+  if (e == "BREAKOUT") return entry.breakout > 0;
+  if (e == "CONFIRMED") return entry.confirmed > 0;
+  if (e == "FAILED") return entry.failed > 0;
   return true;
+}
+
+double sortKeyOf(const ScannerIntelligenceCardState& state, const LeaderEntry& entry) {
+  const auto& sort = state.leaderSort;
+  if (sort == "confidence") return entry.confidence;
+  if (sort == "stability") return entry.stability;
+  if (sort == "breakout") return entry.breakoutKey;
+  return entry.confirmedKey;
+}
+
+// The state's index when it reads the state's answer; else one read now into `local`.
+const IntelligenceIndex& indexOf(const ScannerIntelligenceCardState& state,
+                                 IntelligenceIndex& local) {
+  if (state.index && state.answer && state.index->source == state.answer.get()) return *state.index;
+  if (state.answer) local = indexIntelligenceAnswer(*state.answer);
+  return local;
+}
+
+}  // namespace
+
+bool leaderRowPasses(const ScannerIntelligenceCardState& state, const nlohmann::json& row) {
+  return entryPasses(state, leaderEntryOf(row));
 }
 
 bool compareLeaders(const ScannerIntelligenceCardState& state, const nlohmann::json& a,
                     const nlohmann::json& b) {
-  const auto key = sortKeyOf(state.leaderSort);
-  const double left = common::asDoubleOrZero(common::memberOrNull(a, key));
-  const double right = common::asDoubleOrZero(common::memberOrNull(b, key));
-  if (left != right) return left > right;
-  return symbolText(a) < symbolText(b);
+  const auto left = leaderEntryOf(a), right = leaderEntryOf(b);
+  const double l = sortKeyOf(state, left), r = sortKeyOf(state, right);
+  if (l != r) return l > r;
+  return left.symbol < right.symbol;
 }
 
-IntelligenceRows leaderRows(const ScannerIntelligenceCardState& state, bool limited) {
-  // The sort keys are read once per row, not once per comparison.
+namespace {
+
+std::vector<const LeaderEntry*> leaderEntries(const ScannerIntelligenceCardState& state,
+                                              const IntelligenceIndex& index, bool limited) {
   struct Entry {
     double key;
-    std::string symbol;
-    const nlohmann::json* row;
+    const LeaderEntry* entry;
   };
-  const auto sortKey = sortKeyOf(state.leaderSort);
   std::vector<Entry> entries;
-  for (const auto* row : objectList(answerMember(state, "leaderboard")))
-    if (leaderRowPasses(state, *row))
-      entries.push_back(
-          {common::asDoubleOrZero(common::memberOrNull(*row, sortKey)), symbolText(*row), row});
+  for (const auto& leader : index.leaders)
+    if (entryPasses(state, leader)) entries.push_back({sortKeyOf(state, leader), &leader});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.key != b.key) return a.key > b.key;
-    return a.symbol < b.symbol;
+    return a.entry->symbol < b.entry->symbol;
   });
   std::size_t count = entries.size();
   if (limited) count = std::min(count, static_cast<std::size_t>(std::max(state.leaderLimit, 0)));
+  std::vector<const LeaderEntry*> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) out.push_back(entries[i].entry);
+  return out;
+}
+
+}  // namespace
+
+IntelligenceRows leaderRows(const ScannerIntelligenceCardState& state, bool limited) {
+  IntelligenceIndex local;
   IntelligenceRows rows;
-  rows.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) rows.push_back(entries[i].row);
+  for (const auto* entry : leaderEntries(state, indexOf(state, local), limited))
+    rows.push_back(entry->row);
   return rows;
 }
 
 IntelligenceRows rotationExportRows(const ScannerIntelligenceCardState& state) {
-  std::unordered_set<std::string> coins;
-  for (const auto* row : leaderRows(state)) {
-    const auto& symbol = common::memberOrNull(*row, "symbol");
-    if (!symbol.is_null()) coins.insert(common::textOrJson(symbol));
-  }
+  IntelligenceIndex local;
+  const auto& index = indexOf(state, local);
+  std::unordered_set<std::string_view> coins;
+  for (const auto* entry : leaderEntries(state, index, true))
+    if (entry->hasSymbol) coins.insert(entry->symbol);
   IntelligenceRows rows;
   if (coins.empty()) return rows;
-  for (const auto* row : objectList(answerMember(state, "rotation"))) {
-    const auto& symbol = common::memberOrNull(*row, "symbol");
-    if (symbol.is_string() ? coins.contains(symbol.get_ref<const std::string&>())
-                           : !symbol.is_null() && coins.contains(common::textOrJson(symbol)))
-      rows.push_back(row);
-  }
+  for (const auto& cell : index.rotation)
+    if (cell.hasSymbol && coins.contains(cell.symbol)) rows.push_back(cell.row);
   return rows;
 }
 
@@ -138,8 +164,9 @@ IntelligenceRows symbolFilteredRows(const ScannerIntelligenceCardState& state,
                                     std::string_view key) {
   auto rows = objectList(answerMember(state, key));
   if (state.rotationSymbolFilter == kAllSymbols) return rows;
+  std::string scratch;
   std::erase_if(rows, [&](const nlohmann::json* row) {
-    return symbolText(*row) != state.rotationSymbolFilter;
+    return memberView(*row, "symbol", scratch) != state.rotationSymbolFilter;
   });
   return rows;
 }

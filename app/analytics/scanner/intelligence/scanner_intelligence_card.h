@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
@@ -45,9 +46,9 @@ inline constexpr double kRotationNearEndPixels = 44;
 core::ApiRequest scannerIntelligenceRequest(const ScannerIntelligenceCardState& state,
                                             const std::string& timeZone);
 
-// The worker's half of a load: the parsed object with every list cut to
-// kIntelligenceRowLimit rows. Fails for anything but an object.
-platform::Result<nlohmann::json> cutIntelligenceAnswer(nlohmann::json&& answer);
+// Every list of the answer cut to kIntelligenceRowLimit rows, the rotation to kRotationCellLimit
+// cells (on the main loop the rest is freed on a worker).
+void cutIntelligenceLists(nlohmann::json& answer);
 
 // What the host gives the card.
 struct ScannerIntelligenceHost {
@@ -155,8 +156,15 @@ class ScannerIntelligenceCard {
   void startLoad(bool silent);
   void finish(dashboard::CardLoad::Run run, bool silent,
               const std::optional<std::string>& symbolAtStart, bool nearEnd,
-              platform::Result<nlohmann::json> answer);
+              const std::shared_ptr<Load>& load, platform::Result<nlohmann::json> answer);
+  void apply(dashboard::CardLoad::Run run, bool silent,
+             const std::optional<std::string>& symbolAtStart, bool nearEnd,
+             std::shared_ptr<IntelligenceAnswer> answer);
   void endLoad(dashboard::CardLoad::Run run, bool silent);
+  // The load's end: no longer joined, its flags cleared, its callers told.
+  void endLoad(dashboard::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);
+  void settle(const std::shared_ptr<Load>& load);
+  void complete(const std::shared_ptr<Load>& load);
   void followScannerSymbolSelection();
   bool adoptTimeframeForWindow(const std::vector<std::string>& available);
   void readScannerIntelligencePreferences();
@@ -170,6 +178,7 @@ class ScannerIntelligenceCard {
   bool started_ = false;
   bool disposed_ = false;
   int normalLoadsRunning_ = 0;
+  dashboard::CardLoad::Run adoptionReload_ = 0;  // the reload a timeframe adoption started
   dashboard::CardLoad load_;
   std::shared_ptr<Load> inFlight_;
   RotationScroll rotationScroll_;

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
 
 namespace scanner {
@@ -68,6 +69,9 @@ struct ScannerIntelligenceCardState {
   int leaderLimit = 12;
   // The last applied answer: an object, its lists cut to kIntelligenceRowLimit rows.
   std::shared_ptr<const nlohmann::json> answer;
+  // The answer's rows read once, for the row selection; it belongs to `answer` only while its
+  // source is that answer (a cleared copy has none).
+  std::shared_ptr<const IntelligenceIndex> index;
   bool loading = true;
   bool refreshing = false;
   std::optional<std::string> errorText;
@@ -82,8 +86,10 @@ struct ScannerIntelligenceCardState {
   PendingLinkedCoin pendingLinkedCoin;
 };
 
-// Every list of an answer stops here.
+// Every list of an answer stops here, but the rotation's cells: one per coin and observation
+// time, as many as the rotation map draws (200 coins by 300 times).
 inline constexpr std::size_t kIntelligenceRowLimit = 10000;
+inline constexpr std::size_t kRotationCellLimit = 60000;
 
 // `symbol` | `timeframe` | windowHours | the request's view name; empty texts for none.
 std::string intelligenceRequestKey(const ScannerIntelligenceCardState& state);
