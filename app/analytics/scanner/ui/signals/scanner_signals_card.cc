@@ -162,14 +162,7 @@ void ScannerSignalsCard::redraw() {
     Glib::signal_idle().connect_once(
         sigc::track_obj([this, view] { hosting_.onChartStyle(view); }, *this));
   }
-  if (!focused.empty())
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [this, focused] {
-          if (auto* again = common::ui::findNamedWidget(*this, focused);
-              again && again->get_can_focus() && again->is_visible())
-            again->grab_focus();
-        },
-        *this));
+  common::ui::giveFocusBackByName(*this, focused);
 }
 
 Gtk::Widget* ScannerSignalsCard::viewSwitch() {
