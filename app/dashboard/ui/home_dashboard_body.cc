@@ -249,6 +249,9 @@ CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
+    // The Scanner Signals card tells its view ("bar" or "table").
+    if (card == "scanner_signals" && run_.scannerSignals.card)
+      actions.currentTab = run_.scannerSignals.chartStyle;
   }
   actions.layoutKey = cardLayoutKeyOf(card);
   if (hasLegendFlag(card)) {
