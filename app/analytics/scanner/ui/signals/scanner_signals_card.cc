@@ -257,9 +257,9 @@ Gtk::Widget* ScannerSignalsCard::filterBlock(const std::vector<std::string>& ava
         sigc::track_obj([this, value] { load_->applyScannerSignalsSort(value); }, *this));
   };
   auto* dropdown = Gtk::make_managed<common::ui::CompactDropdown>(sort, screen);
-  auto* box = Gtk::make_managed<common::ui::FilterFieldBox>(
-      *dropdown, common::scaledDimension(narrow_, 72), common::scaledDimension(narrow_, 142),
-      text(st::kSignalsSortHint), screen);
+  // The box scales its bounds on wide layouts itself.
+  auto* box = Gtk::make_managed<common::ui::FilterFieldBox>(*dropdown, 72, 142,
+                                                            text(st::kSignalsSortHint), screen);
   box->set_tooltip_text(text(st::kSignalsSortHint));
   add(box);
   if (ownActions && !narrow_) add(Gtk::manage(headerActions("-row").release()));
