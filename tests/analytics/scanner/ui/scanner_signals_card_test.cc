@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/preference_scope.h"
 #include "common/ui/charts/bar_chart_view.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
@@ -38,10 +37,8 @@ class ScannerSignalsCardTest : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "tok-1";
-      f.email = "ann@vantyr.test";
-    });
+    signInMemberInUtc();
+    if (HasFatalFailure()) return;
     run_.attach(*preferences_);
   }
   void TearDown() override {
@@ -137,8 +134,8 @@ TEST_F(ScannerSignalsCardTest, AWidePlotScrollsAndPaintsOnlyItsView) {
 }
 
 TEST_F(ScannerSignalsCardTest, AnAnswerForAnotherCoinShowsNoRowsNorLegendNorStamp) {
-  preferences_->set(
-      common::scopedPreferenceKey(scanner::kScannerSignalsSymbolKey, "ann@vantyr.test"), "BTCUSDT");
+  // The member has no e-mail here: the key is not scoped.
+  preferences_->set(std::string(scanner::kScannerSignalsSymbolKey), "BTCUSDT");
   serve({{"symbol", "ETHUSDT"},
          {"data", {rowOf("ETHUSDT", 1, 1)}},
          {"last_updated", "2027-01-02T10:00:00Z"}});
