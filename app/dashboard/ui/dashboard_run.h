@@ -92,6 +92,23 @@ struct SourceAgreementCards {
       card;
 };
 
+// The Scanner Signals card, made by the market scanner's subsystem. Inside the dashboard's frame
+// the host gives all six fields and its header carries the guide and legend buttons; on the
+// full-screen page only the counter and the selection, and the card shows its own.
+struct ScannerSignalsHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;            // the dashboard's loading mirror
+  std::optional<bool> hostShowLegend;                    // the host's legend flag
+  std::function<void()> onToggleLegend;                  // the host's legend toggle
+  std::function<void(const std::string&)> onChartStyle;  // told "bar" or "table"
+  ScannerSymbolSelection* sharedSymbol = nullptr;
+};
+struct ScannerSignalsCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, ScannerSignalsHosting)> card;
+  // The view the card last told, for the frame's guide.
+  std::string chartStyle = "bar";
+};
+
 // The Market Pulse card, made by its own subsystem, as the dashboard and the full-screen page host
 // it; the host hands it each new value of its counter through the made card's
 // setRefreshGeneration.
@@ -131,6 +148,7 @@ struct DashboardRun {
   HomeCharts charts;
   ForecastCards forecast;
   SourceAgreementCards sourceAgreement;
+  ScannerSignalsCards scannerSignals;
   MarketPulseCards marketPulse;
   ConfirmationCards confirmation;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.

@@ -94,7 +94,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
   const bool inPlace = confirmationCard ||
                        (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
-                       (card == "market_pulse" && run_.marketPulse.card);
+                       (card == "market_pulse" && run_.marketPulse.card) ||
+                       (card == "scanner_signals" && run_.scannerSignals.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {
@@ -248,6 +249,9 @@ CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
+    // The Scanner Signals card tells its view ("bar" or "table").
+    if (card == "scanner_signals" && run_.scannerSignals.card)
+      actions.currentTab = run_.scannerSignals.chartStyle;
   }
   actions.layoutKey = cardLayoutKeyOf(card);
   if (hasLegendFlag(card)) {

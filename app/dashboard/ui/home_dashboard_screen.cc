@@ -212,6 +212,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (!isCoinCard(bodyCard_)) return;
       // The Source Agreement card follows the shared coin itself, keeping its answer.
       if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
+      // So does the Scanner Signals card, through the scanner's shared coin.
+      if (bodyCard_ == "scanner_signals" && run_.scannerSignals.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -737,6 +739,16 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     hosting.preferences = run_.preferences;
     box->pack_start(
         *Gtk::manage(run_.marketPulse.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
+  if (id == "scanner_signals" && run_.scannerSignals.card) {
+    // The page's counter and the shared coin only: the card shows its own guide and legend.
+    ScannerSignalsHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.sharedSymbol = &state_.scannerSymbol();
+    box->pack_start(
+        *Gtk::manage(run_.scannerSignals.card(scope_, run_, std::move(hosting)).widget.release()),
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }

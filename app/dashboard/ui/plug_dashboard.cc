@@ -63,6 +63,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));
     run->forecast = plugs.offer<ForecastCards>();
     run->sourceAgreement = plugs.offer<SourceAgreementCards>();
+    run->scannerSignals = plugs.offer<ScannerSignalsCards>();
     run->marketPulse = plugs.offer<MarketPulseCards>();
     run->confirmation = plugs.offer<ConfirmationCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();

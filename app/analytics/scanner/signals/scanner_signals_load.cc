@@ -10,6 +10,7 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
@@ -188,6 +189,42 @@ void ScannerSignalsLoad::saveScannerSignalsPreferences() const {
   store->set(key(kScannerSignalsChartTypeKey),
              std::string(scannerSignalsChartTypeName(state_.chartType)));
   if (!parameters_.hostShowLegend) store->set(key(kScannerSignalsShowLegendKey), state_.showLegend);
+}
+
+void ScannerSignalsLoad::applyScannerSignalsSymbol(const std::optional<std::string>& symbol) {
+  if (!symbol || *symbol == state_.symbol) return;
+  state_.symbol = *symbol;
+  state_.answer = emptiedScannerSignalsAnswer(state_.answer);
+  changed_.notify();
+  // The shared selection tells this card too, which then has the coin already.
+  if (services_.sharedSymbol) applyIntelligenceSymbol(*services_.sharedSymbol, *symbol);
+  if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(*symbol);
+  saveScannerSignalsPreferences();
+  loadScannerSignals();
+}
+
+void ScannerSignalsLoad::applyScannerSignalsSort(const std::optional<std::string>& sort) {
+  if (!sort || *sort == state_.sort) return;
+  state_.sort = *sort;
+  changed_.notify();
+  saveScannerSignalsPreferences();
+}
+
+void ScannerSignalsLoad::applyScannerSignalsView(ScannerSignalsChartType view) {
+  if (view == state_.chartType) return;
+  state_.chartType = view;
+  changed_.notify();
+  saveScannerSignalsPreferences();
+}
+
+void ScannerSignalsLoad::toggleScannerSignalsLegend() {
+  if (parameters_.onToggleLegend) {
+    parameters_.onToggleLegend();
+    return;
+  }
+  state_.showLegend = !state_.showLegend;
+  changed_.notify();
+  saveScannerSignalsPreferences();
 }
 
 void ScannerSignalsLoad::followScannerSignalsSymbol() {

@@ -89,7 +89,8 @@ class ScannerSignalsLoad {
     int refreshGeneration = 0;
     // Also told false when the card goes with a load running.
     std::function<void(bool)> onLoadingChanged{};
-    std::optional<bool> hostShowLegend{};  // the host shows and stores the legend itself
+    std::optional<bool> hostShowLegend{};    // the host shows and stores the legend itself
+    std::function<void()> onToggleLegend{};  // the legend button calls it instead
   };
 
   // The card's start: follows the shared selection, reads the stored settings (the dashboard
@@ -104,6 +105,16 @@ class ScannerSignalsLoad {
   const Parameters& parameters() const { return parameters_; }
 
   void loadScannerSignals();
+  // The controls: a coin asks again (the rows go at once); sort and view only order and draw.
+  // A missing value, or the one in force, changes nothing.
+  void applyScannerSignalsSymbol(const std::optional<std::string>& symbol);
+  void applyScannerSignalsSort(const std::optional<std::string>& sort);
+  void applyScannerSignalsView(ScannerSignalsChartType view);
+  void toggleScannerSignalsLegend();
+  // The host's legend flag when it keeps one, else the card's.
+  bool effectiveShowLegend() const {
+    return parameters_.hostShowLegend.value_or(state_.showLegend);
+  }
   // The four keys in order (three when the host keeps the legend).
   void saveScannerSignalsPreferences() const;
   // The host rebuilt the card: another selection is followed (and its coin taken), a new

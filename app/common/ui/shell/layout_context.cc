@@ -28,6 +28,17 @@ std::string focusedWidgetName(Gtk::Widget& root) {
   return {};
 }
 
+void giveFocusBackByName(Gtk::Widget& root, std::string name) {
+  if (name.empty()) return;
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [&root, name] {
+        if (auto* again = findNamedWidget(root, name);
+            again && again->get_can_focus() && again->is_visible())
+          again->grab_focus();
+      },
+      root));
+}
+
 std::optional<double> windowWidthOf(const Gtk::Widget& widget) {
   const auto* top = dynamic_cast<const Gtk::Window*>(widget.get_toplevel());
   if (!top || !top->get_realized()) return std::nullopt;

@@ -25,6 +25,9 @@ Gtk::Widget* findNamedWidget(Gtk::Widget& root, std::string_view key);
 // ancestor below `root`), the key to give the focus back by after `root` is rebuilt; empty
 // when the focus is elsewhere.
 std::string focusedWidgetName(Gtk::Widget& root);
+// After the rebuild's idle turn, the focus to the widget named `name` under `root` again, when it
+// stands, is visible and takes the focus.
+void giveFocusBackByName(Gtk::Widget& root, std::string name);
 
 // The laid-out width of the widget named `key` under `root`; none when there is none or it has
 // not been laid out yet.

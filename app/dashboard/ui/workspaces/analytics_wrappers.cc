@@ -4,8 +4,12 @@
 #include "dashboard/workspaces/analytics_wrappers.h"
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/frame/card_frame_texts.h"
+#include "dashboard/ui/frame/card_header_row.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
+#include "dashboard/ui/frame/dashboard_data_cards.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -28,6 +32,36 @@ std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
   return column;
 }
 
+// A card that reloads in place keeps its header: while it loads, a small progress sign stands in
+// place of Refresh.
+void showHeaderProgress(common::ui::AppScope& scope, CardHeaderRow& header, const std::string& card,
+                        bool loading, std::function<void()> refresh) {
+  Gtk::Widget* button = nullptr;
+  Gtk::Widget* spinner = nullptr;
+  for (auto* child : header.actions().get_children()) {
+    if (child->get_name() == "card-refresh:" + card) button = child;
+    if (child->get_name() == "card-loading:" + card) spinner = child;
+  }
+  const auto& texts = common::ui::localizationsOf(scope);
+  if (loading && !spinner) {
+    auto* sign = Gtk::make_managed<Gtk::Spinner>();
+    sign->set_name("card-loading:" + card);
+    sign->set_size_request(18, 18);
+    sign->set_valign(Gtk::ALIGN_CENTER);
+    sign->get_accessible()->set_name(std::string(texts.text(card_frame_texts::kLoading)));
+    sign->start();
+    header.actions().pack_start(*sign, Gtk::PACK_SHRINK);
+    spinner = sign;
+  }
+  if (!loading && !button) {
+    button = cardActionButton("card-refresh:" + card, "view-refresh-symbolic",
+                              std::string(texts.text(data_texts::kRefresh)), std::move(refresh));
+    header.actions().pack_start(*button, Gtk::PACK_SHRINK);
+  }
+  if (button) button->set_visible(!loading);
+  if (spinner) spinner->set_visible(loading);
+}
+
 }  // namespace
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) {
@@ -46,13 +80,47 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
   auto column = workspaceColumn(bar, run_.offering.value());
   const auto view = bar.selected;
   if (view == "signals") {
-    column->pack_start(*comingCard("scanner_signals",
-                                   [](double available, double window) {
-                                     return widgetBodyHeight(
-                                         window, workspaceContentHeight(available),
-                                         scannerSignalsMinimum(window), kCardHeaderReserve);
-                                   }),
-                       Gtk::PACK_SHRINK);
+    const auto height = [](double available, double window) {
+      return widgetBodyHeight(window, workspaceContentHeight(available),
+                              scannerSignalsMinimum(window), kCardHeaderReserve);
+    };
+    if (!run_.scannerSignals.card) {
+      column->pack_start(*comingCard("scanner_signals", height), Gtk::PACK_SHRINK);
+      return column;
+    }
+    // The wrapper's header (guide, legend, full screen, Refresh) and surface stand around the
+    // card, which reloads in place and is made anew only with the body.
+    const std::string card = "scanner_signals";
+    auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+    auto* header = cardHeaderRow(card, sectionTitle(card, language));
+    frame->pack_start(*header, Gtk::PACK_SHRINK);
+    ScannerSignalsHosting hosting;
+    hosting.refreshGeneration = state_.reloadCounter(card);
+    sigc::slot<void, bool> progress = sigc::track_obj(
+        [this, header, card](bool loading) {
+          showHeaderProgress(scope_, *header, card, loading,
+                             [this, card] { state_.raiseReloadCounter(card); });
+        },
+        *header);
+    hosting.onLoadingChanged = [this, alive = lifetime_.watch(), card, progress](bool loading) {
+      if (alive.expired()) return;
+      setCardLoadingFlag(*this, state_, card, loading);
+      progress(loading);
+    };
+    hosting.hostShowLegend = state_.scannerSignalsShowLegend();
+    hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
+      if (!alive.expired()) state_.toggleShowLegend(card);
+    };
+    hosting.onChartStyle = [this](const std::string& style) {
+      run_.scannerSignals.chartStyle = style;
+    };
+    hosting.sharedSymbol = &state_.scannerSymbol();
+    auto made = run_.scannerSignals.card(scope_, run_, std::move(hosting));
+    shownCardReload_ = std::move(made.setRefreshGeneration);
+    auto* surface = cardSurface("card:" + card, height);
+    surface->add(*Gtk::manage(made.widget.release()));
+    frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
+    column->pack_start(*frame, Gtk::PACK_SHRINK);
   } else if (view == "insights") {
     // The card draws its own surface, as high as what the tabs leave.
     auto* card = comingCard("scanner_signal_analysis", [](double available, double) {

@@ -189,4 +189,56 @@ TEST(ScannerSignalsAnswer, RowsStopAtTheLimit) {
   EXPECT_EQ(kept["data"].back(), kScannerSignalsRowLimit - 1);
 }
 
+TEST_F(ScannerSignalsLoadTest, OnlyANewCoinAsksAgainAndItsRowsGoAtOnce) {
+  serve(answerFor("ALL"));
+  start();
+  ASSERT_TRUE(settled());
+  ASSERT_EQ(rowSymbol(), "BTC/USDT");
+  prefs_->remove(common::scopedPreferenceKey(kScannerSignalsSymbolKey, kScope));
+  // The coin shown, or none, changes nothing: no save, no request.
+  card_->applyScannerSignalsSymbol("ALL");
+  card_->applyScannerSignalsSymbol(std::nullopt);
+  // Sort and view only order and draw: stored, never asked for.
+  card_->applyScannerSignalsSort("MIXED");
+  card_->applyScannerSignalsView(ScannerSignalsChartType::table);
+  support::pumpFor(100ms);
+  EXPECT_EQ(service_->requestCount(), 1u);
+  EXPECT_EQ(stored(kScannerSignalsSortKey), json("MIXED"));
+  EXPECT_EQ(stored(kScannerSignalsChartTypeKey), json("table"));
+
+  serve(answerFor("ETH/USDT", "ETH/USDT"), 300ms);
+  card_->applyScannerSignalsSymbol("ETH/USDT");
+  // The old coin's rows and stamp are gone before the answer comes.
+  EXPECT_EQ(rowSymbol(), "empty");
+  EXPECT_TRUE((*card_->state().answer)["last_updated"].is_null());
+  EXPECT_EQ(shared_.symbol(), "ETH/USDT");
+  EXPECT_EQ(linked_.linkedCoin(), "ETH/USDT");
+  EXPECT_EQ(stored(kScannerSignalsSymbolKey), json("ETH/USDT"));
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(rowSymbol(), "ETH/USDT");
+  support::pumpFor(100ms);
+  EXPECT_EQ(service_->requestCount(), 2u);
+}
+
+TEST_F(ScannerSignalsLoadTest, TheLegendIsTheHostsWhenItKeepsOne) {
+  serve(answerFor("ALL"));
+  int toggled = 0;
+  start({.hostShowLegend = false, .onToggleLegend = [&toggled] { ++toggled; }});
+  ASSERT_TRUE(settled());
+  EXPECT_FALSE(card_->effectiveShowLegend());
+  card_->toggleScannerSignalsLegend();
+  EXPECT_EQ(toggled, 1);
+  EXPECT_TRUE(card_->state().showLegend);
+  card_->applyScannerSignalsSort("BULLISH");
+  EXPECT_FALSE(stored(kScannerSignalsShowLegendKey));
+
+  // Without the host's flag the card flips and stores its own.
+  card_.reset();
+  start();
+  ASSERT_TRUE(settled());
+  card_->toggleScannerSignalsLegend();
+  EXPECT_FALSE(card_->effectiveShowLegend());
+  EXPECT_EQ(stored(kScannerSignalsShowLegendKey), json(false));
+}
+
 }  // namespace
