@@ -11,6 +11,11 @@ constexpr common::Argb kGreen = 0xFF4CAF50;
 constexpr common::Argb kRed = 0xFFF44336;
 }  // namespace
 
+std::string briefText(texts::Language language, const texts::TextRow& row,
+                      std::initializer_list<texts::TextParam> params) {
+  return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
+}
+
 Gtk::Label* briefSectionTitle(const std::string& text) {
   auto* label = Gtk::make_managed<Gtk::Label>(Glib::ustring(text).uppercase());
   label->set_xalign(0);
@@ -30,6 +35,19 @@ std::string briefToneCss(BriefTone tone) {
       break;
   }
   return "@vantyr_text_muted";
+}
+
+std::string briefWarningCss() {
+  return common::ui::cssColour(common::resolveTokenColour(common::currentColorSet(),
+                                                          common::ChartColor::Warning, 0xFFFF9800));
+}
+
+Gtk::Label* briefLabel(const std::string& text, const std::string& css) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_text(text);
+  label->set_xalign(0);
+  if (!css.empty()) common::ui::setWidgetCss(*label, "* { " + css + " }");
+  return label;
 }
 
 }  // namespace confirmation::ui

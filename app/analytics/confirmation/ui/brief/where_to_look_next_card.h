@@ -12,6 +12,7 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/brief/brief_readings.h"
+#include "common/lifetime_token.h"
 #include "common/texts/language.h"
 
 namespace confirmation::ui {
@@ -27,11 +28,16 @@ class WhereToLookNextCard : public Gtk::Box {
  public:
   // `openCard` gets "market_confirmation" for a row, the segment's card key for a segment.
   WhereToLookNextCard(texts::Language language, BriefOpenCard openCard);
+  ~WhereToLookNextCard() override;
 
   void update(const WhereToLookNextInputs& inputs);
 
  private:
   void rebuild();
+  void placeColumns();
+  void handOff(const std::string& cardKey, const std::string& symbol);
+  Gtk::Widget* column(BriefSide side, const std::vector<SideAgreement>& ranked);
+  Gtk::Widget* entryRow(const std::string& word, std::size_t index, const SideAgreement& entry);
 
   texts::Language language_;
   BriefOpenCard openCard_;
@@ -39,7 +45,11 @@ class WhereToLookNextCard : public Gtk::Box {
   std::vector<SideAgreement> bearish_;
   bool stale_ = false;
   std::string timeframe_;
-  std::set<BriefSide> expandedSides_;
+  std::set<BriefSide> expandedSides_;  // sides shown whole; kept across updates
+  Gtk::Box* columns_ = nullptr;
+  bool wide_ = false;
+  sigc::connection relayout_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace confirmation::ui

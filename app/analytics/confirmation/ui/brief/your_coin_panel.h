@@ -16,6 +16,7 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/brief/your_coin.h"
+#include "common/lifetime_token.h"
 #include "common/texts/language.h"
 
 namespace dashboard {
@@ -56,7 +57,11 @@ class YourCoinPanel : public Gtk::Box {
 
  private:
   void rebuild();
-  void changeBriefCoin(const std::string& symbol);
+  void scheduleRebuild();
+  // Holds the price watch of the coin shown while the panel is on screen.
+  void followWatch();
+  void pickLater(const std::string& symbol);
+  void changeBriefCoin(std::string symbol);
 
   texts::Language language_;
   YourCoinHost host_;
@@ -69,6 +74,7 @@ class YourCoinPanel : public Gtk::Box {
   std::shared_ptr<void> watch_;
   std::string watched_;
   sigc::connection rebuildPending_;
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace confirmation::ui
