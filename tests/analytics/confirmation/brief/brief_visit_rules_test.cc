@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "alerts/alerts_texts.h"
 #include "analytics/confirmation/brief/brief_alerts_rules.h"
 #include "analytics/confirmation/brief/brief_card_rules.h"
+#include "analytics/confirmation/brief/brief_card_texts.h"
+#include "analytics/confirmation/brief/brief_visit_texts.h"
 #include "common/places/time_zone_names.h"
 #include "dashboard/loaders/market_brief_load.h"
 
@@ -177,6 +180,19 @@ TEST(BriefCard, TheBenchmarkTakesThePolledPriceAboveZeroAndAChangeOnlyFromARefer
   EXPECT_DOUBLE_EQ(confirmation::briefBenchmarkShown(price, std::nullopt).price, 100);
   EXPECT_FALSE(confirmation::briefBenchmarkShown({"BTC/USDT", 100, 0}, {}).changePercent);
   EXPECT_FALSE(confirmation::briefBenchmarkShown({"BTC/USDT", 100, {}}, {}).changePercent);
+}
+
+TEST(BriefVisitTexts, EveryRowHasItsFourForms) {
+  std::vector<const texts::TextRow*> rows;
+  for (const auto& table :
+       {std::span<const texts::TextRow* const>(confirmation::brief_visit_texts::kAll),
+        std::span<const texts::TextRow* const>(confirmation::brief_card_texts::kAll),
+        std::span<const texts::TextRow* const>(alerts::alerts_texts::kAll)})
+    rows.insert(rows.end(), table.begin(), table.end());
+  for (const auto* row : rows)
+    for (auto language : {texts::Language::English, texts::Language::Malay,
+                          texts::Language::SimplifiedChinese, texts::Language::TraditionalChinese})
+      EXPECT_FALSE(row->form(language).empty()) << row->key;
 }
 
 }  // namespace
