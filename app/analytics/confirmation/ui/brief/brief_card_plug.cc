@@ -63,13 +63,18 @@ class HostedMarketBriefCard : public MarketBriefCard {
 
 }  // namespace
 
-void plugMarketBrief(core::ui::AppPlugs& plugs) {
-  plugs.offer<dashboard::ui::MarketBriefCards>().card =
-      [](common::ui::AppScope& scope,
-         dashboard::ui::MarketBriefHosting hosting) -> std::unique_ptr<Gtk::Widget> {
+dashboard::ui::MarketBriefCards marketBriefCards() {
+  dashboard::ui::MarketBriefCards cards;
+  cards.card = [](common::ui::AppScope& scope,
+                  dashboard::ui::MarketBriefHosting hosting) -> std::unique_ptr<Gtk::Widget> {
     if (!hosting.load) return nullptr;
     return std::make_unique<HostedMarketBriefCard>(scope, std::move(hosting));
   };
+  return cards;
+}
+
+void plugMarketBrief(core::ui::AppPlugs& plugs) {
+  plugs.offer<dashboard::ui::MarketBriefCards>() = marketBriefCards();
 }
 
 }  // namespace confirmation::ui
