@@ -174,7 +174,9 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
   if (choices != choices_ || refreshed != refreshed_) {
     choices_ = std::move(choices);
     refreshed_ = refreshed;
-    for (auto* child : controls_->get_children()) controls_->remove(*child), delete child;
+    if (controlsRow_) controls_->remove(*controlsRow_);
+    controlsRow_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, kGap);
+    controls_->pack_start(*controlsRow_, Gtk::PACK_SHRINK);
     timeframes_.clear();
     if (choices_.size() >= 2) {
       auto* choice = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
@@ -201,7 +203,7 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
         choice->pack_start(*button, Gtk::PACK_SHRINK);
         timeframes_.push_back(button);
       }
-      controls_->pack_start(*choice, Gtk::PACK_SHRINK);
+      controlsRow_->pack_start(*choice, Gtk::PACK_SHRINK);
     }
     if (!refreshed_.empty())
       controls_->pack_start(
@@ -210,7 +212,7 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
           Gtk::PACK_SHRINK);
     controls_->show_all();
   }
-  controls_->set_visible(!controls_->get_children().empty());
+  controls_->set_visible(!controlsRow_->get_children().empty());
   updating_ = true;
   const auto marked = briefMarkedTimeframe(choices_, view.timeframe);
   for (std::size_t i = 0; i < timeframes_.size(); ++i)
@@ -220,17 +222,61 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
 
 void MarketBriefCard::update(const MarketBriefInputs& inputs) {
   if (!inputs.view) return;
-  view_ = *inputs.view;
+  if (inputs.viewChanged || !drawn_) {
+    view_ = *inputs.view;
+    readings_ = parseCoinReadings(view_.coinStatus);
+    drawn_ = true;
+  }
   priceAlerts_.assign(inputs.priceAlerts.begin(), inputs.priceAlerts.end());
   timeZone_ = inputs.timeZone;
   now_ = inputs.now;
   errorText_ = inputs.errorText;
-  readings_ = parseCoinReadings(view_.coinStatus);
   setRefreshing(view_.refreshing);
   updateTimeframes(view_);
   benchmarkWatch_.watch(actions_.monitor, view_.price ? view_.price->symbol : std::string());
+  // Only the monitor changed: what reads it is drawn again, the rest stands.
+  if (!inputs.viewChanged && breadthSlot_ && (!view_.lastVisit || sinceSlot_))
+    return redrawPriced();
   rebuildBody();
 }
+
+void MarketBriefCard::fill(Gtk::Box& slot, std::unique_ptr<Gtk::Box>& held, Gtk::Widget* panel) {
+  held.reset();  // out of its slot as it goes
+  held = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  if (panel) held->pack_start(*panel, Gtk::PACK_SHRINK);
+  slot.pack_start(*held, Gtk::PACK_SHRINK);
+  held->show_all();
+}
+
+std::string MarketBriefCard::sinceKey() const {
+  if (!view_.lastVisit) return {};
+  // The words of the time since the visit and today's date (a clock's form) change the rows.
+  std::string key = formatTimeAgo(
+      texts_.language(), std::chrono::duration_cast<BriefElapsed>(now_ - *view_.lastVisit));
+  key +=
+      "|" + std::to_string(std::chrono::floor<std::chrono::days>(now_).time_since_epoch().count());
+  return key;
+}
+
+Gtk::Widget* MarketBriefCard::sincePanel() {
+  if (!view_.lastVisit) return nullptr;
+  sinceKey_ = sinceKey();
+  sinceAlerts_ = priceAlerts_;
+  return sinceLastVisitCard(
+      texts_.language(),
+      {*view_.lastVisit, now_, view_.alertsSinceLastVisit, priceAlerts_, timeZone_},
+      actions_.openAlerts);
+}
+
+void MarketBriefCard::redrawPriced() {
+  if (benchmark_ && view_.price) benchmark_->set_markup(benchmarkMarkup(*view_.price));
+  if (sinceSlot_ && (sinceKey() != sinceKey_ || priceAlerts_ != sinceAlerts_))
+    fill(*sinceSlot_, since_, sincePanel());
+  const auto alertsOfMember = briefAlertsOf(priceAlerts_);
+  yourCoin_.update({readings_, view_.timeframe, alertsOfMember});
+}
+
+int MarketBriefCard::breadthWidth() const { return wide_ ? (width_ - kGap) * 3 / 5 : width_; }
 
 Gtk::Widget* MarketBriefCard::errorBanner() {
   auto* banner = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
@@ -252,6 +298,25 @@ Gtk::Widget* MarketBriefCard::errorBanner() {
   return banner;
 }
 
+std::string MarketBriefCard::benchmarkMarkup(const dashboard::MarketBriefPrice& benchmark) const {
+  const auto shown = briefBenchmarkShown(
+      benchmark, actions_.monitor ? actions_.monitor->lastPriceOf(benchmark.symbol) : std::nullopt);
+  std::string markup = "<span alpha=\"60%\">" + Glib::Markup::escape_text(shown.symbol) +
+                       "</span>  <b>" +
+                       Glib::Markup::escape_text(values::formatPrice(shown.price)) + "</b>";
+  if (shown.changePercent) {
+    const double c = *shown.changePercent;
+    const auto tone = c > 0 ? BriefTone::Up : c < 0 ? BriefTone::Down : BriefTone::Muted;
+    const auto change = briefToneMarkup(chart::formatPercentChangeArrow(c), tone, 600);
+    // The change is marked up already; the words around it are the app's own.
+    const auto template_ = std::string(texts_.text(dt::kChangeIn24h));
+    const auto at = template_.find("{change}");
+    markup += "  " + Glib::Markup::escape_text(template_.substr(0, at)) + change +
+              Glib::Markup::escape_text(template_.substr(at + 8));
+  }
+  return markup;
+}
+
 Gtk::Widget* MarketBriefCard::breadthPanel(const dashboard::MarketBriefLoad::View& view,
                                            int width) {
   const auto language = texts_.language();
@@ -264,26 +329,11 @@ Gtk::Widget* MarketBriefCard::breadthPanel(const dashboard::MarketBriefLoad::Vie
 
   auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
   head->pack_start(*briefSectionTitle(tr(texts_, dt::kHowsTheMarket)), Gtk::PACK_SHRINK);
+  benchmark_ = nullptr;
   if (view.price) {
-    const auto shown = briefBenchmarkShown(
-        *view.price,
-        actions_.monitor ? actions_.monitor->lastPriceOf(view.price->symbol) : std::nullopt);
-    std::string markup = "<span alpha=\"60%\">" + Glib::Markup::escape_text(shown.symbol) +
-                         "</span>  <b>" +
-                         Glib::Markup::escape_text(values::formatPrice(shown.price)) + "</b>";
-    if (shown.changePercent) {
-      const double c = *shown.changePercent;
-      const auto tone = c > 0 ? BriefTone::Up : c < 0 ? BriefTone::Down : BriefTone::Muted;
-      const auto change = briefToneMarkup(chart::formatPercentChangeArrow(c), tone, 600);
-      // The change is marked up already; the words around it are the app's own.
-      const auto template_ = std::string(texts_.text(dt::kChangeIn24h));
-      const auto at = template_.find("{change}");
-      markup += "  " + Glib::Markup::escape_text(template_.substr(0, at)) + change +
-                Glib::Markup::escape_text(template_.substr(at + 8));
-    }
-    auto* benchmark = briefText({}, "market-brief-benchmark");
-    benchmark->set_markup(markup);
-    head->pack_start(*benchmark, Gtk::PACK_SHRINK);
+    benchmark_ = briefText({}, "market-brief-benchmark");
+    benchmark_->set_markup(benchmarkMarkup(*view.price));
+    head->pack_start(*benchmark_, Gtk::PACK_SHRINK);
   }
 
   auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
@@ -356,6 +406,9 @@ void MarketBriefCard::rebuildBody() {
   wide_ = width_ >= kBriefWideBody;
   auto content = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, kGap);
   content->set_name("market-brief-content");
+  breadthSlot_ = sinceSlot_ = nullptr;
+  breadth_.reset();
+  since_.reset();
   if (view.loading && !hasData) {
     content->pack_start(*placeholderBlocks(), Gtk::PACK_SHRINK);
     setContent(std::move(content));
@@ -364,19 +417,21 @@ void MarketBriefCard::rebuildBody() {
   if (!errorText_.empty()) content->pack_start(*errorBanner(), Gtk::PACK_SHRINK);
 
   const auto language = texts_.language();
-  const int breadthWidth = wide_ ? (width_ - kGap) * 3 / 5 : width_;
-  auto* breadth = breadthPanel(view, breadthWidth);
+  auto* breadth = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  breadthSlot_ = breadth;
+  fill(*breadth, breadth_, breadthPanel(view, breadthWidth()));
   const auto alertsOfMember = briefAlertsOf(priceAlerts_);
   yourCoin_.update({readings_, view.timeframe, alertsOfMember});
   lookNext_.update({readings_,
                     view.coinStatus && view.coinStatus->is_object() &&
                         view.coinStatus->value("stale", false) == true,
                     view.timeframe, briefSummaryTopLimit(view.coinStatus)});
-  Gtk::Widget* since = nullptr;
-  if (view.lastVisit)
-    since = sinceLastVisitCard(
-        language, {*view.lastVisit, now_, view.alertsSinceLastVisit, priceAlerts_, timeZone_},
-        actions_.openAlerts);
+  Gtk::Box* since = nullptr;
+  sinceSlot_ = nullptr;
+  if (view.lastVisit) {
+    since = sinceSlot_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+    fill(*since, since_, sincePanel());
+  }
   auto* alerts = briefAlertsSection(language, {view.announcements, view.announcementWindow},
                                     actions_.changeAlertWindow,
                                     [open = actions_.openAlerts, window = view.announcementWindow] {

@@ -8,6 +8,7 @@
 // "card:overview" (the dashboard's card frame).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,8 @@ struct MarketBriefInputs {
   std::string timeZone = "UTC";
   BriefTime now;
   std::string errorText;  // the failed load's text in the member's language; empty: none
+  // False when only the monitor changed: the view drawn last is still the load's.
+  bool viewChanged = true;
 };
 
 class MarketBriefCard : public dashboard::ui::ServerCardFrame {
@@ -67,10 +70,18 @@ class MarketBriefCard : public dashboard::ui::ServerCardFrame {
   Gtk::Widget* breadthPanel(const dashboard::MarketBriefLoad::View& view, int width);
   Gtk::Widget* errorBanner();
   void detachKeptPanels();
+  void redrawPriced();
+  Gtk::Widget* sincePanel();
+  std::string sinceKey() const;
+  std::string benchmarkMarkup(const dashboard::MarketBriefPrice& benchmark) const;
+  int breadthWidth() const;
+  // `slot` shows `panel` (managed) in a holder kept in `held`, replacing the one before.
+  static void fill(Gtk::Box& slot, std::unique_ptr<Gtk::Box>& held, Gtk::Widget* panel);
 
   const texts::AppLocalizations& texts_;
   MarketBriefActions actions_;
   Gtk::Box* controls_ = nullptr;  // managed by the column: the timeframe choice and the chip
+  std::unique_ptr<Gtk::Box> controlsRow_;
   std::vector<std::string> choices_;
   std::vector<Gtk::ToggleButton*> timeframes_;
   std::string refreshed_;
@@ -83,7 +94,17 @@ class MarketBriefCard : public dashboard::ui::ServerCardFrame {
   BriefTime now_;
   std::string errorText_;
   std::vector<CoinReading> readings_;
+  bool drawn_ = false;
 
+  // The panels that read the monitor, in slots of the body (managed by it; none before a body).
+  Gtk::Box* breadthSlot_ = nullptr;
+  Gtk::Box* sinceSlot_ = nullptr;
+  std::unique_ptr<Gtk::Box> breadth_;
+  std::unique_ptr<Gtk::Box> since_;
+  Gtk::Label* benchmark_ = nullptr;  // in the breadth panel; none without a benchmark
+  // What the last-visit panel was drawn from, so that a price alone leaves it standing.
+  std::string sinceKey_;
+  std::vector<alerts::PriceAlertRecord> sinceAlerts_;
   YourCoinPanel yourCoin_;
   WhereToLookNextCard lookNext_;
   alerts::PriceWatch benchmarkWatch_;

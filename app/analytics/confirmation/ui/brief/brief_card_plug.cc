@@ -17,9 +17,9 @@ class HostedMarketBriefCard : public MarketBriefCard {
         scope_(scope),
         load_(*hosting.load),
         monitor_(hosting.monitor) {
-    loadChanges_ = load_.observe([this] { follow(); });
-    if (monitor_) monitorChanges_ = monitor_->observe([this] { follow(); });
-    follow();
+    loadChanges_ = load_.observe([this] { follow(true); });
+    if (monitor_) monitorChanges_ = monitor_->observe([this] { follow(false); });
+    follow(true);
   }
 
  private:
@@ -41,7 +41,7 @@ class HostedMarketBriefCard : public MarketBriefCard {
     return actions;
   }
 
-  void follow() {
+  void follow(bool viewChanged) {
     const auto& view = load_.view();
     MarketBriefInputs inputs;
     inputs.view = &view;
@@ -51,6 +51,7 @@ class HostedMarketBriefCard : public MarketBriefCard {
     if (view.error)
       inputs.errorText =
           texts::localizeErrorMessage(common::ui::localizationsOf(scope_), *view.error);
+    inputs.viewChanged = viewChanged;
     update(inputs);
   }
 
