@@ -95,8 +95,8 @@ struct BriefLevelsCache::Slot {
 
 BriefLevelsCache::BriefLevelsCache(BriefCandleSource source) : source_(std::move(source)) {}
 
-const BriefLevelsCache::Entry& BriefLevelsCache::levelsOf(const std::string& coin,
-                                                          const std::string& timeframe) {
+const BriefLevelsCache::Entry& BriefLevelsCache::loadCoinLevels(const std::string& coin,
+                                                                const std::string& timeframe) {
   const auto key = coin + "|" + timeframe;
   if (const auto it = slots_.find(key); it != slots_.end()) return it->second->entry;
   auto slot = std::make_shared<Slot>();

@@ -94,7 +94,7 @@ class BriefLevelsCache {
 
   // The entry of the coin and timeframe, asking for it the first time; `changed` runs when an
   // answer of this cache arrives (never inside this call).
-  const Entry& levelsOf(const std::string& coin, const std::string& timeframe);
+  const Entry& loadCoinLevels(const std::string& coin, const std::string& timeframe);
   void onChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
  private:

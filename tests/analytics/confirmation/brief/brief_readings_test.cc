@@ -198,8 +198,9 @@ TEST(BriefTexts, EveryRowHasItsFourFormsAndTheSamePlaceholders) {
     for (const auto language : texts::kLanguages) {
       EXPECT_FALSE(row->form(language).empty()) << row->key;
       // English alone writes "1" for the one-alert form.
-      if (row != &confirmation::brief_texts::kAlertsOne)
+      if (row != &confirmation::brief_texts::kAlertsOne) {
         EXPECT_EQ(texts::placeholderNames(row->form(language)), names) << row->key;
+      }
     }
   }
 }

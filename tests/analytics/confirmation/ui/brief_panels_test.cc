@@ -127,6 +127,24 @@ class BriefPanelsTest : public support::ScreenTest {
     return n;
   }
   std::string text(const std::string& name) const { return labelText(name); }
+  // The texts of the labels under the widget named `name`, in order.
+  std::vector<std::string> labels(const std::string& name) const {
+    std::vector<std::string> out;
+    std::vector<GtkWidget*> stack;
+    if (auto* root = find(name)) stack.push_back(root);
+    while (!stack.empty()) {
+      auto* widget = stack.front();
+      stack.erase(stack.begin());
+      if (GTK_IS_LABEL(widget)) out.emplace_back(gtk_label_get_text(GTK_LABEL(widget)));
+      if (!GTK_IS_CONTAINER(widget)) continue;
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      std::vector<GtkWidget*> next;
+      for (GList* it = children; it; it = it->next) next.push_back(GTK_WIDGET(it->data));
+      g_list_free(children);
+      stack.insert(stack.begin(), next.begin(), next.end());
+    }
+    return out;
+  }
 
   std::shared_ptr<chart::PriceCandlesRequests> candles_ =
       std::make_shared<chart::PriceCandlesRequests>(clock_);
@@ -214,6 +232,39 @@ TEST_F(BriefPanelsTest, WhatThePanelShowsAndWhereATapGoes) {
   EXPECT_EQ(watched_["<b>ETH</b>/USDT"], 0) << "released when the panel goes";
 }
 
+TEST_F(BriefPanelsTest, AZoneAboveAndASwingBelowAndNoReadingsNoPanel) {
+  // Two tested peaks above the close (a zone) and one deep low near the end (a swing low only).
+  service_->route("GET", kCandles, [](const FakeService::Request&) {
+    json data = json::array();
+    for (int i = 0; i < 40; ++i) {
+      double high = 100 + 0.01 * i, low = 90 - 0.01 * i;
+      if (i == 10) high = 112;
+      if (i == 22) high = 112.2;
+      if (i == 34) low = 80;
+      data.push_back({{"high", high}, {"low", low}, {"close", 95}});
+    }
+    return FakeService::Response::json(200, json{{"symbol", "BTC/USDT"}, {"data", data}}.dump());
+  });
+  showPanel({reading("BTC/USDT", 1, 1)}, "15m");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("market-brief-your-coin-support-swing"); }));
+  EXPECT_EQ(labels("market-brief-your-coin-support-swing"),
+            (std::vector<std::string>{"Swing L", "80.00"}));
+  const auto resistance = labels("market-brief-your-coin-resistance");
+  ASSERT_EQ(resistance.size(), 2u);
+  EXPECT_EQ(resistance[0], "Nearest resistance R1");
+  EXPECT_NE(resistance[1].find("–"), std::string::npos) << resistance[1];
+  EXPECT_EQ(text("market-brief-your-coin-summary"), "No clear side");
+  EXPECT_EQ(text("market-brief-your-coin-alerts"), "No price alerts");
+  EXPECT_FALSE(find("market-brief-your-coin-other:BTC/USDT"));
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("brief-your-coin.png"));
+
+  panel_->update({{}, "15m", {}});
+  EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(panel_->gobj()))) << "no readings: no panel";
+  EXPECT_FALSE(panel_->chosenCoin());
+  EXPECT_EQ(watched_["BTC/USDT"], 0);
+}
+
 TEST_F(BriefPanelsTest, SeeAllAndShowFewerKeepTheirSideAcrossUpdates) {
   std::vector<CoinReading> readings;
   for (int i = 0; i < 7; ++i) readings.push_back(reading("C" + std::to_string(i) + "/USDT", 3, 0));
@@ -253,6 +304,36 @@ TEST_F(BriefPanelsTest, SeeAllAndShowFewerKeepTheirSideAcrossUpdates) {
   click("market-brief-coin-bar:E/USDT-widget:market_pulse");
   EXPECT_EQ(opened_,
             (std::vector<std::string>{"market_confirmation E/USDT", "market_pulse E/USDT"}));
+}
+
+TEST_F(BriefPanelsTest, TheSidesStackBelow640Px) {
+  std::vector<CoinReading> readings = {reading("A/USDT", 2, 0), reading("B/USDT", 0, 2)};
+  for (const int width : {639, 640}) {
+    window_ = std::make_unique<Gtk::Window>();
+    auto* card =
+        Gtk::make_managed<confirmation::ui::WhereToLookNextCard>(texts::Language::English, nullptr);
+    card->set_size_request(width, -1);
+    window_->add(*card);
+    card->update({readings, false, "1h", 10});
+    window_->show_all();
+    support::pumpFor(120ms);
+    support::saveWidgetPng(
+        GTK_WIDGET(window_->gobj()),
+        support::screenshotPath("brief-look-next-" + std::to_string(width) + ".png"));
+    ASSERT_EQ(gtk_widget_get_allocated_width(GTK_WIDGET(card->gobj())), width)
+        << window_->get_allocated_width() << " " << card->get_border_width() << " "
+        << gtk_widget_get_allocated_width(find("market-brief-side-bullish"));
+    int x = 0, y = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(find("market-brief-side-bearish"),
+                                                 find("market-brief-side-bullish"), 0, 0, &x, &y));
+    if (width < 640) {
+      EXPECT_EQ(x, 0) << width;
+      EXPECT_GT(y, 0) << width;
+    } else {
+      EXPECT_GT(x, 0) << width;
+      EXPECT_EQ(y, 0) << width;
+    }
+  }
 }
 
 }  // namespace

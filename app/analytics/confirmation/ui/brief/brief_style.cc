@@ -11,9 +11,15 @@ constexpr common::Argb kGreen = 0xFF4CAF50;
 constexpr common::Argb kRed = 0xFFF44336;
 }  // namespace
 
-std::string briefText(texts::Language language, const texts::TextRow& row,
-                      std::initializer_list<texts::TextParam> params) {
+std::string briefFilledText(texts::Language language, const texts::TextRow& row,
+                            std::initializer_list<texts::TextParam> params) {
   return texts::fillPlaceholders(row.form(language), std::span(params.begin(), params.size()));
+}
+
+void briefPanelLook(Gtk::Widget& panel) {
+  common::ui::setWidgetCss(panel,
+                           "* { padding: 12px; border: 1px solid @vantyr_outline; border-radius: "
+                           "12px; background-color: @vantyr_surface_raised; }");
 }
 
 Gtk::Label* briefSectionTitle(const std::string& text) {

@@ -13,8 +13,12 @@
 namespace confirmation::ui {
 
 // A text of `row` in `language` with its placeholders filled.
-std::string briefText(texts::Language language, const texts::TextRow& row,
-                      std::initializer_list<texts::TextParam> params = {});
+std::string briefFilledText(texts::Language language, const texts::TextRow& row,
+                            std::initializer_list<texts::TextParam> params = {});
+
+// The look of the Brief's panels: a raised, outlined box with a 12 px inner padding (CSS, so the
+// width the panel is given is the width it lays out in).
+void briefPanelLook(Gtk::Widget& panel);
 
 Gtk::Label* briefSectionTitle(const std::string& text);
 // A CSS colour: the member's up or down colour (green and red by default), or the muted text.

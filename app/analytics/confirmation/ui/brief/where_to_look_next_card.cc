@@ -21,8 +21,7 @@ constexpr char kConfirmationCard[] = "market_confirmation";
 WhereToLookNextCard::WhereToLookNextCard(texts::Language language, BriefOpenCard openCard)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 8), language_(language), openCard_(std::move(openCard)) {
   set_name("market-brief-look-next");
-  get_style_context()->add_class("frame");
-  set_border_width(12);
+  briefPanelLook(*this);
   // The columns stand side by side from 640 px; the width is known only once allocated.
   signal_size_allocate().connect([this](Gtk::Allocation& allocation) {
     const bool wide = allocation.get_width() >= kWideWidth;
@@ -56,11 +55,11 @@ void WhereToLookNextCard::rebuild() {
   columns_ = nullptr;
 
   auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  auto* title = briefLabel(briefText(language_, bt::kLookNextTitle, {{"tf", timeframe_}}),
+  auto* title = briefLabel(briefFilledText(language_, bt::kLookNextTitle, {{"tf", timeframe_}}),
                            "font-weight: 700;");
   title->set_line_wrap(true);
   header->pack_start(*title, Gtk::PACK_SHRINK);
-  const auto about = briefText(language_, bt::kLookNextAbout, {{"tf", timeframe_}});
+  const auto about = briefFilledText(language_, bt::kLookNextAbout, {{"tf", timeframe_}});
   auto* info = Gtk::make_managed<Gtk::MenuButton>();
   info->set_name("market-brief-look-next-about");
   info->set_relief(Gtk::RELIEF_NONE);
@@ -83,7 +82,7 @@ void WhereToLookNextCard::rebuild() {
 
   if (stale_) {
     // The server decides staleness; the columns below still show what the readings carry.
-    auto* note = briefLabel(briefText(language_, bt::kLookNextStale, {{"tf", timeframe_}}),
+    auto* note = briefLabel(briefFilledText(language_, bt::kLookNextStale, {{"tf", timeframe_}}),
                             "color: " + briefWarningCss() + ";");
     note->set_name("market-brief-stale");
     note->set_line_wrap(true);
@@ -108,13 +107,13 @@ Gtk::Widget* WhereToLookNextCard::column(BriefSide side, const std::vector<SideA
   const auto n = static_cast<int>(ranked.size());
   const auto heading =
       std::string(bullish ? "▲ " : "▼ ") +
-      briefText(language_, bullish ? bt::kTopBullish : bt::kTopBearish, {{"n", n}});
+      briefFilledText(language_, bullish ? bt::kTopBullish : bt::kTopBearish, {{"n", n}});
   box->pack_start(
       *briefLabel(heading, "font-weight: 700; color: " +
                                briefToneCss(bullish ? BriefTone::Up : BriefTone::Down) + ";"),
       Gtk::PACK_SHRINK);
   if (ranked.empty()) {
-    auto* empty = briefLabel(briefText(language_, bt::kEmptySide, {{"tf", timeframe_}}),
+    auto* empty = briefLabel(briefFilledText(language_, bt::kEmptySide, {{"tf", timeframe_}}),
                              "color: @vantyr_text_muted;");
     empty->set_line_wrap(true);
     box->pack_start(*empty, Gtk::PACK_SHRINK);
@@ -135,9 +134,9 @@ Gtk::Widget* WhereToLookNextCard::column(BriefSide side, const std::vector<SideA
     box->pack_start(*entryRow(word, i, ranked[i]), Gtk::PACK_SHRINK);
   }
   if (ranked.size() > kCollapsedRows) {
-    auto* more =
-        Gtk::make_managed<Gtk::Button>(expanded ? std::string(bt::kShowFewer.form(language_))
-                                                : briefText(language_, bt::kSeeAll, {{"n", n}}));
+    auto* more = Gtk::make_managed<Gtk::Button>(
+        expanded ? std::string(bt::kShowFewer.form(language_))
+                 : briefFilledText(language_, bt::kSeeAll, {{"n", n}}));
     more->set_name("market-brief-see-all-" + word);
     more->set_relief(Gtk::RELIEF_NONE);
     more->set_halign(Gtk::ALIGN_START);
@@ -179,12 +178,13 @@ Gtk::Widget* WhereToLookNextCard::entryRow(const std::string& word, std::size_t 
   symbol->set_ellipsize(Pango::ELLIPSIZE_END);
   words->pack_start(*symbol, Gtk::PACK_SHRINK);
   auto* counts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  counts->pack_start(*briefLabel(briefText(language_, bt::kAgree,
-                                           {{"a", entry.agree}, {"total", kBriefSourceCount}}),
-                                 "color: @vantyr_text_muted;"),
-                     Gtk::PACK_SHRINK);
+  counts->pack_start(
+      *briefLabel(briefFilledText(language_, bt::kAgree,
+                                  {{"a", entry.agree}, {"total", kBriefSourceCount}}),
+                  "color: @vantyr_text_muted;"),
+      Gtk::PACK_SHRINK);
   if (entry.against > 0)
-    counts->pack_start(*briefLabel(briefText(language_, bt::kAgainst, {{"k", entry.against}}),
+    counts->pack_start(*briefLabel(briefFilledText(language_, bt::kAgainst, {{"k", entry.against}}),
                                    "color: " + briefWarningCss() + ";"),
                        Gtk::PACK_SHRINK);
   words->pack_start(*counts, Gtk::PACK_SHRINK);

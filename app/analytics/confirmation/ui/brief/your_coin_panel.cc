@@ -27,8 +27,8 @@ Gtk::Widget* levelBox(texts::Language language, bool resistance, const CoinLevel
   const std::string side = resistance ? "resistance" : "support";
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   box->set_name(std::string(kPrefix) + "-" + side);
-  box->set_border_width(10);
-  common::ui::setWidgetCss(*box, "* { border: 1px solid @vantyr_outline; border-radius: 12px; }");
+  common::ui::setWidgetCss(
+      *box, "* { padding: 10px; border: 1px solid @vantyr_outline; border-radius: 12px; }");
   const auto& zone = levels ? (resistance ? levels->r1 : levels->s1) : std::nullopt;
   const auto& swing = levels ? (resistance ? levels->swingHigh : levels->swingLow) : std::nullopt;
   const auto colour =
@@ -64,12 +64,31 @@ Gtk::Widget* levelBox(texts::Language language, bool resistance, const CoinLevel
 
 std::string alertsText(texts::Language language, int count) {
   if (count == 0) return std::string(bt::kAlertsNone.form(language));
-  return briefText(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
+  return briefFilledText(language, count == 1 ? bt::kAlertsOne : bt::kAlertsMany, {{"n", count}});
 }
 
 std::string baseCoin(const std::string& symbol) {
   const auto slash = symbol.find('/');
   return slash == std::string::npos ? symbol : symbol.substr(0, slash);
+}
+
+// A chip of another coin: its base coin and the arrow of its own reading.
+Gtk::Button* otherCoinChip(const std::string& symbol, const CoinReading* reading) {
+  const auto counts = reading ? countBriefSides(*reading) : BriefSideCounts{};
+  const bool up = counts.longs > counts.shorts, down = counts.shorts > counts.longs;
+  const auto tone = up ? BriefTone::Up : down ? BriefTone::Down : BriefTone::Muted;
+  auto* chip = Gtk::make_managed<Gtk::Button>();
+  chip->set_name(std::string(kPrefix) + "-other:" + symbol);
+  chip->get_accessible()->set_name(symbol);
+  auto* face = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+  face->pack_start(*briefLabel(baseCoin(symbol)), Gtk::PACK_SHRINK);
+  face->pack_start(*briefLabel(up     ? "▲"
+                               : down ? "▼"
+                                      : "–",
+                               "color: " + briefToneCss(tone) + ";"),
+                   Gtk::PACK_SHRINK);
+  chip->add(*face);
+  return chip;
 }
 
 }  // namespace
@@ -80,8 +99,7 @@ YourCoinPanel::YourCoinPanel(texts::Language language, YourCoinHost host)
       host_(std::move(host)),
       levels_(host_.candles) {
   set_name(kPrefix);
-  get_style_context()->add_class("frame");
-  set_border_width(12);
+  briefPanelLook(*this);
   set_no_show_all(true);
   // An answer lands on the main loop; the redraw waits for an idle turn like every other.
   levels_.onChanged([this] { scheduleRebuild(); });
@@ -157,7 +175,7 @@ void YourCoinPanel::rebuild() {
     return;
   }
   const auto coin = *chosen_;
-  const auto& entry = levels_.levelsOf(coin, timeframe_);
+  const auto& entry = levels_.loadCoinLevels(coin, timeframe_);
   const CoinLevels* levels = entry.levels ? &*entry.levels : nullptr;
   const CoinReading* reading = readings.find(coin);
 
@@ -196,18 +214,19 @@ void YourCoinPanel::rebuild() {
 
   // The six source cards.
   auto* sourceLine = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  sourceLine->pack_start(*briefLabel(briefText(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
-                                     "color: @vantyr_text_muted;"),
-                         Gtk::PACK_EXPAND_WIDGET);
+  sourceLine->pack_start(
+      *briefLabel(briefFilledText(language_, bt::kWidgetsOn, {{"tf", timeframe_}}),
+                  "color: @vantyr_text_muted;"),
+      Gtk::PACK_EXPAND_WIDGET);
   const auto summary = reading ? yourCoinSummary(*reading) : YourCoinSummary{};
   Gtk::Label* summaryLabel = nullptr;
   if (summary.side == BriefSide::Long)
-    summaryLabel = briefLabel(briefText(language_, bt::kBullishSummary,
-                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefFilledText(language_, bt::kBullishSummary,
+                                              {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Up) + ";");
   else if (summary.side == BriefSide::Short)
-    summaryLabel = briefLabel(briefText(language_, bt::kBearishSummary,
-                                        {{"n", summary.count}, {"total", kBriefSourceCount}}),
+    summaryLabel = briefLabel(briefFilledText(language_, bt::kBearishSummary,
+                                              {{"n", summary.count}, {"total", kBriefSourceCount}}),
                               "font-weight: 600; color: " + briefToneCss(BriefTone::Down) + ";");
   else
     summaryLabel = briefLabel(std::string(bt::kNoClearSide.form(language_)),
@@ -252,24 +271,7 @@ void YourCoinPanel::rebuild() {
     chips->set_homogeneous(false);
     chips->set_max_children_per_line(kBriefOtherCoinLimit);
     for (const auto& other : others) {
-      const CoinReading* own = readings.find(other);
-      const auto counts = own ? countBriefSides(*own) : BriefSideCounts{};
-      const bool up = counts.longs > counts.shorts, down = counts.shorts > counts.longs;
-      auto* chip = Gtk::make_managed<Gtk::Button>();
-      chip->set_name(std::string(kPrefix) + "-other:" + other);
-      chip->get_accessible()->set_name(other);
-      auto* face = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-      face->pack_start(*briefLabel(baseCoin(other)), Gtk::PACK_SHRINK);
-      face->pack_start(*briefLabel(up     ? "▲"
-                                   : down ? "▼"
-                                          : "–",
-                                   "color: " +
-                                       briefToneCss(up     ? BriefTone::Up
-                                                    : down ? BriefTone::Down
-                                                           : BriefTone::Muted) +
-                                       ";"),
-                       Gtk::PACK_SHRINK);
-      chip->add(*face);
+      auto* chip = otherCoinChip(other, readings.find(other));
       chip->signal_clicked().connect([this, other] { pickLater(other); });
       chips->add(*chip);
     }
