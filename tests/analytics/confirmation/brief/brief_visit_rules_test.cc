@@ -92,8 +92,12 @@ TEST(BriefVisit, NewPriceAlertsComeFirstNewestFirstInAtMostFourRows) {
     ASSERT_EQ(content.rows.size(), c.priceRows + c.otherRows);
     for (std::size_t i = 0; i < content.rows.size(); ++i)
       EXPECT_EQ(content.rows[i].priceAlert != nullptr, i < c.priceRows) << i;
-    if (c.priceRows > 0) EXPECT_EQ(content.rows[0].priceAlert->id, c.priceAlerts - 1) << "newest";
-    if (c.otherRows > 0) EXPECT_EQ(content.rows[c.priceRows].alert, &others[0]);
+    if (c.priceRows > 0) {
+      EXPECT_EQ(content.rows[0].priceAlert->id, c.priceAlerts - 1) << "newest";
+    }
+    if (c.otherRows > 0) {
+      EXPECT_EQ(content.rows[c.priceRows].alert, &others[0]);
+    }
   }
 }
 

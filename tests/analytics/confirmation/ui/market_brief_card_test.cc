@@ -128,10 +128,11 @@ TEST_F(MarketBriefCardTest, TwoColumnsFrom1100PxOneBelow) {
     GtkAllocation market, alerts;
     gtk_widget_get_allocation(find("market-brief-market"), &market);
     gtk_widget_get_allocation(find("market-brief-alerts"), &alerts);
-    if (wide)
+    if (wide) {
       EXPECT_LT(market.x + market.width, alerts.x);
-    else
+    } else {
       EXPECT_LT(market.y + market.height, alerts.y);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "analytics/confirmation/ui/brief/brief_card_style.h"
 
+#include "analytics/confirmation/ui/brief/brief_style.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
 #include "common/ui/colours/widget_colours.h"
@@ -12,21 +13,16 @@ constexpr common::Argb kRed = 0xFFF44336;
 constexpr common::Argb kPrimary = 0xFF2196F3;
 }  // namespace
 
-Gtk::Frame* briefPanel(const std::string& key, Gtk::Box*& column, int spacing) {
-  auto* frame = Gtk::make_managed<Gtk::Frame>();
-  frame->set_name(key);
-  frame->set_shadow_type(Gtk::SHADOW_ETCHED_IN);
+Gtk::Box* briefPanel(const std::string& key, Gtk::Box*& column, int spacing) {
   column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, spacing);
-  column->set_border_width(12);
-  frame->add(*column);
-  return frame;
+  column->set_name(key);
+  briefPanelLook(*column);
+  return column;
 }
 
 Gtk::Label* briefText(const std::string& text, const std::string& key, bool dim) {
-  auto* label = Gtk::make_managed<Gtk::Label>();
-  label->set_text(text);
+  auto* label = briefLabel(text);
   if (!key.empty()) label->set_name(key);
-  label->set_xalign(0);
   label->set_line_wrap(true);
   label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   if (dim) label->get_style_context()->add_class("dim-label");

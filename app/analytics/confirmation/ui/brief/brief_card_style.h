@@ -1,6 +1,6 @@
 #pragma once
-// The Market Brief card's pieces shared by its panels: the elevated panel frame and a plain
-// text label that never reads markup.
+// The Market Brief card's pieces shared by its panels: the raised panel, a wrapped plain label,
+// a toned markup span around escaped text and the primary chip.
 
 #include <string>
 
@@ -10,9 +10,9 @@
 
 namespace confirmation::ui {
 
-// An elevated panel (managed) named `key` around a vertical box with the given spacing.
-Gtk::Frame* briefPanel(const std::string& key, Gtk::Box*& column, int spacing = 0);
-// A wrapped start-aligned label (managed) of plain text, dim when asked.
+// A raised panel (managed, the Brief's panel look): a vertical box named `key`, also `column`.
+Gtk::Box* briefPanel(const std::string& key, Gtk::Box*& column, int spacing = 0);
+// A wrapped plain label (managed, briefLabel), dim when asked.
 Gtk::Label* briefText(const std::string& text, const std::string& key = {}, bool dim = false);
 // Pango markup of `text` (escaped) in a tone; `weight` a CSS weight or 0 for none.
 std::string briefToneMarkup(const std::string& text, BriefTone tone, int weight = 0);

@@ -13,12 +13,6 @@ namespace {
 
 namespace vt = brief_visit_texts;
 
-std::string filled(texts::Language language, const texts::TextRow& row, std::string_view name,
-                   const std::string& value) {
-  const texts::TextParam params[] = {{name, value}};
-  return texts::fillPlaceholders(row.form(language), params);
-}
-
 Gtk::Widget* priceAlertRow(texts::Language language, const alerts::PriceAlertRecord& alert,
                            const SinceVisitInputs& inputs) {
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
@@ -38,8 +32,9 @@ Gtk::Widget* priceAlertRow(texts::Language language, const alerts::PriceAlertRec
   lines->pack_start(*line, Gtk::PACK_SHRINK);
   const auto clock =
       formatAlertClock(BriefTime(*alert.lastTriggeredAt), inputs.now, inputs.timeZone);
-  lines->pack_start(*briefText(filled(language, vt::kPriceAlertsAt, "clock", clock), "", true),
-                    Gtk::PACK_SHRINK);
+  lines->pack_start(
+      *briefText(briefFilledText(language, vt::kPriceAlertsAt, {{"clock", clock}}), "", true),
+      Gtk::PACK_SHRINK);
   row->pack_start(*lines, Gtk::PACK_EXPAND_WIDGET);
   return row;
 }
@@ -54,14 +49,14 @@ Gtk::Widget* sinceLastVisitCard(texts::Language language, const SinceVisitInputs
   auto* panel = briefPanel("market-brief-since", column);
 
   auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  head->pack_start(*briefSectionTitle(filled(language, vt::kTitle, "ago",
-                                             formatTimeAgo(language, content.elapsed))),
+  head->pack_start(*briefSectionTitle(briefFilledText(
+                       language, vt::kTitle, {{"ago", formatTimeAgo(language, content.elapsed)}})),
                    Gtk::PACK_EXPAND_WIDGET);
   const auto total = std::to_string(content.totalNew);
   if (content.totalNew > 0)
-    head->pack_end(
-        *briefPrimaryChip(filled(language, vt::kNewCount, "n", total), "market-brief-since-count"),
-        Gtk::PACK_SHRINK);
+    head->pack_end(*briefPrimaryChip(briefFilledText(language, vt::kNewCount, {{"n", total}}),
+                                     "market-brief-since-count"),
+                   Gtk::PACK_SHRINK);
   column->pack_start(*head, Gtk::PACK_SHRINK);
   if (content.lastDayNote) {
     auto* note =
@@ -93,8 +88,8 @@ Gtk::Widget* sinceLastVisitCard(texts::Language language, const SinceVisitInputs
   }
   column->pack_start(*rows, Gtk::PACK_SHRINK);
   if (content.rows.size() < content.totalNew) {
-    auto* seeAll =
-        Gtk::make_managed<Gtk::Button>(filled(language, brief_texts::kSeeAll, "n", total));
+    auto* seeAll = Gtk::make_managed<Gtk::Button>(
+        briefFilledText(language, brief_texts::kSeeAll, {{"n", total}}));
     seeAll->set_name("market-brief-since-see-all");
     seeAll->set_relief(Gtk::RELIEF_NONE);
     seeAll->set_halign(Gtk::ALIGN_START);
