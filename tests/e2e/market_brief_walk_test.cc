@@ -127,12 +127,19 @@ TEST_F(MarketBriefWalk, EveryWayOutOfTheBriefAndBackInFourLanguages) {
   if (HasFatalFailure()) return;
   pickCoin("SOL/USDT", "ADA/USDT");
   if (HasFatalFailure()) return;
+  // The selector stands at the panel's top, the chips at its foot.
+  const auto above = [&](const std::string& upper, const std::string& lower) {
+    auto a = user().find(ATSPI_ROLE_PUSH_BUTTON, upper);
+    auto b = user().find(ATSPI_ROLE_PUSH_BUTTON, lower);
+    return a && b && a.box() && b.box() && a.box()->y < b.box()->y;
+  };
   auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "SOL/USDT", 5s);
   ASSERT_TRUE(chip) << user().describeShowing();
+  EXPECT_TRUE(above("ADA/USDT", "SOL/USDT")) << "ADA chosen, SOL a chip";
   user().click(chip);
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ADA/USDT", 5s))
-      << "ADA is the chip now; showing:\n"
-      << user().describeShowing();
+  for (int i = 0; i < 50 && !above("SOL/USDT", "ADA/USDT"); ++i) user().settle(100ms);
+  EXPECT_TRUE(above("SOL/USDT", "ADA/USDT")) << "SOL chosen through its chip; showing:\n"
+                                             << user().describeShowing();
 
   // See all seven bullish coins, then fewer.
   const std::string seeAll = "See all 7";

@@ -166,7 +166,7 @@ TEST_F(MarketBriefCardTest, NewSinceTheVisitCountsInTheChipAndSeeAll) {
     std::string count;
     int priceRows;
   };
-  for (const Case c : {Case{6, 3, "9", 4}, Case{2, 5, "7", 2}}) {
+  for (const Case& c : {Case{6, 3, "9", 4}, Case{2, 5, "7", 2}}) {
     SCOPED_TRACE(c.count);
     std::vector<alerts::PriceAlertRecord> records;
     for (int i = 0; i < c.priceAlerts; ++i) {

@@ -70,7 +70,8 @@ class BreadthBar : public Gtk::Box {
  protected:
   // Each part's width share is its count.
   void on_size_allocate(Gtk::Allocation& allocation) override {
-    set_allocation(allocation);
+    // The box lays itself out first (its own look needs it), then the parts take their shares.
+    Gtk::Box::on_size_allocate(allocation);
     const auto children = get_children();
     int total = 0;
     for (int w : weights_) total += w;
@@ -111,13 +112,30 @@ std::vector<BriefPriceAlert> briefAlertsOf(std::span<const alerts::PriceAlertRec
   return out;
 }
 
+// Each action does nothing once the card is gone: the panels hand some over after their
+// handlers, from the main loop's idle time.
+MarketBriefActions guarded(MarketBriefActions actions, const std::shared_ptr<bool>& alive) {
+  const auto guard = [weak = std::weak_ptr<bool>(alive)]<typename F>(F f) {
+    return [weak, f = std::move(f)](auto&&... args) {
+      if (!weak.expired() && f) f(std::forward<decltype(args)>(args)...);
+    };
+  };
+  actions.refresh = guard(std::move(actions.refresh));
+  actions.exploreEvidence = guard(std::move(actions.exploreEvidence));
+  actions.openCard = guard(std::move(actions.openCard));
+  actions.openAlerts = guard(std::move(actions.openAlerts));
+  actions.changeAlertWindow = guard(std::move(actions.changeAlertWindow));
+  actions.changeTimeframe = guard(std::move(actions.changeTimeframe));
+  return actions;
+}
+
 }  // namespace
 
 MarketBriefCard::MarketBriefCard(const texts::AppLocalizations& texts, Gtk::Box* header,
                                  MarketBriefActions actions)
     : ServerCardFrame(texts, {"overview", header, actions.refresh, {}}),
       texts_(texts),
-      actions_(std::move(actions)),
+      actions_(guarded(std::move(actions), alive_)),
       yourCoin_(texts.language(),
                 YourCoinHost{actions_.openCard, actions_.candles,
                              [monitor = actions_.monitor](const std::string& symbol) {

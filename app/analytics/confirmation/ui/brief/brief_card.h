@@ -78,6 +78,7 @@ class MarketBriefCard : public dashboard::ui::ServerCardFrame {
   // `slot` shows `panel` (managed) in a holder kept in `held`, replacing the one before.
   static void fill(Gtk::Box& slot, std::unique_ptr<Gtk::Box>& held, Gtk::Widget* panel);
 
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // before the actions it guards
   const texts::AppLocalizations& texts_;
   MarketBriefActions actions_;
   Gtk::Box* controls_ = nullptr;  // managed by the column: the timeframe choice and the chip
