@@ -85,14 +85,17 @@ class MarketBriefWalk : public Walk {
     for (int i = 0; i < 100 && !asked(path, name, value); ++i) user().settle(100ms);
     return asked(path, name, value);
   }
-  // Picks `coin` in "Your coin"'s selector, which shows `shown`.
+  // Picks `coin` in "Your coin"'s selector, which shows `shown`, from the picker it opens.
   void pickCoin(const std::string& shown, const std::string& coin) {
     auto selector = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, shown, 10s);
     ASSERT_TRUE(selector) << user().describeShowing();
     user().click(selector);
-    auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, coin, 5s);
+    // The coin picker's sheet lists every coin of the readings (the coin is not on the page).
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+    auto item = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, coin, 5s);
     ASSERT_TRUE(item) << user().describeShowing();
-    user().activate(item);
+    user().click(item);
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, coin, 5s)) << user().describeShowing();
   }
   void backToTheBrief(const Language& language) {

@@ -27,8 +27,11 @@ class MarketBriefHosting : public dashboard_test::HomeScreenTest {
     run_.marketBrief = confirmation::ui::marketBriefCards();
     service_->route("GET", "/dashboard/market-pulse",
                     FakeService::Response::json(200, json{{"timeframes", {"1h"}}}.dump()));
+    json readings = json::array();
+    for (const char* coin : {"BTC/USDT", "SOL/USDT", "ADA/USDT"})
+      readings.push_back({{"symbol", coin}, {"sides", json::object()}});
     service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, json{{"data", json::array()}}.dump()));
+                    FakeService::Response::json(200, json{{"data", readings}}.dump()));
     service_->route(
         "GET", "/dashboard/common-announcements",
         FakeService::Response::json(200, json{{"data", {{{"message", "BTC broke out"}}}}}.dump()));
@@ -55,6 +58,12 @@ TEST_F(MarketBriefHosting, DrawnFromTheLoadAgainOnAFiredAlertAndOpeningRecentAle
   run_.priceAlerts->setAlerts({fired});
   EXPECT_TRUE(support::pumpUntil([&] { return find("market-brief-since-price-alert:9"); }, 2s))
       << "a fired alert shows at once";
+
+  // Coins picked elsewhere on the dashboard come back as chips.
+  run_.linkedCoin->selectLinkedCoin("SOL/USDT");
+  run_.linkedCoin->selectLinkedCoin("ADA/USDT");
+  EXPECT_TRUE(
+      support::pumpUntil([&] { return find("market-brief-your-coin-other:SOL/USDT"); }, 2s));
 
   click("market-brief-alerts-view-all");
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("recent-alerts"); }, 5s));

@@ -8,8 +8,8 @@
 namespace confirmation::ui {
 namespace {
 
-// The card as the overview hosts it: drawn again on each change of the Brief's load and of the
-// price-alert monitor, from what they hold at that moment.
+// The card as the overview hosts it: drawn again on each change of the Brief's load, of the
+// price-alert monitor and of the linked coin, from what they hold at that moment.
 class HostedMarketBriefCard : public MarketBriefCard {
  public:
   HostedMarketBriefCard(common::ui::AppScope& scope, dashboard::ui::MarketBriefHosting hosting)
@@ -19,6 +19,8 @@ class HostedMarketBriefCard : public MarketBriefCard {
         monitor_(hosting.monitor) {
     loadChanges_ = load_.observe([this] { follow(true); });
     if (monitor_) monitorChanges_ = monitor_->observe([this] { follow(false); });
+    // Your coin follows the linked coin and offers the recent coins as chips.
+    if (hosting.linkedCoin) linkedChanges_ = hosting.linkedCoin->observe([this] { follow(false); });
     follow(true);
   }
 
@@ -60,6 +62,7 @@ class HostedMarketBriefCard : public MarketBriefCard {
   alerts::PriceAlertMonitor* monitor_;
   common::Subscription loadChanges_;
   common::Subscription monitorChanges_;
+  common::Subscription linkedChanges_;
 };
 
 }  // namespace
