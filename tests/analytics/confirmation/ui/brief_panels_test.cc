@@ -1,7 +1,8 @@
 // The Market Brief's "Your coin" panel and "Where to look next" in a real window: the panel's
 // coin, summary, price, boxes, alerts and chips as it shows them, its levels asked for once per
 // coin and timeframe through the dashboard's candle load against the loopback service, its
-// price watch following the coin; the look-next columns' See all and Show fewer.
+// price watch following the coin; the look-next columns: the top limit, exactly five, See all
+// and Show fewer across updates, the taps, and the sides stacked below 640 px.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -55,11 +56,7 @@ class BriefPanelsTest : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    session_->update([](core::SessionState::Fields& f) {
-      f.token = "tok-1";
-      f.email = "ann@vantyr.test";
-      f.timeZone = "UTC";
-    });
+    signInMemberInUtc();
     service_->route("GET", kCandles, [](const FakeService::Request& r) {
       return FakeService::Response::json(200, candleAnswer(r.query.at("symbol")).dump());
     });
@@ -268,7 +265,7 @@ TEST_F(BriefPanelsTest, AZoneAboveAndASwingBelowAndNoReadingsNoPanel) {
 TEST_F(BriefPanelsTest, SeeAllAndShowFewerKeepTheirSideAcrossUpdates) {
   std::vector<CoinReading> readings;
   for (int i = 0; i < 7; ++i) readings.push_back(reading("C" + std::to_string(i) + "/USDT", 3, 0));
-  readings.push_back(reading("E/USDT", 0, 2));
+  for (int i = 0; i < 5; ++i) readings.push_back(reading("E" + std::to_string(i) + "/USDT", 0, 2));
   window_ = std::make_unique<Gtk::Window>();
   window_->set_default_size(900, 900);
   auto* card = Gtk::make_managed<confirmation::ui::WhereToLookNextCard>(
@@ -283,7 +280,10 @@ TEST_F(BriefPanelsTest, SeeAllAndShowFewerKeepTheirSideAcrossUpdates) {
   EXPECT_TRUE(find("market-brief-stale"));
   EXPECT_TRUE(find("market-brief-coin-bullish-C4/USDT"));
   EXPECT_FALSE(find("market-brief-coin-bullish-C5/USDT"));
+  // Exactly five: all shown, no button.
+  EXPECT_TRUE(find("market-brief-coin-bearish-E4/USDT"));
   EXPECT_FALSE(find("market-brief-see-all-bearish"));
+  EXPECT_EQ(labels("market-brief-side-bullish").front(), "▲ Top Bullish (7)");
   ASSERT_TRUE(find("market-brief-see-all-bullish"));
   EXPECT_EQ(gtk_button_get_label(GTK_BUTTON(find("market-brief-see-all-bullish"))),
             std::string("See all 7"));
@@ -300,10 +300,17 @@ TEST_F(BriefPanelsTest, SeeAllAndShowFewerKeepTheirSideAcrossUpdates) {
   support::pumpFor(60ms);
   EXPECT_FALSE(find("market-brief-coin-bullish-C6/USDT"));
 
-  click("market-brief-coin-bearish-E/USDT");
-  click("market-brief-coin-bar:E/USDT-widget:market_pulse");
+  click("market-brief-coin-bearish-E0/USDT");
+  click("market-brief-coin-bar:E0/USDT-widget:market_pulse");
   EXPECT_EQ(opened_,
-            (std::vector<std::string>{"market_confirmation E/USDT", "market_pulse E/USDT"}));
+            (std::vector<std::string>{"market_confirmation E0/USDT", "market_pulse E0/USDT"}));
+
+  // A top limit of 3: three counted, no button.
+  card->update({readings, false, "4h", 3});
+  support::pumpFor(60ms);
+  EXPECT_EQ(labels("market-brief-side-bullish").front(), "▲ Top Bullish (3)");
+  EXPECT_FALSE(find("market-brief-see-all-bullish"));
+  EXPECT_FALSE(find("market-brief-coin-bullish-C3/USDT"));
 }
 
 TEST_F(BriefPanelsTest, TheSidesStackBelow640Px) {
