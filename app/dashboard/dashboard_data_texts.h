@@ -21,9 +21,6 @@ inline constexpr TextRow kLeaningBearish{"brief_lean_leaning_bearish", "Mixed ·
 inline constexpr TextRow kMostlyNeutral{"brief_lean_mostly_neutral", "Mostly neutral", "Kebanyakannya neutral", "大多中性", "大多中性"};
 inline constexpr TextRow kMixed{"brief_lean_mixed", "Mixed", "Bercampur", "分化", "分化"};
 inline constexpr TextRow kChangeIn24h{"brief_change_24h", "{change} in 24h", "{change} dalam 24 jam", "24 小时 {change}", "24 小時 {change}"};
-inline constexpr TextRow kSinceLastVisit{"brief_since_last_visit", "Since your last visit · {ago}", "Sejak lawatan terakhir anda · {ago}", "自您上次访问以来 · {ago}", "自您上次造訪以來 · {ago}"};
-inline constexpr TextRow kNewCount{"brief_new_count", "{n} new", "{n} baharu", "{n} 条新", "{n} 則新"};
-inline constexpr TextRow kNothingNew{"brief_nothing_new", "Nothing new since your last visit.", "Tiada yang baharu sejak lawatan terakhir anda.", "自您上次访问以来没有新内容。", "自您上次造訪以來沒有新內容。"};
 inline constexpr TextRow kRecentAlerts{"brief_recent_alerts", "Recent Alerts", "Amaran Terkini", "最新提醒", "最新提醒"};
 inline constexpr TextRow kNoRecentAlerts{"brief_no_recent_alerts", "No recent alert activity.", "Tiada aktiviti amaran terkini.", "近期没有提醒活动。", "近期沒有提醒活動。"};
 inline constexpr TextRow kAlertHistory{"brief_alert_history", "Alert history", "Sejarah makluman", "提醒历史", "提醒紀錄"};
@@ -36,17 +33,15 @@ inline constexpr TextRow kNoOpenTrades{"open_trades_none", "No open trades.", "T
 inline constexpr TextRow kNoReport{"daily_report_none", "No report yet.", "Belum ada laporan.", "暂无报告。", "暫無報告。"};
 inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
 inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar dari skrin penuh", "退出全屏", "退出全螢幕"};
-inline constexpr TextRow kMinutesAgo{"brief_minutes_ago", "{n} min", "{n} minit", "{n} 分钟", "{n} 分鐘"};
 inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", "Ralat memuatkan jadual", "加载数据表失败", "載入資料表失敗"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
-    &kRefresh,        &kTimeframe,      &kLastRefreshed,     &kRetry,          &kHowsTheMarket,
-    &kMostlyBullish,  &kLeaningBullish, &kMostlyBearish,     &kLeaningBearish, &kMostlyNeutral,
-    &kMixed,          &kChangeIn24h,    &kSinceLastVisit,    &kNewCount,       &kNothingNew,
-    &kRecentAlerts,   &kNoRecentAlerts, &kAlertHistory,      &kWindow30,       &kWindow360,
-    &kWindow1440,     &kLoading,        &kDailyReportFailed, &kNoOpenTrades,   &kNoReport,
-    &kOpenFullScreen, &kExitFullScreen, &kMinutesAgo,        &kTablesFailed,
+    &kRefresh,       &kTimeframe,      &kLastRefreshed,  &kRetry,          &kHowsTheMarket,
+    &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,  &kLeaningBearish, &kMostlyNeutral,
+    &kMixed,         &kChangeIn24h,    &kRecentAlerts,   &kNoRecentAlerts, &kAlertHistory,
+    &kWindow30,      &kWindow360,      &kWindow1440,     &kLoading,        &kDailyReportFailed,
+    &kNoOpenTrades,  &kNoReport,       &kOpenFullScreen, &kExitFullScreen, &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

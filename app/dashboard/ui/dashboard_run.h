@@ -17,6 +17,7 @@
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
+#include "dashboard/ui/market_brief_hosting.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
 
@@ -136,12 +137,15 @@ struct DashboardRun {
     linkedCoin = std::make_unique<LinkedCoinService>(&store);
     layouts = std::make_unique<common::CardLayouts>(store);
     colours = std::make_unique<common::ChartColorPreferences>(store);
+    priceAlerts = std::make_unique<alerts::PriceAlertMonitor>();
   }
 
   platform::PreferenceStore* preferences = nullptr;
   std::unique_ptr<LinkedCoinService> linkedCoin;
   std::unique_ptr<common::CardLayouts> layouts;
   std::unique_ptr<common::ChartColorPreferences> colours;
+  // The member's price alerts and polled prices; the Market Brief follows it.
+  std::unique_ptr<alerts::PriceAlertMonitor> priceAlerts;
   // What the company offers on the dashboard; every dashboard of the run refreshes it.
   DashboardOffering offering;
   common::settings_hub::ui::SettingsHubServices hub;
@@ -150,6 +154,7 @@ struct DashboardRun {
   SourceAgreementCards sourceAgreement;
   ScannerSignalsCards scannerSignals;
   MarketPulseCards marketPulse;
+  MarketBriefCards marketBrief;
   ConfirmationCards confirmation;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;

@@ -3,9 +3,12 @@
 // inline detail.
 #include <algorithm>
 
+#include "alerts/ui/recent_alerts_screen.h"
+
 #include "common/layout_rules.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/frame/card_frame_rules.h"
@@ -140,10 +143,10 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
     auto overview = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     overview->set_name("dashboard-workspace-overview");
     overview->pack_start(*Gtk::manage(buildPinnedStrip().release()), Gtk::PACK_SHRINK);
-    overview->pack_start(*Gtk::make_managed<MarketBriefCard>(
-                             common::ui::localizationsOf(scope_), *brief_, scope_.clock,
-                             cardHeaderRow("overview", sectionTitle(card, language))),
-                         Gtk::PACK_SHRINK);
+    overview->pack_start(
+        *Gtk::manage(
+            marketBriefCard(cardHeaderRow("overview", sectionTitle(card, language))).release()),
+        Gtk::PACK_SHRINK);
     body_ = std::move(overview);
   } else {
     body_ = cardForSection(section, available);
@@ -239,6 +242,35 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
   }
   content->set_name("dashboard-workspace-" + section);
   return content;
+}
+
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* header) {
+  const auto& texts = common::ui::localizationsOf(scope_);
+  if (!run_.marketBrief.card) {
+    // Without the confirmation cards (a dashboard of its own in tests): the frame and Refresh.
+    auto frame = std::make_unique<ServerCardFrame>(
+        texts,
+        ServerCardFrame::Config{"overview", header, [this] { brief_->loadMarketBrief(true); }, {}});
+    frame->setContent(dimContent(std::string(texts.text(common::ui::control_texts::kPageNotReady)),
+                                 "card-coming:overview"));
+    return frame;
+  }
+  MarketBriefHosting hosting;
+  hosting.load = brief_.get();
+  hosting.monitor = run_.priceAlerts.get();
+  hosting.linkedCoin = run_.linkedCoin.get();
+  hosting.header = header;
+  hosting.exploreEvidence = briefHandOffs_->exploreAction();
+  hosting.openCard = [segment = briefHandOffs_->segmentAction()](const std::string& card,
+                                                                 const std::string& symbol) {
+    segment(card, symbol.empty() ? std::nullopt : std::optional<std::string>(symbol));
+  };
+  hosting.openAlerts = [this, alive = lifetime_.watch()](int minutes) {
+    if (alive.expired()) return;
+    scope_.navigator.push(std::make_unique<alerts::ui::RecentAlertsScreen>(
+        common::ui::localizationsOf(scope_), minutes, [this] { scope_.navigator.pop(); }));
+  };
+  return run_.marketBrief.card(scope_, std::move(hosting));
 }
 
 CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,

@@ -136,6 +136,8 @@ class HomeDashboardScreen : public Gtk::Box {
   void loadRolesAndTables(std::function<void()> done);
   // The Brief on the overview, and Trends Info's trading view when it is shown.
   void loadShownData(bool silentBrief);
+  // The overview's Market Brief under `header`, with the dashboard's actions.
+  std::unique_ptr<Gtk::Widget> marketBriefCard(Gtk::Box* header);
   void followOffering();
   // What the Trends Info workspace and Today's PnL card (trends_info_workspace.cc) take from
   // the dashboard, made once; the tab bar's choice stores the tab and loads its data.

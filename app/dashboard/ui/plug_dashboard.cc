@@ -65,6 +65,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->sourceAgreement = plugs.offer<SourceAgreementCards>();
     run->scannerSignals = plugs.offer<ScannerSignalsCards>();
     run->marketPulse = plugs.offer<MarketPulseCards>();
+    run->marketBrief = plugs.offer<MarketBriefCards>();
     run->confirmation = plugs.offer<ConfirmationCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });

@@ -1,21 +1,11 @@
 #include "dashboard/ui/frame/dashboard_data_cards.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 
-#include "chart/model/change_format.h"
-#include "common/text_utilities.h"
-#include "common/texts/error_localizer.h"
-#include "common/texts/placeholder_format.h"
 #include "common/values/column_labels.h"
-#include "common/values/number_formats.h"
 #include "common/values/table_value_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/frame/card_frame_texts.h"
-#include "dashboard/home_texts.h"
 #include "dashboard/ui/frame/card_header_row.h"
 
 namespace dashboard::ui {
@@ -24,19 +14,10 @@ namespace {
 namespace dt = data_texts;
 
 constexpr std::size_t kTableRowLimit = 50;
-constexpr std::size_t kBriefRowsShown = 5;
-constexpr std::size_t kSinceRowsShown = 4;
 constexpr std::size_t kReportFieldLimit = 16;
-constexpr std::size_t kMessageLimit = 400;
 
 std::string tr(const texts::AppLocalizations& texts, const texts::TextRow& row) {
   return std::string(texts.text(row));
-}
-
-std::string filled(const texts::AppLocalizations& texts, const texts::TextRow& row,
-                   std::string_view name, const std::string& value) {
-  const texts::TextParam params[] = {{name, value}};
-  return texts::fillPlaceholders(texts.text(row), params);
 }
 
 Gtk::Label* label(const std::string& text, const std::string& name = {}, bool dim = false) {
@@ -50,43 +31,6 @@ Gtk::Label* heading(const std::string& text, const std::string& name) {
 }
 
 bool scalar(const nlohmann::json& value) { return value.is_primitive() && !value.is_null(); }
-
-std::string messageOf(const nlohmann::json& row) {
-  for (const char* field : {"message", "message_code"}) {
-    const auto it = row.find(field);
-    // A server's text is cut to what a line of the card can carry.
-    if (it != row.end() && it->is_string() && !it->get<std::string>().empty())
-      return common::cutToCodePoints(it->get<std::string>(), kMessageLimit);
-  }
-  return {};
-}
-
-const texts::TextRow* leanText(BriefLean lean) {
-  switch (lean) {
-    case BriefLean::MostlyBullish:
-      return &dt::kMostlyBullish;
-    case BriefLean::LeaningBullish:
-      return &dt::kLeaningBullish;
-    case BriefLean::MostlyBearish:
-      return &dt::kMostlyBearish;
-    case BriefLean::LeaningBearish:
-      return &dt::kLeaningBearish;
-    case BriefLean::MostlyNeutral:
-      return &dt::kMostlyNeutral;
-    case BriefLean::Mixed:
-      return &dt::kMixed;
-    case BriefLean::None:
-      break;
-  }
-  return nullptr;
-}
-
-std::string textOf(const std::optional<nlohmann::json>& object, const char* field) {
-  if (!object || !object->is_object()) return {};
-  const auto it = object->find(field);
-  if (it == object->end() || it->is_null()) return {};
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
 
 }  // namespace
 
@@ -238,144 +182,6 @@ std::unique_ptr<Gtk::Widget> valuesTable(const texts::AppLocalizations& texts,
     }
   }
   return grid;
-}
-
-MarketBriefCard::MarketBriefCard(const texts::AppLocalizations& texts, MarketBriefLoad& load,
-                                 platform::Clock& clock, Gtk::Box* header)
-    : ServerCardFrame(texts, {"overview", header, [&load] { load.loadMarketBrief(true); }, {}}),
-      texts_(texts),
-      load_(load),
-      clock_(clock) {
-  // The timeframe choice stands in the header, so it keeps the focus across refreshes.
-  auto* choice = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  choice->set_name("market-brief-timeframe");
-  choice->get_style_context()->add_class("linked");
-  for (auto tf : kBriefTimeframes) {
-    auto* button = Gtk::make_managed<Gtk::ToggleButton>(std::string(tf));
-    button->set_name("market-brief-timeframe:" + std::string(tf));
-    button->set_tooltip_text(tr(texts, dt::kTimeframe));
-    button->signal_toggled().connect([this, button, tf = std::string(tf)] {
-      if (updating_) return;
-      if (!button->get_active()) {
-        // The chosen one stays chosen: a second press does not leave none.
-        if (load_.view().timeframe == tf) {
-          updating_ = true;
-          button->set_active(true);
-          updating_ = false;
-        }
-        return;
-      }
-      load_.setTimeframe(tf);
-    });
-    choice->pack_start(*button, Gtk::PACK_SHRINK);
-    timeframes_.push_back(button);
-  }
-  column().pack_start(*choice, Gtk::PACK_SHRINK);
-  column().reorder_child(*choice, 1);
-  changes_ = load_.observe([this] { update(); });
-  update();
-}
-
-void MarketBriefCard::update() {
-  const auto& view = load_.view();
-  updating_ = true;
-  for (std::size_t i = 0; i < timeframes_.size(); ++i)
-    timeframes_[i]->set_active(view.timeframe == kBriefTimeframes[i]);
-  updating_ = false;
-  setRefreshing(view.refreshing);
-  setContent(content());
-}
-
-std::unique_ptr<Gtk::Widget> MarketBriefCard::content() const {
-  const auto& view = load_.view();
-  const bool hasData = view.pulse || view.coinStatus;
-  if (view.loading && !hasData) return loadingContent(texts_);
-  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
-  box->set_name("market-brief-content");
-  if (view.error)
-    box->pack_start(
-        *Gtk::manage(errorContent(texts_, texts::localizeErrorMessage(texts_, *view.error),
-                                  [load = &load_] { load->loadMarketBrief(true); })
-                         .release()),
-        Gtk::PACK_SHRINK);
-  if (!hasData) return box;
-
-  auto refreshed = textOf(view.coinStatus, "computed_at");
-  if (refreshed.empty()) refreshed = textOf(view.pulse, "last_updated");
-  if (!refreshed.empty())
-    box->pack_start(
-        *label(tr(texts_, dt::kLastRefreshed) + ": " + refreshed, "market-brief-refreshed", true),
-        Gtk::PACK_SHRINK);
-
-  // How's the market: the lean of the chosen timeframe and the benchmark coin.
-  auto* market = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  market->set_name("market-brief-market");
-  market->pack_start(*heading(tr(texts_, dt::kHowsTheMarket), ""), Gtk::PACK_SHRINK);
-  if (view.price) {
-    std::string line = view.price->symbol + "  " + values::formatPrice(view.price->lastClose);
-    if (view.price->referenceClose && *view.price->referenceClose > 0) {
-      const double change =
-          (view.price->lastClose - *view.price->referenceClose) / *view.price->referenceClose * 100;
-      line += "  " +
-              filled(texts_, dt::kChangeIn24h, "change", chart::formatPercentChangeArrow(change));
-    }
-    market->pack_start(*label(line, "market-brief-benchmark"), Gtk::PACK_SHRINK);
-  }
-  if (const auto* lean =
-          leanText(classifyBriefLean(countMarketBreadth(view.pulse, view.timeframe))))
-    market->pack_start(*label(tr(texts_, *lean), "market-brief-lean"), Gtk::PACK_SHRINK);
-  box->pack_start(*market, Gtk::PACK_SHRINK);
-
-  if (view.lastVisit) {
-    const auto since =
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now() - *view.lastVisit);
-    auto* panel = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-    panel->set_name("market-brief-since");
-    const auto ago =
-        filled(texts_, dt::kMinutesAgo, "n", std::to_string(minutesSinceLastVisit(since)));
-    panel->pack_start(*heading(filled(texts_, dt::kSinceLastVisit, "ago", ago), ""),
-                      Gtk::PACK_SHRINK);
-    if (view.alertsSinceLastVisit.empty()) {
-      panel->pack_start(*label(tr(texts_, dt::kNothingNew), "", true), Gtk::PACK_SHRINK);
-    } else {
-      panel->pack_start(*label(filled(texts_, dt::kNewCount, "n",
-                                      std::to_string(view.alertsSinceLastVisit.size())),
-                               "market-brief-since-count"),
-                        Gtk::PACK_SHRINK);
-      for (std::size_t i = 0; i < std::min(kSinceRowsShown, view.alertsSinceLastVisit.size()); ++i)
-        panel->pack_start(*label(messageOf(view.alertsSinceLastVisit[i])), Gtk::PACK_SHRINK);
-    }
-    box->pack_start(*panel, Gtk::PACK_SHRINK);
-  }
-
-  auto* alerts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  alerts->set_name("market-brief-alerts");
-  auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  head->pack_start(*heading(tr(texts_, dt::kRecentAlerts), ""), Gtk::PACK_SHRINK);
-  auto* window = Gtk::make_managed<Gtk::ComboBoxText>();
-  window->set_name("market-brief-alert-window");
-  const texts::TextRow* windows[] = {&dt::kWindow30, &dt::kWindow360, &dt::kWindow1440};
-  for (std::size_t i = 0; i < std::size(windows); ++i)
-    window->append(std::to_string(kBriefAlertWindows[i]), tr(texts_, *windows[i]));
-  window->set_active_id(std::to_string(view.announcementWindow));
-  window->set_tooltip_text(tr(texts_, dt::kAlertHistory));
-  window->get_accessible()->set_name(tr(texts_, dt::kAlertHistory));
-  window->signal_changed().connect([window, load = &load_] {
-    const auto id = window->get_active_id();
-    if (id.empty()) return;
-    const int minutes = std::atoi(id.c_str());
-    // After this handler: the change rebuilds the content that holds the drop-down.
-    Glib::signal_idle().connect_once([load, minutes] { load->setAnnouncementWindow(minutes); });
-  });
-  head->pack_end(*window, Gtk::PACK_SHRINK);
-  alerts->pack_start(*head, Gtk::PACK_SHRINK);
-  if (view.announcements.empty())
-    alerts->pack_start(*label(tr(texts_, dt::kNoRecentAlerts), "", true), Gtk::PACK_SHRINK);
-  for (std::size_t i = 0; i < std::min(kBriefRowsShown, view.announcements.size()); ++i)
-    alerts->pack_start(*label(messageOf(view.announcements[i]), "market-brief-alert"),
-                       Gtk::PACK_SHRINK);
-  box->pack_start(*alerts, Gtk::PACK_SHRINK);
-  return box;
 }
 
 TradingCard::TradingCard(const texts::AppLocalizations& texts, TradingLoads& loads, bool openTrades,

@@ -1,5 +1,6 @@
 #pragma once
-// The dashboard's server cards. They share one frame (ServerCardFrame: the card's header row
+// The dashboard's server cards (the Market Brief is the confirmation subsystem's, on this frame
+// too). They share one frame (ServerCardFrame: the card's header row
 // with "Open full screen" where the section has a page of its own and Refresh, a spinner in its
 // place while a quiet refresh runs) and one way to show server values (valuesTable, through the
 // tables' column labels and value formats). Each card follows its load and fills its content again
@@ -15,9 +16,7 @@
 
 #include "common/observable.h"
 #include "common/texts/app_localizations.h"
-#include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/trading_loads.h"
-#include "platform/clock.h"
 
 namespace dashboard::ui {
 
@@ -66,23 +65,6 @@ std::unique_ptr<Gtk::Widget> valuesTable(const texts::AppLocalizations& texts,
 std::vector<std::string> tableColumns(const std::vector<nlohmann::json>& rows,
                                       const std::vector<std::string>& preferred,
                                       std::size_t limit = 6);
-
-class MarketBriefCard : public ServerCardFrame {
- public:
-  MarketBriefCard(const texts::AppLocalizations& texts, MarketBriefLoad& load,
-                  platform::Clock& clock, Gtk::Box* header);
-
- private:
-  void update();
-  std::unique_ptr<Gtk::Widget> content() const;
-
-  const texts::AppLocalizations& texts_;
-  MarketBriefLoad& load_;
-  platform::Clock& clock_;
-  std::vector<Gtk::ToggleButton*> timeframes_;
-  bool updating_ = false;
-  common::Subscription changes_;
-};
 
 // The daily report (`openTrades` false) or the open trades of TradingLoads.
 class TradingCard : public ServerCardFrame {

@@ -1,0 +1,35 @@
+#pragma once
+// The Market Brief card, made by the confirmation subsystem, as the overview hosts it: it draws
+// what the dashboard's Brief load keeps and follows the load and the price-alert monitor; every
+// action it reports is the dashboard's.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "alerts/price_alert_monitor.h"
+#include "common/ui/shell/app_scope.h"
+#include "dashboard/linked_coin_service.h"
+#include "dashboard/loaders/market_brief_load.h"
+
+namespace dashboard::ui {
+
+struct MarketBriefHosting {
+  MarketBriefLoad* load = nullptr;
+  alerts::PriceAlertMonitor* monitor = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  Gtk::Box* header = nullptr;  // managed: the title and the guide; Refresh joins it
+  std::function<void()> exploreEvidence;
+  // A source card (its key) on a coin; "market_confirmation" for a coin row.
+  std::function<void(const std::string& card, const std::string& symbol)> openCard;
+  // The Recent Alerts screen on a window of minutes.
+  std::function<void(int minutes)> openAlerts;
+};
+
+struct MarketBriefCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, MarketBriefHosting)> card;
+};
+
+}  // namespace dashboard::ui
