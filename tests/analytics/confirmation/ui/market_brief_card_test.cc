@@ -136,6 +136,44 @@ TEST_F(MarketBriefCardTest, TwoColumnsFrom1100PxOneBelow) {
   }
 }
 
+// The widgets of `widget` whose least width is above `limit`, deepest first, with that width.
+void widerThan(GtkWidget* widget, int limit, std::string& out) {
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* it = children; it; it = it->next) widerThan(GTK_WIDGET(it->data), limit, out);
+    g_list_free(children);
+  }
+  int least = 0;
+  gtk_widget_get_preferred_width(widget, &least, nullptr);
+  if (least > limit)
+    out += std::string(G_OBJECT_TYPE_NAME(widget)) + " " + gtk_widget_get_name(widget) + " " +
+           std::to_string(least) + "\n";
+}
+
+TEST_F(MarketBriefCardTest, TheCardFitsANarrowWindow) {
+  // The dashboard keeps the window as narrow as 600 px: nothing in the card may ask for more,
+  // with data, while the first load runs, after a failure, or with nothing at all.
+  auto withVisit = withData();
+  withVisit.lastVisit = kNow - 1h;
+  dashboard::MarketBriefLoad::View loading;
+  loading.loading = true;
+  const std::pair<const char*, dashboard::MarketBriefLoad::View> cases[] = {
+      {"data", withVisit}, {"loading", loading}, {"empty", {}}};
+  for (const auto& [name, view] : cases) {
+    SCOPED_TRACE(name);
+    for (const std::string error : {"", "Network unavailable"}) {
+      error_ = error;
+      show(520, view);
+      if (HasFatalFailure()) return;
+      int least = 0;
+      gtk_widget_get_preferred_width(GTK_WIDGET(card_->gobj()), &least, nullptr);
+      std::string wide;
+      widerThan(GTK_WIDGET(card_->gobj()), 520, wide);
+      EXPECT_LE(least, 520) << error << "\n" << wide;
+    }
+  }
+}
+
 TEST_F(MarketBriefCardTest, RecentAlertsShowFiveOfTwelveAndCountThemAll) {
   auto view = withData();
   view.announcements = alertsOf(12);
