@@ -174,6 +174,20 @@ TEST_F(MarketBriefCardTest, TheCardFitsANarrowWindow) {
   }
 }
 
+TEST_F(MarketBriefCardTest, AWideCardNarrowsToOneColumn) {
+  // Two columns never hold the window wide: given less, the card takes one column.
+  show(1200, withData());
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(card_->wideBody());
+  card_->set_size_request(520, -1);
+  window_->resize(1, 1);
+  ASSERT_TRUE(support::pumpUntil([&] { return card_->get_allocated_width() == 520; }, 5s));
+  ASSERT_TRUE(support::pumpUntil([&] { return !card_->wideBody(); }, 5s));
+  int least = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(card_->gobj()), &least, nullptr);
+  EXPECT_LE(least, 520);
+}
+
 TEST_F(MarketBriefCardTest, RecentAlertsShowFiveOfTwelveAndCountThemAll) {
   auto view = withData();
   view.announcements = alertsOf(12);

@@ -131,6 +131,9 @@ MarketBriefActions guarded(MarketBriefActions actions, const std::shared_ptr<boo
 
 }  // namespace
 
+// What the two columns claim at the least: less than one column needs.
+constexpr int kBriefNarrowestWide = 320;
+
 MarketBriefCard::MarketBriefCard(const texts::AppLocalizations& texts, Gtk::Box* header,
                                  MarketBriefActions actions)
     : ServerCardFrame(texts, {"overview", header, actions.refresh, {}}),
@@ -184,6 +187,11 @@ void MarketBriefCard::on_size_allocate(Gtk::Allocation& allocation) {
     rebuildBody();
     return false;
   });
+}
+
+void MarketBriefCard::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  ServerCardFrame::get_preferred_width_vfunc(minimum, natural);
+  if (wide_) minimum = std::min(minimum, kBriefNarrowestWide);
 }
 
 void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& view) {

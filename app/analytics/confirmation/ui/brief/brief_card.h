@@ -63,6 +63,9 @@ class MarketBriefCard : public dashboard::ui::ServerCardFrame {
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  // Two columns may be given less than they ask: the card then lays itself out in one, which is
+  // what lets a window narrowed from a wide width narrow at all.
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
 
  private:
   void updateTimeframes(const dashboard::MarketBriefLoad::View& view);
