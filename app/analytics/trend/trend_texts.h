@@ -15,8 +15,6 @@ inline constexpr TextRow kSubtitle{"trend_subtitle", "Which coins are building, 
 inline constexpr TextRow kGuideButton{"trend_guide_button", "How to read", "Cara membaca", "如何解读", "如何解讀"};
 inline constexpr TextRow kAlertsButton{"trend_alerts_button", "Lifecycle alerts", "Amaran kitar hayat", "生命周期提醒", "生命週期提醒"};
 inline constexpr TextRow kValidationButton{"trend_validation_button", "Forward validation", "Pengesahan prestasi hadapan", "前向表现验证", "前向表現驗證"};
-inline constexpr TextRow kFullScreenButton{"trend_full_screen_button", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
-inline constexpr TextRow kRefreshButton{"trend_refresh_button", "Refresh", "Segar Semula", "刷新", "重新整理"};
 inline constexpr TextRow kSummaryView{"trend_summary_view", "Summary", "Ringkasan", "汇总", "摘要"};
 inline constexpr TextRow kCoinsView{"trend_coins_view", "Coins", "Syiling", "币种", "幣種"};
 inline constexpr TextRow kRetryButton{"trend_retry_button", "Retry", "Cuba lagi", "重试", "重試"};

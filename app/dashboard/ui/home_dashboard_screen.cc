@@ -740,6 +740,24 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "trend_tracker" && run_.trendTracker.card) {
+    // The body alone, with the page's own counter; a coin's hand-off closes the page first.
+    TrendTrackerHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.fullScreen = true;
+    hosting.onOpenSymbol = [this](const std::string& coin) {
+      handOffs_->openScannerInsightsForCoin(coin);
+      bodySignature_.clear();
+      scheduleRender();
+    };
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.layouts = run_.layouts.get();
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(run_.trendTracker.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

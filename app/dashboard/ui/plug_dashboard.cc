@@ -64,6 +64,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->forecast = plugs.offer<ForecastCards>();
     run->sourceAgreement = plugs.offer<SourceAgreementCards>();
     run->marketPulse = plugs.offer<MarketPulseCards>();
+    run->trendTracker = plugs.offer<TrendTrackerCards>();
     run->confirmation = plugs.offer<ConfirmationCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
