@@ -212,6 +212,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (!isCoinCard(bodyCard_)) return;
       // The Source Agreement card follows the shared coin itself, keeping its answer.
       if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
+      // The Trend Tracker does not follow it (its ranked coin sets it, keeping its answer).
+      if (bodyCard_ == "trend_tracker" && run_.trendTracker.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -756,6 +758,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(
         *Gtk::manage(run_.trendTracker.card(scope_, std::move(hosting)).widget.release()),
         Gtk::PACK_EXPAND_WIDGET);
+    // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
+    box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
     return box;
   }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
@@ -776,9 +780,15 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   coming->get_style_context()->add_class("dim-label");
   box->pack_start(*coming, Gtk::PACK_SHRINK);
   if (card.handOff == FullScreenHandOff::NoHandOff) return box;
+  box->pack_start(*fullScreenHandOff(id, card.handOff == FullScreenHandOff::MacdView),
+                  Gtk::PACK_SHRINK);
+  return box;
+}
+
+Gtk::Widget* HomeDashboardScreen::fullScreenHandOff(const std::string& id, bool macd) {
+  const auto language = common::ui::localizationsOf(scope_).language();
   std::string coin = "BTC/USDT";
   if (run_.linkedCoin && run_.linkedCoin->linkedCoin()) coin = *run_.linkedCoin->linkedCoin();
-  const bool macd = card.handOff == FullScreenHandOff::MacdView;
   auto* action = Gtk::make_managed<Gtk::Button>(
       sectionTitle(macd ? "signal_history" : "scanner_signal_analysis", language) + " · " + coin);
   action->set_name("full-screen-hand-off:" + id);
@@ -795,8 +805,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
       scheduleRender();
     });
   });
-  box->pack_start(*action, Gtk::PACK_SHRINK);
-  return box;
+  return action;
 }
 
 const std::any& HomeDashboardScreen::confirmationFilter() {

@@ -143,6 +143,8 @@ class HomeDashboardScreen : public Gtk::Box {
   TrendsInfoHost& trendsHost();
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  // The page's hand-off of the linked coin (BTC/USDT without one) to the card's other view.
+  Gtk::Widget* fullScreenHandOff(const std::string& id, bool macd);
   const std::any& confirmationFilter();
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);

@@ -142,6 +142,14 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::body() {
   }
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   column->set_border_width(8);
+  if (hosting_.fullScreen) {
+    // The page's floating buttons name nothing on a wide window: the card says what it is.
+    auto* title = Gtk::make_managed<Gtk::Label>();
+    title->set_name("trend-tracker-title");
+    title->set_markup("<b>" + Glib::Markup::escape_text(text(texts::kTitle)) + "</b>");
+    title->set_xalign(0);
+    column->pack_start(*title, Gtk::PACK_SHRINK);
+  }
   column->pack_start(*viewSwitch(), Gtk::PACK_SHRINK);
   column->pack_start(*legendLine(), Gtk::PACK_SHRINK);
   column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -165,6 +173,7 @@ Gtk::Widget* TrendTrackerWidget::viewSwitch() {
       },
       "trend-tracker-view-selector");
   selector->set_name("trend-tracker-view-selector");
+  selector->set_size_request(common::ui::kSegmentLabelWidth, -1);  // wide enough for its labels
   selector->set_halign(Gtk::ALIGN_START);
   return selector;
 }
