@@ -24,9 +24,10 @@ json trackerAnswer() {
   for (int coin = 0; coin < 300; ++coin) {
     json series = json::array();
     for (int point = 0; point < 72; ++point)
-      series.push_back({{"value", (point * 7 + coin) % 200 - 100},
-                        {"timestamp", "2026-01-01T00:" + std::to_string(10 + point % 50) + ":00Z"},
-                        {"price", 1.25 * coin + point * 0.01}});
+      series.push_back(
+          {{"value", (point * 7 + coin) % 200 - 100},
+           {"timestamp", "2026-01-01T00:" + std::to_string(10 + point % 50) + ":00.000000+00:00"},
+           {"price", 1.25 * coin + point * 0.01}});
     rows.push_back({{"symbol", "C" + std::to_string(coin) + "USDT"},
                     {"side", coin % 2 ? "LONG" : "SHORT"},
                     {"value", coin % 2 ? coin % 100 : -(coin % 100)},
