@@ -34,6 +34,8 @@ void boundRow(nlohmann::json& row) {
 
 void boundTrendTrackerAnswer(nlohmann::json& answer) {
   if (!answer.is_object()) return;
+  for (auto& [key, value] : answer.items())
+    if (value.is_string()) cutText(value.get_ref<std::string&>());  // "last_updated" among them
   auto& data = answer["data"];
   if (!data.is_array()) {
     data = nlohmann::json::array();

@@ -18,7 +18,7 @@ inline constexpr std::size_t kTrendSeriesPointLimit = 500;
 inline constexpr std::size_t kTrendTextLimit = 256;  // bytes, cut at a character's start
 
 // In place: "data" a list of objects within the limits above (none: an empty list), every row's
-// "series" within its limit, every text of a row within its limit.
+// "series" within its limit, every text of the answer and of a row within its limit.
 void boundTrendTrackerAnswer(nlohmann::json& answer);
 
 // The rows of "data" in the server's order (objects only).

@@ -20,7 +20,7 @@ TEST(TrendTrackerAnswerTest, TheAnswerIsCutToSize) {
   longText += "\xC3\xA9";
   rows.push_back({{"symbol", longText}, {"series", series}, {"status", {{"nested", 1}}}});
   for (std::size_t i = 0; i < kTrendCoinLimit + 3; ++i) rows.push_back({{"symbol", "C"}});
-  json answer{{"data", rows}, {"summary_top_limit", 3}};
+  json answer{{"data", rows}, {"summary_top_limit", 3}, {"last_updated", longText}};
   boundTrendTrackerAnswer(answer);
   const auto& data = answer["data"];
   ASSERT_EQ(data.size(), kTrendCoinLimit);
@@ -30,6 +30,7 @@ TEST(TrendTrackerAnswerTest, TheAnswerIsCutToSize) {
   EXPECT_EQ(first["series"][0]["value"], 5) << "the newest points stay";
   EXPECT_TRUE(first["status"].is_null());
   EXPECT_EQ(answer["summary_top_limit"], 3);
+  EXPECT_EQ(answer["last_updated"].get<std::string>().size(), kTrendTextLimit - 1);
 
   json notAList{{"data", {{"symbol", "X"}}}};
   boundTrendTrackerAnswer(notAList);
