@@ -16,6 +16,7 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
 
 namespace {
 
@@ -76,35 +77,8 @@ class TrendTrackerCardTest : public support::ScreenTest {
     support::pumpFor(120ms);
   }
 
-  static std::vector<std::string> labels(GtkWidget* widget) {
-    std::vector<std::string> out;
-    if (!widget) return out;
-    if (GTK_IS_LABEL(widget)) out.emplace_back(gtk_label_get_text(GTK_LABEL(widget)));
-    if (!GTK_IS_CONTAINER(widget)) return out;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    for (GList* it = children; it; it = it->next)
-      for (auto& text : labels(GTK_WIDGET(it->data))) out.push_back(std::move(text));
-    g_list_free(children);
-    return out;
-  }
-  // The widget named `name` under `root`, or nullptr.
-  static GtkWidget* named(GtkWidget* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (gtk_widget_get_name(root) == name) return root;
-    if (!GTK_IS_CONTAINER(root)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(root));
-    GtkWidget* found = nullptr;
-    for (GList* it = children; it && !found; it = it->next)
-      found = named(GTK_WIDGET(it->data), name);
-    g_list_free(children);
-    return found;
-  }
   GtkWidget* inDialog(const std::string& name) const {
-    return named(GTK_WIDGET(modals_->gobj()), name);
-  }
-  bool shows(const std::string& text) const {
-    const auto all = labels(GTK_WIDGET(window_->gobj()));
-    return std::find(all.begin(), all.end(), text) != all.end();
+    return support::findWidget(GTK_WIDGET(modals_->gobj()), name);
   }
 
   TrendTrackerWidget* widget_ = nullptr;
@@ -114,7 +88,7 @@ TEST_F(TrendTrackerCardTest, ServerWordsArePlainTextAndARankedCoinOpensTheCoinsV
   serve(FakeService::Response::json(200, trackerAnswer().dump()));
   showCard();
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(shows(kMarkupSymbol));
+  EXPECT_EQ(labelText("summary-row-name:" + kMarkupSymbol), kMarkupSymbol);
   EXPECT_TRUE(find("trend-tracker-with-macro:" + kMarkupSymbol));
   auto* row = find("trend-tracker-summary-bullish-" + kMarkupSymbol);
   ASSERT_NE(row, nullptr);
@@ -124,7 +98,7 @@ TEST_F(TrendTrackerCardTest, ServerWordsArePlainTextAndARankedCoinOpensTheCoinsV
   release.window = gtk_widget_get_window(row);
   gtk_widget_event(row, reinterpret_cast<GdkEvent*>(&release));
   ASSERT_TRUE(support::pumpUntil([&] { return find("trend-tracker-coins") != nullptr; }));
-  EXPECT_TRUE(shows(kMarkupSymbol));
+  EXPECT_EQ(labelText("trend-tracker-coins-symbol"), kMarkupSymbol);
   EXPECT_EQ(widget_->card().preferences().symbolFilter, kMarkupSymbol);
   EXPECT_EQ(service_->requestCount(), 1u);
 }
