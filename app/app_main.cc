@@ -6,6 +6,7 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/trend/ui/plug_trend.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_seams.h"
@@ -29,6 +30,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   forecast::ui::plugForecast(plugs);
   confirmation::ui::plugConfirmation(plugs);
   scanner::ui::plugScanner(plugs);
+  trend::ui::plugTrend(plugs);
   plugs.start();
 }
 

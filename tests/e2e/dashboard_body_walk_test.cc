@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analytics/trend/trend_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/texts/language.h"
 #include "dashboard/dashboard_data_texts.h"
@@ -78,15 +79,17 @@ class DashboardBodyWalk : public Walk {
         << user().describeShowing();
   }
 
-  // A chip on the overview opens its card: the card's title and its line saying it is coming.
-  void openByChip(Language language, const texts::TextRow& section) {
+  // A chip on the overview opens its card: the card's title and its `line` (a card still to
+  // come says it is coming).
+  void openByChip(Language language, const texts::TextRow& section,
+                  const texts::TextRow& line = ht::kComingSoon) {
     SCOPED_TRACE(in(language, section));
     auto onOverview = rightmostButton(in(language, section), 10s);
     ASSERT_TRUE(onOverview) << "no chip; showing:\n" << user().describeShowing();
     user().click(onOverview);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, section), 10s))
         << user().describeShowing();
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, ht::kComingSoon), 10s))
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, line), 10s))
         << user().describeShowing();
   }
 };
@@ -171,10 +174,10 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, cf::kPinned), 10s))
         << user().describeShowing();
     seePage("dashboard_body_chips_" + tag + ".png", ATSPI_ROLE_LABEL, in(language, cf::kPinned));
-    openByChip(language, ht::kTrendTracker);
+    openByChip(language, ht::kTrendTracker, trend::texts::kSubtitle);
     if (HasFatalFailure()) return;
     seePage("dashboard_body_trend_tracker_" + tag + ".png", ATSPI_ROLE_LABEL,
-            in(language, ht::kComingSoon));
+            in(language, trend::texts::kSubtitle));
     switchLanguage(in(language, ht::kSettings), in(language, st::kLanguage),
                    in(language, *kRound[i].next), in(next, st::kTitle), in(next, ht::kOverview),
                    10s);

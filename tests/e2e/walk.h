@@ -342,6 +342,25 @@ class Walk : public testing::Test {
     return {};
   }
 
+  // A push, toggle or radio button named `name`, waiting up to `limit`.
+  Element control(const std::string& name, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+      for (auto role : {ATSPI_ROLE_PUSH_BUTTON, ATSPI_ROLE_TOGGLE_BUTTON, ATSPI_ROLE_RADIO_BUTTON})
+        if (auto found = user().find(role, name)) return found;
+      user().settle(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+  }
+  // The summary's side toggle whose heading counts `rows` (Chinese headings count in
+  // full-width brackets).
+  Element sideToggle(int rows) {
+    const auto n = std::to_string(rows);
+    if (auto found = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "(" + n + ")", 3s))
+      return found;
+    return user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "\uFF08" + n + "\uFF09", 3s);
+  }
+
   // The leftmost showing push button named `title` (a sidebar's entry before the buttons of the
   // same name further right), waiting up to `limit`.
   Element leftmostButton(const std::string& title, std::chrono::milliseconds limit = 5s) {

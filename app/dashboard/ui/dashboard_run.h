@@ -129,6 +129,23 @@ struct MarketPulseCards {
   std::function<ConfirmationCard(common::ui::AppScope&, MarketPulseHosting)> card;
 };
 
+// The Trend Tracker card, made by its own subsystem, as the dashboard and the full-screen page
+// host it; the host hands it each new value of its counter through setRefreshGeneration.
+struct TrendTrackerHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
+  std::function<void()> onOpenFullScreen;      // none on the full-screen page
+  std::function<void(const std::string&)> onOpenSymbol;
+  std::optional<double> availableHeight;
+  bool fullScreen = false;
+  LinkedCoinService* linkedCoin = nullptr;
+  common::CardLayouts* layouts = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct TrendTrackerCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, TrendTrackerHosting)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -155,6 +172,7 @@ struct DashboardRun {
   ScannerSignalsCards scannerSignals;
   MarketPulseCards marketPulse;
   MarketBriefCards marketBrief;
+  TrendTrackerCards trendTracker;
   ConfirmationCards confirmation;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;

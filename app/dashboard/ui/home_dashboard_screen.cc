@@ -214,6 +214,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
       // So does the Scanner Signals card, through the scanner's shared coin.
       if (bodyCard_ == "scanner_signals" && run_.scannerSignals.card) return;
+      // The Trend Tracker does not follow it (its ranked coin sets it, keeping its answer).
+      if (bodyCard_ == "trend_tracker" && run_.trendTracker.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -752,6 +754,26 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "trend_tracker" && run_.trendTracker.card) {
+    // The body alone, with the page's own counter; a coin's hand-off closes the page first.
+    TrendTrackerHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.fullScreen = true;
+    hosting.onOpenSymbol = [this](const std::string& coin) {
+      handOffs_->openScannerInsightsForCoin(coin);
+      bodySignature_.clear();
+      scheduleRender();
+    };
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.layouts = run_.layouts.get();
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(run_.trendTracker.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
+    box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)
@@ -770,9 +792,15 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
   coming->get_style_context()->add_class("dim-label");
   box->pack_start(*coming, Gtk::PACK_SHRINK);
   if (card.handOff == FullScreenHandOff::NoHandOff) return box;
+  box->pack_start(*fullScreenHandOff(id, card.handOff == FullScreenHandOff::MacdView),
+                  Gtk::PACK_SHRINK);
+  return box;
+}
+
+Gtk::Widget* HomeDashboardScreen::fullScreenHandOff(const std::string& id, bool macd) {
+  const auto language = common::ui::localizationsOf(scope_).language();
   std::string coin = "BTC/USDT";
   if (run_.linkedCoin && run_.linkedCoin->linkedCoin()) coin = *run_.linkedCoin->linkedCoin();
-  const bool macd = card.handOff == FullScreenHandOff::MacdView;
   auto* action = Gtk::make_managed<Gtk::Button>(
       sectionTitle(macd ? "signal_history" : "scanner_signal_analysis", language) + " · " + coin);
   action->set_name("full-screen-hand-off:" + id);
@@ -789,8 +817,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
       scheduleRender();
     });
   });
-  box->pack_start(*action, Gtk::PACK_SHRINK);
-  return box;
+  return action;
 }
 
 const std::any& HomeDashboardScreen::confirmationFilter() {

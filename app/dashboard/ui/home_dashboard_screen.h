@@ -91,6 +91,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildMarketPulseWorkspace(double available);
   // The Market Pulse card's loading receiver: the dashboard's flag of the card.
   void setPulseLoadingFlag(bool loading);
+  void setTrendTrackerLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
   std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
@@ -144,6 +145,8 @@ class HomeDashboardScreen : public Gtk::Box {
   TrendsInfoHost& trendsHost();
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  // The page's hand-off of the linked coin (BTC/USDT without one) to the card's other view.
+  Gtk::Widget* fullScreenHandOff(const std::string& id, bool macd);
   const std::any& confirmationFilter();
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);

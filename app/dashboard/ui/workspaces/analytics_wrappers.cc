@@ -1,6 +1,7 @@
 // The wrappers of the analytics cards (the scanner and Market Pulse workspaces with their tab
-// bars, Price / OI, the Trend Tracker). Market Pulse is its subsystem's card; until theirs land
-// the others are titled stand-ins under the element key the card will carry.
+// bars, Price / OI, the Trend Tracker). Market Pulse and the Trend Tracker are their subsystems'
+// cards; until theirs land the others are titled stand-ins under the element key the card will
+// carry.
 #include "dashboard/workspaces/analytics_wrappers.h"
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
@@ -211,9 +212,37 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {
   return keyed(cardIdentityKey("price-oi-", state_.cardKeyGeneration()), card);
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double) {
-  auto* card = comingCard("trend_tracker", [](double available, double) { return available; });
-  return keyed(cardIdentityKey("trend-tracker-", state_.cardKeyGeneration()), card);
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double available) {
+  const auto key = cardIdentityKey("trend-tracker-", state_.cardKeyGeneration());
+  if (!run_.trendTracker.card) {
+    auto* card = comingCard("trend_tracker", [](double available, double) { return available; });
+    return keyed(key, card);
+  }
+  // A new key makes the card anew (it reads the settings a hand-off just stored); a refresh
+  // reloads it in place.
+  TrendTrackerHosting hosting;
+  hosting.refreshGeneration = state_.trendTrackerReload();
+  hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+    if (!alive.expired()) setTrendTrackerLoadingFlag(loading);
+  };
+  hosting.onOpenFullScreen = [this] { openSectionFullScreen("trend_tracker"); };
+  hosting.onOpenSymbol = [this](const std::string& coin) {
+    handOffs_->openScannerInsightsForCoin(coin);
+  };
+  if (available > 0) hosting.availableHeight = available;
+  hosting.linkedCoin = run_.linkedCoin.get();
+  hosting.layouts = run_.layouts.get();
+  hosting.preferences = run_.preferences;
+  auto made = run_.trendTracker.card(scope_, std::move(hosting));
+  made.widget->set_name(key);
+  shownCardReload_ = std::move(made.setRefreshGeneration);
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
+  return box;
+}
+
+void HomeDashboardScreen::setTrendTrackerLoadingFlag(bool loading) {
+  setCardLoadingFlag(*this, state_, "trend_tracker", loading);
 }
 
 }  // namespace dashboard::ui

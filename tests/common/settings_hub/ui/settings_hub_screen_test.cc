@@ -215,6 +215,16 @@ TEST_F(SettingsHub, ServerLinksOpenOnlyAsWebAddresses) {
   }
 }
 
+// A change of the site information while the hub is open shows at once.
+TEST_F(SettingsHub, FollowsTheSiteInformationWhileOpen) {
+  setSite({{"company_name", "Acme"}, {"site_url", "https://acme.vantyr.test"}});
+  show();
+  EXPECT_EQ(labelText("settings-row-subtitle:share"), "Share the Acme app.");
+  setSite({{"company_name", "Zenith"}, {"site_url", "https://zenith.vantyr.test"}});
+  support::pumpFor(150ms);
+  EXPECT_EQ(labelText("settings-row-subtitle:share"), "Share the Zenith app.");
+}
+
 TEST_F(SettingsHub, CopiesTheSupportAddressAndTheSiteWhenSharingIsUnavailable) {
   setSite({{"company_name", "Acme"},
            {"site_url", "https://acme.vantyr.test"},

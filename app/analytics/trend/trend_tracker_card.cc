@@ -1,0 +1,200 @@
+#include "analytics/trend/trend_tracker_card.h"
+
+#include <utility>
+
+#include "analytics/trend/trend_tracker_answer.h"
+#include "common/debug_log.h"
+#include "common/json_fields.h"
+#include "platform/json_worker.h"
+
+namespace trend {
+
+core::ApiRequest trendTrackerRequest(int windowHours, const std::string& sortKey,
+                                     const std::string& timeZone) {
+  core::ApiRequest request;
+  request.path = std::string(kTrendTrackerPath);
+  request.repeatedQuery.emplace_back("window_hours", std::to_string(windowHours));
+  request.repeatedQuery.emplace_back("sort", sortKey);
+  if (!timeZone.empty()) request.repeatedQuery.emplace_back("timezone", timeZone);
+  request.statusRule = core::StatusRule::Only200;
+  request.shape = core::BodyShape::Object;
+  // Every coin with its score line: megabytes, parsed off the main loop.
+  request.decodeOffMainThread = true;
+  return request;
+}
+
+TrendTrackerCard::TrendTrackerCard(Services services, Host host)
+    : services_(std::move(services)), host_(std::move(host)) {}
+
+TrendTrackerCard::~TrendTrackerCard() {
+  disposed_ = true;
+  load_.begin();  // every answer still on its way is dropped
+  timer_.reset();
+  resume_.cancel();
+  foregroundWatch_.reset();
+  if (answer_ && answer_.use_count() == 1) platform::releaseOffMainThread(std::move(*answer_));
+  if (loading_ && host_.onLoadingChanged) host_.onLoadingChanged(false);
+}
+
+void TrendTrackerCard::changed() {
+  if (!disposed_) changed_.notify();
+}
+
+std::chrono::milliseconds TrendTrackerCard::timerPeriod() const {
+  return timer_ ? timer_->period() : std::chrono::milliseconds(0);
+}
+
+bool TrendTrackerCard::lifecycleAlertsEnabled() const {
+  if (!answer_) return false;
+  const auto& settings = common::memberOrNull(*answer_, "alert_settings");
+  const auto& enabled = common::memberOrNull(settings, "enabled");
+  return enabled.is_boolean() && enabled.get<bool>();
+}
+
+void TrendTrackerCard::start() {
+  if (started_) return;
+  started_ = true;
+  preferences_ = readTrendTrackerPreferences(services_.preferences, services_.scope);
+  changed();
+  loadTrendTracker();
+  foregroundWatch_ = services_.foreground.observe([this] { onForegroundChange(); });
+  refreshEveryMinute();
+}
+
+void TrendTrackerCard::setRefreshGeneration(std::int64_t generation) {
+  if (generation == host_.refreshGeneration) return;
+  host_.refreshGeneration = generation;
+  loadTrendTracker();
+}
+
+void TrendTrackerCard::loadTrendTracker(bool silent) {
+  if (disposed_) return;
+  if (silent && loading_) return;  // a refresh never overlaps a visible load
+  const auto run = load_.begin();
+  if (!silent) {
+    visibleRun_ = run;
+    setLoading(true);
+  }
+  if (!services_.api.signedIn()) {
+    endRun(run, silent);
+    return;
+  }
+  const auto& p = preferences_;
+  auto request =
+      trendTrackerRequest(p.windowHours, p.sortKey, services_.api.session().fields().timeZone);
+  load_.keep(services_.api.call(std::move(request),
+                                [this, run, silent](platform::Result<nlohmann::json> answer) {
+                                  finish(run, silent, std::move(answer));
+                                }));
+}
+
+void TrendTrackerCard::finish(dashboard::CardLoad::Run run, bool silent,
+                              platform::Result<nlohmann::json> answer) {
+  if (!answer) {
+    common::logDebug("Error fetching trend tracker: " + answer.error().message);
+    // A session change is no failure of this card.
+    const bool shown = !silent || !answer_;
+    if (load_.current(run) && shown && answer.error().kind != platform::Failure::Kind::Cancelled) {
+      loadError_ = answer.error().message;
+      changed();
+    }
+    endRun(run, silent);
+    return;
+  }
+  if (disposed_ || !load_.current(run)) {
+    platform::releaseOffMainThread(std::move(*answer));
+    endRun(run, silent);
+    return;
+  }
+  // Cut to size on a worker; applied when it is back.
+  auto held = std::make_shared<nlohmann::json>(std::move(*answer));
+  platform::detail::runOnWorker([held] { boundTrendTrackerAnswer(*held); },
+                                [this, alive = std::weak_ptr<int>(alive_), run, silent, held] {
+                                  if (alive.expired()) return;
+                                  apply(run, silent, held);
+                                });
+}
+
+void TrendTrackerCard::apply(dashboard::CardLoad::Run run, bool silent,
+                             std::shared_ptr<nlohmann::json> answer) {
+  if (!disposed_ && load_.current(run)) {
+    auto old = std::exchange(answer_, std::move(answer));
+    if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
+    loadError_.reset();
+    changed();
+  }
+  endRun(run, silent);
+}
+
+void TrendTrackerCard::endRun(dashboard::CardLoad::Run run, bool silent) {
+  if (!silent && run == visibleRun_) setLoading(false);
+}
+
+void TrendTrackerCard::setLoading(bool loading) {
+  if (disposed_ || loading_ == loading) return;
+  loading_ = loading;
+  changed();
+  if (host_.onLoadingChanged) host_.onLoadingChanged(loading);
+}
+
+void TrendTrackerCard::refreshEveryMinute() {
+  timer_.reset();
+  if (services_.foreground.away()) return;
+  timer_.emplace(
+      services_.clock, services_.foreground, kTrendTrackerRefreshPeriod,
+      [this] { loadTrendTracker(true); }, services_.random);
+}
+
+void TrendTrackerCard::onForegroundChange() {
+  if (disposed_) return;
+  if (services_.foreground.away()) {
+    timer_.reset();
+    resume_.cancel();
+    return;
+  }
+  timer_.reset();
+  resume_ = services_.clock.after(kTrendTrackerResumeDelay, [this] {
+    if (disposed_ || services_.foreground.away()) return;
+    loadTrendTracker(true);
+    refreshEveryMinute();
+  });
+}
+
+void TrendTrackerCard::save() {
+  writeTrendTrackerPreferences(services_.preferences, services_.scope, preferences_);
+}
+
+void TrendTrackerCard::setSummarySide(std::string side) {
+  if (side == summarySide_) return;
+  summarySide_ = std::move(side);
+  changed();
+}
+
+void TrendTrackerCard::setViewMode(std::string view) {
+  if (view == preferences_.viewMode) return;
+  preferences_.viewMode = std::move(view);
+  changed();
+  save();
+}
+
+void TrendTrackerCard::setShowLegend(bool shown) {
+  preferences_.showLegend = shown;
+  changed();
+  save();
+}
+
+void TrendTrackerCard::openRankedCoin(const std::string& symbol) {
+  if (symbol.empty()) return;
+  auto& p = preferences_;
+  p.viewMode = std::string(kCoinsView);
+  p.symbolFilter = symbol;
+  p.statusFilter = std::string(kAll);
+  p.lifecycleFilter = std::string(kAll);
+  p.directionFilter = std::string(kAll);
+  p.changedWithinMinutes = 0;
+  changed();
+  if (services_.selectLinkedCoin) services_.selectLinkedCoin(symbol);
+  save();
+}
+
+}  // namespace trend

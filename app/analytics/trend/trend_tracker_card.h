@@ -1,0 +1,120 @@
+#pragma once
+// The Trend Tracker card without its widgets: the stored settings, the one request per window
+// and sort, the loading flag and the error of a load without an answer, the silent refresh
+// about every minute (none while the member is away; one 300 ms after return) and the summary
+// side. Loads are numbered: only the newest one's answer is kept and the loading flag follows
+// the newest visible one; a silent load never starts while a visible one runs. Answers are
+// parsed and cut to size off the main loop. Main-loop thread only.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/trend/trend_preferences.h"
+#include "common/observable.h"
+#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
+#include "core/startup/app_foreground_state.h"
+#include "dashboard/loaders/card_load.h"
+#include "platform/clock.h"
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace trend {
+
+inline constexpr std::string_view kTrendTrackerPath = "/dashboard/trend-tracker";
+inline constexpr std::chrono::seconds kTrendTrackerRefreshPeriod{60};
+inline constexpr std::chrono::milliseconds kTrendTrackerResumeDelay{300};
+
+// window_hours, sort and (when there is one) timezone, in that order; only a 200 counts.
+core::ApiRequest trendTrackerRequest(int windowHours, const std::string& sortKey,
+                                     const std::string& timeZone);
+
+class TrendTrackerCard {
+ public:
+  struct Services {
+    core::SessionApi api;
+    platform::Clock& clock;
+    core::AppForegroundState& foreground;
+    platform::PreferenceStore* preferences = nullptr;            // none: nothing read or stored
+    std::optional<std::string> scope;                            // the member's preference scope
+    std::function<void(const std::string&)> selectLinkedCoin{};  // may be empty
+    std::function<double()> random{};  // the timer's spread; GLib's generator when empty
+  };
+  struct Host {
+    std::int64_t refreshGeneration = 0;
+    std::function<void(bool)> onLoadingChanged{};  // none on the full-screen page
+  };
+
+  TrendTrackerCard(Services services, Host host);
+  // Answers on their way are dropped; the timers and the foreground listener go.
+  ~TrendTrackerCard();
+  TrendTrackerCard(const TrendTrackerCard&) = delete;
+  TrendTrackerCard& operator=(const TrendTrackerCard&) = delete;
+
+  // Once, when the card is first shown: the stored settings, the first visible load, the
+  // foreground listener and the refresh timer (none while away).
+  void start();
+  void loadTrendTracker(bool silent = false);
+  // The host's counter of a rebuilt card: a new value loads once.
+  void setRefreshGeneration(std::int64_t generation);
+
+  const nlohmann::json* answer() const { return answer_.get(); }
+  bool loading() const { return loading_; }
+  const std::optional<std::string>& loadError() const { return loadError_; }
+  const TrendTrackerPreferences& preferences() const { return preferences_; }
+  const std::string& summarySide() const { return summarySide_; }
+  bool timerRunning() const { return timer_.has_value(); }
+  std::chrono::milliseconds timerPeriod() const;
+  // The answer's "enabled" of "alert_settings".
+  bool lifecycleAlertsEnabled() const;
+
+  // Not stored.
+  void setSummarySide(std::string side);
+  // Stored; no load.
+  void setViewMode(std::string view);
+  void setShowLegend(bool shown);
+  // A ranked coin's tap: the Coins view of that coin alone, the coin linked, stored; no load.
+  void openRankedCoin(const std::string& symbol);
+
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return changed_.observe(std::move(listener));
+  }
+
+ private:
+  void finish(dashboard::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
+  void apply(dashboard::CardLoad::Run run, bool silent, std::shared_ptr<nlohmann::json> answer);
+  void endRun(dashboard::CardLoad::Run run, bool silent);
+  void setLoading(bool loading);
+  void refreshEveryMinute();
+  void onForegroundChange();
+  void save();
+  void changed();
+
+  Services services_;
+  Host host_;
+  TrendTrackerPreferences preferences_;
+  std::string summarySide_ = "BULLISH";
+  std::shared_ptr<nlohmann::json> answer_;
+  bool loading_ = false;
+  std::optional<std::string> loadError_;
+  bool started_ = false;
+  bool disposed_ = false;
+  dashboard::CardLoad load_;
+  dashboard::CardLoad::Run visibleRun_ = 0;
+  common::Subscription foregroundWatch_;
+  platform::Timer resume_;
+  common::ChangeNotifier changed_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
+  std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
+};
+
+}  // namespace trend

@@ -1,0 +1,40 @@
+#include "analytics/trend/ui/plug_trend.h"
+
+#include "analytics/trend/ui/trend_tracker_widget.h"
+#include "common/ui/shell/session_preference_scope.h"
+#include "dashboard/linked_coin_service.h"
+#include "dashboard/ui/dashboard_run.h"
+
+namespace trend::ui {
+
+void plugTrend(core::ui::AppPlugs& plugs) {
+  auto& cards = plugs.offer<dashboard::ui::TrendTrackerCards>();
+  cards.card = [](common::ui::AppScope& scope, dashboard::ui::TrendTrackerHosting hosting) {
+    auto* linked = hosting.linkedCoin;
+    TrendTrackerCard::Services services{.api = core::SessionApi(scope.states.session),
+                                        .clock = scope.clock,
+                                        .foreground = scope.foreground,
+                                        .preferences = hosting.preferences,
+                                        .scope = common::ui::preferenceScope(scope.states.session),
+                                        .selectLinkedCoin = [linked](const std::string& coin) {
+                                          if (linked) linked->selectLinkedCoin(coin);
+                                        }};
+    auto state = std::make_shared<TrendTrackerCard>(
+        std::move(services), TrendTrackerCard::Host{.refreshGeneration = hosting.refreshGeneration,
+                                                    .onLoadingChanged = hosting.onLoadingChanged});
+    TrendTrackerWidget::Hosting shown{.onOpenFullScreen = std::move(hosting.onOpenFullScreen),
+                                      .onOpenSymbol = std::move(hosting.onOpenSymbol),
+                                      .availableHeight = hosting.availableHeight,
+                                      .fullScreen = hosting.fullScreen,
+                                      .layouts = hosting.layouts};
+    auto card = std::make_unique<TrendTrackerWidget>(scope, std::move(shown), std::move(state));
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
+      if (!alive.expired()) raw->card().setRefreshGeneration(value);
+    };
+    made.widget = std::move(card);
+    return made;
+  };
+}
+
+}  // namespace trend::ui

@@ -1,0 +1,10 @@
+#pragma once
+// Offers the Trend Tracker card to the home dashboard.
+
+#include "core/ui/app_plugs.h"
+
+namespace trend::ui {
+
+void plugTrend(core::ui::AppPlugs& plugs);
+
+}  // namespace trend::ui
