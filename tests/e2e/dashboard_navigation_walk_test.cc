@@ -117,7 +117,7 @@ TEST_F(DashboardNavigationWalk,
   const auto en = Language::English;
   expectFolded("dashboard_navigation_folded.png");
   // Folded, a section still opens from its icon, named by its title.
-  auto tracker = leftmostButton(form(ht::kTrendTracker, en), 10s);
+  auto tracker = leftmostButton(form(ht::kPriceOi, en), 10s);
   ASSERT_TRUE(tracker) << user().describeShowing();
   user().click(tracker);
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, form(ht::kComingSoon, en), 10s))

@@ -72,7 +72,7 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
   EXPECT_TRUE(leftmostButton("Market Forecast", 10s)) << "offered before the company restricts";
   EXPECT_TRUE(searchFinds("Forecast", "Market Forecast", 10s)) << user().describeShowing();
   if (HasFatalFailure()) return;
-  openSection("Trend Tracker");
+  openSection("Price / OI Insights");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kComing, 10s)) << user().describeShowing();
   seePage("dashboard_state_chosen.png", ATSPI_ROLE_LABEL, kComing);
@@ -94,7 +94,7 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
   run_->close();
   if (!startSignedIn()) return;
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kComing, 20s))
-      << "not back on Trend Tracker; showing:\n"
+      << "not back on Price / OI Insights; showing:\n"
       << user().describeShowing();
   seePage("dashboard_state_restarted.png", ATSPI_ROLE_LABEL, kComing);
   // The offering arrives after the first frame: Market Forecast goes from the sidebar.
