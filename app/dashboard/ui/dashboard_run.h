@@ -111,6 +111,23 @@ struct MarketPulseCards {
   std::function<ConfirmationCard(common::ui::AppScope&, MarketPulseHosting)> card;
 };
 
+// The Scanner Signal Insights card, made by the scanner subsystem, as the scanner workspace and the
+// full-screen page (`bodyOnly`) host it; a coin the host asks for starts it in its Trend lanes.
+struct ScannerInsightsHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // may be empty
+  std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
+  std::optional<double> givenHeight;
+  bool bodyOnly = false;
+  std::optional<std::string> explicitSymbol;
+  ScannerSymbolSelection* symbolSelection = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct ScannerInsightsCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, ScannerInsightsHosting)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -133,6 +150,7 @@ struct DashboardRun {
   SourceAgreementCards sourceAgreement;
   MarketPulseCards marketPulse;
   ConfirmationCards confirmation;
+  ScannerInsightsCards scannerInsights;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

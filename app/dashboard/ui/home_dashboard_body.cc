@@ -94,7 +94,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
   const bool inPlace = confirmationCard ||
                        (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
-                       (card == "market_pulse" && run_.marketPulse.card);
+                       (card == "market_pulse" && run_.marketPulse.card) ||
+                       (card == "scanner_signal_analysis" && run_.scannerInsights.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {
