@@ -358,7 +358,10 @@ void SignalInsightsLoad::finishOlder(const std::shared_ptr<const json>& extended
                             : mapOr(state_.laneStoredZoom, timeframe, 1);
     zooms[timeframe] = {zoom, common::zoomForBarCount(oldCount, newCount, zoom)};
   }
-  json copy = *extended;
+  // Every field of the answer on screen but its rows, which are the merged ones.
+  json copy = json::object();
+  for (auto it = extended->begin(); it != extended->end(); ++it)
+    if (it.key() != "data") copy[it.key()] = *it;
   copy["data"] = std::move(merged);
   state_.answer = std::make_shared<const json>(std::move(copy));
   state_.hasMoreHistory = more;
