@@ -49,14 +49,14 @@ json rows(int from, int count) {
 }
 
 void BM_SignalInsightsMerge(benchmark::State& state) {
-  const json current = rows(200, 10000);
-  const json older = rows(0, 2000);
+  // The merge runs on a worker; the main loop's share is the zoom of each lane.
+  const json shown = {{"data", rows(200, 10000)}};
+  const json page = {{"data", rows(0, 2000)}, {"has_more_history", true}};
   for (auto _ : state) {
-    json merged = scanner::mergeSignalInsightRows(older, current);
-    const auto before = static_cast<int>(scanner::distinctSignalInsightTimes(current));
-    const auto after = static_cast<int>(scanner::distinctSignalInsightTimes(merged));
+    auto merged =
+        scanner::mergeOlderSignalInsights(shown, page, 1700000000000 + 200 * 60000, 12000);
     for (int lane = 0; lane < 10; ++lane)
-      benchmark::DoNotOptimize(common::zoomForBarCount(before, after, 2.0));
+      benchmark::DoNotOptimize(common::zoomForBarCount(merged->oldTimes, merged->newTimes, 2.0));
     benchmark::DoNotOptimize(merged);
   }
 }

@@ -14,6 +14,7 @@
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "platform/clock.h"
+#include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
 namespace scanner {
@@ -325,29 +326,50 @@ void SignalInsightsLoad::finishOlder(const std::shared_ptr<const json>& extended
     common::logDebug("Error loading older Scanner Signal Insights: " + page.error().message);
     return done();
   }
-  const json& current = common::memberOrNull(*extended, "data");
-  const json& olderRows = common::memberOrNull(*page, "data");
-  const bool anyRow =
-      olderRows.is_array() &&
-      std::any_of(olderRows.begin(), olderRows.end(), [](const json& r) { return r.is_object(); });
-  if (!anyRow) {
+  // The merge copies thousands of rows: on a worker, applied here if the rows are still shown.
+  struct Outcome {
+    std::optional<MergedSignalInsights> merged;
+    std::optional<std::string> failure;
+  };
+  auto slot = std::make_shared<Outcome>();
+  auto pageRows = std::make_shared<json>(std::move(*page));
+  platform::detail::runOnWorker(
+      [slot, extended, pageRows, before] {
+        try {
+          slot->merged =
+              mergeOlderSignalInsights(*extended, *pageRows, before, kSignalInsightsRowLimit);
+        } catch (const std::exception& error) {
+          slot->failure = error.what();
+        } catch (...) {
+          slot->failure = "merge failed";
+        }
+        *pageRows = json();
+      },
+      [this, alive = std::weak_ptr<void>(alive_), slot, extended] {
+        if (alive.expired()) return;
+        if (slot->failure) {
+          common::logDebug("Error loading older Scanner Signal Insights: " + *slot->failure);
+          state_.loadingOlder = false;
+          changed_.notify();
+          return;
+        }
+        applyOlderSignalInsights(extended, std::move(slot->merged));
+      });
+}
+
+void SignalInsightsLoad::applyOlderSignalInsights(const std::shared_ptr<const json>& extended,
+                                                  std::optional<MergedSignalInsights> merged) {
+  const auto done = [this] {
+    state_.loadingOlder = false;
+    changed_.notify();
+  };
+  if (state_.answer != extended) return done();
+  if (!merged) {
     state_.hasMoreHistory = false;
     return done();
   }
-  json merged = mergeSignalInsightRows(olderRows, current);
-  // A server that ignores the time asked for would be asked again and again.
-  const auto oldest = oldestSignalInsightTime(merged);
-  bool more = common::flagOr(*page, "has_more_history", false) && oldest && *oldest < before;
-  if (merged.size() > kSignalInsightsRowLimit) {
-    merged.erase(merged.begin(), merged.begin() + static_cast<std::ptrdiff_t>(
-                                                      merged.size() - kSignalInsightsRowLimit));
-    more = false;
-  } else if (merged.size() == kSignalInsightsRowLimit) {
-    more = false;
-  }
+  const int oldCount = merged->oldTimes, newCount = merged->newTimes;
   // The same number of observation times per lane width as before.
-  const int oldCount = static_cast<int>(distinctSignalInsightTimes(current));
-  const int newCount = static_cast<int>(distinctSignalInsightTimes(merged));
   std::map<std::string, std::pair<double, double>> zooms;  // timeframe: current, new
   for (const auto& timeframe :
        common::textList(common::memberOrNull(*extended, "available_timeframes"))) {
@@ -358,13 +380,8 @@ void SignalInsightsLoad::finishOlder(const std::shared_ptr<const json>& extended
                             : mapOr(state_.laneStoredZoom, timeframe, 1);
     zooms[timeframe] = {zoom, common::zoomForBarCount(oldCount, newCount, zoom)};
   }
-  // Every field of the answer on screen but its rows, which are the merged ones.
-  json copy = json::object();
-  for (auto it = extended->begin(); it != extended->end(); ++it)
-    if (it.key() != "data") copy[it.key()] = *it;
-  copy["data"] = std::move(merged);
-  state_.answer = std::make_shared<const json>(std::move(copy));
-  state_.hasMoreHistory = more;
+  state_.answer = std::move(merged->answer);
+  state_.hasMoreHistory = merged->hasMoreHistory;
   for (const auto& [timeframe, zoom] : zooms) {
     state_.laneStoredZoom[timeframe] = zoom.second;
     state_.laneMaxZoom[timeframe] = std::max(kDefaultLaneMaxZoom, zoom.second);

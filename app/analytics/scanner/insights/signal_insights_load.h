@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/insights/signal_insights_rows.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
 #include "chart/candles/candle_history.h"
 #include "common/layout_rules.h"
@@ -209,12 +210,16 @@ class SignalInsightsLoad {
   std::chrono::system_clock::time_point now() const;
   void finishOlder(const std::shared_ptr<const nlohmann::json>& extended, std::int64_t before,
                    platform::Result<nlohmann::json> page);
+  void applyOlderSignalInsights(const std::shared_ptr<const nlohmann::json>& extended,
+                                std::optional<MergedSignalInsights> merged);
 
   Services services_;
   Parameters parameters_;
   SignalInsightsCardState state_;
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
+  // Watched by the merges on a worker: a card that went drops their result.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   dashboard::CardLoad load_;  // last two: dropping them silences the running calls
   dashboard::CardLoad older_;
 };

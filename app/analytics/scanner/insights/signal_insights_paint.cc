@@ -155,7 +155,9 @@ void paintTrendLane(cairo_t* cr, double width, double height, const TrendLane& l
   const auto points = lanePoints(lane);
   const auto& colors = palette.colors;
   paint::MarkerStamps stamps;
-  common::paint::LineChartSeries base{&points, 1, (palette.outline & 0x00FFFFFF) | 0x59000000};
+  common::paint::LineChartSeries base;
+  base.points = &points;
+  base.colour = (palette.outline & 0x00FFFFFF) | 0x59000000;
   base.dot = [&](cairo_t* c, std::size_t i, double px, double py) {
     const LanePoint& point = lane.points[i];
     const json& row = *point.row;
@@ -170,7 +172,9 @@ void paintTrendLane(cairo_t* cr, double width, double height, const TrendLane& l
                                      signedValueColor(colors, point.y), 0, 0};
     stamps.paint(c, *marker, px, py);
   };
-  common::paint::LineChartSeries segments{&points, 2, 0};
+  common::paint::LineChartSeries segments;
+  segments.points = &points;
+  segments.width = 2;
   segments.segmentColour = [&](std::size_t i) { return signedValueColor(colors, points[i].y); };
   const auto faded = [&](double opacity) {
     return (palette.outline & 0x00FFFFFF) |
@@ -217,13 +221,13 @@ double paintSignalInsightsLegend(cairo_t* cr, double width, const texts::AppLoca
     const char* status = nullptr;
     bool both = false;
   };
-  const Entry entries[] = {{&t::kBullish, up},
-                           {&t::kBearish, down},
-                           {&t::kNeutral, neutral},
-                           {&t::kLegendWatch, std::nullopt, "WATCH"},
+  const Entry entries[] = {{&t::kBullish, up, nullptr, false},
+                           {&t::kBearish, down, nullptr, false},
+                           {&t::kNeutral, neutral, nullptr, false},
+                           {&t::kLegendWatch, std::nullopt, "WATCH", false},
                            {&t::kLegendBreakout, std::nullopt, "BREAKOUT", true},
                            {&t::kLegendConfirmed, std::nullopt, "CONFIRMED", true},
-                           {&t::kLegendFailed, std::nullopt, "FAILED"}};
+                           {&t::kLegendFailed, std::nullopt, "FAILED", false}};
   Text label(common::scaledFontSize(palette.narrow, 11));
   const double lineHeight = 18, gap = 12;
   double x = 0, y = 0;

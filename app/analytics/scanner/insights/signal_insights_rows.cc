@@ -112,6 +112,36 @@ json mergeSignalInsightRows(const json& older, const json& current) {
   return merged;
 }
 
+std::optional<MergedSignalInsights> mergeOlderSignalInsights(const json& shown, const json& page,
+                                                             std::int64_t before, std::size_t cap) {
+  const json& current = common::memberOrNull(shown, "data");
+  const json& older = common::memberOrNull(page, "data");
+  if (!older.is_array() ||
+      std::none_of(older.begin(), older.end(), [](const json& r) { return r.is_object(); }))
+    return std::nullopt;
+  json merged = mergeSignalInsightRows(older, current);
+  // A server that ignores the time asked for would be asked again and again.
+  const auto oldest = oldestSignalInsightTime(merged);
+  bool more = common::flagOr(page, "has_more_history", false) && oldest && *oldest < before;
+  if (merged.size() >= cap) {
+    if (merged.size() > cap)
+      merged.erase(merged.begin(),
+                   merged.begin() + static_cast<std::ptrdiff_t>(merged.size() - cap));
+    more = false;
+  }
+  MergedSignalInsights result;
+  result.hasMoreHistory = more;
+  result.oldTimes = static_cast<int>(distinctSignalInsightTimes(current));
+  result.newTimes = static_cast<int>(distinctSignalInsightTimes(merged));
+  json copy = json::object();
+  if (shown.is_object())
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+      if (it.key() != "data") copy[it.key()] = *it;
+  copy["data"] = std::move(merged);
+  result.answer = std::make_shared<const json>(std::move(copy));
+  return result;
+}
+
 double laneZoomOf(const common::Matrix4& m) {
   double zoom = 0;
   for (int column = 0; column < 3; ++column) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,18 @@ std::size_t distinctSignalInsightTimes(const nlohmann::json& rows);
 // a row on screen wins over the page's), sorted by whole time (0 when absent) and then by
 // timeframeRank. A row without a whole time is keyed by its "timestamp" text.
 nlohmann::json mergeSignalInsightRows(const nlohmann::json& older, const nlohmann::json& current);
+
+// An older page merged under the answer on screen: a copy of `shown` whose rows are the merged
+// ones, at most `cap` of them (the newest kept). More history only when the page says so, added a
+// row older than `before`, and the cap was not reached. None for a page without a row.
+struct MergedSignalInsights {
+  std::shared_ptr<const nlohmann::json> answer;
+  bool hasMoreHistory = false;
+  int oldTimes = 0, newTimes = 0;  // distinct whole times before and after
+};
+std::optional<MergedSignalInsights> mergeOlderSignalInsights(const nlohmann::json& shown,
+                                                             const nlohmann::json& page,
+                                                             std::int64_t before, std::size_t cap);
 
 // The largest scale of the first three axes of a lane transform, and its x translation.
 double laneZoomOf(const common::Matrix4& transform);
