@@ -73,11 +73,27 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
     const auto& points = *s.points;
     const auto [first, last] = visibleRange(points, from, to);
     cairo_set_line_width(cr, s.width);
+    // Dense lines (a point every few pixels) look the same without the smooth edges, which
+    // cost the stroker three times the time.
+    cairo_set_antialias(cr, static_cast<double>(last - first) * 8 > width
+                                ? CAIRO_ANTIALIAS_FAST
+                                : CAIRO_ANTIALIAS_DEFAULT);
     if (s.segmentColour) {
+      // One path per colour: a few strokes for the whole line.
+      std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
       for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
-        setSourceColour(cr, s.segmentColour(i));
-        cairo_move_to(cr, at.toX(points[i - 1].x), at.toY(points[i - 1].y));
-        cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+        const Colour colour = s.segmentColour(i);
+        auto run = std::find_if(runs.begin(), runs.end(),
+                                [colour](const auto& r) { return r.first == colour; });
+        if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
+        run->second.push_back(i);
+      }
+      for (const auto& [colour, ends] : runs) {
+        setSourceColour(cr, colour);
+        for (const std::size_t i : ends) {
+          cairo_move_to(cr, at.toX(points[i - 1].x), at.toY(points[i - 1].y));
+          cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+        }
         cairo_stroke(cr);
       }
     } else if (last > first + 1) {
@@ -93,8 +109,9 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
   }
   cairo_restore(cr);
   if (titles && titles->text && titles->step > 0) {
-    PangoContext* context = newPinnedTextContext();
-    PangoLayout* layout = newTabularLayout(context);
+    // One context and layout per painting thread, kept: making them costs more than the titles.
+    thread_local PangoContext* context = newPinnedTextContext();
+    thread_local PangoLayout* layout = newTabularLayout(context);
     setLayoutFont(layout, "Sans", titles->fontSize, PANGO_WEIGHT_NORMAL);
     pango_cairo_update_context(cr, context);
     setSourceColour(cr, titles->colour);
@@ -109,8 +126,6 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
       cairo_move_to(cr, x, at.plotHeight() + titles->gap - h / 2.0);
       pango_cairo_show_layout(cr, layout);
     }
-    g_object_unref(layout);
-    g_object_unref(context);
   }
   cairo_restore(cr);
 }

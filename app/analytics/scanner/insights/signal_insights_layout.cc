@@ -113,7 +113,12 @@ TrendLanes trendLanes(const json& rows) {
     }
     const auto at = indexOf.find(textField(row, "timestamp"));
     if (at == indexOf.end()) continue;
-    lane.points.push_back({static_cast<double>(at->second), laneValue(row), &row, true});
+    LanePoint point{static_cast<double>(at->second), laneValue(row), &row, true, {}, false};
+    const std::string status = common::asciiUpper(textField(row, "breakout_status"));
+    for (std::string_view known : {"WATCH", "BREAKOUT", "CONFIRMED", "FAILED"})
+      if (status == known) point.status = known;
+    point.shortDirection = common::asciiUpper(textField(row, "breakout_direction")) == "SHORT";
+    lane.points.push_back(point);
     lane.rowAt[at->second] = &row;
   }
   std::array<LaneGroup, 3> groups{LaneGroup{&insights_texts::kEarly, {}},

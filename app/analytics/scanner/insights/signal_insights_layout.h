@@ -41,6 +41,10 @@ struct LanePoint {
   double x = 0, y = 0;
   const nlohmann::json* row = nullptr;
   bool fresh = true;  // else carried forward: drawn without its breakout state
+  // The row's breakout state as its marker names it ("WATCH" ... "FAILED"; empty for none) and
+  // whether the breakout points down, read once per answer.
+  std::string_view status;
+  bool shortDirection = false;
 };
 struct TrendLane {
   std::string timeframe;

@@ -32,14 +32,10 @@ void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
 class Text {
  public:
   Text(double size, int weight = PANGO_WEIGHT_NORMAL)
-      : context_(common::paint::newPinnedTextContext()),
-        layout_(common::paint::newTabularLayout(context_)) {
+      : context_(sharedContext()), layout_(common::paint::newTabularLayout(context_)) {
     common::paint::setLayoutFont(layout_, "Sans", size, weight);
   }
-  ~Text() {
-    g_object_unref(layout_);
-    g_object_unref(context_);
-  }
+  ~Text() { g_object_unref(layout_); }
   Text(const Text&) = delete;
   Text& operator=(const Text&) = delete;
   std::pair<int, int> set(const std::string& text) {
@@ -56,6 +52,11 @@ class Text {
   }
 
  private:
+  // One per painting thread, kept: making it costs more than the few texts drawn with it.
+  static PangoContext* sharedContext() {
+    thread_local PangoContext* context = common::paint::newPinnedTextContext();
+    return context;
+  }
   PangoContext* context_;
   PangoLayout* layout_;
 };
@@ -154,28 +155,46 @@ void paintTrendLane(cairo_t* cr, double width, double height, const TrendLane& l
                     const InsightsPalette& palette) {
   const auto points = lanePoints(lane);
   const auto& colors = palette.colors;
-  paint::MarkerStamps stamps;
+  // The looks of the markers, kept across frames.
+  thread_local paint::MarkerStamps stamps;
   common::paint::LineChartSeries base;
   base.points = &points;
   base.colour = (palette.outline & 0x00FFFFFF) | 0x59000000;
+  // The colours and markers of this paint, resolved once.
+  const common::Argb up = common::upColor(colors, kGreen, kRed);
+  const common::Argb down = common::downColor(colors, kGreen, kRed);
+  const common::Argb neutral = signalTrendColor(colors, nullptr);
+  const common::Argb caution = breakoutStatusColor(colors, {{"breakout_status", "WATCH"}});
+  const common::Argb warning = breakoutStatusColor(colors, {{"breakout_status", "FAILED"}});
+  const auto signedColour = [&](double v) { return v > 0 ? up : v < 0 ? down : neutral; };
+  std::vector<std::pair<std::pair<std::string_view, common::Argb>, paint::BreakoutMarker>> looks;
+  const auto markerOf = [&](std::string_view status,
+                            common::Argb colour) -> const paint::BreakoutMarker* {
+    for (const auto& [key, marker] : looks)
+      if (key.first == status && key.second == colour) return &marker;
+    auto marker = paint::breakoutStatusMarker(status, colour, colors, palette.markers);
+    if (!marker) return nullptr;
+    looks.push_back({{status, colour}, *marker});
+    return &looks.back().second;
+  };
   base.dot = [&](cairo_t* c, std::size_t i, double px, double py) {
     const LanePoint& point = lane.points[i];
-    const json& row = *point.row;
-    std::optional<paint::BreakoutMarker> marker;
     // A carried-forward point is drawn without the state it carries.
-    if (point.fresh)
-      marker = paint::breakoutStatusMarker(
-          common::textOrJson(common::memberOrNull(row, "breakout_status")),
-          breakoutStatusColor(colors, row), colors, palette.markers);
-    if (!marker)
-      marker = paint::BreakoutMarker{paint::MarkerShape::circle, 2.3,
-                                     signedValueColor(colors, point.y), 0, 0};
-    stamps.paint(c, *marker, px, py);
+    const paint::BreakoutMarker* marker = nullptr;
+    if (point.fresh && !point.status.empty())
+      marker = markerOf(point.status, point.status == "WATCH"    ? caution
+                                      : point.status == "FAILED" ? warning
+                                      : point.shortDirection     ? down
+                                                                 : up);
+    if (marker)
+      stamps.paint(c, *marker, px, py);
+    else
+      stamps.paint(c, {paint::MarkerShape::circle, 2.3, signedColour(point.y), 0, 0}, px, py);
   };
   common::paint::LineChartSeries segments;
   segments.points = &points;
   segments.width = 2;
-  segments.segmentColour = [&](std::size_t i) { return signedValueColor(colors, points[i].y); };
+  segments.segmentColour = [&](std::size_t i) { return signedColour(points[i].y); };
   const auto faded = [&](double opacity) {
     return (palette.outline & 0x00FFFFFF) |
            (static_cast<common::Argb>(std::lround(opacity * 255)) << 24);
