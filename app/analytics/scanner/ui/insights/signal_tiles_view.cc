@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analytics/scanner/insights/signal_insights_texts.h"
 #include "analytics/scanner/insights/signal_insights_words.h"
@@ -14,8 +15,11 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
     : load_(load), texts_(texts), palette_(palette) {
   set_name("scanner-analysis-tiles-vertical-scroll");
   set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  const auto& answer = load_.state().answer;
-  tiles_ = signalTiles(answer ? common::memberOrNull(*answer, "data") : nlohmann::json());
+  answer_ = load_.state().answer;
+  const auto& answer = answer_;
+  // A reference into the kept answer: the rows are borrowed, never copied.
+  static const nlohmann::json kNoAnswer;
+  tiles_ = signalTiles(common::memberOrNull(answer ? *answer : kNoAnswer, "data"));
   geometry_ = tilesGeometry(palette_.narrow);
   const int height = static_cast<int>(
       std::ceil(geometry_.headerHeight +
@@ -42,8 +46,34 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
   sideways_.add(surface_);
   sideways_.set_hexpand(true);
   listenForOlderHistoryPull(surface_, load_, [] { return std::string(kTilesPullTarget); });
-  scrolled_ = sideways_.get_hadjustment()->signal_value_changed().connect(
-      [this] { load_.onTilesScrolled(sideways_.get_hadjustment()->get_value(), get_mapped()); });
+  scrolled_ = sideways_.get_hadjustment()->signal_value_changed().connect([this] {
+    if (moving_) return;
+    // While held, only the layout moves it: back where it is held.
+    if (held_) return showHeld();
+    load_.onTilesScrolled(sideways_.get_hadjustment()->get_value(), get_mapped());
+  });
+  // The layout settles the grid's width: hold the offset through it.
+  const auto hold = [this] {
+    if (held_) showHeld();
+  };
+  resized_ = sideways_.get_hadjustment()->property_upper().signal_changed().connect(hold);
+  paged_ = sideways_.get_hadjustment()->property_page_size().signal_changed().connect(hold);
+  // The member's own hand on the grid ends the pin.
+  sideways_.add_events(Gdk::SCROLL_MASK | Gdk::SMOOTH_SCROLL_MASK | Gdk::BUTTON_PRESS_MASK);
+  sideways_.signal_scroll_event().connect(
+      [this](GdkEventScroll*) {
+        held_.reset();
+        return false;
+      },
+      false);
+  sideways_.signal_button_press_event().connect(
+      [this](GdkEventButton*) {
+        held_.reset();
+        return false;
+      },
+      false);
+  // A view made anew stands where the last one stood.
+  held_ = load_.state().tilesScrollOffset;
   row_.pack_start(timeframes_, Gtk::PACK_SHRINK);
   row_.pack_start(sideways_, Gtk::PACK_EXPAND_WIDGET);
   row_.set_valign(Gtk::ALIGN_START);
@@ -52,13 +82,27 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
     accessible->set_name(std::string(texts_.text(insights_texts::kTileView)));
 }
 
-SignalTilesView::~SignalTilesView() { scrolled_.disconnect(); }
+SignalTilesView::~SignalTilesView() {
+  scrolled_.disconnect();
+  resized_.disconnect();
+  paged_.disconnect();
+}
+
+void SignalTilesView::unpin() { held_.reset(); }
 
 void SignalTilesView::scrollToNewest() {
+  // Held at the newest end until the member moves the grid: the width may still be settling.
+  held_ = std::numeric_limits<double>::infinity();
+  showHeld();
+}
+
+void SignalTilesView::showHeld() {
   auto adjustment = sideways_.get_hadjustment();
   auto& state = load_.screenState();
   state.isAdjustingView = true;
-  adjustment->set_value(adjustment->get_upper() - adjustment->get_page_size());
+  moving_ = true;
+  adjustment->set_value(std::min(*held_, adjustment->get_upper() - adjustment->get_page_size()));
+  moving_ = false;
   state.tilesScrollOffset = adjustment->get_value();
   state.isAdjustingView = false;
 }
@@ -113,6 +157,7 @@ void SignalTilesView::focusTile(TileHit tile) {
 }
 
 bool SignalTilesView::keyPressed(GdkEventKey* event) {
+  held_.reset();
   if (tiles_.timeframes.empty() || tiles_.timestamps.empty()) return false;
   const int rows = static_cast<int>(tiles_.timeframes.size());
   const int columns = static_cast<int>(tiles_.timestamps.size());

@@ -6,6 +6,7 @@
 // The pointer's presses, moves and releases reach the card's pull past the oldest end.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <gtkmm.h>
@@ -24,6 +25,8 @@ class SignalTilesView : public Gtk::ScrolledWindow {
 
   // Shows the newest columns (after a load and a view switch); the card's listeners ignore it.
   void scrollToNewest();
+  // The member moves the grid from now on (a drag or the scroll bar through the test's hand).
+  void unpin();
   const SignalTiles& tiles() const { return tiles_; }
   std::optional<TileHit> focusedTile() const { return focused_; }
   Gtk::DrawingArea& surface() { return surface_; }
@@ -34,10 +37,13 @@ class SignalTilesView : public Gtk::ScrolledWindow {
   bool tooltipAt(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tooltip);
   bool keyPressed(GdkEventKey* event);
   void focusTile(TileHit tile);
+  void showHeld();
 
   SignalInsightsLoad& load_;
   const texts::AppLocalizations& texts_;
   InsightsPalette palette_;
+  // The answer the view was built from: its rows stay alive while the view draws them.
+  std::shared_ptr<const nlohmann::json> answer_;
   SignalTiles tiles_;
   TilesGeometry geometry_;
   std::optional<TileHit> focused_;
@@ -45,7 +51,11 @@ class SignalTilesView : public Gtk::ScrolledWindow {
   Gtk::DrawingArea timeframes_;
   Gtk::ScrolledWindow sideways_;
   Gtk::DrawingArea surface_;
+  std::optional<double> held_;  // the offset kept until the member moves the grid
+  bool moving_ = false;
   sigc::connection scrolled_;
+  sigc::connection resized_;
+  sigc::connection paged_;
 };
 
 }  // namespace scanner::ui

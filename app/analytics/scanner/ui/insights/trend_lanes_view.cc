@@ -21,8 +21,11 @@ TrendLanesView::TrendLanesView(SignalInsightsLoad& load, const texts::AppLocaliz
                                const InsightsPalette& palette)
     : load_(load), texts_(texts), palette_(palette) {
   set_name("scanner-analysis-lanes");
-  const auto& answer = load_.state().answer;
-  lanes_ = trendLanes(answer ? common::memberOrNull(*answer, "data") : nlohmann::json());
+  answer_ = load_.state().answer;
+  const auto& answer = answer_;
+  // A reference into the kept answer: the rows are borrowed, never copied.
+  static const nlohmann::json kNoAnswer;
+  lanes_ = trendLanes(common::memberOrNull(answer ? *answer : kNoAnswer, "data"));
   for (const auto& group : lanes_.groups) {
     auto* title = Gtk::make_managed<Gtk::Label>(std::string(texts_.text(*group.title)));
     title->set_xalign(0);
@@ -146,7 +149,8 @@ void TrendLanesView::update() {
                                                 {state.selection->x, state.selection->y});
   popupFrame_.set_margin_start(static_cast<int>(place.x));
   popupFrame_.set_margin_top(static_cast<int>(place.y));
-  popupFrame_.show_all();
+  popupText_.show();
+  popupFrame_.show();
 }
 
 }  // namespace scanner::ui

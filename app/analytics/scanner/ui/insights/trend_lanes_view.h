@@ -39,6 +39,8 @@ class TrendLanesView : public Gtk::Overlay {
   SignalInsightsLoad& load_;
   const texts::AppLocalizations& texts_;
   InsightsPalette palette_;
+  // The answer the view was built from: its rows stay alive while the view draws them.
+  std::shared_ptr<const nlohmann::json> answer_;
   TrendLanes lanes_;
   Gtk::ScrolledWindow scroller_;
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 4};

@@ -127,6 +127,7 @@ TEST_F(SignalInsightsCardTest, TheTilesShowTheNewestEndAndAskForOlderRowsAtTheOl
 
   // Scrolled back to the oldest end: one page, before the oldest row.
   serve(answer(40, 60));
+  tiles->unpin();
   gtk_adjustment_set_value(adjustment, 0);
   ASSERT_TRUE(service_->waitForRequests(2));
   EXPECT_EQ(service_->requests()[1].query.at("before_time_ms"),
