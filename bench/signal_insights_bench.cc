@@ -64,11 +64,26 @@ void BM_SignalInsightsMerge(benchmark::State& state) {
 }
 BENCHMARK(BM_SignalInsightsMerge)->Unit(benchmark::kMillisecond);
 
+// The 1,280 x 720 view a frame is painted into.
+struct View {
+  View()
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720)),
+        cr(cairo_create(surface)) {}
+  ~View() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+  cairo_surface_t* surface;
+  cairo_t* cr;
+};
+
 void BM_TrendLanesFrame(benchmark::State& state) {
   // Ten lanes of 600 points each, half the lanes in a 1,280 x 720 view at a time.
   const json data = rows(0, 6000);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720);
-  cairo_t* cr = cairo_create(surface);
+  View view;
+  cairo_t* cr = view.cr;
   const scanner::InsightsPalette palette;
   // Made once per answer by the view; a frame paints.
   const auto lanes = scanner::trendLanes(data);
@@ -85,17 +100,15 @@ void BM_TrendLanesFrame(benchmark::State& state) {
         cairo_restore(cr);
         ++shown;
       }
-    cairo_surface_flush(surface);
+    cairo_surface_flush(view.surface);
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_TrendLanesFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SignalTilesFrame(benchmark::State& state) {
   const json data = rows(0, 6000);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720);
-  cairo_t* cr = cairo_create(surface);
+  View view;
+  cairo_t* cr = view.cr;
   const scanner::InsightsPalette palette;
   const auto geometry = scanner::tilesGeometry(false);
   const auto tiles = scanner::signalTiles(data);
@@ -108,10 +121,8 @@ void BM_SignalTilesFrame(benchmark::State& state) {
     cairo_translate(cr, -(content - 1236), 0);
     scanner::paintSignalTiles(cr, tiles, geometry, palette);
     cairo_restore(cr);
-    cairo_surface_flush(surface);
+    cairo_surface_flush(view.surface);
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_SignalTilesFrame)->Unit(benchmark::kMillisecond);
 

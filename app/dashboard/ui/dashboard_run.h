@@ -119,7 +119,7 @@ struct ScannerInsightsHosting {
   std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
   std::optional<double> givenHeight;
   bool bodyOnly = false;
-  std::optional<std::string> explicitSymbol;
+  std::string explicitSymbol;  // empty: none
   ScannerSymbolSelection* symbolSelection = nullptr;
   LinkedCoinService* linkedCoin = nullptr;
   platform::PreferenceStore* preferences = nullptr;

@@ -71,7 +71,8 @@ SignalInsightsCard::SignalInsightsCard(common::ui::AppScope& scope,
   SignalInsightsLoad::Parameters parameters{
       .refreshGeneration = static_cast<int>(hosting_.refreshGeneration),
       .onLoadingChanged = hosting_.onLoadingChanged,
-      .initialSymbol = hosting_.explicitSymbol};
+      .initialSymbol =
+          hosting_.explicitSymbol.empty() ? std::nullopt : std::optional(hosting_.explicitSymbol)};
   load_ = std::make_unique<SignalInsightsLoad>(std::move(services), std::move(parameters));
   changes_ = load_->observe([this] { changed(); });
   redraw();
