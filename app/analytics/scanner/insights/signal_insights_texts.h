@@ -1,7 +1,7 @@
 #pragma once
-// The Scanner Signal Insights card's words in the four languages: the title and header actions,
-// the legend, the lane groups, the breakout block and states, and the controls. The unit "h" and
-// the separators are the same in every language and stay in code.
+// The Scanner Signal Insights card's words in the four languages (its title and header actions are
+// the dashboard's): the legend, the lane groups, the breakout block and states, and the controls.
+// The unit "h" and the separators are the same in every language and stay in code.
 
 #include "common/texts/text_row.h"
 
@@ -10,10 +10,6 @@ namespace scanner::insights_texts {
 using ::texts::TextRow;
 
 // clang-format off
-inline constexpr TextRow kTitle{"signal_insights_title", "Scanner Signal Insights", "Wawasan Isyarat Pengimbas", "扫描信号洞察", "掃描信號洞察"};
-inline constexpr TextRow kOpenFullScreen{"signal_insights_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
-inline constexpr TextRow kRefresh{"signal_insights_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
-inline constexpr TextRow kRemove{"signal_insights_remove", "Remove widget", "Buang widget", "移除组件", "移除元件"};
 // The legend, and the words of the snapshot strip's counts.
 inline constexpr TextRow kBullish{"signal_insights_bullish", "Bullish", "Menaik", "看涨", "看漲"};
 inline constexpr TextRow kBearish{"signal_insights_bearish", "Bearish", "Menurun", "看跌", "看跌"};

@@ -21,6 +21,7 @@
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
 #include "dashboard/frame/card_frame_rules.h"
+#include "dashboard/home_texts.h"
 #include "dashboard/ui/frame/card_header_row.h"
 
 namespace scanner::ui {
@@ -167,7 +168,7 @@ void SignalInsightsCard::redraw() {
 
 std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
   const auto& state = load_->state();
-  const std::string title = text(t::kTitle);
+  const std::string title = text(dashboard::home_texts::kScannerSignalInsights);
   dashboard::ui::CardHeaderActions actions;
   actions.card = kCardId;
   if (auto guide = dashboard::cardGuideOf(kCardId)) {
