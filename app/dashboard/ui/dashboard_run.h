@@ -146,6 +146,23 @@ struct TrendTrackerCards {
   std::function<ConfirmationCard(common::ui::AppScope&, TrendTrackerHosting)> card;
 };
 
+// The Scanner Signal Insights card, made by the scanner subsystem, as the scanner workspace and the
+// full-screen page (`bodyOnly`) host it; a coin the host asks for starts it in its Trend lanes.
+struct ScannerInsightsHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // may be empty
+  std::function<void()> onOpenFullScreen;      // empty: no "Open full screen"
+  std::optional<double> givenHeight;
+  bool bodyOnly = false;
+  std::string explicitSymbol;  // empty: none
+  ScannerSymbolSelection* symbolSelection = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct ScannerInsightsCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, ScannerInsightsHosting)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -174,6 +191,7 @@ struct DashboardRun {
   MarketBriefCards marketBrief;
   TrendTrackerCards trendTracker;
   ConfirmationCards confirmation;
+  ScannerInsightsCards scannerInsights;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

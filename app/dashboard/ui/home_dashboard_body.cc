@@ -99,7 +99,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                        (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
                        (card == "market_pulse" && run_.marketPulse.card) ||
                        (card == "scanner_signals" && run_.scannerSignals.card) ||
-                       (card == "trend_tracker" && run_.trendTracker.card);
+                       (card == "trend_tracker" && run_.trendTracker.card) ||
+                       (card == "scanner_signal_analysis" && run_.scannerInsights.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {

@@ -774,6 +774,19 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
     return box;
   }
+  if (id == "scanner_signal_analysis" && run_.scannerInsights.card) {
+    // The body alone, with the page's own counter and the dashboard's shared coin.
+    ScannerInsightsHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.bodyOnly = true;
+    hosting.symbolSelection = &state_.scannerSymbol();
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(run_.scannerInsights.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

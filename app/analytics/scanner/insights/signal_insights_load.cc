@@ -5,18 +5,30 @@
 #include <exception>
 #include <utility>
 
+#include "analytics/scanner/insights/signal_insights_rows.h"
 #include "analytics/scanner/scanner_card_answers.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
+#include "platform/clock.h"
+#include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
 namespace scanner {
 namespace {
 
 using nlohmann::json;
+
+constexpr auto kOlderPageSpacing = std::chrono::seconds(1);
+constexpr double kDefaultStoredZoom = 2;
+
+double mapOr(const std::map<std::string, double>& map, const std::string& key, double fallback) {
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : fallback;
+}
 
 }  // namespace
 
@@ -206,19 +218,15 @@ void SignalInsightsLoad::applySignalInsightsAnswer(json answer, const std::strin
   if (!hasDetail) state_.symbol = returned;
   const json& more = common::memberOrNull(*kept, "has_more_history");
   state_.hasMoreHistory = more.is_boolean() && more.get<bool>();
-  // The zoom each chart had, to be put back once the new rows are drawn.
-  state_.zoomToRestore.clear();
-  for (const auto& chart : state_.zoomCharts) {
-    const auto current = state_.currentZoom.find(chart);
-    const auto smallest = state_.smallestZoom.find(chart);
-    const double floor = smallest != state_.smallestZoom.end() ? smallest->second : 1.0;
-    state_.zoomToRestore[chart] =
-        std::max(current != state_.currentZoom.end() ? current->second : floor, floor);
-  }
-  state_.largestZoom.clear();
-  state_.smallestZoom.clear();
-  state_.currentZoom.clear();
-  state_.zoomedByMember.clear();
+  // The zoom of each lane as a ratio to its stored zoom, put back once the new rows are drawn.
+  for (const auto& [timeframe, transform] : state_.laneTransforms)
+    state_.lanePendingZoomRatio[timeframe] =
+        laneZoomOf(transform) / mapOr(state_.laneStoredZoom, timeframe, kDefaultStoredZoom);
+  state_.laneStoredZoom.clear();
+  state_.laneMaxZoom.clear();
+  state_.laneSeenZoom.clear();
+  state_.laneArmed.clear();
+  state_.selectedObservation.reset();
   state_.selection.reset();
   const json& window = common::memberOrNull(*kept, "window_hours");
   if (window.is_number()) {
@@ -255,6 +263,7 @@ void SignalInsightsLoad::followSignalInsightsSymbol() {
   if (!detail || *detail == state_.symbol) return;
   state_.symbol = *detail;
   state_.answer = emptySignalInsightsAnswer(state_.answer);
+  state_.selectedObservation.reset();
   state_.selection.reset();
   changed_.notify();
   saveSignalInsightsPreferences();
@@ -280,6 +289,269 @@ void SignalInsightsLoad::updateSignalInsightsCard(Parameters parameters,
     saveSignalInsightsPreferences();
   }
   if (state_.initialised && newCounter) loadSignalInsights();
+}
+
+std::chrono::system_clock::time_point SignalInsightsLoad::now() const {
+  return services_.clock ? services_.clock->now() : std::chrono::system_clock::now();
+}
+
+void SignalInsightsLoad::loadOlderSignalInsights() {
+  if (state_.loadingOlder || !state_.hasMoreHistory) return;
+  const auto at = now();
+  if (state_.lastOlderRequest && at - *state_.lastOlderRequest < kOlderPageSpacing) return;
+  if (!state_.answer) return;
+  const auto before = oldestSignalInsightTime(common::memberOrNull(*state_.answer, "data"));
+  if (!before || !services_.api.signedIn()) return;
+  state_.lastOlderRequest = at;
+  state_.loadingOlder = true;
+  changed_.notify();
+  auto request = signalInsightsRequest(state_.symbol, services_.api.session().fields().timeZone,
+                                       state_.windowHours, *before);
+  older_.begin();
+  older_.keep(services_.api.call(std::move(request), [this, extended = state_.answer,
+                                                      b = *before](platform::Result<json> page) {
+    finishOlder(extended, b, std::move(page));
+  }));
+}
+
+void SignalInsightsLoad::finishOlder(const std::shared_ptr<const json>& extended,
+                                     std::int64_t before, platform::Result<json> page) {
+  const auto done = [this] {
+    state_.loadingOlder = false;
+    changed_.notify();
+  };
+  // A regular load replaced the rows this page extends.
+  if (state_.answer != extended) return done();
+  if (!page) {
+    common::logDebug("Error loading older Scanner Signal Insights: " + page.error().message);
+    return done();
+  }
+  // The merge copies thousands of rows: on a worker, applied here if the rows are still shown.
+  struct Outcome {
+    std::optional<MergedSignalInsights> merged;
+    std::optional<std::string> failure;
+  };
+  auto slot = std::make_shared<Outcome>();
+  auto pageRows = std::make_shared<json>(std::move(*page));
+  platform::detail::runOnWorker(
+      [slot, extended, pageRows, before] {
+        try {
+          slot->merged =
+              mergeOlderSignalInsights(*extended, *pageRows, before, kSignalInsightsRowLimit);
+        } catch (const std::exception& error) {
+          slot->failure = error.what();
+        } catch (...) {
+          slot->failure = "merge failed";
+        }
+        *pageRows = json();
+      },
+      [this, alive = std::weak_ptr<void>(alive_), slot, extended] {
+        if (alive.expired()) return;
+        if (slot->failure) {
+          common::logDebug("Error loading older Scanner Signal Insights: " + *slot->failure);
+          state_.loadingOlder = false;
+          changed_.notify();
+          return;
+        }
+        applyOlderSignalInsights(extended, std::move(slot->merged));
+      });
+}
+
+void SignalInsightsLoad::applyOlderSignalInsights(const std::shared_ptr<const json>& extended,
+                                                  std::optional<MergedSignalInsights> merged) {
+  const auto done = [this] {
+    state_.loadingOlder = false;
+    changed_.notify();
+  };
+  if (state_.answer != extended) return done();
+  if (!merged) {
+    state_.hasMoreHistory = false;
+    return done();
+  }
+  const int oldCount = merged->oldTimes, newCount = merged->newTimes;
+  // The same number of observation times per lane width as before.
+  std::map<std::string, std::pair<double, double>> zooms;  // timeframe: current, new
+  for (const auto& timeframe :
+       common::textList(common::memberOrNull(*extended, "available_timeframes"))) {
+    if (zooms.contains(timeframe)) continue;
+    const auto transform = state_.laneTransforms.find(timeframe);
+    const double zoom = transform != state_.laneTransforms.end()
+                            ? laneZoomOf(transform->second)
+                            : mapOr(state_.laneStoredZoom, timeframe, 1);
+    zooms[timeframe] = {zoom, common::zoomForBarCount(oldCount, newCount, zoom)};
+  }
+  state_.answer = std::move(merged->answer);
+  state_.hasMoreHistory = merged->hasMoreHistory;
+  for (const auto& [timeframe, zoom] : zooms) {
+    state_.laneStoredZoom[timeframe] = zoom.second;
+    state_.laneMaxZoom[timeframe] = std::max(kDefaultLaneMaxZoom, zoom.second);
+  }
+  state_.selectedObservation.reset();
+  state_.selection.reset();
+  state_.isAdjustingView = true;
+  for (const auto& [timeframe, zoom] : zooms) {
+    const auto transform = state_.laneTransforms.find(timeframe);
+    if (transform == state_.laneTransforms.end()) continue;
+    const double shown = laneZoomOf(transform->second);
+    if (!(std::abs(zoom.second - shown) > 0.0001) || !(shown > 0)) continue;
+    const auto moved = rescaledLaneTransform(transform->second, zoom.second / shown);
+    if (moved != transform->second) onLaneTransformChanged(timeframe, moved);
+    state_.laneArmed[timeframe] = false;
+  }
+  state_.isAdjustingView = false;
+  done();
+}
+
+void SignalInsightsLoad::onTilesScrolled(double offset, bool attached) {
+  state_.tilesScrollOffset = offset;
+  if (state_.isAdjustingView || !attached || offset > kTilesOlderEdge) return;
+  if (state_.panPointer && state_.panChart == kTilesPullTarget) state_.panTriggered = true;
+  loadOlderSignalInsights();
+}
+
+const common::Matrix4& SignalInsightsLoad::laneTransformFor(const std::string& timeframe) {
+  if (auto found = state_.laneTransforms.find(timeframe); found != state_.laneTransforms.end())
+    return found->second;
+  common::Matrix4 transform = common::kIdentity4;
+  const double stored = mapOr(state_.laneStoredZoom, timeframe, 1);
+  const double zoom = stored > 1 ? stored : 1;
+  for (std::size_t axis = 0; axis < 3; ++axis) transform[axis * 5] = zoom;
+  state_.laneSeenZoom[timeframe] = zoom;
+  return state_.laneTransforms.emplace(timeframe, transform).first->second;
+}
+
+void SignalInsightsLoad::onLaneTransformChanged(const std::string& timeframe,
+                                                const common::Matrix4& transform) {
+  state_.laneTransforms[timeframe] = transform;
+  const double zoom = laneZoomOf(transform);
+  const double previous = mapOr(state_.laneSeenZoom, timeframe, zoom);
+  const bool zoomChanged = valuesDiffer(zoom, previous);
+  state_.laneSeenZoom[timeframe] = zoom;
+  if (state_.isAdjustingView) return;
+  if (zoomChanged) {
+    state_.laneArmed[timeframe] = false;
+    return;
+  }
+  const double x = laneTranslationX(transform);
+  if (!(std::abs(x) <= kLaneOlderEdge)) {
+    state_.laneArmed[timeframe] = true;
+    return;
+  }
+  // At the oldest end: only a lane that was panned away from it asks.
+  auto armed = state_.laneArmed.find(timeframe);
+  if (armed == state_.laneArmed.end() || !armed->second) return;
+  armed->second = false;
+  if (state_.panPointer && state_.panChart == timeframe) state_.panTriggered = true;
+  loadOlderSignalInsights();
+}
+
+void SignalInsightsLoad::beginOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind,
+                                               int buttons, std::string target) {
+  if (!chart::isPrimaryDragPointer(kind, buttons)) return;
+  state_.panPointer = pointer;
+  state_.panChart = std::move(target);
+  state_.panDistance = 0;
+  state_.panTriggered = false;
+}
+
+void SignalInsightsLoad::trackOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind,
+                                               int buttons, double dx) {
+  if (state_.panPointer != pointer || !state_.panChart) return;
+  if (!chart::isPrimaryDragPointer(kind, buttons)) return resetOlderHistoryPan();
+  state_.panDistance += dx;
+  const std::string target = *state_.panChart;
+  const bool tiles = target == kTilesPullTarget;
+  double offset = 0;
+  if (tiles)
+    offset = state_.tilesScrollOffset;
+  else if (auto found = state_.laneTransforms.find(target); found != state_.laneTransforms.end())
+    offset = laneTranslationX(found->second);
+  if (state_.panTriggered ||
+      !chart::reachedOlderHistoryEdge(state_.panDistance, offset,
+                                      tiles ? kTilesOlderEdge : kLaneOlderEdge))
+    return;
+  state_.panTriggered = true;
+  if (!tiles) state_.laneArmed[target] = false;
+  loadOlderSignalInsights();
+}
+
+void SignalInsightsLoad::endOlderHistoryPull(std::int64_t pointer) {
+  if (state_.panPointer == pointer) resetOlderHistoryPan();
+}
+
+void SignalInsightsLoad::fitSignalInsightsLanes(double plotWidth) {
+  state_.isAdjustingView = true;
+  for (auto& [timeframe, transform] : state_.laneTransforms) {
+    const double stored = mapOr(state_.laneStoredZoom, timeframe, kDefaultStoredZoom);
+    double ratio = laneZoomOf(transform) / stored;
+    if (auto kept = state_.lanePendingZoomRatio.find(timeframe);
+        kept != state_.lanePendingZoomRatio.end()) {
+      ratio = kept->second;
+      state_.lanePendingZoomRatio.erase(kept);
+    }
+    double zoom = ratio * stored;
+    if (!std::isfinite(zoom)) zoom = 1;
+    zoom = std::clamp(zoom, 1.0,
+                      std::max(1.0, mapOr(state_.laneMaxZoom, timeframe, kDefaultLaneMaxZoom)));
+    transform = common::horizontalZoomMatrix(plotWidth, zoom);
+    state_.laneSeenZoom[timeframe] = zoom;
+    state_.laneArmed[timeframe] = false;
+  }
+  state_.isAdjustingView = false;
+  changed_.notify();
+}
+
+void SignalInsightsLoad::pickSignalInsightsWindow(std::optional<int> hours) {
+  if (!hours || *hours == state_.windowHours || !isSignalInsightsWindow(*hours)) return;
+  state_.windowHours = *hours;
+  changed_.notify();
+  saveSignalInsightsPreferences();
+  loadSignalInsights();
+}
+
+void SignalInsightsLoad::pickSignalInsightsSymbol(const std::optional<std::string>& symbol) {
+  if (!symbol) return;
+  if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(*symbol);
+  auto* shared = services_.sharedSymbol;
+  if (*symbol == state_.symbol) {
+    if (shared) applyIntelligenceSymbol(*shared, *symbol);
+    return;
+  }
+  // Taken before the shared selection hears of it, so its listener finds nothing new.
+  state_.symbol = *symbol;
+  state_.answer = emptySignalInsightsAnswer(state_.answer);
+  state_.selectedObservation.reset();
+  state_.selection.reset();
+  changed_.notify();
+  if (shared) applyIntelligenceSymbol(*shared, *symbol);
+  saveSignalInsightsPreferences();
+  loadSignalInsights();
+}
+
+void SignalInsightsLoad::pickSignalInsightsView(SignalInsightsView view) {
+  if (view == state_.view) return;
+  state_.view = view;
+  changed_.notify();
+  if (services_.restoreZoom) services_.restoreZoom();
+  saveSignalInsightsPreferences();
+}
+
+void SignalInsightsLoad::toggleSignalInsightsLegend() {
+  state_.showLegend = !state_.showLegend;
+  changed_.notify();
+  saveSignalInsightsPreferences();
+}
+
+void SignalInsightsLoad::selectSignalInsightsObservation(
+    std::optional<json> row, std::optional<SignalInsightsSelection> anchor) {
+  if (!row || !anchor) {
+    row.reset();
+    anchor.reset();
+  }
+  if (state_.selectedObservation == row && state_.selection == anchor) return;
+  state_.selectedObservation = std::move(row);
+  state_.selection = std::move(anchor);
+  changed_.notify();
 }
 
 }  // namespace scanner

@@ -3,8 +3,10 @@
 // (or of all coins) over a window of hours. Each load takes the next number of the card's
 // CardLoad and only the newest one writes or clears the loading flag. While the dashboard has a
 // coin selected, an answer for another coin shows as no data rather than as that coin's. The
-// coin, window, view and legend are the member's scoped preferences. Failures only reach the
-// debug log; the previous answer stays. Main-loop thread only.
+// coin, window, view and legend are the member's scoped preferences. Older history comes page by
+// page when the member reaches the oldest end of the tiles or of a lane (scrolled there, panned
+// back there, or pulled past it), merged under the rows on screen. Failures only reach the debug
+// log; the previous answer stays. Main-loop thread only.
 
 #include <chrono>
 #include <cstdint>
@@ -18,14 +20,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/insights/signal_insights_rows.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "chart/candles/candle_history.h"
+#include "common/layout_rules.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "dashboard/loaders/card_load.h"
 
 namespace platform {
+class Clock;
 class PreferenceStore;
-}
+}  // namespace platform
 namespace dashboard {
 class LinkedCoinService;
 class ScannerSymbolSelection;
@@ -40,8 +46,14 @@ inline constexpr std::string_view kSignalInsightsViewKey = "dashboard_scanner_an
 inline constexpr std::string_view kSignalInsightsShowLegendKey =
     "dashboard_scanner_analysis_show_legend";
 inline constexpr int kDefaultSignalInsightsWindow = 4;
-// Rows of an answer past this many are dropped.
+// Rows of an answer past this many are dropped; older pages stop once the card holds this many.
 inline constexpr std::size_t kSignalInsightsRowLimit = 10000;
+// The pull target of the tiles grid; a lane's is its timeframe.
+inline constexpr std::string_view kTilesPullTarget = "tiles";
+// The tiles ask for older rows within this many pixels of their oldest end; a lane within 1.
+inline constexpr double kTilesOlderEdge = 40;
+inline constexpr double kLaneOlderEdge = 1;
+inline constexpr double kDefaultLaneMaxZoom = 8;
 
 enum class SignalInsightsView { tiles, line };
 std::string_view signalInsightsViewName(SignalInsightsView view);
@@ -65,21 +77,28 @@ struct SignalInsightsCardState {
   int windowHours = kDefaultSignalInsightsWindow;
   SignalInsightsView view = SignalInsightsView::tiles;
   bool showLegend = true;
-  // Zoom of each chart by name, kept across loads; the charts with a zoom of their own.
-  std::set<std::string> zoomCharts;
-  std::map<std::string, double> largestZoom, smallestZoom, currentZoom, zoomToRestore;
-  std::map<std::string, bool> zoomedByMember;
+  // Per timeframe: the lane's zoom and pan, the highest zoom it may reach (8 when absent), the
+  // zoom to give a new transform and after paging, the zoom last seen, the ratios kept across a
+  // fresh answer, and whether it was panned away from its oldest end since it last asked.
+  std::map<std::string, common::Matrix4> laneTransforms;
+  std::map<std::string, double> laneMaxZoom, laneStoredZoom, laneSeenZoom, lanePendingZoomRatio;
+  std::map<std::string, bool> laneArmed;
   bool zoomRestoring = false;
+  // The card itself moves a lane or the tiles: the listeners ignore those moves.
+  bool isAdjustingView = false;
   double tilesScrollOffset = 0;
   // Older history, page by page.
   bool loadingOlder = false;
   bool hasMoreHistory = true;
-  std::optional<std::chrono::steady_clock::time_point> lastOlderRequest;
-  // The pan that may ask for older history.
+  std::optional<std::chrono::system_clock::time_point> lastOlderRequest;
+  // The pull past the oldest end: its pointer, its target (a timeframe or "tiles"), the drag
+  // towards older rows so far, and whether it asked already (once per pull).
   std::optional<std::int64_t> panPointer;
   std::optional<std::string> panChart;
   double panDistance = 0;
   bool panTriggered = false;
+  // The observation of the lanes' popup and where it points.
+  std::optional<nlohmann::json> selectedObservation;
   std::optional<SignalInsightsSelection> selection;
 };
 
@@ -120,8 +139,10 @@ class SignalInsightsLoad {
     std::optional<std::string> scope{};                // the member's preference scope
     dashboard::ScannerSymbolSelection* sharedSymbol = nullptr;
     dashboard::LinkedCoinService* linkedCoin = nullptr;
-    // After an applied answer, once the card has drawn it: the screens put the zoom back.
+    // After an applied answer and a view switch, once the card has drawn it: the screens scroll
+    // the tiles to their newest end and put the lanes' zoom back (fitSignalInsightsLanes).
     std::function<void()> restoreZoom{};
+    platform::Clock* clock = nullptr;  // none: the system clock spaces older pages
   };
   struct Parameters {
     int refreshGeneration = 0;
@@ -147,6 +168,33 @@ class SignalInsightsLoad {
   void updateSignalInsightsCard(Parameters parameters, dashboard::ScannerSymbolSelection* shared);
   void resetOlderHistoryPan();
 
+  // One page of older rows, when none runs, more exist, 1 s passed since the last, and the rows
+  // have a time and the member a session; merged under the rows on screen.
+  void loadOlderSignalInsights();
+  // The tiles' horizontal offset (attached: the grid is on screen).
+  void onTilesScrolled(double offset, bool attached);
+  // The timeframe's lane transform, made on first use at its stored zoom.
+  const common::Matrix4& laneTransformFor(const std::string& timeframe);
+  // A lane moved by the member (or by the card, while isAdjustingView).
+  void onLaneTransformChanged(const std::string& timeframe, const common::Matrix4& transform);
+  // The pull past the oldest end; `dx` is positive towards older rows.
+  void beginOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind, int buttons,
+                             std::string target);
+  void trackOlderHistoryPull(std::int64_t pointer, chart::PointerKind kind, int buttons, double dx);
+  void endOlderHistoryPull(std::int64_t pointer);
+  // The lanes' part of the fit after a load: each lane at its kept zoom, newest end in view.
+  void fitSignalInsightsLanes(double plotWidth);
+
+  // The controls: a new window reloads; a coin is linked and shared, and a new one reloads; a
+  // view switch only redraws and stores it; the legend toggle stores it.
+  void pickSignalInsightsWindow(std::optional<int> hours);
+  void pickSignalInsightsSymbol(const std::optional<std::string>& symbol);
+  void pickSignalInsightsView(SignalInsightsView view);
+  void toggleSignalInsightsLegend();
+  // The popup of the lanes: an observation and where it points, or none.
+  void selectSignalInsightsObservation(std::optional<nlohmann::json> row,
+                                       std::optional<SignalInsightsSelection> anchor);
+
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
   }
@@ -159,13 +207,21 @@ class SignalInsightsLoad {
               platform::Result<nlohmann::json> answer);
   void applySignalInsightsAnswer(nlohmann::json answer, const std::string& asked);
   void watch(dashboard::ScannerSymbolSelection* shared);
+  std::chrono::system_clock::time_point now() const;
+  void finishOlder(const std::shared_ptr<const nlohmann::json>& extended, std::int64_t before,
+                   platform::Result<nlohmann::json> page);
+  void applyOlderSignalInsights(const std::shared_ptr<const nlohmann::json>& extended,
+                                std::optional<MergedSignalInsights> merged);
 
   Services services_;
   Parameters parameters_;
   SignalInsightsCardState state_;
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
-  dashboard::CardLoad load_;  // last: dropping it silences the running calls
+  // Watched by the merges on a worker: a card that went drops their result.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  dashboard::CardLoad load_;  // last two: dropping them silences the running calls
+  dashboard::CardLoad older_;
 };
 
 }  // namespace scanner

@@ -1,9 +1,13 @@
 #include "analytics/scanner/ui/plug_scanner.h"
 
+#include "analytics/scanner/ui/insights/plug_signal_insights.h"
 #include "analytics/scanner/ui/signals/plug_scanner_signals.h"
 
 namespace scanner::ui {
 
-void plugScanner(core::ui::AppPlugs& plugs) { plugScannerSignals(plugs); }
+void plugScanner(core::ui::AppPlugs& plugs) {
+  plugScannerSignals(plugs);
+  plugSignalInsights(plugs);
+}
 
 }  // namespace scanner::ui

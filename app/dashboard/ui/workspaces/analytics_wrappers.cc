@@ -65,7 +65,7 @@ void showHeaderProgress(common::ui::AppScope& scope, CardHeaderRow& header, cons
 
 }  // namespace
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) {
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double available) {
   const auto language = common::ui::localizationsOf(scope_).language();
   WorkspaceTabBar bar;
   bar.key = "scanner-workspace-tabs";
@@ -122,6 +122,25 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
     surface->add(*Gtk::manage(made.widget.release()));
     frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
     column->pack_start(*frame, Gtk::PACK_SHRINK);
+  } else if (view == "insights" && run_.scannerInsights.card) {
+    // The card draws its own header and surface, as high as what the tabs leave; a refresh
+    // reloads it in place. The coin a hand-off asked for starts it in its lanes.
+    ScannerInsightsHosting hosting;
+    hosting.refreshGeneration = state_.reloadCounter("scanner_signal_analysis");
+    hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      if (!alive.expired()) setCardLoadingFlag(*this, state_, "scanner_signal_analysis", loading);
+    };
+    hosting.onOpenFullScreen = [this] { openSectionFullScreen("scanner_signal_analysis"); };
+    hosting.givenHeight = workspaceContentHeight(available);
+    if (const auto& focus = handOffs_->insightsFocusSymbol(); !focus.empty())
+      hosting.explicitSymbol = focus;
+    hosting.symbolSelection = &state_.scannerSymbol();
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.preferences = run_.preferences;
+    auto made = run_.scannerInsights.card(scope_, std::move(hosting));
+    made.widget->set_name(cardIdentityKey("scanner-signal-insights-", state_.cardKeyGeneration()));
+    shownCardReload_ = std::move(made.setRefreshGeneration);
+    column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
   } else if (view == "insights") {
     // The card draws its own surface, as high as what the tabs leave.
     auto* card = comingCard("scanner_signal_analysis", [](double available, double) {
