@@ -60,8 +60,8 @@ std::optional<std::int64_t> scannerAlertRuleId(const json& rule) {
   if (id.is_number_float()) return wholeAbove(id.get<double>());
   if (!id.is_string()) return std::nullopt;
   const auto trimmed = common::trimAscii(id.get_ref<const std::string&>());
-  if (trimmed.empty() || !std::all_of(trimmed.begin(), trimmed.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; }))
+  if (trimmed.empty() ||
+      !std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   const auto value = common::jsonInt(json(std::string(trimmed)));
   return value && *value > 0 ? value : std::nullopt;
@@ -90,13 +90,12 @@ ScannerAlertRuleRow scannerAlertRuleRow(const ::texts::AppLocalizations& texts, 
               (timeframe.is_null() ? text(language, at::kAnyTimeframe) : asSent(timeframe)) +
               " · " + scannerAlertConditionLabel(language, asSent(condition));
   const auto& direction = common::memberOrNull(rule, "direction");
-  row.second =
-      (direction.is_null() ? text(language, at::kAnyDirection)
-                           : values::formatTableValue(texts, "direction", direction)) +
-      " · " + text(language, at::kMinimumConfidence) + " ≥ " +
-      asSent(common::memberOrNull(rule, "min_confidence")) + " · " +
-      text(language, at::kCooldown) + " " + asSent(common::memberOrNull(rule, "cooldown_minutes")) +
-      "m";
+  row.second = (direction.is_null() ? text(language, at::kAnyDirection)
+                                    : values::formatTableValue(texts, "direction", direction)) +
+               " · " + text(language, at::kMinimumConfidence) + " ≥ " +
+               asSent(common::memberOrNull(rule, "min_confidence")) + " · " +
+               text(language, at::kCooldown) + " " +
+               asSent(common::memberOrNull(rule, "cooldown_minutes")) + "m";
   row.id = scannerAlertRuleId(rule);
   return row;
 }

@@ -18,8 +18,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kContextColumns[] = {
-    "export_view", "symbol",         "timeframe",    "requested_window_hours",
-    "timezone",    "exported_at_utc", "coverage_start", "coverage_end",
+    "export_view",    "symbol",          "timeframe",      "requested_window_hours",
+    "timezone",       "exported_at_utc", "coverage_start", "coverage_end",
     "coverage_hours", "coverage_status"};
 
 bool isContextColumn(std::string_view key) {
@@ -98,8 +98,7 @@ std::string cleanPart(std::string_view text, std::string_view empty) {
 
 }  // namespace
 
-std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows,
-                                                    int windowHours) {
+std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours) {
   std::optional<std::pair<common::Instant, std::string_view>> first;
   std::optional<std::pair<common::Instant, std::string_view>> last;
   for (const auto* row : rows) {

@@ -26,8 +26,7 @@ struct ExportCoverage {
   bool partial = false;  // whole seconds of the span below round(window x 3600 x 0.95)
 };
 // None when no row has a readable time.
-std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows,
-                                                    int windowHours);
+std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours);
 
 // The rotation filter in the cross-symbol views (none for "ALL"), the card's coin otherwise.
 std::optional<std::string> exportScope(const ScannerIntelligenceCardState& state);
