@@ -2,9 +2,11 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "analytics/scanner/intelligence/timeframe_choices.h"
 #include "chart/tabs/chart_preferences.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
@@ -470,7 +472,10 @@ void ScannerIntelligenceCard::chooseSymbol(const std::string& given) {
 }
 
 void ScannerIntelligenceCard::chooseWindow(int hours) {
-  if (hours == state_.windowHours) return;
+  // Only the windows the server keeps history for.
+  if (hours == state_.windowHours ||
+      std::ranges::find(kIntelligenceWindows, hours) == std::end(kIntelligenceWindows))
+    return;
   state_.windowHours = hours;
   adoptTimeframeForWindow(availableTimeframes());
   changed();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analytics/scanner/intelligence/scanner_intelligence_fixture.h"
 
 namespace scanner::testing {
@@ -305,6 +307,37 @@ TEST_F(ScannerIntelligenceTest, TheHostsNewCounterReloadsAndANewSelectionIsFollo
   dashboard::applyIntelligenceSymbol(other, "ADA/USDT");
   EXPECT_EQ(state().rotationSymbolFilter, "ADA/USDT");
   card_.reset();  // before `other` goes
+}
+
+TEST_F(ScannerIntelligenceTest,
+       TheRotationJumpsToItsNewestEndUnlessASilentLoadFindsItScrolledBack) {
+  store({{"view", "rotation"}});
+  echo("15m");
+  std::optional<double> distance;  // none: the list has no position yet
+  int jumps = 0;
+  make();
+  card_->setRotationScroll(
+      {.distanceToEnd = [&] { return distance; }, .jumpToEnd = [&] { ++jumps; }});
+  card_->initScannerIntelligenceCard();
+  ASSERT_TRUE(settled());
+  clock_->advance(0ms);
+  EXPECT_EQ(jumps, 0);  // no position to jump from
+  struct Case {
+    bool silent;
+    double distance;
+    int jumps;
+  };
+  for (auto c :
+       {Case{false, 500, 1}, Case{true, 44, 1}, Case{true, 45, 0}, Case{true, std::nan(""), 0}}) {
+    SCOPED_TRACE(c.distance);
+    distance = c.distance;
+    jumps = 0;
+    card_->loadScannerIntelligence(c.silent);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(jumps, 0);  // after the frame, not inside the load
+    clock_->advance(0ms);
+    EXPECT_EQ(jumps, c.jumps);
+  }
 }
 
 TEST_F(ScannerIntelligenceTest, AnAnswerOnItsWayWhenTheCardGoesChangesNothing) {
