@@ -235,13 +235,17 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
 void buildScannerCsvAsync(const ScannerIntelligenceCardState& state, ScannerCsvContext context,
                           std::function<void(std::string csv)> done) {
   // The rows point into the answer, which stays unchanged while it is held.
-  auto job = std::make_shared<std::pair<std::shared_ptr<const json>, IntelligenceRows>>(
-      state.answer, exportRows(state));
+  struct Job {
+    std::shared_ptr<const json> answer;
+    std::shared_ptr<const IntelligenceIndex> index;
+    IntelligenceRows rows;
+  };
+  auto job = std::make_shared<Job>(Job{state.answer, state.index, exportRows(state)});
   auto result = std::make_shared<std::string>();
   platform::detail::runOnWorker(
       [job, result, context = std::move(context)] {
         try {
-          *result = buildScannerCsv(context, job->second);
+          *result = buildScannerCsv(context, job->rows);
         } catch (...) {
           result->clear();
         }
