@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,10 +54,12 @@ bool runsAsFormula(std::string_view text) {
 void appendCell(std::string& out, std::string_view text) {
   out += '"';
   if (runsAsFormula(text)) out += '\'';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  for (auto quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+    out.append(text.data(), quote + 1);
+    out += '"';
+    text.remove_prefix(quote + 1);
   }
+  out.append(text);
   out += '"';
 }
 
@@ -67,13 +69,47 @@ std::string plainText(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void appendValue(std::string& out, const json& value) {
-  if (value.is_string()) {
-    appendCell(out, value.get_ref<const std::string&>());
-    return;
-  }
-  appendCell(out, plainText(value));
+// A number as its JSON text ("30", "70.0", "1e+20"), without a serializer per cell.
+std::string_view numberText(const json& value, char (&buffer)[64]) {
+  char* end = buffer + sizeof buffer;
+  char* written = buffer;
+  if (value.is_number_unsigned())
+    written = std::to_chars(buffer, end, value.get<std::uint64_t>()).ptr;
+  else if (value.is_number_integer())
+    written = std::to_chars(buffer, end, value.get<std::int64_t>()).ptr;
+  else if (const double number = value.get<double>(); !std::isfinite(number))
+    return "null";
+  else
+    written = nlohmann::detail::to_chars(buffer, end, number);  // the library's own form
+  return {buffer, static_cast<std::size_t>(written - buffer)};
 }
+
+// Lists and objects as JSON text through one serializer and one buffer for the whole export.
+class CellWriter {
+ public:
+  void append(std::string& out, const json& value) {
+    if (value.is_string()) {
+      appendCell(out, value.get_ref<const std::string&>());
+    } else if (value.is_number()) {
+      char buffer[64];
+      appendCell(out, numberText(value, buffer));
+    } else if (value.is_structured()) {
+      text_.clear();
+      serializer_.dump(value, false, false, 0);
+      appendCell(out, text_);
+    } else {
+      appendCell(out, plainText(value));
+    }
+  }
+
+ private:
+  std::string text_;
+  nlohmann::detail::serializer<json> serializer_{
+      nlohmann::detail::output_adapter<char, std::string>(text_), ' ',
+      json::error_handler_t::replace};
+};
+
+void appendValue(std::string& out, const json& value) { CellWriter().append(out, value); }
 
 std::string cleanPart(std::string_view text, std::string_view empty) {
   text = common::trimAscii(text);
@@ -192,11 +228,12 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
   }
 
   std::vector<const std::string*> columns;
-  std::unordered_set<std::string_view> seen;
+  std::unordered_map<std::string_view, std::size_t> columnOf;
   for (const auto* row : rows) {
     if (!row || !row->is_object()) continue;
     for (const auto& [key, value] : row->items()) {
-      if (isContextColumn(key) || !seen.insert(key).second) continue;
+      if (isContextColumn(key) || columnOf.contains(key)) continue;
+      columnOf.emplace(key, columns.size());
       columns.push_back(&key);
     }
   }
@@ -213,20 +250,22 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     out += ',';
     appendCell(out, *column);
   }
+  CellWriter writer;
+  std::vector<const json*> cells(columns.size());
   for (const auto* row : rows) {
     out += "\r\n";
     out += contextCells;
-    for (const auto* column : columns) {
+    std::fill(cells.begin(), cells.end(), nullptr);
+    if (row && row->is_object())
+      for (const auto& [key, value] : row->items())
+        if (const auto found = columnOf.find(key); found != columnOf.end())
+          cells[found->second] = &value;
+    for (const auto* cell : cells) {
       out += ',';
-      if (!row || !row->is_object()) {
-        out += "\"\"";
-        continue;
-      }
-      const auto found = row->find(*column);
-      if (found == row->end())
-        out += "\"\"";
+      if (cell)
+        writer.append(out, *cell);
       else
-        appendValue(out, *found);
+        out += "\"\"";
     }
   }
   return out;
