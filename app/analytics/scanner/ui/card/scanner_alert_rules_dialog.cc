@@ -54,6 +54,7 @@ class ScannerAlertRulesDialog : public Gtk::Box {
     actions->pack_end(*add, Gtk::PACK_SHRINK);
     pack_start(*actions, Gtk::PACK_SHRINK);
     rebuild();
+    show_all();
   }
 
  private:

@@ -102,6 +102,8 @@ ScannerIntelligenceCardWidget::ScannerIntelligenceCardWidget(
   viewBody_.add(viewHolder_, "view");
   viewBody_.set_vhomogeneous(false);
   viewBody_.set_transition_type(Gtk::STACK_TRANSITION_TYPE_NONE);
+  viewBody_.set_name(std::string(kKey) + "-view-body");
+  body_.set_name(std::string(kKey) + "-body");
   body_.add(viewBody_, "views");
   body_.set_vhomogeneous(false);
   body_.set_transition_type(Gtk::STACK_TRANSITION_TYPE_NONE);
