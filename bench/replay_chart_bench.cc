@@ -1,6 +1,6 @@
 // The replay chart's hot paths: a repaint of 2,000 readings with 50 trades at 1,000 × 400 and
-// scale 2 (goal: 4 ms), and a pointer move (pick, unchanged-selection check, card placement;
-// goal: 10 µs).
+// scale 2 after the selection moved (goal: 4 ms) and after a new answer, and a pointer move
+// (pick, unchanged-selection check, card placement; goal: 10 µs).
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ json answerOf(int readings, int trades) {
            {"timestamp", stampAt(i * 5)}};
     if (i % 25 < 10) {
       o["breakout_status"] = states[(i / 25) % 4];
-      o["breakout_direction"] = i % 2 ? "LONG" : "SHORT";
+      o["breakout_direction"] = (i / 50) % 2 ? "LONG" : "SHORT";
     }
     answer["replay"].push_back(o);
   }
@@ -53,30 +53,37 @@ json answerOf(int readings, int trades) {
   return answer;
 }
 
-void BM_ReplayChartPaint(benchmark::State& state) {
+// `fresh`: every paint draws the pictures again (a new answer, size or style); otherwise only
+// the selection moves, as under the pointer.
+void paintReplayChart(benchmark::State& state, bool fresh) {
   const json answer = answerOf(2'000, 50);
   const auto observations = scanner::replay::replayObservations(answer);
   const auto trades = scanner::replay::replayTrades(answer);
-  const auto series = scanner::paint::buildReplayChartSeries(observations, trades);
-  const auto positions = scanner::replay::replayXPositions(observations);
+  auto series = scanner::paint::buildReplayChartSeries(observations, trades);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2'000, 800);
   cairo_surface_set_device_scale(surface, 2, 2);
   scanner::paint::ReplayChartPainter painter;
   const scanner::paint::ReplayChartStyle style;
   std::size_t selected = 0;
   for (auto _ : state) {
+    if (fresh) ++series.revision;
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    painter.paint(cr, 1'000, 400, series, positions, selected, style);
+    painter.paint(cr, 1'000, 400, series, selected, style);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     selected = (selected + 37) % observations.size();
   }
   cairo_surface_destroy(surface);
 }
+
+void BM_ReplayChartPaint(benchmark::State& state) { paintReplayChart(state, false); }
 BENCHMARK(BM_ReplayChartPaint)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayChartFirstPaint(benchmark::State& state) { paintReplayChart(state, true); }
+BENCHMARK(BM_ReplayChartFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_ReplayPointerMove(benchmark::State& state) {
   const json answer = answerOf(2'000, 0);
@@ -93,7 +100,8 @@ void BM_ReplayPointerMove(benchmark::State& state) {
     const auto pick = scanner::replay::replayPickAt({x, 200}, frame, positions);
     if (pick && pick != stored) {
       stored = pick;
-      benchmark::DoNotOptimize(scanner::replay::placeReplayCard(plot, pick->pointer, {285, 116}));
+      benchmark::DoNotOptimize(
+          scanner::replay::placeReplayCard(plot, {pick->x, pick->y}, {285, 116}));
     }
     benchmark::DoNotOptimize(stored);
   }

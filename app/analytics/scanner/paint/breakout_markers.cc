@@ -1,6 +1,8 @@
 #include "analytics/scanner/paint/breakout_markers.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -77,6 +79,59 @@ void paintMarker(cairo_t* cr, const BreakoutMarker& marker, double x, double y) 
   }
   addShape(cr, marker.shape, marker.size, x, y);
   setSourceArgb(cr, marker.fill);
+  cairo_fill(cr);
+}
+
+MarkerStamps::~MarkerStamps() {
+  for (auto& stamp : stamps_) {
+    cairo_pattern_destroy(stamp.pattern);
+    cairo_surface_destroy(stamp.surface);
+  }
+}
+
+const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, double scale) {
+  for (const auto& stamp : stamps_) {
+    if (stamp.marker == marker && stamp.scale == scale) return stamp;
+  }
+  if (stamps_.size() >= kKept) {
+    cairo_pattern_destroy(stamps_.front().pattern);
+    cairo_surface_destroy(stamps_.front().surface);
+    stamps_.erase(stamps_.begin());
+  }
+  // Wide enough for the outline and a pixel of antialiasing on each side.
+  const double extent = (marker.shape == MarkerShape::circle ? 2 * marker.size : marker.size) +
+                        2 * marker.outlineWidth + 2;
+  const double box = std::ceil(extent / 2) * 2;
+  const int side = static_cast<int>(std::ceil(box * scale));
+  Stamp stamp{marker, scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side),
+              nullptr};
+  cairo_surface_set_device_scale(stamp.surface, scale, scale);
+  cairo_t* cr = cairo_create(stamp.surface);
+  paintMarker(cr, marker, box / 2, box / 2);
+  cairo_destroy(cr);
+  stamp.pattern = cairo_pattern_create_for_surface(stamp.surface);
+  stamps_.push_back(stamp);
+  return stamps_.back();
+}
+
+void MarkerStamps::paint(cairo_t* cr, const BreakoutMarker& marker, double x, double y) {
+  double scale = 1;
+  double unused = 0;
+  cairo_user_to_device_distance(cr, &scale, &unused);
+  scale = std::max(std::abs(scale), 0.25);
+  const auto& stamp = stampFor(marker, scale);
+  cairo_user_to_device(cr, &x, &y);
+  x = std::round(x);
+  y = std::round(y);
+  cairo_device_to_user(cr, &x, &y);
+  const double left = x - stamp.box / 2;
+  const double top = y - stamp.box / 2;
+  // One pattern per stamp, moved: cheaper than a new source for every copy.
+  cairo_matrix_t at;
+  cairo_matrix_init_translate(&at, -left, -top);
+  cairo_pattern_set_matrix(stamp.pattern, &at);
+  cairo_set_source(cr, stamp.pattern);
+  cairo_rectangle(cr, left, top, stamp.box, stamp.box);
   cairo_fill(cr);
 }
 

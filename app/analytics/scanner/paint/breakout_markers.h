@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <cairo.h>
 
@@ -47,6 +48,31 @@ std::optional<BreakoutMarker> breakoutStatusMarker(std::string_view status, Argb
 BreakoutMarker earlyWarningMarker(Argb directionColour);
 
 void paintMarker(cairo_t* cr, const BreakoutMarker& marker, double x, double y);
+
+// Markers drawn once per look and device scale and then stamped, centred on the device pixel
+// nearest the point: a chart with thousands of dots pays one small copy for each.
+class MarkerStamps {
+ public:
+  MarkerStamps() = default;
+  ~MarkerStamps();
+  MarkerStamps(const MarkerStamps&) = delete;
+  MarkerStamps& operator=(const MarkerStamps&) = delete;
+
+  void paint(cairo_t* cr, const BreakoutMarker& marker, double x, double y);
+
+ private:
+  struct Stamp {
+    BreakoutMarker marker;
+    double scale = 0;
+    double box = 0;  // logical side of the picture
+    cairo_surface_t* surface = nullptr;
+    cairo_pattern_t* pattern = nullptr;
+  };
+  const Stamp& stampFor(const BreakoutMarker& marker, double scale);
+
+  static constexpr std::size_t kKept = 16;
+  std::vector<Stamp> stamps_;
+};
 
 // Legend icons, centred on (cx, cy).
 void paintLegendDotIcon(cairo_t* cr, double cx, double cy, Argb colour, double radius);

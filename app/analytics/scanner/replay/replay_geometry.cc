@@ -65,17 +65,18 @@ std::optional<ReplayPick> replayPickAt(PlotPoint pointer, PlotSize frame,
   const double h = frame.height - inset;
   const PlotPoint plot{std::clamp(pointer.x - kReplayFrameInset, 0.0, w),
                        std::clamp(pointer.y - kReplayFrameInset, 0.0, h)};
-  return ReplayPick{nearestReplayIndex(positions, plot.x / w), plot};
+  return ReplayPick{static_cast<int>(nearestReplayIndex(positions, plot.x / w)), plot.x, plot.y};
 }
 
 std::size_t selectedReplayIndex(const std::optional<ReplayPick>& pick, std::size_t count) {
   if (count == 0) return 0;
-  return pick ? std::min(pick->index, count - 1) : count - 1;
+  if (!pick) return count - 1;
+  return std::min(static_cast<std::size_t>(std::max(pick->index, 0)), count - 1);
 }
 
 PlotPoint replayPointer(const std::optional<ReplayPick>& pick, std::size_t selected,
                         std::span<const double> positions, PlotSize plot) {
-  if (pick) return pick->pointer;
+  if (pick) return {pick->x, pick->y};
   const double position = selected < positions.size() ? positions[selected] : 0.0;
   return {position * plot.width, plot.height / 2};
 }

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/scanner/intelligence/scanner_intelligence_state.h"
+
 namespace scanner::replay {
 
 // The frame keeps this much inside on every side around the plot.
@@ -27,12 +29,8 @@ struct PlotSize {
   friend bool operator==(const PlotSize&, const PlotSize&) = default;
 };
 
-// An observation picked on the chart and the pointer in plot coordinates.
-struct ReplayPick {
-  std::size_t index = 0;
-  PlotPoint pointer;
-  friend bool operator==(const ReplayPick&, const ReplayPick&) = default;
-};
+// The card's chartSelection: the picked observation and the pointer in plot coordinates.
+using ReplayPick = ChartSelection;
 
 // One fraction 0..1 per observation: by time when every timestamp parses and the last is after
 // the first, else evenly by index; all 0 with fewer than two.

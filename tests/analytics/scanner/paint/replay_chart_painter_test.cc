@@ -83,12 +83,14 @@ struct Fixture {
   ReplayChartStyle style;
 };
 
-Picture paint(const Fixture& f, int scale, double width = kWidth, double height = kHeight) {
+Picture paint(const Fixture& f, int scale, double width = kWidth, double height = kHeight,
+              scanner::paint::ReplayChartPainter* kept = nullptr) {
   std::vector<const json*> observations;
   for (const auto& o : f.observations) observations.push_back(&o);
   std::vector<const json*> trades;
   for (const auto& t : f.trades) trades.push_back(&t);
-  const auto series = scanner::paint::buildReplayChartSeries(observations, trades);
+  auto series = scanner::paint::buildReplayChartSeries(observations, trades);
+  series.positions = f.positions;
   Picture picture;
   picture.scale = scale;
   picture.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
@@ -96,8 +98,9 @@ Picture paint(const Fixture& f, int scale, double width = kWidth, double height 
                                                    std::max(1, static_cast<int>(height * scale))));
   cairo_surface_set_device_scale(picture.surface.get(), scale, scale);
   cairo_t* cr = cairo_create(picture.surface.get());
-  scanner::paint::ReplayChartPainter painter;
-  painter.paint(cr, width, height, series, f.positions, f.selected, f.style);
+  scanner::paint::ReplayChartPainter own;
+  auto& painter = kept ? *kept : own;
+  painter.paint(cr, width, height, series, f.selected, f.style);
   cairo_destroy(cr);
   return picture;
 }
@@ -152,7 +155,7 @@ TEST_P(ReplayChartPaint, MarkersOnlyWhereTheStateChanges) {
   EXPECT_TRUE(near(picture.at(x(2), y(12) + 2.5), 0xFFFF9800));
   EXPECT_TRUE(near(picture.at(x(3) + 1.5, y(13) + 1.5), kRed));
   EXPECT_TRUE(near(picture.at(x(4) + 3, y(14) + 3), kRed));
-  EXPECT_TRUE(near(picture.at(x(4) + 4.9, y(14) + 5.5), 0xFF18FFFF));
+  EXPECT_TRUE(near(picture.at(x(4) + 5.5, y(14) + 5.5), 0xFF18FFFF));
 }
 
 TEST_P(ReplayChartPaint, ConfidenceDotsRunUpTheStripAndAreClamped) {
@@ -198,8 +201,12 @@ TEST_P(ReplayChartPaint, TradesNeedAnOrderedObservedPeriod) {
   f.positions = {0, 1};
   f.trades = {
       {{"entry_time", "2024-05-01T11:00:00Z"}, {"entry_price", 12.5}, {"direction", "LONG"}}};
-  const auto picture = paint(f, GetParam());
-  EXPECT_EQ(picture.at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
+  EXPECT_EQ(paint(f, GetParam()).at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
+  // Less than a whole millisecond apart: no room to place a trade.
+  f.observations[0]["timestamp"] = "2024-05-01T11:00:00.0001Z";
+  f.observations[1]["timestamp"] = "2024-05-01T11:00:00.0009Z";
+  f.trades[0]["entry_time"] = "2024-05-01T11:00:00.0005Z";
+  EXPECT_EQ(paint(f, GetParam()).at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
 }
 
 TEST_P(ReplayChartPaint, RisingRedSwapsLevelsAndDirectionColours) {
@@ -217,6 +224,25 @@ TEST_P(ReplayChartPaint, RisingRedSwapsLevelsAndDirectionColours) {
   EXPECT_TRUE(near(picture.at(200, y(9)), kRed)) << "support";
   EXPECT_TRUE(near(picture.at(200, y(15)), kGreen)) << "resistance";
   EXPECT_TRUE(near(picture.at(80 + 2, y(10) + 2), kRed)) << "long marker";
+}
+
+TEST_P(ReplayChartPaint, AKeptPainterFollowsTheSelectionAndTheColours) {
+  Fixture f;
+  const json levels{{"support_level", 9}, {"resistance_level", 15}};
+  f.observations = {reading(10, levels), reading(12, levels), reading(14, levels)};
+  f.positions = {100.5 / kWidth, 0.5, 300.5 / kWidth};  // the cursor on a pixel's middle
+  f.style.muted = 0xFF808080;
+  scanner::paint::ReplayChartPainter painter;
+  const auto cursorAt = [&](const Picture& p, double x) { return p.at(x, kHeight - 20); };
+  f.selected = 0;
+  EXPECT_TRUE(near(cursorAt(paint(f, GetParam(), kWidth, kHeight, &painter), 100), 0xFF808080));
+  f.selected = 2;
+  const auto moved = paint(f, GetParam(), kWidth, kHeight, &painter);
+  EXPECT_EQ(cursorAt(moved, 100), 0u);
+  EXPECT_TRUE(near(cursorAt(moved, 300), 0xFF808080));
+  f.style.colors.rising = common::RisingColor::Red;
+  const auto recoloured = paint(f, GetParam(), kWidth, kHeight, &painter);
+  EXPECT_TRUE(near(recoloured.at(200, yOf(15, 9, 15)), kGreen)) << "resistance after the change";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ReplayChartPaint, ::testing::Values(1, 2));

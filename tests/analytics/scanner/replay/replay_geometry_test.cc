@@ -34,7 +34,7 @@ std::vector<double> positionsOf(std::vector<json> stamps) {
 std::vector<double> pick(PlotPoint pointer, PlotSize frame, std::vector<double> positions) {
   const auto found = replayPickAt(pointer, frame, positions);
   if (!found) return {};
-  return {static_cast<double>(found->index), found->pointer.x, found->pointer.y};
+  return {static_cast<double>(found->index), found->x, found->y};
 }
 
 std::vector<double> card(PlotSize plot, PlotPoint pointer, PlotSize size) {
@@ -149,9 +149,14 @@ TEST(ReplayGeometry, PositionsNearestIndexPlacementAndPicks) {
        {}},
       {"stored index 7 of 5 shows the last",
        [] {
-         return std::vector<double>{double(selectedReplayIndex(ReplayPick{7, {}}, 5))};
+         return std::vector<double>{double(selectedReplayIndex(ReplayPick{7, 0, 0}, 5))};
        },
        {4}},
+      {"a negative stored index shows the first",
+       [] {
+         return std::vector<double>{double(selectedReplayIndex(ReplayPick{-2, 0, 0}, 5))};
+       },
+       {0}},
       {"no pick shows the latest",
        [] { return std::vector<double>{double(selectedReplayIndex(std::nullopt, 5))}; },
        {4}},

@@ -1,6 +1,10 @@
 #pragma once
 // The breakout lifecycle feed inside Scanner Intelligence (its recentBreakouts view): what the
-// card hands it on each rebuild, and the widget that keeps its own state across them.
+// card hands it on each rebuild, and the widget that keeps its own state across them. The body
+// is the "Filter and sort" block (coin, minimum timeframe, direction, status, window), the
+// legend with the bullish and bearish counts and the "Last refreshed" chip, and the episodes
+// (a progress sign, Retry, the no-episodes text or one card per episode). A thin view over
+// BreakoutFeedLoad, drawn again after every change.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +20,10 @@
 
 namespace dashboard::ui {
 struct DashboardRun;
+}
+
+namespace scanner {
+class BreakoutFeedLoad;
 }
 
 namespace scanner::ui {
@@ -35,6 +43,7 @@ struct BreakoutFeedParameters {
 
 class BreakoutFeedCard {
  public:
+  // `run` gives the store, the card layouts and the linked coin; none: nothing stored or linked.
   BreakoutFeedCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
                    BreakoutFeedParameters parameters);
   ~BreakoutFeedCard();
@@ -44,6 +53,8 @@ class BreakoutFeedCard {
   Gtk::Widget& widget();
   // The host rebuilt the feed with these parameters (updateBreakoutFeedCard).
   void update(const BreakoutFeedParameters& parameters);
+  // The feed's state and choices, for the host's tests and hand-offs.
+  BreakoutFeedLoad& load();
 
  private:
   struct Impl;

@@ -1,0 +1,111 @@
+#pragma once
+// The breakout lifecycle feed's state and its load. The feed lives inside Scanner Intelligence:
+// it takes that card's coin and timeframe, keeps its own window, direction, minimum timeframe
+// and lifecycle status under the member's scoped keys, and asks for the episodes of those
+// filters. Every load takes the next number of the feed's CardLoad, so an answer for filters
+// the member has since left never replaces a newer one and only the newest load ends the busy
+// flag. A coin that the answer no longer lists falls back to "ALL" once, tells the host and
+// loads again. A failure keeps the episodes shown. Main-loop thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/scanner/feed/breakout_feed_answer.h"
+#include "common/observable.h"
+#include "core/session/session_api.h"
+#include "dashboard/loaders/card_load.h"
+
+namespace platform {
+class PreferenceStore;
+}
+namespace dashboard {
+class LinkedCoinService;
+}
+
+namespace scanner {
+
+inline constexpr char kBreakoutWindowKey[] = "dashboard_breakout_feed_window";
+inline constexpr char kBreakoutSymbolKey[] = "dashboard_breakout_feed_symbol";
+inline constexpr char kBreakoutDirectionKey[] = "dashboard_breakout_feed_direction";
+inline constexpr char kBreakoutTimeframeKey[] = "dashboard_breakout_feed_timeframe";
+inline constexpr char kBreakoutStatusKey[] = "dashboard_breakout_feed_status";
+inline constexpr char kBreakoutLegendKey[] = "dashboard_breakout_feed_legend";
+inline constexpr char kBreakoutLayoutKey[] = "breakout_feed";  // the card collection's layout
+
+struct BreakoutFeedState {
+  std::shared_ptr<const BreakoutFeedAnswer> answer;  // none until the first answer
+  bool loading = false;
+  std::optional<std::string> errorText;
+  int windowHours = 24;
+  std::string symbol = "ALL";
+  std::string direction = "ALL";
+  std::string minTimeframe = "15m";
+  std::string lifecycleStatus = "ALL";
+  bool legendPreference = true;  // read and stored back; the host's legend switch decides
+};
+
+// What the host hands the feed each time its own state changes.
+struct BreakoutFeedHost {
+  std::int64_t refreshGeneration = 0;
+  std::string symbol = "ALL";
+  std::optional<std::string> timeframe;  // none: the feed's own minimum timeframe
+};
+
+// The request of one load, its parameters in the order the server documents.
+core::ApiRequest breakoutFeedRequest(const BreakoutFeedState& state, const std::string& timeZone);
+
+class BreakoutFeedLoad {
+ public:
+  struct Services {
+    core::SessionApi api;
+    platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
+    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    std::function<void(bool)> onLoadingChanged{};
+    std::function<void(const std::string&)> onSymbolChanged{};
+    std::function<void(const std::string&)> onTimeframeChanged{};
+  };
+  // Takes the host's coin and timeframe, reads the stored filters and loads.
+  BreakoutFeedLoad(Services services, BreakoutFeedHost host);
+  ~BreakoutFeedLoad();
+  BreakoutFeedLoad(const BreakoutFeedLoad&) = delete;
+  BreakoutFeedLoad& operator=(const BreakoutFeedLoad&) = delete;
+
+  const BreakoutFeedState& state() const { return state_; }
+
+  void load();
+  // The host's new coin, timeframe or counter: one load when any of them asks for one.
+  void update(const BreakoutFeedHost& host);
+  // The member's choices; the same coin, timeframe, direction or status does nothing, the
+  // same window loads again.
+  void pickSymbol(const std::string& symbol);
+  void pickTimeframe(const std::string& timeframe);
+  void pickDirection(const std::string& direction);
+  void pickStatus(const std::string& status);
+  void pickWindow(int hours);
+
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return changed_.observe(std::move(listener));
+  }
+
+ private:
+  std::string key(const char* name) const;
+  void loadPreferences();
+  void savePreferences();
+  void setLoading(bool loading);
+  void saveAndLoad();
+  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> body);
+
+  Services services_;
+  std::optional<std::string> scope_;
+  BreakoutFeedHost host_;
+  BreakoutFeedState state_;
+  dashboard::CardLoad load_;
+  common::ChangeNotifier changed_;
+};
+
+}  // namespace scanner
