@@ -61,25 +61,7 @@ std::string exportWindowLabel(int hours) {
   return hours == 168 ? std::string("7d") : std::to_string(hours) + "h";
 }
 
-std::optional<ReplayCoverage> replayCoverage(const nlohmann::json& rows, int windowHours) {
-  if (!rows.is_array()) return std::nullopt;
-  std::optional<common::Instant> first, last;
-  for (const auto& row : rows) {
-    const auto text = common::trimmedTextOrNone(common::memberOrNull(row, "timestamp"));
-    if (!text || !common::memberOrNull(row, "timestamp").is_string()) continue;
-    const auto instant = common::tryParseDateTime(*text);
-    if (!instant) continue;
-    if (!first || *instant < *first) first = instant;
-    if (!last || *last < *instant) last = instant;
-  }
-  if (!first) return std::nullopt;
-  ReplayCoverage coverage{*first, *last, *last - *first, false};
-  const auto wholeSeconds = std::chrono::duration_cast<std::chrono::seconds>(coverage.span).count();
-  coverage.partial = wholeSeconds < std::llround(windowHours * 3600.0 * 0.95);
-  return coverage;
-}
-
-std::string coverageLine(const ReplayCoverage& coverage, int windowHours,
+std::string coverageLine(const ExportCoverage& coverage, int windowHours,
                          ::texts::Language language) {
   const double hours = std::chrono::duration<double>(coverage.span).count() / 3600.0;
   std::string line = tr(texts::kCoveragePrefix, language) + fixed2(hours) +
@@ -92,7 +74,8 @@ std::string coverageLine(const ReplayCoverage& coverage, int windowHours,
 ExportTitle intelligenceExportTitle(const std::string& viewTitle,
                                     const std::optional<std::string>& symbol,
                                     const std::optional<std::string>& timeframe, int windowHours,
-                                    const std::string& timeZone, const nlohmann::json* replayRows,
+                                    const std::string& timeZone,
+                                    const std::optional<ExportCoverage>& coverage,
                                     ::texts::Language language) {
   ExportTitle title;
   title.title = tr(texts::kScannerIntelligence, language) + " · " + viewTitle;
@@ -102,11 +85,10 @@ ExportTitle intelligenceExportTitle(const std::string& viewTitle,
   parts.push_back(exportWindowLabel(windowHours));
   parts.push_back(timeZone.empty() ? std::string("UTC") : timeZone);
   for (std::size_t i = 0; i < parts.size(); ++i) title.filters += (i ? " · " : "") + parts[i];
-  if (replayRows)
-    if (const auto coverage = replayCoverage(*replayRows, windowHours)) {
-      title.coverage = coverageLine(*coverage, windowHours, language);
-      title.partial = coverage->partial;
-    }
+  if (coverage) {
+    title.coverage = coverageLine(*coverage, windowHours, language);
+    title.partial = coverage->partial;
+  }
   return title;
 }
 

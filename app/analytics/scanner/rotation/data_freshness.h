@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/date_time_parse.h"
+#include "analytics/scanner/export/scanner_export.h"
 #include "common/texts/language.h"
 
 namespace scanner {
@@ -41,17 +41,8 @@ DataFreshness dataFreshness(const nlohmann::json* answer, bool failed, bool load
 // "7d" for 168, else the hours and "h".
 std::string exportWindowLabel(int hours);
 
-struct ReplayCoverage {
-  common::Instant first;
-  common::Instant last;
-  std::chrono::microseconds span{0};
-  bool partial = false;
-};
-// Over the rows' parsed "timestamp" texts; none when no row has one. Partial: the span in whole
-// seconds below round(window x 3600 x 0.95).
-std::optional<ReplayCoverage> replayCoverage(const nlohmann::json& rows, int windowHours);
 // "History coverage: 20.50h of 24h", and " · Partial" when partial.
-std::string coverageLine(const ReplayCoverage& coverage, int windowHours,
+std::string coverageLine(const ExportCoverage& coverage, int windowHours,
                          ::texts::Language language);
 
 struct ExportTitle {
@@ -60,12 +51,13 @@ struct ExportTitle {
   std::optional<std::string> coverage;  // replay only
   bool partial = false;
 };
-// `symbol`: the export coin, none for all coins; `timeZone` empty reads "UTC"; `replayRows` the
-// replay rows in the replay view, else nullptr.
+// `symbol`: the export coin, none for all coins; `timeZone` empty reads "UTC"; `coverage` the
+// replay rows' coverage in the replay view, else none.
 ExportTitle intelligenceExportTitle(const std::string& viewTitle,
                                     const std::optional<std::string>& symbol,
                                     const std::optional<std::string>& timeframe, int windowHours,
-                                    const std::string& timeZone, const nlohmann::json* replayRows,
+                                    const std::string& timeZone,
+                                    const std::optional<ExportCoverage>& coverage,
                                     ::texts::Language language);
 
 }  // namespace scanner

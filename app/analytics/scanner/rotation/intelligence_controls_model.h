@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "analytics/scanner/intelligence/timeframe_choices.h"
 #include "common/selector_options.h"
@@ -52,16 +53,9 @@ std::optional<std::string> intelligenceSelectedTimeframe(std::span<const std::st
 bool scannerFiltersBadge(std::string_view direction, std::string_view event,
                          double minimumConfidence);
 
-// The sheet's working values, alive while it is open.
-struct PendingScannerFilters {
-  std::string direction = "ALL";
-  std::string event = "ALL";
-  double minimumConfidence = 0;
-  std::string sort = "opportunity";
-  int limit = 12;
-  friend bool operator==(const PendingScannerFilters&, const PendingScannerFilters&) = default;
-};
-// What "Clear filters" leaves.
+// The sheet's working values, alive while it is open: the leaderboard's stored filters.
+using PendingScannerFilters = LeaderFilters;
+// What "Clear filters" leaves: every direction and event, 0, "opportunity", 12.
 inline PendingScannerFilters clearedScannerFilters() { return {}; }
 
 // The sheet's entries; `current` is listed after them when it is none of them.

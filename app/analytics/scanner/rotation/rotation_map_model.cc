@@ -20,15 +20,11 @@ std::string bounded(std::string_view text) {
   return common::cutToCodePoints(text, kMaxRotationText);
 }
 
-std::optional<std::string> valueText(const nlohmann::json& cell, std::string_view key) {
-  auto text = common::textForm(common::memberOrNull(cell, key));
-  if (!text) return std::nullopt;
-  return bounded(*text);
-}
-
-std::string memberString(const nlohmann::json& cell, std::string_view key) {
-  const auto& value = common::memberOrNull(cell, key);
-  return value.is_string() ? bounded(value.get<std::string>()) : std::string();
+// The member as the server wrote it, or "—".
+std::string valueText(const nlohmann::json* cell, std::string_view key) {
+  static const nlohmann::json kNull;
+  const auto text = common::textForm(cell ? common::memberOrNull(*cell, key) : kNull);
+  return text ? bounded(*text) : std::string("\u2014");
 }
 
 }  // namespace
@@ -68,63 +64,86 @@ const RotationCell* RotationMapModel::cellAt(std::size_t row, std::size_t column
 }
 
 RotationMapModel buildRotationMap(const nlohmann::json& rotation,
-                                  std::span<const std::string> rowSymbols) {
+                                  std::span<const std::string> rowSymbols,
+                                  std::shared_ptr<const void> owner) {
   RotationMapModel model;
+  model.owner = std::move(owner);
   if (!rotation.is_array()) return model;
-  // symbol|timestamp to the cell; the later one of a pair wins.
-  std::unordered_map<std::string, std::size_t> lookup;
-  std::unordered_map<std::string, std::size_t> columnOf;
-  std::size_t read = 0;
-  for (const auto& item : rotation) {
-    if (!item.is_object()) continue;
-    if (++read > kMaxRotationCells) break;
-    RotationCell cell;
-    cell.symbol = memberString(item, "symbol");
-    cell.timestamp = memberString(item, "timestamp");
-    if (const auto& direction = common::memberOrNull(item, "direction"); !direction.is_null())
-      cell.direction =
-          direction.is_string() ? nlohmann::json(bounded(direction.get<std::string>())) : direction;
-    const auto word = common::asciiUpper(common::textOrJson(cell.direction));
-    cell.tone = word == "BULLISH"   ? RotationTone::Bullish
-                : word == "BEARISH" ? RotationTone::Bearish
-                                    : RotationTone::Neutral;
-    cell.confidence =
-        std::clamp(common::asDoubleOrZero(common::memberOrNull(item, "confidence")), 0.0, 100.0);
-    cell.events = common::asIntOrZero(common::memberOrNull(item, "event_count"));
-    cell.lastPrice = valueText(item, "last_price");
-    cell.supportLevel = valueText(item, "support_level");
-    cell.resistanceLevel = valueText(item, "resistance_level");
-    model.noCells = false;
-    if (!columnOf.contains(cell.timestamp)) {
-      if (columnOf.size() >= kMaxRotationColumns) continue;  // beyond the bound: not shown
-      columnOf.emplace(cell.timestamp, 0);
-    }
-    auto key = cell.symbol + "|" + cell.timestamp;
-    if (auto it = lookup.find(key); it != lookup.end()) {
-      model.cells[it->second] = std::move(cell);
-    } else {
-      lookup.emplace(std::move(key), model.cells.size());
-      model.cells.push_back(std::move(cell));
-    }
-  }
-  if (model.noCells) return model;
-  model.columns.reserve(columnOf.size());
-  for (const auto& [time, index] : columnOf) model.columns.push_back(time);
-  sortRotationTimes(model.columns);
-  for (std::size_t c = 0; c < model.columns.size(); ++c) columnOf[model.columns[c]] = c;
   const auto rowCount = std::min(rowSymbols.size(), kMaxRotationRows);
   model.rows.assign(rowSymbols.begin(), rowSymbols.begin() + static_cast<long>(rowCount));
   std::unordered_map<std::string_view, std::vector<std::size_t>> rowsOf;
   for (std::size_t r = 0; r < model.rows.size(); ++r) rowsOf[model.rows[r]].push_back(r);
-  model.slots.assign(model.rows.size() * model.columns.size(), -1);
-  for (std::size_t i = 0; i < model.cells.size(); ++i) {
-    const auto it = rowsOf.find(model.cells[i].symbol);
-    if (it == rowsOf.end()) continue;
-    const auto column = columnOf.at(model.cells[i].timestamp);
-    for (auto row : it->second)
-      model.slots[row * model.columns.size() + column] = static_cast<std::int32_t>(i);
+  // The times in the order first seen; the views point into `rotation`, alive for the build.
+  std::unordered_map<std::string_view, std::size_t> columnOf;
+  std::vector<std::string_view> seen;
+  struct Placed {
+    std::size_t column;  // in the order first seen
+    const std::vector<std::size_t>* rows;
+  };
+  std::vector<Placed> placed;  // by cell
+  std::size_t read = 0;
+  for (const auto& item : rotation) {
+    if (!item.is_object()) continue;
+    if (++read > kMaxRotationCells) break;
+    model.noCells = false;
+    // One walk over the members: the cells are many and the lookups add up.
+    std::string_view symbol, timestamp;
+    const nlohmann::json* direction = nullptr;
+    const nlohmann::json *confidence = nullptr, *events = nullptr;
+    for (const auto& [key, value] : item.items()) {
+      if (key == "symbol" && value.is_string())
+        symbol = value.get_ref<const std::string&>();
+      else if (key == "timestamp" && value.is_string())
+        timestamp = value.get_ref<const std::string&>();
+      else if (key == "direction")
+        direction = &value;
+      else if (key == "confidence")
+        confidence = &value;
+      else if (key == "event_count")
+        events = &value;
+    }
+    auto column = columnOf.find(timestamp);
+    if (column == columnOf.end()) {
+      if (columnOf.size() >= kMaxRotationColumns) continue;  // beyond the bound: not shown
+      column = columnOf.emplace(timestamp, seen.size()).first;
+      seen.push_back(timestamp);
+    }
+    const auto rows = rowsOf.find(symbol);
+    if (rows == rowsOf.end()) continue;  // no row shows it
+    static const nlohmann::json kNull;
+    RotationCell cell;
+    if (direction && !direction->is_null())
+      cell.direction = bounded(common::textOrJson(*direction));
+    const auto word = common::asciiUpper(cell.direction);
+    cell.tone = word == "BULLISH"   ? RotationTone::Bullish
+                : word == "BEARISH" ? RotationTone::Bearish
+                                    : RotationTone::Neutral;
+    cell.confidence =
+        std::clamp(common::asDoubleOrZero(confidence ? *confidence : kNull), 0.0, 100.0);
+    cell.events = common::asIntOrZero(events ? *events : kNull);
+    cell.source = &item;
+    model.cells.push_back(std::move(cell));
+    placed.push_back({column->second, &rows->second});
   }
-  model.labelStep = rotationLabelStep(model.columns.size());
+  if (model.noCells) return model;
+  model.columns.reserve(seen.size());
+  for (auto time : seen) model.columns.emplace_back(time);
+  sortRotationTimes(model.columns);
+  // Where each time went once sorted.
+  std::vector<std::size_t> sortedColumn(seen.size());
+  {
+    std::unordered_map<std::string_view, std::size_t> at;
+    for (std::size_t c = 0; c < model.columns.size(); ++c) at.emplace(model.columns[c], c);
+    for (std::size_t i = 0; i < seen.size(); ++i) sortedColumn[i] = at.at(seen[i]);
+  }
+  const auto width = model.columns.size();
+  model.slots.assign(model.rows.size() * width, -1);
+  // In answer order, so a later cell of the same coin and time wins.
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    for (auto row : *placed[i].rows)
+      model.slots[row * width + sortedColumn[placed[i].column]] = static_cast<std::int32_t>(i);
+  for (auto& column : model.columns) column = bounded(column);
+  model.labelStep = rotationLabelStep(width);
   return model;
 }
 
@@ -139,12 +158,10 @@ double rotationTileOpacity(double confidence) {
   return std::clamp(confidence, 0.0, 100.0) / 140.0 + 0.2;
 }
 
-std::string rotationCellText(const RotationCell& cell, ::texts::Language language) {
+std::string rotationCellText(const RotationCell& cell, std::string_view symbol,
+                             std::string_view timestamp, ::texts::Language language) {
   const auto tr = [language](const ::texts::TextRow& row) {
     return std::string(row.form(language));
-  };
-  const auto orDash = [](const std::optional<std::string>& value) {
-    return value ? *value : std::string("\u2014");
   };
   char buffer[32];
   const auto end =
@@ -155,12 +172,14 @@ std::string rotationCellText(const RotationCell& cell, ::texts::Language languag
                                   : language == ::texts::Language::SimplifiedChinese  ? "zh"
                                   : language == ::texts::Language::TraditionalChinese ? "zh_Hant"
                                                                                       : "en";
-  std::string text = cell.symbol + "  " + cell.timestamp + "\n";
-  text += macd::localizeDirection(cell.direction, language) + "  " + confidence + "/100\n";
-  text += tr(texts::kPrice) + ": " + orDash(cell.lastPrice) + "\n";
+  std::string text = std::string(symbol) + "  " + std::string(timestamp) + "\n";
+  text += macd::localizeDirection(nlohmann::json(cell.direction), language) + "  " + confidence +
+          "/100\n";
+  text += tr(texts::kPrice) + ": " + valueText(cell.source, "last_price") + "\n";
   text += values::columnLabel(languageKey, "support_level") + " / " +
-          values::columnLabel(languageKey, "resistance_level") + ": " + orDash(cell.supportLevel) +
-          " / " + orDash(cell.resistanceLevel) + "\n";
+          values::columnLabel(languageKey, "resistance_level") + ": " +
+          valueText(cell.source, "support_level") + " / " +
+          valueText(cell.source, "resistance_level") + "\n";
   text += tr(texts::kEvent) + ": " + std::to_string(cell.events);
   return text;
 }

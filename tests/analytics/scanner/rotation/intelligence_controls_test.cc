@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/scanner/intelligence/intelligence_rows.h"
 #include "analytics/scanner/rotation/data_freshness.h"
 #include "analytics/scanner/rotation/intelligence_controls_model.h"
 #include "analytics/scanner/rotation/intelligence_legend.h"
@@ -153,19 +154,20 @@ TEST(ExportTitle, CoverageAndFilters) {
       {"no parsed time", rows({}), std::nullopt, false},
   };
   for (const auto& c : cases) {
-    const auto title =
-        intelligenceExportTitle("Signal Replay", std::string("BTC"), std::string("1h"), 24,
-                                "Asia/Kuala_Lumpur", &c.rows, Language::English);
+    const auto title = intelligenceExportTitle(
+        "Signal Replay", std::string("BTC"), std::string("1h"), 24, "Asia/Kuala_Lumpur",
+        computeExportCoverage(objectList(c.rows), 24), Language::English);
     EXPECT_EQ(title.coverage, c.english) << c.name;
     EXPECT_EQ(title.partial, c.partial) << c.name;
   }
   const auto chinese = rows({"2026-03-01T20:30:00Z", "2026-03-01T00:00:00Z"});
-  EXPECT_EQ(*intelligenceExportTitle("x", std::nullopt, std::nullopt, 24, "", &chinese,
+  EXPECT_EQ(*intelligenceExportTitle("x", std::nullopt, std::nullopt, 24, "",
+                                     computeExportCoverage(objectList(chinese), 24),
                                      Language::SimplifiedChinese)
                  .coverage,
             "历史覆盖范围：20.50小时，共24小时 · 部分一致");
   const auto title = intelligenceExportTitle("Rotation Map", std::nullopt, std::nullopt, 168, "",
-                                             nullptr, Language::English);
+                                             std::nullopt, Language::English);
   EXPECT_EQ(title.title, "Scanner Intelligence · Rotation Map");
   EXPECT_EQ(title.filters, "All · 7d · UTC");  // no timeframe: three parts
   EXPECT_FALSE(title.coverage);

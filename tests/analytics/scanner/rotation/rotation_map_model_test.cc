@@ -137,36 +137,44 @@ TEST(RotationMap, CellsReadLeniently) {
 
 TEST(RotationMap, TooltipLines) {
   const std::vector<std::string> rows{"BTC"};
-  const auto model = buildRotationMap(json::array({cell("BTC", hour(4),
-                                                        {{"direction", "BULLISH"},
-                                                         {"confidence", 150},
-                                                         {"event_count", 2},
-                                                         {"last_price", nullptr},
-                                                         {"support_level", 61250.5},
-                                                         {"resistance_level", "63000"}})}),
-                                      rows);
-  EXPECT_EQ(rotationCellText(*model.cellAt(0, 0), ::texts::Language::English),
-            "BTC  2026-03-01T04:15:00Z\n"
-            "Bullish  100.0/100\n"
-            "Price: \u2014\n"
-            "Support Level / Resistance Level: 61250.5 / 63000\n"
-            "Event: 2");
-  const auto negative = buildRotationMap(
-      json::array({cell("BTC", hour(4), {{"confidence", -5}, {"last_price", 0.1}})}), rows);
-  const auto text = rotationCellText(*negative.cellAt(0, 0), ::texts::Language::English);
+  // The tooltip reads the cell's object again: the list outlives the model here.
+  const json rotation = json::array({cell("BTC", hour(4),
+                                          {{"direction", "BULLISH"},
+                                           {"confidence", 150},
+                                           {"event_count", 2},
+                                           {"last_price", nullptr},
+                                           {"support_level", 61250.5},
+                                           {"resistance_level", "63000"}})});
+  const auto model = buildRotationMap(rotation, rows);
+  EXPECT_EQ(
+      rotationCellText(*model.cellAt(0, 0), "BTC", model.columns[0], ::texts::Language::English),
+      "BTC  2026-03-01T04:15:00Z\n"
+      "Bullish  100.0/100\n"
+      "Price: \u2014\n"
+      "Support Level / Resistance Level: 61250.5 / 63000\n"
+      "Event: 2");
+  const json negativeList =
+      json::array({cell("BTC", hour(4), {{"confidence", -5}, {"last_price", 0.1}})});
+  const auto negative = buildRotationMap(negativeList, rows);
+  const auto text =
+      rotationCellText(*negative.cellAt(0, 0), "BTC", "t", ::texts::Language::English);
   EXPECT_NE(text.find("Neutral  0.0/100"), std::string::npos) << text;
   EXPECT_NE(text.find("Price: 0.1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(": \u2014 / \u2014\n"), std::string::npos) << text;  // absent levels
 }
 
 TEST(RotationMap, OutsideInputIsBounded) {
-  json rotation = json::array({cell(std::string(500, 'A'), "t0")});
+  json rotation =
+      json::array({cell("BTC", std::string(500, '7'), {{"last_price", std::string(90, '1')}})});
   for (std::size_t i = 0; i < kMaxRotationColumns + 5; ++i)
     rotation.push_back(cell("BTC", "t" + std::to_string(100000 + i)));
   std::vector<std::string> rows(kMaxRotationRows + 3, "BTC");
   const auto model = buildRotationMap(rotation, rows);
   EXPECT_EQ(model.columns.size(), kMaxRotationColumns);
   EXPECT_EQ(model.rows.size(), kMaxRotationRows);
-  EXPECT_EQ(model.cells.front().symbol.size(), kMaxRotationText);
+  EXPECT_EQ(model.columns.front().size(), kMaxRotationText);
+  const auto text = rotationCellText(model.cells.front(), "BTC", "t", ::texts::Language::English);
+  EXPECT_NE(text.find("Price: " + std::string(kMaxRotationText, '1') + "\n"), std::string::npos);
 }
 
 }  // namespace

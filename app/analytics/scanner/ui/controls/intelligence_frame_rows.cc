@@ -255,8 +255,6 @@ void IntelligenceLegendStrip::update() {
     child->add(*legendItem(entry, colours, surface));
     flow->add(*child);
   }
-  flow->set_halign(Gtk::ALIGN_START);
-  flow->set_size_request(-1, -1);
   root_.pack_start(*flow, Gtk::PACK_SHRINK);
   root_.show_all();
 }
@@ -274,16 +272,13 @@ IntelligenceExportCaption::IntelligenceExportCaption(ScannerViewContext context)
 void IntelligenceExportCaption::update() {
   const auto& state = context_.card.state();
   const auto language = context_.texts.language();
-  // The coin of the export: the filter in a market-wide view (none for all), else the card's.
-  std::optional<std::string> symbol = state.symbol;
-  if (isCrossSymbolView(state.view))
-    symbol = state.rotationSymbolFilter == kAllSymbols ? std::nullopt
-                                                       : std::optional(state.rotationSymbolFilter);
   const auto timeZone = context_.scope.states.session.fields().timeZone;
-  const auto& replay = answerMember(state, "replay");
-  const auto title = intelligenceExportTitle(
-      intelligenceViewTitle(state.view, language), symbol, state.timeframe, state.windowHours,
-      timeZone, state.view == IntelligenceView::replay ? &replay : nullptr, language);
+  std::optional<ExportCoverage> coverage;
+  if (state.view == IntelligenceView::replay)
+    coverage = computeExportCoverage(objectList(answerMember(state, "replay")), state.windowHours);
+  const auto title =
+      intelligenceExportTitle(intelligenceViewTitle(state.view, language), exportScope(state),
+                              state.timeframe, state.windowHours, timeZone, coverage, language);
   const std::string signature = title.title + "|" + title.filters + "|" +
                                 title.coverage.value_or("") + (title.partial ? "p" : "");
   if (signature == shown_) return;

@@ -254,9 +254,7 @@ Gtk::Widget* IntelligenceToolbar::buildPanel() {
 }
 
 void IntelligenceToolbar::openScannerFilters() {
-  const auto filters = context_.card.leaderFilters();
-  PendingScannerFilters pending{filters.direction, filters.event, filters.minimumConfidence,
-                                filters.leaderSort, filters.leaderLimit};
+  const PendingScannerFilters pending = context_.card.leaderFilters();
   // The working values as the sheet closed; only Apply hands them on.
   auto applied = std::make_shared<std::optional<PendingScannerFilters>>();
   auto& modals = context_.scope.modals;
@@ -266,14 +264,11 @@ void IntelligenceToolbar::openScannerFilters() {
         *applied = std::move(result);
         modals.close(*applied ? std::optional<std::string>("apply") : std::nullopt);
       });
-  modals.present(
-      common::ui::ModalKind::BottomSheet, std::move(sheet),
-      [this, applied, alive = lifetime_.watch()](std::optional<std::string> result) {
-        if (alive.expired() || result != "apply" || !*applied) return;
-        const auto& values = **applied;
-        context_.card.setLeaderFilters(
-            {values.direction, values.event, values.minimumConfidence, values.sort, values.limit});
-      });
+  modals.present(common::ui::ModalKind::BottomSheet, std::move(sheet),
+                 [this, applied, alive = lifetime_.watch()](std::optional<std::string> result) {
+                   if (alive.expired() || result != "apply" || !*applied) return;
+                   context_.card.setLeaderFilters(**applied);
+                 });
 }
 
 }  // namespace scanner::ui

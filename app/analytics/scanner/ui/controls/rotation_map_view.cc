@@ -91,9 +91,8 @@ bool RotationMapCanvas::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 }
 
 bool RotationMapCanvas::activateSlot(paint::RotationSlot slot) {
-  const auto* cell = model_->cellAt(slot.first, slot.second);
-  if (!cell || !onTap) return false;
-  onTap(cell->symbol);
+  if (!model_->cellAt(slot.first, slot.second) || !onTap) return false;
+  onTap(model_->rows[slot.first]);
   return true;
 }
 
@@ -126,7 +125,8 @@ void RotationMapCanvas::announce() {
   std::string name(texts::kViewRotation.form(language_));
   if (focus_) {
     if (const auto* cell = model_->cellAt(focus_->first, focus_->second))
-      name = rotationCellText(*cell, language_);
+      name = rotationCellText(*cell, model_->rows[focus_->first], model_->columns[focus_->second],
+                              language_);
     else
       name = model_->rows[focus_->first] + "  " + model_->columns[focus_->second];
   }
@@ -235,7 +235,8 @@ bool RotationMapCanvas::queryTooltip(int x, int y, bool keyboard,
   const auto* cell = model_->cellAt(slot->first, slot->second);
   if (!cell) return false;
   // Plain text: the server's words never reach markup.
-  tooltipLabel_.set_text(rotationCellText(*cell, language_));
+  tooltipLabel_.set_text(
+      rotationCellText(*cell, model_->rows[slot->first], model_->columns[slot->second], language_));
   tip->set_custom(tooltipLabel_);
   const double left = geometry_.labelWidth - horizontal_->get_value() +
                       geometry_.slotWidth * static_cast<double>(slot->second);
@@ -309,8 +310,8 @@ void RotationMapView::update() {
     if (state.rotationSymbolFilter == kAllSymbols || symbol == state.rotationSymbolFilter)
       rows.push_back(std::move(symbol));
   }
-  auto model =
-      std::make_shared<RotationMapModel>(buildRotationMap(answerMember(state, "rotation"), rows));
+  auto model = std::make_shared<RotationMapModel>(
+      buildRotationMap(answerMember(state, "rotation"), rows, state.answer));
   root_.set_visible_child(model->noCells ? "empty" : "map");
   canvas_.setModel(std::move(model), context_.texts.language());
 }

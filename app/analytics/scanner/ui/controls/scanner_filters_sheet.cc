@@ -126,15 +126,16 @@ void ScannerFiltersSheet::rebuild() {
   content_.pack_start(*slider, Gtk::PACK_SHRINK);
 
   field("scanner-intelligence-sheet-sort", texts::kSortSummary,
-        sheetSortEntries(values_.sort, language_), values_.sort,
-        [this](const std::string& picked) { values_.sort = picked; });
+        sheetSortEntries(values_.leaderSort, language_), values_.leaderSort,
+        [this](const std::string& picked) { values_.leaderSort = picked; });
   field("scanner-intelligence-sheet-limit", texts::kLeaderboardSize,
-        sheetLimitEntries(values_.limit, language_), std::to_string(values_.limit),
+        sheetLimitEntries(values_.leaderLimit, language_), std::to_string(values_.leaderLimit),
         [this](const std::string& picked) {
           int limit = 0;
           const auto [end, error] =
               std::from_chars(picked.data(), picked.data() + picked.size(), limit);
-          if (error == std::errc() && end == picked.data() + picked.size()) values_.limit = limit;
+          if (error == std::errc() && end == picked.data() + picked.size())
+            values_.leaderLimit = limit;
         });
   content_.show_all();
 }

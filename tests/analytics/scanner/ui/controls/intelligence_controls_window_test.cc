@@ -156,6 +156,9 @@ TEST_F(IntelligenceControlsWindowTest, ControlsEitherSideOf600) {
     EXPECT_EQ(panel->collapsed(), c.collapsed) << c.width;
     EXPECT_EQ(mapped("scanner-intelligence-window"), !c.collapsed) << c.width;
     EXPECT_EQ(mapped("scanner-intelligence-filters"), !c.collapsed) << c.width;
+    // Narrow: the timeframe and window as quick picks (the coin is one either way).
+    for (const char* chip : {"quick-pick-timeframe", "quick-pick-window"})
+      EXPECT_EQ(mapped(chip), c.collapsed) << c.width << " " << chip;
     // The tabs are always there; Breakout Lifecycle only for administrators.
     EXPECT_TRUE(mapped("scanner-intelligence-view-tabs-rotation")) << c.width;
     EXPECT_FALSE(find("scanner-intelligence-view-tabs-recentBreakouts")) << c.width;
@@ -272,10 +275,25 @@ TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
   ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 1; }));
   settle();
   EXPECT_EQ(asked(), before + 1);
-  const auto& last = service_->requests().back();
+  const auto requests = service_->requests();
+  const auto& last = requests.back();
   EXPECT_EQ(last.query.at("view"), "replay");
   EXPECT_EQ(last.query.at("symbol"), "BTCUSDT");
   EXPECT_EQ(card_->state().view, IntelligenceView::replay);
+}
+
+TEST_F(IntelligenceControlsWindowTest, ReplayLegendAndChartButton) {
+  auto& card = start();
+  card.chooseView(IntelligenceView::replay);
+  ASSERT_TRUE(support::pumpUntil([&] { return !card.state().loading; }));
+  show(900);
+  auto* legend = widget<Gtk::FlowBox>("scanner-intelligence-legend-items");
+  ASSERT_NE(legend, nullptr);
+  EXPECT_EQ(legend->get_children().size(), 9u);  // no trade outcomes in the answer
+  EXPECT_TRUE(mapped("replay-legend:CONFIRMED"));
+  EXPECT_FALSE(find("scanner-intelligence-filters"));  // the sheet belongs to two views
+  support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                         support::screenshotPath("scanner_replay_legend.png"));
 }
 
 TEST_F(IntelligenceControlsWindowTest, NoCellsShowsNoRecentData) {
