@@ -368,7 +368,9 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
 void ScannerIntelligenceCardWidget::reportExportFailure(const std::string& error) {
   common::logDebug("Scanner Intelligence export failed: " + error);
   const auto& texts = common::ui::localizationsOf(scope_);
-  scope_.messageBar.show({.text = std::string(texts.text(export_texts::kExportFailed))});
+  common::ui::MessageBarMessage message;
+  message.text = std::string(texts.text(export_texts::kExportFailed));
+  scope_.messageBar.show(std::move(message));
 }
 
 void ScannerIntelligenceCardWidget::exportScannerCsv() {
