@@ -128,7 +128,11 @@ std::string localRefreshText(std::chrono::system_clock::time_point at) {
 
 // ---- Data-freshness line --------------------------------------------------------------------
 
-IntelligenceStatusLine::IntelligenceStatusLine(ScannerViewContext context) : context_(context) {
+IntelligenceStatusLine::IntelligenceStatusLine(ScannerViewContext context)
+    : context_(context), colours_(root_, [this](common::ChartColorPreferences*) {
+        shown_.clear();
+        update();
+      }) {
   root_.set_name("scanner-intelligence-status");
   root_.set_margin_top(6);
   update();
@@ -221,7 +225,11 @@ void IntelligenceStatusLine::update() {
 
 // ---- Legend strip ---------------------------------------------------------------------------
 
-IntelligenceLegendStrip::IntelligenceLegendStrip(ScannerViewContext context) : context_(context) {
+IntelligenceLegendStrip::IntelligenceLegendStrip(ScannerViewContext context)
+    : context_(context), colours_(root_, [this](common::ChartColorPreferences*) {
+        shown_.clear();
+        update();
+      }) {
   root_.set_name("scanner-intelligence-legend");
   update();
 }

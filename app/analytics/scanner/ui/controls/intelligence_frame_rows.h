@@ -2,7 +2,8 @@
 // The three small rows of the Scanner Intelligence body: the data-freshness line (age or the
 // failure, the "Last refreshed" chip, a ring while refreshing, Retry after a failure, the
 // roll-up bar), the legend strip of the current view, and the export title shown in place of the
-// controls while an image is captured. Each is made anew only when what it shows changes.
+// controls while an image is captured. Each is made anew only when what it shows changes (the
+// member's colours included).
 
 #include <chrono>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "common/lifetime_token.h"
+#include "common/ui/colours/chart_color_scope.h"
 
 namespace scanner::ui {
 
@@ -25,6 +27,7 @@ class IntelligenceStatusLine : public IntelligenceViewWidget {
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 4};
   std::string shown_;
   common::LifetimeToken lifetime_;
+  common::ui::ColorScopeDependency colours_;  // last: it rebuilds at once
 };
 
 class IntelligenceLegendStrip : public IntelligenceViewWidget {
@@ -37,6 +40,7 @@ class IntelligenceLegendStrip : public IntelligenceViewWidget {
   ScannerViewContext context_;
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 0};
   std::string shown_;
+  common::ui::ColorScopeDependency colours_;  // last: it rebuilds at once
 };
 
 class IntelligenceExportCaption : public IntelligenceViewWidget {

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
+#include "analytics/scanner/ui/controls/intelligence_controls.h"
 #include "analytics/scanner/ui/controls/intelligence_frame_rows.h"
-#include "analytics/scanner/ui/controls/intelligence_toolbar.h"
 #include "analytics/scanner/ui/controls/rotation_map_view.h"
 #include "analytics/scanner/ui/controls/scanner_filters_sheet.h"
 #include "common/ui/controls/anchored_menu.h"
@@ -104,7 +104,7 @@ class IntelligenceControlsWindowTest : public support::ScreenTest {
     }
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     scanner::ui::ScannerViewContext context{*card_, common::ui::localizationsOf(*scope_), *scope_};
-    rows_.push_back(std::make_unique<scanner::ui::IntelligenceToolbar>(context));
+    rows_.push_back(std::make_unique<scanner::ui::IntelligenceControls>(context));
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceStatusLine>(context));
     rows_.push_back(std::make_unique<scanner::ui::RotationMapView>(context));
     rows_.push_back(std::make_unique<scanner::ui::IntelligenceLegendStrip>(context));
@@ -294,6 +294,46 @@ TEST_F(IntelligenceControlsWindowTest, ReplayLegendAndChartButton) {
   EXPECT_FALSE(find("scanner-intelligence-filters"));  // the sheet belongs to two views
   support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                          support::screenshotPath("scanner_replay_legend.png"));
+}
+
+TEST_F(IntelligenceControlsWindowTest, LoadsJumpToTheNewestColumnUnlessScrolledAway) {
+  auto wide = answer();
+  for (int h = 8; h < 60; ++h)
+    wide["rotation"].push_back(cell("BTCUSDT", h % 24, "BULLISH", 50, 0));
+  // Sixty distinct times: a day and a half of hours.
+  for (int i = 0; i < 60; ++i) {
+    char time[32];
+    std::snprintf(time, sizeof time, "2026-03-%02dT%02d:30:00Z", 2 + i / 24, i % 24);
+    wide["rotation"].push_back({{"symbol", "ETHUSDT"}, {"timestamp", time}, {"confidence", 60}});
+  }
+  service_->route("GET", kPath, support::FakeService::Response::json(200, wide.dump()));
+  auto& card = start();
+  show(600);
+  clock_->advance(1ms);  // the switch to the map asked for its newest times
+  settle();
+  auto scroll = map().canvas().horizontal();
+  EXPECT_GT(scroll->get_value(), 0);
+  const auto atEnd = [&] {
+    return scroll->get_upper() - scroll->get_page_size() - scroll->get_value() < 1;
+  };
+  ASSERT_GT(scroll->get_upper(), scroll->get_page_size());
+  scroll->set_value(0);
+  const auto reload = [&](bool silent) {
+    card.loadScannerIntelligence(silent);
+    ASSERT_TRUE(
+        support::pumpUntil([&] { return !card.state().loading && !card.state().refreshing; }));
+    clock_->advance(1ms);  // the jump waits for the next frame
+    settle();
+  };
+  // A silent refresh keeps a position far from the end; a normal load shows the newest times.
+  reload(true);
+  EXPECT_EQ(scroll->get_value(), 0);
+  reload(false);
+  EXPECT_TRUE(atEnd()) << scroll->get_value();
+  // Near the end, a silent refresh follows the end.
+  scroll->set_value(scroll->get_value() - 20);
+  reload(true);
+  EXPECT_TRUE(atEnd()) << scroll->get_value();
 }
 
 TEST_F(IntelligenceControlsWindowTest, NoCellsShowsNoRecentData) {

@@ -14,9 +14,9 @@
 
 namespace scanner::ui {
 
-class IntelligenceToolbar : public IntelligenceViewWidget {
+class IntelligenceControls : public IntelligenceViewWidget {
  public:
-  explicit IntelligenceToolbar(ScannerViewContext context);
+  explicit IntelligenceControls(ScannerViewContext context);
   Gtk::Widget& widget() override { return root_; }
   void update() override;
   // Opens the scanner filters sheet in the window's modal host.
