@@ -29,16 +29,11 @@ class ScannerIntelligenceHost : public dashboard_test::HomeScreenTest {
                                            dashboard::ui::ScannerIntelligenceHosting hosting) {
       EXPECT_EQ(&run, &run_);
       hosts_.push_back(hosting);
-      auto label = std::make_unique<Gtk::Label>("stand-in");
-      dashboard::ui::ConfirmationCard made;
-      made.setRefreshGeneration = [this](std::int64_t value) { generations_.push_back(value); };
-      made.widget = std::move(label);
-      return made;
+      return standInCard();  // the host names it by its key
     };
   }
 
   std::vector<dashboard::ui::ScannerIntelligenceHosting> hosts_;
-  std::vector<std::int64_t> generations_;
 };
 
 TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMakesItAnew) {
@@ -58,8 +53,8 @@ TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMa
   EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen);
 
   state.raiseReloadCounter(kCard);
-  ASSERT_TRUE(support::pumpUntil([&] { return !generations_.empty(); }, 5s));
-  EXPECT_EQ(generations_.back(), state.reloadCounter(kCard));
+  ASSERT_TRUE(support::pumpUntil([&] { return !standInGenerations_.empty(); }, 5s));
+  EXPECT_EQ(standInGenerations_.back(), state.reloadCounter(kCard));
   hosts_[0].onLoadingChanged(true);
   ASSERT_TRUE(support::pumpUntil([&] { return state.cardLoading(kCard); }, 5s));
   hosts_[0].onLoadingChanged(false);
