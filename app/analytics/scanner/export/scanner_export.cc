@@ -231,12 +231,17 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     appendCell(contextCells, value);
   }
 
+  constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
   std::vector<const std::string*> columns;
   std::unordered_map<std::string_view, std::size_t> columnOf;
   for (const auto* row : rows) {
     if (!row || !row->is_object()) continue;
     for (const auto& [key, value] : row->items()) {
-      if (isContextColumn(key) || columnOf.contains(key)) continue;
+      if (columnOf.contains(key)) continue;
+      if (isContextColumn(key)) {
+        columnOf.emplace(key, kNoColumn);  // a row's own value under a context name is dropped
+        continue;
+      }
       columnOf.emplace(key, columns.size());
       columns.push_back(&key);
     }
@@ -262,7 +267,8 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     std::fill(cells.begin(), cells.end(), nullptr);
     if (row && row->is_object())
       for (const auto& [key, value] : row->items())
-        if (const auto found = columnOf.find(key); found != columnOf.end())
+        if (const auto found = columnOf.find(key);
+            found != columnOf.end() && found->second != kNoColumn)
           cells[found->second] = &value;
     for (const auto* cell : cells) {
       out += ',';
