@@ -92,15 +92,17 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation,
-  // Source Agreement, Market Pulse and Trend Tracker cards reload in place instead and draw their
-  // own loading signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
+  // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights and Scanner
+  // Intelligence cards reload in place instead and draw their own loading signs (a new Market
+  // Confirmation key, its symbol and minimum, makes it anew).
   const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
   const bool inPlace = confirmationCard ||
                        (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
                        (card == "market_pulse" && run_.marketPulse.card) ||
                        (card == "scanner_signals" && run_.scannerSignals.card) ||
                        (card == "trend_tracker" && run_.trendTracker.card) ||
-                       (card == "scanner_signal_analysis" && run_.scannerInsights.card);
+                       (card == "scanner_signal_analysis" && run_.scannerInsights.card) ||
+                       (card == "scanner_intelligence" && run_.scannerIntelligence.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "dashboard/ui/home_dashboard_screen.h"
 #include "support/main_loop.h"
@@ -74,6 +75,18 @@ class HomeScreenTest : public support::ScreenTest {
     support::pumpFor(120ms);
     return *screen_;
   }
+  // What a subsystem's card factory makes, stood in by a label (named `name` when given); the
+  // counter values the host hands it land in standInGenerations_.
+  dashboard::ui::ConfirmationCard standInCard(const std::string& name = {}) {
+    auto label = std::make_unique<Gtk::Label>("stand-in");
+    if (!name.empty()) label->set_name(name);
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [this](std::int64_t value) {
+      standInGenerations_.push_back(value);
+    };
+    made.widget = std::move(label);
+    return made;
+  }
   int countNamed(GtkWidget* root, const std::string& prefix) {
     int n = 0;
     if (std::string(gtk_widget_get_name(root)).rfind(prefix, 0) == 0) ++n;
@@ -87,6 +100,7 @@ class HomeScreenTest : public support::ScreenTest {
 
   dashboard::ui::DashboardRun run_;
   dashboard::ui::HomeDashboardScreen* screen_ = nullptr;
+  std::vector<std::int64_t> standInGenerations_;  // what standInCard was handed
 };
 
 }  // namespace dashboard_test

@@ -30,17 +30,11 @@ class SourceAgreementHost : public dashboard_test::HomeScreenTest {
       EXPECT_EQ(&run, &run_);
       EXPECT_EQ(&selection, &screen_->state().confirmationSymbol());
       hosts_.push_back(host);
-      auto label = std::make_unique<Gtk::Label>("stand-in");
-      label->set_name("fake-sources-" + std::to_string(hosts_.size()));
-      dashboard::ui::ConfirmationCard made;
-      made.setRefreshGeneration = [this](std::int64_t value) { generations_.push_back(value); };
-      made.widget = std::move(label);
-      return made;
+      return standInCard("fake-sources-" + std::to_string(hosts_.size()));
     };
   }
 
   std::vector<dashboard::ui::SourceAgreementHost> hosts_;
-  std::vector<std::int64_t> generations_;
 };
 
 TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
@@ -57,8 +51,8 @@ TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
 
   // The counter reaches the standing card; busy reports are mirrored without a new card.
   state.raiseReloadCounter(kCard);
-  ASSERT_TRUE(support::pumpUntil([&] { return !generations_.empty(); }, 5s));
-  EXPECT_EQ(generations_.back(), state.reloadCounter(kCard));
+  ASSERT_TRUE(support::pumpUntil([&] { return !standInGenerations_.empty(); }, 5s));
+  EXPECT_EQ(standInGenerations_.back(), state.reloadCounter(kCard));
   hosts_[0].onLoadingChanged(true);
   hosts_[0].onLoadingChanged(false);
   hosts_[0].onLoadingChanged(true);

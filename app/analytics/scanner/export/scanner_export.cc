@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,10 +54,12 @@ bool runsAsFormula(std::string_view text) {
 void appendCell(std::string& out, std::string_view text) {
   out += '"';
   if (runsAsFormula(text)) out += '\'';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  for (auto quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+    out.append(text.data(), quote + 1);
+    out += '"';
+    text.remove_prefix(quote + 1);
   }
+  out.append(text);
   out += '"';
 }
 
@@ -67,13 +69,47 @@ std::string plainText(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-void appendValue(std::string& out, const json& value) {
-  if (value.is_string()) {
-    appendCell(out, value.get_ref<const std::string&>());
-    return;
-  }
-  appendCell(out, plainText(value));
+// A number as its JSON text ("30", "70.0", "1e+20"), without a serializer per cell.
+std::string_view numberText(const json& value, char (&buffer)[64]) {
+  char* end = buffer + sizeof buffer;
+  char* written = buffer;
+  if (value.is_number_unsigned())
+    written = std::to_chars(buffer, end, value.get<std::uint64_t>()).ptr;
+  else if (value.is_number_integer())
+    written = std::to_chars(buffer, end, value.get<std::int64_t>()).ptr;
+  else if (const double number = value.get<double>(); !std::isfinite(number))
+    return "null";
+  else
+    written = nlohmann::detail::to_chars(buffer, end, number);  // the library's own form
+  return {buffer, static_cast<std::size_t>(written - buffer)};
 }
+
+// Lists and objects as JSON text through one serializer and one buffer for the whole export.
+class CellWriter {
+ public:
+  void append(std::string& out, const json& value) {
+    if (value.is_string()) {
+      appendCell(out, value.get_ref<const std::string&>());
+    } else if (value.is_number()) {
+      char buffer[64];
+      appendCell(out, numberText(value, buffer));
+    } else if (value.is_structured()) {
+      text_.clear();
+      serializer_.dump(value, false, false, 0);
+      appendCell(out, text_);
+    } else {
+      appendCell(out, plainText(value));
+    }
+  }
+
+ private:
+  std::string text_;
+  nlohmann::detail::serializer<json> serializer_{
+      nlohmann::detail::output_adapter<char, std::string>(text_), ' ',
+      json::error_handler_t::replace};
+};
+
+void appendValue(std::string& out, const json& value) { CellWriter().append(out, value); }
 
 std::string cleanPart(std::string_view text, std::string_view empty) {
   text = common::trimAscii(text);
@@ -101,13 +137,17 @@ std::string cleanPart(std::string_view text, std::string_view empty) {
 std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours) {
   std::optional<std::pair<common::Instant, std::string_view>> first;
   std::optional<std::pair<common::Instant, std::string_view>> last;
+  // Rows of many coins share their times (the rotation map's columns): each text parsed once.
+  std::unordered_map<std::string_view, std::optional<common::Instant>> parsed;
   for (const auto* row : rows) {
     if (!row || !row->is_object()) continue;
     const auto found = row->find("timestamp");
     if (found == row->end() || !found->is_string()) continue;
     const auto text = common::trimAscii(found->get_ref<const std::string&>());
     if (text.empty()) continue;
-    const auto time = common::tryParseDateTime(text);
+    auto known = parsed.find(text);
+    if (known == parsed.end()) known = parsed.emplace(text, common::tryParseDateTime(text)).first;
+    const auto& time = known->second;
     if (!time) continue;
     // The first of equal times stays first, as a stable ascending order would keep it.
     if (!first || *time < first->first) first.emplace(*time, text);
@@ -191,12 +231,18 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     appendCell(contextCells, value);
   }
 
+  constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
   std::vector<const std::string*> columns;
-  std::unordered_set<std::string_view> seen;
+  std::unordered_map<std::string_view, std::size_t> columnOf;
   for (const auto* row : rows) {
     if (!row || !row->is_object()) continue;
     for (const auto& [key, value] : row->items()) {
-      if (isContextColumn(key) || !seen.insert(key).second) continue;
+      if (columnOf.contains(key)) continue;
+      if (isContextColumn(key)) {
+        columnOf.emplace(key, kNoColumn);  // a row's own value under a context name is dropped
+        continue;
+      }
+      columnOf.emplace(key, columns.size());
       columns.push_back(&key);
     }
   }
@@ -213,20 +259,23 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     out += ',';
     appendCell(out, *column);
   }
+  CellWriter writer;
+  std::vector<const json*> cells(columns.size());
   for (const auto* row : rows) {
     out += "\r\n";
     out += contextCells;
-    for (const auto* column : columns) {
+    std::fill(cells.begin(), cells.end(), nullptr);
+    if (row && row->is_object())
+      for (const auto& [key, value] : row->items())
+        if (const auto found = columnOf.find(key);
+            found != columnOf.end() && found->second != kNoColumn)
+          cells[found->second] = &value;
+    for (const auto* cell : cells) {
       out += ',';
-      if (!row || !row->is_object()) {
-        out += "\"\"";
-        continue;
-      }
-      const auto found = row->find(*column);
-      if (found == row->end())
-        out += "\"\"";
+      if (cell)
+        writer.append(out, *cell);
       else
-        appendValue(out, *found);
+        out += "\"\"";
     }
   }
   return out;
@@ -235,13 +284,17 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
 void buildScannerCsvAsync(const ScannerIntelligenceCardState& state, ScannerCsvContext context,
                           std::function<void(std::string csv)> done) {
   // The rows point into the answer, which stays unchanged while it is held.
-  auto job = std::make_shared<std::pair<std::shared_ptr<const json>, IntelligenceRows>>(
-      state.answer, exportRows(state));
+  struct Job {
+    std::shared_ptr<const json> answer;
+    std::shared_ptr<const IntelligenceIndex> index;
+    IntelligenceRows rows;
+  };
+  auto job = std::make_shared<Job>(Job{state.answer, state.index, exportRows(state)});
   auto result = std::make_shared<std::string>();
   platform::detail::runOnWorker(
       [job, result, context = std::move(context)] {
         try {
-          *result = buildScannerCsv(context, job->second);
+          *result = buildScannerCsv(context, job->rows);
         } catch (...) {
           result->clear();
         }
