@@ -72,25 +72,29 @@ std::optional<std::int64_t> jsonInt(const nlohmann::json& value) {
 
 std::int64_t asIntOrZero(const nlohmann::json& value) { return jsonInt(value).value_or(0); }
 
-double asDoubleOrZero(const nlohmann::json& value) {
+std::optional<double> finiteNumberOrNone(const nlohmann::json& value) {
   if (value.is_number()) {
     const double number = value.get<double>();
-    return std::isfinite(number) ? number : 0.0;
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
   }
   const auto text = textForm(value);
-  if (!text) return 0.0;
+  if (!text) return std::nullopt;
   std::string_view trimmed = trimAscii(*text);
   if (trimmed.starts_with('+')) {
     trimmed.remove_prefix(1);
-    if (trimmed.starts_with('-')) return 0.0;
+    if (trimmed.starts_with('-')) return std::nullopt;
   }
-  if (trimmed.empty()) return 0.0;
+  if (trimmed.empty()) return std::nullopt;
   double parsed = 0.0;
   const auto [end, error] =
       std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), parsed);
   if (error != std::errc() || end != trimmed.data() + trimmed.size() || !std::isfinite(parsed))
-    return 0.0;
+    return std::nullopt;
   return parsed;
+}
+
+double asDoubleOrZero(const nlohmann::json& value) {
+  return finiteNumberOrNone(value).value_or(0.0);
 }
 
 std::vector<std::string> textList(const nlohmann::json& value) {

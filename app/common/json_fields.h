@@ -38,6 +38,8 @@ std::int64_t asIntOrZero(const nlohmann::json& value);
 // A finite number as it stands; any other value read as a decimal text (C locale, blanks around
 // it allowed); 0 for null, unreadable text and anything not finite ("nan", "inf", "1e999").
 double asDoubleOrZero(const nlohmann::json& value);
+// The same reading with none in place of 0 for what gives no finite number.
+std::optional<double> finiteNumberOrNone(const nlohmann::json& value);
 // The text form of each element of a list, in order, without nulls and empty texts; empty for a
 // value that is no list.
 std::vector<std::string> textList(const nlohmann::json& value);

@@ -92,4 +92,9 @@ bool ColourSquare::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
+Argb namedColourOf(Gtk::Widget& widget, const char* name, Argb fallback) {
+  Gdk::RGBA rgba;
+  return widget.get_style_context()->lookup_color(name, rgba) ? argbOf(rgba) : fallback;
+}
+
 }  // namespace common::ui

@@ -18,6 +18,9 @@ std::string markupColour(Argb color);
 Gdk::RGBA rgbaOf(Argb color);
 Argb argbOf(const Gdk::RGBA& rgba);
 
+// The theme's colour of that name on the widget's style ("vantyr_outline"), else `fallback`.
+Argb namedColourOf(Gtk::Widget& widget, const char* name, Argb fallback);
+
 // Rules for this widget alone (not its children), replacing the ones it had: "* { ... }".
 void setWidgetCss(Gtk::Widget& widget, const std::string& css);
 

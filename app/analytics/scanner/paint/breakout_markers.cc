@@ -1,0 +1,141 @@
+#include "analytics/scanner/paint/breakout_markers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace scanner::paint {
+namespace {
+
+constexpr Argb kBreakoutGreen = 0xFF22C55E;
+constexpr Argb kBreakoutRed = 0xFFEF4444;
+constexpr Argb kWatchOutline = 0xFFFFC107;
+constexpr Argb kConfirmedOutline = 0xFF18FFFF;
+constexpr Argb kFailedFill = 0xFFFF9800;
+constexpr Argb kFailedGreen = 0xFF4CAF50;
+
+bool equalsUpper(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) return false;
+  }
+  return true;
+}
+
+void addShape(cairo_t* cr, MarkerShape shape, double size, double x, double y) {
+  if (shape == MarkerShape::circle) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, size, 0, 2 * std::numbers::pi);
+  } else {
+    cairo_rectangle(cr, x - size / 2, y - size / 2, size, size);
+  }
+}
+
+}  // namespace
+
+void setSourceArgb(cairo_t* cr, Argb colour, double opacity) {
+  cairo_set_source_rgba(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                        (colour & 0xFF) / 255.0, ((colour >> 24) & 0xFF) / 255.0 * opacity);
+}
+
+Argb breakoutLongColour(const common::ColorSet& colors) {
+  return common::upColor(colors, kBreakoutGreen, kBreakoutRed);
+}
+
+Argb breakoutShortColour(const common::ColorSet& colors) {
+  return common::downColor(colors, kBreakoutGreen, kBreakoutRed);
+}
+
+std::optional<BreakoutMarker> breakoutStatusMarker(std::string_view status, Argb directionColour,
+                                                   const common::ColorSet& colors,
+                                                   const MarkerTheme& theme) {
+  if (equalsUpper(status, "WATCH"))
+    return BreakoutMarker{MarkerShape::circle, 4, theme.card, kWatchOutline, 2};
+  if (equalsUpper(status, "BREAKOUT"))
+    return BreakoutMarker{MarkerShape::square, 7, directionColour, theme.card, 1.5};
+  if (equalsUpper(status, "CONFIRMED"))
+    return BreakoutMarker{MarkerShape::square, 9, directionColour, kConfirmedOutline, 2};
+  if (equalsUpper(status, "FAILED"))
+    return BreakoutMarker{MarkerShape::circle, 4.5, kFailedFill,
+                          common::downColor(colors, kFailedGreen, theme.error), 2};
+  return std::nullopt;
+}
+
+BreakoutMarker earlyWarningMarker(Argb directionColour) {
+  return BreakoutMarker{MarkerShape::circle, 3, directionColour, 0, 0};
+}
+
+// The outline is stroked first and the fill laid over its inner half.
+void paintMarker(cairo_t* cr, const BreakoutMarker& marker, double x, double y) {
+  if (marker.outlineWidth != 0 && (marker.outline >> 24) != 0) {
+    const double outer = marker.shape == MarkerShape::circle ? marker.size + marker.outlineWidth / 2
+                                                             : marker.size + marker.outlineWidth;
+    addShape(cr, marker.shape, outer, x, y);
+    setSourceArgb(cr, marker.outline);
+    cairo_set_line_width(cr, marker.outlineWidth);
+    cairo_stroke(cr);
+  }
+  addShape(cr, marker.shape, marker.size, x, y);
+  setSourceArgb(cr, marker.fill);
+  cairo_fill(cr);
+}
+
+MarkerStamps::~MarkerStamps() {
+  for (auto& stamp : stamps_) cairo_surface_destroy(stamp.surface);
+}
+
+const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, double scale) {
+  for (const auto& stamp : stamps_) {
+    if (stamp.marker == marker && stamp.scale == scale) return stamp;
+  }
+  if (stamps_.size() >= kKept) {
+    cairo_surface_destroy(stamps_.front().surface);
+    stamps_.erase(stamps_.begin());
+  }
+  // Wide enough for the outline and a pixel of antialiasing on each side.
+  const double extent = (marker.shape == MarkerShape::circle ? 2 * marker.size : marker.size) +
+                        2 * marker.outlineWidth + 2;
+  const double box = std::ceil(extent / 2) * 2;
+  const int side = static_cast<int>(std::ceil(box * scale));
+  Stamp stamp{marker, scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)};
+  cairo_surface_set_device_scale(stamp.surface, scale, scale);
+  cairo_t* cr = cairo_create(stamp.surface);
+  paintMarker(cr, marker, box / 2, box / 2);
+  cairo_destroy(cr);
+  stamps_.push_back(stamp);
+  return stamps_.back();
+}
+
+void MarkerStamps::paint(cairo_t* cr, const BreakoutMarker& marker, double x, double y) {
+  double scale = 1;
+  double unused = 0;
+  cairo_user_to_device_distance(cr, &scale, &unused);
+  scale = std::max(std::abs(scale), 0.25);
+  const auto& stamp = stampFor(marker, scale);
+  cairo_user_to_device(cr, &x, &y);
+  x = std::round(x);
+  y = std::round(y);
+  cairo_device_to_user(cr, &x, &y);
+  const double left = x - stamp.box / 2;
+  const double top = y - stamp.box / 2;
+  cairo_set_source_surface(cr, stamp.surface, left, top);
+  cairo_rectangle(cr, left, top, stamp.box, stamp.box);
+  cairo_fill(cr);
+}
+
+void paintLegendDotIcon(cairo_t* cr, double cx, double cy, Argb colour, double radius) {
+  paintMarker(cr, BreakoutMarker{MarkerShape::circle, radius, colour, 0, 0}, cx, cy);
+}
+
+void paintTradeEntryLegendIcon(cairo_t* cr, double cx, double cy, Argb colour) {
+  cairo_move_to(cr, cx, cy - 6);
+  cairo_line_to(cr, cx + 5, cy + 4);
+  cairo_line_to(cr, cx - 5, cy + 4);
+  cairo_close_path(cr);
+  setSourceArgb(cr, colour);
+  cairo_fill(cr);
+}
+
+}  // namespace scanner::paint
