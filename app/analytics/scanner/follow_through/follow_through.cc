@@ -7,6 +7,7 @@
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/scanner/follow_through/follow_through_texts.h"
+#include "analytics/scanner/replay/replay_observations.h"
 #include "common/json_fields.h"
 #include "common/places/time_zone_location.h"
 #include "common/text_utilities.h"
@@ -111,19 +112,9 @@ FollowThroughSection summarySection(const json& row, ::texts::Language language)
 
 FollowThroughPick followThroughPick(const json& answer, const json& observation) {
   FollowThroughPick pick;
-  const auto& mark = common::memberOrNull(observation, "follow_through");
-  if (mark.is_object()) {
-    if (upperText(common::memberOrNull(mark, "status")) == "LEFT_CENSORED") {
-      pick.episode = mark;
-    } else if (const auto& id = common::memberOrNull(mark, "episode_id"); !id.is_null()) {
-      const auto& episodes = common::memberOrNull(answer, "follow_through_episodes");
-      const auto& entry = common::memberOrNull(episodes, common::textOrJson(id));
-      if (entry.is_object()) pick.episode = entry;
-    }
-  }
-  if (const auto& summary = common::memberOrNull(answer, "follow_through_summary");
-      summary.is_object())
-    pick.summary = summary;
+  if (const auto* episode = replay::replayFollowThroughEpisode(observation, answer))
+    pick.episode = *episode;
+  if (const auto* summary = replay::replayFollowThroughSummary(answer)) pick.summary = *summary;
   return pick;
 }
 

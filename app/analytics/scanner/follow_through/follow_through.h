@@ -26,10 +26,9 @@ inline constexpr char kFollowThroughDash[] = "—";
 inline constexpr std::size_t kFollowThroughWindowLimit = 12;
 inline constexpr std::size_t kFollowThroughSummaryRowLimit = 24;
 
-// The selected event's episode and the replay window's summary, copied out of the answer: the
-// event's own "follow_through" when its status is LEFT_CENSORED, else the answer's
-// "follow_through_episodes" entry under the event's episode id as text (none when absent or no
-// object); the summary when "follow_through_summary" is an object.
+// The selected event's episode and the replay window's summary as the replay reads them
+// (replayFollowThroughEpisode, replayFollowThroughSummary), copied so that the line and its
+// dialog outlive the answer they came from.
 struct FollowThroughPick {
   std::optional<nlohmann::json> episode;
   std::optional<nlohmann::json> summary;

@@ -1,6 +1,5 @@
-// The measured follow-through without a window: which episode and summary an event picks, the
-// dialog's content for small episodes and summaries, the button's label, and the times, figures
-// and words it writes.
+// The measured follow-through without a window: the dialog's content for small episodes and
+// summaries, the button's label, and the times, figures and colours it writes.
 
 #include "analytics/scanner/follow_through/follow_through.h"
 
@@ -236,41 +235,6 @@ TEST_F(FollowThroughTest, TimesInTheMembersZone) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(followThroughTime(c.value, c.zone), c.text) << c.value.dump() << " " << c.zone;
-}
-
-TEST_F(FollowThroughTest, TheEventPicksItsEpisodeAndTheWindowsSummary) {
-  const json episode{{"direction", "LONG"}, {"windows", json::array()}};
-  const json summary = summaryOf(json::array());
-  const json answer{{"follow_through_episodes", {{"42", episode}, {"7", "not an object"}}},
-                    {"follow_through_summary", summary}};
-  const json censored{{"status", "left_censored"}, {"episode_id", 42}};
-  const struct {
-    const char* name;
-    json answer;
-    json observation;
-    FollowThroughPick pick;
-  } cases[] = {
-      {"its episode id as text",
-       answer,
-       {{"follow_through", {{"status", "OK"}, {"episode_id", 42}}}},
-       {episode, summary}},
-      {"left-censored: the mark itself",
-       answer,
-       {{"follow_through", censored}},
-       {censored, summary}},
-      {"an entry that is no object",
-       answer,
-       {{"follow_through", {{"episode_id", "7"}}}},
-       {std::nullopt, summary}},
-      {"no mark", answer, json::object(), {std::nullopt, summary}},
-      {"no id", answer, {{"follow_through", {{"status", "OK"}}}}, {std::nullopt, summary}},
-      {"a summary that is no object",
-       {{"follow_through_episodes", {{"42", episode}}}, {"follow_through_summary", json::array()}},
-       {{"follow_through", {{"episode_id", 42}}}},
-       {episode, std::nullopt}},
-  };
-  for (const auto& c : cases)
-    EXPECT_TRUE(followThroughPick(c.answer, c.observation) == c.pick) << c.name;
 }
 
 TEST_F(FollowThroughTest, FiguresAndColours) {
