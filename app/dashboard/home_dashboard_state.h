@@ -159,6 +159,8 @@ class HomeDashboardState {
   std::int64_t reloadCounter(std::string_view card) const;
   // The Market Pulse card's refresh generation: a new value makes the standing card reload.
   std::int64_t marketPulseReload() const { return reloadCounter("market_pulse"); }
+  // The Scanner Intelligence card's refresh generation, the same way.
+  std::int64_t scannerIntelligenceReload() const { return reloadCounter("scanner_intelligence"); }
   // A card's Refresh: its counter rises by one (each press counts), and the card reloads.
   void raiseReloadCounter(std::string_view card);
   // The legend flag of strategy_signals, scanner_signals or signal_history flipped, then

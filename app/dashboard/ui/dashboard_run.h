@@ -111,6 +111,21 @@ struct MarketPulseCards {
   std::function<ConfirmationCard(common::ui::AppScope&, MarketPulseHosting)> card;
 };
 
+// The Scanner Intelligence card, made by the market scanner's subsystem, as the dashboard and
+// the full-screen page host it; the host hands it each new value of its counter through the
+// made card's setRefreshGeneration.
+struct ScannerIntelligenceHosting {
+  std::int64_t refreshGeneration = 0;
+  std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
+  std::function<void()> onOpenFullScreen;      // none on the full-screen page
+  bool framed = false;                         // the full-screen page: no header row
+  ScannerSymbolSelection* sharedSymbol = nullptr;
+};
+struct ScannerIntelligenceCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, ScannerIntelligenceHosting)>
+      card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -133,6 +148,7 @@ struct DashboardRun {
   SourceAgreementCards sourceAgreement;
   MarketPulseCards marketPulse;
   ConfirmationCards confirmation;
+  ScannerIntelligenceCards scannerIntelligence;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -89,12 +89,13 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation,
-  // Source Agreement and Market Pulse cards reload in place instead and draw their own loading
-  // signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
+  // Source Agreement, Market Pulse and Scanner Intelligence cards reload in place instead and draw
+  // their own loading signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
   const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
   const bool inPlace = confirmationCard ||
                        (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
-                       (card == "market_pulse" && run_.marketPulse.card);
+                       (card == "market_pulse" && run_.marketPulse.card) ||
+                       (card == "scanner_intelligence" && run_.scannerIntelligence.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {

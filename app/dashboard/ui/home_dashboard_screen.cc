@@ -740,6 +740,18 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "scanner_intelligence" && run_.scannerIntelligence.card) {
+    // Framed: the page shows the title and Refresh; its counter is the page's.
+    ScannerIntelligenceHosting hosting;
+    hosting.refreshGeneration = counter;
+    hosting.framed = true;
+    hosting.sharedSymbol = &state_.scannerSymbol();
+    box->pack_start(
+        *Gtk::manage(
+            run_.scannerIntelligence.card(scope_, run_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

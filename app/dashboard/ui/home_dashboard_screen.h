@@ -91,6 +91,8 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildMarketPulseWorkspace(double available);
   // The Market Pulse card's loading receiver: the dashboard's flag of the card.
   void setPulseLoadingFlag(bool loading);
+  // The same for Scanner Intelligence.
+  void setScannerIntelligenceLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
   std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a

@@ -65,6 +65,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->sourceAgreement = plugs.offer<SourceAgreementCards>();
     run->marketPulse = plugs.offer<MarketPulseCards>();
     run->confirmation = plugs.offer<ConfirmationCards>();
+    run->scannerIntelligence = plugs.offer<ScannerIntelligenceCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -83,7 +83,10 @@ void paintMarker(cairo_t* cr, const BreakoutMarker& marker, double x, double y) 
 }
 
 MarkerStamps::~MarkerStamps() {
-  for (auto& stamp : stamps_) cairo_surface_destroy(stamp.surface);
+  for (auto& stamp : stamps_) {
+    cairo_pattern_destroy(stamp.pattern);
+    cairo_surface_destroy(stamp.surface);
+  }
 }
 
 const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, double scale) {
@@ -91,6 +94,7 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
     if (stamp.marker == marker && stamp.scale == scale) return stamp;
   }
   if (stamps_.size() >= kKept) {
+    cairo_pattern_destroy(stamps_.front().pattern);
     cairo_surface_destroy(stamps_.front().surface);
     stamps_.erase(stamps_.begin());
   }
@@ -99,11 +103,13 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
                         2 * marker.outlineWidth + 2;
   const double box = std::ceil(extent / 2) * 2;
   const int side = static_cast<int>(std::ceil(box * scale));
-  Stamp stamp{marker, scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)};
+  Stamp stamp{marker, scale, box, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side),
+              nullptr};
   cairo_surface_set_device_scale(stamp.surface, scale, scale);
   cairo_t* cr = cairo_create(stamp.surface);
   paintMarker(cr, marker, box / 2, box / 2);
   cairo_destroy(cr);
+  stamp.pattern = cairo_pattern_create_for_surface(stamp.surface);
   stamps_.push_back(stamp);
   return stamps_.back();
 }
@@ -120,7 +126,11 @@ void MarkerStamps::paint(cairo_t* cr, const BreakoutMarker& marker, double x, do
   cairo_device_to_user(cr, &x, &y);
   const double left = x - stamp.box / 2;
   const double top = y - stamp.box / 2;
-  cairo_set_source_surface(cr, stamp.surface, left, top);
+  // One pattern per stamp, moved: cheaper than a new source for every copy.
+  cairo_matrix_t at;
+  cairo_matrix_init_translate(&at, -left, -top);
+  cairo_pattern_set_matrix(stamp.pattern, &at);
+  cairo_set_source(cr, stamp.pattern);
   cairo_rectangle(cr, left, top, stamp.box, stamp.box);
   cairo_fill(cr);
 }

@@ -66,6 +66,7 @@ class MarkerStamps {
     double scale = 0;
     double box = 0;  // logical side of the picture
     cairo_surface_t* surface = nullptr;
+    cairo_pattern_t* pattern = nullptr;
   };
   const Stamp& stampFor(const BreakoutMarker& marker, double scale);
 

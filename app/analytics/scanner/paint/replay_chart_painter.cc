@@ -65,7 +65,6 @@ std::optional<common::Instant> instantOf(const nlohmann::json& object, const cha
 }
 
 constexpr double kDotRadius = 1.5;
-constexpr double kDotBox = 4;             // logical pixels around a dot's centre
 constexpr double kThinTolerance = 0.2;    // device pixels a dropped point may stray
 constexpr std::size_t kLongestDrop = 64;  // points dropped in a row at most
 constexpr std::size_t kStrokeChunk = 32;  // Cairo strokes short paths much faster
@@ -281,12 +280,14 @@ void ReplayChartPainter::paintOver(cairo_t* cr, const ReplayChartSeries& series,
   const double low = *series.low;
   const double plot = kReplayPlotShare * key.height;
   const auto yOf = [&](double value) { return plot - (value - low) / series.span * plot; };
-  // Trade entries.
-  if (series.start && series.end) {
-    using std::chrono::duration_cast;
-    using std::chrono::milliseconds;
-    const double whole =
-        static_cast<double>(duration_cast<milliseconds>(*series.end - *series.start).count());
+  // Trade entries, placed by whole milliseconds: a period shorter than one has no room.
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  const double whole =
+      series.start && series.end
+          ? static_cast<double>(duration_cast<milliseconds>(*series.end - *series.start).count())
+          : 0;
+  if (whole > 0) {
     for (const auto& trade : series.trades) {
       const double x =
           static_cast<double>(duration_cast<milliseconds>(trade.entry - *series.start).count()) /

@@ -1,6 +1,7 @@
 // The wrappers of the analytics cards (the scanner and Market Pulse workspaces with their tab
-// bars, Price / OI, the Trend Tracker). Market Pulse is its subsystem's card; until theirs land
-// the others are titled stand-ins under the element key the card will carry.
+// bars, Price / OI, the Trend Tracker). Market Pulse and Scanner Intelligence are their
+// subsystems' cards; until theirs land the others are titled stand-ins under the element key the
+// card will carry.
 #include "dashboard/workspaces/analytics_wrappers.h"
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
@@ -67,12 +68,29 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double) 
         });
     const double window = common::ui::windowWidthOf(*this).value_or(get_allocated_width());
     const int spacing = scannerIntelligenceSpacing(window);
-    auto* inside = comingCard("scanner_intelligence", {}, false);
-    inside->set_margin_start(spacing);
-    inside->set_margin_end(spacing);
-    inside->set_margin_top(spacing);
-    inside->set_margin_bottom(spacing);
-    auto card = keyed(cardIdentityKey("scanner-intelligence-", state_.cardKeyGeneration()), inside);
+    const auto key = cardIdentityKey("scanner-intelligence-", state_.cardKeyGeneration());
+    std::unique_ptr<Gtk::Widget> card;
+    if (run_.scannerIntelligence.card) {
+      // A new key makes the card anew (it reads the view a hand-off just stored); a refresh
+      // reloads it in place.
+      ScannerIntelligenceHosting hosting;
+      hosting.refreshGeneration = state_.scannerIntelligenceReload();
+      hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+        if (!alive.expired()) setScannerIntelligenceLoadingFlag(loading);
+      };
+      hosting.onOpenFullScreen = [this] { openSectionFullScreen("scanner_intelligence"); };
+      hosting.sharedSymbol = &state_.scannerSymbol();
+      auto made = run_.scannerIntelligence.card(scope_, run_, std::move(hosting));
+      made.widget->set_name(key);
+      shownCardReload_ = std::move(made.setRefreshGeneration);
+      card = std::move(made.widget);
+    } else {
+      card = keyed(key, comingCard("scanner_intelligence", {}, false));
+    }
+    card->set_margin_start(spacing);
+    card->set_margin_end(spacing);
+    card->set_margin_top(spacing);
+    card->set_margin_bottom(spacing);
     surface->add(*Gtk::manage(card.release()));
     column->pack_start(*surface, Gtk::PACK_SHRINK);
   }
@@ -130,6 +148,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   shownCardReload_ = std::move(made.setRefreshGeneration);
   column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
   return column;
+}
+
+void HomeDashboardScreen::setScannerIntelligenceLoadingFlag(bool loading) {
+  setCardLoadingFlag(*this, state_, "scanner_intelligence", loading);
 }
 
 void HomeDashboardScreen::setPulseLoadingFlag(bool loading) {

@@ -201,8 +201,12 @@ TEST_P(ReplayChartPaint, TradesNeedAnOrderedObservedPeriod) {
   f.positions = {0, 1};
   f.trades = {
       {{"entry_time", "2024-05-01T11:00:00Z"}, {"entry_price", 12.5}, {"direction", "LONG"}}};
-  const auto picture = paint(f, GetParam());
-  EXPECT_EQ(picture.at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
+  EXPECT_EQ(paint(f, GetParam()).at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
+  // Less than a whole millisecond apart: no room to place a trade.
+  f.observations[0]["timestamp"] = "2024-05-01T11:00:00.0001Z";
+  f.observations[1]["timestamp"] = "2024-05-01T11:00:00.0009Z";
+  f.trades[0]["entry_time"] = "2024-05-01T11:00:00.0005Z";
+  EXPECT_EQ(paint(f, GetParam()).at(kWidth / 2, yOf(12.5, 10, 14) - 3), 0u);
 }
 
 TEST_P(ReplayChartPaint, RisingRedSwapsLevelsAndDirectionColours) {

@@ -85,18 +85,22 @@ Gtk::Widget* badgeRow(const Gtk::Widget& place, const SummarySideRow& row) {
   // a few pixels and then squeezes its chips below their own padding.
   auto* badges = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
   badges->set_name("summary-row-badges:" + row.title);
-  for (const auto& badge : row.badges) {
+  for (std::size_t i = 0; i < row.badges.size(); ++i) {
+    const auto& badge = row.badges[i];
+    std::optional<std::string> key;
+    if (i < row.badgeKeys.size() && !row.badgeKeys[i].empty()) key = row.badgeKeys[i];
     if (badge.emphasis) {
       badges->pack_start(
           *Gtk::manage(new AppChip(
-              {badge.text, badge.color, {}, {}, AppChipSize::Small, true, {}, {}, {}, {}, {}})),
+              {badge.text, badge.color, {}, {}, AppChipSize::Small, true, {}, {}, {}, {}, key})),
           Gtk::PACK_SHRINK);
     } else {
-      badges->pack_start(*textLabel(fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>",
-                                                markupColour(badge.color),
-                                                Glib::Markup::escape_text(badge.text).raw()),
-                                    scaledFontSize(place, 10), 2),
-                         Gtk::PACK_SHRINK);
+      auto* label = textLabel(
+          fmt::format("<span foreground=\"{}\" weight=\"600\">{}</span>", markupColour(badge.color),
+                      Glib::Markup::escape_text(badge.text).raw()),
+          scaledFontSize(place, 10), 2);
+      if (key) label->set_name(*key);
+      badges->pack_start(*label, Gtk::PACK_SHRINK);
     }
   }
   return badges;

@@ -36,6 +36,7 @@ struct SummarySideRow {
   std::optional<std::string> subtitle;
   std::string title;
   std::vector<SummaryBadge> badges;
+  std::vector<std::string> badgeKeys;  // the badges' widget names, in order; empty: unnamed
   std::vector<SummaryMetric> metrics;
   std::optional<SummaryMetric> extra;
   std::function<void()> onTap;

@@ -196,8 +196,8 @@ CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
     if (!enabled_) return;
     std::vector<AnchoredMenuEntry> entries;
     for (const auto& e : settings_.entries)
-      entries.push_back(
-          {e.value, e.label, true, settings_.key.empty() ? "" : settings_.key + "-" + e.value});
+      entries.push_back({e.value, e.label, e.enabled,
+                         settings_.key.empty() ? "" : settings_.key + "-" + e.value});
     showAnchoredMenu(*this, settings_.value, entries, [this](std::optional<std::string> chosen) {
       if (chosen && settings_.onChanged) settings_.onChanged(*chosen);
     });

@@ -46,6 +46,7 @@ double filterBoxResizeWidth(double from, double to, std::int64_t elapsedUs);
 struct DropdownEntry {
   std::string value;
   std::string label;
+  bool enabled = true;  // a disabled entry is shown but cannot be chosen
 };
 // The text a compact drop-down shows: the selected entry's (or the builder's for it), else the
 // hint, else "—".

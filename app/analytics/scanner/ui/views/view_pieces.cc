@@ -1,0 +1,98 @@
+#include "analytics/scanner/ui/views/view_pieces.h"
+
+#include <fmt/format.h>
+
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/shell/app_style.h"
+#include "common/ui/shell/layout_context.h"
+
+namespace scanner::ui {
+
+Gtk::Widget* centredNote(const std::string& text, const std::string& key) {
+  auto* label = Gtk::make_managed<Gtk::Label>(text);
+  label->set_name(key);
+  label->set_line_wrap(true);
+  label->set_justify(Gtk::JUSTIFY_CENTER);
+  label->set_halign(Gtk::ALIGN_CENTER);
+  label->set_valign(Gtk::ALIGN_CENTER);
+  label->set_hexpand(true);
+  label->set_vexpand(true);
+  label->set_margin_top(24);
+  label->set_margin_bottom(24);
+  label->get_style_context()->add_class("dim-label");
+  return label;
+}
+
+Gtk::Label* styledLabel(const Gtk::Widget& place, const std::string& text,
+                        const LabelStyle& style) {
+  auto* label = Gtk::make_managed<Gtk::Label>(text);
+  label->set_xalign(0);
+  if (style.ellipsize) {
+    label->set_ellipsize(Pango::ELLIPSIZE_END);
+    label->set_single_line_mode(true);
+  } else {
+    label->set_line_wrap(true);
+  }
+  std::string css;
+  // In em, so the screen's text scale reaches the views as it reaches the other cards.
+  if (style.size > 0)
+    css += fmt::format(" font-size: {:.3f}em;",
+                       common::ui::scaledFontSize(place, style.size) / common::ui::kBaseTextPixels);
+  if (style.weight > 0) css += fmt::format(" font-weight: {};", style.weight);
+  if (!style.colour.empty()) css += " color: " + style.colour + ";";
+  if (!css.empty()) common::ui::setWidgetCss(*label, "*{" + css + " }");
+  return label;
+}
+
+Gtk::FlowBox* wrappingRow(int gap, int lineGap, const std::string& key) {
+  auto* row = Gtk::make_managed<Gtk::FlowBox>();
+  if (!key.empty()) row->set_name(key);
+  row->set_selection_mode(Gtk::SELECTION_NONE);
+  row->set_homogeneous(false);
+  row->set_column_spacing(gap);
+  row->set_row_spacing(lineGap);
+  row->set_max_children_per_line(1000);
+  row->set_valign(Gtk::ALIGN_START);
+  return row;
+}
+
+void addToRow(Gtk::FlowBox& row, Gtk::Widget& child) {
+  row.add(child);
+  // The child's own control takes the focus, not the flow box's cell around it.
+  if (auto* cell = dynamic_cast<Gtk::FlowBoxChild*>(child.get_parent())) {
+    cell->set_can_focus(false);
+    cell->set_valign(Gtk::ALIGN_START);
+  }
+}
+
+void tintButton(Gtk::Button& button, common::Argb colour, double fill, double border, int radius) {
+  button.set_relief(Gtk::RELIEF_NONE);
+  common::ui::setWidgetCss(
+      button, fmt::format("* {{ background-image: none; background-color: {}; border: 1px solid "
+                          "{}; border-radius: {}px; padding: 0; box-shadow: none; }}",
+                          common::ui::cssColour(colour, fill),
+                          common::ui::cssColour(colour, border), radius));
+}
+
+void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {
+  Glib::signal_idle().connect_once(sigc::track_obj(std::move(work), owner));
+}
+
+void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild) {
+  const std::string focused = common::ui::focusedWidgetName(root);
+  rebuild();
+  if (focused.empty()) return;
+  if (auto* again = common::ui::findNamedWidget(root, focused);
+      again && again->get_can_focus() && again->is_visible())
+    again->grab_focus();
+}
+
+void DeferredRebuild::schedule() {
+  if (pending_.connected()) return;
+  pending_ = Glib::signal_idle().connect([this] {
+    rebuild_();
+    return false;
+  });
+}
+
+}  // namespace scanner::ui
