@@ -77,11 +77,11 @@ Gtk::Widget* followThroughSection(const FollowThroughSection& section, int width
                                          : std::string();
   auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   frame->set_name(key);
-  frame->set_border_width(kSectionPadding);
   frame->set_margin_bottom(10);
   common::ui::setWidgetCss(*frame, "* { border-radius: 8px; border: 1px solid " +
                                        (accent.empty() ? std::string("@vantyr_outline") : accent) +
-                                       "; background-color: @vantyr_surface_raised; }");
+                                       "; background-color: @vantyr_surface_raised; padding: " +
+                                       std::to_string(kSectionPadding) + "px; }");
   auto* title = textLabel(section.title, titlePixels, 600,
                           accent.empty() ? std::string("@vantyr_primary") : accent);
   title->set_name(key + "-title");
@@ -152,6 +152,10 @@ void BreakoutFollowThrough::openDialog() {
   scroll->set_name("scanner-follow-through-scroll");
   scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroll->set_propagate_natural_height(true);
+  // Nothing inside takes the focus, so the column does: Tab reaches it and the page and arrow
+  // keys scroll it.
+  scroll->set_can_focus(true);
+  scroll->get_accessible()->set_name(content.title);
   // 720 wide, less in a window too narrow for it.
   const auto* window = get_toplevel();
   const int windowHeight = window ? window->get_allocated_height() : 0;
