@@ -140,6 +140,19 @@ class ScannerFollowThroughWalk : public Walk {
     return {};
   }
 
+  // Starts the program, signs in and opens the card; false when the walk cannot go on.
+  bool signInToTheCard() {
+    if (!start()) return false;
+    if (!run_->resizeWindow(1280, 900)) {
+      ADD_FAILURE() << "the window keeps its size";
+      return false;
+    }
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    openCard();
+    return !HasFatalFailure();
+  }
+
   void openCard() {
     openSidebarEntry(text(ht::kScannerIntelligence));
     if (HasFatalFailure()) return;
@@ -237,12 +250,7 @@ TEST_F(ScannerFollowThroughWalk, AMemberOpensTheMeasuredFollowThroughInFourLangu
 
 TEST_F(ScannerFollowThroughWalk, AnAdministratorFindsTheBreakoutFiltersAgainAfterARestart) {
   serveAnAdministrator();
-  if (!start()) return;
-  ASSERT_TRUE(run_->resizeWindow(1280, 900));
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  openCard();
-  if (HasFatalFailure()) return;
+  if (!signInToTheCard()) return;
   auto lifecycle = tab(st::kViewRecentBreakouts);
   ASSERT_TRUE(lifecycle) << user().describeShowing();
   user().click(lifecycle);
@@ -251,25 +259,32 @@ TEST_F(ScannerFollowThroughWalk, AnAdministratorFindsTheBreakoutFiltersAgainAfte
   ASSERT_TRUE(window) << user().describeShowing();
   user().click(window);
   ASSERT_TRUE(waitAsked(kFeedPath, "window_hours", "72", 1)) << user().describeShowing();
+  // The direction from its drop-down.
+  auto direction = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(ft::kDirection), 5s);
+  ASSERT_TRUE(direction) << user().describeShowing();
+  user().click(direction);
+  auto shortSide = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Short", 5s);
+  ASSERT_TRUE(shortSide) << user().describeShowing();
+  user().activate(shortSide);
+  ASSERT_TRUE(waitAsked(kFeedPath, "direction", "SHORT", 1)) << user().describeShowing();
+  EXPECT_EQ(service_->requests().back().query.at("window_hours"), "72");
   seePage("scanner_follow_through_breakout_filters_en.png", ATSPI_ROLE_RADIO_BUTTON, "72h");
 
-  // The program starts again: the feed asks for the chosen window and shows it chosen.
+  // The program starts again: the feed asks for the chosen filters and shows them chosen.
   run_->close();
-  const auto before = asked(kFeedPath, "window_hours", "72");
-  if (!start()) return;
-  ASSERT_TRUE(run_->resizeWindow(1280, 900));
-  signInWithKeyboard();
-  if (HasFatalFailure()) return;
-  openCard();
-  if (HasFatalFailure()) return;
+  const auto before = asked(kFeedPath, "direction", "SHORT");
+  if (!signInToTheCard()) return;
   if (!user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "72h", 5s)) {
     lifecycle = tab(st::kViewRecentBreakouts);
     ASSERT_TRUE(lifecycle) << user().describeShowing();
     user().click(lifecycle);
   }
-  ASSERT_TRUE(waitAsked(kFeedPath, "window_hours", "72", before + 1))
-      << "the stored window is not asked for; showing:\n"
+  ASSERT_TRUE(waitAsked(kFeedPath, "direction", "SHORT", before + 1))
+      << "the stored direction is not asked for; showing:\n"
       << user().describeShowing();
+  for (const auto& r : service_->requests())
+    if (r.path == kFeedPath && r.query.at("direction") == "SHORT")
+      EXPECT_EQ(r.query.at("window_hours"), "72");
   window = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "72h", 10s);
   ASSERT_TRUE(window) << user().describeShowing();
   EXPECT_TRUE(window.has(ATSPI_STATE_CHECKED)) << "72h is not shown chosen";
