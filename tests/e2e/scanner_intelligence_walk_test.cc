@@ -34,28 +34,29 @@ namespace dt = dashboard::data_texts;
 constexpr char kPath[] = "/dashboard/scanner-intelligence";
 constexpr char kRules[] = "/dashboard/scanner-intelligence/alert-rules";
 
-json observation(const char* stamp, int price, json extra = json::object()) {
-  json o = std::move(extra);
-  o["timestamp"] = stamp;
-  o["price"] = price;
-  o["support_level"] = price - 2;
-  o["resistance_level"] = price + 2;
-  return o;
-}
-
-json rotationCell(const std::string& symbol, int hour, const char* direction, int confidence) {
-  char time[32];
-  std::snprintf(time, sizeof time, "2027-01-01T%02d:00:00Z", hour);
-  return {{"symbol", symbol},         {"timestamp", time},       {"direction", direction},
-          {"confidence", confidence}, {"event_count", hour % 3}, {"last_price", 1.5}};
-}
-
 // One answer for every view, echoing the view and coin asked.
 json answerFor(const std::string& view, const std::string& symbol) {
+  // Twelve hours of both coins on the rotation map, and three replay readings of the coin.
   json rotation = json::array();
+  json replay = json::array();
   for (int h = 0; h < 12; ++h) {
-    rotation.push_back(rotationCell("BTCUSDT", h, "BULLISH", 40 + h * 4));
-    rotation.push_back(rotationCell("ETHUSDT", h, "BEARISH", 70));
+    const std::string at =
+        "2027-01-01T" + std::string(h < 10 ? "0" : "") + std::to_string(h) + ":00:00Z";
+    for (const auto& [coin, direction] :
+         {std::pair{"BTCUSDT", "BULLISH"}, std::pair{"ETHUSDT", "BEARISH"}})
+      rotation.push_back({{"symbol", coin},
+                          {"timestamp", at},
+                          {"direction", direction},
+                          {"confidence", 40 + h * 4},
+                          {"event_count", h % 3}});
+    if (h >= 9)
+      replay.push_back({{"timestamp", at},
+                        {"price", 100 + h},
+                        {"support_level", 98 + h},
+                        {"resistance_level", 102 + h},
+                        {"confidence_score", 40 + h * 4},
+                        {"breakout_status", h == 11 ? "CONFIRMED" : "WATCH"},
+                        {"breakout_direction", "LONG"}});
   }
   return {{"view", view},
           {"symbol", symbol.empty() ? "ALL" : symbol},
@@ -99,13 +100,7 @@ json answerFor(const std::string& view, const std::string& symbol) {
             {"confirmed_short_count", 3},
             {"failed_long_count", 1}}},
           {"funnel_by_symbol", {{"BTCUSDT", {{"confirmed_long_count", 3}}}}},
-          {"replay",
-           json::array({observation("2027-01-01T10:00:00Z", 100, {{"confidence_score", 40}}),
-                        observation("2027-01-01T10:15:00Z", 101, {{"breakout_status", "WATCH"}}),
-                        observation("2027-01-01T11:00:00Z", 104,
-                                    {{"breakout_status", "CONFIRMED"},
-                                     {"breakout_direction", "LONG"},
-                                     {"confidence_score", 81.25}})})},
+          {"replay", replay},
           {"trade_outcomes", json::array()},
           {"last_updated", "2027-01-01T11:00:00Z"}};
 }

@@ -18,7 +18,8 @@ void plugScanner(core::ui::AppPlugs& plugs) {
                                                .clock = scope.clock,
                                                .foreground = scope.foreground,
                                                .preferences = run.preferences,
-                                               .linkedCoin = run.linkedCoin.get()};
+                                               .linkedCoin = run.linkedCoin.get(),
+                                               .random = {}};
     ScannerIntelligenceHost host{.sharedSymbol = hosting.sharedSymbol,
                                  .refreshGeneration = hosting.refreshGeneration,
                                  .onLoadingChanged = std::move(hosting.onLoadingChanged),

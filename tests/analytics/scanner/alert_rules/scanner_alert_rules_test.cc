@@ -119,7 +119,7 @@ TEST_F(ScannerAlertRulesRequests, ListCreateDeleteWithTheSessionsToken) {
   service_->route("GET", kPath,
                   FakeService::Response::json(200, R"({"data":[{"id":3,"symbol":"BTC/USDT"}]})"));
   service_->route("POST", kPath, FakeService::Response::json(200, R"({"id":4})"));
-  service_->route("DELETE", std::string(kPath) + "/3", FakeService::Response{.status = 200});
+  service_->route("DELETE", std::string(kPath) + "/3", FakeService::Response::json(200, "{}"));
   ScannerAlertRules rules(api_);
   std::optional<platform::Result<std::vector<json>>> list;
   rules.fetch([&](auto got) { list = std::move(got); });

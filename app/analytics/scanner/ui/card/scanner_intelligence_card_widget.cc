@@ -144,13 +144,19 @@ void ScannerIntelligenceCardWidget::scheduleRedraw() {
   });
 }
 
+void ScannerIntelligenceCardWidget::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Box::on_size_allocate(allocation);
+  if (headerHolder_ && common::ui::isNarrowLayout(*this) != narrow_) scheduleRedraw();
+}
+
 void ScannerIntelligenceCardWidget::redraw() {
   pending_.disconnect();
   const auto& state = card_->state();
   if (headerHolder_) {
+    narrow_ = common::ui::isNarrowLayout(*this);
     const auto signature = std::string(intelligenceViewName(state.view)) +
                            (state.loading ? "|loading" : "|idle") +
-                           (state.showLegend ? "|legend" : "|plain");
+                           (state.showLegend ? "|legend" : "|plain") + (narrow_ ? "|narrow" : "");
     if (signature != headerSignature_) {
       const std::string focused = common::ui::focusedWidgetName(*headerHolder_);
       headerSignature_ = signature;
@@ -288,7 +294,7 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
   description->set_name(std::string(kKey) + "-description");
   description->set_xalign(0);
   description->set_line_wrap(true);
-  description->set_lines(common::ui::isNarrowLayout(*this) ? 1 : 2);
+  description->set_lines(narrow_ ? 1 : 2);
   description->set_ellipsize(Pango::ELLIPSIZE_END);
   description->get_style_context()->add_class("dim-label");
   titles->pack_start(*title, Gtk::PACK_SHRINK);
@@ -368,7 +374,9 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
 void ScannerIntelligenceCardWidget::reportExportFailure(const std::string& error) {
   common::logDebug("Scanner Intelligence export failed: " + error);
   const auto& texts = common::ui::localizationsOf(scope_);
-  scope_.messageBar.show({.text = std::string(texts.text(export_texts::kExportFailed))});
+  common::ui::MessageBarMessage message;
+  message.text = std::string(texts.text(export_texts::kExportFailed));
+  scope_.messageBar.show(std::move(message));
 }
 
 void ScannerIntelligenceCardWidget::exportScannerCsv() {

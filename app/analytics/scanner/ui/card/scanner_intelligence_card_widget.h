@@ -57,6 +57,9 @@ class ScannerIntelligenceCardWidget : public Gtk::Box {
   void exportScannerImage();
   void openScannerAlertRules();
 
+ protected:
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
  private:
   std::unique_ptr<Gtk::Widget> header();
   void updateBody();
@@ -92,6 +95,7 @@ class ScannerIntelligenceCardWidget : public Gtk::Box {
   std::unique_ptr<BreakoutFeedCard> feed_;
   std::unique_ptr<chart::ui::CaptureBoundary> boundaryMark_;
   std::string headerSignature_;
+  bool narrow_ = false;  // the description on one line
   common::Subscription changes_;
   sigc::connection pending_;
   common::LifetimeToken lifetime_;

@@ -270,7 +270,7 @@ TEST_F(ScannerCardWindowTest, RulesListedAddedAndDeleted) {
     if (n > 2) data.erase(1);
     return FakeService::Response::json(200, json{{"data", data}}.dump());
   });
-  service_->route("DELETE", std::string(kRules) + "/9", FakeService::Response{.status = 200});
+  service_->route("DELETE", std::string(kRules) + "/9", FakeService::Response::json(200, "{}"));
   service_->route("POST", kRules, FakeService::Response::apiError(500, "down"));
   show(false);
   card_->openScannerAlertRules();

@@ -1,0 +1,87 @@
+// The dashboard as the Scanner Intelligence card's host, with a stand-in card from the factory:
+// the "intelligence" tab makes it once with the card's counter, the scanner family's selection,
+// its busy mirror and "Open full screen"; a raised counter reaches the standing card; its
+// full-screen page makes it framed with the page's own counter; the Brief's breakout hand-off
+// makes it anew under the next key.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dashboard/ui/home_screen_test_fixture.h"
+#include "support/main_loop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kCard[] = "scanner_intelligence";
+
+class ScannerIntelligenceHost : public dashboard_test::HomeScreenTest {
+ protected:
+  void SetUp() override {
+    HomeScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    run_.scannerIntelligence.card = [this](common::ui::AppScope&, dashboard::ui::DashboardRun& run,
+                                           dashboard::ui::ScannerIntelligenceHosting hosting) {
+      EXPECT_EQ(&run, &run_);
+      hosts_.push_back(hosting);
+      auto label = std::make_unique<Gtk::Label>("stand-in");
+      dashboard::ui::ConfirmationCard made;
+      made.setRefreshGeneration = [this](std::int64_t value) { generations_.push_back(value); };
+      made.widget = std::move(label);
+      return made;
+    };
+  }
+
+  std::vector<dashboard::ui::ScannerIntelligenceHosting> hosts_;
+  std::vector<std::int64_t> generations_;
+};
+
+TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMakesItAnew) {
+  show();
+  auto& state = screen_->state();
+  ASSERT_TRUE(state.openDashboardSection("scanner_intelligence"));
+  state.setScannerView("intelligence");
+  // Named by the key the hand-offs raise.
+  const auto key = [&] {
+    return "scanner-intelligence-" + std::to_string(state.cardKeyGeneration());
+  };
+  ASSERT_TRUE(support::pumpUntil([&] { return showing(key()); }, 5s));
+  ASSERT_EQ(hosts_.size(), 1u);
+  EXPECT_FALSE(hosts_[0].framed);
+  EXPECT_EQ(hosts_[0].sharedSymbol, &state.scannerSymbol());
+  EXPECT_EQ(hosts_[0].refreshGeneration, state.reloadCounter(kCard));
+  EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen);
+
+  state.raiseReloadCounter(kCard);
+  ASSERT_TRUE(support::pumpUntil([&] { return !generations_.empty(); }, 5s));
+  EXPECT_EQ(generations_.back(), state.reloadCounter(kCard));
+  hosts_[0].onLoadingChanged(true);
+  ASSERT_TRUE(support::pumpUntil([&] { return state.cardLoading(kCard); }, 5s));
+  hosts_[0].onLoadingChanged(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return !state.cardLoading(kCard); }, 5s));
+  EXPECT_EQ(hosts_.size(), 1u) << "neither remakes the card";
+
+  hosts_[0].onOpenFullScreen();
+  ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == 2; }, 5s));
+  EXPECT_TRUE(hosts_[1].framed);
+  EXPECT_FALSE(hosts_[1].onLoadingChanged);
+  EXPECT_FALSE(hosts_[1].onOpenFullScreen);
+  EXPECT_EQ(hosts_[1].sharedSymbol, &state.scannerSymbol());
+  navigator_->pop();
+  ASSERT_TRUE(support::pumpUntil([&] { return showing(key()); }, 5s));
+
+  // The Brief's breakout: the stored replay record and a new key make a new card on it.
+  const auto made = hosts_.size();
+  screen_->briefHandOffs().openBriefSegment("scanner_breakout", std::string("ETH/USDT"));
+  ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == made + 1; }, 5s));
+  EXPECT_EQ(state.scannerSymbol().symbol(), "ETH/USDT");
+  EXPECT_FALSE(hosts_.back().framed);
+  EXPECT_TRUE(showing(key()));
+}
+
+}  // namespace
