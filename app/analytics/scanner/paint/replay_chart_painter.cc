@@ -21,8 +21,6 @@ constexpr double kMinimumRange = 0.0000001;
 constexpr double kMarginShare = 0.06;
 constexpr Argb kPriceLine = 0xFF38BDF8;
 constexpr Argb kConfidenceDot = 0xFFA78BFA;
-constexpr Argb kLevelGreen = 0xFF22C55E;
-constexpr Argb kLevelRed = 0xFFEF4444;
 constexpr Argb kCursorRing = 0xFFFFFFFF;
 
 std::optional<double> memberNumber(const nlohmann::json& object, const char* member) {
@@ -169,14 +167,11 @@ void ReplayChartPainter::paint(cairo_t* cr, double width, double height,
   const auto& colors = style.colors;
   const Palette palette{
       common::resolveTokenColour(colors, common::ChartColor::PriceLine, kPriceLine),
-      common::upColor(colors, kLevelGreen, kLevelRed),
-      common::downColor(colors, kLevelGreen, kLevelRed),
+      // Support and resistance take the pair of the breakout directions.
+      breakoutLongColour(colors), breakoutShortColour(colors),
       common::resolveTokenColour(colors, common::ChartColor::ConfidenceLine, kConfidenceDot),
-      breakoutLongColour(colors),
-      breakoutShortColour(colors),
-      breakoutStatusMarker("FAILED", 0, colors, style.markers)->outline,
-      style.markers,
-      style.grid,
+      breakoutLongColour(colors), breakoutShortColour(colors),
+      breakoutStatusMarker("FAILED", 0, colors, style.markers)->outline, style.markers, style.grid,
       style.muted};
   const LayerKey key{series.revision, width, height, scale, style.labelFontSize, palette};
   if (!under_ || !(layerKey_ == key)) {

@@ -229,13 +229,22 @@ TEST_F(ReplayViewTest, PointerAndKeysPickObservationsAndTheSameSpotChangesNothin
   EXPECT_EQ(selectedIndex(), 1);
   EXPECT_EQ(chipText("scanner-replay-evidence-ema_tag"), "EMA Tag: EMA Bullish Cross");
 
+  // Near the bottom right the floating card flips to the left of and above the pointer.
+  pointer(chart.width - 30, chart.height - 30);
+  EXPECT_EQ(selectedIndex(), 2);
+  const auto flipped = allocationOf("scanner-replay-card");
+  EXPECT_LT(flipped.x + flipped.width, chart.x + chart.width - 30);
+  EXPECT_LT(flipped.y + flipped.height, chart.y + chart.height - 30);
+  key(GDK_KEY_Left);
+  EXPECT_EQ(selectedIndex(), 1);
   key(GDK_KEY_Right);
   EXPECT_EQ(selectedIndex(), 2);
   key(GDK_KEY_Right);
   EXPECT_EQ(selectedIndex(), 2) << "the last stays";
   key(GDK_KEY_Home);
   EXPECT_EQ(selectedIndex(), 0);
-  EXPECT_EQ(card_->state().chartSelection->y, 88) << "the keys keep the pointer's height";
+  EXPECT_EQ(card_->state().chartSelection->y, chart.height - 30 - 12)
+      << "the keys keep the pointer's height";
   auto* canvas = find("scanner-replay-chart");
   EXPECT_EQ(atk_object_get_name(gtk_widget_get_accessible(canvas)), std::string("Signal Replay"));
   EXPECT_NE(std::string(atk_object_get_description(gtk_widget_get_accessible(canvas)))
