@@ -86,7 +86,8 @@ class FollowThroughDialogTest : public support::ScreenTest {
     window_->set_default_size(1000, 760);
     overlay_ = std::make_unique<Gtk::Overlay>();
     overlay_->get_style_context()->add_class("vantyr-root");
-    style_.apply(common::ThemeMode::Dark, 1.0);
+    style_ = std::make_unique<common::ui::AppStyle>();
+    style_->apply(common::ThemeMode::Dark, 1.0);
     view_ =
         scanner::ui::makeReplayView({*card_, common::ui::localizationsOf(*scope_), *scope_, &run_});
     overlay_->add(view_->widget());
@@ -102,6 +103,8 @@ class FollowThroughDialogTest : public support::ScreenTest {
     if (window_) window_->remove();
     view_.reset();
     card_.reset();
+    support::pumpFor(20ms);  // a closed dialog's content goes on the next idle turn
+    style_.reset();
     ScreenTest::TearDown();
   }
   bool settled() {
@@ -124,7 +127,7 @@ class FollowThroughDialogTest : public support::ScreenTest {
   }
   std::string valueOf(const std::string& row) const { return labelText(row + "-value"); }
 
-  common::ui::AppStyle style_;
+  std::unique_ptr<common::ui::AppStyle> style_;
   dashboard::ui::DashboardRun run_;
   dashboard::ScannerSymbolSelection selection_;
   std::unique_ptr<scanner::ScannerIntelligenceCard> card_;
