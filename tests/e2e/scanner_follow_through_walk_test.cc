@@ -130,6 +130,16 @@ class ScannerFollowThroughWalk : public Walk {
     for (int i = 0; i < 150 && asked(path, field, value) < count; ++i) user().settle(100ms);
     return asked(path, field, value) >= count;
   }
+  // The direction was chosen after the window: every feed request for SHORT keeps 72 hours.
+  void expectEveryShortRequestAsksFor72h() {
+    for (const auto& r : service_->requests()) {
+      const auto direction = r.query.find("direction");
+      if (r.path != kFeedPath || direction == r.query.end() || direction->second != "SHORT")
+        continue;
+      const auto window = r.query.find("window_hours");
+      EXPECT_TRUE(window != r.query.end() && window->second == "72") << r.rawQuery;
+    }
+  }
   Element tab(const texts::TextRow& title) {
     for (int i = 0; i < 100; ++i) {
       for (auto role : {ATSPI_ROLE_PAGE_TAB, ATSPI_ROLE_RADIO_BUTTON, ATSPI_ROLE_PUSH_BUTTON,
@@ -267,7 +277,7 @@ TEST_F(ScannerFollowThroughWalk, AnAdministratorFindsTheBreakoutFiltersAgainAfte
   ASSERT_TRUE(shortSide) << user().describeShowing();
   user().activate(shortSide);
   ASSERT_TRUE(waitAsked(kFeedPath, "direction", "SHORT", 1)) << user().describeShowing();
-  EXPECT_EQ(service_->requests().back().query.at("window_hours"), "72");
+  expectEveryShortRequestAsksFor72h();
   seePage("scanner_follow_through_breakout_filters_en.png", ATSPI_ROLE_RADIO_BUTTON, "72h");
 
   // The program starts again: the feed asks for the chosen filters and shows them chosen.
@@ -282,9 +292,7 @@ TEST_F(ScannerFollowThroughWalk, AnAdministratorFindsTheBreakoutFiltersAgainAfte
   ASSERT_TRUE(waitAsked(kFeedPath, "direction", "SHORT", before + 1))
       << "the stored direction is not asked for; showing:\n"
       << user().describeShowing();
-  for (const auto& r : service_->requests())
-    if (r.path == kFeedPath && r.query.at("direction") == "SHORT")
-      EXPECT_EQ(r.query.at("window_hours"), "72");
+  expectEveryShortRequestAsksFor72h();
   window = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "72h", 10s);
   ASSERT_TRUE(window) << user().describeShowing();
   EXPECT_TRUE(window.has(ATSPI_STATE_CHECKED)) << "72h is not shown chosen";
