@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ std::vector<json> rows() {
   for (int i = 0; i < 9999; ++i) {
     json row = json::object();
     row["symbol"] = "COIN" + std::to_string(i) + "/USDT";
-    row["timestamp"] = "2027-01-01T" + std::to_string(10 + i % 10) + ":00:00Z";
+    // 300 times, as the rotation map's columns: each shared by many coins.
+    const int minute = (i % 300) * 5;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "2027-01-01T%02d:%02d:00Z", minute / 60, minute % 60);
+    row["timestamp"] = stamp;
     row["note"] = "said \"hold\", then =sold";
     row["tags"] = json::array({"breakout", "volume", i});
     row["evidence"] = {{"rsi", 55.5}, {"macd", "up"}};

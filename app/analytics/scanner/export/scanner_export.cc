@@ -137,13 +137,17 @@ std::string cleanPart(std::string_view text, std::string_view empty) {
 std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours) {
   std::optional<std::pair<common::Instant, std::string_view>> first;
   std::optional<std::pair<common::Instant, std::string_view>> last;
+  // Rows of many coins share their times (the rotation map's columns): each text parsed once.
+  std::unordered_map<std::string_view, std::optional<common::Instant>> parsed;
   for (const auto* row : rows) {
     if (!row || !row->is_object()) continue;
     const auto found = row->find("timestamp");
     if (found == row->end() || !found->is_string()) continue;
     const auto text = common::trimAscii(found->get_ref<const std::string&>());
     if (text.empty()) continue;
-    const auto time = common::tryParseDateTime(text);
+    auto known = parsed.find(text);
+    if (known == parsed.end()) known = parsed.emplace(text, common::tryParseDateTime(text)).first;
+    const auto& time = known->second;
     if (!time) continue;
     // The first of equal times stays first, as a stable ascending order would keep it.
     if (!first || *time < first->first) first.emplace(*time, text);

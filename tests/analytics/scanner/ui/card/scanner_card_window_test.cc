@@ -202,9 +202,17 @@ TEST_F(ScannerCardWindowTest, AnImageWithTheCaptionInTheToolbarsPlace) {
   show(false);
   auto* toolbar = find("scanner-intelligence-capture");
   ASSERT_NE(toolbar, nullptr);
+  EXPECT_TRUE(mapped("scanner-intelligence-toolbar"));
+  EXPECT_FALSE(mapped("scanner-intelligence-export-caption"));
   card_->exportScannerImage();
+  // What the capture draws: the caption where the toolbar stood.
   EXPECT_TRUE(card_->card().state().exportingImage);
+  EXPECT_FALSE(mapped("scanner-intelligence-toolbar"));
+  EXPECT_TRUE(mapped("scanner-intelligence-export-caption"));
   ASSERT_TRUE(support::pumpUntil([&] { return !saved_.empty(); }, 10s));
+  support::pumpFor(60ms);
+  EXPECT_TRUE(mapped("scanner-intelligence-toolbar"));
+  EXPECT_FALSE(mapped("scanner-intelligence-export-caption"));
   EXPECT_FALSE(card_->card().state().exportingImage);
   const auto& png = saved_.front();
   EXPECT_EQ(png.mimeType, "image/png");
@@ -289,11 +297,12 @@ TEST_F(ScannerCardWindowTest, RulesListedAddedAndDeleted) {
   support::pumpFor(200ms);
   EXPECT_TRUE(mapped("scanner-alert-form"));  // a refused save keeps the form
   const auto posted = service_->requests();
-  for (const auto& r : posted)
-    if (r.method == "POST")
-      EXPECT_EQ(r.body,
-                R"({"symbol":"BTC/USDT","timeframe":"1h","condition_type":"confirmed_breakout",)"
-                R"("direction":null,"min_confidence":70.0,"cooldown_minutes":30,"enabled":true})");
+  for (const auto& r : posted) {
+    if (r.method != "POST") continue;
+    EXPECT_EQ(r.body,
+              R"({"symbol":"BTC/USDT","timeframe":"1h","condition_type":"confirmed_breakout",)"
+              R"("direction":null,"min_confidence":70.0,"cooldown_minutes":30,"enabled":true})");
+  }
   service_->route("POST", kRules, FakeService::Response::json(200, "{}"));
   click("scanner-alert-form-save");
   ASSERT_TRUE(support::pumpUntil([&] { return listed == 2; }, 10s));
