@@ -59,8 +59,10 @@ std::string BreakoutFeedLoad::key(const char* name) const {
 void BreakoutFeedLoad::loadPreferences() {
   const auto* store = services_.preferences;
   if (!store) return;
-  // Read in order; a value of another type ends the reading there, the values read so far stay.
-  // The coin always comes from the host, so its stored value is never read.
+  // Read as one change: a value of another type fails the reading, and then no stored filter is
+  // taken, so the feed starts on its first values with the host's coin and timeframe. The coin
+  // always comes from the host, so its stored value is never read.
+  BreakoutFeedState next = state_;
   const auto text = [&](const char* name, std::string& into) {
     const auto stored = store->get(key(name));
     if (!stored) return true;
@@ -78,18 +80,19 @@ void BreakoutFeedLoad::loadPreferences() {
     }
     // A window of no hours is never asked for; the stored one is not held against the choices.
     if (const auto hours = window->get<std::int64_t>(); hours > 0 && hours <= 24 * 366)
-      state_.windowHours = static_cast<int>(hours);
+      next.windowHours = static_cast<int>(hours);
   }
-  if (!text(kBreakoutDirectionKey, state_.direction)) return;
-  if (!host_.timeframe && !text(kBreakoutTimeframeKey, state_.minTimeframe)) return;
-  if (!text(kBreakoutStatusKey, state_.lifecycleStatus)) return;
+  if (!text(kBreakoutDirectionKey, next.direction)) return;
+  if (!host_.timeframe && !text(kBreakoutTimeframeKey, next.minTimeframe)) return;
+  if (!text(kBreakoutStatusKey, next.lifecycleStatus)) return;
   if (auto legend = store->get(key(kBreakoutLegendKey))) {
     if (!legend->is_boolean()) {
       logTypeFailure(kBreakoutLegendKey);
       return;
     }
-    state_.legendPreference = legend->get<bool>();
+    next.legendPreference = legend->get<bool>();
   }
+  state_ = std::move(next);
 }
 
 void BreakoutFeedLoad::savePreferences() {

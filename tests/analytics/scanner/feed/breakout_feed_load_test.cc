@@ -85,6 +85,7 @@ TEST_F(BreakoutFeedLoadTest, TheFirstRequestTakesTheHostThenTheStoredFilters) {
     BreakoutFeedHost host;
     json stored;  // key name to value
     std::string query;
+    bool legend = true;
   };
   const Case cases[] = {
       {"first start",
@@ -120,11 +121,28 @@ TEST_F(BreakoutFeedLoadTest, TheFirstRequestTakesTheHostThenTheStoredFilters) {
        {{kBreakoutTimeframeKey, "1h"}},
        "window_hours=24&symbol=ALL&direction=ALL&min_timeframe=1h&lifecycle_status=ALL&"
        "timezone=UTC"},
-      {"a value of another type ends the reading",
+      {"a stored coin against the host's ALL",
        "UTC",
-       {},
-       {{kBreakoutWindowKey, 6}, {kBreakoutDirectionKey, 3}, {kBreakoutStatusKey, "FAILED"}},
-       "window_hours=6&symbol=ALL&direction=ALL&min_timeframe=15m&lifecycle_status=ALL&"
+       {0, "ALL", std::nullopt},
+       {{kBreakoutSymbolKey, "ETHUSDT"}, {kBreakoutLegendKey, false}},
+       "window_hours=24&symbol=ALL&direction=ALL&min_timeframe=15m&lifecycle_status=ALL&"
+       "timezone=UTC",
+       false},
+      {"stored filters reach the query only percent-encoded",
+       "UTC",
+       {0, "BTCUSDT", std::nullopt},
+       {{kBreakoutDirectionKey, "LONG&symbol=ETHUSDT"}, {kBreakoutStatusKey, "FAILED#x/ü"}},
+       "window_hours=24&symbol=BTCUSDT&direction=LONG%26symbol%3DETHUSDT&min_timeframe=15m&"
+       "lifecycle_status=FAILED%23x%2F%C3%BC&timezone=UTC"},
+      // A store that cannot be read leaves every filter at its start value and still loads.
+      {"a value of another type fails the whole reading",
+       "UTC",
+       {0, "ALL", "1h"},
+       {{kBreakoutWindowKey, 6},
+        {kBreakoutDirectionKey, "LONG"},
+        {kBreakoutStatusKey, 3},
+        {kBreakoutLegendKey, false}},
+       "window_hours=24&symbol=ALL&direction=ALL&min_timeframe=1h&lifecycle_status=ALL&"
        "timezone=UTC"},
   };
   serve(episodesOf("BTCUSDT"));
@@ -140,8 +158,28 @@ TEST_F(BreakoutFeedLoadTest, TheFirstRequestTakesTheHostThenTheStoredFilters) {
     ASSERT_EQ(asked().size(), before + 1) << c.name;
     EXPECT_EQ(asked().back().rawQuery, c.query) << c.name;
     EXPECT_EQ(asked().back().header("Authorization"), "Bearer tok-1") << c.name;
+    EXPECT_EQ(load_->state().legendPreference, c.legend) << c.name;
     load_.reset();
   }
+}
+
+// The store is open (and read from memory) before any panel exists, so a panel can only go
+// before its answer: the answer is then dropped and nothing is told.
+TEST_F(BreakoutFeedLoadTest, WithoutAStoreOrGoneBeforeItsAnswer) {
+  serve(episodesOf("BTCUSDT"), 300ms);
+  load_ = std::make_unique<BreakoutFeedLoad>(
+      BreakoutFeedLoad::Services{api_, nullptr, nullptr,
+                                 [this](bool busy) { busyTold_.push_back(busy); }},
+      BreakoutFeedHost{0, "ETHUSDT", "4h"});
+  ASSERT_TRUE(support::pumpUntil([&] { return asked().size() == 1; }));
+  EXPECT_EQ(asked()[0].rawQuery,
+            "window_hours=24&symbol=ETHUSDT&direction=ALL&min_timeframe=4h&lifecycle_status=ALL&"
+            "timezone=UTC")
+      << "no store: the start values and the host's";
+  load_.reset();
+  support::pumpFor(500ms);
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true})) << "nothing told once the panel is gone";
+  EXPECT_EQ(asked().size(), 1u);
 }
 
 TEST_F(BreakoutFeedLoadTest, ACoinWithoutEpisodesFallsBackToAllOnce) {

@@ -8,11 +8,13 @@
 
 #include <gtkmm.h>
 
+#include "analytics/scanner/follow_through/follow_through.h"
 #include "analytics/scanner/paint/replay_chart_painter.h"
 #include "analytics/scanner/replay/replay_geometry.h"
 #include "analytics/scanner/replay/replay_observation_text.h"
 #include "analytics/scanner/replay/replay_observations.h"
 #include "analytics/scanner/replay/replay_texts.h"
+#include "analytics/scanner/ui/follow_through/breakout_follow_through.h"
 #include "analytics/scanner/ui/generic_table_view.h"
 #include "analytics/scanner/ui/replay/replay_chart_canvas.h"
 #include "analytics/scanner/ui/replay/replay_view_parts.h"
@@ -116,6 +118,7 @@ class ReplayView : public IntelligenceViewWidget {
       floatingCard_.show(l10n, observation);
       compactCard_.show(l10n, observation);
       evidence_.show(l10n, observation, state.exportingImage);
+      showFollowThrough(followThroughPick(answer_ ? *answer_ : nlohmann::json(), observation));
       canvas_.get_accessible()->set_name(std::string(l10n.text(t::kSignalReplay)));
       canvas_.get_accessible()->set_description(replay::replayCompactLine(l10n, observation));
     }
@@ -162,6 +165,13 @@ class ReplayView : public IntelligenceViewWidget {
     floatingCard_.set_visible(shown);
   }
 
+  // A new line for the newly selected event; its dialog, when open, keeps what it showed.
+  void showFollowThrough(FollowThroughPick pick) {
+    if (followThroughLine_) followThrough_.remove(*followThroughLine_);
+    followThroughLine_ = followThroughButton(context_.scope, std::move(pick));
+    followThrough_.pack_start(*followThroughLine_, Gtk::PACK_SHRINK);
+  }
+
   // The stored record, shown from the observation itself: no request.
   void openRecord(const std::string& id) {
     const auto& state = context_.card.state();
@@ -188,6 +198,7 @@ class ReplayView : public IntelligenceViewWidget {
   ReplayEvidenceStrip evidence_;
   // The measured follow-through of the observation's episode goes here.
   Gtk::Box followThrough_{Gtk::ORIENTATION_VERTICAL, 0};
+  std::unique_ptr<BreakoutFollowThrough> followThroughLine_;
 
   std::shared_ptr<const nlohmann::json> answer_;
   std::vector<const nlohmann::json*> observations_;  // into answer_
