@@ -3,6 +3,7 @@
 
 #include "account/ui/plug_account.h"
 #include "admin/ui/plug_admin.h"
+#include "alerts/ui/plug_alerts.h"
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/scanner/ui/plug_scanner.h"
@@ -31,6 +32,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   confirmation::ui::plugConfirmation(plugs);
   scanner::ui::plugScanner(plugs);
   trend::ui::plugTrend(plugs);
+  alerts::ui::plugAlerts(plugs);
   plugs.start();
 }
 

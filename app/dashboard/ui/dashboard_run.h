@@ -204,6 +204,7 @@ struct DashboardRun {
   ScannerSignalsCards scannerSignals;
   MarketPulseCards marketPulse;
   MarketBriefCards marketBrief;
+  AlertScreens alerts;
   TrendTrackerCards trendTracker;
   ConfirmationCards confirmation;
   ScannerInsightsCards scannerInsights;

@@ -3,8 +3,6 @@
 // inline detail.
 #include <algorithm>
 
-#include "alerts/ui/recent_alerts_screen.h"
-
 #include "common/layout_rules.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
@@ -270,9 +268,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
     segment(card, symbol.empty() ? std::nullopt : std::optional<std::string>(symbol));
   };
   hosting.openAlerts = [this, alive = lifetime_.watch()](int minutes) {
-    if (alive.expired()) return;
-    scope_.navigator.push(std::make_unique<alerts::ui::RecentAlertsScreen>(
-        common::ui::localizationsOf(scope_), minutes, [this] { scope_.navigator.pop(); }));
+    if (alive.expired() || !run_.alerts.recentAlerts) return;
+    scope_.navigator.push(
+        run_.alerts.recentAlerts(scope_, minutes, [this] { scope_.navigator.pop(); }));
   };
   return run_.marketBrief.card(scope_, std::move(hosting));
 }

@@ -32,4 +32,12 @@ struct MarketBriefCards {
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, MarketBriefHosting)> card;
 };
 
+// The alerts subsystem's screens the dashboard opens: Recent Alerts on a window of minutes,
+// `back` run when the member leaves it.
+struct AlertScreens {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, int minutes,
+                                             std::function<void()> back)>
+      recentAlerts;
+};
+
 }  // namespace dashboard::ui

@@ -66,6 +66,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->scannerSignals = plugs.offer<ScannerSignalsCards>();
     run->marketPulse = plugs.offer<MarketPulseCards>();
     run->marketBrief = plugs.offer<MarketBriefCards>();
+    run->alerts = plugs.offer<AlertScreens>();
     run->trendTracker = plugs.offer<TrendTrackerCards>();
     run->confirmation = plugs.offer<ConfirmationCards>();
     run->scannerInsights = plugs.offer<ScannerInsightsCards>();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "alerts/ui/plug_alerts.h"
 #include "alerts/ui/recent_alerts_screen.h"
 #include "analytics/confirmation/ui/brief/brief_card_plug.h"
 #include "common/preference_scope.h"
@@ -25,6 +26,7 @@ class MarketBriefHosting : public dashboard_test::HomeScreenTest {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     run_.marketBrief = confirmation::ui::marketBriefCards();
+    run_.alerts = alerts::ui::alertScreens();
     service_->route("GET", "/dashboard/market-pulse",
                     FakeService::Response::json(200, json{{"timeframes", {"1h"}}}.dump()));
     json readings = json::array();
