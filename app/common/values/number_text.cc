@@ -112,4 +112,8 @@ std::string precisionText(double number, int digits) {
   return out;
 }
 
+std::string fixedTextTiesToEven(double number, int decimals) {
+  return charsOf(number, std::chars_format::fixed, decimals);
+}
+
 }  // namespace values

@@ -9,6 +9,9 @@ namespace values {
 
 // "2.50" for (2.5, 2); magnitudes of 1e21 and above are written as doubleText writes them.
 std::string fixedText(double number, int decimals);
+// The same with exact ties to even, as printf's "%.*f" rounds them (71.25 to 1 decimal: 71.2),
+// for texts that keep that rounding.
+std::string fixedTextTiesToEven(double number, int decimals);
 
 // "0.000123457" for (0.0001234567, 6), "1.20000e-7" for (1.2e-7, 6): decimal notation while
 // the exponent lies in [-6, digits), the exponent form otherwise.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "common/values/loose_number.h"
 #include "common/values/number_formats.h"
@@ -125,6 +126,13 @@ void checkMachineNumbers() {
     EXPECT_EQ(fixedText(c.number, c.decimals), c.fixed) << c.shortest;
     EXPECT_EQ(valueText(json(c.number)), c.shortest);
   }
+  // Ties to even, as printf rounds them; a point whatever the locale.
+  for (const auto& [number, decimals, text] : {std::tuple{71.25, 1, "71.2"},
+                                               {71.35, 1, "71.3"},
+                                               {2.5, 0, "2"},
+                                               {-0.125, 2, "-0.12"},
+                                               {22.5, 2, "22.50"}})
+    EXPECT_EQ(fixedTextTiesToEven(number, decimals), text) << number;
   EXPECT_EQ(precisionText(0.0001234567, 6), "0.000123457");
   EXPECT_EQ(precisionText(123456789.0, 3), "1.23e+8");
   EXPECT_EQ(precisionText(99.96, 3), "100");

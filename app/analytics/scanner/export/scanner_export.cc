@@ -10,6 +10,7 @@
 
 #include "common/date_time_parse.h"
 #include "common/text_utilities.h"
+#include "common/values/number_text.h"
 #include "platform/json_worker.h"
 
 namespace scanner {
@@ -209,9 +210,8 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
   std::string coverageHours;
   if (coverage) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(coverage->span).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds) / 3600.0);
-    coverageHours = text;
+    // A point whatever the process locale: the file is read by machines too.
+    coverageHours = values::fixedTextTiesToEven(static_cast<double>(seconds) / 3600.0, 2);
   }
   const std::string status = !coverage ? "UNKNOWN" : coverage->partial ? "PARTIAL" : "COMPLETE";
   const std::string contextValues[] = {context.viewName,

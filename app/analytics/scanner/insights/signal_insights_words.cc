@@ -1,7 +1,6 @@
 #include "analytics/scanner/insights/signal_insights_words.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/scanner/insights/signal_insights_texts.h"
@@ -9,6 +8,7 @@
 #include "common/text_utilities.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 #include "common/values/words/status_words.h"
 
 namespace scanner {
@@ -115,9 +115,7 @@ std::string compactNumber(const json& value) {
     decimals = 0;
   else if (magnitude < 1)
     decimals = std::min(20, 2 - static_cast<int>(std::floor(std::log10(magnitude))));
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
+  return values::fixedTextTiesToEven(v, decimals);
 }
 
 std::string shortenTimestamp(const json& value) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <numeric>
 
@@ -11,18 +10,13 @@
 #include "common/layout_rules.h"
 #include "common/text_utilities.h"
 #include "common/values/column_labels.h"
+#include "common/values/number_text.h"
 
 namespace scanner {
 namespace {
 
 using nlohmann::json;
 using ::texts::Language;
-
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
 
 std::string number(std::int64_t value) { return std::to_string(value); }
 
@@ -206,7 +200,7 @@ std::array<std::string, 4> signalLegendLabels(const SignalTrendTotals& totals, L
 std::string formatSignalPrice(double value) {
   if (!std::isfinite(value) || value <= 0) return "-";
   const int decimals = value >= 1000 ? 2 : value >= 1 ? 4 : value >= 0.01 ? 6 : 8;
-  auto text = fixed(value, decimals);
+  auto text = values::fixedTextTiesToEven(value, decimals);
   // Every form has a decimal point: its trailing zeros, and then the point, go.
   while (text.ends_with('0')) text.pop_back();
   if (text.ends_with('.')) text.pop_back();
@@ -221,7 +215,8 @@ std::string scannerSignalTooltip(const ScannerSignalRow& row, Language language)
   std::string text = row.symbol;
   text += "\n" + values::columnLabel(tag, "trend") + ": " + trendLabel(row.trend, language);
   text += "\n" + values::columnLabel(tag, "price") + ": " + formatSignalPrice(row.price);
-  text += "\n" + values::columnLabel(tag, "confidence_score") + ": " + fixed(row.confidence, 1);
+  text += "\n" + values::columnLabel(tag, "confidence_score") + ": " +
+          values::fixedTextTiesToEven(row.confidence, 1);
   text += "\n" + word(texts::kSignalsBullish) + ": " + number(row.bullish) + "  " +
           word(texts::kSignalsBearish) + ": " + number(row.bearish);
   text += "\n" + word(texts::kSignalsNeutral) + ": " + number(row.neutral) + "  " +
@@ -237,7 +232,7 @@ std::vector<std::string> signalBarLabels(const ScannerSignalRow& row, std::strin
   if (sortKey == "BULLISH" || sortKey == "MIXED") return {up, down};
   if (sortKey == "BEARISH") return {down, up};
   if (sortKey == "NEUTRAL") return {"●" + number(row.neutral)};
-  return {fixed(row.confidence, 0)};
+  return {values::fixedTextTiesToEven(row.confidence, 0)};
 }
 
 std::string shortSymbolLabel(std::string_view symbol) {
