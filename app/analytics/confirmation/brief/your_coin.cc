@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alerts/price_alert_monitor.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
 
@@ -38,11 +39,8 @@ std::optional<std::string> chooseBriefCoin(const ReadingsBySymbol& readings, boo
 }
 
 std::string briefCoinKey(std::string_view symbol) {
-  std::string key;
-  for (char c : common::asciiUpper(common::trimAscii(symbol)))
-    if (c != '/') key.push_back(c);
-  if (!key.ends_with("USDT")) key += "USDT";
-  return key;
+  // The price alerts' own form, so the panel counts the alerts the monitor holds for the coin.
+  return alerts::normalizeAlertSymbol(symbol);
 }
 
 int activePriceAlertCount(std::span<const BriefPriceAlert> alerts, std::string_view coin) {
