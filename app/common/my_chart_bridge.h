@@ -32,6 +32,7 @@ class MyChartBridge {
   [[nodiscard]] Subscription observeReady(std::function<void(const bool&)> listener) {
     return ready_.observe(std::move(listener));
   }
+  size_t readyListenerCount() const { return ready_.listenerCount(); }
 
   // What a registration step of the dashboard `owner` does, where My Chart is `availableHere`
   // or not: nothing, take the bridge, or give it up.

@@ -68,6 +68,7 @@ class Observable {
   [[nodiscard]] Subscription observe(std::function<void(const T&)> listener) {
     return notifier_.observe([this, listener = std::move(listener)] { listener(value_); });
   }
+  size_t listenerCount() const { return notifier_.listenerCount(); }
 
  private:
   T value_;

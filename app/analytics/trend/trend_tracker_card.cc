@@ -51,6 +51,16 @@ bool TrendTrackerCard::lifecycleAlertsEnabled() const {
   return enabled.is_boolean() && enabled.get<bool>();
 }
 
+void TrendTrackerCard::replaceAlertSettings(nlohmann::json settings) {
+  if (disposed_) return;
+  // Copied when a worker may still read the answer; else changed where it stands.
+  if (!answer_ || answer_.use_count() > 1)
+    answer_ = std::make_shared<nlohmann::json>(
+        answer_ && answer_->is_object() ? *answer_ : nlohmann::json::object());
+  (*answer_)["alert_settings"] = std::move(settings);
+  changed();
+}
+
 void TrendTrackerCard::start() {
   if (started_) return;
   started_ = true;

@@ -68,6 +68,8 @@ class TrendTrackerCard {
   void setRefreshGeneration(std::int64_t generation);
 
   const nlohmann::json* answer() const { return answer_.get(); }
+  // The card's road to the service, for its dialogs.
+  const core::SessionApi& api() const { return services_.api; }
   bool loading() const { return loading_; }
   const std::optional<std::string>& loadError() const { return loadError_; }
   const TrendTrackerPreferences& preferences() const { return preferences_; }
@@ -76,6 +78,9 @@ class TrendTrackerCard {
   std::chrono::milliseconds timerPeriod() const;
   // The answer's "enabled" of "alert_settings".
   bool lifecycleAlertsEnabled() const;
+  // A saved copy of the member's alert settings in place of the answer's "alert_settings" (an
+  // answer of its own when there is none yet); the next load replaces it with the service's.
+  void replaceAlertSettings(nlohmann::json settings);
 
   // Not stored.
   void setSummarySide(std::string side);

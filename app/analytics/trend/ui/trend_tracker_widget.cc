@@ -2,7 +2,9 @@
 
 #include "analytics/trend/trend_rankings.h"
 #include "analytics/trend/trend_texts.h"
+#include "analytics/trend/ui/alerts/lifecycle_alerts_dialog.h"
 #include "analytics/trend/ui/trend_guide_dialog.h"
+#include "analytics/trend/ui/validation/forward_validation_dialog.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
@@ -103,6 +105,7 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::header() {
                           common::ui::colorSetOf(*this));
   });
   actions.push_back(guide);
+  for (auto* action : lifecycleActions()) actions.push_back(action);
   dashboard::ui::CardHeaderActions standard;
   standard.card = kCardId;
   if (hosting_.layouts) standard.layoutKey = dashboard::cardLayoutKeyOf(kCardId);
@@ -127,6 +130,38 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::header() {
   subtitle->set_ellipsize(Pango::ELLIPSIZE_END);
   box->pack_start(*subtitle, Gtk::PACK_SHRINK);
   return box;
+}
+
+std::vector<Gtk::Widget*> TrendTrackerWidget::lifecycleActions() {
+  auto alive = lifetime_.watch();
+  auto* alerts = Gtk::make_managed<Gtk::Button>();
+  alerts->set_name("trend-tracker-alert-settings");
+  const bool on = card_->lifecycleAlertsEnabled();
+  alerts->set_image_from_icon_name(
+      on ? "preferences-system-notifications-symbolic" : "notifications-disabled-symbolic",
+      Gtk::ICON_SIZE_BUTTON);
+  if (on)
+    common::ui::setWidgetCss(*alerts, "* { color: " +
+                                          common::ui::cssColour(common::ui::namedColourOf(
+                                              *this, "vantyr_primary", 0xFF00BCD4)) +
+                                          "; }");
+  alerts->set_relief(Gtk::RELIEF_NONE);
+  alerts->set_tooltip_text(text(texts::kAlertsButton));
+  alerts->get_accessible()->set_name(text(texts::kAlertsButton));
+  alerts->set_sensitive(card_->answer() != nullptr);
+  alerts->signal_clicked().connect([this, alive] {
+    if (!alive.expired()) openLifecycleAlertsDialog(scope_, card_);
+  });
+  auto* validation = Gtk::make_managed<Gtk::Button>();
+  validation->set_name("trend-tracker-forward-validation");
+  validation->set_image_from_icon_name("utilities-system-monitor-symbolic", Gtk::ICON_SIZE_BUTTON);
+  validation->set_relief(Gtk::RELIEF_NONE);
+  validation->set_tooltip_text(text(texts::kValidationButton));
+  validation->get_accessible()->set_name(text(texts::kValidationButton));
+  validation->signal_clicked().connect([this, alive] {
+    if (!alive.expired()) openForwardValidationDialog(scope_, card_->api());
+  });
+  return {alerts, validation};
 }
 
 std::unique_ptr<Gtk::Widget> TrendTrackerWidget::body() {

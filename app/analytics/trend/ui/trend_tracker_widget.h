@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtkmm.h>
 
@@ -42,6 +43,8 @@ class TrendTrackerWidget : public Gtk::Box {
 
  private:
   std::unique_ptr<Gtk::Widget> header();
+  // "Lifecycle alerts" (its bell follows the stored settings) and "Forward validation".
+  std::vector<Gtk::Widget*> lifecycleActions();
   std::unique_ptr<Gtk::Widget> body();
   Gtk::Widget* viewSwitch();
   Gtk::Widget* legendLine();
