@@ -37,7 +37,9 @@ class LifecycleAlertsDialog : public Gtk::Box {
       if (!alive.expired() && get_mapped()) scope_.modals.close("saved");
     };
     window.showMessage = [&scope](const std::string& message) {
-      scope.messageBar.show({.text = message});
+      common::ui::MessageBarMessage shown;
+      shown.text = message;
+      scope.messageBar.show(std::move(shown));
     };
     editor_ = std::make_shared<LifecycleAlertsEditor>(std::move(api), std::move(card), language_,
                                                       std::move(window));
