@@ -6,7 +6,6 @@
 #include <string>
 
 #include "analytics/trend/alerts/alerts_texts.h"
-#include "analytics/trend/alerts/lifecycle_alerts.h"
 #include "analytics/trend/trend_texts.h"
 #include "analytics/trend/validation/validation_texts.h"
 #include "dashboard/home_texts.h"
@@ -167,7 +166,7 @@ class TrendAlertsWalk : public Walk {
     auto cooldown = user().waitFor(ATSPI_ROLE_COMBO_BOX, language.text(at::kCooldown), 5s);
     ASSERT_TRUE(cooldown) << user().describeShowing();
     user().click(cooldown);
-    const auto thirty = trend::cooldownLabel(30, language.language);
+    const auto thirty = "30 " + language.text(at::kMinutes);
     auto item = user().waitFor(ATSPI_ROLE_MENU_ITEM, thirty, 5s);
     ASSERT_TRUE(item) << user().describeShowing();
     user().click(item);

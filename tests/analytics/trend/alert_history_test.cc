@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/trend/alerts/alerts_texts.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 
@@ -122,12 +121,6 @@ TEST(AlertHistoryResult, TheTruncationNoteOnlyForTrueAndInEveryLanguage) {
     json answer = {{"returned", 200}, {"filtered_total", "350"}, {"data", json::array()}};
     if (!c.truncated.is_null()) answer["truncated"] = c.truncated;
     EXPECT_EQ(alertHistoryResult(answer, "ALL", c.language).truncationNote, c.note) << c.truncated;
-  }
-  for (const auto* row : alert_texts::kAllTexts) {
-    EXPECT_FALSE(row->en.empty()) << row->key;
-    EXPECT_FALSE(row->ms.empty()) << row->key;
-    EXPECT_FALSE(row->zhHans.empty()) << row->key;
-    EXPECT_FALSE(row->zhHant.empty()) << row->key;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/trend/alerts/alerts_texts.h"
 #include "analytics/trend/validation/validation_texts.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
@@ -152,7 +153,13 @@ TEST(ForwardValidationResult, VerdictsInEveryLanguage) {
                {"MIXED", Language::English, "Collecting"},
                {"", Language::Malay, "Mengumpul"}};
   for (const auto& c : cases) EXPECT_EQ(validationVerdictLabel(c.word, c.language), c.label);
-  for (const auto* row : validation_texts::kAllTexts) {
+}
+
+TEST(TrendDialogTexts, EveryTextHasItsFourForms) {
+  std::vector<const texts::TextRow*> rows(std::begin(validation_texts::kAllTexts),
+                                          std::end(validation_texts::kAllTexts));
+  rows.insert(rows.end(), std::begin(alert_texts::kAllTexts), std::end(alert_texts::kAllTexts));
+  for (const auto* row : rows) {
     EXPECT_FALSE(row->en.empty()) << row->key;
     EXPECT_FALSE(row->ms.empty()) << row->key;
     EXPECT_FALSE(row->zhHans.empty()) << row->key;

@@ -107,4 +107,66 @@ void restoreFocus(Gtk::Widget& root, const std::string& name) {
     again->grab_focus();
 }
 
+
+ChoiceDialog::ChoiceDialog(common::ui::AppScope& scope, std::string key, Words words, int width,
+                           int height)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
+      scope_(scope),
+      key_(std::move(key)),
+      words_(std::move(words)) {
+  set_name(key_ + "-dialog");
+  set_border_width(16);
+  pack_start(*dialogTitle(words_.title), Gtk::PACK_SHRINK);
+  content_.set_size_request(width, height);
+  content_.pack_start(*wrappedText(words_.explanation, false), Gtk::PACK_SHRINK);
+  pack_start(content_, Gtk::PACK_EXPAND_WIDGET);
+  auto* close = Gtk::make_managed<Gtk::Button>(words_.close);
+  close->set_name(key_ + "-close");
+  close->set_halign(Gtk::ALIGN_END);
+  close->signal_clicked().connect([this] { scope_.modals.close(); });
+  pack_start(*close, Gtk::PACK_SHRINK);
+}
+
+ChoiceDialog::~ChoiceDialog() { pending_.disconnect(); }
+
+void ChoiceDialog::start(Gtk::Widget& choices, common::Subscription changes) {
+  content_.pack_start(choices, Gtk::PACK_SHRINK);
+  content_.pack_start(result_, Gtk::PACK_EXPAND_WIDGET);
+  changes_ = std::move(changes);
+  rebuild();
+  show_all();
+}
+
+void ChoiceDialog::rebuildSoon() {
+  if (pending_.connected()) return;
+  // Never inside the handler that changed the state: a press may come from the result.
+  pending_ = Glib::signal_idle().connect([this] {
+    rebuild();
+    return false;
+  });
+}
+
+void ChoiceDialog::rebuild() {
+  pending_.disconnect();
+  const std::string focused = common::ui::focusedWidgetName(result_);
+  // Managed children: destroying one takes it out and frees it.
+  for (auto* child : result_.get_children()) gtk_widget_destroy(child->gobj());
+  const auto& entry = current();
+  Gtk::Widget* shown = nullptr;
+  switch (entry.phase) {
+    case ChoiceRequests::Phase::Pending:
+      shown = centredSpinner(key_ + "-loading");
+      break;
+    case ChoiceRequests::Phase::Failed:
+      shown = failureView(key_, words_.failure, words_.refresh, [this] { refresh(); });
+      break;
+    case ChoiceRequests::Phase::Finished:
+      shown = resultView(entry.answer);
+      break;
+  }
+  result_.pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
+  result_.show_all();
+  restoreFocus(result_, focused);
+}
+
 }  // namespace trend::ui

@@ -8,7 +8,12 @@
 
 #include <gtkmm.h>
 
+#include <nlohmann/json.hpp>
+
+#include "analytics/trend/choice_requests.h"
 #include "common/colors/chart_colors.h"
+#include "common/observable.h"
+#include "common/ui/shell/app_scope.h"
 
 namespace trend::ui {
 
@@ -29,5 +34,45 @@ Gtk::Box* listRow(std::string_view icon, common::Argb colour, const std::string&
 Gtk::ScrolledWindow* scrolling(Gtk::Widget* content);
 // Focus back on the widget of that name after a rebuild, when it is there and can take it.
 void restoreFocus(Gtk::Widget& root, const std::string& name);
+
+// A dialog over server data for a choice of windows: its title, explanation and choices, then
+// the current choice's request (loading, failed with "Refresh", or the finished answer) rebuilt
+// after every change, then "Close". The choices stand outside the rebuilt part, so the keyboard
+// stays on them. Derived dialogs call start() at the end of their constructor.
+class ChoiceDialog : public Gtk::Box {
+ public:
+  ~ChoiceDialog() override;
+
+ protected:
+  struct Words {
+    std::string title;
+    std::string explanation;
+    std::string failure;
+    std::string refresh;
+    std::string close;
+  };
+  ChoiceDialog(common::ui::AppScope& scope, std::string key, Words words, int width, int height);
+
+  // `changes`: the state's subscription, whose listener calls rebuildSoon().
+  void start(Gtk::Widget& choices, common::Subscription changes);
+  void rebuildSoon();
+  const std::string& key() const { return key_; }
+
+  virtual const ChoiceRequests::Entry& current() = 0;
+  virtual void refresh() = 0;
+  virtual Gtk::Widget* resultView(const nlohmann::json& answer) = 0;
+
+  common::ui::AppScope& scope_;
+
+ private:
+  void rebuild();
+
+  std::string key_;
+  Words words_;
+  Gtk::Box content_{Gtk::ORIENTATION_VERTICAL, 10};
+  Gtk::Box result_{Gtk::ORIENTATION_VERTICAL, 0};
+  common::Subscription changes_;
+  sigc::connection pending_;
+};
 
 }  // namespace trend::ui

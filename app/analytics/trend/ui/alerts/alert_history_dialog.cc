@@ -21,19 +21,13 @@ constexpr char kKey[] = "trend-tracker-alert-history";
 constexpr int kContentWidth = 580;
 constexpr int kContentHeight = 460;
 
-class AlertHistoryDialog : public Gtk::Box {
+class AlertHistoryDialog : public ChoiceDialog {
  public:
   AlertHistoryDialog(common::ui::AppScope& scope, core::SessionApi api)
-      : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
-        scope_(scope),
+      : ChoiceDialog(scope, kKey, words(common::ui::localizationsOf(scope).language()),
+                     kContentWidth, kContentHeight),
         language_(common::ui::localizationsOf(scope).language()),
         state_(std::move(api)) {
-    set_name(std::string(kKey) + "-dialog");
-    set_border_width(16);
-    pack_start(*dialogTitle(text(at::kHistoryTitle)), Gtk::PACK_SHRINK);
-    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
-    content->set_size_request(kContentWidth, kContentHeight);
-    content->pack_start(*wrappedText(text(at::kHistoryExplanation), false), Gtk::PACK_SHRINK);
     std::vector<common::ui::SegmentedChoiceItem> windows;
     std::size_t chosen = 0;
     for (std::size_t i = 0; i < std::size(kAlertHistoryWindowDays); ++i) {
@@ -42,61 +36,28 @@ class AlertHistoryDialog : public Gtk::Box {
       if (days == state_.windowDays()) chosen = i;
     }
     auto* window = common::ui::segmentedChoice(
-        std::string(kKey) + "-window", windows, chosen,
+        key() + "-window", windows, chosen,
         [this](std::size_t i) { state_.chooseWindow(kAlertHistoryWindowDays[i]); });
     window->set_halign(Gtk::ALIGN_START);
-    content->pack_start(*window, Gtk::PACK_SHRINK);
-    content->pack_start(result_, Gtk::PACK_EXPAND_WIDGET);
-    pack_start(*content, Gtk::PACK_EXPAND_WIDGET);
-    auto* close = Gtk::make_managed<Gtk::Button>(text(at::kClose));
-    close->set_name(std::string(kKey) + "-close");
-    close->set_halign(Gtk::ALIGN_END);
-    close->signal_clicked().connect([this] { scope_.modals.close(); });
-    pack_start(*close, Gtk::PACK_SHRINK);
-    changes_ = state_.observe([this] { rebuildSoon(); });
-    rebuild();
-    show_all();
+    start(*window, state_.observe([this] { rebuildSoon(); }));
   }
-  ~AlertHistoryDialog() override { pending_.disconnect(); }
 
  private:
-  std::string text(const ::texts::TextRow& row) const { return std::string(row.form(language_)); }
-
-  void rebuildSoon() {
-    if (pending_.connected()) return;
-    // Never inside the handler that changed the state: a chip may be the one pressed.
-    pending_ = Glib::signal_idle().connect([this] {
-      rebuild();
-      return false;
-    });
+  static Words words(::texts::Language language) {
+    auto form = [language](const ::texts::TextRow& row) { return std::string(row.form(language)); };
+    return {form(at::kHistoryTitle), form(at::kHistoryExplanation), form(at::kHistoryFailure),
+            form(at::kRefresh), form(at::kClose)};
   }
 
-  void rebuild() {
-    pending_.disconnect();
-    const std::string focused = common::ui::focusedWidgetName(result_);
-    for (auto* child : result_.get_children()) gtk_widget_destroy(child->gobj());
-    const auto& entry = state_.current();
-    Gtk::Widget* shown = nullptr;
-    switch (entry.phase) {
-      case ChoiceRequests::Phase::Pending:
-        shown = centredSpinner(std::string(kKey) + "-loading");
-        break;
-      case ChoiceRequests::Phase::Failed:
-        shown = failureView(kKey, text(at::kHistoryFailure), text(at::kRefresh),
-                            [this] { state_.refresh(); });
-        break;
-      case ChoiceRequests::Phase::Finished:
-        shown = resultView(alertHistoryResult(entry.answer, state_.statusFilter(), language_));
-        break;
-    }
-    result_.pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
-    result_.show_all();
-    restoreFocus(result_, focused);
+  const ChoiceRequests::Entry& current() override { return state_.current(); }
+  void refresh() override { state_.refresh(); }
+  Gtk::Widget* resultView(const nlohmann::json& answer) override {
+    return resultView(alertHistoryResult(answer, state_.statusFilter(), language_));
   }
 
   Gtk::Widget* resultView(const AlertHistoryResult& result) {
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    column->set_name(std::string(kKey) + "-result");
+    column->set_name(key() + "-result");
     auto* chips = Gtk::make_managed<Gtk::FlowBox>();
     chips->set_selection_mode(Gtk::SELECTION_NONE);
     chips->set_column_spacing(6);
@@ -105,7 +66,7 @@ class AlertHistoryDialog : public Gtk::Box {
     chips->set_can_focus(false);
     for (const auto& chip : result.chips) {
       auto* button = Gtk::make_managed<Gtk::ToggleButton>(chip.label);
-      button->set_name(std::string(kKey) + "-status:" + chip.status);
+      button->set_name(key() + "-status:" + chip.status);
       button->set_active(chip.selected);
       button->get_style_context()->add_class("trend-tracker-chip");
       button->signal_toggled().connect([this, button, status = chip.status] {
@@ -122,12 +83,11 @@ class AlertHistoryDialog : public Gtk::Box {
     column->pack_start(*chips, Gtk::PACK_SHRINK);
     if (result.truncationNote) {
       auto* note = wrappedText(*result.truncationNote, true);
-      note->set_name(std::string(kKey) + "-truncated");
+      note->set_name(key() + "-truncated");
       column->pack_start(*note, Gtk::PACK_SHRINK);
     }
     if (result.empty) {
-      column->pack_start(*centredText(std::string(kKey) + "-empty", *result.empty),
-                         Gtk::PACK_EXPAND_WIDGET);
+      column->pack_start(*centredText(key() + "-empty", *result.empty), Gtk::PACK_EXPAND_WIDGET);
       return column;
     }
     const auto delivered = common::ui::namedColourOf(*this, "vantyr_primary", 0xFF00BCD4);
@@ -139,19 +99,15 @@ class AlertHistoryDialog : public Gtk::Box {
           listRow(row.delivered ? "preferences-system-notifications-symbolic"
                                 : "notifications-disabled-symbolic",
                   row.delivered ? delivered : kMutedText, row.title, row.subtitle, row.status);
-      line->set_name(std::string(kKey) + "-row:" + std::to_string(i));
+      line->set_name(key() + "-row:" + std::to_string(i));
       rows->pack_start(*line, Gtk::PACK_SHRINK);
     }
     column->pack_start(*scrolling(rows), Gtk::PACK_EXPAND_WIDGET);
     return column;
   }
 
-  common::ui::AppScope& scope_;
   ::texts::Language language_;
   AlertHistoryState state_;
-  Gtk::Box result_{Gtk::ORIENTATION_VERTICAL, 0};
-  common::Subscription changes_;
-  sigc::connection pending_;
 };
 
 }  // namespace

@@ -24,35 +24,28 @@ constexpr int kContentWidth = 620;
 constexpr int kContentHeight = 480;
 constexpr int kTileWidth = 105;
 
-class ForwardValidationDialog : public Gtk::Box {
+class ForwardValidationDialog : public ChoiceDialog {
  public:
   ForwardValidationDialog(common::ui::AppScope& scope, core::SessionApi api)
-      : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
-        scope_(scope),
+      : ChoiceDialog(scope, kKey, words(common::ui::localizationsOf(scope).language()),
+                     kContentWidth, kContentHeight),
         language_(common::ui::localizationsOf(scope).language()),
         state_(std::move(api)) {
-    set_name(std::string(kKey) + "-dialog");
-    set_border_width(16);
-    pack_start(*dialogTitle(text(vt::kTitle)), Gtk::PACK_SHRINK);
-    auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 10);
-    content->set_size_request(kContentWidth, kContentHeight);
-    content->pack_start(*wrappedText(text(vt::kExplanation), false), Gtk::PACK_SHRINK);
-    content->pack_start(*choices(), Gtk::PACK_SHRINK);
-    content->pack_start(result_, Gtk::PACK_EXPAND_WIDGET);
-    pack_start(*content, Gtk::PACK_EXPAND_WIDGET);
-    auto* close = Gtk::make_managed<Gtk::Button>(text(vt::kClose));
-    close->set_name(std::string(kKey) + "-close");
-    close->set_halign(Gtk::ALIGN_END);
-    close->signal_clicked().connect([this] { scope_.modals.close(); });
-    pack_start(*close, Gtk::PACK_SHRINK);
-    changes_ = state_.observe([this] { rebuildSoon(); });
-    rebuild();
-    show_all();
+    start(*choices(), state_.observe([this] { rebuildSoon(); }));
   }
-  ~ForwardValidationDialog() override { pending_.disconnect(); }
 
  private:
-  std::string text(const ::texts::TextRow& row) const { return std::string(row.form(language_)); }
+  static Words words(::texts::Language language) {
+    auto form = [language](const ::texts::TextRow& row) { return std::string(row.form(language)); };
+    return {form(vt::kTitle), form(vt::kExplanation), form(vt::kFailure), form(vt::kRefresh),
+            form(vt::kClose)};
+  }
+
+  const ChoiceRequests::Entry& current() override { return state_.current(); }
+  void refresh() override { state_.refresh(); }
+  Gtk::Widget* resultView(const nlohmann::json& answer) override {
+    return resultView(validationResult(answer, language_));
+  }
 
   Gtk::Widget* choices() {
     auto* row = Gtk::make_managed<Gtk::FlowBox>();
@@ -70,7 +63,7 @@ class ForwardValidationDialog : public Gtk::Box {
       if (days == state_.windowDays()) window = i;
     }
     row->add(*common::ui::segmentedChoice(
-        std::string(kKey) + "-window", windows, window,
+        key() + "-window", windows, window,
         [this](std::size_t i) { state_.chooseWindow(kValidationWindowDays[i]); }));
     std::vector<common::ui::SegmentedChoiceItem> horizons;
     std::size_t horizon = 0;
@@ -80,48 +73,16 @@ class ForwardValidationDialog : public Gtk::Box {
       if (hours == state_.horizonHours()) horizon = i;
     }
     row->add(*common::ui::segmentedChoice(
-        std::string(kKey) + "-horizon", horizons, horizon,
+        key() + "-horizon", horizons, horizon,
         [this](std::size_t i) { state_.chooseHorizon(kValidationHorizonHours[i]); }));
     for (auto* child : row->get_children()) child->set_can_focus(false);
     return row;
   }
 
-  void rebuildSoon() {
-    if (pending_.connected()) return;
-    // Never inside the handler that changed the state: a press may come from the result.
-    pending_ = Glib::signal_idle().connect([this] {
-      rebuild();
-      return false;
-    });
-  }
-
-  void rebuild() {
-    pending_.disconnect();
-    const std::string focused = common::ui::focusedWidgetName(result_);
-    for (auto* child : result_.get_children()) gtk_widget_destroy(child->gobj());
-    const auto& entry = state_.current();
-    Gtk::Widget* shown = nullptr;
-    switch (entry.phase) {
-      case ChoiceRequests::Phase::Pending:
-        shown = centredSpinner(std::string(kKey) + "-loading");
-        break;
-      case ChoiceRequests::Phase::Failed:
-        shown =
-            failureView(kKey, text(vt::kFailure), text(vt::kRefresh), [this] { state_.refresh(); });
-        break;
-      case ChoiceRequests::Phase::Finished:
-        shown = resultView(validationResult(entry.answer, language_));
-        break;
-    }
-    result_.pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
-    result_.show_all();
-    restoreFocus(result_, focused);
-  }
-
   Gtk::Widget* resultView(const ValidationResult& result) {
-    if (result.empty) return centredText(std::string(kKey) + "-empty", *result.empty);
+    if (result.empty) return centredText(key() + "-empty", *result.empty);
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    column->set_name(std::string(kKey) + "-result");
+    column->set_name(key() + "-result");
     auto* tiles = Gtk::make_managed<Gtk::FlowBox>();
     tiles->set_selection_mode(Gtk::SELECTION_NONE);
     tiles->set_max_children_per_line(5);
@@ -130,22 +91,22 @@ class ForwardValidationDialog : public Gtk::Box {
     tiles->set_can_focus(false);
     for (const auto& tile : result.tiles) {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-      box->set_name(std::string(kKey) + "-tile:" + tile.key);
+      box->set_name(key() + "-tile:" + tile.key);
       box->set_size_request(kTileWidth, -1);
       box->pack_start(*wrappedText(tile.label, true), Gtk::PACK_SHRINK);
       auto* value = boldText(tile.value);
-      value->set_name(std::string(kKey) + "-tile-value:" + tile.key);
+      value->set_name(key() + "-tile-value:" + tile.key);
       box->pack_start(*value, Gtk::PACK_SHRINK);
       tiles->add(*box);
     }
     for (auto* child : tiles->get_children()) child->set_can_focus(false);
     column->pack_start(*tiles, Gtk::PACK_SHRINK);
     auto* measuring = wrappedText(result.measuringNote, true);
-    measuring->set_name(std::string(kKey) + "-measuring-note");
+    measuring->set_name(key() + "-measuring-note");
     column->pack_start(*measuring, Gtk::PACK_SHRINK);
     if (result.collectingNote) {
       auto* note = wrappedText(*result.collectingNote, true);
-      note->set_name(std::string(kKey) + "-collecting-note");
+      note->set_name(key() + "-collecting-note");
       column->pack_start(*note, Gtk::PACK_SHRINK);
     }
     column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -157,19 +118,15 @@ class ForwardValidationDialog : public Gtk::Box {
       auto* line = listRow(lifecycleIcon(row.lifecycle),
                            lifecycleColor(row.lifecycle, colours).value_or(kMutedText), row.title,
                            row.subtitle, row.verdict);
-      line->set_name(std::string(kKey) + "-row:" + std::to_string(i));
+      line->set_name(key() + "-row:" + std::to_string(i));
       rows->pack_start(*line, Gtk::PACK_SHRINK);
     }
     column->pack_start(*scrolling(rows), Gtk::PACK_EXPAND_WIDGET);
     return column;
   }
 
-  common::ui::AppScope& scope_;
   ::texts::Language language_;
   ForwardValidationState state_;
-  Gtk::Box result_{Gtk::ORIENTATION_VERTICAL, 0};
-  common::Subscription changes_;
-  sigc::connection pending_;
 };
 
 }  // namespace
