@@ -107,7 +107,6 @@ void restoreFocus(Gtk::Widget& root, const std::string& name) {
     again->grab_focus();
 }
 
-
 ChoiceDialog::ChoiceDialog(common::ui::AppScope& scope, std::string key, Words words, int width,
                            int height)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
