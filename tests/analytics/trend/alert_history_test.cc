@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/trend/choice_request_fixture.h"
 #include "support/main_loop.h"
-#include "support/session_service_test.h"
 
 namespace {
 
@@ -133,21 +133,12 @@ TEST(AlertHistoryResult, ALongListIsCut) {
   EXPECT_EQ(result.rows.front().title, "S0 · Dormant → Dormant");
 }
 
-class AlertHistoryRequestTest : public support::SessionServiceTest {
+class AlertHistoryRequestTest : public trend_test::ChoiceRequestTest {
  protected:
   void SetUp() override {
-    SessionServiceTest::SetUp();
+    ChoiceRequestTest::SetUp();
     if (HasFatalFailure()) return;
     service_->route("GET", kPath, FakeService::Response::json(200, R"({"total":1})"));
-  }
-  bool settled(AlertHistoryState& state) {
-    return support::pumpUntil(
-        [&] { return state.current().phase != ChoiceRequests::Phase::Pending; }, 10s);
-  }
-  std::vector<std::string> queries() const {
-    std::vector<std::string> out;
-    for (const auto& request : service_->requests()) out.push_back(request.rawQuery);
-    return out;
   }
 };
 

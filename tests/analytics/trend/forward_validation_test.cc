@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "analytics/trend/alerts/alerts_texts.h"
+#include "analytics/trend/choice_request_fixture.h"
 #include "analytics/trend/validation/validation_texts.h"
 #include "support/main_loop.h"
-#include "support/session_service_test.h"
 
 namespace {
 
@@ -167,10 +167,10 @@ TEST(TrendDialogTexts, EveryTextHasItsFourForms) {
   }
 }
 
-class ForwardValidationRequestTest : public support::SessionServiceTest {
+class ForwardValidationRequestTest : public trend_test::ChoiceRequestTest {
  protected:
   void SetUp() override {
-    SessionServiceTest::SetUp();
+    ChoiceRequestTest::SetUp();
     if (HasFatalFailure()) return;
     signIn("tok-1", "ann@example.com", false, "America/New_York");
   }
@@ -178,15 +178,6 @@ class ForwardValidationRequestTest : public support::SessionServiceTest {
     service_->route("GET", kPath,
                     status == 200 ? FakeService::Response::json(200, body.dump())
                                   : FakeService::Response::apiError(status, "internal"));
-  }
-  bool settled(ForwardValidationState& state) {
-    return support::pumpUntil(
-        [&] { return state.current().phase != ChoiceRequests::Phase::Pending; }, 10s);
-  }
-  std::vector<std::string> queries() const {
-    std::vector<std::string> out;
-    for (const auto& request : service_->requests()) out.push_back(request.rawQuery);
-    return out;
   }
 };
 
