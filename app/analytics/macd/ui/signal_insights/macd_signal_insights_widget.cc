@@ -210,7 +210,7 @@ Gtk::Widget* MacdSignalInsightsWidget::optionsRow() {
         {Option::Price, o.showPrice, "macd-option-price", "view-paged-symbolic", texts::kShowPrice},
         {Option::Events, o.showEvents, "macd-option-events", "weather-storm-symbolic",
          texts::kShowEvents},
-        {Option::Trades, o.showTrades, "macd-option-trades", "view-refresh-symbolic",
+        {Option::Trades, o.showTrades, "macd-option-trades", "media-playlist-shuffle-symbolic",
          texts::kShowTrades},
     };
     for (const auto& t : toggles) {
