@@ -23,7 +23,7 @@ class MacdSignalInsightsWidget : public Gtk::Box {
  public:
   struct Hosting {
     // Told the current view's name after each build (the host's guide section); may be empty.
-    std::function<void(const std::string&)> onModeName;
+    std::function<void(const std::string&)> onModeName{};
   };
 
   // Starts `state` when it has not started yet.
