@@ -240,6 +240,8 @@ void MacdDirectionWidgetState::apply(SignalHistoryPayload&& answer) {
     view_.timelineMaxZoom = 8.0;
     view_.macdVisibleFirst = 0;
     view_.macdVisibleLast = static_cast<int>(answer.columns.rows.size()) - 1;
+    view_.breadthOffset = 0;
+    view_.breadthSelectedRow = view_.macdVisibleLast;
     ++view_.resets;
   }
   payload_ = std::make_shared<const SignalHistoryPayload>(std::move(answer));

@@ -48,6 +48,8 @@ struct SignalHistoryViewState {
   int macdVisibleLast = -1;
   bool macdHasMoreHistory = true;
   bool timelineHasMoreHistory = true;
+  int breadthOffset = 0;                  // the Market Breadth view's position
+  std::optional<int> breadthSelectedRow;  // its newest row after a reset
   std::uint64_t resets = 0;  // raised by every reset: the charts go back to their newest end
 };
 
