@@ -22,6 +22,8 @@
 namespace macd::ui {
 namespace {
 
+constexpr int kLandscapePageButtons = 48;
+
 constexpr SignalHistoryMode kModes[] = {SignalHistoryMode::Breadth, SignalHistoryMode::Signals,
                                         SignalHistoryMode::Macd};
 
@@ -190,6 +192,9 @@ void MacdSignalInsightsWidget::redraw() {
       content_ = std::move(column);
     }
   }
+  // The landscape page floats its back, Refresh and exit buttons over the card's top edge.
+  if (signalInsightsLandscape(state_->host().fullScreen, screenWidth_, screenHeight_))
+    content_->set_margin_top(kLandscapePageButtons);
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
 
