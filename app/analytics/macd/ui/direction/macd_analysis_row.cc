@@ -29,6 +29,7 @@ common::ui::AppChip* chipOf(const AnalysisPill& pill, bool withKey) {
 void addToRow(Gtk::FlowBox& row, Gtk::Widget& item) {
   auto* child = Gtk::make_managed<Gtk::FlowBoxChild>();
   child->set_can_focus(false);
+  item.set_halign(Gtk::ALIGN_START);  // a pill keeps its own width in its column
   child->add(item);
   row.add(*child);
 }
@@ -73,8 +74,7 @@ std::unique_ptr<Gtk::Widget> makeMacdAnalysisRow(const MacdAnalysisRowInput& inp
   row->set_homogeneous(false);
   row->set_column_spacing(8);
   row->set_row_spacing(6);
-  row->set_max_children_per_line(8);
-  row->set_min_children_per_line(input.narrow ? 1 : 2);
+  row->set_max_children_per_line(4);
   block->pack_start(*row, Gtk::PACK_SHRINK);
 
   const common::Argb accent = common::ui::namedColourOf(*block, "vantyr_primary", kAccentFallback);

@@ -161,7 +161,9 @@ std::unique_ptr<Gtk::Widget> makeSignalLegendView(const SignalLegendInput& input
   for (const auto& entry : entries) {
     auto* child = Gtk::make_managed<Gtk::FlowBoxChild>();
     child->set_can_focus(false);
-    child->add(*entryWidget(entry, input.narrow));
+    auto* widget = entryWidget(entry, input.narrow);
+    widget->set_halign(Gtk::ALIGN_START);
+    child->add(*widget);
     flow->add(*child);
   }
   flow->show_all();
