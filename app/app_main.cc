@@ -6,6 +6,7 @@
 #include "alerts/ui/plug_alerts.h"
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
+#include "analytics/macd/ui/plug_macd.h"
 #include "analytics/scanner/ui/plug_scanner.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "chart/ui/plug_chart.h"
@@ -32,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   confirmation::ui::plugConfirmation(plugs);
   scanner::ui::plugScanner(plugs);
   trend::ui::plugTrend(plugs);
+  macd::ui::plugMacd(plugs);
   alerts::ui::plugAlerts(plugs);
   plugs.start();
 }

@@ -15,6 +15,7 @@
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
+#include "dashboard/frame/full_screen_cards.h"
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/market_brief_hosting.h"
@@ -178,6 +179,29 @@ struct ScannerIntelligenceCards {
       card;
 };
 
+// The MACD Signal Insights card, made by the MACD analytics' subsystem, as the Market Pulse
+// workspace's tab (the host owns the legend and shows the title, guide, "Open full screen" and
+// Refresh) and the full-screen page (the card's own guide and legend) host it; the host hands
+// it each new value of its counter through setRefreshGeneration.
+struct SignalHistoryHosting {
+  std::int64_t refreshToken = 0;
+  std::optional<bool> legendShown;             // none on the full-screen page
+  std::function<void()> onToggleLegend;        // the host's legend toggle
+  std::function<void(bool)> onLoadingChanged;  // the dashboard's loading mirror
+  bool fullScreen = false;
+  std::function<void(const std::string&)> onModeName;  // told the view's name after each build
+  std::optional<MacdFocusRequest> focusRequest;
+  std::uint64_t focusNumber = 0;  // a new number is a new request
+  SharedSymbolSelection* sharedSymbol = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct SignalHistoryCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, SignalHistoryHosting)> card;
+  // The view the card last told, for the frame's guide.
+  std::string modeName = "macd";
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -209,6 +233,7 @@ struct DashboardRun {
   ConfirmationCards confirmation;
   ScannerInsightsCards scannerInsights;
   ScannerIntelligenceCards scannerIntelligence;
+  SignalHistoryCards signalHistory;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -81,6 +81,9 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   // A hand-off makes the chart anew, reading the coin it stored.
   if (card == "price_candlestick")
     signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
+  // A new focus request makes MACD Signal Insights anew, on the coin and timeframe asked.
+  if (card == "signal_history" && run_.signalHistory.card)
+    signature += "|macd-focus-" + std::to_string(handOffs_->macdFocusNumber());
   if (card == "trends_info") {
     // The tabs follow the member's rights; the open trades card its source.
     const auto& rights = state_.rights();
@@ -100,7 +103,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                        (card == "scanner_signals" && run_.scannerSignals.card) ||
                        (card == "trend_tracker" && run_.trendTracker.card) ||
                        (card == "scanner_signal_analysis" && run_.scannerInsights.card) ||
-                       (card == "scanner_intelligence" && run_.scannerIntelligence.card);
+                       (card == "scanner_intelligence" && run_.scannerIntelligence.card) ||
+                       (card == "signal_history" && run_.signalHistory.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {
@@ -286,6 +290,9 @@ CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
     // The Scanner Signals card tells its view ("bar" or "table").
     if (card == "scanner_signals" && run_.scannerSignals.card)
       actions.currentTab = run_.scannerSignals.chartStyle;
+    // MACD Signal Insights tells its view.
+    if (card == "signal_history" && run_.signalHistory.card)
+      actions.currentTab = run_.signalHistory.modeName;
   }
   actions.layoutKey = cardLayoutKeyOf(card);
   if (hasLegendFlag(card)) {

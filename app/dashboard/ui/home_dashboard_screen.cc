@@ -216,6 +216,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (bodyCard_ == "scanner_signals" && run_.scannerSignals.card) return;
       // The Trend Tracker does not follow it (its ranked coin sets it, keeping its answer).
       if (bodyCard_ == "trend_tracker" && run_.trendTracker.card) return;
+      // MACD Signal Insights follows Market Pulse's shared coin itself.
+      if (bodyCard_ == "signal_history" && run_.signalHistory.card) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -741,6 +743,19 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     hosting.preferences = run_.preferences;
     box->pack_start(
         *Gtk::manage(run_.marketPulse.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
+  if (id == "signal_history" && run_.signalHistory.card) {
+    // The page's counter and Market Pulse's shared coin: the card shows its own guide and legend.
+    SignalHistoryHosting hosting;
+    hosting.refreshToken = counter;
+    hosting.fullScreen = true;
+    hosting.sharedSymbol = &state_.marketPulseSymbol();
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(run_.signalHistory.card(scope_, std::move(hosting)).widget.release()),
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }

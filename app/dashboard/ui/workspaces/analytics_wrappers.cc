@@ -197,13 +197,49 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   bar.section = "market_pulse";
   auto column = workspaceColumn(bar, run_.offering.value());
   if (bar.selected == "macd") {
-    column->pack_start(*comingCard("signal_history",
-                                   [](double available, double window) {
-                                     return widgetBodyHeight(
-                                         window, workspaceContentHeight(available),
-                                         macdSignalInsightsMinimum(window), kCardHeaderReserve);
-                                   }),
-                       Gtk::PACK_SHRINK);
+    const auto height = [](double available, double window) {
+      return widgetBodyHeight(window, workspaceContentHeight(available),
+                              macdSignalInsightsMinimum(window), kCardHeaderReserve);
+    };
+    if (!run_.signalHistory.card) {
+      column->pack_start(*comingCard("signal_history", height), Gtk::PACK_SHRINK);
+      return column;
+    }
+    // The frame's header (title, guide, legend, full screen, Refresh) stands around the card,
+    // which reloads in place; the legend is the dashboard's.
+    const std::string card = "signal_history";
+    auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+    auto* header = cardHeaderRow(card, sectionTitle(card, language));
+    frame->pack_start(*header, Gtk::PACK_SHRINK);
+    SignalHistoryHosting hosting;
+    hosting.refreshToken = state_.reloadCounter(card);
+    sigc::slot<void, bool> progress = sigc::track_obj(
+        [this, header, card](bool loading) {
+          showHeaderProgress(scope_, *header, card, loading,
+                             [this, card] { state_.raiseReloadCounter(card); });
+        },
+        *header);
+    hosting.onLoadingChanged = [this, alive = lifetime_.watch(), card, progress](bool loading) {
+      if (alive.expired()) return;
+      setCardLoadingFlag(*this, state_, card, loading);
+      progress(loading);
+    };
+    hosting.legendShown = state_.signalHistoryShowLegend();
+    hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
+      if (!alive.expired()) state_.toggleShowLegend(card);
+    };
+    hosting.onModeName = [this](const std::string& mode) { run_.signalHistory.modeName = mode; };
+    hosting.focusRequest = handOffs_->macdFocusRequest();
+    hosting.focusNumber = handOffs_->macdFocusNumber();
+    hosting.sharedSymbol = &state_.marketPulseSymbol();
+    hosting.linkedCoin = run_.linkedCoin.get();
+    hosting.preferences = run_.preferences;
+    auto made = run_.signalHistory.card(scope_, std::move(hosting));
+    shownCardReload_ = std::move(made.setRefreshGeneration);
+    auto* surface = cardSurface("card:" + card, height);
+    surface->add(*Gtk::manage(made.widget.release()));
+    frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
+    column->pack_start(*frame, Gtk::PACK_SHRINK);
     return column;
   }
   const auto key = cardIdentityKey("market-pulse-", state_.cardKeyGeneration());

@@ -1,0 +1,50 @@
+#include "analytics/macd/ui/plug_macd.h"
+
+#include <memory>
+
+#include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
+#include "common/ui/shell/session_preference_scope.h"
+#include "dashboard/ui/dashboard_run.h"
+
+namespace macd::ui {
+
+void plugMacd(core::ui::AppPlugs& plugs) {
+  auto& cards = plugs.offer<dashboard::ui::SignalHistoryCards>();
+  // One for the run: the dashboard's card and a full-screen copy show the same chart options.
+  auto options = std::make_shared<SignalInsightsOptionsChannel>();
+  cards.card = [options](common::ui::AppScope& scope, dashboard::ui::SignalHistoryHosting hosting) {
+    MacdDirectionWidgetState::Services services{
+        .api = core::SessionApi(scope.states.session),
+        .clock = scope.clock,
+        .foreground = scope.foreground,
+        .preferences = hosting.preferences,
+        .scope = common::ui::preferenceScope(scope.states.session),
+        .linkedCoin = hosting.linkedCoin,
+        .chartOptions = options.get()};
+    MacdDirectionWidgetState::Host host{.refreshToken = hosting.refreshToken,
+                                        .legendShown = hosting.legendShown,
+                                        .onToggleLegend = std::move(hosting.onToggleLegend),
+                                        .onLoadingChanged = std::move(hosting.onLoadingChanged),
+                                        .fullScreen = hosting.fullScreen,
+                                        .focusRequest = hosting.focusRequest,
+                                        .focusNumber = hosting.focusNumber,
+                                        .sharedSymbol = hosting.sharedSymbol};
+    auto state = std::make_shared<MacdDirectionWidgetState>(std::move(services), std::move(host));
+    auto card = std::make_unique<MacdSignalInsightsWidget>(
+        scope, MacdSignalInsightsWidget::Hosting{.onModeName = std::move(hosting.onModeName)},
+        state);
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [state = std::weak_ptr(state),
+                                 alive = card->watch()](std::int64_t value) {
+      auto held = state.lock();
+      if (alive.expired() || !held) return;
+      auto host = held->host();
+      host.refreshToken = value;
+      held->updateHost(std::move(host));
+    };
+    made.widget = std::move(card);
+    return made;
+  };
+}
+
+}  // namespace macd::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The MACD Signal Insights card: the view selector with the MACD Profiles view's three chart
+// options, the filter block (coin, timeframe, Open in My Chart, window; folded into quick
+// selectors below 600), the legend block with "Last refreshed", the direction analysis row
+// and the view's body. A view over its MacdDirectionWidgetState, built again after every
+// change of it. Main-loop thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtkmm.h>
+
+#include "analytics/macd/direction/macd_direction_analysis.h"
+#include "analytics/macd/signal_history/macd_direction_widget_state.h"
+#include "common/lifetime_token.h"
+#include "common/observable.h"
+#include "common/ui/shell/app_scope.h"
+
+namespace macd::ui {
+
+class MacdSignalInsightsWidget : public Gtk::Box {
+ public:
+  struct Hosting {
+    // Told the current view's name after each build (the host's guide section); may be empty.
+    std::function<void(const std::string&)> onModeName;
+  };
+
+  // Starts `state` when it has not started yet.
+  MacdSignalInsightsWidget(common::ui::AppScope& scope, Hosting hosting,
+                           std::shared_ptr<MacdDirectionWidgetState> state);
+  ~MacdSignalInsightsWidget() override;
+
+  MacdDirectionWidgetState& state() { return *state_; }
+  std::weak_ptr<void> watch() const { return lifetime_.watch(); }
+  void redraw();
+
+ protected:
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
+ private:
+  Gtk::Widget* optionsRow();
+  Gtk::Widget* filterBlock();
+  Gtk::Widget* legendBlock();
+  Gtk::Widget* viewBody();
+  std::string text(const ::texts::TextRow& row) const;
+  void later(std::function<void()> action);
+  void scheduleRedraw();
+
+  common::ui::AppScope& scope_;
+  Hosting hosting_;
+  std::shared_ptr<MacdDirectionWidgetState> state_;
+  std::shared_ptr<const SignalHistoryPayload> analysed_;  // the payload the analysis is of
+  MacdDirectionAnalysis analysis_;
+  std::unique_ptr<Gtk::Widget> content_;
+  std::string toldMode_;
+  bool compact_ = false;
+  double screenWidth_ = 0;
+  double screenHeight_ = 0;
+  common::Subscription changes_;
+  sigc::connection pending_;
+  common::LifetimeToken lifetime_;
+};
+
+}  // namespace macd::ui
