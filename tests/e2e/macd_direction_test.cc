@@ -4,9 +4,11 @@
 // following its switch, and the rising colour chosen in the colour preferences seen in the
 // legend; in each of the four languages, pictures saved.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analytics/macd/direction/direction_texts.h"
 #include "analytics/macd/legend/legend_texts.h"
@@ -110,28 +112,35 @@ class MacdDirectionWalk : public Walk {
         << user().describeShowing();
   }
 
+  // The brightness of each 30 x 25 cell of `area`, row by row.
+  std::vector<double> cellBrightness(const ScreenBox& area) {
+    std::vector<double> cells;
+    for (int y = area.y; y + 25 <= area.y + area.height; y += 25)
+      for (int x = area.x; x + 30 <= area.x + area.width; x += 30)
+        cells.push_back(user().brightnessOf({x, y, 30, 25}).value_or(-1));
+    return cells;
+  }
+
   // The toolkit keeps tooltips out of the accessibility tree: pointing at `element` must change
-  // the place under it. The dark theme's tooltip is dark on a dark card, so only its text
-  // changes the place's brightness, little but steadily (Chinese lines least).
+  // the place under it. The dark theme's tooltip is dark on a dark card, so the whole place may
+  // keep its mean brightness: the cells its text crosses change.
   void seeTooltip(const Element& element, const std::string& picture) {
-    constexpr double kTooltipChange = 0.005;
     ASSERT_TRUE(element);
     const auto box = element.box();
     ASSERT_TRUE(box);
     const ScreenBox below{box->x + box->width / 2 - 90, box->y + box->height + 4, 180, 100};
     user().pointAt(user().find(ATSPI_ROLE_LABEL, "Swift"));  // somewhere without a tooltip
-    user().settle(600ms);
-    const auto before = user().brightnessOf(below);
+    user().settle(800ms);
+    const auto before = cellBrightness(below);
     user().pointAt(element);
-    std::optional<double> after;
-    for (int i = 0; i < 30; ++i) {
-      user().settle(100ms);
-      after = user().brightnessOf(below);
-      if (before && after && std::abs(*after - *before) > kTooltipChange) break;
+    double change = 0;
+    for (int i = 0; i < 20 && change <= 0.05; ++i) {
+      user().settle(150ms);
+      const auto after = cellBrightness(below);
+      for (std::size_t c = 0; c < after.size() && c < before.size(); ++c)
+        change = std::max(change, std::abs(after[c] - before[c]));
     }
-    ASSERT_TRUE(before && after);
-    EXPECT_GT(std::abs(*after - *before), kTooltipChange)
-        << "no tooltip under " << element.describe();
+    EXPECT_GT(change, 0.05) << "no tooltip under " << element.describe();
     EXPECT_TRUE(user().screenshot(screenshotPath(picture)));
   }
 
