@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/macd/direction/direction_colours.h"
 #include "analytics/macd/direction/direction_texts.h"
 #include "analytics/macd/direction_words.h"
 #include "common/text_utilities.h"
@@ -13,12 +14,9 @@ namespace {
 
 using ::texts::Language;
 
-constexpr common::Argb kDirectionGreen = 0xFF4CAF50;
-constexpr common::Argb kDirectionRed = 0xFFF44336;
 constexpr common::Argb kStableTeal = 0xFF009688;
 constexpr common::Argb kCautionOrange = 0xFFFF8F00;
 constexpr common::Argb kWarningOrange = 0xFFFF9800;
-constexpr common::Argb kNeutralGrey = 0xFF9E9E9E;
 
 std::string agreementLabel(const ProfileAgreement& agreement, Language language) {
   return std::string(directionBiasLabel(agreement.bias, language)) + " " +

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/macd/direction/direction_colours.h"
 #include "analytics/macd/direction/direction_texts.h"
 
 namespace macd {
 namespace {
 
 using Bias = MacdDirectionBias;
-
-constexpr common::Argb kDirectionGreen = 0xFF4CAF50;
-constexpr common::Argb kDirectionRed = 0xFFF44336;
-constexpr common::Argb kNeutralGrey = 0xFF9E9E9E;
-constexpr common::Argb kMixedAmber = 0xFFFFC107;
 
 // Halves away from zero, as the points are defined.
 int roundedPoints(double value) { return static_cast<int>(std::lround(value)); }
@@ -168,7 +164,7 @@ common::Argb directionBiasColor(MacdDirectionBias bias, const common::ColorSet& 
     case Bias::Bearish:
       return common::downColor(colours, kDirectionGreen, kDirectionRed);
     case Bias::Mixed:
-      return common::resolveTokenColour(colours, common::ChartColor::Caution, kMixedAmber);
+      return common::resolveTokenColour(colours, common::ChartColor::Caution, kCautionAmber);
     case Bias::Neutral:
       break;
   }

@@ -1,6 +1,7 @@
 #include "analytics/macd/legend/legend_entries.h"
 
-#include "analytics/macd/direction/direction_texts.h"
+#include "analytics/macd/direction/direction_colours.h"
+#include "analytics/macd/direction/macd_direction_analysis.h"
 #include "analytics/macd/legend/legend_texts.h"
 
 namespace macd {
@@ -10,12 +11,8 @@ using common::Argb;
 using common::ChartColor;
 using ::texts::Language;
 
-constexpr Argb kDirectionGreen = 0xFF4CAF50;
-constexpr Argb kDirectionRed = 0xFFF44336;
 constexpr Argb kTradeRed = 0xFFEF5350;
-constexpr Argb kChangeAmber = 0xFFFFC107;
 constexpr Argb kAccelerationSlate = 0xFF607D8B;
-constexpr Argb kNeutralGrey = 0xFF9E9E9E;
 
 LegendEntry dot(Argb colour, std::string label, std::string key) {
   LegendEntry entry;
@@ -83,11 +80,11 @@ std::vector<LegendEntry> macdLegendEntries(std::span<const std::string> profiles
   for (std::size_t i = 0; i < profiles.size(); ++i)
     entries.push_back(dot(profileColours.colourOf(profiles[i]).value_or(kUnmappedProfileGrey),
                           profiles[i], "macd-profile-legend:" + std::to_string(i)));
-  entries.push_back(marker(common::upColor(colours, kDirectionGreen, kDirectionRed),
+  entries.push_back(marker(directionBiasColor(common::MacdDirectionBias::Bullish, colours),
                            texts::kBullishCrossover.form(language), false, "bullish-crossover"));
-  entries.push_back(marker(common::downColor(colours, kDirectionGreen, kDirectionRed),
+  entries.push_back(marker(directionBiasColor(common::MacdDirectionBias::Bearish, colours),
                            texts::kBearishCrossover.form(language), false, "bearish-crossover"));
-  entries.push_back(marker(common::resolveTokenColour(colours, ChartColor::Caution, kChangeAmber),
+  entries.push_back(marker(common::resolveTokenColour(colours, ChartColor::Caution, kCautionAmber),
                            texts::kDirectionChanged.form(language), true, "direction-changed"));
   entries.push_back(
       marker(common::resolveTokenColour(colours, ChartColor::Neutral, kAccelerationSlate),
@@ -98,12 +95,14 @@ std::vector<LegendEntry> macdLegendEntries(std::span<const std::string> profiles
 }
 
 std::vector<LegendEntry> biasLegendEntries(Language language, const common::ColorSet& colours) {
-  return {dot(common::upColor(colours, kDirectionGreen, kDirectionRed),
-              std::string(texts::kBullish.form(language)), "macd-bias-legend:bullish"),
-          dot(common::resolveTokenColour(colours, ChartColor::Neutral, kNeutralGrey),
-              std::string(texts::kNeutral.form(language)), "macd-bias-legend:neutral"),
-          dot(common::downColor(colours, kDirectionGreen, kDirectionRed),
-              std::string(texts::kBearish.form(language)), "macd-bias-legend:bearish")};
+  std::vector<LegendEntry> entries;
+  for (auto [bias, name] : {std::pair{common::MacdDirectionBias::Bullish, "bullish"},
+                            std::pair{common::MacdDirectionBias::Neutral, "neutral"},
+                            std::pair{common::MacdDirectionBias::Bearish, "bearish"}})
+    entries.push_back(dot(directionBiasColor(bias, colours),
+                          std::string(directionBiasLabel(bias, language)),
+                          "macd-bias-legend:" + std::string(name)));
+  return entries;
 }
 
 }  // namespace macd

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "analytics/macd/direction/direction_colours.h"
 #include "common/text_utilities.h"
 
 namespace macd {
@@ -25,9 +26,6 @@ constexpr std::array<Hsv, 8> kProfilePalette = {{
 
 constexpr std::array<ChartColor, 4> kProfileTokens = {ChartColor::Profile1, ChartColor::Profile2,
                                                       ChartColor::Profile3, ChartColor::Profile4};
-
-constexpr Argb kDirectionGreen = 0xFF4CAF50;
-constexpr Argb kDirectionRed = 0xFFF44336;
 
 enum class EventMark {
   BullishDivergence,
