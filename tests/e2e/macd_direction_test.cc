@@ -151,9 +151,14 @@ class MacdDirectionWalk : public Walk {
     for (const auto& label :
          {strengthLabel(language), stabilityLabel(language), momentumLabel(language)})
       EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, label, 3s)) << label;
-    seeTooltip(user().find(ATSPI_ROLE_LABEL, strengthLabel(language)),
-               "macd_direction_strength_tooltip_" + tag + ".png");
-    if (HasFatalFailure()) return;
+    const std::pair<std::string, const char*> pills[] = {{strengthLabel(language), "strength"},
+                                                         {stabilityLabel(language), "stability"},
+                                                         {momentumLabel(language), "momentum"}};
+    for (const auto& [label, name] : pills) {
+      seeTooltip(user().find(ATSPI_ROLE_LABEL, label),
+                 "macd_direction_" + std::string(name) + "_tooltip_" + tag + ".png");
+      if (HasFatalFailure()) return;
+    }
     seeTooltip(user().find(ATSPI_ROLE_PUSH_BUTTON, agreementLabel(language)),
                "macd_direction_agreement_tooltip_" + tag + ".png");
   }

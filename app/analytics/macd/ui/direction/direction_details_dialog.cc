@@ -36,7 +36,7 @@ Gtk::Widget* roleRow(const DirectionDetailsRow& row, const std::string& role) {
   line->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* texts = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   texts->pack_start(*plainLabel(row.title), Gtk::PACK_SHRINK);
-  auto* subtitle = plainLabel(row.subtitle);
+  auto* subtitle = plainLabel(row.subtitle, "macd-direction-details-subtitle:" + role);
   subtitle->get_style_context()->add_class("dim-label");
   texts->pack_start(*subtitle, Gtk::PACK_SHRINK);
   line->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);

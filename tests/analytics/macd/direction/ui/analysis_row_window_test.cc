@@ -95,6 +95,21 @@ class AnalysisRowWindow : public support::WindowTest {
     support::pumpFor(60ms);
   }
 
+  // The text of the first label inside the widget named `name`.
+  std::string firstLabelUnder(std::string_view name) const {
+    GtkWidget* widget = find(name);
+    if (!widget || !GTK_IS_CONTAINER(widget)) return "<none: " + std::string(name) + ">";
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    std::string text = "<no label>";
+    for (GList* c = children; c; c = c->next)
+      if (GTK_IS_LABEL(c->data)) {
+        text = gtk_label_get_text(GTK_LABEL(c->data));
+        break;
+      }
+    g_list_free(children);
+    return text;
+  }
+
   std::string tooltipOf(std::string_view name) const {
     GtkWidget* widget = find(name);
     if (!widget) return "<none: " + std::string(name) + ">";
@@ -141,6 +156,7 @@ TEST_F(AnalysisRowWindow, TheAgreementPillOpensDetailsThatKeepTheirMoment) {
   EXPECT_EQ(labelText("macd-direction-details-agreement"), "Profile agreement: Bullish 2/2");
   EXPECT_EQ(labelText("macd-direction-details-propagation"), "Propagation: Sequential");
   EXPECT_TRUE(find("macd-direction-details-row:trend"));
+  EXPECT_EQ(labelText("macd-direction-details-subtitle:early"), "<b>fast</b> · 03-14T09:41");
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
                                      support::screenshotPath("macd_direction_details.png")));
 
@@ -165,6 +181,7 @@ TEST_F(AnalysisRowWindow, LegendEntriesByModeAndTradesSwitch) {
   const auto columns = answer("BULLISH");
   showLegend(columns);
   EXPECT_TRUE(mapped("macd-profile-legend:0"));
+  EXPECT_EQ(firstLabelUnder("macd-profile-legend:1"), "<i>slow</i>");
   EXPECT_TRUE(mapped("macd-event-legend:CONFIRM_LONG"));
   EXPECT_TRUE(find("macd-event-legend-symbol:CONFIRM_LONG"));
   EXPECT_EQ(labelText("macd-event-legend-symbol:EXIT_LONG"), "×");
