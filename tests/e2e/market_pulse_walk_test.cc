@@ -215,7 +215,8 @@ class MarketPulseWalk : public Walk {
     auto macd =
         user().waitFor(ATSPI_ROLE_RADIO_BUTTON, language.text(ht::kMacdSignalInsights), 10s);
     ASSERT_TRUE(macd) << user().describeShowing();
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(ht::kComingSoon), 10s))
+    // The tab's card stands under its title.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(ht::kMacdSignalInsights), 10s))
         << "the MACD tab is not shown; showing:\n"
         << user().describeShowing();
     EXPECT_TRUE(macd.has(ATSPI_STATE_CHECKED));

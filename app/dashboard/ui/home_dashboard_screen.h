@@ -76,6 +76,13 @@ class HomeDashboardScreen : public Gtk::Box {
   // The header row of a card with the actions the dashboard gives it; an id of the full-screen
   // table gets "Open full screen", a counted card Refresh.
   CardHeaderRow* cardHeaderRow(const std::string& card, const std::string& title);
+  // The frame of a card that reloads in place, its header on top, and the card's loading mirror:
+  // the dashboard's flag of the card stored, the header's Refresh turned into a progress sign.
+  struct InPlaceCardFrame {
+    Gtk::Box* frame = nullptr;
+    std::function<void(bool)> onLoadingChanged;
+  };
+  InPlaceCardFrame inPlaceCardFrame(const std::string& card);
   std::unique_ptr<Gtk::Widget> buildPinnedStrip();
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);

@@ -196,6 +196,41 @@ TEST_F(SignalHistoryLoadTest, AnAnswerForAnotherTimeZoneIsAskedAgain) {
   EXPECT_EQ(asked(1, "timezone"), "Asia/Tokyo");
 }
 
+TEST_F(SignalHistoryLoadTest, AnAnswerForAnotherSessionNeverShows) {
+  serveEcho(300ms);
+  auto& card = start();
+  ASSERT_TRUE(service_->waitForRequests(1));
+  // Another workspace, with its own token: the session that asked is gone.
+  session_.beginWorkspaceChange();
+  signIn("tok-2", "ann@example.com", false, "UTC");
+  ASSERT_TRUE(settled(card));
+  support::pumpFor(400ms);
+  EXPECT_FALSE(card.payload());
+  EXPECT_FALSE(card.loading());
+  // The next load goes with the new session's token.
+  card.updateHost({.refreshToken = 1, .sharedSymbol = &shared_});
+  ASSERT_TRUE(settled(card));
+  ASSERT_EQ(service_->requestCount(), 2u);
+  EXPECT_EQ(service_->requests()[1].header("Authorization"), "Bearer tok-2");
+  EXPECT_TRUE(card.payload());
+}
+
+TEST_F(SignalHistoryLoadTest, AKeptViewIsNotResetByARefresh) {
+  serveEcho();
+  auto& card = start();
+  ASSERT_TRUE(settled(card));
+  EXPECT_EQ(card.view().breadthSelectedRow, 0);
+  EXPECT_EQ(card.view().macdVisibleLast, 0);
+  const auto resets = card.view().resets;
+  card.selectSignalHistoryWindow(6);  // a choice: the view starts again
+  ASSERT_TRUE(settled(card));
+  EXPECT_EQ(card.view().resets, resets + 1);
+  clock_->advance(*card.timerDelay());  // the bar's refresh keeps it
+  ASSERT_TRUE(service_->waitForRequests(3));
+  ASSERT_TRUE(settled(card));
+  EXPECT_EQ(card.view().resets, resets + 1);
+}
+
 TEST_F(SignalHistoryLoadTest, TheLinkedCoinFallsBackWhenTheServerAnswersAnother) {
   store(kSignalHistorySymbolKey, "BTCUSDT");
   linked_->setLinkedCoinEnabled(true, std::nullopt);

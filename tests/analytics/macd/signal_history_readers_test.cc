@@ -131,7 +131,35 @@ TEST(SignalHistoryColumns, AnAnswerIsTakenApartOnce) {
   EXPECT_EQ(firstRowNotBefore(c, "2030-01-01T10:01"), 1u);
   EXPECT_FALSE(firstRowNotBefore(c, "2030-01-01T11:00"));
 
+  // Read from the text, rows taken apart while parsing: the same columns.
+  auto streamed = decodeSignalHistoryText(answer.dump());
+  ASSERT_TRUE(streamed);
+  const auto& s = streamed->columns;
+  ASSERT_EQ(s.rows.size(), c.rows.size());
+  for (std::size_t r = 0; r < c.rows.size(); ++r) {
+    EXPECT_EQ(s.rows[r].timeKey, c.rows[r].timeKey);
+    EXPECT_EQ(s.rows[r].timestampMs, c.rows[r].timestampMs);
+    for (std::size_t p = 0; p < c.profiles.size(); ++p) {
+      EXPECT_EQ(s.samples[p][r].present, c.samples[p][r].present);
+      EXPECT_EQ(s.samples[p][r].histogram, c.samples[p][r].histogram);
+      EXPECT_EQ(s.samples[p][r].direction, c.samples[p][r].direction);
+    }
+  }
+  EXPECT_EQ(s.profiles, c.profiles);
+  EXPECT_EQ(s.prices.size(), c.prices.size());
+  EXPECT_EQ(s.trades.size(), c.trades.size());
+  EXPECT_EQ(streamed->availableTimeframes, payload->availableTimeframes);
+  // Rows nested in rows and scalars in the list are no rows of their own.
+  auto nested = decodeSignalHistoryText(
+      R"({"data": [1, [{"timestamp": "x"}], {"timestamp": "a", "macd_profiles": {"p": {"histogram": 1}}}],
+          "profiles": ["p"]})");
+  ASSERT_TRUE(nested);
+  ASSERT_EQ(nested->columns.rows.size(), 1u);
+  EXPECT_EQ(nested->columns.rows[0].timestamp, "a");
+  EXPECT_TRUE(nested->columns.samples[0][0].present);
+
   EXPECT_FALSE(signalHistoryPayloadFrom(json::array()));
+  EXPECT_FALSE(decodeSignalHistoryText("[]"));
   EXPECT_FALSE(decodeSignalHistoryText("{\"data\": ["));
 }
 

@@ -163,26 +163,26 @@ void MacdDirectionWidgetState::requestOnce() {
   }
   const auto run = load_.begin();
   std::weak_ptr<int> alive = alive_;
-  load_.keep(services_.api.send(
-      signalHistoryRequest(asked_),
-      [this, alive, run](platform::Result<platform::HttpResponse> response) {
-        if (alive.expired()) return;
-        if (!response) {
-          onAnswer(run, std::unexpected(std::move(response.error())));
-          return;
-        }
-        if (response->status != 200) {
-          onAnswer(run, std::unexpected(core::raiseApiError(*response)));
-          return;
-        }
-        // Parsed and taken apart on a worker; the main loop only moves the result in.
-        platform::decodeJsonBodyAsync<SignalHistoryPayload>(
-            response->header("content-type"), std::move(response->body),
-            [](nlohmann::json&& answer) { return signalHistoryPayloadFrom(std::move(answer)); },
-            [this, alive, run](platform::Result<SignalHistoryPayload> payload) {
-              if (!alive.expired()) onAnswer(run, std::move(payload));
-            });
-      }));
+  load_.keep(
+      services_.api.send(signalHistoryRequest(asked_),
+                         [this, alive, run](platform::Result<platform::HttpResponse> response) {
+                           if (alive.expired()) return;
+                           if (!response) {
+                             onAnswer(run, std::unexpected(std::move(response.error())));
+                             return;
+                           }
+                           if (response->status != 200) {
+                             onAnswer(run, std::unexpected(core::raiseApiError(*response)));
+                             return;
+                           }
+                           // Parsed and taken apart on a worker; the main loop only moves the
+                           // result in.
+                           decodeSignalHistoryAsync(
+                               response->header("content-type"), std::move(response->body),
+                               [this, alive, run](platform::Result<SignalHistoryPayload> payload) {
+                                 if (!alive.expired()) onAnswer(run, std::move(payload));
+                               });
+                         }));
 }
 
 void MacdDirectionWidgetState::failed(const platform::Failure& failure) {
@@ -240,6 +240,8 @@ void MacdDirectionWidgetState::apply(SignalHistoryPayload&& answer) {
     view_.timelineMaxZoom = 8.0;
     view_.macdVisibleFirst = 0;
     view_.macdVisibleLast = static_cast<int>(answer.columns.rows.size()) - 1;
+    view_.breadthOffset = 0;
+    view_.breadthSelectedRow = view_.macdVisibleLast;
     ++view_.resets;
   }
   payload_ = std::make_shared<const SignalHistoryPayload>(std::move(answer));

@@ -48,6 +48,8 @@ struct SignalHistoryViewState {
   int macdVisibleLast = -1;
   bool macdHasMoreHistory = true;
   bool timelineHasMoreHistory = true;
+  int breadthOffset = 0;                  // the Market Breadth view's position
+  std::optional<int> breadthSelectedRow;  // its newest row after a reset
   std::uint64_t resets = 0;  // raised by every reset: the charts go back to their newest end
 };
 
@@ -58,17 +60,17 @@ class MacdDirectionWidgetState {
     platform::Clock& clock;
     core::AppForegroundState& foreground;
     platform::PreferenceStore* preferences = nullptr;    // none: nothing read or stored
-    std::optional<std::string> scope;                    // the member's preference scope
+    std::optional<std::string> scope{};                  // the member's preference scope
     dashboard::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked
     SignalInsightsOptionsChannel* chartOptions = nullptr;
   };
   struct Host {
     std::int64_t refreshToken = 0;
-    std::optional<bool> legendShown;       // given: the host owns the legend
-    std::function<void()> onToggleLegend;  // may be empty
-    std::function<void(bool)> onLoadingChanged;
+    std::optional<bool> legendShown{};       // given: the host owns the legend
+    std::function<void()> onToggleLegend{};  // may be empty
+    std::function<void(bool)> onLoadingChanged{};
     bool fullScreen = false;
-    std::optional<dashboard::MacdFocusRequest> focusRequest;
+    std::optional<dashboard::MacdFocusRequest> focusRequest{};
     std::uint64_t focusNumber = 0;  // a new number is a new request, even for the same coin
     dashboard::SharedSymbolSelection* sharedSymbol = nullptr;
   };

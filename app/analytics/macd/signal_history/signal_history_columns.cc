@@ -1,6 +1,7 @@
 #include "analytics/macd/signal_history/signal_history_columns.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
@@ -40,44 +41,58 @@ ProfileSample sampleOf(const nlohmann::json& sample) {
   return made;
 }
 
-void readRows(const nlohmann::json& data, SignalHistoryColumns& columns) {
-  if (!data.is_array()) return;
-  std::vector<const nlohmann::json*> objects;
-  objects.reserve(std::min(data.size(), kMaxSignalHistoryRows));
-  for (const auto& row : data)
-    if (row.is_object()) objects.push_back(&row);
-  // The newest rows are the ones the card shows first; older ones come back by paging.
-  if (objects.size() > kMaxSignalHistoryRows)
-    objects.erase(objects.begin(), objects.end() - kMaxSignalHistoryRows);
+}  // namespace
 
-  const std::size_t count = objects.size();
+RowDraft draftSignalHistoryRow(const nlohmann::json& row) {
+  RowDraft draft;
+  auto& made = draft.row;
+  made.timestamp = common::textForm(memberOrNull(row, "timestamp")).value_or("");
+  made.timeKey = timeKey(made.timestamp);
+  const auto& ms = memberOrNull(row, "timestamp_ms");
+  if (ms.is_number()) made.timestampMs = common::jsonInt(ms);
+  draft.breadth = {asDoubleOrZero(memberOrNull(row, "bullish")),
+                   asDoubleOrZero(memberOrNull(row, "neutral")),
+                   asDoubleOrZero(memberOrNull(row, "bearish"))};
+  draft.signal = {trimmedText(memberOrNull(row, "trend")),
+                  asDoubleOrZero(memberOrNull(row, "confidence_score")),
+                  asDoubleOrZero(memberOrNull(row, "price")),
+                  asDoubleOrZero(memberOrNull(row, "rsi_value")),
+                  trimmedText(memberOrNull(row, "macd_tag"))};
+  const auto& profiles = memberOrNull(row, "macd_profiles");
+  if (profiles.is_object()) {
+    draft.samples.reserve(std::min(profiles.size(), kMaxSignalHistoryProfiles * 2));
+    for (const auto& [name, sample] : profiles.items()) {
+      if (draft.samples.size() >= kMaxSignalHistoryProfiles * 2) break;
+      draft.samples.emplace_back(name, sampleOf(sample));
+    }
+  }
+  return draft;
+}
+
+void addSignalHistoryRow(std::deque<RowDraft>& drafts, RowDraft&& draft) {
+  drafts.push_back(std::move(draft));
+  // The newest rows are the ones the card shows first; older ones come back by paging.
+  if (drafts.size() > kMaxSignalHistoryRows) drafts.pop_front();
+}
+
+namespace {
+
+void readRows(std::deque<RowDraft>&& drafts, SignalHistoryColumns& columns) {
+  const std::size_t count = drafts.size();
   columns.rows.reserve(count);
   columns.breadth.reserve(count);
   columns.signals.reserve(count);
   columns.samples.assign(columns.profiles.size(), {});
   for (auto& profile : columns.samples) profile.reserve(count);
-  for (const auto* row : objects) {
-    SignalHistoryRow made;
-    made.timestamp = common::textForm(memberOrNull(*row, "timestamp")).value_or("");
-    made.timeKey = timeKey(made.timestamp);
-    const auto& ms = memberOrNull(*row, "timestamp_ms");
-    if (ms.is_number()) made.timestampMs = common::jsonInt(ms);
-    columns.rows.push_back(std::move(made));
-
-    columns.breadth.push_back({asDoubleOrZero(memberOrNull(*row, "bullish")),
-                               asDoubleOrZero(memberOrNull(*row, "neutral")),
-                               asDoubleOrZero(memberOrNull(*row, "bearish"))});
-    columns.signals.push_back({trimmedText(memberOrNull(*row, "trend")),
-                               asDoubleOrZero(memberOrNull(*row, "confidence_score")),
-                               asDoubleOrZero(memberOrNull(*row, "price")),
-                               asDoubleOrZero(memberOrNull(*row, "rsi_value")),
-                               trimmedText(memberOrNull(*row, "macd_tag"))});
-
-    const auto& profiles = memberOrNull(*row, "macd_profiles");
+  for (auto& draft : drafts) {
+    columns.rows.push_back(std::move(draft.row));
+    columns.breadth.push_back(draft.breadth);
+    columns.signals.push_back(std::move(draft.signal));
     for (std::size_t p = 0; p < columns.profiles.size(); ++p) {
-      const auto found = profiles.is_object() ? profiles.find(columns.profiles[p]) : profiles.end();
-      columns.samples[p].push_back(
-          profiles.is_object() && found != profiles.end() ? sampleOf(*found) : ProfileSample{});
+      const auto found = std::ranges::find(draft.samples, columns.profiles[p],
+                                           &std::pair<std::string, ProfileSample>::first);
+      columns.samples[p].push_back(found != draft.samples.end() ? std::move(found->second)
+                                                                : ProfileSample{});
     }
   }
   columns.latestRoles.assign(columns.profiles.size(), {});
@@ -145,19 +160,29 @@ std::string timeKey(std::string_view text) {
   return trimmed.substr(0, std::min<std::size_t>(trimmed.size(), 16));
 }
 
-SignalHistoryColumns signalHistoryColumns(const nlohmann::json& payload) {
+SignalHistoryColumns signalHistoryColumns(const nlohmann::json& payload,
+                                          std::deque<RowDraft>&& rows) {
   SignalHistoryColumns columns;
   if (!payload.is_object()) return columns;
   for (auto& name : common::textList(memberOrNull(payload, "profiles"))) {
     if (columns.profiles.size() >= kMaxSignalHistoryProfiles) break;
     columns.profiles.push_back(std::move(name));
   }
-  readRows(memberOrNull(payload, "data"), columns);
+  readRows(std::move(rows), columns);
   readPrices(memberOrNull(payload, "price_data"), columns);
   readEvents(memberOrNull(payload, "signal_events"), columns.signalEvents);
   readEvents(memberOrNull(payload, "divergences"), columns.divergences);
   readTrades(memberOrNull(payload, "trade_events"), columns);
   return columns;
+}
+
+SignalHistoryColumns signalHistoryColumns(const nlohmann::json& payload) {
+  std::deque<RowDraft> rows;
+  const auto& data = memberOrNull(payload, "data");
+  if (data.is_array())
+    for (const auto& row : data)
+      if (row.is_object()) addSignalHistoryRow(rows, draftSignalHistoryRow(row));
+  return signalHistoryColumns(payload, std::move(rows));
 }
 
 std::optional<std::size_t> rowWithTimeKey(const SignalHistoryColumns& columns,

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -102,6 +104,21 @@ struct SignalHistoryColumns {
 
 // The columns of a decoded answer; anything but an object gives empty columns.
 SignalHistoryColumns signalHistoryColumns(const nlohmann::json& payload);
+
+// One row of `data` read on its own, before the profile list is known, so that a decoder can
+// take rows apart while it parses and never hold the whole tree.
+struct RowDraft {
+  SignalHistoryRow row;
+  BreadthCounts breadth;
+  SignalRow signal;
+  std::vector<std::pair<std::string, ProfileSample>> samples;  // in the row's order
+};
+RowDraft draftSignalHistoryRow(const nlohmann::json& row);
+// Appends `draft`, keeping at most the newest kMaxSignalHistoryRows.
+void addSignalHistoryRow(std::deque<RowDraft>& drafts, RowDraft&& draft);
+// The columns of an answer whose rows were read already; `payload`'s own `data` is not read.
+SignalHistoryColumns signalHistoryColumns(const nlohmann::json& payload,
+                                          std::deque<RowDraft>&& rows);
 
 // Index of the row whose time key equals `key`; none when no row has it.
 std::optional<std::size_t> rowWithTimeKey(const SignalHistoryColumns& columns,

@@ -4,6 +4,7 @@
 // only moves the result into the card.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,12 @@ struct SignalHistoryPayload {
 
 // On the worker: the parsed answer taken apart; anything but an object fails.
 platform::Result<SignalHistoryPayload> signalHistoryPayloadFrom(nlohmann::json&& answer);
-// Text to payload, the worker's whole share (the benchmark's measure).
+// Text to payload, the worker's whole share (the benchmark's measure): the rows of `data` are
+// taken apart as they are parsed.
 platform::Result<SignalHistoryPayload> decodeSignalHistoryText(std::string_view text);
+// The same for an answer's raw body, on a worker (its text read by the charset of
+// `contentType` there too); `done` gets the outcome on the main loop.
+void decodeSignalHistoryAsync(std::optional<std::string> contentType, std::string body,
+                              std::function<void(platform::Result<SignalHistoryPayload>)> done);
 
 }  // namespace macd

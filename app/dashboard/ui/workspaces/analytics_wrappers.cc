@@ -92,22 +92,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     // The wrapper's header (guide, legend, full screen, Refresh) and surface stand around the
     // card, which reloads in place and is made anew only with the body.
     const std::string card = "scanner_signals";
-    auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    auto* header = cardHeaderRow(card, sectionTitle(card, language));
-    frame->pack_start(*header, Gtk::PACK_SHRINK);
+    auto [frame, onLoadingChanged] = inPlaceCardFrame(card);
     ScannerSignalsHosting hosting;
     hosting.refreshGeneration = state_.reloadCounter(card);
-    sigc::slot<void, bool> progress = sigc::track_obj(
-        [this, header, card](bool loading) {
-          showHeaderProgress(scope_, *header, card, loading,
-                             [this, card] { state_.raiseReloadCounter(card); });
-        },
-        *header);
-    hosting.onLoadingChanged = [this, alive = lifetime_.watch(), card, progress](bool loading) {
-      if (alive.expired()) return;
-      setCardLoadingFlag(*this, state_, card, loading);
-      progress(loading);
-    };
+    hosting.onLoadingChanged = std::move(onLoadingChanged);
     hosting.hostShowLegend = state_.scannerSignalsShowLegend();
     hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
       if (!alive.expired()) state_.toggleShowLegend(card);
@@ -184,6 +172,25 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
   return column;
 }
 
+HomeDashboardScreen::InPlaceCardFrame HomeDashboardScreen::inPlaceCardFrame(
+    const std::string& card) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  auto* header = cardHeaderRow(card, sectionTitle(card, language));
+  frame->pack_start(*header, Gtk::PACK_SHRINK);
+  sigc::slot<void, bool> progress = sigc::track_obj(
+      [this, header, card](bool loading) {
+        showHeaderProgress(scope_, *header, card, loading,
+                           [this, card] { state_.raiseReloadCounter(card); });
+      },
+      *header);
+  return {frame, [this, alive = lifetime_.watch(), card, progress](bool loading) {
+            if (alive.expired()) return;
+            setCardLoadingFlag(*this, state_, card, loading);
+            progress(loading);
+          }};
+}
+
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(double available) {
   const auto language = common::ui::localizationsOf(scope_).language();
   WorkspaceTabBar bar;
@@ -208,22 +215,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     // The frame's header (title, guide, legend, full screen, Refresh) stands around the card,
     // which reloads in place; the legend is the dashboard's.
     const std::string card = "signal_history";
-    auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-    auto* header = cardHeaderRow(card, sectionTitle(card, language));
-    frame->pack_start(*header, Gtk::PACK_SHRINK);
+    auto [frame, onLoadingChanged] = inPlaceCardFrame(card);
     SignalHistoryHosting hosting;
     hosting.refreshToken = state_.reloadCounter(card);
-    sigc::slot<void, bool> progress = sigc::track_obj(
-        [this, header, card](bool loading) {
-          showHeaderProgress(scope_, *header, card, loading,
-                             [this, card] { state_.raiseReloadCounter(card); });
-        },
-        *header);
-    hosting.onLoadingChanged = [this, alive = lifetime_.watch(), card, progress](bool loading) {
-      if (alive.expired()) return;
-      setCardLoadingFlag(*this, state_, card, loading);
-      progress(loading);
-    };
+    hosting.onLoadingChanged = std::move(onLoadingChanged);
     hosting.legendShown = state_.signalHistoryShowLegend();
     hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
       if (!alive.expired()) state_.toggleShowLegend(card);

@@ -16,6 +16,7 @@
 #include "analytics/macd/signal_history/signal_history_preferences.h"
 #include "common/preference_scope.h"
 #include "common/ui/shell/session_preference_scope.h"
+#include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -59,17 +60,25 @@ class MacdSignalInsightsCardTest : public support::ScreenTest {
   void TearDown() override {
     widget_ = nullptr;
     window_.reset();
+    linked_.reset();
     ScreenTest::TearDown();
   }
   void show(MacdDirectionWidgetState::Host host = {}, int width = 1000, int height = 800,
             json body = answer()) {
-    service_->route("GET", kPath, FakeService::Response::json(200, body.dump()));
+    // The asked coin answered (the first answer's when none is asked).
+    service_->route("GET", kPath, [body](const FakeService::Request& request) {
+      auto shown = body;
+      if (const auto asked = request.query.find("symbol"); asked != request.query.end())
+        shown["symbol"] = asked->second;
+      return FakeService::Response::json(200, shown.dump());
+    });
     host.sharedSymbol = &shared_;
     MacdDirectionWidgetState::Services services{.api = core::SessionApi(*session_),
                                                 .clock = *clock_,
                                                 .foreground = *foreground_,
                                                 .preferences = preferences_.get(),
                                                 .scope = common::ui::preferenceScope(*session_),
+                                                .linkedCoin = linked_.get(),
                                                 .chartOptions = &options_};
     auto state = std::make_shared<MacdDirectionWidgetState>(std::move(services), std::move(host));
     window_ = std::make_unique<Gtk::Window>();
@@ -101,6 +110,7 @@ class MacdSignalInsightsCardTest : public support::ScreenTest {
   }
 
   dashboard::SharedSymbolSelection shared_;
+  std::unique_ptr<dashboard::LinkedCoinService> linked_;
   SignalInsightsOptionsChannel options_;
   std::vector<std::string> modes_;
   std::unique_ptr<Gtk::Window> window_;
@@ -162,6 +172,21 @@ TEST_F(MacdSignalInsightsCardTest, TheFilterBlockFoldsBelow600AndTheChartBelow64
     EXPECT_EQ(shown("signal-history-scroller"), c.compact) << c.width << "x" << c.height;
     window_.reset();
   }
+}
+
+TEST_F(MacdSignalInsightsCardTest, TheCoinSelectorFollowsTheLinkedCoin) {
+  linked_ = std::make_unique<dashboard::LinkedCoinService>(preferences_.get());
+  show();
+  ASSERT_EQ(widget_->state().symbol(), "BTCUSDT");
+  linked_->setLinkedCoinEnabled(true, std::nullopt);
+  linked_->selectLinkedCoin("ETHUSDT");
+  ASSERT_TRUE(support::pumpUntil([&] { return widget_->state().symbol() == "ETHUSDT"; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return !widget_->state().loadInProgress(); }));
+  EXPECT_EQ(service_->requests().back().query.at("symbol"), "ETHUSDT");
+  // A coin the answer does not offer is not forced on the card.
+  linked_->selectLinkedCoin("DOGEUSDT");
+  support::pumpFor(300ms);
+  EXPECT_EQ(widget_->state().symbol(), "ETHUSDT");
 }
 
 TEST_F(MacdSignalInsightsCardTest, TheCardSpeaksTheMembersLanguage) {

@@ -16,6 +16,7 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
+#include "dashboard/linked_coin_service.h"
 #include "dashboard/ui/frame/card_header_row.h"
 #include "dashboard/ui/frame/widget_guide_button.h"
 
@@ -66,12 +67,33 @@ MacdSignalInsightsWidget::MacdSignalInsightsWidget(common::ui::AppScope& scope, 
       state_(std::move(state)) {
   set_name("macd-signal-insights-card");
   changes_ = state_->observe([this] { scheduleRedraw(); });
+  if (auto* linked = state_->linkedCoin())
+    linkedChanges_ = linked->observe([this] { scheduleFollow(); });
   state_->start();
   redraw();
   show_all();
 }
 
-MacdSignalInsightsWidget::~MacdSignalInsightsWidget() { pending_.disconnect(); }
+MacdSignalInsightsWidget::~MacdSignalInsightsWidget() {
+  pending_.disconnect();
+  followPending_.disconnect();
+}
+
+void MacdSignalInsightsWidget::scheduleFollow() {
+  if (followPending_.connected() || !state_->linkedCoin()) return;
+  // After the frame, and never inside the handler that changed the coin.
+  followPending_ = Glib::signal_idle().connect([this] {
+    auto* linked = state_->linkedCoin();
+    if (symbolOptions_ && linked) {
+      chart::LinkedCoinView view;
+      view.following = linked->linkingOn();
+      view.holdActive = linked->linkedCoinHoldCheck(scope_.clock.now());
+      view.linkedCoin = linked->linkedCoin();
+      follower_.follow(view, &*symbolOptions_, true);
+    }
+    return false;
+  });
+}
 
 std::string MacdSignalInsightsWidget::text(const ::texts::TextRow& row) const {
   return std::string(row.form(common::ui::localizationsOf(scope_).language()));
@@ -170,6 +192,8 @@ void MacdSignalInsightsWidget::redraw() {
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
 
+  if (!payload) symbolOptions_.reset();
+  scheduleFollow();
   const std::string mode(signalHistoryModeName(state_->mode()));
   if (hosting_.onModeName && mode != toldMode_) {
     toldMode_ = mode;
@@ -210,7 +234,7 @@ Gtk::Widget* MacdSignalInsightsWidget::optionsRow() {
         {Option::Price, o.showPrice, "macd-option-price", "view-paged-symbolic", texts::kShowPrice},
         {Option::Events, o.showEvents, "macd-option-events", "weather-storm-symbolic",
          texts::kShowEvents},
-        {Option::Trades, o.showTrades, "macd-option-trades", "view-refresh-symbolic",
+        {Option::Trades, o.showTrades, "macd-option-trades", "media-playlist-shuffle-symbolic",
          texts::kShowTrades},
     };
     for (const auto& t : toggles) {
@@ -289,6 +313,7 @@ Gtk::Widget* MacdSignalInsightsWidget::filterBlock() {
   selector->chip().get_accessible()->set_name(text(texts::kSymbol) + ": " +
                                               common::quickPickLabel(symbol));
   add(selector);
+  symbolOptions_ = symbol;
   selectors.push_back(std::move(symbol));
 
   const auto& timeframes = payload.availableTimeframes;

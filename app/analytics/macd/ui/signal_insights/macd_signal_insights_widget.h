@@ -13,8 +13,10 @@
 
 #include "analytics/macd/direction/macd_direction_analysis.h"
 #include "analytics/macd/signal_history/macd_direction_widget_state.h"
+#include "chart/tabs/linked_coin_follower.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
+#include "common/selector_options.h"
 #include "common/ui/shell/app_scope.h"
 
 namespace macd::ui {
@@ -23,7 +25,7 @@ class MacdSignalInsightsWidget : public Gtk::Box {
  public:
   struct Hosting {
     // Told the current view's name after each build (the host's guide section); may be empty.
-    std::function<void(const std::string&)> onModeName;
+    std::function<void(const std::string&)> onModeName{};
   };
 
   // Starts `state` when it has not started yet.
@@ -46,6 +48,8 @@ class MacdSignalInsightsWidget : public Gtk::Box {
   std::string text(const ::texts::TextRow& row) const;
   void later(std::function<void()> action);
   void scheduleRedraw();
+  // The coin selector follows the dashboard's linked coin, after each build and each change.
+  void scheduleFollow();
 
   common::ui::AppScope& scope_;
   Hosting hosting_;
@@ -57,8 +61,12 @@ class MacdSignalInsightsWidget : public Gtk::Box {
   bool compact_ = false;
   double screenWidth_ = 0;
   double screenHeight_ = 0;
+  std::optional<common::SelectorOptions> symbolOptions_;
+  chart::LinkedCoinFollower follower_;
   common::Subscription changes_;
+  common::Subscription linkedChanges_;
   sigc::connection pending_;
+  sigc::connection followPending_;
   common::LifetimeToken lifetime_;
 };
 
