@@ -42,6 +42,7 @@ Gtk::Button* agreementButton(const AnalysisPill& pill, DirectionDetails details,
   button->set_relief(Gtk::RELIEF_NONE);
   button->set_tooltip_text(pill.tooltip);
   button->get_accessible()->set_name(pill.label);
+  button->get_accessible()->set_description(pill.tooltip);  // what the tooltip says, read aloud
   common::ui::setWidgetCss(*button, "* { padding: 0; min-height: 0; min-width: 0; }");
   auto* chip = chipOf(pill, false);
   chip->set_has_tooltip(false);
