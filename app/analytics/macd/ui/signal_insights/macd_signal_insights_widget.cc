@@ -1,12 +1,11 @@
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 
-#include <charconv>
-
 #include "analytics/macd/signal_history/signal_insights_layout.h"
 #include "analytics/macd/signal_history/signal_insights_texts.h"
 #include "analytics/macd/ui/direction/macd_analysis_row.h"
 #include "analytics/macd/ui/legend/signal_legend_view.h"
 #include "analytics/scanner/intelligence/timeframe_choices.h"
+#include "common/json_fields.h"
 #include "common/selector_options.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/controls/cards/card_controls.h"
@@ -22,6 +21,8 @@
 
 namespace macd::ui {
 namespace {
+
+constexpr int kLandscapePageButtons = 48;
 
 constexpr SignalHistoryMode kModes[] = {SignalHistoryMode::Breadth, SignalHistoryMode::Signals,
                                         SignalHistoryMode::Macd};
@@ -50,11 +51,13 @@ std::string modeIcon(SignalHistoryMode mode) {
   return "media-playlist-repeat-symbolic";
 }
 
-std::optional<int> parseHours(const std::string& text) {
-  int hours = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hours);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return hours;
+// A row that scrolls sideways when it does not fit, as high as its content.
+Gtk::ScrolledWindow* sidewaysScroller(Gtk::Widget& row) {
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
+  scroller->set_propagate_natural_height(true);
+  scroller->add(row);
+  return scroller;
 }
 
 }  // namespace
@@ -189,6 +192,9 @@ void MacdSignalInsightsWidget::redraw() {
       content_ = std::move(column);
     }
   }
+  // The landscape page floats its back, Refresh and exit buttons over the card's top edge.
+  if (signalInsightsLandscape(state_->host().fullScreen, screenWidth_, screenHeight_))
+    content_->set_margin_top(kLandscapePageButtons);
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
 
@@ -251,11 +257,8 @@ Gtk::Widget* MacdSignalInsightsWidget::optionsRow() {
       row->pack_start(*button, Gtk::PACK_SHRINK);
     }
   }
-  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  auto* scroller = sidewaysScroller(*row);
   scroller->set_name("macd-signal-options-row");
-  scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-  scroller->set_propagate_natural_height(true);
-  scroller->add(*row);
   return scroller;
 }
 
@@ -266,24 +269,20 @@ Gtk::Widget* MacdSignalInsightsWidget::filterBlock() {
   const bool landscape =
       signalInsightsLandscape(state_->host().fullScreen, screenWidth_, screenHeight_);
 
-  std::unique_ptr<Gtk::Container> controls;
+  // One scrolling row in landscape full screen, else rows that wrap.
+  auto controls = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   Gtk::Box* line = nullptr;
   Gtk::FlowBox* flow = nullptr;
   if (landscape) {
     line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-    auto scroller = std::make_unique<Gtk::ScrolledWindow>();
-    scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
-    scroller->set_propagate_natural_height(true);
-    scroller->add(*line);
-    controls = std::move(scroller);
+    controls->pack_start(*sidewaysScroller(*line), Gtk::PACK_SHRINK);
   } else {
-    auto box = std::make_unique<Gtk::FlowBox>();
-    box->set_selection_mode(Gtk::SELECTION_NONE);
-    box->set_column_spacing(8);
-    box->set_row_spacing(8);
-    box->set_max_children_per_line(8);
-    flow = box.get();
-    controls = std::move(box);
+    flow = Gtk::make_managed<Gtk::FlowBox>();
+    flow->set_selection_mode(Gtk::SELECTION_NONE);
+    flow->set_column_spacing(8);
+    flow->set_row_spacing(8);
+    flow->set_max_children_per_line(8);
+    controls->pack_start(*flow, Gtk::PACK_SHRINK);
   }
   controls->set_name("signal-history-controls");
   const auto add = [&](Gtk::Widget* widget) {
@@ -372,8 +371,9 @@ Gtk::Widget* MacdSignalInsightsWidget::filterBlock() {
   window.choices = labels;
   window.selected = std::to_string(state_->windowHours());
   window.onChange = [this](const std::string& value) {
-    if (const auto hours = parseHours(value))
-      later([this, hours = *hours] { state_->selectSignalHistoryWindow(hours); });
+    // The window's choices are whole hours; the state takes only its three.
+    if (const auto hours = common::jsonInt(nlohmann::json(value)); hours && *hours < 1000)
+      later([this, hours = static_cast<int>(*hours)] { state_->selectSignalHistoryWindow(hours); });
   };
   selectors.push_back(std::move(window));
 
