@@ -28,11 +28,13 @@ std::string lowerText(const nlohmann::json& value) {
 ProfileSample sampleOf(const nlohmann::json& sample) {
   ProfileSample made;
   if (!sample.is_object()) return made;
+  made.entry = true;
   const auto histogram = sample.find("histogram");
   made.present = histogram != sample.end();
   if (made.present) made.histogram = common::finiteNumberOrNone(*histogram);
   made.prevHistogram = common::finiteNumberOrNone(memberOrNull(sample, "prev_histogram"));
   made.direction = upperText(memberOrNull(sample, "direction"));
+  made.bias = common::macdDirectionBiasFromServer(made.direction);
   made.role = lowerText(memberOrNull(sample, "role"));
   made.dif = asDoubleOrZero(memberOrNull(sample, "dif"));
   made.dea = asDoubleOrZero(memberOrNull(sample, "dea"));

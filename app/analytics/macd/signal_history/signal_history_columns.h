@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/shared_enums.h"
+
 namespace macd {
 
 inline constexpr std::size_t kMaxSignalHistoryRows = 5000;
@@ -35,11 +37,14 @@ struct SignalHistoryRow {
 
 // One profile's MACD sample at one row.
 struct ProfileSample {
+  bool entry = false;               // the row's `macd_profiles` held this profile
   bool present = false;             // the row's `macd_profiles` held a `histogram` key
   std::optional<double> histogram;  // none when present but not a finite number
   std::optional<double> prevHistogram;
   std::string direction;  // trimmed, upper-cased; empty reads as neutral
-  std::string role;       // trimmed, lower-cased; empty: no role
+  // The direction read once here, so that the analysis of every rebuild compares enums.
+  common::MacdDirectionBias bias = common::MacdDirectionBias::Neutral;
+  std::string role;  // trimmed, lower-cased; empty: no role
   double dif = 0;
   double dea = 0;
 };

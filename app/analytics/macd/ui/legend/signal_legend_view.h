@@ -14,14 +14,19 @@
 namespace macd::ui {
 
 struct SignalLegendInput {
-  const SignalHistoryColumns* columns = nullptr;  // lives while the legend does
+  const SignalHistoryColumns* columns = nullptr;  // read while the legend is built
   SignalHistoryMode mode = SignalHistoryMode::Macd;
   bool showTrades = true;   // "Show workspace trades"
   bool showEvents = false;  // "Show signal events and divergences"
+  bool narrow = false;
+  // Full screen in a window wider than high: one line that scrolls sideways.
+  bool landscapeFullScreen = false;
   ::texts::Language language = ::texts::Language::English;
   common::ColorSet colours;
 };
 
+// Keyed "macd-signal-legend"; every entry keyed as its LegendEntry says. The legend copies what
+// it shows, so the columns may go once it is built.
 std::unique_ptr<Gtk::Widget> makeSignalLegendView(const SignalLegendInput& input);
 
 }  // namespace macd::ui
