@@ -36,10 +36,20 @@ bool textEquals(const nlohmann::json& row, std::string_view key, std::string_vie
 
 bool upperEquals(const nlohmann::json& row, std::string_view key, std::string_view expected) {
   const auto& value = common::memberOrNull(row, key);
-  const std::string text = value.is_string() ? value.get<std::string>()
-                           : value.is_null() ? std::string()
-                                             : value.dump();
-  return common::asciiUpper(text) == expected;
+  if (!value.is_string())
+    return common::asciiUpper(value.is_null() ? "" : value.dump()) == expected;
+  const auto& text = value.get_ref<const std::string&>();
+  return std::equal(text.begin(), text.end(), expected.begin(), expected.end(), [](char a, char b) {
+    return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+  });
+}
+
+// A member's text form as a view into the row where it is a text; empty when absent.
+std::string_view textView(const nlohmann::json& row, std::string_view key, std::string& spare) {
+  const auto& value = common::memberOrNull(row, key);
+  if (value.is_string()) return value.get_ref<const std::string&>();
+  spare = value.is_null() ? std::string() : value.dump();
+  return spare;
 }
 
 std::vector<std::string> textChoices(const nlohmann::json* answer, std::string_view key,
@@ -96,7 +106,8 @@ bool TrendRowFilter::passes(const nlohmann::json& row, bool applyStatusFilter,
       !textEquals(row, "lifecycle", p.lifecycleFilter))
     return false;
   if (p.changedWithinMinutes == 0) return true;
-  if (common::trimText(rowText(row, "previous_lifecycle")).empty()) return false;
+  std::string spare;
+  if (common::trimText(textView(row, "previous_lifecycle", spare)).empty()) return false;
   const auto& age = common::memberOrNull(row, "lifecycle_age_minutes");
   return !age.is_null() && common::asIntOrZero(age) <= p.changedWithinMinutes;
 }
@@ -122,10 +133,15 @@ std::map<std::string, int, std::less<>> countRowsByKey(const nlohmann::json* ans
                                                        bool applyStatusFilter) {
   const TrendRowFilter filter(preferences, answer);
   std::map<std::string, int, std::less<>> counts;
+  std::string spare;
   for (const auto* row : trendTrackerRows(answer)) {
     if (!filter.passes(*row, applyStatusFilter, applyLifecycleFilter)) continue;
-    auto value = rowText(*row, key);
-    if (!value.empty()) ++counts[std::move(value)];
+    const auto value = textView(*row, key, spare);
+    if (value.empty()) continue;
+    if (auto found = counts.find(value); found != counts.end())
+      ++found->second;
+    else
+      counts.emplace(std::string(value), 1);
   }
   return counts;
 }
@@ -139,10 +155,16 @@ std::vector<TrendChip> trendLifecycleChips(const nlohmann::json* answer,
   const TrendRowFilter filter(preferences, answer);
   std::map<std::string, int, std::less<>> counts;
   int all = 0;
+  std::string spare;
   for (const auto* row : trendTrackerRows(answer)) {
     if (!filter.passes(*row, true, false)) continue;
     ++all;
-    if (auto value = rowText(*row, "lifecycle"); !value.empty()) ++counts[std::move(value)];
+    const auto value = textView(*row, "lifecycle", spare);
+    if (value.empty()) continue;
+    if (auto found = counts.find(value); found != counts.end())
+      ++found->second;
+    else
+      counts.emplace(std::string(value), 1);
   }
   const std::string& current = preferences.lifecycleFilter;
   chips.push_back({.value = std::string(kAll),
@@ -264,7 +286,10 @@ std::string_view trendSortLabel(std::string_view key, ::texts::Language language
 
 std::string trendFilterSummary(const TrendTrackerPreferences& preferences,
                                const nlohmann::json* answer, ::texts::Language language) {
-  const auto symbol = chosenTrendSymbol(preferences.symbolFilter, availableTrendSymbols(answer));
+  const auto symbol =
+      preferences.symbolFilter == kAll
+          ? std::string(kAll)
+          : chosenTrendSymbol(preferences.symbolFilter, availableTrendSymbols(answer));
   const std::string shownSymbol = symbol == kAll ? std::string(ct::kAll.form(language)) : symbol;
   const std::string direction =
       preferences.directionFilter == kAll

@@ -21,6 +21,8 @@
 
 namespace trend::ui {
 
+class TrendCoinsView;
+
 class TrendTrackerWidget : public Gtk::Box {
  public:
   struct Hosting {
@@ -47,7 +49,7 @@ class TrendTrackerWidget : public Gtk::Box {
   Gtk::Widget* legendLine();
   Gtk::Widget* loadState();
   Gtk::Widget* summary();
-  Gtk::Widget* coins();
+  Gtk::Widget* coins(Gtk::Widget* loadState);
   std::string text(const ::texts::TextRow& row) const;
   void scheduleRedraw();
 
@@ -58,6 +60,7 @@ class TrendTrackerWidget : public Gtk::Box {
   Gtk::Box bodyHolder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> header_;
   std::unique_ptr<Gtk::Widget> body_;
+  std::unique_ptr<TrendCoinsView> coins_;  // kept across rebuilds: its tooltip and open sheet
   common::Subscription changes_;
   common::Subscription layoutChanges_;
   sigc::connection pending_;
