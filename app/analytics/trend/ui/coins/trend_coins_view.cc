@@ -108,19 +108,12 @@ Gtk::Widget* TrendCoinsView::filterBar() {
     return filters_.get();
   }
   const double screen = common::ui::windowWidthOf(*this).value_or(1280);
-  auto controls = std::make_unique<Gtk::FlowBox>();
+  // The selector and the three drop-downs on one line, the window's segments under them.
+  auto controls = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   controls->set_name("trend-tracker-controls");
-  controls->set_selection_mode(Gtk::SELECTION_NONE);
-  controls->set_max_children_per_line(5);
-  controls->set_row_spacing(8);
-  controls->set_column_spacing(8);
-  controls->set_homogeneous(false);
-  const auto add = [&](Gtk::Widget* widget) {
-    auto* child = Gtk::make_managed<Gtk::FlowBoxChild>();
-    child->set_can_focus(false);
-    child->add(*widget);
-    controls->add(*child);
-  };
+  auto* selectors = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  controls->pack_start(*selectors, Gtk::PACK_SHRINK);
+  const auto add = [&](Gtk::Widget* widget) { selectors->pack_start(*widget, Gtk::PACK_SHRINK); };
 
   common::SelectorOptions symbolOptions;
   symbolOptions.id = "symbol";
@@ -196,7 +189,7 @@ Gtk::Widget* TrendCoinsView::filterBar() {
     window->set_halign(Gtk::ALIGN_START);
     window->get_accessible()->set_name(text(ct::kWindow));
     window->set_tooltip_text(text(ct::kWindow));
-    add(window);
+    controls->pack_start(*window, Gtk::PACK_SHRINK);
   }
 
   common::ui::CollapsibleControlsPanel::Config config;
@@ -461,7 +454,7 @@ std::unique_ptr<Gtk::Widget> TrendCoinsView::rowCard(const nlohmann::json& row) 
     if (item.hover) box->set_tooltip_text(*item.hover);
     box->pack_start(*smallLabel(item.label + " ", narrow_, "color: @vantyr_text_muted;"),
                     Gtk::PACK_SHRINK);
-    if (item.badge) {
+    if (item.badge && !item.badge->empty()) {
       common::ui::AppChipConfig badge;
       badge.label = *item.badge;
       badge.color = item.badgeColour.value_or(kMuted);

@@ -10,6 +10,8 @@ TrendSparkline::TrendSparkline(std::string symbol, std::vector<double> values, b
                                Handlers handlers)
     : symbol_(std::move(symbol)), values_(std::move(values)), handlers_(std::move(handlers)) {
   set_name("trend-sparkline:" + symbol_);
+  // Found by its coin; the pointer reads it.
+  get_accessible()->set_name(symbol_);
   set_size_request(-1, narrow ? 26 : 32);
   set_hexpand(true);
   add_events(Gdk::POINTER_MOTION_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK |
