@@ -16,51 +16,25 @@
 #include "analytics/trend/coins/trend_coin_filter.h"
 #include "analytics/trend/paint/trend_sparkline_painter.h"
 #include "analytics/trend/trend_tracker_answer.h"
+#include "trend_bench_answer.h"
 
 namespace {
 
 using nlohmann::json;
 
-const char* const kStatuses[] = {"building",      "strong", "steady",
-                                 "counter_trend", "fading", "flipped"};
 const char* const kLifecycles[] = {"accelerating", "emerging", "confirmed", "exhausting"};
 
+// The shared answer with its stages spread and a fresh live reading on every coin.
 json coinsAnswer() {
-  json rows = json::array();
-  for (int coin = 0; coin < 300; ++coin) {
-    json series = json::array();
-    for (int point = 0; point < 72; ++point)
-      series.push_back({{"value", (point * 7 + coin) % 200 - 100},
-                        {"timestamp", "2026-01-01T00:" + std::to_string(10 + point % 50) + ":00Z"},
-                        {"price", 1.25 * coin + point * 0.01}});
-    rows.push_back({{"symbol", "C" + std::to_string(coin) + "USDT"},
-                    {"side", coin % 2 ? "LONG" : "SHORT"},
-                    {"value", coin % 2 ? coin % 100 : -(coin % 100)},
-                    {"intraday_direction", coin % 2 ? "LONG" : "SHORT"},
-                    {"status", kStatuses[coin % 6]},
-                    {"lifecycle", kLifecycles[coin % 4]},
-                    {"previous_lifecycle", "dormant"},
-                    {"lifecycle_age_minutes", coin % 30},
-                    {"aligned", coin % 3 == 0},
-                    {"trend", "UP"},
-                    {"hold_minutes", 90},
-                    {"trend_velocity", 4.5},
-                    {"live_fresh", true},
-                    {"live_velocity", 6.2},
-                    {"live_acceleration", 1},
-                    {"confidence", 64},
-                    {"confirmation_count", 3},
-                    {"strongest_timeframe", "15m"},
-                    {"detected_timeframe", "5m"},
-                    {"higher_timeframe_side", "AGREE"},
-                    {"trend_age_minutes", 40},
-                    {"price_change_pct", 1.5},
-                    {"series", std::move(series)},
-                    {"peak", 90},
-                    {"trough", -20},
-                    {"flips", 2}});
+  json answer = trend_bench::trackerAnswer();
+  int coin = 0;
+  for (auto& row : answer["data"]) {
+    row["lifecycle"] = kLifecycles[coin % 4];
+    row["lifecycle_age_minutes"] = coin % 30;
+    row["live_velocity"] = 6.2;
+    row["live_acceleration"] = 1;
+    ++coin;
   }
-  json answer = {{"data", std::move(rows)}, {"rising", 150}, {"falling", 150}, {"flat", 0}};
   trend::boundTrendTrackerAnswer(answer);
   return answer;
 }
