@@ -283,5 +283,28 @@ TEST_F(TrendCoinsWalk, AMemberNarrowsTheCoinsReadsALineAndAHistoryInFourLanguage
           last.text(ht::kScannerSignalInsights));
 }
 
+TEST_F(TrendCoinsWalk, ANarrowWindowChoosesTheWindowInTheFilterSheet) {
+  if (!start()) return;
+  ASSERT_TRUE(run_->resizeWindow(1280, 900));
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  const auto& language = kAppLanguages[0];
+  openCoins(language);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(run_->resizeWindow(520, 900));
+  auto filters = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ct::kFilterTitle), 15s);
+  ASSERT_TRUE(filters) << "no filter button; showing:\n" << user().describeShowing();
+  seePage("trend_coins_narrow.png", ATSPI_ROLE_PUSH_BUTTON, language.text(ct::kFilterTitle));
+  user().click(filters);
+  auto day = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "24h", 10s);
+  ASSERT_TRUE(day) << "no sheet; showing:\n" << user().describeShowing();
+  seePage("trend_coins_sheet.png", ATSPI_ROLE_RADIO_BUTTON, "24h");
+  user().click(day);
+  EXPECT_TRUE(askedSoon(kPath, "window_hours", "24"));
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_RADIO_BUTTON, "24h", 10s)) << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 10s)) << user().describeShowing();
+}
+
 }  // namespace
 }  // namespace e2e

@@ -189,4 +189,15 @@ TEST_F(TrendCoinsViewTest, TheLifecyclePillOpensTheHistoryAskingOncePerWindow) {
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
 }
 
+TEST_F(TrendCoinsViewTest, TheCoinsViewLetsTheWindowTurnNarrow) {
+  // Built wide, it must still let the window shrink below the narrow breakpoint, or the window
+  // never becomes narrow enough to lay it out narrow.
+  int minimum = 0, natural = 0;
+  gtk_widget_get_preferred_width(find("trend-tracker-coins"), &minimum, &natural);
+  EXPECT_LE(minimum, 400);
+  window_->resize(480, 900);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return gtk_widget_get_allocated_width(GTK_WIDGET(window_->gobj())) <= 480; }));
+}
+
 }  // namespace

@@ -47,6 +47,26 @@ void noFocusChildren(Gtk::FlowBox& box) {
   for (auto* child : box.get_children()) child->set_can_focus(false);
 }
 
+// A flow box that asks for its items on one line when there is room: GTK's own asks for less
+// and so wraps items that would fit. It still lets its parent make it as narrow as one item.
+class WrapRow : public Gtk::FlowBox {
+ protected:
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override {
+    Gtk::FlowBox::get_preferred_width_vfunc(minimum, natural);
+    int line = 0;
+    int shown = 0;
+    for (const auto* child : get_children()) {
+      if (!child->get_visible()) continue;
+      int childMinimum = 0, childNatural = 0;
+      child->get_preferred_width(childMinimum, childNatural);
+      line += childNatural;
+      ++shown;
+    }
+    if (shown > 1) line += (shown - 1) * static_cast<int>(get_column_spacing());
+    natural = std::max({minimum, natural, line});
+  }
+};
+
 }  // namespace
 
 TrendCoinsView::TrendCoinsView(common::ui::AppScope& scope, TrendTrackerCard& card, Hosting hosting)
@@ -376,11 +396,18 @@ std::unique_ptr<Gtk::Widget> TrendCoinsView::rowCard(const nlohmann::json& row) 
   frame->add(*column);
 
   auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  auto* left = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
-  left->pack_start(*symbolLink(model.symbol), Gtk::PACK_SHRINK);
-  left->pack_start(
-      *Gtk::make_managed<common::ui::OpenInMyChartButton>(language, model.symbol, std::nullopt, 14),
-      Gtk::PACK_SHRINK);
+  // The name, the chart button and the two pills wrap onto more lines in a narrow card.
+  auto* left = Gtk::make_managed<WrapRow>();
+  left->set_selection_mode(Gtk::SELECTION_NONE);
+  left->set_column_spacing(8);
+  left->set_row_spacing(4);
+  left->set_homogeneous(false);
+  left->set_max_children_per_line(4);
+  left->set_valign(Gtk::ALIGN_CENTER);
+  left->set_halign(Gtk::ALIGN_START);
+  left->add(*symbolLink(model.symbol));
+  left->add(*Gtk::make_managed<common::ui::OpenInMyChartButton>(language, model.symbol,
+                                                                std::nullopt, 14));
   // The lifecycle pill opens the coin's history.
   common::ui::AppChipConfig stage;
   stage.label = std::string(lifecycleLabel(model.lifecycle, language));
@@ -403,7 +430,7 @@ std::unique_ptr<Gtk::Widget> TrendCoinsView::rowCard(const nlohmann::json& row) 
         sigc::track_obj([this, symbol] { openLifecycleHistory(scope_, symbol); }, *this));
   });
   timeline->pack_start(*history, Gtk::PACK_SHRINK);
-  left->pack_start(*timeline, Gtk::PACK_SHRINK);
+  left->add(*timeline);
   common::ui::AppChipConfig status;
   status.label = std::string(statusLabel(model.status, language));
   status.color = statusColor(model.status, colours).value_or(kMuted);
@@ -412,7 +439,8 @@ std::unique_ptr<Gtk::Widget> TrendCoinsView::rowCard(const nlohmann::json& row) 
   status.emphasis = true;
   status.tooltip = std::string(statusDescription(model.status, language));
   status.key = "trend-tracker-status-chip:" + model.status;
-  left->pack_start(*Gtk::make_managed<common::ui::AppChip>(status), Gtk::PACK_SHRINK);
+  left->add(*Gtk::make_managed<common::ui::AppChip>(status));
+  noFocusChildren(*left);
   header->pack_start(*left, Gtk::PACK_EXPAND_WIDGET);
   auto* score = Gtk::make_managed<Gtk::Label>(model.score);
   score->set_name("trend-tracker-score:" + model.symbol);
