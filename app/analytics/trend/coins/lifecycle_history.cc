@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analytics/trend/coins/coins_texts.h"
+#include "analytics/trend/trend_tracker_answer.h"
 #include "analytics/trend/trend_vocabulary.h"
 #include "chart/model/change_format.h"
 #include "common/date_time_parse.h"
@@ -13,17 +14,10 @@ namespace {
 
 namespace ct = coins_texts;
 
-void cutText(std::string& text) {
-  if (text.size() <= kTransitionTextLimit) return;
-  std::size_t end = kTransitionTextLimit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-}
-
 // Texts cut, and nothing nested deeper than a transition's outcomes of one horizon.
 void bound(nlohmann::json& value, int depth) {
   if (value.is_string()) {
-    cutText(value.get_ref<std::string&>());
+    boundTrendText(value.get_ref<std::string&>());
   } else if (value.is_object()) {
     if (depth > 3) {
       value = nullptr;
@@ -64,7 +58,7 @@ void boundTransitionsAnswer(nlohmann::json& answer) {
   for (auto& [key, value] : answer.items()) {
     if (key == "data") continue;
     if (value.is_string())
-      cutText(value.get_ref<std::string&>());
+      boundTrendText(value.get_ref<std::string&>());
     else if (key == "current" && value.is_object())
       bound(value, 1);
     else if (!value.is_primitive())

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/trend/trend_tracker_answer.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 #include "core/rest/api_client.h"
@@ -31,7 +32,7 @@ inline constexpr int kHistoryWindows[] = {24, 168, 720};
 inline constexpr int kHistoryOpeningWindow = 168;
 inline constexpr std::chrono::seconds kHistoryRefreshPeriod{60};
 inline constexpr std::size_t kTransitionLimit = 500;
-inline constexpr std::size_t kTransitionTextLimit = 256;  // bytes, cut at a character's start
+inline constexpr std::size_t kTransitionTextLimit = kTrendTextLimit;  // as every tracker text
 
 // symbol, window_hours and (when there is one) timezone; only a 200 with an object counts.
 core::ApiRequest transitionsRequest(const std::string& symbol, int windowHours,

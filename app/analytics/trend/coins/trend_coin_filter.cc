@@ -52,6 +52,26 @@ std::string_view textView(const nlohmann::json& row, std::string_view key, std::
   return spare;
 }
 
+// Passing rows per text value under `key`; `passing` (when given) gets how many passed.
+std::map<std::string, int, std::less<>> countPassingRows(
+    const nlohmann::json* answer, const TrendTrackerPreferences& preferences, std::string_view key,
+    bool applyLifecycleFilter, bool applyStatusFilter, int* passing = nullptr) {
+  const TrendRowFilter filter(preferences, answer);
+  std::map<std::string, int, std::less<>> counts;
+  std::string spare;
+  for (const auto* row : trendTrackerRows(answer)) {
+    if (!filter.passes(*row, applyStatusFilter, applyLifecycleFilter)) continue;
+    if (passing) ++*passing;
+    const auto value = textView(*row, key, spare);
+    if (value.empty()) continue;
+    if (auto found = counts.find(value); found != counts.end())
+      ++found->second;
+    else
+      counts.emplace(std::string(value), 1);
+  }
+  return counts;
+}
+
 std::vector<std::string> textChoices(const nlohmann::json* answer, std::string_view key,
                                      std::span<const std::string_view> builtIn) {
   if (answer) {
@@ -131,19 +151,7 @@ std::map<std::string, int, std::less<>> countRowsByKey(const nlohmann::json* ans
                                                        std::string_view key,
                                                        bool applyLifecycleFilter,
                                                        bool applyStatusFilter) {
-  const TrendRowFilter filter(preferences, answer);
-  std::map<std::string, int, std::less<>> counts;
-  std::string spare;
-  for (const auto* row : trendTrackerRows(answer)) {
-    if (!filter.passes(*row, applyStatusFilter, applyLifecycleFilter)) continue;
-    const auto value = textView(*row, key, spare);
-    if (value.empty()) continue;
-    if (auto found = counts.find(value); found != counts.end())
-      ++found->second;
-    else
-      counts.emplace(std::string(value), 1);
-  }
-  return counts;
+  return countPassingRows(answer, preferences, key, applyLifecycleFilter, applyStatusFilter);
 }
 
 std::vector<TrendChip> trendLifecycleChips(const nlohmann::json* answer,
@@ -152,20 +160,8 @@ std::vector<TrendChip> trendLifecycleChips(const nlohmann::json* answer,
                                            const common::ColorSet& colours) {
   std::vector<TrendChip> chips;
   if (!answer) return chips;
-  const TrendRowFilter filter(preferences, answer);
-  std::map<std::string, int, std::less<>> counts;
   int all = 0;
-  std::string spare;
-  for (const auto* row : trendTrackerRows(answer)) {
-    if (!filter.passes(*row, true, false)) continue;
-    ++all;
-    const auto value = textView(*row, "lifecycle", spare);
-    if (value.empty()) continue;
-    if (auto found = counts.find(value); found != counts.end())
-      ++found->second;
-    else
-      counts.emplace(std::string(value), 1);
-  }
+  const auto counts = countPassingRows(answer, preferences, "lifecycle", false, true, &all);
   const std::string& current = preferences.lifecycleFilter;
   chips.push_back({.value = std::string(kAll),
                    .label = countedLabel(ct::kAll.form(language), all),
