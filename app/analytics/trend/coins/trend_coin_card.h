@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/trend/trend_rankings.h"
 #include "analytics/trend/trend_vocabulary.h"
 #include "common/texts/app_localizations.h"
 
@@ -59,12 +60,8 @@ TrendRowModel buildTrendRowModel(const nlohmann::json& row, int windowHours,
                                  const ::texts::AppLocalizations& l10n,
                                  const common::ColorSet& colours);
 
-struct TrendTooltipLine {
-  std::string label;
-  std::string value;
-  TrendColour colour;  // none: the main text colour
-  bool operator==(const TrendTooltipLine&) const = default;
-};
+// A label, its value and the value's colour (none: the main text colour).
+using TrendTooltipLine = RankingMetric;
 struct TrendTooltip {
   std::string title;  // symbol · macro trend
   std::vector<TrendTooltipLine> lines;
