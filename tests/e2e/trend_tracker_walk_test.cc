@@ -85,7 +85,9 @@ class TrendTrackerWalk : public Walk {
     auto coins = control(language.text(tt::kCoinsView), 5s);
     ASSERT_TRUE(coins) << user().describeShowing();
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "BTCUSDT", 5s)) << user().describeShowing();
-    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "SOLUSDT"));
+    // The coin's card alone, its name the link to its Trend lanes.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "SOLUSDT", 5s)) << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT"));
     EXPECT_EQ(asked(), before);
     auto summary = control(language.text(tt::kSummaryView), 5s);
     ASSERT_TRUE(summary);

@@ -18,7 +18,6 @@ inline constexpr TextRow kValidationButton{"trend_validation_button", "Forward v
 inline constexpr TextRow kSummaryView{"trend_summary_view", "Summary", "Ringkasan", "汇总", "摘要"};
 inline constexpr TextRow kCoinsView{"trend_coins_view", "Coins", "Syiling", "币种", "幣種"};
 inline constexpr TextRow kRetryButton{"trend_retry_button", "Retry", "Cuba lagi", "重试", "重試"};
-inline constexpr TextRow kCoinsComing{"trend_coins_coming", "The coin list is coming soon.", "Senarai syiling akan datang tidak lama lagi.", "币种列表即将推出。", "幣種列表即將推出。"};
 
 // Lifecycles.
 inline constexpr TextRow kAccelerating{"trend_lifecycle_accelerating", "Accelerating", "Memecut", "加速", "加速"};

@@ -7,17 +7,10 @@
 namespace trend {
 namespace {
 
-void cutText(std::string& text) {
-  if (text.size() <= kTrendTextLimit) return;
-  std::size_t end = kTrendTextLimit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-}
-
 void boundRow(nlohmann::json& row) {
   for (auto& [key, value] : row.items()) {
     if (value.is_string()) {
-      cutText(value.get_ref<std::string&>());
+      boundTrendText(value.get_ref<std::string&>());
     } else if (key == "series" && value.is_array()) {
       auto& points = value.get_ref<nlohmann::json::array_t&>();
       // The newest points are the ones drawn at the right end.
@@ -32,10 +25,18 @@ void boundRow(nlohmann::json& row) {
 
 }  // namespace
 
+void boundTrendText(std::string& text) {
+  if (text.size() <= kTrendTextLimit) return;
+  std::size_t end = kTrendTextLimit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+}
+
 void boundTrendTrackerAnswer(nlohmann::json& answer) {
   if (!answer.is_object()) return;
   for (auto& [key, value] : answer.items())
-    if (value.is_string()) cutText(value.get_ref<std::string&>());  // "last_updated" among them
+    if (value.is_string())
+      boundTrendText(value.get_ref<std::string&>());  // "last_updated" among them
   auto& data = answer["data"];
   if (!data.is_array()) {
     data = nlohmann::json::array();

@@ -17,6 +17,9 @@ inline constexpr std::size_t kTrendCoinLimit = 1000;
 inline constexpr std::size_t kTrendSeriesPointLimit = 500;
 inline constexpr std::size_t kTrendTextLimit = 256;  // bytes, cut at a character's start
 
+// A text cut to kTrendTextLimit bytes at the start of a character.
+void boundTrendText(std::string& text);
+
 // In place: "data" a list of objects within the limits above (none: an empty list), every row's
 // "series" within its limit, every text of the answer and of a row within its limit.
 void boundTrendTrackerAnswer(nlohmann::json& answer);

@@ -90,6 +90,17 @@ class TrendTrackerCard {
   // A ranked coin's tap: the Coins view of that coin alone, the coin linked, stored; no load.
   void openRankedCoin(const std::string& symbol);
 
+  // The Coins view's controls (trend_tracker_filters.cc). A value equal to the one in force
+  // changes nothing; otherwise it is stored, and only the window and the sort load again.
+  void chooseSymbol(const std::string& symbol);  // also the linked coin
+  void chooseDirection(const std::string& direction);
+  void chooseSort(const std::string& sortKey);
+  void chooseChangedWithin(int minutes);
+  void chooseWindow(int hours);
+  // A chip's tap: the chosen chip clears its filter, another one sets it; no load.
+  void tapStatusChip(const std::string& status);
+  void tapLifecycleChip(const std::string& lifecycle);
+
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
   }

@@ -3,6 +3,8 @@
 #include "analytics/trend/trend_rankings.h"
 #include "analytics/trend/trend_texts.h"
 #include "analytics/trend/ui/alerts/lifecycle_alerts_dialog.h"
+#include "analytics/trend/ui/coins/trend_coins_view.h"
+#include "analytics/trend/ui/coins/trend_direction_counts.h"
 #include "analytics/trend/ui/trend_guide_dialog.h"
 #include "analytics/trend/ui/validation/forward_validation_dialog.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -56,7 +58,11 @@ TrendTrackerWidget::TrendTrackerWidget(common::ui::AppScope& scope, Hosting host
   show_all();
 }
 
-TrendTrackerWidget::~TrendTrackerWidget() { pending_.disconnect(); }
+TrendTrackerWidget::~TrendTrackerWidget() {
+  pending_.disconnect();
+  if (coins_)
+    if (auto* parent = coins_->get_parent()) parent->remove(*coins_);
+}
 
 std::string TrendTrackerWidget::text(const ::texts::TextRow& row) const {
   return std::string(row.form(common::ui::localizationsOf(scope_).language()));
@@ -189,7 +195,10 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::body() {
   column->pack_start(*legendLine(), Gtk::PACK_SHRINK);
   column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
   Gtk::Widget* view = loadState();
-  if (!view) view = card_->preferences().viewMode == kCoinsView ? coins() : summary();
+  if (card_->preferences().viewMode == kCoinsView)
+    view = coins(view);  // its controls stay above a load without an answer
+  else if (!view)
+    view = summary();
   column->pack_start(*view, Gtk::PACK_EXPAND_WIDGET);
   frame->add(*column);
   return frame;
@@ -222,7 +231,8 @@ Gtk::Widget* TrendTrackerWidget::legendLine() {
   common::ui::CardControlsRow::Settings settings;
   settings.showControls = card_->preferences().showLegend;
   settings.lastRefreshed = refreshed;
-  settings.controls = Gtk::make_managed<Gtk::Box>();
+  settings.controls = trendDirectionCountsLine(*this, card_->answer(),
+                                               common::ui::localizationsOf(scope_).language());
   settings.loading = card_->loading() && card_->answer();
   settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.maximumWidth = 600;
@@ -309,22 +319,15 @@ Gtk::Widget* TrendTrackerWidget::summary() {
   return panel;
 }
 
-Gtk::Widget* TrendTrackerWidget::coins() {
-  // The coin list comes with the next step; its title and filter stand here already.
-  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
-  column->set_name("trend-tracker-coins");
-  auto* title = Gtk::make_managed<Gtk::Label>();
-  title->set_markup("<b>" + Glib::Markup::escape_text(text(texts::kCoinsView)) + "</b>");
-  title->set_xalign(0);
-  column->pack_start(*title, Gtk::PACK_SHRINK);
-  const auto& symbol = card_->preferences().symbolFilter;
-  if (symbol != kAll) {
-    auto* coin = plainLabel(symbol, false);
-    coin->set_name("trend-tracker-coins-symbol");
-    column->pack_start(*coin, Gtk::PACK_SHRINK);
-  }
-  column->pack_start(*plainLabel(text(texts::kCoinsComing), true), Gtk::PACK_SHRINK);
-  return column;
+Gtk::Widget* TrendTrackerWidget::coins(Gtk::Widget* loadState) {
+  if (!coins_)
+    coins_ = std::make_unique<TrendCoinsView>(
+        scope_, *card_,
+        TrendCoinsView::Hosting{.onOpenSymbol = hosting_.onOpenSymbol,
+                                .layouts = hosting_.layouts});
+  if (auto* parent = coins_->get_parent()) parent->remove(*coins_);
+  coins_->update(loadState);
+  return coins_.get();
 }
 
 }  // namespace trend::ui

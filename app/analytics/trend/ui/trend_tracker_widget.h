@@ -22,6 +22,8 @@
 
 namespace trend::ui {
 
+class TrendCoinsView;
+
 class TrendTrackerWidget : public Gtk::Box {
  public:
   struct Hosting {
@@ -50,7 +52,7 @@ class TrendTrackerWidget : public Gtk::Box {
   Gtk::Widget* legendLine();
   Gtk::Widget* loadState();
   Gtk::Widget* summary();
-  Gtk::Widget* coins();
+  Gtk::Widget* coins(Gtk::Widget* loadState);
   std::string text(const ::texts::TextRow& row) const;
   void scheduleRedraw();
 
@@ -61,6 +63,7 @@ class TrendTrackerWidget : public Gtk::Box {
   Gtk::Box bodyHolder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> header_;
   std::unique_ptr<Gtk::Widget> body_;
+  std::unique_ptr<TrendCoinsView> coins_;  // kept across rebuilds: its tooltip and open sheet
   common::Subscription changes_;
   common::Subscription layoutChanges_;
   sigc::connection pending_;

@@ -98,7 +98,10 @@ TEST_F(TrendTrackerCardTest, ServerWordsArePlainTextAndARankedCoinOpensTheCoinsV
   release.window = gtk_widget_get_window(row);
   gtk_widget_event(row, reinterpret_cast<GdkEvent*>(&release));
   ASSERT_TRUE(support::pumpUntil([&] { return find("trend-tracker-coins") != nullptr; }));
-  EXPECT_EQ(labelText("trend-tracker-coins-symbol"), kMarkupSymbol);
+  // That coin's card alone, its name as plain text.
+  ASSERT_TRUE(support::pumpUntil([&] { return find("trend-tracker-row:" + kMarkupSymbol); }));
+  EXPECT_EQ(labelText("trend-tracker-symbol-name:" + kMarkupSymbol), kMarkupSymbol);
+  EXPECT_FALSE(find("trend-tracker-row:ETHUSDT"));
   EXPECT_EQ(widget_->card().preferences().symbolFilter, kMarkupSymbol);
   EXPECT_EQ(service_->requestCount(), 1u);
 }
