@@ -1,7 +1,7 @@
 // The record page the scanner's links open: a given row shown at once, column by column, as
 // plain text under its title; a row with nothing in it; the stand-in without a row.
 
-#include "analytics/scanner/ui/generic_table_view.h"
+#include "analytics/trend/ui/tables/generic_table_view.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -15,8 +15,8 @@
 
 namespace {
 
+using common::GenericTableRowQuery;
 using nlohmann::json;
-using scanner::ui::GenericTableViewArgs;
 
 class GenericTableViewTest : public support::ScreenTest {
  protected:
@@ -26,8 +26,8 @@ class GenericTableViewTest : public support::ScreenTest {
     page_.reset();
     ScreenTest::TearDown();
   }
-  void show(GenericTableViewArgs args) {
-    page_ = scanner::ui::genericTableViewScreen(std::move(args))(*scope_);
+  void show(GenericTableRowQuery args) {
+    page_ = trend::ui::tables::genericTableViewScreen(std::move(args))(*scope_);
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(600, 500);
     window_->add(*page_);
