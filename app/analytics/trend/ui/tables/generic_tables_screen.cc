@@ -179,9 +179,9 @@ void GenericTablesScreen::fillHeader() {
         Gtk::PACK_SHRINK);
   }
   if (query_.embedded) {
-    headerSlot_.pack_start(
-        *embeddedHeader(scope_, "trends-tables", *heading, actions, query_.close, query_.expand),
-        Gtk::PACK_SHRINK);
+    headerSlot_.pack_start(*embeddedHeader(scope_, "trends-tables:" + query_.table, *heading,
+                                           actions, query_.close, query_.expand),
+                           Gtk::PACK_SHRINK);
   } else {
     auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     bar->set_name("trends-tables-title-bar");
