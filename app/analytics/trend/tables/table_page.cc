@@ -77,6 +77,33 @@ std::string tableCellTextCut(const texts::AppLocalizations& l10n, std::string_vi
   return common::cutToCodePoints(text, kMaxCellCharacters - 1) + "…";
 }
 
+std::size_t textColumns(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    char32_t code = byte;
+    std::size_t length = 1;
+    if (byte >= 0xF0) {
+      length = 4;
+      code = byte & 0x07;
+    } else if (byte >= 0xE0) {
+      length = 3;
+      code = byte & 0x0F;
+    } else if (byte >= 0xC0) {
+      length = 2;
+      code = byte & 0x1F;
+    }
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFF00 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFD);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
 std::string tableRowKey(const nlohmann::json& row) {
   if (!row.is_object()) return {};
   if (auto id = row.find("id"); id != row.end()) {

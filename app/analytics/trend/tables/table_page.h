@@ -41,6 +41,10 @@ std::string tableCellText(const texts::AppLocalizations& l10n, std::string_view 
 std::string tableCellTextCut(const texts::AppLocalizations& l10n, std::string_view table,
                              std::string_view column, const nlohmann::json* value);
 
+// How wide a text is in columns of a Latin letter: wide scripts (CJK, Hangul, full-width forms)
+// count two. The table sizes its columns from it instead of measuring every cell.
+std::size_t textColumns(std::string_view text);
+
 // The id a row's details are fetched by: its "id", else its "symbol", as text; else empty.
 std::string tableRowKey(const nlohmann::json& row);
 

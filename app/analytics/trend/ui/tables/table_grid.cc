@@ -1,5 +1,7 @@
 #include "analytics/trend/ui/tables/table_grid.h"
 
+#include <algorithm>
+
 #include "analytics/trend/tables/table_page.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/values/column_labels.h"
@@ -52,6 +54,8 @@ TableGrid::TableGrid(Handlers handlers) : handlers_(std::move(handlers)) {
   set_activate_on_single_click(false);
   set_grid_lines(Gtk::TREE_VIEW_GRID_LINES_HORIZONTAL);
   set_has_tooltip(true);
+  // Every column is sized from its texts, so only the rows on screen are measured.
+  set_fixed_height_mode(true);
   add_events(Gdk::BUTTON_RELEASE_MASK);
   signal_button_release_event().connect(sigc::mem_fun(*this, &TableGrid::onRelease), false);
   signal_query_tooltip().connect(sigc::mem_fun(*this, &TableGrid::onTooltip));
@@ -73,16 +77,39 @@ TableGrid::TableGrid(Handlers handlers) : handlers_(std::move(handlers)) {
 TableGrid::~TableGrid() = default;
 
 void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
-  unset_model();
-  remove_all_columns();
-  keys_.clear();
   const auto& columns = *page.columns;
-  model_ = std::make_unique<Model>(columns);
   const bool trades = page.table == "strategy_trades";
+  // The cells' texts first: the columns are sized from them rather than by measuring each cell.
+  std::vector<std::size_t> widths(columns.size(), 0);
+  std::vector<std::string> labels;
   for (std::size_t i = 0; i < columns.size(); ++i) {
+    labels.push_back(values::columnLabel(l10n, columns[i]));
+    widths[i] = trend::tables::textColumns(labels.back()) + (columns[i] == page.sortBy ? 3 : 1);
+  }
+  std::vector<std::string> texts;
+  texts.reserve(columns.size() * page.rows->size());
+  for (const auto& row : *page.rows) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const nlohmann::json* value = nullptr;
+      if (row.is_object())
+        if (auto at = row.find(columns[i]); at != row.end()) value = &*at;
+      texts.push_back(trend::tables::tableCellTextCut(l10n, page.table, columns[i], value));
+      widths[i] = std::max(widths[i], trend::tables::textColumns(texts.back()));
+    }
+  }
+  const std::string shape = page.table + "\n" + page.sortBy + (page.ascending ? "+" : "-");
+  const bool sameColumns = model_ && model_->columns == columns && shape_ == shape;
+  unset_model();
+  if (!sameColumns) {
+    remove_all_columns();
+    keys_.clear();
+  }
+  model_ = std::make_unique<Model>(columns);
+  shape_ = shape;
+  for (std::size_t i = 0; i < columns.size() && !sameColumns; ++i) {
     const auto& key = columns[i];
     auto* column = Gtk::make_managed<Gtk::TreeViewColumn>();
-    const auto label = values::columnLabel(l10n, key);
+    const auto& label = labels[i];
     auto* heading = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
     auto* text = Gtk::make_managed<Gtk::Label>();
     const bool sorted = key == page.sortBy;
@@ -103,19 +130,17 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
     column->set_widget(*heading);
     column->set_clickable(true);
     column->set_resizable(true);
+    column->set_sizing(Gtk::TREE_VIEW_COLUMN_FIXED);
     column->signal_clicked().connect([this, key] {
       if (handlers_.sort) handlers_.sort(key);
     });
     auto* cell = Gtk::make_managed<Gtk::CellRendererText>();
     cell->property_xpad() = 8;
     cell->property_ypad() = 6;
+    cell->property_ellipsize() = Pango::ELLIPSIZE_END;
     if (key == "symbol") {
       cell->property_foreground() = hexColour(kAccent);
       cell->property_underline() = Pango::UNDERLINE_SINGLE;
-    }
-    if (key == "details") {
-      cell->property_ellipsize() = Pango::ELLIPSIZE_END;
-      column->set_max_width(800);
     }
     if (trades && key == "id") {
       auto* star = Gtk::make_managed<Gtk::CellRendererPixbuf>();
@@ -135,15 +160,18 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
     keys_[column] = key;
     if (auto* button = column->get_button()) button->get_accessible()->set_name(label);
   }
+  // About 7.5 pixels a Latin letter and the cell's padding; a long text ends in an ellipsis.
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const double cap = columns[i] == "details" ? 800 : 360;
+    const double extra = trades && columns[i] == "id" ? 40 : 24;
+    if (auto* column = get_column(static_cast<int>(i)))
+      column->set_fixed_width(static_cast<int>(std::clamp(widths[i] * 7.5 + extra, 56.0, cap)));
+  }
+  std::size_t at = 0;
   for (const auto& row : *page.rows) {
     auto item = *model_->store->append();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const nlohmann::json* value = nullptr;
-      if (row.is_object())
-        if (auto at = row.find(columns[i]); at != row.end()) value = &*at;
-      item.set_value(*model_->cells[i], Glib::ustring(trend::tables::tableCellTextCut(
-                                            l10n, page.table, columns[i], value)));
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      item.set_value(*model_->cells[i], Glib::ustring(std::move(texts[at++])));
     if (trades && row.is_object()) {
       if (auto tint = dashboard::openTradeRowTint(row, page.dark, *page.colors)) {
         item.set_value(model_->background, Glib::ustring(hexColour(*tint)));

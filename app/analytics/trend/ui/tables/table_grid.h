@@ -56,6 +56,7 @@ class TableGrid : public Gtk::TreeView {
   Handlers handlers_;
   std::unique_ptr<Model> model_;
   std::map<const Gtk::TreeViewColumn*, std::string> keys_;
+  std::string shape_;  // the table and sort the headers were made for
   Glib::RefPtr<Gtk::GestureLongPress> longPress_;
   bool held_ = false;
 };
