@@ -143,6 +143,7 @@ void GenericTablesScreen::fillHeader() {
                     std::to_string(state_->tables().size()) + (state_->canSync() ? "s" : "");
   if (key == headerKey_) return;
   headerKey_ = key;
+  grid_.get_accessible()->set_name(title);
   for (auto* child : headerSlot_.get_children()) headerSlot_.remove(*child);
   Gtk::Widget* heading = nullptr;
   const std::string keyPrefix = query_.embedded ? "embedded-trends-table:" : "trends-table:";
