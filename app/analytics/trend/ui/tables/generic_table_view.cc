@@ -22,12 +22,14 @@ Gtk::Widget* columnCard(const texts::AppLocalizations& l10n, const std::string& 
   card->set_margin_bottom(4);
   common::ui::setWidgetCss(*card, "* { border: 1px solid " + common::ui::cssColour(kAccent, 0.3) +
                                       "; border-radius: 8px; }");
-  auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  // Five equal columns: the label takes two fifths, the value three.
+  auto* inside = Gtk::make_managed<Gtk::Grid>();
+  inside->set_column_homogeneous(true);
+  inside->set_column_spacing(8);
   inside->set_margin_start(16);
   inside->set_margin_end(16);
   inside->set_margin_top(12);
   inside->set_margin_bottom(12);
-  inside->set_homogeneous(false);
   const auto label = values::columnLabel(l10n, column);
   auto* name = Gtk::make_managed<Gtk::Label>();
   name->set_markup("<b><span foreground='" + common::ui::markupColour(kAccent) + "'>" +
@@ -35,7 +37,7 @@ Gtk::Widget* columnCard(const texts::AppLocalizations& l10n, const std::string& 
   name->set_xalign(0);
   name->set_valign(Gtk::ALIGN_START);
   name->set_line_wrap(true);
-  name->set_width_chars(16);
+  name->set_width_chars(1);
   const auto text = trend::tables::tableCellText(l10n, table, column, &value);
   auto* shown = Gtk::make_managed<Gtk::Label>(text);
   shown->set_name("generic-table-value:" + column);
@@ -45,9 +47,9 @@ Gtk::Widget* columnCard(const texts::AppLocalizations& l10n, const std::string& 
   shown->set_line_wrap(true);
   shown->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   shown->set_selectable(true);
-  shown->set_width_chars(24);
-  inside->pack_start(*name, Gtk::PACK_EXPAND_WIDGET);
-  inside->pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
+  shown->set_width_chars(1);
+  inside->attach(*name, 0, 0, 2, 1);
+  inside->attach(*shown, 2, 0, 3, 1);
   card->add(*inside);
   card->get_accessible()->set_name(label + " " + text);
   return card;
@@ -126,13 +128,7 @@ void GenericTableView::update() {
 }
 
 common::ui::ScreenFactory genericTableViewScreen(common::GenericTableRowQuery query) {
-  return [query = std::move(query)](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    auto page = query;
-    page.embedded = false;
-    page.close = {};
-    page.expand = {};
-    return std::make_unique<GenericTableView>(scope, std::move(page));
-  };
+  return pageScreen<GenericTableView>(std::move(query));
 }
 
 }  // namespace trend::ui::tables

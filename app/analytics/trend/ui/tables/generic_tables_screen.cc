@@ -301,28 +301,14 @@ void GenericTablesScreen::activateCell(std::size_t index, const std::string& col
                                       .title = std::string(l10n.text(tt::kScannerSignals)),
                                       .searchColumn = "symbol",
                                       .searchText = symbol};
-    openTableSubView(
-        [this, signals](std::function<void()> close, std::function<void()> expand) {
-          auto query = signals;
-          query.embedded = true;
-          query.close = std::move(close);
-          query.expand = std::move(expand);
-          return std::make_unique<GenericTablesScreen>(scope_, std::move(query));
-        },
-        genericTablesScreen(signals));
+    openTableSubView(embeddedView<GenericTablesScreen>(scope_, signals),
+                     genericTablesScreen(signals));
     return;
   }
   common::GenericTableRowQuery details{.table = state_->tableId(),
                                        .rowId = trend::tables::tableRowKey(row)};
-  openTableSubView(
-      [this, details](std::function<void()> close, std::function<void()> expand) {
-        auto query = details;
-        query.embedded = true;
-        query.close = std::move(close);
-        query.expand = std::move(expand);
-        return std::make_unique<GenericTableView>(scope_, std::move(query));
-      },
-      genericTableViewScreen(details));
+  openTableSubView(embeddedView<GenericTableView>(scope_, details),
+                   genericTableViewScreen(details));
 }
 
 void GenericTablesScreen::holdCell(std::size_t index, const std::string& column) {
@@ -378,7 +364,7 @@ void GenericTablesScreen::showDetailsText(const std::string& text) {
   scope_.modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
 }
 
-void GenericTablesScreen::openTableSubView(SubView embedded, common::ui::ScreenFactory page) {
+void GenericTablesScreen::openTableSubView(EmbeddedView embedded, common::ui::ScreenFactory page) {
   if (!query_.embedded) {
     scope_.navigator.push(page(scope_));
     return;
@@ -402,13 +388,7 @@ void GenericTablesScreen::openTableSubView(SubView embedded, common::ui::ScreenF
 }
 
 common::ui::ScreenFactory genericTablesScreen(common::GenericTableQuery query) {
-  return [query = std::move(query)](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    auto page = query;
-    page.embedded = false;
-    page.close = {};
-    page.expand = {};
-    return std::make_unique<GenericTablesScreen>(scope, std::move(page));
-  };
+  return pageScreen<GenericTablesScreen>(std::move(query));
 }
 
 }  // namespace trend::ui::tables

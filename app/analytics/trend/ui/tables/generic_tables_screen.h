@@ -12,6 +12,7 @@
 
 #include "analytics/trend/tables/generic_tables_state.h"
 #include "analytics/trend/ui/tables/table_grid.h"
+#include "analytics/trend/ui/tables/table_view_parts.h"
 #include "common/generic_table_query.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/screen_factory.h"
@@ -35,9 +36,7 @@ class GenericTablesScreen : public Gtk::Box {
   void holdCell(std::size_t row, const std::string& column);
   void showDetailsText(const std::string& text);
   void copyText(const std::string& text);
-  using SubView = std::function<std::unique_ptr<Gtk::Widget>(std::function<void()> close,
-                                                             std::function<void()> expand)>;
-  void openTableSubView(SubView embedded, common::ui::ScreenFactory page);
+  void openTableSubView(EmbeddedView embedded, common::ui::ScreenFactory page);
 
   common::ui::AppScope& scope_;
   common::GenericTableQuery query_;

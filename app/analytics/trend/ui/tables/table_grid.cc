@@ -160,12 +160,12 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
     keys_[column] = key;
     if (auto* button = column->get_button()) button->get_accessible()->set_name(label);
   }
-  // About 7.5 pixels a Latin letter and the cell's padding; a long text ends in an ellipsis.
+  // About 9 pixels a Latin letter and the cell's padding; a long text ends in an ellipsis.
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const double cap = columns[i] == "details" ? 800 : 360;
-    const double extra = trades && columns[i] == "id" ? 40 : 24;
+    const double extra = trades && columns[i] == "id" ? 56 : 32;
     if (auto* column = get_column(static_cast<int>(i)))
-      column->set_fixed_width(static_cast<int>(std::clamp(widths[i] * 7.5 + extra, 56.0, cap)));
+      column->set_fixed_width(static_cast<int>(std::clamp(widths[i] * 9.0 + extra, 56.0, cap)));
   }
   std::size_t at = 0;
   for (const auto& row : *page.rows) {
