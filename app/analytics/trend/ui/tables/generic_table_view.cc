@@ -79,8 +79,7 @@ GenericTableView::GenericTableView(common::ui::AppScope& scope, common::GenericT
           .texts = [&scope]() -> const texts::AppLocalizations& {
             return common::ui::localizationsOf(scope);
           },
-          .notice =
-              [&bar = scope.messageBar](std::string text) { bar.show({.text = std::move(text)}); }},
+          .notice = [&bar = scope.messageBar](std::string text) { tell(bar, std::move(text)); }},
       query_);
   spinner_.set_name(name_ + "-loading");
   spinner_.set_halign(Gtk::ALIGN_CENTER);

@@ -47,8 +47,7 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
           .texts = [&scope]() -> const ::texts::AppLocalizations& {
             return common::ui::localizationsOf(scope);
           },
-          .notice =
-              [&bar = scope.messageBar](std::string text) { bar.show({.text = std::move(text)}); }},
+          .notice = [&bar = scope.messageBar](std::string text) { tell(bar, std::move(text)); }},
       query_);
   state_->onSortedPage([this] {
     auto adjustment = scroller_.get_vadjustment();
@@ -56,11 +55,12 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   });
 
   main_.pack_start(headerSlot_, Gtk::PACK_SHRINK);
-  // The search bar.
-  searchBar_.set_margin_start(16);
-  searchBar_.set_margin_end(16);
-  searchBar_.set_margin_top(12);
-  searchBar_.set_margin_bottom(10);
+  // The search bar: one row from 420 pixels, below that the buttons on a line of their own.
+  searchArea_.set_margin_start(16);
+  searchArea_.set_margin_end(16);
+  searchArea_.set_margin_top(12);
+  searchArea_.set_margin_bottom(10);
+  searchArea_.pack_start(searchBar_, Gtk::PACK_SHRINK);
   searchBar_.pack_start(fieldSlot_, Gtk::PACK_SHRINK);
   input_.set_name("trends-search-input");
   input_.set_placeholder_text(tr(scope, tt::kSearchCriteria));
@@ -69,18 +69,39 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   input_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
   input_.signal_activate().connect([this] { state_->setSearchText(input_.get_text()); });
   searchBar_.pack_start(input_, Gtk::PACK_EXPAND_WIDGET);
-  searchBar_.pack_start(*dashboard::ui::cardActionButton(
-                            "trends-search", "system-search-symbolic", tr(scope, tt::kSearch),
-                            [this] { state_->setSearchText(input_.get_text()); }),
-                        Gtk::PACK_SHRINK);
-  searchBar_.pack_start(*dashboard::ui::cardActionButton(
-                            "trends-search-clear", "edit-clear-symbolic", tr(scope, tt::kClear),
-                            [this] {
-                              input_.set_text("");
-                              state_->clearSearch();
-                            }),
-                        Gtk::PACK_SHRINK);
-  main_.pack_start(searchBar_, Gtk::PACK_SHRINK);
+  searchButtons_.pack_start(*dashboard::ui::cardActionButton(
+                                "trends-search", "system-search-symbolic", tr(scope, tt::kSearch),
+                                [this] { state_->setSearchText(input_.get_text()); }),
+                            Gtk::PACK_SHRINK);
+  searchButtons_.pack_start(*dashboard::ui::cardActionButton(
+                                "trends-search-clear", "edit-clear-symbolic", tr(scope, tt::kClear),
+                                [this] {
+                                  input_.set_text("");
+                                  state_->clearSearch();
+                                }),
+                            Gtk::PACK_SHRINK);
+  searchBar_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
+  searchArea_.signal_size_allocate().connect([this](Gtk::Allocation& area) {
+    const bool narrow = area.get_width() < 420;
+    if (narrow == narrowSearch_) return;
+    narrowSearch_ = narrow;
+    // Not while the allocation runs: moving a child asks for a new one.
+    Glib::signal_idle().connect_once(sigc::track_obj(
+        [this] {
+          auto* parent = searchButtons_.get_parent();
+          if (parent) parent->remove(searchButtons_);
+          if (narrowSearch_) {
+            searchButtons_.set_halign(Gtk::ALIGN_END);
+            searchButtons_.set_margin_top(4);
+            searchArea_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
+          } else {
+            searchButtons_.set_margin_top(0);
+            searchBar_.pack_start(searchButtons_, Gtk::PACK_SHRINK);
+          }
+        },
+        *this));
+  });
+  main_.pack_start(searchArea_, Gtk::PACK_SHRINK);
 
   // The table area.
   spinner_.set_name("trends-table-loading");
@@ -322,7 +343,7 @@ void GenericTablesScreen::holdCell(std::size_t index, const std::string& column)
 
 void GenericTablesScreen::copyText(const std::string& text) {
   Gtk::Clipboard::get()->set_text(text);
-  scope_.messageBar.show({.text = tr(scope_, tt::kCopied)});
+  tell(scope_.messageBar, tr(scope_, tt::kCopied));
 }
 
 void GenericTablesScreen::showDetailsText(const std::string& text) {

@@ -45,7 +45,10 @@ class GenericTablesScreen : public Gtk::Box {
   Gtk::Box main_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Box headerSlot_{Gtk::ORIENTATION_VERTICAL, 0};
   std::string headerKey_;
+  Gtk::Box searchArea_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Box searchBar_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  Gtk::Box searchButtons_{Gtk::ORIENTATION_HORIZONTAL, 8};
+  bool narrowSearch_ = false;
   Gtk::Box fieldSlot_{Gtk::ORIENTATION_HORIZONTAL, 0};
   std::string fieldKey_;
   Gtk::Entry input_;

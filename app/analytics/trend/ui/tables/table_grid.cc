@@ -6,6 +6,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/values/column_labels.h"
 #include "dashboard/workspaces/trends_info.h"
+#include "dashboard/workspaces/trends_texts.h"
 
 namespace trend::ui::tables {
 namespace {
@@ -79,6 +80,8 @@ TableGrid::~TableGrid() = default;
 void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
   const auto& columns = *page.columns;
   const bool trades = page.table == "strategy_trades";
+  trades_ = trades;
+  premiumText_ = std::string(l10n.text(dashboard::trends_texts::kPremiumTrade));
   // The cells' texts first: the columns are sized from them rather than by measuring each cell.
   std::vector<std::size_t> widths(columns.size(), 0);
   std::vector<std::string> labels;
@@ -245,9 +248,18 @@ bool TableGrid::onTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::T
   convert_widget_to_bin_window_coords(x, y, bx, by);
   std::size_t row = 0;
   std::string column;
-  if (!cellAt(bx, by, row, column) || column != "details") return false;
-  tooltip->set_text(cellText(row, column));
-  return true;
+  if (!cellAt(bx, by, row, column)) return false;
+  if (column == "details") {
+    tooltip->set_text(cellText(row, column));
+    return true;
+  }
+  // A premium trade's star says what it is.
+  if (trades_ && column == "id" && model_ && row < rowCount() &&
+      model_->store->children()[row]->get_value(model_->premium)) {
+    tooltip->set_text(premiumText_);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace trend::ui::tables

@@ -57,6 +57,8 @@ class TableGrid : public Gtk::TreeView {
   std::unique_ptr<Model> model_;
   std::map<const Gtk::TreeViewColumn*, std::string> keys_;
   std::string shape_;  // the table and sort the headers were made for
+  bool trades_ = false;
+  std::string premiumText_;
   Glib::RefPtr<Gtk::GestureLongPress> longPress_;
   bool held_ = false;
 };

@@ -40,6 +40,12 @@ Gtk::Label* titleLabel(const std::string& name, const std::string& text) {
   return label;
 }
 
+void tell(common::ui::MessageBar& bar, std::string text) {
+  common::ui::MessageBarMessage message;
+  message.text = std::move(text);
+  bar.show(std::move(message));
+}
+
 void refreshOnPull(Gtk::ScrolledWindow& scroller, std::function<void()> refresh) {
   scroller.signal_edge_overshot().connect([refresh = std::move(refresh)](Gtk::PositionType where) {
     if (where == Gtk::POS_TOP) refresh();

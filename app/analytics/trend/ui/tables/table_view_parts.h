@@ -21,6 +21,9 @@ Gtk::Box* embeddedHeader(common::ui::AppScope& scope, const std::string& name, G
 // A one-line plain-text title in the title style.
 Gtk::Label* titleLabel(const std::string& name, const std::string& text);
 
+// A 4-second message of plain text.
+void tell(common::ui::MessageBar& bar, std::string text);
+
 // Runs `refresh` when the scroller is pulled past its top edge.
 void refreshOnPull(Gtk::ScrolledWindow& scroller, std::function<void()> refresh);
 

@@ -36,10 +36,10 @@ class GenericTablesScreenTest : public support::ScreenTest {
     screen_.reset();
     ScreenTest::TearDown();
   }
-  void open(common::GenericTableQuery query) {
+  void open(common::GenericTableQuery query, int width = 900) {
     screen_ = std::make_unique<GenericTablesScreen>(*scope_, std::move(query));
     window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(900, 600);
+    window_->set_default_size(width, 600);
     window_->add(*screen_);
     window_->show_all();
     ASSERT_TRUE(support::pumpUntil([&] { return !screen_->state().loading(); }));
@@ -52,6 +52,17 @@ class GenericTablesScreenTest : public support::ScreenTest {
     screen_->grid().row_activated(Gtk::TreePath(std::to_string(row)),
                                   *screen_->grid().get_column(static_cast<int>(at)));
     support::pumpFor(std::chrono::milliseconds(30));
+  }
+  // The widget's place and size in the window.
+  GdkRectangle placeOf(std::string_view name) const {
+    GtkWidget* widget = find(name);
+    GdkRectangle place{0, 0, 0, 0};
+    if (!widget) return place;
+    gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &place.x,
+                                     &place.y);
+    place.width = gtk_widget_get_allocated_width(widget);
+    place.height = gtk_widget_get_allocated_height(widget);
+    return place;
   }
   std::size_t requestsTo(const std::string& path) const {
     std::size_t n = 0;
@@ -139,6 +150,29 @@ TEST_F(GenericTablesScreenTest, AdministratorsSeeTheSyncOnTheSummary) {
   session_->update([](core::SessionState::Fields& f) { f.isAdmin = false; });
   support::pumpFor(std::chrono::milliseconds(30));
   EXPECT_FALSE(showing("trends-table-sync"));
+}
+
+TEST_F(GenericTablesScreenTest, ANarrowSearchBarPutsItsButtonsOnALineOfTheirOwn) {
+  service_->route(
+      "GET", "/generic/data/t",
+      FakeService::Response::json(
+          200, json{{"data", {{{"id", 1}}}}, {"columns", {"id"}}, {"total", 1}}.dump()));
+  for (const int width : {900, 380}) {
+    SCOPED_TRACE(width);
+    if (screen_) {
+      window_->remove();
+      screen_.reset();
+    }
+    open({.table = "t"}, width);
+    support::pumpFor(std::chrono::milliseconds(100));
+    const auto input = placeOf("trends-search-input");
+    const auto button = placeOf("trends-search");
+    ASSERT_GT(input.height, 0);
+    if (width >= 420)
+      EXPECT_LT(button.y, input.y + input.height) << "one row";
+    else
+      EXPECT_GE(button.y, input.y + input.height) << "the buttons below the input";
+  }
 }
 
 }  // namespace
