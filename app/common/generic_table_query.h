@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace common {
 
 inline constexpr int kGenericTablePageSize = 50;
@@ -19,6 +21,18 @@ struct GenericTableQuery {
   std::optional<std::string> date = std::nullopt;          // a day
   std::optional<std::string> searchColumn = std::nullopt;  // searched at start, e.g. "symbol"
   std::optional<std::string> searchText = std::nullopt;    // the search box's text at start
+  bool embedded = false;
+  std::function<void()> close = {};   // the embedded view's "Back"; none: not shown
+  std::function<void()> expand = {};  // the embedded view's "Open full screen"; none: not shown
+};
+
+// One row of a server table as its details view is opened: by table and row id (fetched), or with
+// the row the opener has (shown as it is, nothing fetched).
+struct GenericTableRowQuery {
+  std::string table = {};
+  std::string rowId = {};
+  std::optional<nlohmann::json> row = std::nullopt;
+  std::optional<std::string> title = std::nullopt;  // none: the table's label and "Details"
   bool embedded = false;
   std::function<void()> close = {};   // the embedded view's "Back"; none: not shown
   std::function<void()> expand = {};  // the embedded view's "Open full screen"; none: not shown

@@ -130,7 +130,9 @@ class TrendsInfoWalk : public Walk {
     if (!entry) entry = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Whale moves", 2s);
     ASSERT_TRUE(entry) << user().describeShowing();
     user().activate(entry);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Whale moves", 10s)) << user().describeShowing();
+    // Titled by the table's own picker.
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Whale moves", 10s))
+        << user().describeShowing();
     auto full = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.openFullScreen, 5s);
     ASSERT_TRUE(full) << user().describeShowing();
     seePage(std::string("trends_info_table_") + language.tag + ".png", ATSPI_ROLE_PUSH_BUTTON,

@@ -44,11 +44,6 @@ bool isOneOf(std::string_view name, const std::string_view (&names)[N]) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-bool isYesNoColumn(std::string_view column) {
-  return isOneOf(column, kYesNoColumns) || column.starts_with("is_") ||
-         column.ends_with("_enabled") || column.ends_with("_confirmed");
-}
-
 std::string word(const AppLocalizations& l10n, WordId id) {
   return std::string(id.form(l10n.language()));
 }
@@ -155,6 +150,13 @@ bool isPriceLikeName(std::string_view name) {
 }
 
 }  // namespace
+
+bool isYesNoColumn(std::string_view column) {
+  return isOneOf(column, kYesNoColumns) || column.starts_with("is_") ||
+         column.ends_with("_enabled") || column.ends_with("_confirmed");
+}
+bool isDirectionColumn(std::string_view column) { return isOneOf(column, kDirectionColumns); }
+bool isIndicatorTagColumn(std::string_view column) { return isOneOf(column, kIndicatorTagColumns); }
 
 const TextPattern& decimalTextPattern() {
   static const auto pattern =

@@ -39,6 +39,12 @@ std::string formatNumberCell(std::string_view column, const nlohmann::json& raw)
 // trailing_sl, avg_win, avg_loss.
 bool isPriceLikeColumn(std::string_view column);
 
+// The column families the cell rules know, by a trimmed, lower-cased name: yes/no columns (the
+// named ones and every "is_*", "*_enabled", "*_confirmed"), direction words, indicator tags.
+bool isYesNoColumn(std::string_view column);
+bool isDirectionColumn(std::string_view column);
+bool isIndicatorTagColumn(std::string_view column);
+
 // A plain decimal text: an optional "-", digits, ".", digits, nothing else.
 const TextPattern& decimalTextPattern();
 

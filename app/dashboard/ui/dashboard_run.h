@@ -12,6 +12,7 @@
 
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
+#include "common/generic_table_query.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
@@ -202,6 +203,15 @@ struct SignalHistoryCards {
   std::string modeName = "macd";
 };
 
+// The server tables and one row's details, made by the trend tables' subsystem; each loads its
+// own data. Embedded (with the query's "Back" and "Open full screen") or as a page.
+struct ServerTableScreens {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, common::GenericTableQuery)>
+      tables;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, common::GenericTableRowQuery)>
+      rowDetails;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -234,6 +244,7 @@ struct DashboardRun {
   ScannerInsightsCards scannerInsights;
   ScannerIntelligenceCards scannerIntelligence;
   SignalHistoryCards signalHistory;
+  ServerTableScreens serverTables;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -672,7 +672,7 @@ TrendsInfoHost& HomeDashboardScreen::trendsHost() {
           const double height = top ? top->get_allocated_height() : get_allocated_height();
           return std::pair<double, double>(width, height);
         },
-        lifetime_.watch()});
+        lifetime_.watch(), &run_.serverTables});
   }
   return *trendsHost_;
 }

@@ -135,4 +135,10 @@ std::optional<common::Argb> openTradeRowTint(const nlohmann::json& row, bool dar
   return std::nullopt;
 }
 
+bool isPremiumTrade(const nlohmann::json& row) {
+  if (!row.is_object()) return false;
+  const auto candle = row.find("signal_candle_time");
+  return candle == row.end() || candle->is_null();
+}
+
 }  // namespace dashboard

@@ -79,6 +79,10 @@ inline bool forcesOpenTradesThumb(std::size_t rows) { return rows > 6; }
 std::optional<common::Argb> openTradeRowTint(const nlohmann::json& row, bool darkTheme,
                                              const common::ColorSet& colors);
 
+// A premium trade is one the strategy placed without a signal candle ("signal_candle_time"
+// absent or null).
+bool isPremiumTrade(const nlohmann::json& row);
+
 // Trade dialogs are sized dialogs from 700 px of screen width, full-screen below.
 inline constexpr double kTradeDialogMinScreenWidth = 700;
 inline constexpr double kTradeDialogMaxWidth = 620;

@@ -1,5 +1,7 @@
 #include "analytics/trend/ui/plug_trend.h"
 
+#include "analytics/trend/ui/tables/generic_table_view.h"
+#include "analytics/trend/ui/tables/generic_tables_screen.h"
 #include "analytics/trend/ui/trend_tracker_widget.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/linked_coin_service.h"
@@ -8,6 +10,13 @@
 namespace trend::ui {
 
 void plugTrend(core::ui::AppPlugs& plugs) {
+  auto& screens = plugs.offer<dashboard::ui::ServerTableScreens>();
+  screens.tables = [](common::ui::AppScope& scope, common::GenericTableQuery query) {
+    return std::make_unique<tables::GenericTablesScreen>(scope, std::move(query));
+  };
+  screens.rowDetails = [](common::ui::AppScope& scope, common::GenericTableRowQuery query) {
+    return std::make_unique<tables::GenericTableView>(scope, std::move(query));
+  };
   auto& cards = plugs.offer<dashboard::ui::TrendTrackerCards>();
   cards.card = [](common::ui::AppScope& scope, dashboard::ui::TrendTrackerHosting hosting) {
     auto* linked = hosting.linkedCoin;

@@ -1,5 +1,6 @@
 #pragma once
-// Offers the Trend Tracker card to the home dashboard.
+// Offers the Trend Tracker card and the server tables (with a row's details) to the home
+// dashboard.
 
 #include "core/ui/app_plugs.h"
 

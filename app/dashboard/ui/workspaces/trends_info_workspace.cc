@@ -118,10 +118,12 @@ std::unique_ptr<Gtk::Widget> pageStandIn(TrendsInfoHost& host, const std::string
   return page;
 }
 
-// The server table view of a query, a titled stand-in naming the table until the table view of
-// the trend tables lands.
+// The server table view of a query: the trend tables' screen, or a titled stand-in naming the
+// table where no plug offers it.
 std::unique_ptr<Gtk::Widget> serverTableView(TrendsInfoHost& host,
                                              const common::GenericTableQuery& query) {
+  if (host.serverTables && host.serverTables->tables)
+    return host.serverTables->tables(host.scope, query);
   const auto sentence = filled(host, tt::kTablePending, "table", query.title);
   const auto name = "server-table:" + query.table;
   if (query.embedded)
@@ -161,6 +163,22 @@ void openPnlReport(TrendsInfoHost& host) {
 
 void openTradeDetail(TrendsInfoHost& host, const std::string& id) {
   InlineDetailRecord record;
+  if (host.serverTables && host.serverTables->rowDetails) {
+    const auto* screens = host.serverTables;
+    record.content = [&host, screens, id](std::function<void()> close,
+                                          std::function<void()> expand) {
+      return screens->rowDetails(host.scope, {.table = "strategy_trades",
+                                              .rowId = id,
+                                              .embedded = true,
+                                              .close = std::move(close),
+                                              .expand = std::move(expand)});
+    };
+    record.fullScreenPage = [&host, screens, id] {
+      return screens->rowDetails(host.scope, {.table = "strategy_trades", .rowId = id});
+    };
+    host.openInlineDetail(std::move(record));
+    return;
+  }
   const auto title = filled(host, tt::kTradeRecord, "id", id);
   record.content = [&host, title](std::function<void()> close, std::function<void()> expand) {
     return detailStandIn(host, "trade-record", title, tr(host, tt::kTradeRecordPending), close,
@@ -393,8 +411,7 @@ class OpenTradesCard : public ServerCardFrame {
     if (column == "id") {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
       box->pack_start(*cardLabel(text), Gtk::PACK_SHRINK);
-      const auto candle = row.find("signal_candle_time");
-      if (candle == row.end() || candle->is_null()) {
+      if (isPremiumTrade(row)) {
         auto* badge = Gtk::make_managed<Gtk::Image>();
         badge->set_from_icon_name("starred-symbolic", Gtk::ICON_SIZE_MENU);
         badge->set_tooltip_text(tr(host_, tt::kPremiumTrade));

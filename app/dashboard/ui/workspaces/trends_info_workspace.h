@@ -17,6 +17,7 @@
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/loaders/trading_loads.h"
+#include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/frame/card_header_row.h"
 #include "dashboard/ui/frame/inline_detail.h"
 #include "dashboard/workspaces/trends_info.h"
@@ -49,6 +50,8 @@ struct TrendsInfoHost {
   std::function<std::pair<double, double>()> screenSize;
   // Expires with the dashboard, for what may end after it (a dialog's close).
   std::weak_ptr<void> alive;
+  // The server tables and a row's details; empty: the titled stand-ins.
+  const ServerTableScreens* serverTables = nullptr;
 };
 
 // The section's content.

@@ -15,10 +15,10 @@
 #include "analytics/scanner/replay/replay_observations.h"
 #include "analytics/scanner/replay/replay_texts.h"
 #include "analytics/scanner/ui/follow_through/breakout_follow_through.h"
-#include "analytics/scanner/ui/generic_table_view.h"
 #include "analytics/scanner/ui/replay/replay_chart_canvas.h"
 #include "analytics/scanner/ui/replay/replay_view_parts.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
+#include "analytics/trend/ui/tables/generic_table_view.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/post_frame.h"
 
@@ -178,11 +178,12 @@ class ReplayView : public IntelligenceViewWidget {
     if (observations_.size() < 2) return;
     const auto selected = replay::selectedReplayIndex(state.chartSelection, observations_.size());
     const auto& l10n = context_.texts;
-    auto screen = genericTableViewScreen({.tableId = "scanner_signal_history",
-                                          .recordId = id,
-                                          .row = *observations_[selected],
-                                          .title = std::string(l10n.text(t::kScannerIntelligence)) +
-                                                   " " + std::string(l10n.text(t::kDetails))});
+    auto screen = trend::ui::tables::genericTableViewScreen(
+        {.table = "scanner_signal_history",
+         .rowId = id,
+         .row = *observations_[selected],
+         .title = std::string(l10n.text(t::kScannerIntelligence)) + " " +
+                  std::string(l10n.text(t::kDetails))});
     context_.scope.navigator.push(screen(context_.scope));
   }
 
