@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <pango/pangocairo.h>
 
@@ -64,6 +65,7 @@ class TransposedLayer {
   // The layer over the plot of `target`, whose user space is the plot's.
   void paintOnto(cairo_t* target, double width, double height, double scale) {
     cairo_surface_flush(surface_);
+    if (copyOnto(target, width, height, scale)) return;
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface_);
     cairo_matrix_t swap;
     cairo_matrix_init(&swap, 0, scale, scale, 0, 0, 0);
@@ -76,6 +78,68 @@ class TransposedLayer {
   }
 
  private:
+  // Onto an image clipped to rectangles, whole pixels: a plain loop, no transformed fetch.
+  bool copyOnto(cairo_t* target, double width, double height, double scale) {
+    cairo_surface_t* image = cairo_get_target(target);
+    const auto grid = pixelGridOf(target);
+    if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32 || !grid || grid->swapped ||
+        !isWholePixel(width * scale) || !isWholePixel(height * scale))
+      return false;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(target);
+    if (clip->status != CAIRO_STATUS_SUCCESS) {
+      cairo_rectangle_list_destroy(clip);
+      return false;
+    }
+    const int imageWidth = cairo_image_surface_get_width(image);
+    const int imageHeight = cairo_image_surface_get_height(image);
+    const int left = static_cast<int>(std::lround(grid->x0));
+    const int top = static_cast<int>(std::lround(grid->y0));
+    const int columns = static_cast<int>(std::lround(width * scale));
+    const int rows = static_cast<int>(std::lround(height * scale));
+    bool whole = true;
+    for (int i = 0; i < clip->num_rectangles && whole; ++i) {
+      double x1 = clip->rectangles[i].x, y1 = clip->rectangles[i].y;
+      double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
+      grid->toPixel(x1, y1);
+      grid->toPixel(x2, y2);
+      whole = isWholePixel(x1) && isWholePixel(y1) && isWholePixel(x2) && isWholePixel(y2);
+    }
+    if (!whole) {
+      cairo_rectangle_list_destroy(clip);
+      return false;
+    }
+    cairo_surface_flush(image);
+    auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
+    const int toStride = cairo_image_surface_get_stride(image) / 4;
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    const int fromStride = cairo_image_surface_get_stride(surface_) / 4;
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      double x1 = clip->rectangles[i].x, y1 = clip->rectangles[i].y;
+      double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
+      grid->toPixel(x1, y1);
+      grid->toPixel(x2, y2);
+      const int px1 = std::max({static_cast<int>(std::lround(x1)), left, 0});
+      const int px2 = std::min({static_cast<int>(std::lround(x2)), left + columns, imageWidth});
+      const int py1 = std::max({static_cast<int>(std::lround(y1)), top, 0});
+      const int py2 = std::min({static_cast<int>(std::lround(y2)), top + rows, imageHeight});
+      // A layer row is a target column.
+      for (int px = px1; px < px2; ++px) {
+        const std::uint32_t* row = from + (px - left) * fromStride;
+        for (int py = py1; py < py2; ++py) {
+          const std::uint32_t s = row[py - top];
+          if (!s) continue;
+          std::uint32_t& d = to[py * toStride + px];
+          d = overPixel(s, d);
+        }
+      }
+    }
+    cairo_rectangle_list_destroy(clip);
+    cairo_surface_mark_dirty(image);
+    return true;
+  }
+
   cairo_surface_t* surface_ = nullptr;
 };
 

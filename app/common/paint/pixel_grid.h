@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace common::paint {
@@ -22,5 +23,17 @@ struct PixelGrid {
 std::optional<PixelGrid> pixelGridOf(cairo_t* cr);
 
 bool isWholePixel(double v);
+
+// s OVER d for premultiplied ARGB pixels, two channels at a time, rounded as pixman rounds.
+inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t rest = 255 - (s >> 24);
+  if (rest == 0) return s;
+  const auto scale = [rest](std::uint32_t pair) {
+    const std::uint32_t t = pair * rest + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  // A premultiplied channel is at most its alpha, so the sums stay within a byte.
+  return s + (scale(d & 0x00FF00FF) | scale((d >> 8) & 0x00FF00FF) << 8);
+}
 
 }  // namespace common::paint

@@ -120,17 +120,6 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
 
 namespace {
 
-// s OVER d for premultiplied pixels, two channels at a time, rounded as pixman rounds.
-inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
-  const std::uint32_t rest = 255 - (s >> 24);
-  const auto scale = [rest](std::uint32_t pair) {
-    const std::uint32_t t = pair * rest + 0x00800080;
-    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
-  };
-  // A premultiplied channel is at most its alpha, so the sums stay within a byte.
-  return s + (scale(d & 0x00FF00FF) | scale((d >> 8) & 0x00FF00FF) << 8);
-}
-
 // Copies a premultiplied picture over an unclipped image whose pixel grid is the user grid
 // scaled (or scaled and swapped), with the picture's corner on a pixel corner; false when the
 // context is not such a one, and the caller paints through Cairo.
@@ -167,7 +156,7 @@ bool blitOver(cairo_t* cr, const common::paint::PixelGrid& grid, cairo_surface_t
       const int dx = ox + (grid.swapped ? j : i), dy = oy + (grid.swapped ? i : j);
       if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
       std::uint32_t& d = to[dy * toStride + dx];
-      d = (s >> 24) == 0xFF ? s : over(s, d);
+      d = common::paint::overPixel(s, d);
     }
   cairo_surface_mark_dirty(target);
   return true;
