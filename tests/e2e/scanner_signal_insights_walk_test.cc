@@ -122,17 +122,6 @@ class ScannerSignalInsightsWalk : public Walk {
     user().settle(200ms);
   }
 
-  // A choice of an open menu or picker, by its text.
-  Element choice(const std::string& text, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    do {
-      for (auto role : {ATSPI_ROLE_RADIO_MENU_ITEM, ATSPI_ROLE_MENU_ITEM, ATSPI_ROLE_PUSH_BUTTON})
-        if (auto found = user().find(role, text)) return found;
-      user().settle(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
-  }
-
   // Another coin asks once for it; the lookback 12h once for that; the same coin again asks
   // nothing.
   void coinAndLookback(const Language& language) {
@@ -140,8 +129,8 @@ class ScannerSignalInsightsWalk : public Walk {
         user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, language.text(it::kCoinSymbol), 10s);
     ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
     user().click(chip);
-    auto eth = choice("ETH/USDT", 5s);
-    if (!eth) eth = choice("ETHUSDT");
+    // The choices stand as the server names the coins.
+    auto eth = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 10s);
     ASSERT_TRUE(eth) << user().describeShowing();
     user().click(eth);
     ASSERT_TRUE(waitAsked({"symbol=ETHUSDT"}, 1)) << "the new coin is not asked for";
@@ -150,7 +139,7 @@ class ScannerSignalInsightsWalk : public Walk {
     auto lookback = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(it::kLookback), 10s);
     ASSERT_TRUE(lookback) << "no lookback; showing:\n" << user().describeShowing();
     user().click(lookback);
-    auto twelve = choice("12h");
+    auto twelve = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "12h", 10s);
     ASSERT_TRUE(twelve) << user().describeShowing();
     user().click(twelve);
     ASSERT_TRUE(waitAsked({"symbol=ETHUSDT", "window_hours=12"}, 1))
@@ -254,7 +243,7 @@ class ScannerSignalInsightsWalk : public Walk {
     seePage("scanner_signal_insights_narrow_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_PUSH_BUTTON, "12h");
     user().click(chip);
-    auto day = choice("24h");
+    auto day = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "24h", 10s);
     ASSERT_TRUE(day) << user().describeShowing();
     user().click(day);
     EXPECT_TRUE(waitAsked({"window_hours=24"}, 1)) << "the compact chip asks for no window";

@@ -289,19 +289,12 @@ Gtk::Widget* SignalInsightsCard::controls() {
   };
   lookback.onChange = pickWindow;
 
-  auto row = std::make_unique<Gtk::FlowBox>();
+  // Shown from 600 px only, where the two always stand on one line.
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   row->set_name("scanner-analysis-controls");
-  row->set_selection_mode(Gtk::SELECTION_NONE);
-  row->set_column_spacing(8);
-  row->set_homogeneous(false);
-  // As wide as its controls: a wider row would spread them apart.
-  row->set_halign(Gtk::ALIGN_START);
   const auto add = [&row](Gtk::Widget* widget) {
-    auto* child = Gtk::make_managed<Gtk::FlowBoxChild>();
-    child->set_can_focus(false);
     widget->set_valign(Gtk::ALIGN_CENTER);
-    child->add(*widget);
-    row->add(*child);
+    row->pack_start(*widget, Gtk::PACK_SHRINK);
   };
   auto* chip = Gtk::make_managed<common::ui::CompactSelector>(coin, 36);
   chip->set_name("scanner-insights-symbol-selector");
