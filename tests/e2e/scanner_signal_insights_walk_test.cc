@@ -14,6 +14,7 @@
 
 #include "analytics/scanner/insights/signal_insights_texts.h"
 #include "dashboard/dashboard_data_texts.h"
+#include "dashboard/frame/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -166,6 +167,22 @@ class ScannerSignalInsightsWalk : public Walk {
     ASSERT_TRUE(first);
     user().click(first);
     // The pointer away from the controls: no hover for a focus ring to hide behind.
+    XTestFakeMotionEvent(x_, -1, 5, 890, CurrentTime);
+    XFlush(x_);
+    // The header's actions stand before the switch: Shift+Tab walks back through them.
+    const std::string header[] = {language.text(dt::kRefresh), language.text(dt::kOpenFullScreen),
+                                  language.text(dashboard::card_frame_texts::kHideLegends),
+                                  language.text(ht::kHowToRead)};
+    for (const auto& name : header) {
+      SCOPED_TRACE(name);
+      auto reached = tabTo(ATSPI_ROLE_PUSH_BUTTON, name, 10, "shift+Tab");
+      ASSERT_TRUE(reached) << "Shift+Tab does not reach it; focus on "
+                           << user().focused().describe();
+      const auto contrast = focusRingContrast(reached);
+      ASSERT_TRUE(contrast);
+      EXPECT_GT(*contrast, 0.002) << "no focus shows on it";
+    }
+    user().click(first);
     XTestFakeMotionEvent(x_, -1, 5, 890, CurrentTime);
     XFlush(x_);
     for (const auto& stop : stops) {
