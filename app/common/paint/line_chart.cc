@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <pango/pangocairo.h>
 
 #include "common/paint/pinned_text.h"
+#include "common/paint/pixel_grid.h"
 
 namespace common::paint {
 namespace {
@@ -22,6 +24,163 @@ std::pair<std::size_t, std::size_t> visibleRange(const std::vector<ChartPoint>& 
   if (first > 0) --first;
   if (last < points.size()) ++last;
   return {first, last};
+}
+
+// The pixels per user unit of a context whose user space is unrotated and uniformly scaled,
+// with its origin on a pixel corner; none otherwise.
+std::optional<double> pixelAlignedScale(cairo_t* cr) {
+  const auto grid = pixelGridOf(cr);
+  if (!grid || grid->swapped || !isWholePixel(grid->x0) || !isWholePixel(grid->y0))
+    return std::nullopt;
+  return grid->scale;
+}
+
+// A picture of the plot with x and y swapped, kept per painting thread. Steep lines cost the
+// scan converter a step for every device row they cross; across the swapped grid each segment
+// of a dense line crosses a few rows instead of most of the plot's height.
+class TransposedLayer {
+ public:
+  ~TransposedLayer() {
+    if (surface_) cairo_surface_destroy(surface_);
+  }
+  // A cleared layer for a plot of width x height logical pixels at `scale`, and a context on it
+  // whose user space is the plot's.
+  cairo_t* begin(double width, double height, double scale) {
+    const int rows = static_cast<int>(std::ceil(width * scale));
+    const int columns = static_cast<int>(std::ceil(height * scale));
+    if (!surface_ || cairo_image_surface_get_width(surface_) != columns ||
+        cairo_image_surface_get_height(surface_) != rows) {
+      if (surface_) cairo_surface_destroy(surface_);
+      surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns, rows);
+    }
+    cairo_t* cr = cairo_create(surface_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_matrix_t swap;
+    cairo_matrix_init(&swap, 0, scale, scale, 0, 0, 0);
+    cairo_set_matrix(cr, &swap);
+    return cr;
+  }
+  // The layer over the plot of `target`, whose user space is the plot's.
+  void paintOnto(cairo_t* target, double width, double height, double scale) {
+    cairo_surface_flush(surface_);
+    if (copyOnto(target, width, height, scale)) return;
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface_);
+    cairo_matrix_t swap;
+    cairo_matrix_init(&swap, 0, scale, scale, 0, 0, 0);
+    cairo_pattern_set_matrix(pattern, &swap);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(target, pattern);
+    cairo_rectangle(target, 0, 0, width, height);
+    cairo_fill(target);
+    cairo_pattern_destroy(pattern);
+  }
+
+ private:
+  // Onto an image clipped to rectangles, whole pixels: a plain loop, no transformed fetch.
+  bool copyOnto(cairo_t* target, double width, double height, double scale) {
+    cairo_surface_t* image = cairo_get_target(target);
+    const auto grid = pixelGridOf(target);
+    if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32 || !grid || grid->swapped ||
+        !isWholePixel(width * scale) || !isWholePixel(height * scale))
+      return false;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(target);
+    if (clip->status != CAIRO_STATUS_SUCCESS) {
+      cairo_rectangle_list_destroy(clip);
+      return false;
+    }
+    const int imageWidth = cairo_image_surface_get_width(image);
+    const int imageHeight = cairo_image_surface_get_height(image);
+    const int left = static_cast<int>(std::lround(grid->x0));
+    const int top = static_cast<int>(std::lround(grid->y0));
+    const int columns = static_cast<int>(std::lround(width * scale));
+    const int rows = static_cast<int>(std::lround(height * scale));
+    bool whole = true;
+    for (int i = 0; i < clip->num_rectangles && whole; ++i) {
+      double x1 = clip->rectangles[i].x, y1 = clip->rectangles[i].y;
+      double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
+      grid->toPixel(x1, y1);
+      grid->toPixel(x2, y2);
+      whole = isWholePixel(x1) && isWholePixel(y1) && isWholePixel(x2) && isWholePixel(y2);
+    }
+    if (!whole) {
+      cairo_rectangle_list_destroy(clip);
+      return false;
+    }
+    cairo_surface_flush(image);
+    auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
+    const int toStride = cairo_image_surface_get_stride(image) / 4;
+    const auto* from =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+    const int fromStride = cairo_image_surface_get_stride(surface_) / 4;
+    for (int i = 0; i < clip->num_rectangles; ++i) {
+      double x1 = clip->rectangles[i].x, y1 = clip->rectangles[i].y;
+      double x2 = x1 + clip->rectangles[i].width, y2 = y1 + clip->rectangles[i].height;
+      grid->toPixel(x1, y1);
+      grid->toPixel(x2, y2);
+      const int px1 = std::max({static_cast<int>(std::lround(x1)), left, 0});
+      const int px2 = std::min({static_cast<int>(std::lround(x2)), left + columns, imageWidth});
+      const int py1 = std::max({static_cast<int>(std::lround(y1)), top, 0});
+      const int py2 = std::min({static_cast<int>(std::lround(y2)), top + rows, imageHeight});
+      // A layer row is a target column.
+      for (int px = px1; px < px2; ++px) {
+        const std::uint32_t* row = from + (px - left) * fromStride;
+        for (int py = py1; py < py2; ++py) {
+          const std::uint32_t s = row[py - top];
+          if (!s) continue;
+          std::uint32_t& d = to[py * toStride + px];
+          d = overPixel(s, d);
+        }
+      }
+    }
+    cairo_rectangle_list_destroy(clip);
+    cairo_surface_mark_dirty(image);
+    return true;
+  }
+
+  cairo_surface_t* surface_ = nullptr;
+};
+
+void paintSeries(cairo_t* cr, const LineChartGeometry& at, double width, double from, double to,
+                 const LineChartSeries& s) {
+  if (!s.points || s.points->empty()) return;
+  const auto& points = *s.points;
+  const auto [first, last] = visibleRange(points, from, to);
+  cairo_set_line_width(cr, s.width);
+  // Dense lines (a point every few pixels) look the same without the smooth edges, which
+  // cost the stroker three times the time.
+  cairo_set_antialias(cr, static_cast<double>(last - first) * 8 > width ? CAIRO_ANTIALIAS_FAST
+                                                                        : CAIRO_ANTIALIAS_DEFAULT);
+  if (s.segmentColour) {
+    // One path per colour: a few strokes for the whole line.
+    std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
+    for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
+      const Colour colour = s.segmentColour(i);
+      auto run = std::find_if(runs.begin(), runs.end(),
+                              [colour](const auto& r) { return r.first == colour; });
+      if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
+      run->second.push_back(i);
+    }
+    for (const auto& [colour, ends] : runs) {
+      setSourceColour(cr, colour);
+      for (const std::size_t i : ends) {
+        cairo_move_to(cr, at.toX(points[i - 1].x), at.toY(points[i - 1].y));
+        cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+      }
+      cairo_stroke(cr);
+    }
+  } else if (last > first + 1 && (s.colour >> 24) != 0) {
+    setSourceColour(cr, s.colour);
+    cairo_move_to(cr, at.toX(points[first].x), at.toY(points[first].y));
+    for (std::size_t i = first + 1; i < last; ++i)
+      cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+    cairo_stroke(cr);
+  }
+  if (s.dot)
+    for (std::size_t i = first; i < last; ++i)
+      s.dot(cr, i, at.toX(points[i].x), at.toY(points[i].y));
 }
 
 }  // namespace
@@ -67,45 +226,24 @@ void paintLineChart(cairo_t* cr, double width, double height, const LineChartFra
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, width, at.plotHeight());
   cairo_clip(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (const auto& s : series) {
-    if (!s.points || s.points->empty()) continue;
-    const auto& points = *s.points;
-    const auto [first, last] = visibleRange(points, from, to);
-    cairo_set_line_width(cr, s.width);
-    // Dense lines (a point every few pixels) look the same without the smooth edges, which
-    // cost the stroker three times the time.
-    cairo_set_antialias(cr, static_cast<double>(last - first) * 8 > width
-                                ? CAIRO_ANTIALIAS_FAST
-                                : CAIRO_ANTIALIAS_DEFAULT);
-    if (s.segmentColour) {
-      // One path per colour: a few strokes for the whole line.
-      std::vector<std::pair<Colour, std::vector<std::size_t>>> runs;
-      for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
-        const Colour colour = s.segmentColour(i);
-        auto run = std::find_if(runs.begin(), runs.end(),
-                                [colour](const auto& r) { return r.first == colour; });
-        if (run == runs.end()) run = runs.insert(runs.end(), {colour, {}});
-        run->second.push_back(i);
-      }
-      for (const auto& [colour, ends] : runs) {
-        setSourceColour(cr, colour);
-        for (const std::size_t i : ends) {
-          cairo_move_to(cr, at.toX(points[i - 1].x), at.toY(points[i - 1].y));
-          cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
-        }
-        cairo_stroke(cr);
-      }
-    } else if (last > first + 1) {
-      setSourceColour(cr, s.colour);
-      cairo_move_to(cr, at.toX(points[first].x), at.toY(points[first].y));
-      for (std::size_t i = first + 1; i < last; ++i)
-        cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
-      cairo_stroke(cr);
+  // Many points to a pixel's width draw faster across the swapped grid, and look the same.
+  std::size_t shown = 0;
+  for (const auto& s : series)
+    if (s.points && !s.points->empty()) {
+      const auto [first, last] = visibleRange(*s.points, from, to);
+      shown = std::max(shown, last - first);
     }
-    if (s.dot)
-      for (std::size_t i = first; i < last; ++i)
-        s.dot(cr, i, at.toX(points[i].x), at.toY(points[i].y));
+  const auto scale = static_cast<double>(shown) * 8 > width ? pixelAlignedScale(cr) : std::nullopt;
+  if (scale && at.plotHeight() > 0) {
+    thread_local TransposedLayer layer;
+    cairo_t* swapped = layer.begin(width, at.plotHeight(), *scale);
+    cairo_set_line_join(swapped, CAIRO_LINE_JOIN_ROUND);
+    for (const auto& s : series) paintSeries(swapped, at, width, from, to, s);
+    cairo_destroy(swapped);
+    layer.paintOnto(cr, width, at.plotHeight(), *scale);
+  } else {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const auto& s : series) paintSeries(cr, at, width, from, to, s);
   }
   cairo_restore(cr);
   if (titles && titles->text && titles->step > 0) {

@@ -11,6 +11,7 @@
 #include "common/layout_rules.h"
 #include "common/paint/line_chart.h"
 #include "common/paint/pinned_text.h"
+#include "common/paint/pixel_grid.h"
 #include "common/text_utilities.h"
 
 namespace scanner {
@@ -67,6 +68,113 @@ TilesGeometry tilesGeometry(bool narrow) {
   return {common::scaledDimension(narrow, 28), common::scaledDimension(narrow, 22)};
 }
 
+namespace {
+
+// The coverage of a tile's box and of its outline at one sub-pixel position and device scale,
+// drawn once and then used as masks: a frame of hundreds of tiles pays two copies for each
+// instead of building and filling its curved path.
+class TileMasks {
+ public:
+  struct Masks {
+    double phaseX = 0, phaseY = 0, scale = 0, width = 0, height = 0;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    int pad = 0;
+    cairo_surface_t* box = nullptr;
+    cairo_surface_t* outline = nullptr;
+    cairo_pattern_t* boxPattern = nullptr;
+    cairo_pattern_t* outlinePattern = nullptr;
+  };
+  TileMasks() = default;
+  ~TileMasks() {
+    for (auto& m : kept_) release(m);
+  }
+  TileMasks(const TileMasks&) = delete;
+  TileMasks& operator=(const TileMasks&) = delete;
+
+  const Masks& masksFor(double phaseX, double phaseY, double scale, double width, double height,
+                        cairo_antialias_t antialias) {
+    for (const auto& m : kept_)
+      if (m.phaseX == phaseX && m.phaseY == phaseY && m.scale == scale && m.width == width &&
+          m.height == height && m.antialias == antialias)
+        return m;
+    if (kept_.size() >= kKept) {
+      release(kept_.front());
+      kept_.erase(kept_.begin());
+    }
+    Masks m{phaseX, phaseY, scale, width, height, antialias};
+    // Room for the outline's half width and a pixel of smoothing on each side.
+    m.pad = static_cast<int>(std::ceil(0.5 * scale)) + 1;
+    const int w = static_cast<int>(std::ceil(width * scale + phaseX)) + 2 * m.pad;
+    const int h = static_cast<int>(std::ceil(height * scale + phaseY)) + 2 * m.pad;
+    const auto draw = [&](bool outline) {
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+      cairo_t* cr = cairo_create(surface);
+      cairo_set_antialias(cr, antialias);
+      cairo_translate(cr, m.pad + phaseX, m.pad + phaseY);
+      cairo_scale(cr, scale, scale);
+      roundedBox(cr, 0, 0, width, height, 2);
+      if (outline) {
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      } else {
+        cairo_fill(cr);
+      }
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
+      return surface;
+    };
+    m.box = draw(false);
+    m.outline = draw(true);
+    m.boxPattern = cairo_pattern_create_for_surface(m.box);
+    m.outlinePattern = cairo_pattern_create_for_surface(m.outline);
+    // Placed on whole device pixels: nothing to filter.
+    cairo_pattern_set_filter(m.boxPattern, CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(m.outlinePattern, CAIRO_FILTER_NEAREST);
+    kept_.push_back(m);
+    return kept_.back();
+  }
+
+ private:
+  static void release(Masks& m) {
+    cairo_pattern_destroy(m.boxPattern);
+    cairo_pattern_destroy(m.outlinePattern);
+    cairo_surface_destroy(m.box);
+    cairo_surface_destroy(m.outline);
+  }
+  static constexpr std::size_t kKept = 32;
+  std::vector<Masks> kept_;
+};
+
+// The user-space corner of a mask placed on the device pixel grid, and the masks for a tile
+// whose box starts at (x, y); none where the user space is rotated or skewed.
+struct PlacedMasks {
+  const TileMasks::Masks* masks = nullptr;
+  double left = 0, top = 0;
+};
+std::optional<PlacedMasks> placeTileMasks(cairo_t* cr, TileMasks& kept, double x, double y,
+                                          double width, double height) {
+  const auto grid = common::paint::pixelGridOf(cr);
+  if (!grid || grid->swapped) return std::nullopt;
+  grid->toPixel(x, y);
+  const double cornerX = std::floor(x), cornerY = std::floor(y);
+  const auto& masks =
+      kept.masksFor(x - cornerX, y - cornerY, grid->scale, width, height, cairo_get_antialias(cr));
+  double left = cornerX - masks.pad, top = cornerY - masks.pad;
+  grid->toUser(left, top);
+  return PlacedMasks{&masks, left, top};
+}
+
+void maskWith(cairo_t* cr, cairo_pattern_t* mask, double scale, double left, double top) {
+  // The masks are in device pixels.
+  cairo_matrix_t at;
+  cairo_matrix_init_scale(&at, scale, scale);
+  cairo_matrix_translate(&at, -left, -top);
+  cairo_pattern_set_matrix(mask, &at);
+  cairo_mask(cr, mask);
+}
+
+}  // namespace
+
 void paintSignalTiles(cairo_t* cr, const SignalTiles& tiles, const TilesGeometry& g,
                       const InsightsPalette& palette) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -81,18 +189,31 @@ void paintSignalTiles(cairo_t* cr, const SignalTiles& tiles, const TilesGeometry
     label.set(common::shortenLabel(tiles.timestamps[static_cast<std::size_t>(i)]));
     label.show(cr, i * kTileColumnWidth, 2);
   }
+  thread_local TileMasks kept;
+  const double boxWidth = kTileColumnWidth - 4, boxHeight = g.tileHeight - 4;
   for (std::size_t r = 0; r < tiles.timeframes.size(); ++r) {
     const double top = g.headerHeight + static_cast<double>(r) * g.tileHeight;
     if (top > y2 || top + g.tileHeight < y1) continue;
     for (int i = first; i < last; ++i) {
       const json* row = tiles.cells[r][static_cast<std::size_t>(i)];
-      roundedBox(cr, i * kTileColumnWidth + 2, top + 2, kTileColumnWidth - 4, g.tileHeight - 4, 2);
+      const double x = i * kTileColumnWidth + 2, y = top + 2;
+      const common::Argb colour =
+          row ? signalTrendColor(palette.colors, common::memberOrNull(*row, "trend")) : 0;
+      if (const auto placed = placeTileMasks(cr, kept, x, y, boxWidth, boxHeight)) {
+        setSourceArgb(cr, row ? colour : palette.emptyTile, row ? tileOpacity(*row) : 1.0);
+        maskWith(cr, placed->masks->boxPattern, placed->masks->scale, placed->left, placed->top);
+        if (!row) continue;
+        setSourceArgb(cr, colour, 0.65);
+        maskWith(cr, placed->masks->outlinePattern, placed->masks->scale, placed->left,
+                 placed->top);
+        continue;
+      }
+      roundedBox(cr, x, y, boxWidth, boxHeight, 2);
       if (!row) {
         setSourceArgb(cr, palette.emptyTile);
         cairo_fill(cr);
         continue;
       }
-      const auto colour = signalTrendColor(palette.colors, common::memberOrNull(*row, "trend"));
       setSourceArgb(cr, colour, tileOpacity(*row));
       cairo_fill_preserve(cr);
       setSourceArgb(cr, colour, 0.65);
@@ -157,13 +278,16 @@ void paintTrendLane(cairo_t* cr, double width, double height, const TrendLane& l
   const auto& colors = palette.colors;
   // The looks of the markers, kept across frames.
   thread_local paint::MarkerStamps stamps;
-  common::paint::LineChartSeries base;
-  base.points = &points;
-  base.colour = (palette.outline & 0x00FFFFFF) | 0x59000000;
   // The colours and markers of this paint, resolved once.
   const common::Argb up = common::upColor(colors, kGreen, kRed);
   const common::Argb down = common::downColor(colors, kGreen, kRed);
   const common::Argb neutral = signalTrendColor(colors, nullptr);
+  common::paint::LineChartSeries base;
+  base.points = &points;
+  // The faint line lies under the wider coloured segments and a dot at every point: opaque, they
+  // hide all of it, and stroking it would cost as much as the segments.
+  const bool hidden = (up >> 24) == 0xFF && (down >> 24) == 0xFF && (neutral >> 24) == 0xFF;
+  base.colour = hidden ? 0 : (palette.outline & 0x00FFFFFF) | 0x59000000;
   const common::Argb caution = breakoutStatusColor(colors, {{"breakout_status", "WATCH"}});
   const common::Argb warning = breakoutStatusColor(colors, {{"breakout_status", "FAILED"}});
   const auto signedColour = [&](double v) { return v > 0 ? up : v < 0 ? down : neutral; };

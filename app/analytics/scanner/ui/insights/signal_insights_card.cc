@@ -14,8 +14,10 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/no_data_placeholder.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "common/values/column_labels.h"
@@ -239,7 +241,7 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::body() {
 
 Gtk::Widget* SignalInsightsCard::controls() {
   const auto& state = load_->state();
-  const double window = common::ui::windowWidthOf(*this).value_or(1280);
+  const double screen = common::ui::windowWidthOf(*this).value_or(1280);
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   const std::vector<common::ui::SegmentedChoiceItem> items = {
       {"tiles", "view-grid-symbolic", text(t::kTileView)},
@@ -261,40 +263,70 @@ Gtk::Widget* SignalInsightsCard::controls() {
   title->set_xalign(0);
   box->pack_start(*title, Gtk::PACK_SHRINK);
 
-  auto* row = Gtk::make_managed<Gtk::FlowBox>();
-  row->set_selection_mode(Gtk::SELECTION_NONE);
-  row->set_column_spacing(8);
-  row->set_homogeneous(false);
-  common::ui::CompactDropdown::Settings coin;
+  // The same choices feed the inline controls and, below 600 px, the compact form's chips.
   const json& available =
       state.answer ? common::memberOrNull(*state.answer, "available_symbols") : json();
+  common::SelectorOptions coin;
+  coin.id = "symbol";
+  coin.selected = state.symbol.empty() ? std::nullopt : std::optional(state.symbol);
   for (const auto& symbol : availableSymbolsOf(available, state.symbol))
-    coin.entries.push_back({symbol, symbol});
-  coin.value = state.symbol.empty() ? std::nullopt : std::optional(state.symbol);
-  coin.hint = text(t::kCoinSymbol);
-  coin.key = "scanner-insights-symbol-selector";
-  coin.label = text(t::kCoinSymbol);
-  coin.width = 150;
-  coin.onChanged = [this, alive = lifetime_.watch()](std::string symbol) {
+    coin.choices.push_back({symbol, symbol});
+  coin.tooltip = text(t::kCoinSymbol);
+  coin.coinSelector = true;
+  coin.onChange = [this, alive = lifetime_.watch()](const std::string& symbol) {
     if (!alive.expired()) load_->pickSignalInsightsSymbol(symbol);
   };
-  row->add(*Gtk::make_managed<common::ui::CompactDropdown>(std::move(coin), window));
-  common::ui::CompactDropdown::Settings lookback;
+  common::SelectorOptions lookback;
+  lookback.id = "window";
+  lookback.selected = std::to_string(state.windowHours);
   for (int hours : {1, 4, 12, 24})
-    lookback.entries.push_back({std::to_string(hours), std::to_string(hours) + "h"});
-  lookback.value = std::to_string(state.windowHours);
-  lookback.key = "scanner-analysis-window:" + std::to_string(state.windowHours);
-  lookback.label = text(t::kLookback);
-  lookback.width = 100;
-  lookback.onChanged = [this, alive = lifetime_.watch()](std::string hours) {
+    lookback.choices.push_back({std::to_string(hours), std::to_string(hours) + "h"});
+  lookback.tooltip = text(t::kLookback);
+  const auto pickWindow = [this, alive = lifetime_.watch()](const std::string& hours) {
     if (alive.expired()) return;
     const auto value = common::jsonInt(json(hours));
     load_->pickSignalInsightsWindow(value ? std::optional(static_cast<int>(*value)) : std::nullopt);
   };
-  auto* lookbackBox = Gtk::make_managed<common::ui::CompactDropdown>(std::move(lookback), window);
-  lookbackBox->set_tooltip_text(text(t::kLookback));
-  row->add(*lookbackBox);
-  box->pack_start(*row, Gtk::PACK_SHRINK);
+  lookback.onChange = pickWindow;
+
+  // Shown from 600 px only, where the two always stand on one line.
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  row->set_name("scanner-analysis-controls");
+  const auto add = [&row](Gtk::Widget* widget) {
+    widget->set_valign(Gtk::ALIGN_CENTER);
+    row->pack_start(*widget, Gtk::PACK_SHRINK);
+  };
+  auto* chip = Gtk::make_managed<common::ui::CompactSelector>(coin, 36);
+  chip->set_name("scanner-insights-symbol-selector");
+  if (auto accessible = chip->chip().get_accessible())
+    accessible->set_name(text(t::kCoinSymbol) + ": " + state.symbol);
+  add(chip);
+  common::ui::CompactDropdown::Settings window;
+  for (const auto& choice : lookback.choices)
+    window.entries.push_back({choice.value, choice.label});
+  window.value = lookback.selected;
+  window.key = "scanner-analysis-window:" + std::to_string(state.windowHours);
+  window.label = text(t::kLookback);
+  window.width = 132 - common::ui::kDropdownChrome;
+  window.onChanged = [pickWindow](std::string hours) { pickWindow(hours); };
+  auto* dropdown = Gtk::make_managed<common::ui::CompactDropdown>(std::move(window), screen);
+  auto* field =
+      Gtk::make_managed<common::ui::FilterFieldBox>(*dropdown, 72, 132, text(t::kLookback), screen);
+  field->set_tooltip_text(text(t::kLookback));
+  add(field);
+
+  common::ui::CollapsibleControlsPanel::Config config;
+  config.title = text(t::kFilterAndSort);
+  config.summary = state.symbol + " · " + std::to_string(state.windowHours) + "h";
+  config.controls = std::move(row);
+  config.toggleKey = "scanner-analysis-filter-toggle";
+  config.collapseWidth = 600;
+  config.modals = &scope_.modals;
+  config.selectors.push_back(std::move(coin));
+  config.selectors.push_back(std::move(lookback));
+  auto* panel = Gtk::make_managed<common::ui::CollapsibleControlsPanel>(std::move(config));
+  panel->set_name("scanner-analysis-filters");
+  box->pack_start(*panel, Gtk::PACK_SHRINK);
   return box;
 }
 

@@ -36,6 +36,12 @@ SignalTilesView::SignalTilesView(SignalInsightsLoad& load, const texts::AppLocal
   surface_.signal_query_tooltip().connect(sigc::mem_fun(*this, &SignalTilesView::tooltipAt));
   surface_.signal_key_press_event().connect(sigc::mem_fun(*this, &SignalTilesView::keyPressed),
                                             false);
+  const auto redrawOnFocus = [this](GdkEventFocus*) {
+    surface_.queue_draw();
+    return false;
+  };
+  surface_.signal_focus_in_event().connect(redrawOnFocus);
+  surface_.signal_focus_out_event().connect(redrawOnFocus);
   surface_.signal_button_press_event().connect(
       [this](GdkEventButton*) {
         surface_.grab_focus();
@@ -109,12 +115,18 @@ void SignalTilesView::showHeld() {
 
 bool SignalTilesView::drawTiles(const Cairo::RefPtr<Cairo::Context>& cr) {
   paintSignalTiles(cr->cobj(), tiles_, geometry_, palette_);
-  if (focused_ && surface_.has_focus()) {
-    auto style = surface_.get_style_context();
+  if (!surface_.has_focus()) return true;
+  auto style = surface_.get_style_context();
+  if (focused_) {
     style->render_focus(
         cr, static_cast<double>(focused_->timestamp) * kTileColumnWidth,
         geometry_.headerHeight + static_cast<double>(focused_->timeframe) * geometry_.tileHeight,
         kTileColumnWidth, geometry_.tileHeight);
+  } else {
+    // Reached by Tab before any tile: the part of the grid in view shows that it has the keys.
+    const auto adjustment = sideways_.get_hadjustment();
+    style->render_focus(cr, adjustment->get_value() + 1, 1, adjustment->get_page_size() - 2,
+                        surface_.get_allocated_height() - 2);
   }
   return true;
 }

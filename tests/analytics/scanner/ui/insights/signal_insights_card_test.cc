@@ -1,6 +1,7 @@
 // The Scanner Signal Insights card in a real window against the loopback service: the tiles at
 // their newest end with a tooltip reached by the keyboard and older rows asked for at the oldest
-// end, the view switch that asks nothing, and the lanes' popup of plain text at the pointer.
+// end, the view switch that asks nothing, the lanes' popup of plain text at the pointer, and the
+// filters folded into chips below 600 px.
 
 #include "analytics/scanner/ui/insights/signal_insights_card.h"
 
@@ -13,6 +14,7 @@
 #include "analytics/scanner/insights/signal_insights_words.h"
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
+#include "common/ui/pickers/compact_selector.h"
 #include "dashboard/linked_coin_service.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "support/main_loop.h"
@@ -72,9 +74,9 @@ class SignalInsightsCardTest : public support::ScreenTest {
   void serve(const json& body) {
     service_->route("GET", kPath, FakeService::Response::json(200, body.dump()));
   }
-  void showCard() {
+  void showCard(int width = 1000) {
     window_ = std::make_unique<Gtk::Window>();
-    window_->set_default_size(1000, 900);
+    window_->set_default_size(width, 900);
     dashboard::ui::ScannerInsightsHosting hosting;
     hosting.givenHeight = 800;
     hosting.symbolSelection = &shared_;
@@ -167,6 +169,43 @@ TEST_F(SignalInsightsCardTest, TheLanesAskNothingAndShowThePopupAtThePointer) {
   // The same card: the lanes stand, nothing rebuilt under the pointer.
   EXPECT_EQ(card_->lanesView(), lanes);
   EXPECT_EQ(requests(), 1u);
+}
+
+// Wide, the coin chip and the lookback stand inline; narrow, the compact line's chips take the
+// same choices, and its lookback chip asks for the window it offers.
+TEST_F(SignalInsightsCardTest, BelowSixHundredPixelsTheFiltersFoldIntoChips) {
+  struct Case {
+    int width;
+    bool compact;
+  };
+  for (const Case c : {Case{1000, false}, Case{520, true}}) {
+    SCOPED_TRACE(c.width);
+    showCard(c.width);
+    if (HasFatalFailure()) return;
+    support::pumpFor(150ms);
+    const auto mapped = [&](const char* name) {
+      GtkWidget* widget = find(name);
+      return widget && gtk_widget_get_mapped(widget);
+    };
+    EXPECT_EQ(mapped("scanner-analysis-window:4"), !c.compact);
+    EXPECT_EQ(mapped("scanner-insights-symbol-selector"), !c.compact);
+    EXPECT_EQ(mapped("quick-pick-window"), c.compact);
+    EXPECT_EQ(mapped("scanner-analysis-filter-toggle"), c.compact);
+    if (!c.compact) continue;
+    auto* chip = Glib::wrap(GTK_BUTTON(find("quick-pick-window")));
+    auto* window = dynamic_cast<common::ui::QuickPickChip*>(chip);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->options().choices.size(), 4u);
+    EXPECT_EQ(window->options().selected, "4");
+    auto* coin =
+        dynamic_cast<common::ui::QuickPickChip*>(Glib::wrap(GTK_BUTTON(find("quick-pick-symbol"))));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->options().choices.size(), 2u);
+    const auto before = requests();
+    window->options().onChange("12");
+    ASSERT_TRUE(service_->waitForRequests(before + 1));
+    EXPECT_EQ(service_->requests().back().query.at("window_hours"), "12");
+  }
 }
 
 }  // namespace

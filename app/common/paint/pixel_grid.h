@@ -1,0 +1,39 @@
+#pragma once
+// Where a Cairo context's user space falls on the pixels of its target: Cairo's device space
+// times the surface's own scale (HiDPI) plus its offset. Painters that copy kept pictures use
+// it to land them on whole pixels at the target's real resolution.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace common::paint {
+
+struct PixelGrid {
+  double scale = 1;       // pixels per user unit
+  bool swapped = false;   // user x runs down the pixel rows, user y along them
+  double x0 = 0, y0 = 0;  // the pixel position of the user origin
+
+  void toPixel(double& x, double& y) const;
+  void toUser(double& x, double& y) const;
+};
+
+// None when the user space is rotated, skewed or scaled unevenly.
+std::optional<PixelGrid> pixelGridOf(cairo_t* cr);
+
+bool isWholePixel(double v);
+
+// s OVER d for premultiplied ARGB pixels, two channels at a time, rounded as pixman rounds.
+inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t rest = 255 - (s >> 24);
+  if (rest == 0) return s;
+  const auto scale = [rest](std::uint32_t pair) {
+    const std::uint32_t t = pair * rest + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  // A premultiplied channel is at most its alpha, so the sums stay within a byte.
+  return s + (scale(d & 0x00FF00FF) | scale((d >> 8) & 0x00FF00FF) << 8);
+}
+
+}  // namespace common::paint
