@@ -7,6 +7,7 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/smc/ui/plug_smc.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
@@ -32,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   confirmation::ui::plugConfirmation(plugs);
   scanner::ui::plugScanner(plugs);
   trend::ui::plugTrend(plugs);
+  smc::ui::plugSmc(plugs);
   alerts::ui::plugAlerts(plugs);
   plugs.start();
 }

@@ -1,0 +1,1 @@
+#include "analytics/smc/paint/smc_layer_paint.h"

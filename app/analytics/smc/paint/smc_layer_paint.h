@@ -1,0 +1,4 @@
+#pragma once
+// The smart-money layer over the price panel's candles, painted with Cairo and Pango.
+
+namespace smc::paint {}  // namespace smc::paint
