@@ -51,6 +51,16 @@ Rect placeOverlayLabel(std::span<const Rect> candidates, std::span<const Rect> p
   return best.value_or(Rect{});
 }
 
+std::vector<OverlayObstacle> tdCountFootprints(std::span<const TdCountLabel> labels) {
+  std::vector<OverlayObstacle> out;
+  out.reserve(labels.size());
+  for (const auto& td : labels) {
+    const double width = td.count >= 10 ? 1.55 * td.boxSize : td.boxSize;
+    out.push_back({static_cast<double>(td.index), td.price, 0, td.offset, width, td.boxSize});
+  }
+  return out;
+}
+
 std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const PanelGeometry& g,
                                             const TextMeasure& measure) {
   std::vector<PlacedLabel> out;

@@ -16,6 +16,7 @@
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
+#include "chart/paint/overlay_lines.h"
 #include "chart/paint/structure_overlays.h"
 #include "common/texts/language.h"
 
@@ -27,6 +28,10 @@ struct OverlayObstacle {
   double offsetX = 0, offsetY = 0;
   double width = 0, height = 0;
 };
+
+// The areas the TD count labels take for the other labels to avoid: a box as high as the
+// label's, as wide for one digit and 1.55 times as wide for two.
+std::vector<OverlayObstacle> tdCountFootprints(std::span<const TdCountLabel> labels);
 
 struct SwingChip {
   SwingMarker marker;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/header/smc_overlay_hooks.h"
 #include "chart/liquidity/liquidity_status.h"
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
@@ -130,6 +131,10 @@ PricePanelInput pricePanelInput(MyChartState& state) {
     in.depth = state.liquidity().depthStream.get();
     in.liquiditySettings = state.liquidity().liquiditySettings.get();
   }
+  if (state.smcOverlayEnabled()) {
+    if (const auto& load = SmcOverlayHooks::installed().load) load(state, false);
+    if (const auto& layer = SmcLayerHook::installed().of) in.smcLayer = layer(state);
+  }
   return in;
 }
 
@@ -198,9 +203,14 @@ PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanel
   labels.chipFontSize = fontSize;
   labels.markFontSize = style.tagFontSize();
   labels.language = language;
-  for (const auto& td : frame.tdLabels) {
-    labels.obstacles.push_back(
-        {static_cast<double>(td.index), td.price, 0, td.offset, td.boxSize, td.boxSize});
+  labels.obstacles = tdCountFootprints(frame.tdLabels);
+  if (in.smcLayer) {
+    frame.smcLayer =
+        in.smcLayer({&store, &g, frame.first, frame.last, fontSize, &style, language, &text});
+    if (frame.smcLayer) {
+      const auto& marks = frame.smcLayer->footprints();
+      labels.obstacles.insert(labels.obstacles.end(), marks.begin(), marks.end());
+    }
   }
   auto& so = frame.structure;
   so.window = {g.time->xMin(),  g.time->xMax(),         g.range.min,   g.range.max,
@@ -301,6 +311,7 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);
   paintTdCountLabels(cr, frame.tdLabels, frame.geometry, text);
+  if (frame.smcLayer) frame.smcLayer->paint(cr, frame.geometry, text);
   paintOverlayLabels(cr, frame.labels, style, text);
   cairo_restore(cr);
 }

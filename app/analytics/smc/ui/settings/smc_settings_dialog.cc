@@ -2,7 +2,7 @@
 
 namespace smc::ui {
 
-void openSmcSettingsDialog(common::ui::ModalHost&, const core::SessionApi&, texts::Language,
+void openSmcSettingsDialog(common::ui::ModalHost&, const core::SessionApi&, ::texts::Language,
                            const std::string&, const std::string&, std::function<void()>) {}
 
 }  // namespace smc::ui

@@ -13,7 +13,7 @@
 namespace smc::ui {
 
 void openSmcSettingsDialog(common::ui::ModalHost& host, const core::SessionApi& api,
-                           texts::Language language, const std::string& symbol,
+                           ::texts::Language language, const std::string& symbol,
                            const std::string& timeframe, std::function<void()> onSaved);
 
 }  // namespace smc::ui
