@@ -19,6 +19,7 @@
 #include "chart/paint/overlay_lines.h"
 #include "chart/paint/structure_overlays.h"
 #include "common/texts/language.h"
+#include "indicators/rsi_divergence.h"
 
 namespace chart::paint {
 
@@ -47,6 +48,14 @@ struct RsiDivergenceLabel {
   std::string tooltip;  // empty: none
   double opacity = 1;   // half while forming
 };
+
+// The type chips of the divergences, in the detector's order: "Up-type" in the rising colour or
+// "Down-type" in the falling one at the second pivot, with "(forming)" and half opacity while the
+// divergence still forms.
+std::vector<RsiDivergenceLabel> rsiDivergenceTypeMarkers(
+    std::span<const indicators::RsiDivergenceSignal> divergences, Argb rising, Argb falling,
+    texts::Language language,
+    const std::function<std::string(const indicators::RsiDivergenceSignal&)>& describe);
 
 struct CandlePrice {
   double index = 0;

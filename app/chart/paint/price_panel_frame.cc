@@ -12,7 +12,6 @@
 #include "chart/viewport/price_panel_range.h"
 #include "chart/viewport/time_axis_labels.h"
 #include "common/texts/app_localizations.h"
-#include "indicators/rsi_divergence_texts.h"
 #include "indicators/rsi_divergence_tooltip.h"
 
 namespace chart::paint {
@@ -89,15 +88,6 @@ Extremes lineExtremes(const PricePanelInput& in, int first, int last) {
     if (in.enabled->contains(id))
       mergeExtremes(lines, memo.priceRangeExtremes(key, store, first, last));
   return lines;
-}
-
-std::string divergenceText(const indicators::RsiDivergenceSignal& signal,
-                           texts::Language language) {
-  namespace rt = indicators::divergence_texts;
-  std::string text((signal.kind == indicators::RsiDivergenceKind::Up ? rt::kUpType : rt::kDownType)
-                       .form(language));
-  if (signal.forming) text += " (" + std::string(ct::kForming.form(language)) + ")";
-  return text;
 }
 
 }  // namespace
@@ -234,14 +224,11 @@ PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanel
           const int i = static_cast<int>(at - openTimes.begin());
           return formatTimeAxisLabel(in.timestamp(i), in.timeframe);
         }};
-    for (const auto& d : *series.divergences) {
-      const bool up = d.kind == indicators::RsiDivergenceKind::Up;
-      labels.divergences.push_back(
-          {up, up ? style.rising : style.falling, static_cast<double>(d.secondIndex),
-           divergenceText(d, language), d.secondPrice,
-           indicators::describeRsiDivergence(context, d, columns, localizations),
-           d.forming ? 0.5 : 1.0});
-    }
+    labels.divergences = rsiDivergenceTypeMarkers(
+        *series.divergences, style.rising, style.falling, language,
+        [&](const indicators::RsiDivergenceSignal& d) {
+          return indicators::describeRsiDivergence(context, d, columns, localizations);
+        });
   }
   frame.labels = placeOverlayLabels(labels, g, [&text](std::string_view t, double size, int w) {
     return text.measure(t, size, w);
