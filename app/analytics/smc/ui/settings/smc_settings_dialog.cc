@@ -69,6 +69,17 @@ Gtk::Widget* switchRow(const std::string& key, const std::string& title,
   return row;
 }
 
+// The key of the control in focus inside `area`: the focused widget's, or that of the nearest
+// keyed widget around it (a drop-down's focus is its inner button).
+std::string focusKeyWithin(Gtk::Widget& dialog, Gtk::Widget& area) {
+  auto* window = dynamic_cast<Gtk::Window*>(dialog.get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  if (!focus || !focus->is_ancestor(area)) return {};
+  for (auto* w = focus; w && w != &area; w = w->get_parent())
+    if (const std::string name = w->get_name(); name.starts_with("smc-")) return name;
+  return {};
+}
+
 }  // namespace
 
 SmcSettingsDialog::SmcSettingsDialog(common::ui::ModalHost& host, core::SessionApi api,
@@ -126,10 +137,7 @@ void SmcSettingsDialog::renderViewSelector() {
   // A segment row knows the segment chosen when it was made: made again for each view.
   if (builtView_ == state_.view()) return;
   builtView_ = state_.view();
-  std::string focusedName;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(viewSlot_))
-      focusedName = focus->get_name();
+  const std::string focusedName = focusKeyWithin(*this, viewSlot_);
   for (auto* child : viewSlot_.get_children()) gtk_widget_destroy(child->gobj());
   const auto language = state_.language();
   auto* views = common::ui::segmentedChoice(
@@ -174,10 +182,7 @@ void SmcSettingsDialog::renderSettings() {
   set_size_request(kSettingsWidth, -1);
   allCoins_.reset();  // a new state each time the view is shown
   // The rebuilt form keeps the focused control and the scroll position.
-  std::string focusedName;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(scroller_))
-      focusedName = focus->get_name();
+  const std::string focusedName = focusKeyWithin(*this, holder_);
   const double scrolled = scroller_.get_vadjustment()->get_value();
   if (auto* guide = dynamic_cast<Gtk::Expander*>(common::ui::findNamedWidget(holder_, "smc-guide")))
     guideOpen_ = guide->get_expanded();
@@ -208,14 +213,21 @@ void SmcSettingsDialog::renderSettings() {
   holder_.pack_start(*column, Gtk::PACK_SHRINK);
   scroller_.show_all();
   scroller_.get_vadjustment()->set_value(scrolled);
-  if (!focusedName.empty())
-    if (auto* again = common::ui::findNamedWidget(holder_, focusedName)) again->grab_focus();
+  if (focusedName.empty()) return;
+  // Once the new form has its places, so that the focus lands and the view stays.
+  Glib::signal_idle().connect_once(sigc::track_obj(
+      [this, focusedName, scrolled] {
+        scroller_.get_vadjustment()->set_value(scrolled);
+        if (auto* again = common::ui::findNamedWidget(holder_, focusedName)) again->grab_focus();
+      },
+      *this));
 }
 
 Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {
   const auto language = state_.language();
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   column->set_name("smc-settings-form");
+  column->set_margin_end(12);  // clear of the scroll bar
   auto* guide = smcReadingGuide(language);
   guide->set_expanded(guideOpen_);
   column->pack_start(*guide, Gtk::PACK_SHRINK);
@@ -336,6 +348,7 @@ Gtk::Widget* SmcSettingsDialog::eventsAndHistory(const SmcSettings& settings) {
   for (const auto& event : smcEventChoices(settings)) {
     auto* chip = Gtk::make_managed<Gtk::ToggleButton>(smcEventLabel(language, event));
     chip->set_name("smc-event-" + event);
+    common::ui::styleAsSegment(*chip);  // chosen reads as chosen
     chip->set_active(smcEventChosen(settings, event));
     chip->signal_toggled().connect(
         [this, chip, event] { state_.setEventChosen(event, chip->get_active()); });

@@ -32,6 +32,7 @@ Gtk::Expander* smcReadingGuide(::texts::Language language) {
       *Gtk::make_managed<Gtk::Label>(std::string(texts::kGuideHeading.form(language))),
       Gtk::PACK_SHRINK);
   guide->set_label_widget(*heading);
+  guide->get_accessible()->set_name(std::string(texts::kGuideHeading.form(language)));
   auto* items = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   items->set_margin_bottom(8);
   for (const auto& item : texts::kGuideItems) {
