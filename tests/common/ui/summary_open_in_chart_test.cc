@@ -62,9 +62,11 @@ TEST_F(SummaryOpenInChartTest, TheRowsButtonFollowsItsFlag) {
     EXPECT_EQ(button != nullptr, c.flag);
     if (!button) continue;
     EXPECT_TRUE(showing("open-in-my-chart:ETH/USDT:15m"));
-    EXPECT_EQ(
-        gtk_widget_get_tooltip_text(button) ? std::string(gtk_widget_get_tooltip_text(button)) : "",
-        c.language == texts::Language::Malay ? "Buka dalam Carta Saya" : "Open in My Chart");
+    gchar* tip = gtk_widget_get_tooltip_text(button);
+    const std::string said = tip ? tip : "";
+    g_free(tip);
+    EXPECT_EQ(said,
+              c.language == texts::Language::Malay ? "Buka dalam Carta Saya" : "Open in My Chart");
   }
 }
 
