@@ -40,7 +40,8 @@ class SmcPriceLayer : public chart::paint::PricePanelLayer {
   Argb labelBackground_;
 };
 
-// The layer of these setups on the candles of `in`; none when no setup is placed.
+// The layer of these setups on the candles of `in`, keeping those that reach the plot; none
+// when no setup is placed there.
 std::shared_ptr<const SmcPriceLayer> buildSmcLayer(std::span<const SmcOverlaySetup> setups,
                                                    const chart::paint::PricePanelLayerInput& in);
 
