@@ -207,4 +207,16 @@ std::shared_ptr<const SmcPriceLayer> buildSmcLayer(std::span<const SmcOverlaySet
                                          colors.labelBackground);
 }
 
+chart::paint::PricePanelLayerBuild smcLayerOf(chart::MyChartState& chart) {
+  const auto& loaded = chart.candles().loadedAnswer;
+  if (!loaded || !loaded->symbol || !loaded->timeframe) return nullptr;
+  const auto setups = smcSetupsForChart(chart, *loaded->symbol, *loaded->timeframe);
+  if (setups.empty()) return nullptr;
+  // The reading stays alive with the build, whatever answer arrives meanwhile.
+  return [setups, keep = chart.smcOverlaySetups](const chart::paint::PricePanelLayerInput& in)
+             -> std::shared_ptr<const chart::paint::PricePanelLayer> {
+    return buildSmcLayer(setups, in);
+  };
+}
+
 }  // namespace smc::paint

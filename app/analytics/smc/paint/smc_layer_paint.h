@@ -45,4 +45,8 @@ class SmcPriceLayer : public chart::paint::PricePanelLayer {
 std::shared_ptr<const SmcPriceLayer> buildSmcLayer(std::span<const SmcOverlaySetup> setups,
                                                    const chart::paint::PricePanelLayerInput& in);
 
+// The chart's layer of its stored answer (what the plug installs as `SmcLayerHook::of`): none
+// without setups for the chart's symbol and timeframe.
+chart::paint::PricePanelLayerBuild smcLayerOf(chart::MyChartState& chart);
+
 }  // namespace smc::paint
