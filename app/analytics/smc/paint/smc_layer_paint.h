@@ -40,8 +40,13 @@ class SmcPriceLayer : public chart::paint::PricePanelLayer {
   Argb labelBackground_;
 };
 
-// The layer of these setups on the candles of `in`; none when no setup is placed.
+// The layer of these setups on the candles of `in`, keeping those that reach the plot; none
+// when no setup is placed there.
 std::shared_ptr<const SmcPriceLayer> buildSmcLayer(std::span<const SmcOverlaySetup> setups,
                                                    const chart::paint::PricePanelLayerInput& in);
+
+// The chart's layer of its stored answer (what the plug installs as `SmcLayerHook::of`): none
+// without setups for the chart's symbol and timeframe.
+chart::paint::PricePanelLayerBuild smcLayerOf(chart::MyChartState& chart);
 
 }  // namespace smc::paint

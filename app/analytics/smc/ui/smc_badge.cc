@@ -36,7 +36,7 @@ SmcBadge::SmcBadge(std::shared_ptr<chart::MyChartState> state, ::texts::Language
   set_margin_start(4);
   set_no_show_all(true);
   set_tooltip_text(std::string(texts::kBadgeSettings.form(language_)));
-  icon_.set_from_icon_name("preferences-other-symbolic", Gtk::ICON_SIZE_MENU);
+  icon_.set_from_icon_name("preferences-system-symbolic", Gtk::ICON_SIZE_MENU);
   icon_.set_pixel_size(14);
   row_.pack_start(label_, Gtk::PACK_SHRINK);
   row_.pack_start(icon_, Gtk::PACK_SHRINK);
