@@ -101,18 +101,6 @@ class SmcSettingsWalk : public Walk, public testing::WithParamInterface<AppLangu
     return "smc_settings_" + what + "_" + GetParam().tag + ".png";
   }
 
-  // The topmost push button named `name`: the home header's, above the sidebar's entries.
-  Element topmost(const std::string& name) {
-    if (!user().waitFor(ATSPI_ROLE_PUSH_BUTTON, name, 20s)) return {};
-    Element found;
-    int top = 1 << 30;
-    for (auto& element : user().showing()) {
-      if (element.role() != ATSPI_ROLE_PUSH_BUTTON || element.name() != name) continue;
-      if (auto box = element.box(); box && box->y < top) top = box->y, found = element;
-    }
-    return found;
-  }
-
   // Requests to `path` whose query holds `fragment`, after the first `since` requests.
   std::vector<FakeService::Request> asked(const std::string& path, const std::string& fragment,
                                           std::size_t since = 0) const {
@@ -137,7 +125,8 @@ class SmcSettingsWalk : public Walk, public testing::WithParamInterface<AppLangu
   Element reachTheBadge() {
     signInWithKeyboard();
     if (HasFatalFailure()) return {};
-    auto charts = topmost(text(chart::chart_texts::kMyCharts));
+    // The header's entry, right of the sidebar's (in Malay both read "Carta Saya").
+    auto charts = rightmostButton(text(chart::chart_texts::kMyCharts), 20s);
     // Home registers itself as My Chart's receiver once it has drawn its sections.
     user().settle(1500ms);
     EXPECT_TRUE(charts) << "no My Charts entry; showing:\n" << user().describeShowing();

@@ -14,17 +14,10 @@ namespace {
 
 using nlohmann::json;
 
-const json& member(const json& object, std::string_view key) {
-  static const json kNull;
-  if (!object.is_object()) return kNull;
-  const auto at = object.find(key);
-  return at == object.end() ? kNull : *at;
-}
-
 const json& profileOf(const SmcSettings& settings) {
   static const json kNull;
   const auto& profiles = smcValue(settings, "timeframe_profiles");
-  const auto& profile = member(profiles, smcTextForm(smcValue(settings, "timeframe")));
+  const auto& profile = smcMember(profiles, smcTextForm(smcValue(settings, "timeframe")));
   return profiles.is_object() && profile.is_object() ? profile : kNull;
 }
 
@@ -54,10 +47,10 @@ std::string smcAverageR(const json& averageR) {
 
 SmcBannerCase smcBannerCase(const SmcSettings& settings) {
   const auto& profile = profileOf(settings);
-  const auto& status = member(profile, "status");
+  const auto& status = smcMember(profile, "status");
   if (settingsMatch(settings, smcValue(settings, "tested_settings"))) return SmcBannerCase::Tested;
   if (status == "lost") return SmcBannerCase::Lost;
-  if (status == "mixed" && settingsMatch(settings, member(profile, "settings")))
+  if (status == "mixed" && settingsMatch(settings, smcMember(profile, "settings")))
     return SmcBannerCase::Mixed;
   return SmcBannerCase::NotTested;
 }
@@ -68,20 +61,20 @@ SmcBacktestBannerModel smcBacktestBanner(const SmcSettings& settings, ::texts::L
   model.banner = smcBannerCase(settings);
   model.key = model.banner == SmcBannerCase::Mixed ? "smc-mixed-banner" : "smc-tested-banner";
   const auto& profile = profileOf(settings);
-  const auto& result = member(profile, "result");
-  const auto& unseen = member(profile, "unseen_result");
+  const auto& result = smcMember(profile, "result");
+  const auto& unseen = smcMember(profile, "unseen_result");
   const std::string tf = shown(smcValue(settings, "timeframe"));
   const ::texts::TextParam params[] = {
       {"tf", tf},
-      {"coins", shown(member(result, "coins"))},
-      {"from", shown(member(result, "from"))},
-      {"to", shown(member(result, "to"))},
-      {"trades", shown(member(result, "trades"))},
-      {"win", shown(member(result, "win_rate_pct"))},
-      {"avg", smcAverageR(member(result, "avg_r"))},
-      {"unseenFrom", shown(member(unseen, "from"))},
-      {"unseenTo", shown(member(unseen, "to"))},
-      {"unseenAvg", smcAverageR(member(unseen, "avg_r"))},
+      {"coins", shown(smcMember(result, "coins"))},
+      {"from", shown(smcMember(result, "from"))},
+      {"to", shown(smcMember(result, "to"))},
+      {"trades", shown(smcMember(result, "trades"))},
+      {"win", shown(smcMember(result, "win_rate_pct"))},
+      {"avg", smcAverageR(smcMember(result, "avg_r"))},
+      {"unseenFrom", shown(smcMember(unseen, "from"))},
+      {"unseenTo", shown(smcMember(unseen, "to"))},
+      {"unseenAvg", smcAverageR(smcMember(unseen, "avg_r"))},
   };
   const auto fill = [&](const ::texts::TextRow& row) {
     return ::texts::fillPlaceholders(row.form(language), params);

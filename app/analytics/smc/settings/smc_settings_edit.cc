@@ -9,13 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-const json& member(const json& object, std::string_view key) {
-  static const json kNull;
-  if (!object.is_object()) return kNull;
-  const auto at = object.find(key);
-  return at == object.end() ? kNull : *at;
-}
-
 // The first entries of a list, or of a map in its key order.
 void cut(json& value, std::size_t limit) {
   if (value.is_array() && value.size() > limit) {
@@ -37,6 +30,13 @@ std::vector<std::string> textForms(const json& list) {
 
 }  // namespace
 
+const json& smcMember(const json& object, std::string_view key) {
+  static const json kNull;
+  if (!object.is_object()) return kNull;
+  const auto at = object.find(key);
+  return at == object.end() ? kNull : *at;
+}
+
 bool sameSmcValue(const json& a, const json& b) {
   if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
   if (a.is_number() != b.is_number()) return false;
@@ -44,7 +44,7 @@ bool sameSmcValue(const json& a, const json& b) {
 }
 
 const json& smcValue(const SmcSettings& settings, std::string_view key) {
-  return member(settings.values, key);
+  return smcMember(settings.values, key);
 }
 
 SmcSettings boundSmcSettings(SmcSettings settings) {
@@ -69,7 +69,7 @@ std::vector<std::string> smcTimeframeChoices(const SmcSettings& settings) {
 std::vector<std::string> emaTimeframeChoices(const SmcSettings& settings,
                                              std::string_view timeframe) {
   const auto& byTimeframe = smcValue(settings, "ema_timeframes_by_timeframe");
-  const auto& own = member(byTimeframe, timeframe);
+  const auto& own = smcMember(byTimeframe, timeframe);
   if (byTimeframe.is_object() && own.is_array()) return textForms(own);
   auto general = textForms(smcValue(settings, "ema_timeframe_choices"));
   // A 1h rule never filters by its own timeframe.
@@ -97,23 +97,23 @@ SmcSettingsDraft setSmcSetting(SmcSettingsDraft draft, std::string_view key, jso
   auto& copy = draft.settings.values;
   if (!copy.is_object()) copy = json::object();
   const std::string name(key);
-  if (key == "timeframe" && !sameSmcValue(value, member(copy, "timeframe"))) {
-    json remembered = member(copy, "timeframe_settings");
+  if (key == "timeframe" && !sameSmcValue(value, smcMember(copy, "timeframe"))) {
+    json remembered = smcMember(copy, "timeframe_settings");
     if (!remembered.is_object()) remembered = json::object();
     // A rule without a timeframe has nothing to be remembered under.
-    if (const auto old = smcTextForm(member(copy, "timeframe")); !old.empty()) {
+    if (const auto old = smcTextForm(smcMember(copy, "timeframe")); !old.empty()) {
       json snapshot = json::object();
-      for (const auto rule : kSmcRuleKeys) snapshot[std::string(rule)] = member(copy, rule);
+      for (const auto rule : kSmcRuleKeys) snapshot[std::string(rule)] = smcMember(copy, rule);
       remembered[old] = std::move(snapshot);
     }
     copy["timeframe_settings"] = std::move(remembered);
 
     const std::string target = smcTextForm(value);
-    json loaded = member(member(copy, "timeframe_settings"), target);
+    json loaded = smcMember(smcMember(copy, "timeframe_settings"), target);
     if (loaded.is_null()) {
-      const auto& profiles = member(copy, "timeframe_profiles");
-      const auto& profile = member(profiles, target);
-      if (profiles.is_object() && profile.is_object()) loaded = member(profile, "settings");
+      const auto& profiles = smcMember(copy, "timeframe_profiles");
+      const auto& profile = smcMember(profiles, target);
+      if (profiles.is_object() && profile.is_object()) loaded = smcMember(profile, "settings");
     }
     if (loaded.is_object())
       for (auto it = loaded.begin(); it != loaded.end(); ++it) copy[it.key()] = it.value();
@@ -122,7 +122,7 @@ SmcSettingsDraft setSmcSetting(SmcSettingsDraft draft, std::string_view key, jso
   copy[name] = value;
   if (key == "timeframe") {
     const auto allowed = emaTimeframeChoices(draft.settings, smcTextForm(value));
-    const auto& current = member(copy, "ema_timeframe");
+    const auto& current = smcMember(copy, "ema_timeframe");
     const bool held = current.is_string() && std::find(allowed.begin(), allowed.end(),
                                                        current.get<std::string>()) != allowed.end();
     if (!allowed.empty() && !held) copy["ema_timeframe"] = allowed.front();
@@ -151,7 +151,7 @@ SmcSettingsDraft applyStandardSettings(SmcSettingsDraft draft) {
   const auto& tested = smcValue(draft.settings, "tested_settings");
   if (!tested.is_object()) return draft;
   const json standard = tested;
-  const auto& target = member(standard, "timeframe");
+  const auto& target = smcMember(standard, "timeframe");
   // Tested settings without a timeframe keep the member's.
   if (!target.is_null() && !sameSmcValue(target, smcValue(draft.settings, "timeframe")))
     draft = setSmcSetting(std::move(draft), "timeframe", target);

@@ -31,6 +31,9 @@ struct SmcSettingsDraft {
 // Numbers by numeric value (2 equals 2.0, a text never equals a number), anything else plainly.
 bool sameSmcValue(const nlohmann::json& a, const nlohmann::json& b);
 
+// The value under `key` of an object; null when missing or when `object` is no object.
+const nlohmann::json& smcMember(const nlohmann::json& object, std::string_view key);
+
 // The member's value of a key; null when missing.
 const nlohmann::json& smcValue(const SmcSettings& settings, std::string_view key);
 
