@@ -8,6 +8,7 @@
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/macd/ui/plug_macd.h"
 #include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/smc/ui/plug_smc.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
@@ -34,6 +35,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   scanner::ui::plugScanner(plugs);
   trend::ui::plugTrend(plugs);
   macd::ui::plugMacd(plugs);
+  smc::ui::plugSmc(plugs);
   alerts::ui::plugAlerts(plugs);
   plugs.start();
 }

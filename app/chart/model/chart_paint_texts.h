@@ -26,6 +26,8 @@ inline constexpr TextRow kTouches{"chart_legend_touches", "touches", "sentuhan",
 inline constexpr TextRow kSwing{"chart_legend_swing", "Swing", "Ayunan", "摆动", "擺動"};
 inline constexpr TextRow kLiquidity{"chart_legend_liquidity", "Liquidity", "Kecairan", "流动性", "流動性"};
 inline constexpr TextRow kForming{"chart_divergence_forming", "forming", "sedang terbentuk", "形成中", "形成中"};
+inline constexpr TextRow kUpTypeForming{"chart_divergence_up_forming", "Up-type (forming)", "Jenis naik (sedang terbentuk)", "向上型（形成中）", "向上型（形成中）"};
+inline constexpr TextRow kDownTypeForming{"chart_divergence_down_forming", "Down-type (forming)", "Jenis turun (sedang terbentuk)", "向下型（形成中）", "向下型（形成中）"};
 inline constexpr TextRow kSwingHigh{"chart_swing_high", "Swing H", "Ayunan T", "摆动高点", "擺動高點"};
 inline constexpr TextRow kSwingLow{"chart_swing_low", "Swing L", "Ayunan R", "摆动低点", "擺動低點"};
 inline constexpr TextRow kHighestVisible{"chart_highest_visible", "Highest visible candle price", "Harga lilin tertinggi yang kelihatan", "可见K线最高价", "可見K線最高價"};
@@ -39,12 +41,16 @@ inline constexpr TextRow kHideValues{"chart_hide_values", "Hide price and indica
 inline constexpr TextRow kShowValues{"chart_show_values", "Show price and indicator values", "Tunjukkan nilai harga dan penunjuk", "显示价格和指标数值", "顯示價格和指標數值"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 26> kAll = {
-    &kOpen,          &kHigh,       &kLow,        &kClose,         &kChange,
-    &kAmplitude,     &kTrendUp,    &kTrendDown,  &kTdDown,        &kTdUp,
-    &kNoZones,       &kTouches,    &kSwingHigh,  &kSwingLow,      &kHighestVisible,
-    &kLowestVisible, &kNoData,     &kMyCharts,   &kShowWatchList, &kHideWatchList,
-    &kWatchList,     &kHideValues, &kShowValues, &kSwing,         &kLiquidity,
-    &kForming};
+inline constexpr std::array<const TextRow*, 28> kAll = {
+    &kOpen,           &kHigh,          &kLow,
+    &kClose,          &kChange,        &kAmplitude,
+    &kTrendUp,        &kTrendDown,     &kTdDown,
+    &kTdUp,           &kNoZones,       &kTouches,
+    &kSwingHigh,      &kSwingLow,      &kHighestVisible,
+    &kLowestVisible,  &kNoData,        &kMyCharts,
+    &kShowWatchList,  &kHideWatchList, &kWatchList,
+    &kHideValues,     &kShowValues,    &kSwing,
+    &kLiquidity,      &kForming,       &kUpTypeForming,
+    &kDownTypeForming};
 
 }  // namespace chart::chart_texts

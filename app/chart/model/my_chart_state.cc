@@ -84,6 +84,7 @@ void MyChartState::dispose() {
   loadCall_ = {};
   loadFetch_.cancel();
   smcCall_ = {};
+  smcLoad_ = {};
   candles_.liveTickTimer.cancel();
   liveFetch_.cancel();
   olderFetch_.cancel();
@@ -515,11 +516,17 @@ bool MyChartState::smcOverlayAvailable() const {
          header_.smcAccessGranted;
 }
 
+bool MyChartState::smcOverlayEnabled() const {
+  const auto& set =
+      indicators_.sketchMode ? indicators_.sketchIndicators : indicators_.enabledIndicators;
+  return set.contains(indicators::ChartIndicatorId::Smc) && smcOverlayAvailable();
+}
+
 void MyChartState::checkSmcAccess() {
   const auto* session = services_.session;
   if (!session || session->fields().isAdmin || session->fields().isSubadmin || !hasSessionToken())
     return;
-  smcCall_ = fetchSmcAccess(*services_.sessionApi(), [weak = weak_from_this()](bool available) {
+  smcCall_ = cachedSmcAccess(*services_.sessionApi(), [weak = weak_from_this()](bool available) {
     auto self = weak.lock();
     if (!self || !self->mounted_ || !available || self->header().smcAccessGranted) return;
     self->header().smcAccessGranted = true;

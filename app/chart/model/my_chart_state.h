@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "chart/candles/candle_load_state.h"
 #include "chart/candles/price_candles_answer.h"
 #include "chart/candles/price_candles_client.h"
@@ -272,9 +274,25 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   std::optional<double> visibleCandleCount() const;
   ViewportInputs viewportInputs() { return model_.viewportInputs(); }
 
-  // The overlay access: administrators, or a positive answer of the server's check.
+  // The overlay access: administrators, or a positive answer of the server's check
+  // (`header().smcAccessGranted`, which only turns from false to true).
   bool smcOverlayAvailable() const;
   void checkSmcAccess();
+  // Available and "smc" in the active indicator set.
+  bool smcOverlayEnabled() const;
+  // The smart-money overlay, loaded by that subsystem (`SmcOverlayHooks`): the newest answer,
+  // whatever window it was for, with its "_for" (symbol "|" timeframe); never cleared while the
+  // chart lives. The revision counts stored answers (the layer's key).
+  std::optional<nlohmann::json> smcOverlay;
+  std::shared_ptr<const void> smcOverlaySetups;  // that subsystem's reading of it, made once
+  std::uint64_t smcOverlayRevision = 0;
+  // The key of the last load started; a load scheduled or running; a forced load asked during
+  // one, run when it ends.
+  std::optional<std::string> smcRequestKey;
+  bool smcLoading = false;
+  bool smcForceAfterLoad = false;
+  // Holds the overlay request in flight; dropped at teardown.
+  void holdSmcLoad(core::ApiCall call) { smcLoad_ = std::move(call); }
 
   // The services the loaders use.
   const Services& services() const { return services_; }
@@ -327,6 +345,7 @@ class MyChartState : public std::enable_shared_from_this<MyChartState> {
   PriceCandlesCall loadCall_;
   market_data::FetchHandle loadFetch_;
   SmcAccessCall smcCall_;
+  core::ApiCall smcLoad_;
   market_data::ReconnectBackoff liveBackoff_;
   market_data::FetchHandle liveFetch_;
   market_data::FetchHandle olderFetch_;

@@ -37,6 +37,8 @@ ChartStyle chartStyleOf(const common::ColorSet& colors, const ScreenMetrics& scr
   style.keltner = token(ChartColor::Keltner);
   style.tenkan = token(ChartColor::Tenkan);
   style.sar = token(ChartColor::Sar);
+  style.smcGap = common::resolveTokenColour(colors, ChartColor::SmcGap, 0xFFFFA726);
+  style.smcEntry = common::resolveTokenColour(colors, ChartColor::SmcEntry, 0xFF42A5F5);
   // A width that is not a number counts as wide.
   style.wide = !(screen.width < 600);
   style.narrow = screen.narrow();

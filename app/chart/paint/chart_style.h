@@ -61,6 +61,7 @@ struct ChartStyle {
   // The overlay tokens.
   Argb movingAverage1 = 0, movingAverage2 = 0, movingAverage3 = 0;
   Argb ema2 = 0, ema3 = 0, bbi = 0, bollinger = 0, donchian = 0, keltner = 0, tenkan = 0, sar = 0;
+  Argb smcGap = 0xFFFFA726, smcEntry = 0xFF42A5F5;  // the smart-money layer's gap and entry
   std::string fontFamily = "DejaVu Sans";
   bool wide = true;     // a screen at least 600 px wide
   bool narrow = false;  // its shorter side below 600 px

@@ -5,6 +5,7 @@
 
 #include "chart/model/chart_paint_texts.h"
 #include "common/values/number_formats.h"
+#include "indicators/rsi_divergence_texts.h"
 
 namespace chart::paint {
 
@@ -49,6 +50,35 @@ Rect placeOverlayLabel(std::span<const Rect> candidates, std::span<const Rect> p
     }
   }
   return best.value_or(Rect{});
+}
+
+std::vector<OverlayObstacle> tdCountFootprints(std::span<const TdCountLabel> labels) {
+  std::vector<OverlayObstacle> out;
+  out.reserve(labels.size());
+  for (const auto& td : labels) {
+    const double width = td.count >= 10 ? 1.55 * td.boxSize : td.boxSize;
+    out.push_back({static_cast<double>(td.index), td.price, 0, td.offset, width, td.boxSize});
+  }
+  return out;
+}
+
+std::vector<RsiDivergenceLabel> rsiDivergenceTypeMarkers(
+    std::span<const indicators::RsiDivergenceSignal> divergences, Argb rising, Argb falling,
+    texts::Language language,
+    const std::function<std::string(const indicators::RsiDivergenceSignal&)>& describe) {
+  namespace ct = chart::chart_texts;
+  namespace rt = indicators::divergence_texts;
+  std::vector<RsiDivergenceLabel> out;
+  out.reserve(divergences.size());
+  for (const auto& d : divergences) {
+    const bool up = d.kind == indicators::RsiDivergenceKind::Up;
+    const auto& name = up ? (d.forming ? ct::kUpTypeForming : rt::kUpType)
+                          : (d.forming ? ct::kDownTypeForming : rt::kDownType);
+    out.push_back({up, up ? rising : falling, static_cast<double>(d.secondIndex),
+                   std::string(name.form(language)), d.secondPrice,
+                   describe ? describe(d) : std::string(), d.forming ? 0.5 : 1.0});
+  }
+  return out;
 }
 
 std::vector<PlacedLabel> placeOverlayLabels(const OverlayLabelInputs& in, const PanelGeometry& g,

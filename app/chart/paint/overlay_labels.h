@@ -16,8 +16,10 @@
 #include <cairo.h>
 
 #include "chart/paint/candle_layer.h"
+#include "chart/paint/overlay_lines.h"
 #include "chart/paint/structure_overlays.h"
 #include "common/texts/language.h"
+#include "indicators/rsi_divergence.h"
 
 namespace chart::paint {
 
@@ -27,6 +29,10 @@ struct OverlayObstacle {
   double offsetX = 0, offsetY = 0;
   double width = 0, height = 0;
 };
+
+// The areas the TD count labels take for the other labels to avoid: a box as high as the
+// label's, as wide for one digit and 1.55 times as wide for two.
+std::vector<OverlayObstacle> tdCountFootprints(std::span<const TdCountLabel> labels);
 
 struct SwingChip {
   SwingMarker marker;
@@ -42,6 +48,14 @@ struct RsiDivergenceLabel {
   std::string tooltip;  // empty: none
   double opacity = 1;   // half while forming
 };
+
+// The type chips of the divergences, in the detector's order: "Up-type" in the rising colour or
+// "Down-type" in the falling one at the second pivot, with "(forming)" and half opacity while the
+// divergence still forms.
+std::vector<RsiDivergenceLabel> rsiDivergenceTypeMarkers(
+    std::span<const indicators::RsiDivergenceSignal> divergences, Argb rising, Argb falling,
+    texts::Language language,
+    const std::function<std::string(const indicators::RsiDivergenceSignal&)>& describe);
 
 struct CandlePrice {
   double index = 0;

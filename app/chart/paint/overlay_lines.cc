@@ -292,11 +292,11 @@ std::vector<TdCountLabel> tdCountLabels(std::span<const double> downCounts,
     const int up = hasValue(upCounts[j]) ? static_cast<int>(upCounts[j]) : 0;
     if (shown(down)) {
       labels.push_back({std::to_string(down), style.falling, down == 9 || down == 13, true, j,
-                        lows[j] - shift, box, fontSize, 0.6 * box});
+                        lows[j] - shift, box, fontSize, 0.6 * box, down});
     }
     if (shown(up)) {
       labels.push_back({std::to_string(up), style.rising, up == 9 || up == 13, false, j,
-                        highs[j] + shift, box, fontSize, -0.6 * box});
+                        highs[j] + shift, box, fontSize, -0.6 * box, up});
     }
   }
   return labels;

@@ -80,6 +80,7 @@ struct TdCountLabel {
   double boxSize = 0;  // 1.35 x the font size
   double fontSize = 11;
   double offset = 0;  // 0.6 x the box size, down for labels below, up for labels above
+  int count = 0;
 };
 
 // Labels for counts of 9 and 13 only, unless every count is labelled.

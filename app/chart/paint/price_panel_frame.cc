@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/header/smc_overlay_hooks.h"
 #include "chart/liquidity/liquidity_status.h"
 #include "chart/model/chart_metrics.h"
 #include "chart/model/chart_paint_texts.h"
@@ -11,7 +12,6 @@
 #include "chart/viewport/price_panel_range.h"
 #include "chart/viewport/time_axis_labels.h"
 #include "common/texts/app_localizations.h"
-#include "indicators/rsi_divergence_texts.h"
 #include "indicators/rsi_divergence_tooltip.h"
 
 namespace chart::paint {
@@ -90,15 +90,6 @@ Extremes lineExtremes(const PricePanelInput& in, int first, int last) {
   return lines;
 }
 
-std::string divergenceText(const indicators::RsiDivergenceSignal& signal,
-                           texts::Language language) {
-  namespace rt = indicators::divergence_texts;
-  std::string text((signal.kind == indicators::RsiDivergenceKind::Up ? rt::kUpType : rt::kDownType)
-                       .form(language));
-  if (signal.forming) text += " (" + std::string(ct::kForming.form(language)) + ")";
-  return text;
-}
-
 }  // namespace
 
 PricePanelInput pricePanelInput(MyChartState& state) {
@@ -129,6 +120,10 @@ PricePanelInput pricePanelInput(MyChartState& state) {
   if (state.liquidityOverlayEnabled() && state.liquidity().depthStream) {
     in.depth = state.liquidity().depthStream.get();
     in.liquiditySettings = state.liquidity().liquiditySettings.get();
+  }
+  if (state.smcOverlayEnabled()) {
+    if (const auto& load = SmcOverlayHooks::installed().load) load(state, false);
+    if (const auto& layer = SmcLayerHook::installed().of) in.smcLayer = layer(state);
   }
   return in;
 }
@@ -198,9 +193,14 @@ PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanel
   labels.chipFontSize = fontSize;
   labels.markFontSize = style.tagFontSize();
   labels.language = language;
-  for (const auto& td : frame.tdLabels) {
-    labels.obstacles.push_back(
-        {static_cast<double>(td.index), td.price, 0, td.offset, td.boxSize, td.boxSize});
+  labels.obstacles = tdCountFootprints(frame.tdLabels);
+  if (in.smcLayer) {
+    frame.smcLayer =
+        in.smcLayer({&store, &g, frame.first, frame.last, fontSize, &style, language, &text});
+    if (frame.smcLayer) {
+      const auto& marks = frame.smcLayer->footprints();
+      labels.obstacles.insert(labels.obstacles.end(), marks.begin(), marks.end());
+    }
   }
   auto& so = frame.structure;
   so.window = {g.time->xMin(),  g.time->xMax(),         g.range.min,   g.range.max,
@@ -224,14 +224,11 @@ PricePanelFrame buildPricePanelFrame(const PricePanelInput& in, const PricePanel
           const int i = static_cast<int>(at - openTimes.begin());
           return formatTimeAxisLabel(in.timestamp(i), in.timeframe);
         }};
-    for (const auto& d : *series.divergences) {
-      const bool up = d.kind == indicators::RsiDivergenceKind::Up;
-      labels.divergences.push_back(
-          {up, up ? style.rising : style.falling, static_cast<double>(d.secondIndex),
-           divergenceText(d, language), d.secondPrice,
-           indicators::describeRsiDivergence(context, d, columns, localizations),
-           d.forming ? 0.5 : 1.0});
-    }
+    labels.divergences = rsiDivergenceTypeMarkers(
+        *series.divergences, style.rising, style.falling, language,
+        [&](const indicators::RsiDivergenceSignal& d) {
+          return indicators::describeRsiDivergence(context, d, columns, localizations);
+        });
   }
   frame.labels = placeOverlayLabels(labels, g, [&text](std::string_view t, double size, int w) {
     return text.measure(t, size, w);
@@ -301,6 +298,7 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
   cairo_rectangle(cr, 0, 0, frame.geometry.plotWidth(), frame.geometry.plotHeight());
   cairo_clip(cr);
   paintTdCountLabels(cr, frame.tdLabels, frame.geometry, text);
+  if (frame.smcLayer) frame.smcLayer->paint(cr, frame.geometry, text);
   paintOverlayLabels(cr, frame.labels, style, text);
   cairo_restore(cr);
 }

@@ -18,6 +18,7 @@
 #include "chart/paint/overlay_labels.h"
 #include "chart/paint/overlay_lines.h"
 #include "chart/paint/price_legend.h"
+#include "chart/paint/price_panel_layer.h"
 #include "chart/paint/price_tags.h"
 #include "chart/paint/structure_overlays.h"
 #include "chart/viewport/chart_pointer.h"
@@ -76,7 +77,11 @@ struct PricePanelInput {
   // The book and settings of the liquidity status lines; none while the overlay is off.
   const market_data::OrderBookDepthStream* depth = nullptr;
   const LiquiditySettings* liquiditySettings = nullptr;
+  // The smart-money layer while the overlay is on; none: no layer.
+  PricePanelLayerBuild smcLayer;
 };
+// Reading the input is the panel's build: with the smart-money overlay on it may schedule the
+// overlay's load.
 PricePanelInput pricePanelInput(MyChartState& state);
 
 struct PricePanelFrame {
@@ -85,6 +90,7 @@ struct PricePanelFrame {
   CandleLayerView candles;
   OverlayLinesView overlays;
   std::vector<TdCountLabel> tdLabels;
+  std::shared_ptr<const PricePanelLayer> smcLayer;  // over the TD counts, under the labels
   std::vector<PlacedLabel> labels;
   StructureOverlays structure;
   std::vector<LegendLine> legendLines;  // before the layout by width

@@ -147,6 +147,8 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   if (const auto& selection = ChartAddOns::installed().drawingSelection)
     if ((drawingSelection_ = selection(state_, language_, modals_)))
       stackOverlay_.add_overlay(*drawingSelection_);
+  if (const auto& badge = ChartAddOns::installed().smcBadge)
+    if (auto* widget = badge(state_, language_, modals_)) stackOverlay_.add_overlay(*widget);
   staleNote_.set_name("price-chart-stale-note");
   staleNote_.set_halign(Gtk::ALIGN_CENTER);
   staleNote_.set_valign(Gtk::ALIGN_CENTER);

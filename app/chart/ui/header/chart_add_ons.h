@@ -1,7 +1,7 @@
 #pragma once
 // What other subsystems add to the chart (the sketch control and the drawing tools and layer of
-// the drawings): offered to the chart's plug (`plugs.offer<ChartAddOns>()`), which installs it
-// for the run once every plug is in. Empty members: nothing is added.
+// the drawings, the smart-money badge): offered to the chart's plug (`plugs.offer<ChartAddOns>()`),
+// which installs it for the run once every plug is in. Empty members: nothing is added.
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +62,9 @@ struct ChartAddOns {
   Factory drawingHint;
   // The selected drawing's actions, over the plot's top-right corner.
   Factory drawingSelection;
+  // The smart-money badge, over the plot's top-left corner (it shows itself while the overlay
+  // is on).
+  Factory smcBadge;
   // The drawing layer's pointer handling of one price panel; `changed` repaints the panel.
   std::function<std::unique_ptr<PlotPointerHook>(const std::shared_ptr<MyChartState>&,
                                                  texts::Language, common::ui::ModalHost*,

@@ -11,6 +11,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/layout_context.h"
@@ -116,8 +117,8 @@ std::string topBearishLabel(const AppLocalizations& texts, int count) {
   return texts.text("topBearishCount", {{"count", count}});
 }
 
-SummaryRowCard::SummaryRowCard(SummarySideRow row, int rank, Argb accent)
-    : row_(std::move(row)), rank_(rank), accent_(accent) {
+SummaryRowCard::SummaryRowCard(SummarySideRow row, int rank, Argb accent, texts::Language language)
+    : row_(std::move(row)), rank_(rank), accent_(accent), language_(language) {
   setWidgetCss(*this, fmt::format("* {{ background-color: alpha(@vantyr_surface, 0.3); "
                                   "border: 1px solid {}; border-radius: 8px; padding: 10px; }}",
                                   cssColour(accent_, 0.45)));
@@ -167,6 +168,10 @@ void SummaryRowCard::build(bool wide) {
     auto* first = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     first->pack_start(*rank, Gtk::PACK_SHRINK);
     first->pack_start(*titleLabel, Gtk::PACK_EXPAND_WIDGET);
+    if (row_.showOpenInChart)
+      first->pack_start(
+          *Gtk::manage(new OpenInMyChartButton(language_, row_.title, row_.timeframe)),
+          Gtk::PACK_SHRINK);
     if (!row_.badges.empty()) {
       auto* badges = badgeRow(*this, row_);
       badges->set_halign(Gtk::ALIGN_END);
@@ -198,7 +203,16 @@ void SummaryRowCard::build(bool wide) {
     auto* head = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 0));
     head->pack_start(*rank, Gtk::PACK_SHRINK);
     auto* column = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 3));
-    column->pack_start(*titleLabel, Gtk::PACK_SHRINK);
+    if (row_.showOpenInChart) {
+      auto* titleLine = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4));
+      titleLine->pack_start(*titleLabel, Gtk::PACK_SHRINK);
+      titleLine->pack_start(
+          *Gtk::manage(new OpenInMyChartButton(language_, row_.title, row_.timeframe)),
+          Gtk::PACK_SHRINK);
+      column->pack_start(*titleLine, Gtk::PACK_SHRINK);
+    } else {
+      column->pack_start(*titleLabel, Gtk::PACK_SHRINK);
+    }
     if (!row_.badges.empty()) {
       auto* badges = badgeRow(*this, row_);
       badges->set_halign(Gtk::ALIGN_START);
@@ -346,7 +360,7 @@ void BullBearSummaryPanel::rebuild() {
   }
   int rank = 0;
   for (const auto& row : rows) {
-    auto* card = Gtk::manage(new SummaryRowCard(row, ++rank, accent));
+    auto* card = Gtk::manage(new SummaryRowCard(row, ++rank, accent, texts_.language()));
     card->set_name(config_.keyPrefix + "-summary-" + side + "-" + row.title);
     list->pack_start(*card, Gtk::PACK_SHRINK);
   }

@@ -40,7 +40,9 @@ struct SummarySideRow {
   std::vector<SummaryMetric> metrics;
   std::optional<SummaryMetric> extra;
   std::function<void()> onTap;
-  bool showOpenInChart = false;  // the open-in-chart button belongs to the dashboard
+  // The Open in My Chart button beside the title (for the title's coin and `timeframe`); it
+  // shows only while a dashboard can take the coin.
+  bool showOpenInChart = false;
   std::optional<std::string> timeframe;
 };
 
@@ -49,7 +51,8 @@ inline constexpr int kSummaryRowWideWidth = 620;
 // One row: rank circle, title line, badges and metric cells; wide from 620 pixels.
 class SummaryRowCard : public Gtk::EventBox {
  public:
-  SummaryRowCard(SummarySideRow row, int rank, Argb accent);
+  SummaryRowCard(SummarySideRow row, int rank, Argb accent,
+                 texts::Language language = texts::Language::English);
   bool wide() const { return wide_; }
 
  protected:
@@ -63,6 +66,7 @@ class SummaryRowCard : public Gtk::EventBox {
   SummarySideRow row_;
   int rank_;
   Argb accent_;
+  texts::Language language_;
   bool wide_ = false;
   std::unique_ptr<Gtk::Box> content_;
 };

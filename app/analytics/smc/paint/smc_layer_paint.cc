@@ -1,0 +1,222 @@
+#include "analytics/smc/paint/smc_layer_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "chart/model/candle_store.h"
+
+namespace smc::paint {
+namespace {
+
+using chart::paint::PanelGeometry;
+using chart::paint::setColour;
+
+// The plot's x range in bar units, with a bar's room on each side.
+struct XWindow {
+  double from = 0, to = 0;
+  bool crosses(double a, double b) const { return std::max(a, b) >= from && std::min(a, b) <= to; }
+};
+
+XWindow xWindow(const PanelGeometry& g) {
+  const double a = g.time->indexAt(0);
+  const double b = g.time->indexAt(g.plotWidth());
+  return {std::min(a, b) - 1, std::max(a, b) + 1};
+}
+
+}  // namespace
+
+SmcLayerColors smcLayerColors(const chart::paint::ChartStyle& style) {
+  return {style.rising, style.falling, style.smcGap, style.smcEntry, kSmcNeutral, style.surface};
+}
+
+SmcPriceLayer::SmcPriceLayer(SmcLevels levels, std::vector<Label> labels, double fontSize,
+                             Argb labelBackground)
+    : levels_(std::move(levels)),
+      labels_(std::move(labels)),
+      fontSize_(fontSize),
+      labelBackground_(labelBackground) {
+  footprints_.reserve(labels_.size());
+  for (const auto& l : labels_)
+    footprints_.push_back({static_cast<double>(l.box.barIndex), l.box.price, l.box.offsetX,
+                           l.box.offsetY, l.box.width, l.box.height});
+}
+
+void SmcPriceLayer::paint(cairo_t* cr, const PanelGeometry& g,
+                          chart::paint::TextPainter& text) const {
+  if (!g.usable()) return;
+  const XWindow window = xWindow(g);
+  const double top = g.range.max, bottom = g.range.min;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, g.plotWidth(), g.plotHeight());
+  cairo_clip(cr);
+  // Fills of one colour are one path on whole device pixels: boxes that overlap (open setups
+  // on the same levels) are tinted once, and the fill stays a plain span fill.
+  std::vector<const SmcZone*> zones;
+  zones.reserve(levels_.zones.size());
+  for (const auto& z : levels_.zones)
+    if (window.crosses(z.x0, z.x1) && z.low <= top && z.high >= bottom) zones.push_back(&z);
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    if (!zones[i]) continue;
+    const SmcZone look = *zones[i];
+    for (std::size_t j = i; j < zones.size(); ++j) {
+      if (!zones[j] || zones[j]->color != look.color || zones[j]->opacity != look.opacity) continue;
+      const SmcZone& z = *std::exchange(zones[j], nullptr);
+      const double x0 = g.snap(std::max(g.xOf(std::min(z.x0, z.x1)), -2.0));
+      const double x1 = g.snap(std::min(g.xOf(std::max(z.x0, z.x1)), g.plotWidth() + 2));
+      const double y0 = g.snap(g.yOf(z.high)), y1 = g.snap(g.yOf(z.low));
+      // Clockwise every time, so the winding rule takes the union.
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    }
+    setColour(cr, look.color, look.opacity);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // Lines are filled as thin bars, one fill per look; a dashed look's source is its dash
+  // pattern repeated along x, stepped to each line's own start so the dashes do not crawl while
+  // panning (stroking dashes cost a path segment each, thousands when open setups run across
+  // the whole plot).
+  std::vector<const SmcLine*> pending;
+  pending.reserve(levels_.lines.size());
+  for (const auto& l : levels_.lines)
+    if (window.crosses(l.x0, l.x1) && l.y <= top && l.y >= bottom) pending.push_back(&l);
+  const auto sameLook = [](const SmcLine& a, const SmcLine& b) {
+    return a.color == b.color && a.opacity == b.opacity && a.width == b.width &&
+           a.dashOn == b.dashOn && a.dashOff == b.dashOff;
+  };
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (!pending[i]) continue;
+    const SmcLine look = *pending[i];
+    const double period = look.dashOn + look.dashOff;
+    cairo_pattern_t* dashes = nullptr;
+    if (look.dashOn > 0) {
+      const int px = static_cast<int>(std::lround(period * g.deviceScale));
+      const int on = static_cast<int>(std::lround(look.dashOn * g.deviceScale));
+      cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, px, 1);
+      cairo_t* t = cairo_create(tile);
+      setColour(t, look.color, look.opacity);
+      cairo_rectangle(t, 0, 0, on, 1);
+      cairo_fill(t);
+      cairo_destroy(t);
+      dashes = cairo_pattern_create_for_surface(tile);
+      cairo_surface_destroy(tile);
+      cairo_pattern_set_extend(dashes, CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(dashes, CAIRO_FILTER_NEAREST);
+    } else {
+      setColour(cr, look.color, look.opacity);
+    }
+    for (std::size_t j = i; j < pending.size(); ++j) {
+      if (!pending[j] || !sameLook(*pending[j], look)) continue;
+      const SmcLine& l = *std::exchange(pending[j], nullptr);
+      const double y = g.snap(g.yOf(l.y)) + 0.5 / g.deviceScale;
+      // Cut to the plot: a setup still open runs back through the whole history.
+      const double from = g.xOf(std::min(l.x0, l.x1)), to = g.xOf(std::max(l.x0, l.x1));
+      const double a = std::max(from, -2.0), b = std::min(to, g.plotWidth() + 2);
+      if (dashes) {
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, g.deviceScale, g.deviceScale);
+        cairo_matrix_translate(&m, -from, 0);
+        cairo_pattern_set_matrix(dashes, &m);
+        cairo_set_source(cr, dashes);
+      }
+      cairo_rectangle(cr, a, y - look.width / 2, b - a, look.width);
+      if (dashes) cairo_fill(cr);
+    }
+    if (dashes) {
+      cairo_pattern_destroy(dashes);
+    } else {
+      cairo_fill(cr);
+    }
+  }
+  // The labels in view: their boxes in two fills (end labels a little more opaque), the end
+  // labels' outlines one stroke per colour, then the texts.
+  std::vector<std::pair<const Label*, chart::paint::Rect>> shown;
+  shown.reserve(labels_.size());
+  for (const auto& l : labels_) {
+    const double cx = g.xOf(l.marker.x) + l.box.offsetX;
+    const double cy = g.yOf(l.marker.y) + l.box.offsetY;
+    const chart::paint::Rect r{cx - l.box.width / 2, cy - l.box.height / 2, cx + l.box.width / 2,
+                               cy + l.box.height / 2};
+    if (r.right < 0 || r.left > g.plotWidth() || r.bottom < 0 || r.top > g.plotHeight()) continue;
+    shown.emplace_back(&l, r);
+  }
+  for (const bool end : {false, true}) {
+    for (const auto& [l, r] : shown)
+      if (l->marker.isEndLabel == end) chart::paint::roundedRectPath(cr, r, end ? 3 : 2);
+    setColour(cr, labelBackground_, end ? 0.92 : 0.8);
+    cairo_fill(cr);
+  }
+  // An end label is outlined in its colour: it tells how the setup ended.
+  cairo_set_line_width(cr, 1);
+  std::vector<Argb> outlined;
+  for (const auto& [l, r] : shown) {
+    if (!l->marker.isEndLabel ||
+        std::find(outlined.begin(), outlined.end(), l->marker.color) != outlined.end())
+      continue;
+    outlined.push_back(l->marker.color);
+    for (const auto& [m, box] : shown)
+      if (m->marker.isEndLabel && m->marker.color == l->marker.color)
+        chart::paint::roundedRectPath(cr, box, 3);
+    setColour(cr, l->marker.color, 0.8);
+    cairo_stroke(cr);
+  }
+  for (const auto& [l, r] : shown) {
+    setColour(cr, l->marker.color);
+    text.drawIn(cr, l->marker.text, fontSize_, 700, r.left, r.top, r.width(), r.height());
+  }
+  cairo_restore(cr);
+}
+
+std::shared_ptr<const SmcPriceLayer> buildSmcLayer(std::span<const SmcOverlaySetup> setups,
+                                                   const chart::paint::PricePanelLayerInput& in) {
+  if (setups.empty() || !in.store || !in.style || !in.text || !in.geometry) return nullptr;
+  const auto times = in.store->openTimes();
+  const auto& g = *in.geometry;
+  if (!g.usable()) return nullptr;
+  // Only setups that reach the plot, with room for a label beyond their ends: what the frame
+  // paints and what the chart's labels in view can meet.
+  const double room = 12 * in.fontSize;
+  std::vector<PlacedSmcSetup> placed;
+  placed.reserve(setups.size());
+  for (const auto& s : setups) {
+    auto p = placeSmcSetup(times, s);
+    if (!p) continue;
+    const int from = std::min({p->s, p->orderBlock.value_or(p->s), p->gap.value_or(p->s),
+                               p->breakSwing.value_or(p->s), p->sweep.value_or(p->s)});
+    const double x0 = g.xOf(from - 0.5) - room, x1 = g.xOf(p->e + 0.5) + room;
+    if (x1 < 0 || x0 > g.plotWidth()) continue;
+    placed.push_back(*p);
+  }
+  if (placed.empty()) return nullptr;
+  const auto colors = smcLayerColors(*in.style);
+  auto levels = smcLevelLines(colors, placed, smcLineWidth(in.style->wide));
+  auto markers = smcSetupMarkers(colors, smcLabelTexts(in.language), placed);
+  const auto boxes =
+      smcMarkerFootprints(markers, in.fontSize, [text = in.text](std::string_view t, double size) {
+        const auto measured = text->measure(t, size, 700);
+        return std::pair(measured.width, measured.height);
+      });
+  std::vector<SmcPriceLayer::Label> labels;
+  labels.reserve(markers.size());
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    labels.push_back({std::move(markers[i]), boxes[i]});
+  return std::make_shared<SmcPriceLayer>(std::move(levels), std::move(labels), in.fontSize,
+                                         colors.labelBackground);
+}
+
+chart::paint::PricePanelLayerBuild smcLayerOf(chart::MyChartState& chart) {
+  const auto& loaded = chart.candles().loadedAnswer;
+  if (!loaded || !loaded->symbol || !loaded->timeframe) return nullptr;
+  const auto setups = smcSetupsForChart(chart, *loaded->symbol, *loaded->timeframe);
+  if (setups.empty()) return nullptr;
+  // The reading stays alive with the build, whatever answer arrives meanwhile.
+  return [setups, keep = chart.smcOverlaySetups](const chart::paint::PricePanelLayerInput& in)
+             -> std::shared_ptr<const chart::paint::PricePanelLayer> {
+    return buildSmcLayer(setups, in);
+  };
+}
+
+}  // namespace smc::paint

@@ -1,0 +1,2 @@
+# The SMC "All coins" view's logic: rows, sides, statuses and the load per window.
+set(area_libs app_smc)
