@@ -1,9 +1,10 @@
-// Scanner Signal Insights on the main loop: an older page merged under the rows on screen, and
-// one frame of the Trend lanes and of the tiles in a 1,280 x 720 view.
+// Scanner Signal Insights: an older page merged under the rows on screen (the worker's merge and
+// the main loop's share), and one frame of the Trend lanes and of the tiles in a 1,280 x 720 view.
 
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
+#include <glib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "analytics/scanner/insights/signal_insights_paint.h"
 #include "analytics/scanner/insights/signal_insights_rows.h"
 #include "common/layout_rules.h"
+#include "platform/json_worker.h"
 
 namespace {
 
@@ -50,19 +52,38 @@ json rows(int from, int count) {
   return out;
 }
 
+// Arg 0: the worker's merge and sort. Arg 1: the main loop's share once the merged rows are
+// back: each lane's zoom, the rows taken in, the rows shown before let go.
 void BM_SignalInsightsMerge(benchmark::State& state) {
-  // The merge runs on a worker; the main loop's share is the zoom of each lane.
   const json shown = {{"data", rows(200, 10000)}};
   const json page = {{"data", rows(0, 2000)}, {"has_more_history", true}};
+  const std::int64_t before = 1700000000000 + 200 * 60000;
+  if (state.range(0) == 0) {
+    for (auto _ : state)
+      benchmark::DoNotOptimize(scanner::mergeOlderSignalInsights(shown, page, before, 12000));
+    return;
+  }
+  auto context = g_main_context_default();
+  auto held = platform::shareReleasedOffMainThread(shown);
   for (auto _ : state) {
-    auto merged =
-        scanner::mergeOlderSignalInsights(shown, page, 1700000000000 + 200 * 60000, 12000);
+    state.PauseTiming();
+    auto merged = scanner::mergeOlderSignalInsights(*held, page, before, 12000);
+    while (g_main_context_iteration(context, false)) {
+    }
+    state.ResumeTiming();
     for (int lane = 0; lane < 10; ++lane)
       benchmark::DoNotOptimize(common::zoomForBarCount(merged->oldTimes, merged->newTimes, 2.0));
-    benchmark::DoNotOptimize(merged);
+    held = std::move(merged->answer);
+    benchmark::DoNotOptimize(held);
+    state.PauseTiming();
+    // The next step merges into rows of the same size again.
+    held = platform::shareReleasedOffMainThread(shown);
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SignalInsightsMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignalInsightsMerge)->Arg(0)->Unit(benchmark::kMillisecond);
+// Each step merges untimed first: a fixed count keeps the run short.
+BENCHMARK(BM_SignalInsightsMerge)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The 1,280 x 720 view a frame is painted into.
 struct View {

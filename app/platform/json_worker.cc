@@ -137,4 +137,12 @@ void releaseOffMainThread(nlohmann::json value) {
   detail::runOnWorker([held = std::move(held)]() mutable { held.reset(); }, [] {});
 }
 
+std::shared_ptr<const json> shareReleasedOffMainThread(json value) {
+  return std::shared_ptr<const json>(new json(std::move(value)), [](const json* held) {
+    // The last holder: nobody reads the tree any more.
+    releaseOffMainThread(std::move(*const_cast<json*>(held)));
+    delete held;
+  });
+}
+
 }  // namespace platform

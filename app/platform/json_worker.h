@@ -43,6 +43,10 @@ Failure converterThrew(const char* what);
 // than a frame lasts. Small values are freed at once.
 void releaseOffMainThread(nlohmann::json value);
 
+// A value shared by a card and its views, freed by releaseOffMainThread wherever its last holder
+// lets go of it.
+std::shared_ptr<const nlohmann::json> shareReleasedOffMainThread(nlohmann::json value);
+
 namespace detail {
 
 // The worker's half of a decode: the text made from `body` by `read` (the body itself when there

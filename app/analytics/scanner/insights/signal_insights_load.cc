@@ -93,7 +93,7 @@ std::shared_ptr<const json> keptSignalInsightsAnswer(json answer, std::string_vi
                                                      bool coinSelected) {
   capAnswerRows(answer, "data", kSignalInsightsRowLimit);
   const bool other = answeredSymbolOf(answer).value_or("") != asked;
-  auto kept = std::make_shared<const json>(std::move(answer));
+  auto kept = platform::shareReleasedOffMainThread(std::move(answer));
   return coinSelected && other ? emptySignalInsightsAnswer(kept) : kept;
 }
 

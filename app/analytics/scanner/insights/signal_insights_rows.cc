@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/json_fields.h"
+#include "platform/json_worker.h"
 
 namespace scanner {
 namespace {
@@ -138,7 +139,7 @@ std::optional<MergedSignalInsights> mergeOlderSignalInsights(const json& shown, 
     for (auto it = shown.begin(); it != shown.end(); ++it)
       if (it.key() != "data") copy[it.key()] = *it;
   copy["data"] = std::move(merged);
-  result.answer = std::make_shared<const json>(std::move(copy));
+  result.answer = platform::shareReleasedOffMainThread(std::move(copy));
   return result;
 }
 
