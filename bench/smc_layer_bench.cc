@@ -55,7 +55,7 @@ void BM_SmcLayerFrame(benchmark::State& state) {
   chart::CandleStore store;
   std::vector<market_data::Candle> candles;
   for (int i = 0; i < kCandles; ++i)
-    candles.push_back({i * kStep, 100, 101 + i % 7, 99 - i % 5, 100.5, 1});
+    candles.push_back({i * kStep, 100, 101.0 + i % 7, 99.0 - i % 5, 100.5, 1});
   store.setCandles(candles);
   chart::TimeScale time;
   chart::paint::PanelGeometry g;
