@@ -44,6 +44,7 @@ inline constexpr TextRow kEnabled{"macd_presets_enabled", "Enabled", "Didayakan"
 inline constexpr TextRow kDefault{"macd_presets_default", "Default", "Lalai", "默认", "預設"};
 inline constexpr TextRow kSortOrder{"macd_presets_sort_order", "Sort order", "Susunan isihan", "排序", "排序"};
 inline constexpr TextRow kEditorNotice{"macd_presets_editor_notice", "Saving presets arrives with the full presets screen.", "Penyimpanan pratetap tiba bersama skrin pratetap penuh.", "保存预设将随完整的预设页面提供。", "儲存預設將隨完整的預設頁面提供。"};
+inline constexpr TextRow kRefresh{"macd_presets_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kClose{"macd_presets_close", "Close", "Tutup", "关闭", "關閉"};
 
 // The known presets' fixed descriptions and uses, in the key order of the preset names.
@@ -105,6 +106,7 @@ inline constexpr const TextRow* kAllRows[] = {
     &kSortOrder,
     &kEditorNotice,
     &kClose,
+    &kRefresh,
     &kNoiseMedium,
     &kDescriptions[0],
     &kDescriptions[1],
