@@ -15,6 +15,19 @@
 
 namespace macd::ui {
 
+admin::ui::SystemsMenuEntry macdSettingsMenuEntry() {
+  return {.key = "systems-macd-settings",
+          .title = &preset_texts::kHubTitle,
+          .subtitle = nullptr,
+          .icon = "preferences-system-symbolic",
+          .page =
+              [](common::ui::AppScope& scope, std::function<void()> onBack) {
+                return std::unique_ptr<Gtk::Widget>(
+                    std::make_unique<MacdSettingsHub>(scope, std::move(onBack)));
+              },
+          .administratorsOnly = true};
+}
+
 namespace {
 
 // The Systems menu's entries that follow MACD Settings in its order.
@@ -31,17 +44,7 @@ void plugPresetScreens(core::ui::AppPlugs& plugs) {
   const auto after = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
     return std::ranges::find(kEntriesAfterMacd, entry.key) != std::end(kEntriesAfterMacd);
   });
-  menu.insert(after, admin::ui::SystemsMenuEntry{
-                         .key = "systems-macd-settings",
-                         .title = &preset_texts::kHubTitle,
-                         .subtitle = nullptr,
-                         .icon = "preferences-system-symbolic",
-                         .page =
-                             [](common::ui::AppScope& scope, std::function<void()> onBack) {
-                               return std::unique_ptr<Gtk::Widget>(
-                                   std::make_unique<MacdSettingsHub>(scope, std::move(onBack)));
-                             },
-                         .administratorsOnly = true});
+  menu.insert(after, macdSettingsMenuEntry());
 }
 
 }  // namespace
