@@ -41,6 +41,14 @@ void wrapLine(Gtk::Label& label) {
 
 }  // namespace
 
+void showMacdFailure(common::ui::AppScope& scope, const platform::Failure& failure) {
+  const auto& l10n = common::ui::localizationsOf(scope);
+  common::ui::MessageBarMessage message;
+  message.text =
+      std::string(l10n.text(t::kError)) + ": " + texts::localizeErrorMessage(l10n, failure);
+  scope.messageBar.show(std::move(message));
+}
+
 MacdProfileSettingsScreen::MacdProfileSettingsScreen(common::ui::AppScope& scope,
                                                      std::function<void()> onBack,
                                                      std::optional<core::ApiClient> client)
@@ -57,24 +65,19 @@ MacdProfileSettingsScreen::MacdProfileSettingsScreen(common::ui::AppScope& scope
   pack_start(stack_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
 
-  const auto& texts = common::ui::localizationsOf(scope_);
   state_ = std::make_unique<MacdProfileSettingsState>(
       MacdProfileSettingsState::Services{.api = core::SessionApi(scope_.states.session, client_),
                                          .clock = scope_.clock,
                                          .foreground = scope_.foreground},
       MacdProfileSettingsState::Window{
           .showError =
-              [this](const platform::Failure& failure) {
-                const auto& l10n = common::ui::localizationsOf(scope_);
-                scope_.messageBar.show({.text = std::string(l10n.text(t::kError)) + ": " +
-                                                texts::localizeErrorMessage(l10n, failure)});
-              },
+              [this](const platform::Failure& failure) { showMacdFailure(scope_, failure); },
           .showSaved =
               [this] {
-                scope_.messageBar.show(
-                    {.text = std::string(common::ui::localizationsOf(scope_).text(t::kSaved))});
+                common::ui::MessageBarMessage message;
+                message.text = std::string(common::ui::localizationsOf(scope_).text(t::kSaved));
+                scope_.messageBar.show(std::move(message));
               }});
-  (void)texts;
   subscriptions_.push_back(state_->observe([this] { render(); }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { render(); }));
   render();

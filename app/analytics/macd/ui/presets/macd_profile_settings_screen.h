@@ -23,6 +23,9 @@
 
 namespace macd::ui {
 
+// "Error: " and the failure in the member's language, for 4 s in the window's message bar.
+void showMacdFailure(common::ui::AppScope& scope, const platform::Failure& failure);
+
 class MacdProfileSettingsScreen : public Gtk::Box {
  public:
   // `client` none: the session's own client.

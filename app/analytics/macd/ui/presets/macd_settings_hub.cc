@@ -5,6 +5,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "analytics/macd/presets/macd_preset_texts.h"
 #include "analytics/macd/presets/macd_preset_words.h"
+#include "analytics/macd/ui/presets/macd_profile_settings_screen.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_api.h"
 
@@ -112,11 +113,8 @@ MacdPresetListScreen::MacdPresetListScreen(common::ui::AppScope& scope,
   pack_start(scroller_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
   state_ = std::make_unique<MacdPresetListState>(
-      core::SessionApi(scope_.states.session, client_), [this](const platform::Failure& failure) {
-        const auto& l10n = common::ui::localizationsOf(scope_);
-        scope_.messageBar.show({.text = std::string(l10n.text(t::kError)) + ": " +
-                                        texts::localizeErrorMessage(l10n, failure)});
-      });
+      core::SessionApi(scope_.states.session, client_),
+      [this](const platform::Failure& failure) { showMacdFailure(scope_, failure); });
   subscriptions_.push_back(state_->observe([this] { render(); }));
   subscriptions_.push_back(scope_.states.locale.observe([this] { render(); }));
   render();
