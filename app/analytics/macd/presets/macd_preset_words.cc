@@ -73,6 +73,21 @@ std::string macdProfileSummary(const texts::AppLocalizations& l10n,
   return out;
 }
 
+std::string macdPresetListSummary(const texts::AppLocalizations& l10n,
+                                  const MacdPresetRecord& preset) {
+  std::string out;
+  if (!preset.profiles || !preset.profiles->is_array()) return out;
+  for (const auto& entry : *preset.profiles) {
+    if (!entry.is_object()) continue;
+    const auto period = [&](std::string_view key) { return jsonTextForm(entry, key).value_or(""); };
+    const auto role = jsonTextForm(entry, "role");
+    if (!out.empty()) out += "  •  ";
+    out += (role ? macdProfileRoleLabel(l10n, *role) : std::string()) + ": " +
+           period("fast_period") + "-" + period("slow_period") + "-" + period("signal_period");
+  }
+  return out;
+}
+
 std::string macdPreparationLine(const texts::AppLocalizations& l10n, std::string_view status) {
   const auto code = macdPreparationCode(status);
   if (code == "READY") return std::string(l10n.text(t::kReady));

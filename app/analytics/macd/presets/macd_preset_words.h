@@ -22,6 +22,11 @@ std::string macdProfileRoleLabel(const texts::AppLocalizations& l10n, std::strin
 // Each known role the preset has, in role order, as its label and the periods joined by "-".
 std::string macdProfileSummary(const texts::AppLocalizations& l10n, const MacdPresetRecord& preset);
 
+// The administrators' list line: every profile entry as sent, in list order, as its role label
+// (empty without a role), ": " and the periods joined by "-", the entries joined by "  •  ".
+std::string macdPresetListSummary(const texts::AppLocalizations& l10n,
+                                  const MacdPresetRecord& preset);
+
 // The preparation card's status line and its results line.
 std::string macdPreparationLine(const texts::AppLocalizations& l10n, std::string_view status);
 std::string macdResultsLine(const texts::AppLocalizations& l10n,

@@ -118,7 +118,8 @@ void MacdProfileSettingsState::updatePoll() {
 }
 
 void MacdProfileSettingsState::tick() {
-  if (inFlight_) return;
+  // One request at a time; and a member signed out meanwhile is not told every 3 s.
+  if (inFlight_ || !services_.api.signedIn()) return;
   load(false);
 }
 

@@ -274,6 +274,19 @@ TEST(MacdPresetWords, TheSummaryListsTheRolesAPresetHasInRoleOrder) {
   EXPECT_EQ(macdProfileSummary(en, readMacdPresetRecord(preset("x"))), "");
 }
 
+TEST(MacdPresetWords, TheListLineShowsEveryEntryAsSent) {
+  const texts::AppLocalizations en(Language::English), ms(Language::Malay);
+  const auto record = readMacdPresetRecord(
+      preset("x", json::array({profile("trend", 50, 100, 9), json{{"fast_period", 1}},
+                               profile("exit", "a", 2.5, 3), "skipped", profile("early", 5, 13)})));
+  EXPECT_EQ(macdPresetListSummary(en, record),
+            "Trend: 50-100-9  •  : 1--  •  exit: a-2.5-3  •  Early: 5-13-");
+  EXPECT_EQ(macdPresetListSummary(
+                ms, readMacdPresetRecord(preset("x", json::array({profile("setup", 8, 21, 5)})))),
+            "Persediaan: 8-21-5");
+  EXPECT_EQ(macdPresetListSummary(en, readMacdPresetRecord(preset("x"))), "");
+}
+
 TEST(MacdPresetWords, ThePreparationCardSaysTheStatusAndTheResults) {
   const texts::AppLocalizations en(Language::English), ms(Language::Malay);
   EXPECT_EQ(macdPreparationLine(en, "READY"), "Personal MACD history is ready");

@@ -302,6 +302,18 @@ TEST_F(MacdProfileSettingsTest, AServerRefusalIsReportedAndTheStateKept) {
   EXPECT_FALSE(state.pollRunning());
 }
 
+TEST_F(MacdProfileSettingsTest, ASignOutDuringThePreparationStopsTheAsking) {
+  serve(answer("PROCESSING", 10));
+  auto& state = open();
+  ASSERT_TRUE(settled());
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  clock_->advance(10 * kMacdPreparationPoll);
+  support::pumpFor(50ms);
+  EXPECT_EQ(asked(), 1u);
+  EXPECT_TRUE(errors_.empty()) << errors_.front().code;
+  EXPECT_TRUE(state.pollRunning());
+}
+
 TEST_F(MacdProfileSettingsTest, WithoutASessionNothingIsSentAndTheTokenIsNamed) {
   session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
   auto& state = open();

@@ -156,7 +156,7 @@ void MacdPresetListScreen::render() {
            .icon = "document-edit-symbolic",
            .title = macdPresetName(texts, preset) + " (" + preset.presetKey + ")",
            .subtitle =
-               macdProfileSummary(texts, preset) + "\n" + macdPresetDescription(texts, preset),
+               macdPresetListSummary(texts, preset) + "\n" + macdPresetDescription(texts, preset),
            .chevron = true},
           [this, record = preset.record] { openEditor(&record); });
       row.widget->set_tooltip_text(std::string(texts.text(t::kEditPreset)));
