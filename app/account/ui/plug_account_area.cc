@@ -1,5 +1,6 @@
 #include "account/ui/plug_account_area.h"
 
+#include <memory>
 #include <utility>
 
 #include "account/area/account_area_texts.h"
@@ -37,9 +38,13 @@ common::ui::ScreenFactory authenticatorScreen() {
   };
 }
 
-// Until the alert, MACD, coin and contact subsystems land, their screens are titled stand-ins.
-ProfilesServices profilesServices(const core::ui::AppPlugs& plugs) {
+// Until the alert, coin and contact subsystems land, their screens are titled stand-ins; the
+// lent screens are taken once every plug is in.
+ProfilesServices profilesServices(core::ui::AppPlugs& plugs) {
   const auto browser = browserOf(plugs);
+  auto lent = std::make_shared<ProfileScreens>();
+  plugs.whenPlugged([&plugs, lent] { *lent = plugs.offer<ProfileScreens>(); });
+  auto macdStandIn = titledStandIn("macd-profile-settings", t::kMacdProfileSettings);
   return {.myProfile =
               [](common::ui::AppScope& scope) {
                 return std::unique_ptr<Gtk::Widget>(std::make_unique<MyProfileScreen>(scope));
@@ -50,15 +55,18 @@ ProfilesServices profilesServices(const core::ui::AppPlugs& plugs) {
                     scope, LinkedAccountsServices{.openBrowser = browser, .client = {}}));
               },
           .alertSounds = titledStandIn("alert-sound-settings", t::kAlertSounds),
-          .macdProfileSettings = titledStandIn("macd-profile-settings", t::kMacdProfileSettings),
+          .macdProfileSettings =
+              [lent, macdStandIn](common::ui::AppScope& scope) {
+                return lent->macdProfileSettings ? lent->macdProfileSettings(scope)
+                                                 : macdStandIn(scope);
+              },
           .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
           .openBrowser = browser,
           .client = {}};
 }
 
 // The hub's pages of the account area.
-void plugHubPages(const core::ui::AppPlugs& plugs,
-                  common::settings_hub::ui::SettingsHubServices& hub) {
+void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsHubServices& hub) {
   using Row = common::settings_hub::SettingsHubRow;
   hub.pages[Row::Profiles] = [services = profilesServices(plugs)](common::ui::AppScope& scope,
                                                                   std::function<void()>) {

@@ -40,10 +40,14 @@ SystemsMenuScreen::SystemsMenuScreen(common::ui::AppScope& scope,
 void SystemsMenuScreen::rebuild() {
   const auto& texts = common::ui::localizationsOf(scope_);
   const bool access = hasSystemsAccess(scope_.states.session);
+  const bool administrator = scope_.states.session.fields().isAdmin;
   // The session tells of every change (a renewed token too): only a new right or language
   // rebuilds, so the focus stays on its row.
-  if (list_ && access == shownAccess_ && texts.language() == shownLanguage_) return;
+  if (list_ && access == shownAccess_ && administrator == shownAdministrator_ &&
+      texts.language() == shownLanguage_)
+    return;
   shownAccess_ = access;
+  shownAdministrator_ = administrator;
   shownLanguage_ = texts.language();
   header_.setTitle(std::string(texts.text(common::settings_hub::settings_texts::kSystems)), texts);
   if (list_) holder_.remove(*list_);
@@ -59,6 +63,7 @@ void SystemsMenuScreen::rebuild() {
     list->pack_start(*refused, Gtk::PACK_EXPAND_WIDGET);
   } else {
     for (const auto& entry : entries_) {
+      if (entry.administratorsOnly && !administrator) continue;
       const auto row = account::ui::makeListRow(
           {.name = entry.key,
            .icon = entry.icon,

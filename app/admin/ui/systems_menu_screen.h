@@ -1,8 +1,9 @@
 #pragma once
 // The administrators' Systems menu, opened from the settings hub: one row per entry (icon,
 // title, the line beneath), each pushing its screen above the menu with a way back to it. Only
-// members with the administrator or sub-administrator flag see the entries; anyone else reads
-// "Administrator access required". It follows the session and the language.
+// members with the administrator or sub-administrator flag see the entries (some only the
+// former); anyone else reads "Administrator access required". It follows the session and the
+// language.
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ struct SystemsMenuEntry {
   const texts::TextRow* subtitle = nullptr;
   std::string icon;  // a symbolic icon name
   Page page;
+  bool administratorsOnly = false;  // hidden from sub-administrators
 };
 
 class SystemsMenuScreen : public Gtk::Box {
@@ -45,6 +47,7 @@ class SystemsMenuScreen : public Gtk::Box {
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};  // stays; the list inside is replaced
   std::unique_ptr<Gtk::Widget> list_;
   bool shownAccess_ = false;
+  bool shownAdministrator_ = false;
   texts::Language shownLanguage_ = texts::Language::English;
   std::vector<common::Subscription> subscriptions_;
 };
