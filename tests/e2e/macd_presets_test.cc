@@ -259,8 +259,9 @@ TEST_F(MacdPresetsWalk, AMemberChoosesAPresetAndFollowsItsPreparationInFourLangu
       if (HasFatalFailure()) return;
     }
   }
-  for (const auto& r : service_->requests())
+  for (const auto& r : service_->requests()) {
     if (r.path == kPath) EXPECT_EQ(r.header("Authorization"), "Bearer tok-1");
+  }
 }
 
 TEST_F(MacdPresetsWalk, AnAdministratorOpensTheMacdSettingsInFourLanguages) {
