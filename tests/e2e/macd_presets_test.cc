@@ -260,7 +260,9 @@ TEST_F(MacdPresetsWalk, AMemberChoosesAPresetAndFollowsItsPreparationInFourLangu
     }
   }
   for (const auto& r : service_->requests()) {
-    if (r.path == kPath) EXPECT_EQ(r.header("Authorization"), "Bearer tok-1");
+    if (r.path == kPath) {
+      EXPECT_EQ(r.header("Authorization"), "Bearer tok-1");
+    }
   }
 }
 
