@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analytics/smc/settings/smc_settings_texts.h"
 #include "analytics/smc/smc_texts.h"
 #include "chart/header/header_texts.h"
 #include "chart/model/chart_paint_texts.h"
@@ -135,9 +136,15 @@ TEST_F(SmcOverlayWalk, AnAdministratorSwitchesSmcOnInEveryLanguage) {
     EXPECT_TRUE(windowAsked) << service_->requests().back().rawQuery;
     seePage("smc_overlay_admin_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
             language.text(ht::kIndicators));
-    // The badge opens the settings by mouse; the chart stays.
-    if (shown) user().click(shown);
-    user().settle(300ms);
+    // The badge opens the settings by mouse; Escape leaves them and the chart stays.
+    if (shown) {
+      user().click(shown);
+      EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(st::kDialogTitle), 10s))
+          << "the settings did not open; showing:\n"
+          << user().describeShowing();
+      user().press("Escape");
+      EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, language.text(st::kDialogTitle), 10s));
+    }
     EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, language.text(ht::kIndicators)));
     user().press("Escape");
     ASSERT_TRUE(
