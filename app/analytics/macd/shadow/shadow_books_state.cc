@@ -22,10 +22,6 @@ void cutList(nlohmann::json& answer, const char* key, std::size_t limit) {
 
 }  // namespace
 
-bool validShadowWindow(std::int64_t days) {
-  return days >= kMinShadowWindowDays && days <= kMaxShadowWindowDays;
-}
-
 core::ApiRequest shadowBooksRequest(int windowDays, const std::string& timeZone,
                                     const std::string& book) {
   core::ApiRequest request;

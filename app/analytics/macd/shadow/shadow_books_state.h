@@ -19,6 +19,7 @@
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
+#include "analytics/macd/shadow/shadow_view_state.h"
 #include "dashboard/loaders/card_load.h"
 
 namespace platform {
@@ -30,40 +31,6 @@ namespace macd {
 inline constexpr std::string_view kShadowBooksPath = "/dashboard/macd-shadow-books";
 inline constexpr std::string_view kLiveBookPath = "/admin/strategy/live-book";
 inline constexpr std::string_view kShadowBooksWindowKey = "dashboard_macd_shadow_books_window";
-inline constexpr int kDefaultShadowWindowDays = 14;
-// Windows outside these bounds are not offered, read or stored.
-inline constexpr int kMinShadowWindowDays = 1;
-inline constexpr int kMaxShadowWindowDays = 365;
-// The server sends at most 100 trades; more than this many books is no real answer.
-inline constexpr std::size_t kMaxShadowBooks = 1000;
-inline constexpr std::size_t kMaxShadowTrades = 100;
-inline constexpr int kShadowRowsPerPageChoices[] = {10, 25, 50};
-
-// A plain snapshot of the card's view choices; the full-screen copy starts from one.
-struct ShadowBooksViewState {
-  int windowDays = kDefaultShadowWindowDays;
-  bool showTrades = false;
-  std::string bookFilter;
-  std::string triggerFilter;
-  std::string scannerFilter;
-  std::string activityFilter;
-  std::string symbolFilter;
-  std::string timeframeFilter;
-  std::string directionFilter;
-  std::string statusFilter;
-  std::string searchQuery;  // trimmed and lower-cased
-  int bookSortColumn = 0;
-  bool bookSortAscending = true;
-  int tradeSortColumn = 4;  // the entry time
-  bool tradeSortAscending = false;
-  int pageIndex = 0;
-  int rowsPerPage = 10;
-
-  bool operator==(const ShadowBooksViewState&) const = default;
-};
-
-bool validShadowWindow(std::int64_t days);
-
 // window_days, then timezone and book when not empty; only a 200 with an object counts.
 core::ApiRequest shadowBooksRequest(int windowDays, const std::string& timeZone,
                                     const std::string& book);
@@ -72,9 +39,6 @@ core::ApiRequest liveBookRequest();
 std::string shadowBooksWindowKey(const std::optional<std::string>& scope);
 // Cuts an answer to the bounds above, in place.
 void boundShadowBooksAnswer(nlohmann::json& answer);
-
-// The filters the header offers, by id.
-enum class ShadowFilter { Book, Trigger, Scanner, Activity, Symbol, Timeframe, Direction, Status };
 
 class ShadowBooksCardState {
  public:

@@ -190,7 +190,7 @@ int compareShadowRows(const ShadowRow& a, const ShadowRow& b, bool ascending) {
     }
     if (result != 0) return ascending ? result : -result;
   }
-  return sign(common::compareCodeUnits(tieKey(*a.row), tieKey(*b.row)));
+  return sign(common::compareCodeUnits(a.tieKey, b.tieKey));
 }
 
 std::vector<ShadowRow> visibleShadowRows(const json* payload, const ShadowBooksViewState& view,
@@ -204,7 +204,7 @@ std::vector<ShadowRow> visibleShadowRows(const json* payload, const ShadowBooksV
         trades ? shadowTradeBookLabel(*row, language) : shadowBookDescription(*row, language);
     if (!matchesShadowFilters(view, *row, label)) continue;
     auto value = shadowSortValue(*row, column, trades, label);
-    rows.push_back({row, std::move(label), std::move(value)});
+    rows.push_back({row, std::move(label), std::move(value), tieKey(*row)});
   }
   std::stable_sort(rows.begin(), rows.end(), [ascending](const ShadowRow& a, const ShadowRow& b) {
     return compareShadowRows(a, b, ascending) < 0;

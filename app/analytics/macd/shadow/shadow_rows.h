@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/macd/shadow/shadow_books_state.h"
+#include "analytics/macd/shadow/shadow_view_state.h"
 #include "common/texts/language.h"
 
 namespace macd {
@@ -36,6 +36,7 @@ struct ShadowRow {
   const nlohmann::json* row = nullptr;
   std::string label;
   ShadowSortValue sortValue;
+  std::string tieKey;  // "book_key" + " " + "id"
 };
 // Negative when a comes first. Missing values go last and numbers before texts in both
 // directions; ties fall to "book_key" + " " + "id", also in both directions.
