@@ -202,6 +202,21 @@ struct SignalHistoryCards {
   std::string modeName = "macd";
 };
 
+// The MACD Shadow Books card, made by the MACD analytics' subsystem, for administrators. Its
+// "Open full screen" hands over its view choices (opaque here); the full-screen copy starts
+// from them and offers no "Open full screen" itself.
+struct ShadowBooksHosting {
+  std::int64_t refreshCounter = 0;
+  std::optional<double> cardHeight;
+  std::function<void(std::any view)> onOpenFullScreen;  // none on the full-screen page
+  bool fullScreen = false;
+  std::any initialView;  // empty: the stored window and the defaults
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct ShadowBooksCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, ShadowBooksHosting)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -234,6 +249,7 @@ struct DashboardRun {
   ScannerInsightsCards scannerInsights;
   ScannerIntelligenceCards scannerIntelligence;
   SignalHistoryCards signalHistory;
+  ShadowBooksCards shadowBooks;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -98,7 +98,7 @@ void ShadowBooksCardState::saveWindow() {
 void ShadowBooksCardState::setRefreshCounter(std::int64_t counter) {
   if (counter == refreshCounter_) return;
   refreshCounter_ = counter;
-  loadShadowBooks();
+  if (started_) loadShadowBooks();  // before the start: the first load comes with it
 }
 
 void ShadowBooksCardState::loadShadowBooks() {

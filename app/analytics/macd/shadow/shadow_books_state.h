@@ -57,7 +57,7 @@ class ShadowBooksCardState {
   // Once: the snapshot or the stored window, then the first load.
   void start();
   void loadShadowBooks();
-  // The dashboard's counter for the card: a new value loads once.
+  // The dashboard's counter for the card: a new value loads once (once started).
   void setRefreshCounter(std::int64_t counter);
 
   const ShadowBooksViewState& view() const { return view_; }
