@@ -17,8 +17,8 @@ using nlohmann::json;
 json shadowPayload() {
   const char* presets[] = {"balanced_intraday", "time_to_market", "volatility_controlled",
                            "aggressive", "system_baseline"};
-  const char* options[] = {"relaxed", "btc_er0.3", "short_vol1.5", "trail2atr", "pullback0.5",
-                           "maxlate0.8", "daystop2", "ctx"};
+  const char* options[] = {"relaxed",     "btc_er0.3",  "short_vol1.5", "trail2atr",
+                           "pullback0.5", "maxlate0.8", "daystop2",     "ctx"};
   json books = json::array();
   for (int i = 0; i < 300; ++i) {
     std::string key = std::string(presets[i % 5]) + (i % 2 ? ":cross" : ":slope_turn");

@@ -157,8 +157,10 @@ std::string shortOnlyLabel(std::optional<double> ratio, Language language) {
 void appendEntryRuleLabels(std::string& label, bool skipDirection, std::optional<double> pullback,
                            std::optional<double> lateness, Language language) {
   if (skipDirection) (label += kJoin) += mt::kOptionNoDirectionCheck.form(language);
-  if (pullback) (label += kJoin) += withNumber(mt::kOptionPullback, ruleNumber(*pullback), language);
-  if (lateness) (label += kJoin) += withNumber(mt::kOptionLateness, ruleNumber(*lateness), language);
+  if (pullback)
+    (label += kJoin) += withNumber(mt::kOptionPullback, ruleNumber(*pullback), language);
+  if (lateness)
+    (label += kJoin) += withNumber(mt::kOptionLateness, ruleNumber(*lateness), language);
 }
 
 void appendExitRuleLabels(std::string& label, const ExitRules& rules, Language language) {
@@ -233,11 +235,13 @@ std::string shadowBookDescription(const nlohmann::json& book, Language language)
       shadowPresetLabel(preset, name.is_null() ? preset : common::textOrJson(name), language);
   (label += kJoin) += shadowTriggerLabel(textOf(book, "trigger"), language);
   (label += kJoin) += shadowScannerLabel(textOf(book, "scanner_mode") == "not_opposed", language);
-  if (flagSet(book, "skips_neutral_guard")) (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
+  if (flagSet(book, "skips_neutral_guard"))
+    (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
   if (textOf(book, "direction_filter") == "SHORT")
     (label += kJoin) += shortOnlyLabel(numberOf(book, "min_volume_ratio"), language);
-  appendEntryRuleLabels(label, flagSet(book, "skips_live_direction"), numberOf(book, "pullback_atr"),
-                        numberOf(book, "max_lateness_atr"), language);
+  appendEntryRuleLabels(label, flagSet(book, "skips_live_direction"),
+                        numberOf(book, "pullback_atr"), numberOf(book, "max_lateness_atr"),
+                        language);
   appendExitRuleLabels(label,
                        ExitRules{.trailing = textOf(book, "trailing"),
                                  .minMarketEr = numberOf(book, "min_market_er"),
@@ -261,7 +265,8 @@ std::string shadowTradeBookLabel(const nlohmann::json& trade, Language language)
   std::string label = shadowPresetLabel(parts[0], presetFallback(trade, parts[0]), language);
   (label += kJoin) += shadowTriggerLabel(parts[1], language);
   (label += kJoin) += shadowScannerLabel(contains(parts, "relaxed"), language);
-  if (contains(parts, "no_neutral_guard")) (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
+  if (contains(parts, "no_neutral_guard"))
+    (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
   if (const auto part = laterPart(parts, "short")) {
     std::optional<double> ratio;
     if (part->starts_with("short_vol")) ratio = parseDecimal(part->substr(9));

@@ -821,8 +821,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     hosting.fullScreen = true;
     hosting.initialView = shadowBooksView_;
     hosting.preferences = run_.preferences;
-    box->pack_start(*Gtk::manage(run_.shadowBooks.card(scope_, std::move(hosting)).widget.release()),
-                    Gtk::PACK_EXPAND_WIDGET);
+    box->pack_start(
+        *Gtk::manage(run_.shadowBooks.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {

@@ -112,8 +112,8 @@ void ShadowBooksCardState::loadShadowBooks() {
   }
   auto request = shadowBooksRequest(view_.windowDays, services_.api.session().fields().timeZone,
                                     view_.bookFilter);
-  load_.keep(services_.api.call(
-      std::move(request), [this, run](platform::Result<nlohmann::json> answer) {
+  load_.keep(
+      services_.api.call(std::move(request), [this, run](platform::Result<nlohmann::json> answer) {
         if (!answer) {
           common::logDebug("Error fetching MACD shadow books: " + answer.error().message);
           // A session change is no failure of this card.
@@ -247,9 +247,9 @@ void ShadowBooksCardState::setSearch(std::string_view text) {
 void ShadowBooksCardState::clearFilters() {
   const bool hadBook = !view_.bookFilter.empty();
   auto& v = view_;
-  for (auto* filter : {&v.bookFilter, &v.triggerFilter, &v.scannerFilter, &v.activityFilter,
-                       &v.symbolFilter, &v.timeframeFilter, &v.directionFilter, &v.statusFilter,
-                       &v.searchQuery})
+  for (auto* filter :
+       {&v.bookFilter, &v.triggerFilter, &v.scannerFilter, &v.activityFilter, &v.symbolFilter,
+        &v.timeframeFilter, &v.directionFilter, &v.statusFilter, &v.searchQuery})
     filter->clear();
   v.pageIndex = 0;
   changed();

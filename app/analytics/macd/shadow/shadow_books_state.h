@@ -16,10 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/macd/shadow/shadow_view_state.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
-#include "analytics/macd/shadow/shadow_view_state.h"
 #include "dashboard/loaders/card_load.h"
 
 namespace platform {

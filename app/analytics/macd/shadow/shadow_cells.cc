@@ -147,17 +147,21 @@ ShadowTradeCells shadowTradeCells(const json& trade, const std::string& label, L
   t.push_back(values::formatNumberCell("entry_price", field(trade, "entry_price")));
   const auto& current = field(trade, "current_sl");
   const auto& trailing = field(trade, "trailing_sl");
-  const auto& stop = !current.is_null() ? current : !trailing.is_null() ? trailing : field(trade, "sl");
+  const auto& stop = !current.is_null()    ? current
+                     : !trailing.is_null() ? trailing
+                                           : field(trade, "sl");
   t.push_back(values::formatPrice(stop));
   if (!trailing.is_null())
-    cells.movedStop = filled(st::kMovedStop, "sl", values::formatPrice(field(trade, "sl")), language);
+    cells.movedStop =
+        filled(st::kMovedStop, "sl", values::formatPrice(field(trade, "sl")), language);
   t.push_back(values::formatPrice(field(trade, "tp")));
   t.push_back(form(open ? st::kColOpen : st::kColClosed, language));
   const auto& exitPrice = field(trade, "exit_price");
   t.push_back(open || exitPrice.is_null() ? std::string(kDash)
                                           : values::formatNumberCell("exit_price", exitPrice));
   t.push_back(open ? std::string(kDash) : textOr(trade, "exit_time"));
-  t.push_back(open ? std::string(kDash) : shadowExitReasonText(field(trade, "exit_reason"), language));
+  t.push_back(open ? std::string(kDash)
+                   : shadowExitReasonText(field(trade, "exit_reason"), language));
   t.push_back(open ? std::string(kDash) : formatSignedR(field(trade, "r_multiple")));
   if (!open) cells.resultTone = signedRTone(field(trade, "r_multiple"));
   t.push_back(formatLateness(field(trade, "lateness_atr"), field(trade, "lateness_pct")));
@@ -167,11 +171,11 @@ ShadowTradeCells shadowTradeCells(const json& trade, const std::string& label, L
 std::vector<ShadowColumn> shadowColumns(bool trades, Language language) {
   std::vector<ShadowColumn> columns;
   if (!trades) {
-    const ::texts::TextRow* rows[] = {&st::kColBook,       &st::kColProfiles, &st::kColTrades,
-                                      &st::kColOpen,       &st::kColClosed,   &st::kColWins,
-                                      &st::kColLosses,     &st::kColWinRate,  &st::kColNetR,
-                                      &st::kColAvgR,       &st::kColNetRAfterCosts,
-                                      &st::kColLateness,   &st::kDetails};
+    const ::texts::TextRow* rows[] = {&st::kColBook,   &st::kColProfiles,       &st::kColTrades,
+                                      &st::kColOpen,   &st::kColClosed,         &st::kColWins,
+                                      &st::kColLosses, &st::kColWinRate,        &st::kColNetR,
+                                      &st::kColAvgR,   &st::kColNetRAfterCosts, &st::kColLateness,
+                                      &st::kDetails};
     for (int i = 0; i < 13; ++i)
       columns.push_back({form(*rows[i], language), i >= 2 && i <= 11, i != 12});
     return columns;
@@ -180,11 +184,20 @@ std::vector<ShadowColumn> shadowColumns(bool trades, Language language) {
     const auto label = values::lookupColumnLabel(language, key);
     return label ? std::string(*label) : common::upperCaseText(key);
   };
-  const ::texts::TextRow* rows[] = {&st::kColSymbol,    &st::kColTimeframe, &st::kColDirection,
-                                    &st::kColBook,      &st::kColEntryTime, &st::kColEntryPrice,
-                                    nullptr,            nullptr,            &st::kColStatus,
-                                    &st::kColExitPrice, &st::kColExitTime,  &st::kColExitReason,
-                                    &st::kColResult,    &st::kColLateness};
+  const ::texts::TextRow* rows[] = {&st::kColSymbol,
+                                    &st::kColTimeframe,
+                                    &st::kColDirection,
+                                    &st::kColBook,
+                                    &st::kColEntryTime,
+                                    &st::kColEntryPrice,
+                                    nullptr,
+                                    nullptr,
+                                    &st::kColStatus,
+                                    &st::kColExitPrice,
+                                    &st::kColExitTime,
+                                    &st::kColExitReason,
+                                    &st::kColResult,
+                                    &st::kColLateness};
   for (int i = 0; i < 14; ++i) {
     std::string title = rows[i] ? form(*rows[i], language) : labelOf(i == 6 ? "sl" : "tp");
     const bool numeric = i == 5 || i == 6 || i == 7 || i == 9 || i == 12 || i == 13;
@@ -270,7 +283,7 @@ std::string_view shadowFilterId(ShadowFilter filter) {
 
 std::string_view shadowFilterLabel(ShadowFilter filter, Language language) {
   static constexpr const ::texts::TextRow* kRows[] = {
-      &st::kColBook,   &st::kTrigger,       &st::kScannerMode,   &st::kColStatus,
+      &st::kColBook,   &st::kTrigger,      &st::kScannerMode,  &st::kColStatus,
       &st::kColSymbol, &st::kColTimeframe, &st::kColDirection, &st::kColStatus};
   return kRows[static_cast<int>(filter)]->form(language);
 }

@@ -39,7 +39,7 @@ struct ShadowTradeCells {
   std::vector<std::string> texts;  // columns 0 to 13
   int directionTone = 0;
   int resultTone = 0;
-  std::optional<std::string> movedStop;  // the stop's tooltip when a trailing rule moved it
+  std::optional<std::string> movedStop;    // the stop's tooltip when a trailing rule moved it
   std::optional<std::string> chartSymbol;  // the symbol's Open in My Chart, when there is one
   std::string timeframe;
   std::string rowKey;  // "macd-shadow-trade-" + id

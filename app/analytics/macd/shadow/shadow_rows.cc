@@ -122,9 +122,16 @@ bool matchesShadowFilters(const ShadowBooksViewState& view, const json& row,
 ShadowSortValue shadowSortValue(const json& row, int column, bool trades,
                                 const std::string& label) {
   if (!trades) {
-    static constexpr const char* kNumbers[] = {
-        "trades", "open",  "closed", "wins",  "losses", "win_rate_pct", "net_r",
-        "avg_r",  "net_r_after_costs", "median_lateness_atr"};
+    static constexpr const char* kNumbers[] = {"trades",
+                                               "open",
+                                               "closed",
+                                               "wins",
+                                               "losses",
+                                               "win_rate_pct",
+                                               "net_r",
+                                               "avg_r",
+                                               "net_r_after_costs",
+                                               "median_lateness_atr"};
     if (column == 0) return label;
     if (column == 1) {
       const auto& confirm = common::memberOrNull(row, "confirm_profile");
@@ -184,9 +191,8 @@ int compareShadowRows(const ShadowRow& a, const ShadowRow& b, bool ascending) {
       const double x = std::get<double>(a.sortValue), y = std::get<double>(b.sortValue);
       result = x < y ? -1 : x > y ? 1 : 0;
     } else {
-      result =
-          sign(common::compareCodeUnits(std::get<std::string>(a.sortValue),
-                                        std::get<std::string>(b.sortValue)));
+      result = sign(common::compareCodeUnits(std::get<std::string>(a.sortValue),
+                                             std::get<std::string>(b.sortValue)));
     }
     if (result != 0) return ascending ? result : -result;
   }

@@ -47,8 +47,8 @@ void plugMacd(core::ui::AppPlugs& plugs) {
     return made;
   };
 
-  plugs.offer<dashboard::ui::ShadowBooksCards>().card = [](common::ui::AppScope& scope,
-                                                           dashboard::ui::ShadowBooksHosting hosting) {
+  plugs.offer<dashboard::ui::ShadowBooksCards>()
+      .card = [](common::ui::AppScope& scope, dashboard::ui::ShadowBooksHosting hosting) {
     std::optional<ShadowBooksViewState> initial;
     if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.initialView))
       initial = *view;

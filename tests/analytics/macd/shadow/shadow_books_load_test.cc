@@ -82,7 +82,12 @@ TEST_F(ShadowBooksLoadTest, TheWindowAndTheQuery) {
       {"scoped", 30, {}, {}, "", "", "window_days=30"},
       {"bare key ignored", {}, 30, {}, "", "", "window_days=14"},
       {"out of range ignored", 9000, {}, {}, "", "", "window_days=14"},
-      {"snapshot wins", 30, {}, 7, "Asia/Kuala_Lumpur", "a:b c&d",
+      {"snapshot wins",
+       30,
+       {},
+       7,
+       "Asia/Kuala_Lumpur",
+       "a:b c&d",
        "window_days=7&timezone=Asia%2FKuala_Lumpur&book=a%3Ab%20c%26d"},
   };
   for (const auto& c : cases) {
@@ -134,9 +139,9 @@ TEST_F(ShadowBooksLoadTest, AnAdministratorAlsoGetsTheLiveBook) {
 }
 
 TEST_F(ShadowBooksLoadTest, FailuresKeepTheRowsOrOfferRetry) {
-  for (auto failure : {FakeService::Response::json(204, ""),
-                       FakeService::Response::apiError(500, "internal"),
-                       FakeService::Response::json(200, "[1]")}) {
+  for (auto failure :
+       {FakeService::Response::json(204, ""), FakeService::Response::apiError(500, "internal"),
+        FakeService::Response::json(200, "[1]")}) {
     card_.reset();
     service_->route("GET", kBooks, failure);
     start();

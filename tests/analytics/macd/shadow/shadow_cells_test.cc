@@ -28,9 +28,14 @@ TEST(ShadowCells, Formatters) {
 
 TEST(ShadowCells, ExitReasons) {
   const std::pair<json, const char*> cases[] = {
-      {"tp_hit", "Take profit"},  {" SL ", "Stop loss"},     {"TRAILING_SL", "Trailing SL hit"},
-      {"MAX_HOLD", "Time limit"}, {"flip", "Structure flip"}, {"liquidation", "LIQUIDATION"},
-      {nullptr, "—"},             {"  ", "—"},
+      {"tp_hit", "Take profit"},
+      {" SL ", "Stop loss"},
+      {"TRAILING_SL", "Trailing SL hit"},
+      {"MAX_HOLD", "Time limit"},
+      {"flip", "Structure flip"},
+      {"liquidation", "LIQUIDATION"},
+      {nullptr, "—"},
+      {"  ", "—"},
   };
   for (const auto& [reason, expected] : cases)
     EXPECT_EQ(shadowExitReasonText(reason, Language::English), expected) << reason.dump();
@@ -39,10 +44,17 @@ TEST(ShadowCells, ExitReasons) {
 }
 
 TEST(ShadowCells, ABooksRow) {
-  const json book{{"book_key", "k"},          {"confirm_profile", "fast"}, {"trades", "4"},
-                  {"win_rate_pct", 55},       {"net_r", 1.25},             {"avg_r", -0.5},
-                  {"median_lateness_atr", 0.35}, {"median_lateness_pct", 0.12},
-                  {"is_live", false},         {"is_control", true},        {"whole_record", true}};
+  const json book{{"book_key", "k"},
+                  {"confirm_profile", "fast"},
+                  {"trades", "4"},
+                  {"win_rate_pct", 55},
+                  {"net_r", 1.25},
+                  {"avg_r", -0.5},
+                  {"median_lateness_atr", 0.35},
+                  {"median_lateness_pct", 0.12},
+                  {"is_live", false},
+                  {"is_control", true},
+                  {"whole_record", true}};
   const auto cells = shadowBookCells(book, "Label");
   EXPECT_EQ(cells.texts,
             (std::vector<std::string>{"Label", "fast / —", "4", "0", "0", "0", "0", "55.0%",
@@ -56,10 +68,17 @@ TEST(ShadowCells, ABooksRow) {
 }
 
 TEST(ShadowCells, TradeRows) {
-  const json closed{{"id", 7},           {"symbol", "BTCUSDT"},  {"timeframe", "1h"},
-                    {"direction", "long"}, {"status", "closed"}, {"exit_price", 101.5},
-                    {"exit_time", "t2"}, {"exit_reason", "tp_hit"}, {"r_multiple", -1},
-                    {"sl", 95},          {"current_sl", 97}};
+  const json closed{{"id", 7},
+                    {"symbol", "BTCUSDT"},
+                    {"timeframe", "1h"},
+                    {"direction", "long"},
+                    {"status", "closed"},
+                    {"exit_price", 101.5},
+                    {"exit_time", "t2"},
+                    {"exit_reason", "tp_hit"},
+                    {"r_multiple", -1},
+                    {"sl", 95},
+                    {"current_sl", 97}};
   auto cells = shadowTradeCells(closed, "Book", Language::English);
   EXPECT_EQ(cells.rowKey, "macd-shadow-trade-7");
   EXPECT_EQ(cells.chartSymbol, "BTCUSDT");
@@ -89,14 +108,16 @@ TEST(ShadowCells, TradeRows) {
   EXPECT_EQ(cells.texts[8], "Open");
   for (int column : {9, 10, 11, 12}) EXPECT_EQ(cells.texts[column], "—") << column;
   EXPECT_EQ(cells.resultTone, 0);
-  EXPECT_EQ(shadowTradeCells(open, "", Language::SimplifiedChinese).movedStop, "止损已从 95.00 移动");
+  EXPECT_EQ(shadowTradeCells(open, "", Language::SimplifiedChinese).movedStop,
+            "止损已从 95.00 移动");
 }
 
 TEST(ShadowCells, FilterEntries) {
   const json payload{
       {"books", {{{"book_key", "b1"}, {"preset_key", "aggressive"}, {"trigger", "cross"}}}},
       {"recent_trades",
-       {{{"book_key", "b1"}, {"symbol", "ETH"}}, {{"book_key", "b2"}, {"symbol", "BTC"}},
+       {{{"book_key", "b1"}, {"symbol", "ETH"}},
+        {{"book_key", "b2"}, {"symbol", "BTC"}},
         {{"book_key", "b2"}, {"symbol", "ETH"}}}}};
   // A trade's label wins over its book's; the key keeps its place.
   EXPECT_EQ(shadowBookChoices(&payload, Language::English),
@@ -104,8 +125,9 @@ TEST(ShadowCells, FilterEntries) {
   const auto symbols = shadowTradeValueChoices(&payload, "symbol");
   EXPECT_EQ(symbols, (std::vector<ShadowChoice>{{"BTC", "BTC"}, {"ETH", "ETH"}}));
   // A symbol filter that no longer occurs is offered under its own name.
-  EXPECT_EQ(shadowFilterEntries(symbols, "SOL", Language::English),
-            (std::vector<ShadowChoice>{{"", "All"}, {"BTC", "BTC"}, {"ETH", "ETH"}, {"SOL", "SOL"}}));
+  EXPECT_EQ(
+      shadowFilterEntries(symbols, "SOL", Language::English),
+      (std::vector<ShadowChoice>{{"", "All"}, {"BTC", "BTC"}, {"ETH", "ETH"}, {"SOL", "SOL"}}));
   EXPECT_EQ(shadowFilterEntries(symbols, "ETH", Language::Malay).size(), 3u);
   EXPECT_EQ(shadowFilterEntries({}, "", Language::SimplifiedChinese),
             (std::vector<ShadowChoice>{{"", "全部"}}));

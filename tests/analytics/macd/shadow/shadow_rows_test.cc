@@ -69,16 +69,32 @@ TEST(ShadowRows, BookFilters) {
   for (const auto& c : cases) EXPECT_EQ(keysOf(kBooks, c.view), c.expected);
 }
 
-const json kTrades = {
-    {"recent_trades",
-     {{{"book_key", "k1"}, {"id", 1}, {"symbol", "BTCUSDT"}, {"timeframe", "1d"},
-       {"status", "closed"}, {"r_multiple", 1.0}, {"direction", "LONG"}},
-      {{"book_key", "k2"}, {"id", 2}, {"symbol", "ETHUSDT"}, {"timeframe", "15m"},
-       {"status", "OPEN"}, {"r_multiple", 9.0}, {"direction", "SHORT"}},
-      {{"book_key", "k3"}, {"id", 3}, {"symbol", "SOLUSDT"}, {"timeframe", "4h"},
-       {"status", "closed"}, {"r_multiple", -1.0}},
-      {{"book_key", "k4"}, {"id", 4}, {"symbol", "xbtc"}, {"timeframe", "1h"},
-       {"status", "closed"}}}}};
+const json kTrades = {{"recent_trades",
+                       {{{"book_key", "k1"},
+                         {"id", 1},
+                         {"symbol", "BTCUSDT"},
+                         {"timeframe", "1d"},
+                         {"status", "closed"},
+                         {"r_multiple", 1.0},
+                         {"direction", "LONG"}},
+                        {{"book_key", "k2"},
+                         {"id", 2},
+                         {"symbol", "ETHUSDT"},
+                         {"timeframe", "15m"},
+                         {"status", "OPEN"},
+                         {"r_multiple", 9.0},
+                         {"direction", "SHORT"}},
+                        {{"book_key", "k3"},
+                         {"id", 3},
+                         {"symbol", "SOLUSDT"},
+                         {"timeframe", "4h"},
+                         {"status", "closed"},
+                         {"r_multiple", -1.0}},
+                        {{"book_key", "k4"},
+                         {"id", 4},
+                         {"symbol", "xbtc"},
+                         {"timeframe", "1h"},
+                         {"status", "closed"}}}}};
 
 TEST(ShadowRows, TradeFiltersAndSearch) {
   ShadowBooksViewState view;
@@ -169,16 +185,16 @@ TEST(ShadowRows, TiesKeepTheKeyOrderAndAMixedColumnPutsNumbersFirst) {
 }
 
 TEST(ShadowRows, TimeframesInMinutes) {
-  const std::pair<const char*, double> known[] = {{"15m", 15}, {"1h", 60}, {"4h", 240},
-                                                  {"1d", 1440}, {"1w", 1}, {"2.5h", 150}};
+  const std::pair<const char*, double> known[] = {{"15m", 15},  {"1h", 60}, {"4h", 240},
+                                                  {"1d", 1440}, {"1w", 1},  {"2.5h", 150}};
   for (const auto& [timeframe, minutes] : known) {
     const auto value = shadowSortValue({{"timeframe", timeframe}}, 1, true, "");
     ASSERT_TRUE(std::holds_alternative<double>(value)) << timeframe;
     EXPECT_EQ(std::get<double>(value), minutes) << timeframe;
   }
   for (const char* none : {"h", "", "xh"})
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(
-        shadowSortValue({{"timeframe", none}}, 1, true, "")))
+    EXPECT_TRUE(
+        std::holds_alternative<std::monostate>(shadowSortValue({{"timeframe", none}}, 1, true, "")))
         << none;
 }
 

@@ -28,16 +28,24 @@ using macd::ui::ShadowBooksCard;
 
 constexpr char kPath[] = "/dashboard/macd-shadow-books";
 
-const json kAnswer = {
-    {"last_updated", "2030-01-01 10:00"},
-    {"books",
-     {{{"book_key", "aggressive:cross"}, {"preset_key", "aggressive"}, {"trigger", "cross"},
-       {"active", true}, {"net_r", 1.5}},
-      {{"book_key", "time_to_market:slope_turn"}, {"preset_key", "time_to_market"},
-       {"trigger", "slope_turn"}}}},
-    {"recent_trades",
-     {{{"id", 1}, {"book_key", "aggressive:cross"}, {"symbol", "BTCUSDT"}, {"timeframe", "1h"},
-       {"status", "OPEN"}, {"sl", 95}, {"trailing_sl", 97}}}}};
+const json kAnswer = {{"last_updated", "2030-01-01 10:00"},
+                      {"books",
+                       {{{"book_key", "aggressive:cross"},
+                         {"preset_key", "aggressive"},
+                         {"trigger", "cross"},
+                         {"active", true},
+                         {"net_r", 1.5}},
+                        {{"book_key", "time_to_market:slope_turn"},
+                         {"preset_key", "time_to_market"},
+                         {"trigger", "slope_turn"}}}},
+                      {"recent_trades",
+                       {{{"id", 1},
+                         {"book_key", "aggressive:cross"},
+                         {"symbol", "BTCUSDT"},
+                         {"timeframe", "1h"},
+                         {"status", "OPEN"},
+                         {"sl", 95},
+                         {"trailing_sl", 97}}}}};
 
 class ShadowBooksCardTest : public support::ScreenTest {
  protected:

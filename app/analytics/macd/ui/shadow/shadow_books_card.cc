@@ -176,16 +176,16 @@ void ShadowBooksCard::redraw() {
     auto* frame = Gtk::make_managed<Gtk::Frame>();
     frame->set_name("macd-shadow-books-surface");
     frame->add(*column);
-    const double height = dashboard::widgetBodyHeight(screenWidth_, hosting_.cardHeight,
-                                                      narrow ? 520 : 480, 58);
+    const double height =
+        dashboard::widgetBodyHeight(screenWidth_, hosting_.cardHeight, narrow ? 520 : 480, 58);
     frame->set_size_request(-1, static_cast<int>(height));
     outer->pack_start(*frame, Gtk::PACK_EXPAND_WIDGET);
   } else {
     if (screenWidth_ > screenHeight_) column->set_margin_top(40);
     outer->pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
   }
-  content_ = std::make_unique<common::ui::CompactThemeScope>(*Gtk::manage(outer.release()),
-                                                             screenWidth_);
+  content_ =
+      std::make_unique<common::ui::CompactThemeScope>(*Gtk::manage(outer.release()), screenWidth_);
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
 
@@ -224,9 +224,8 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
   if (hosting_.onOpenFullScreen) {
     auto* full = iconButton("view-fullscreen-symbolic", text(st::kOpenFullScreen),
                             "macd-shadow-books-open-full-screen");
-    full->signal_clicked().connect([this] {
-      later([this] { hosting_.onOpenFullScreen(state_->view()); });
-    });
+    full->signal_clicked().connect(
+        [this] { later([this] { hosting_.onOpenFullScreen(state_->view()); }); });
     row->pack_start(*full, Gtk::PACK_SHRINK);
   }
   if (state_->loading()) {
@@ -236,8 +235,8 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
     spinner->start();
     row->pack_start(*spinner, Gtk::PACK_SHRINK);
   } else {
-    auto* refresh = iconButton("view-refresh-symbolic", text(st::kRefresh),
-                               "macd-shadow-books-refresh");
+    auto* refresh =
+        iconButton("view-refresh-symbolic", text(st::kRefresh), "macd-shadow-books-refresh");
     refresh->signal_clicked().connect([this] { later([this] { state_->loadShadowBooks(); }); });
     row->pack_start(*refresh, Gtk::PACK_SHRINK);
   }
@@ -282,9 +281,8 @@ Gtk::Widget* ShadowBooksCard::header(std::size_t visibleRows) {
   config.title = text(st::kFilterAndSort);
   config.summary = shadowHeaderSummary(view.windowDays, visibleRows, language());
   config.controls.reset(filterControls());
-  config.collapseWidth = hosting_.fullScreen && screenHeight_ > 0 && screenHeight_ < 600
-                             ? INT_MAX
-                             : 600;
+  config.collapseWidth =
+      hosting_.fullScreen && screenHeight_ > 0 && screenHeight_ < 600 ? INT_MAX : 600;
   config.toggleKey = "macd-shadow-books-controls-toggle";
   config.selectors.push_back(std::move(window));
   config.modals = &scope_.modals;
@@ -354,8 +352,7 @@ Gtk::Widget* ShadowBooksCard::filterControls() {
     add(filterDropdown(ShadowFilter::Status, shadowFixedChoices(ShadowFilter::Status, lang),
                        view.statusFilter));
   }
-  const auto entries =
-      shadowWindowEntries(shadowWindowChoices(payload), view.windowDays);
+  const auto entries = shadowWindowEntries(shadowWindowChoices(payload), view.windowDays);
   std::vector<common::ui::SegmentedChoiceItem> windows;
   std::size_t selected = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -380,8 +377,8 @@ Gtk::Widget* ShadowBooksCard::filterControls() {
     state_->setSearch(searchText_);
   });
   add(search);
-  auto* clear = iconButton("edit-clear-all-symbolic", text(st::kClearFilters),
-                           "macd-shadow-clear-filters");
+  auto* clear =
+      iconButton("edit-clear-all-symbolic", text(st::kClearFilters), "macd-shadow-clear-filters");
   clear->signal_clicked().connect([this] {
     later([this] {
       searchText_.clear();
@@ -445,7 +442,8 @@ Gtk::Widget* ShadowBooksCard::body(const std::vector<ShadowRow>& rows) {
     column->pack_start(*table(rows, page), Gtk::PACK_EXPAND_WIDGET);
   } else {
     const bool hasRows = !payloadRows(payload, shadowListKey(view)).empty();
-    auto* empty = Gtk::make_managed<Gtk::Label>(text(hasRows ? st::kNoRowsMatch : st::kNoTradesYet));
+    auto* empty =
+        Gtk::make_managed<Gtk::Label>(text(hasRows ? st::kNoRowsMatch : st::kNoTradesYet));
     empty->set_name("macd-shadow-books-empty");
     empty->set_margin_top(16);
     empty->set_margin_bottom(16);
@@ -474,9 +472,8 @@ Gtk::Widget* ShadowBooksCard::bookCell(const ShadowRow& row) {
   link->set_name("macd-shadow-book-link-" + cells.key);
   link->set_tooltip_text(text(st::kShowBookTrades));
   link->get_accessible()->set_name(row.label);
-  link->signal_clicked().connect([this, key = cells.key] {
-    later([this, key] { state_->openBookTrades(key); });
-  });
+  link->signal_clicked().connect(
+      [this, key = cells.key] { later([this, key] { state_->openBookTrades(key); }); });
   block->pack_start(*link, Gtk::PACK_SHRINK);
   if (cells.wholeRecord) {
     auto* note = dimLabel(text(st::kWholeRecord));
@@ -532,11 +529,13 @@ Gtk::Widget* ShadowBooksCard::table(const std::vector<ShadowRow>& rows, const Sh
       const auto cells = shadowBookCells(*row.row, row.label);
       grid->attach(*bookCell(row), 0, y);
       for (int c = 1; c < 12; ++c) {
-        const int tone = c == 8 ? cells.netTone : c == 9 ? cells.avgTone
-                                               : c == 10 ? cells.afterCostsTone : 0;
-        grid->attach(*cellLabel(cells.texts[static_cast<std::size_t>(c)], toneColour(tone, colours),
-                                c >= 2),
-                     c, y);
+        const int tone = c == 8    ? cells.netTone
+                         : c == 9  ? cells.avgTone
+                         : c == 10 ? cells.afterCostsTone
+                                   : 0;
+        grid->attach(
+            *cellLabel(cells.texts[static_cast<std::size_t>(c)], toneColour(tone, colours), c >= 2),
+            c, y);
       }
       auto* details = iconButton("dialog-information-symbolic", text(st::kDetails),
                                  "macd-shadow-details-" + cells.key);
