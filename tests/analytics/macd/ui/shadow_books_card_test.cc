@@ -202,7 +202,8 @@ TEST_F(ShadowBooksCardTest, AShortFullScreenPageKeepsTheFiltersFolded) {
     show({.fullScreen = c.fullScreen}, c.width, c.height);
     ASSERT_TRUE(settle());
     EXPECT_EQ(shown("macd-shadow-books-controls-toggle"), c.folded)
-        << c.fullScreen << " " << c.width << "x" << c.height;
+        << c.fullScreen << " " << c.width << "x" << c.height << " shown "
+        << window_->get_allocated_width() << "x" << window_->get_allocated_height();
     EXPECT_EQ(shown("macd-shadow-books-title-row"), !c.fullScreen);
     window_.reset();
   }

@@ -79,6 +79,18 @@ std::optional<common::Argb> toneColour(int tone, const common::ColorSet& colours
   return std::nullopt;
 }
 
+// A line of controls that scrolls sideways when it does not fit: a row that wraps would ask
+// the window for the height of one control a line, and a short window would grow.
+Gtk::ScrolledWindow* controlLine(Gtk::Box*& line) {
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
+  scroller->set_propagate_natural_height(true);
+  scroller->set_propagate_natural_width(true);
+  line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+  scroller->add(*line);
+  return scroller;
+}
+
 }  // namespace
 
 ShadowBooksCard::ShadowBooksCard(common::ui::AppScope& scope, Hosting hosting,
@@ -308,6 +320,11 @@ Gtk::Widget* ShadowBooksCard::filterDropdown(ShadowFilter filter,
   dropdown.key = "macd-shadow-filter-" + id + ":" + current;
   dropdown.label = label;
   dropdown.width = filter == ShadowFilter::Book ? 240 : 150;
+  // The chip names its filter before the chosen entry.
+  dropdown.selectedText = [label, entries = dropdown.entries](int index) {
+    const auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < entries.size() ? label + ": " + entries[at].label : std::string();
+  };
   dropdown.onChanged = [this, filter](std::string value) {
     later([this, filter, value = std::move(value)] { state_->chooseFilter(filter, value); });
   };
@@ -323,16 +340,16 @@ Gtk::Widget* ShadowBooksCard::filterControls() {
   const auto& view = state_->view();
   const auto* payload = state_->payload();
   const auto lang = language();
-  auto* controls = new Gtk::FlowBox();
+  auto* controls = new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 8);
   controls->set_name("macd-shadow-books-filters");
-  controls->set_selection_mode(Gtk::SELECTION_NONE);
-  controls->set_row_spacing(8);
-  controls->set_column_spacing(8);
-  controls->set_max_children_per_line(20);
-  controls->set_homogeneous(false);
-  const auto add = [controls](Gtk::Widget* widget) {
+  Gtk::Box* filters = nullptr;
+  Gtk::Box* tools = nullptr;
+  controls->pack_start(*controlLine(filters), Gtk::PACK_SHRINK);
+  controls->pack_start(*controlLine(tools), Gtk::PACK_SHRINK);
+  Gtk::Box* line = filters;
+  const auto add = [&line](Gtk::Widget* widget) {
     widget->set_valign(Gtk::ALIGN_CENTER);
-    controls->add(*widget);
+    line->pack_start(*widget, Gtk::PACK_SHRINK);
   };
   add(filterDropdown(ShadowFilter::Book, shadowBookChoices(payload, lang), view.bookFilter));
   if (!view.showTrades) {
