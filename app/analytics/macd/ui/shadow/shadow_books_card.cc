@@ -331,7 +331,8 @@ Gtk::Widget* ShadowBooksCard::filterDropdown(ShadowFilter filter,
   auto* field = Gtk::make_managed<common::ui::CompactDropdown>(dropdown, screenWidth_);
   field->set_name(dropdown.key);
   auto* box = Gtk::make_managed<common::ui::FilterFieldBox>(
-      *field, 72, filter == ShadowFilter::Book ? 240 : 150, label, screenWidth_);
+      // Room for the filter's name before its entry.
+      *field, 72, filter == ShadowFilter::Book ? 300 : 200, label, screenWidth_);
   box->set_tooltip_text(label);
   return box;
 }
@@ -369,6 +370,7 @@ Gtk::Widget* ShadowBooksCard::filterControls() {
     add(filterDropdown(ShadowFilter::Status, shadowFixedChoices(ShadowFilter::Status, lang),
                        view.statusFilter));
   }
+  line = tools;
   const auto entries = shadowWindowEntries(shadowWindowChoices(payload), view.windowDays);
   std::vector<common::ui::SegmentedChoiceItem> windows;
   std::size_t selected = 0;
