@@ -187,6 +187,21 @@ TEST_F(ShadowBooksCardTest, AnAdministratorSeesLiveBooks) {
   EXPECT_TRUE(shown("macd-live-book-settings"));
 }
 
+TEST_F(ShadowBooksCardTest, ServerTextsStayPlainText) {
+  serve({{"books",
+          {{{"book_key", "x:cross"},
+            {"preset_name", "<b>Bold</b> & co"},
+            {"trigger", "cross"},
+            {"confirm_profile", "<i>fast</i>"}}}}});
+  show();
+  ASSERT_TRUE(settle());
+  auto* link = find("macd-shadow-book-link-x:cross");
+  ASSERT_TRUE(link && GTK_IS_BIN(link));
+  auto* text = gtk_bin_get_child(GTK_BIN(link));
+  ASSERT_TRUE(GTK_IS_LABEL(text));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(text)), "<b>Bold</b> & co · Cross · Strict Scanner");
+}
+
 TEST_F(ShadowBooksCardTest, AShortFullScreenPageKeepsTheFiltersFolded) {
   struct Case {
     bool fullScreen;
