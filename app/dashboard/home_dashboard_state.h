@@ -161,6 +161,8 @@ class HomeDashboardState {
   std::int64_t marketPulseReload() const { return reloadCounter("market_pulse"); }
   // The Trend Tracker card's, likewise.
   std::int64_t trendTrackerReload() const { return reloadCounter("trend_tracker"); }
+  // The MACD Shadow Books card's, likewise.
+  std::int64_t shadowBooksReload() const { return reloadCounter("macd_shadow_books"); }
   // The Scanner Intelligence card's refresh generation, the same way.
   std::int64_t scannerIntelligenceReload() const { return reloadCounter("scanner_intelligence"); }
   // A card's Refresh: its counter rises by one (each press counts), and the card reloads.

@@ -1,6 +1,8 @@
 #include "analytics/macd/shadow_book_labels.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -90,7 +92,96 @@ std::string optionLabel(std::string_view part, Language language) {
   return std::string(part);
 }
 
+constexpr std::string_view kJoin = " · ";
+
+bool flagSet(const nlohmann::json& object, const char* key) {
+  const auto& value = common::memberOrNull(object, key);
+  return value.is_boolean() && value.get<bool>();
+}
+
+std::optional<double> numberOf(const nlohmann::json& object, const char* key) {
+  const auto& value = common::memberOrNull(object, key);
+  if (value.is_null()) return std::nullopt;
+  return common::asDoubleOrZero(value);
+}
+
+// The whole text as a decimal number; none when any of it is not.
+std::optional<double> parseDecimal(std::string_view text) {
+  double value = 0;
+  const auto* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string ruleNumber(double value) {
+  char buffer[64];
+  if (std::abs(value) < 1e15 && value == std::trunc(value))
+    return std::to_string(static_cast<long long>(value));
+  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, ptr) : std::string();
+}
+
+// The first part from the third on that begins with `prefix`.
+std::optional<std::string_view> laterPart(const std::vector<std::string_view>& parts,
+                                          std::string_view prefix) {
+  for (std::size_t i = 2; i < parts.size(); ++i)
+    if (parts[i].starts_with(prefix)) return parts[i];
+  return std::nullopt;
+}
+
+std::optional<double> laterNumber(const std::vector<std::string_view>& parts,
+                                  std::string_view prefix) {
+  const auto part = laterPart(parts, prefix);
+  return part ? parseDecimal(part->substr(prefix.size())) : std::nullopt;
+}
+
+std::string presetFallback(const nlohmann::json& object, std::string_view first) {
+  if (common::memberOrNull(object, "book_label").is_null()) return std::string(first);
+  const std::string label = textOf(object, "book_label");
+  return label.substr(0, label.find(kJoin));
+}
+
 }  // namespace
+
+std::string formatRuleNumber(const nlohmann::json& value) {
+  return ruleNumber(common::asDoubleOrZero(value));
+}
+
+std::string shortOnlyLabel(std::optional<double> ratio, Language language) {
+  std::string label(mt::kOptionShortOnly.form(language));
+  if (ratio) label += ", " + withNumber(mt::kOptionVolume, ruleNumber(*ratio), language);
+  return label;
+}
+
+void appendEntryRuleLabels(std::string& label, bool skipDirection, std::optional<double> pullback,
+                           std::optional<double> lateness, Language language) {
+  if (skipDirection) (label += kJoin) += mt::kOptionNoDirectionCheck.form(language);
+  if (pullback)
+    (label += kJoin) += withNumber(mt::kOptionPullback, ruleNumber(*pullback), language);
+  if (lateness)
+    (label += kJoin) += withNumber(mt::kOptionLateness, ruleNumber(*lateness), language);
+}
+
+void appendExitRuleLabels(std::string& label, const ExitRules& rules, Language language) {
+  const std::string_view trailing = rules.trailing;
+  if (trailing == "live") {
+    (label += kJoin) += mt::kOptionTrailLive.form(language);
+  } else if (trailing.ends_with("atr")) {
+    (label += kJoin) +=
+        withNumber(mt::kOptionTrailAtr, trailing.substr(0, trailing.size() - 3), language);
+  } else if (trailing.ends_with("r")) {
+    (label += kJoin) +=
+        withNumber(mt::kOptionTrailR, trailing.substr(0, trailing.size() - 1), language);
+  }
+  if (rules.minMarketEr)
+    (label += kJoin) += withNumber(mt::kOptionBtcTrend, ruleNumber(*rules.minMarketEr), language);
+  if (rules.btcDirection) (label += kJoin) += mt::kOptionBtcDirection.form(language);
+  if (rules.bearDivergence) (label += kJoin) += mt::kOptionBearDivergence.form(language);
+  if (rules.trendSplit) (label += kJoin) += mt::kOptionTrendSplit.form(language);
+  if (rules.dayStop)
+    (label += kJoin) += withNumber(mt::kOptionDayStop, ruleNumber(*rules.dayStop), language);
+}
 
 std::string shadowPresetLabel(std::string_view preset, std::string_view fallback,
                               Language language) {
@@ -124,11 +215,7 @@ std::string shadowBookLabel(const nlohmann::json& book, Language language) {
     return textOf(book, "book_label");
   }
   if (const auto* family = familyLabel(parts)) return std::string(family->form(language));
-  std::string fallback(parts.front());
-  if (!common::memberOrNull(book, "book_label").is_null()) {
-    const std::string label = textOf(book, "book_label");
-    fallback = label.substr(0, label.find(" · "));
-  }
+  const std::string fallback = presetFallback(book, parts.front());
   std::string name = shadowPresetLabel(parts[0], fallback, language) + " · " +
                      shadowTriggerLabel(parts[1], language) + " · " +
                      std::string(shadowScannerLabel(contains(parts, "relaxed"), language));
@@ -137,6 +224,66 @@ std::string shadowBookLabel(const nlohmann::json& book, Language language) {
     name += " · " + optionLabel(parts[i], language);
   }
   return name;
+}
+
+std::string shadowBookDescription(const nlohmann::json& book, Language language) {
+  const std::string preset = textOf(book, "preset_key");
+  if (preset == "smc_bos_ob" || preset == "smc_market") return shadowBookLabel(book, language);
+  if (const auto* family = familyLabel({preset})) return std::string(family->form(language));
+  const auto& name = common::memberOrNull(book, "preset_name");
+  std::string label =
+      shadowPresetLabel(preset, name.is_null() ? preset : common::textOrJson(name), language);
+  (label += kJoin) += shadowTriggerLabel(textOf(book, "trigger"), language);
+  (label += kJoin) += shadowScannerLabel(textOf(book, "scanner_mode") == "not_opposed", language);
+  if (flagSet(book, "skips_neutral_guard"))
+    (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
+  if (textOf(book, "direction_filter") == "SHORT")
+    (label += kJoin) += shortOnlyLabel(numberOf(book, "min_volume_ratio"), language);
+  appendEntryRuleLabels(label, flagSet(book, "skips_live_direction"),
+                        numberOf(book, "pullback_atr"), numberOf(book, "max_lateness_atr"),
+                        language);
+  appendExitRuleLabels(label,
+                       ExitRules{.trailing = textOf(book, "trailing"),
+                                 .minMarketEr = numberOf(book, "min_market_er"),
+                                 .btcDirection = flagSet(book, "market_direction"),
+                                 .bearDivergence = flagSet(book, "bear_divergence"),
+                                 .trendSplit = flagSet(book, "trend_split"),
+                                 .dayStop = numberOf(book, "day_stop_r")},
+                       language);
+  return label;
+}
+
+std::string shadowTradeBookLabel(const nlohmann::json& trade, Language language) {
+  const std::string key = textOf(trade, "book_key");
+  const auto parts = splitAt(key, ':');
+  if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {
+    if (common::memberOrNull(trade, "book_label").is_null()) return key;
+    return textOf(trade, "book_label");
+  }
+  if (parts[0] == "smc_bos_ob" || parts[0] == "smc_market") return shadowBookLabel(trade, language);
+  if (const auto* family = familyLabel(parts)) return std::string(family->form(language));
+  std::string label = shadowPresetLabel(parts[0], presetFallback(trade, parts[0]), language);
+  (label += kJoin) += shadowTriggerLabel(parts[1], language);
+  (label += kJoin) += shadowScannerLabel(contains(parts, "relaxed"), language);
+  if (contains(parts, "no_neutral_guard"))
+    (label += kJoin) += mt::kOptionNoNeutralGuard.form(language);
+  if (const auto part = laterPart(parts, "short")) {
+    std::optional<double> ratio;
+    if (part->starts_with("short_vol")) ratio = parseDecimal(part->substr(9));
+    (label += kJoin) += shortOnlyLabel(ratio, language);
+  }
+  appendEntryRuleLabels(label, contains(parts, "no_direction_check"),
+                        laterNumber(parts, "pullback"), laterNumber(parts, "maxlate"), language);
+  ExitRules exit;
+  if (const auto part = laterPart(parts, "trail"))
+    exit.trailing = *part == "trail" ? std::string("live") : std::string(part->substr(5));
+  exit.minMarketEr = laterNumber(parts, "btc_er");
+  exit.btcDirection = contains(parts, "btc_dir");
+  exit.bearDivergence = contains(parts, "beardiv30m");
+  exit.trendSplit = contains(parts, "ctx");
+  exit.dayStop = laterNumber(parts, "daystop");
+  appendExitRuleLabels(label, exit, language);
+  return label;
 }
 
 }  // namespace macd

@@ -45,6 +45,8 @@ inline constexpr TextRow kOptionBtcDirection{"shadow_option_btc_direction", "Wit
 inline constexpr TextRow kOptionBearDivergence{"shadow_option_bear_divergence", "No LONG after 30m Bear div", "Tiada LONG selepas Div turun 30m", "30分钟看跌背离后不开多", "30分鐘看跌背離後不開多"};
 inline constexpr TextRow kOptionTrendSplit{"shadow_option_trend_split", "LONG before trend confirms, SHORT confirmed", "LONG sebelum arah aliran disahkan, SHORT disahkan", "趋势确认前做多，确认后做空", "趨勢確認前做多，確認後做空"};
 inline constexpr TextRow kOptionPullback{"shadow_option_pullback", "Pullback {n} ATR", "Undur {n} ATR", "回调 {n} ATR", "回調 {n} ATR"};
+inline constexpr TextRow kOptionLateness{"shadow_option_lateness", "Lateness ≤ {n} ATR", "Kelewatan ≤ {n} ATR", "滞后 ≤ {n} ATR", "滯後 ≤ {n} ATR"};
+inline constexpr TextRow kOptionDayStop{"shadow_option_day_stop", "Day stop -{n}R", "Henti harian -{n}R", "单日止损 -{n}R", "單日停損 -{n}R"};
 // clang-format on
 
 }  // namespace macd::texts

@@ -212,6 +212,21 @@ struct ServerTableScreens {
       rowDetails;
 };
 
+// The MACD Shadow Books card, made by the MACD analytics' subsystem, for administrators. Its
+// "Open full screen" hands over its view choices (opaque here); the full-screen copy starts
+// from them and offers no "Open full screen" itself.
+struct ShadowBooksHosting {
+  std::int64_t refreshCounter = 0;
+  std::optional<double> cardHeight;
+  std::function<void(std::any view)> onOpenFullScreen;  // none on the full-screen page
+  bool fullScreen = false;
+  std::any initialView;  // empty: the stored window and the defaults
+  platform::PreferenceStore* preferences = nullptr;
+};
+struct ShadowBooksCards {
+  std::function<ConfirmationCard(common::ui::AppScope&, ShadowBooksHosting)> card;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -245,6 +260,7 @@ struct DashboardRun {
   ScannerIntelligenceCards scannerIntelligence;
   SignalHistoryCards signalHistory;
   ServerTableScreens serverTables;
+  ShadowBooksCards shadowBooks;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

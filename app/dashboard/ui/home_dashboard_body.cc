@@ -104,7 +104,8 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                        (card == "trend_tracker" && run_.trendTracker.card) ||
                        (card == "scanner_signal_analysis" && run_.scannerInsights.card) ||
                        (card == "scanner_intelligence" && run_.scannerIntelligence.card) ||
-                       (card == "signal_history" && run_.signalHistory.card);
+                       (card == "signal_history" && run_.signalHistory.card) ||
+                       (card == "macd_shadow_books" && run_.shadowBooks.card);
   if (confirmationCard) {
     signature += "|" + run_.confirmation.cardKey(confirmationFilter());
   } else if (!inPlace) {
@@ -239,6 +240,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildPriceOiCard(available);
   } else if (section == "trend_tracker") {
     content = buildTrendTrackerCard(available);
+  } else if (section == "macd_shadow_books" && run_.shadowBooks.card) {
+    content = buildShadowBooksCard(available);
   } else if (section == "leverage_flush" || section == "macd_shadow_books" ||
              section == "market_forecast") {
     content = wrap(comingCard(section));

@@ -814,6 +814,18 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
         Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
+  if (id == "macd_shadow_books" && run_.shadowBooks.card) {
+    // The snapshot of the card it was opened from; its own loads, no "Open full screen".
+    ShadowBooksHosting hosting;
+    hosting.refreshCounter = counter;
+    hosting.fullScreen = true;
+    hosting.initialView = shadowBooksView_;
+    hosting.preferences = run_.preferences;
+    box->pack_start(
+        *Gtk::manage(run_.shadowBooks.card(scope_, std::move(hosting)).widget.release()),
+        Gtk::PACK_EXPAND_WIDGET);
+    return box;
+  }
   if (id == "market_forecast" && run_.forecast.fullScreenCard) {
     box->pack_start(
         *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)

@@ -103,6 +103,7 @@ class HomeDashboardScreen : public Gtk::Box {
   void setScannerIntelligenceLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildPriceOiCard(double available);
   std::unique_ptr<Gtk::Widget> buildTrendTrackerCard(double available);
+  std::unique_ptr<Gtk::Widget> buildShadowBooksCard(double available);
   // A card of a subsystem still to come: its wrapper's header and a line that says so, in a
   // surface of its own (`framed`) whose height may follow the body.
   Gtk::Widget* comingCard(const std::string& card,
@@ -177,6 +178,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
   std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
+  std::any shadowBooksView_;   // what the MACD Shadow Books card hands its full-screen copy
   // The shown card's reload, for a card that reloads in place (Market Confirmation, Source
   // Agreement, Market Pulse).
   std::function<void(std::int64_t)> shownCardReload_;

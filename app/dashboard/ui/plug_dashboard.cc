@@ -73,6 +73,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->scannerIntelligence = plugs.offer<ScannerIntelligenceCards>();
     run->signalHistory = plugs.offer<SignalHistoryCards>();
     run->serverTables = plugs.offer<ServerTableScreens>();
+    run->shadowBooks = plugs.offer<ShadowBooksCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -9,6 +9,7 @@
 #include "analytics/macd/presets/macd_preset_texts.h"
 #include "analytics/macd/ui/presets/macd_profile_settings_screen.h"
 #include "analytics/macd/ui/presets/macd_settings_hub.h"
+#include "analytics/macd/ui/shadow/shadow_books_card.h"
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/dashboard_run.h"
@@ -83,6 +84,33 @@ void plugMacd(core::ui::AppPlugs& plugs) {
       auto host = held->host();
       host.refreshToken = value;
       held->updateHost(std::move(host));
+    };
+    made.widget = std::move(card);
+    return made;
+  };
+
+  plugs.offer<dashboard::ui::ShadowBooksCards>()
+      .card = [](common::ui::AppScope& scope, dashboard::ui::ShadowBooksHosting hosting) {
+    std::optional<ShadowBooksViewState> initial;
+    if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.initialView))
+      initial = *view;
+    auto state = std::make_shared<ShadowBooksCardState>(
+        ShadowBooksCardState::Services{.api = core::SessionApi(scope.states.session),
+                                       .preferences = hosting.preferences,
+                                       .scope = common::ui::preferenceScope(scope.states.session)},
+        std::move(initial));
+    state->setRefreshCounter(hosting.refreshCounter);  // before the start: no load of its own
+    ShadowBooksCard::Hosting shown{.fullScreen = hosting.fullScreen,
+                                   .cardHeight = hosting.cardHeight};
+    if (hosting.onOpenFullScreen)
+      shown.onOpenFullScreen = [open = std::move(hosting.onOpenFullScreen)](
+                                   ShadowBooksViewState view) { open(std::any(std::move(view))); };
+    auto card = std::make_unique<ShadowBooksCard>(scope, std::move(shown), state);
+    dashboard::ui::ConfirmationCard made;
+    made.setRefreshGeneration = [state = std::weak_ptr(state),
+                                 alive = card->watch()](std::int64_t value) {
+      auto held = state.lock();
+      if (!alive.expired() && held) held->setRefreshCounter(value);
     };
     made.widget = std::move(card);
     return made;

@@ -312,6 +312,23 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double a
   return box;
 }
 
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildShadowBooksCard(double available) {
+  // The card draws its own title row; a refresh reloads it in place.
+  ShadowBooksHosting hosting;
+  hosting.refreshCounter = state_.shadowBooksReload();
+  if (available > 0) hosting.cardHeight = available;
+  hosting.onOpenFullScreen = [this](std::any view) {
+    shadowBooksView_ = std::move(view);
+    openSectionFullScreen("macd_shadow_books");
+  };
+  hosting.preferences = run_.preferences;
+  auto made = run_.shadowBooks.card(scope_, std::move(hosting));
+  shownCardReload_ = std::move(made.setRefreshGeneration);
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+  return box;
+}
+
 void HomeDashboardScreen::setTrendTrackerLoadingFlag(bool loading) {
   setCardLoadingFlag(*this, state_, "trend_tracker", loading);
 }

@@ -1,0 +1,307 @@
+#include "analytics/macd/shadow/shadow_books_state.h"
+
+#include <charconv>
+#include <utility>
+
+#include "common/debug_log.h"
+#include "common/json_fields.h"
+#include "common/preference_scope.h"
+#include "common/text_utilities.h"
+#include "platform/json_worker.h"
+#include "platform/storage/preference_store.h"
+
+namespace macd {
+namespace {
+
+void cutList(nlohmann::json& answer, const char* key, std::size_t limit) {
+  if (!answer.is_object()) return;
+  const auto found = answer.find(key);
+  if (found == answer.end() || !found->is_array() || found->size() <= limit) return;
+  found->erase(found->begin() + static_cast<std::ptrdiff_t>(limit), found->end());
+}
+
+}  // namespace
+
+core::ApiRequest shadowBooksRequest(int windowDays, const std::string& timeZone,
+                                    const std::string& book) {
+  core::ApiRequest request;
+  request.path = std::string(kShadowBooksPath);
+  request.repeatedQuery.emplace_back("window_days", std::to_string(windowDays));
+  if (!timeZone.empty()) request.repeatedQuery.emplace_back("timezone", timeZone);
+  if (!book.empty()) request.repeatedQuery.emplace_back("book", book);
+  request.statusRule = core::StatusRule::Only200;
+  request.shape = core::BodyShape::Object;
+  request.decodeOffMainThread = true;
+  return request;
+}
+
+core::ApiRequest liveBookRequest() {
+  core::ApiRequest request;
+  request.path = std::string(kLiveBookPath);
+  request.shape = core::BodyShape::Object;
+  return request;
+}
+
+std::string shadowBooksWindowKey(const std::optional<std::string>& scope) {
+  return common::scopedPreferenceKey(kShadowBooksWindowKey, scope);
+}
+
+void boundShadowBooksAnswer(nlohmann::json& answer) {
+  cutList(answer, "books", kMaxShadowBooks);
+  cutList(answer, "recent_trades", kMaxShadowTrades);
+}
+
+ShadowBooksCardState::ShadowBooksCardState(Services services,
+                                           std::optional<ShadowBooksViewState> initialView)
+    : services_(std::move(services)) {
+  if (initialView) {
+    view_ = std::move(*initialView);
+    fromSnapshot_ = true;
+  }
+}
+
+ShadowBooksCardState::~ShadowBooksCardState() {
+  disposed_ = true;
+  load_.begin();  // every answer still on its way is dropped
+  if (payload_ && payload_.use_count() == 1) platform::releaseOffMainThread(std::move(*payload_));
+}
+
+void ShadowBooksCardState::changed() {
+  if (!disposed_) changed_.notify();
+}
+
+void ShadowBooksCardState::start() {
+  if (started_) return;
+  started_ = true;
+  if (!fromSnapshot_) readStoredWindow();
+  changed();
+  loadShadowBooks();
+}
+
+void ShadowBooksCardState::readStoredWindow() {
+  if (!services_.preferences) return;
+  const auto stored = services_.preferences->get(shadowBooksWindowKey(services_.scope));
+  if (!stored) return;
+  const auto days = common::jsonInt(*stored);
+  if (days && validShadowWindow(*days)) {
+    view_.windowDays = static_cast<int>(*days);
+  } else {
+    common::logDebug("Error loading MACD shadow book preferences: " + stored->dump());
+  }
+}
+
+void ShadowBooksCardState::saveWindow() {
+  if (services_.preferences)
+    services_.preferences->set(shadowBooksWindowKey(services_.scope), view_.windowDays);
+}
+
+void ShadowBooksCardState::setRefreshCounter(std::int64_t counter) {
+  if (counter == refreshCounter_) return;
+  refreshCounter_ = counter;
+  if (started_) loadShadowBooks();  // before the start: the first load comes with it
+}
+
+void ShadowBooksCardState::loadShadowBooks() {
+  if (disposed_) return;
+  const auto run = load_.begin();
+  loading_ = true;
+  changed();
+  if (!services_.api.signedIn()) {
+    endRun(run);
+    return;
+  }
+  auto request = shadowBooksRequest(view_.windowDays, services_.api.session().fields().timeZone,
+                                    view_.bookFilter);
+  load_.keep(
+      services_.api.call(std::move(request), [this, run](platform::Result<nlohmann::json> answer) {
+        if (!answer) {
+          common::logDebug("Error fetching MACD shadow books: " + answer.error().message);
+          // A session change is no failure of this card.
+          if (!disposed_ && load_.current(run) &&
+              answer.error().kind != platform::Failure::Kind::Cancelled) {
+            errorText_ = answer.error().message;
+            changed();
+          }
+          endRun(run);
+          return;
+        }
+        if (disposed_ || !load_.current(run)) {
+          platform::releaseOffMainThread(std::move(*answer));
+          endRun(run);
+          return;
+        }
+        boundShadowBooksAnswer(*answer);
+        auto books = std::make_shared<nlohmann::json>(std::move(*answer));
+        if (services_.api.session().fields().isAdmin) {
+          fetchLiveBook(run, std::move(books));
+        } else {
+          apply(run, std::move(books), std::nullopt);
+        }
+      }));
+}
+
+void ShadowBooksCardState::fetchLiveBook(dashboard::CardLoad::Run run,
+                                         std::shared_ptr<nlohmann::json> books) {
+  load_.keep(services_.api.call(
+      liveBookRequest(), [this, run, books](platform::Result<nlohmann::json> answer) {
+        std::optional<nlohmann::json> liveBook;
+        if (answer) {
+          liveBook = std::move(*answer);
+        } else {
+          common::logDebug("Error fetching live book: " + answer.error().message);
+        }
+        apply(run, books, std::move(liveBook));
+      }));
+}
+
+void ShadowBooksCardState::apply(dashboard::CardLoad::Run run,
+                                 std::shared_ptr<nlohmann::json> books,
+                                 std::optional<nlohmann::json> liveBook) {
+  if (!disposed_ && load_.current(run)) {
+    auto old = std::exchange(payload_, std::move(books));
+    if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
+    liveBook_ = std::move(liveBook);
+    pendingLiveBookKeys_.reset();
+    errorText_.reset();
+    ++version_;
+    changed();
+  }
+  endRun(run);
+}
+
+void ShadowBooksCardState::endRun(dashboard::CardLoad::Run run) {
+  if (disposed_ || !load_.current(run) || !loading_) return;
+  loading_ = false;
+  changed();
+}
+
+void ShadowBooksCardState::setPendingLiveBookKeys(std::optional<std::set<std::string>> keys) {
+  pendingLiveBookKeys_ = std::move(keys);
+  changed();
+}
+
+void ShadowBooksCardState::showTrades(bool trades) {
+  view_.showTrades = trades;
+  view_.pageIndex = 0;
+  ++scrollResets_;
+  changed();
+}
+
+void ShadowBooksCardState::chooseFilter(ShadowFilter filter, const std::string& value) {
+  const std::string previousBook = view_.bookFilter;
+  auto& v = view_;
+  switch (filter) {
+    case ShadowFilter::Book:
+      v.bookFilter = value;
+      break;
+    case ShadowFilter::Trigger:
+      v.triggerFilter = value;
+      break;
+    case ShadowFilter::Scanner:
+      v.scannerFilter = value;
+      break;
+    case ShadowFilter::Activity:
+      v.activityFilter = value;
+      break;
+    case ShadowFilter::Symbol:
+      v.symbolFilter = value;
+      break;
+    case ShadowFilter::Timeframe:
+      v.timeframeFilter = value;
+      break;
+    case ShadowFilter::Direction:
+      v.directionFilter = value;
+      break;
+    case ShadowFilter::Status:
+      v.statusFilter = value;
+      break;
+  }
+  v.pageIndex = 0;
+  changed();
+  if (filter == ShadowFilter::Book && value != previousBook) loadShadowBooks();
+}
+
+void ShadowBooksCardState::chooseWindow(int days) {
+  if (!validShadowWindow(days)) return;
+  view_.windowDays = days;
+  view_.pageIndex = 0;
+  changed();
+  saveWindow();
+  loadShadowBooks();
+}
+
+void ShadowBooksCardState::chooseWindowText(std::string_view days) {
+  int value = 0;
+  const auto* end = days.data() + days.size();
+  const auto [ptr, ec] = std::from_chars(days.data(), end, value);
+  if (days.empty() || ec != std::errc() || ptr != end) return;
+  chooseWindow(value);
+}
+
+void ShadowBooksCardState::setSearch(std::string_view text) {
+  view_.searchQuery = common::lowerCaseText(common::trimText(text));
+  view_.pageIndex = 0;
+  changed();
+}
+
+void ShadowBooksCardState::clearFilters() {
+  const bool hadBook = !view_.bookFilter.empty();
+  auto& v = view_;
+  for (auto* filter :
+       {&v.bookFilter, &v.triggerFilter, &v.scannerFilter, &v.activityFilter, &v.symbolFilter,
+        &v.timeframeFilter, &v.directionFilter, &v.statusFilter, &v.searchQuery})
+    filter->clear();
+  v.pageIndex = 0;
+  changed();
+  if (hadBook) loadShadowBooks();
+}
+
+void ShadowBooksCardState::sortBy(int column, bool ascending) {
+  if (view_.showTrades) {
+    view_.tradeSortColumn = column;
+    view_.tradeSortAscending = ascending;
+  } else {
+    view_.bookSortColumn = column;
+    view_.bookSortAscending = ascending;
+  }
+  view_.pageIndex = 0;
+  changed();
+}
+
+void ShadowBooksCardState::tapHeader(int column) {
+  const int sorted = view_.showTrades ? view_.tradeSortColumn : view_.bookSortColumn;
+  const bool ascending = view_.showTrades ? view_.tradeSortAscending : view_.bookSortAscending;
+  sortBy(column, column == sorted ? !ascending : true);
+}
+
+void ShadowBooksCardState::setRowsPerPage(int rows) {
+  bool offered = false;
+  for (const int choice : kShadowRowsPerPageChoices) offered = offered || choice == rows;
+  if (!offered) return;
+  view_.rowsPerPage = rows;
+  view_.pageIndex = 0;
+  changed();
+}
+
+void ShadowBooksCardState::setPage(int page) {
+  view_.pageIndex = page < 0 ? 0 : page;
+  changed();
+}
+
+void ShadowBooksCardState::openBookTrades(const std::string& bookKey) {
+  if (bookKey.empty()) return;
+  const bool differs = bookKey != view_.bookFilter;
+  auto& v = view_;
+  v.showTrades = true;
+  v.bookFilter = bookKey;
+  v.symbolFilter.clear();
+  v.timeframeFilter.clear();
+  v.directionFilter.clear();
+  v.statusFilter.clear();
+  v.pageIndex = 0;
+  ++scrollResets_;
+  changed();
+  if (differs) loadShadowBooks();
+}
+
+}  // namespace macd
