@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <unordered_map>
 
 #include <pango/pangocairo.h>
 
@@ -61,10 +64,163 @@ double plotWidthOf(double width, const ChartReserve& reserve) {
   return std::max(0.0, width - reserve.left - reserve.right);
 }
 
-std::vector<ChartPoint> points(const ChartSeries& series) {
-  std::vector<ChartPoint> out(series.x.size());
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = {series.x[i], series.y[i]};
+// The points of the series in view; where several fall in one device pixel column only the
+// lowest and highest of the column are kept, so a frame costs its width.
+std::vector<ChartPoint> pointsInView(const ChartSeries& series, const LineChartGeometry& at,
+                                     double plot, double deviceScale) {
+  std::vector<ChartPoint> out;
+  const auto n = static_cast<long>(series.x.size());
+  if (n == 0) return out;
+  const long first = std::clamp(static_cast<long>(std::floor(at.fromX(0))) - 1, 0L, n - 1);
+  const long last = std::clamp(static_cast<long>(std::ceil(at.fromX(plot))) + 1, 0L, n - 1);
+  const bool dense = double(last - first) > plot * deviceScale;
+  if (!dense) {
+    out.reserve(static_cast<std::size_t>(last - first + 1));
+    for (long i = first; i <= last; ++i) out.push_back({series.x[i], series.y[i]});
+    return out;
+  }
+  out.reserve(static_cast<std::size_t>(plot * deviceScale * 4 + 8));
+  long column = std::numeric_limits<long>::min();
+  long a = -1, low = -1, high = -1, z = -1;
+  const auto flush = [&] {
+    if (a < 0) return;
+    // The lowest and highest carry the column; first and last join it to its neighbours only
+    // when the column is wide (zoomed out less than a device pixel a bar, they coincide).
+    long picked[] = {low, high, low, high};
+    std::sort(std::begin(picked), std::end(picked));
+    long previous = -1;
+    for (long i : picked)
+      if (i != previous) {
+        out.push_back({series.x[i], series.y[i]});
+        previous = i;
+      }
+    a = low = high = z = -1;
+  };
+  for (long i = first; i <= last; ++i) {
+    const double y = series.y[i];
+    if (!std::isfinite(y)) {
+      flush();
+      out.push_back({series.x[i], y});  // the gap breaks the line
+      column = std::numeric_limits<long>::min();
+      continue;
+    }
+    const long c = static_cast<long>(std::floor(at.toX(series.x[i]) * deviceScale));
+    if (c != column) {
+      flush();
+      column = c;
+      a = low = high = i;
+    }
+    if (y < series.y[low]) low = i;
+    if (y > series.y[high]) high = i;
+    z = i;
+  }
+  flush();
   return out;
+}
+
+// Whether more bars than device pixel columns are in view.
+bool denseInView(const ChartSeries& series, const LineChartGeometry& at, double plot,
+                 double deviceScale) {
+  return at.fromX(plot) - at.fromX(0) > plot * deviceScale;
+}
+
+// A dense line as one span a device pixel column, from the column's lowest to its highest value
+// joined to the previous column's last one: what the stroked line would cover, at the cost of
+// the plot's width. A dashed line keeps its rhythm in whole columns.
+void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeometry& at,
+                      double plot, double deviceScale, common::Argb colour, double opacity,
+                      const std::vector<double>& dash) {
+  const auto n = static_cast<long>(series.x.size());
+  if (n == 0) return;
+  const long first = std::clamp(static_cast<long>(std::floor(at.fromX(0))) - 1, 0L, n - 1);
+  const long last = std::clamp(static_cast<long>(std::ceil(at.fromX(plot))) + 1, 0L, n - 1);
+  const double unit = 1 / deviceScale;
+  const double period = dash.size() >= 2 ? dash[0] + dash[1] : 0;
+  setSourceColour(cr, colour, opacity);
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  long column = std::numeric_limits<long>::min();
+  double low = 0, high = 0;
+  std::optional<double> previous;  // the last value of the column before
+  const auto flush = [&] {
+    if (column == std::numeric_limits<long>::min()) return;
+    const double x = column * unit;
+    if (period > 0 && std::fmod(x, period) >= dash[0]) return;
+    const double top = at.toY(high), bottom = at.toY(low);
+    cairo_rectangle(cr, x, top - 0.6, unit, std::max(bottom - top + 1.2, unit));
+  };
+  for (long i = first; i <= last; ++i) {
+    const double y = series.y[i];
+    if (!std::isfinite(y)) {
+      flush();
+      column = std::numeric_limits<long>::min();
+      previous.reset();
+      continue;
+    }
+    const long c = static_cast<long>(std::floor(at.toX(series.x[i]) * deviceScale));
+    if (c != column) {
+      flush();
+      const double before = previous.value_or(y);
+      column = c;
+      low = std::min(before, y);
+      high = std::max(before, y);
+    }
+    low = std::min(low, y);
+    high = std::max(high, y);
+    previous = y;
+  }
+  flush();
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// The marked bars of one profile in view, one path per mark kind, filled and outlined once; at
+// most one mark of a kind in each 3 pixel wide column (closer ones would cover each other).
+void paintBarEventDots(cairo_t* cr, const ProfileLine& profile, const LineChartGeometry& at,
+                       double plot, const ChartPalette& palette) {
+  const double firstBar = at.fromX(0) - 1, lastBar = at.fromX(plot) + 1;
+  enum Kind { Shift, Changed, Rising, Falling };
+  std::vector<std::pair<double, double>> spots[4];
+  std::unordered_map<long, unsigned> taken;  // column -> kinds painted there
+  for (const auto& [bar, event] : profile.events) {
+    if (bar < firstBar || bar > lastBar || bar >= static_cast<int>(profile.points.y.size()))
+      continue;
+    const double y = profile.points.y[static_cast<std::size_t>(bar)];
+    if (!std::isfinite(y)) continue;
+    const double px = at.toX(bar), py = at.toY(y);
+    const Kind kind = event.crossover
+                          ? (*event.crossover == common::MacdCrossoverDirection::Bullish ? Rising
+                                                                                         : Falling)
+                          : (event.directionChanged ? Changed : Shift);
+    auto& seen = taken[static_cast<long>(std::floor(px / 3))];
+    if (seen & (1u << kind)) continue;
+    seen |= 1u << kind;
+    spots[kind].emplace_back(px, py);
+  }
+  cairo_save(cr);
+  // Marks of a few pixels: a coarser curve is the same to the eye and strokes far faster.
+  cairo_set_tolerance(cr, 0.5);
+  for (Kind kind : {Shift, Changed, Rising, Falling}) {
+    if (spots[kind].empty()) continue;
+    cairo_new_path(cr);
+    for (const auto& [px, py] : spots[kind]) {
+      if (kind == Changed) {
+        cairo_rectangle(cr, px - 2.25, py - 2.25, 4.5, 4.5);
+      } else {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, px, py, kind == Shift ? 1.8 : 2.5, 0, 2 * M_PI);
+      }
+    }
+    setSourceColour(cr, kind == Shift     ? palette.surface
+                        : kind == Changed ? palette.caution
+                        : kind == Rising  ? palette.rising
+                                          : palette.falling);
+    cairo_fill_preserve(cr);
+    setSourceColour(cr, kind == Shift ? profile.colour : palette.surface);
+    cairo_set_line_width(cr, kind == Shift ? 1.2 : 1);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
 }
 
 void dashedVertical(cairo_t* cr, double x, double top, double bottom, const VerticalMark& mark) {
@@ -112,10 +268,11 @@ void markLabel(cairo_t* cr, double x, double plotHeight, const VerticalMark& mar
 
 }  // namespace
 
+// Whole pixels: a plot on fractional edges is clipped and composited through a mask.
 ChartReserve macdChartReserve(const MacdChartModel& model, bool narrow) {
-  return {common::scaledDimension(narrow, 40),
-          model.priceAxis() ? common::scaledDimension(narrow, 48) : 0,
-          common::scaledDimension(narrow, 28)};
+  return {std::round(common::scaledDimension(narrow, 40)),
+          model.priceAxis() ? std::round(common::scaledDimension(narrow, 48)) : 0,
+          std::round(common::scaledDimension(narrow, 28))};
 }
 
 double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width,
@@ -164,58 +321,33 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   std::vector<common::paint::LineChartGridLine> grid;
   for (int k = -2; k <= 2; ++k)
     grid.push_back({k * H / 2, (palette.divider & 0x00FFFFFF) | 0x73000000, 2});
+  double deviceScale = 1, unusedY = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &deviceScale, &unusedY);
+  // Zoomed out past a device pixel a bar, every line is painted as column spans.
+  const bool dense = model.rowCount > 0 && (!model.profiles.empty() || model.price) &&
+                     denseInView(model.profiles.empty() ? *model.price : model.profiles[0].points,
+                                 at, plot, deviceScale);
   std::vector<std::vector<ChartPoint>> lines;
   lines.reserve(model.profiles.size() + 1);
   std::vector<common::paint::LineChartSeries> series;
-  for (const auto& profile : model.profiles) {
-    lines.push_back(points(profile.points));
-    common::paint::LineChartSeries s;
-    s.points = &lines.back();
-    s.width = 1.2;
-    s.colour = profile.colour;
-    if (!profile.events.empty()) {
-      const auto* events = &profile.events;
-      const auto colour = profile.colour;
-      s.dot = [events, colour, &palette](cairo_t* c, std::size_t i, double px, double py) {
-        const auto found = events->find(static_cast<int>(i));
-        if (found == events->end()) return;
-        const auto& event = found->second;
-        if (event.crossover) {
-          cairo_arc(c, px, py, 2.5, 0, 2 * M_PI);
-          setSourceColour(c, *event.crossover == common::MacdCrossoverDirection::Bullish
-                                 ? palette.rising
-                                 : palette.falling);
-          cairo_fill_preserve(c);
-          setSourceColour(c, palette.surface);
-          cairo_set_line_width(c, 1);
-          cairo_stroke(c);
-        } else if (event.directionChanged) {
-          cairo_rectangle(c, px - 2.25, py - 2.25, 4.5, 4.5);
-          setSourceColour(c, palette.caution);
-          cairo_fill_preserve(c);
-          setSourceColour(c, palette.surface);
-          cairo_set_line_width(c, 1);
-          cairo_stroke(c);
-        } else {
-          cairo_arc(c, px, py, 1.8, 0, 2 * M_PI);
-          setSourceColour(c, palette.surface);
-          cairo_fill_preserve(c);
-          setSourceColour(c, colour);
-          cairo_set_line_width(c, 1.2);
-          cairo_stroke(c);
-        }
-      };
+  if (!dense) {
+    for (const auto& profile : model.profiles) {
+      lines.push_back(pointsInView(profile.points, at, plot, deviceScale));
+      common::paint::LineChartSeries s;
+      s.points = &lines.back();
+      s.width = 1.2;
+      s.colour = profile.colour;
+      series.push_back(std::move(s));
     }
-    series.push_back(std::move(s));
-  }
-  if (model.price) {
-    lines.push_back(points(*model.price));
-    common::paint::LineChartSeries s;
-    s.points = &lines.back();
-    s.width = 1;
-    s.colour = (palette.foreground & 0x00FFFFFF) | 0xA6000000;
-    s.dash = {6, 4};
-    series.push_back(std::move(s));
+    if (model.price) {
+      lines.push_back(pointsInView(*model.price, at, plot, deviceScale));
+      common::paint::LineChartSeries s;
+      s.points = &lines.back();
+      s.width = 1;
+      s.colour = (palette.foreground & 0x00FFFFFF) | 0xA6000000;
+      s.dash = {6, 4};
+      series.push_back(std::move(s));
+    }
   }
   common::paint::LineChartTitles titles;
   titles.step = model.labelStep;
@@ -224,6 +356,24 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   titles.colour = palette.foreground;
   titles.text = [rows, step = model.labelStep](double x) { return timeLabelAt(rows, x, step); };
   paintLineChart(cr, plot, height, frame, grid, series, titles);
+  if (dense) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
+    cairo_clip(cr);
+    for (const auto& profile : model.profiles)
+      paintColumnSpans(cr, profile.points, at, plot, deviceScale, profile.colour, 1, {});
+    if (model.price)
+      paintColumnSpans(cr, *model.price, at, plot, deviceScale, palette.foreground, 0.65, {6, 4});
+    cairo_restore(cr);
+  }
+
+  // Dots only on the marked bars in view.
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
+  cairo_clip(cr);
+  for (const auto& profile : model.profiles)
+    paintBarEventDots(cr, profile, at, plot, palette);
+  cairo_restore(cr);
 
   // The zero line and the vertical lines over the series.
   setSourceColour(cr, palette.line);
@@ -371,7 +521,8 @@ double paintReadoutBox(cairo_t* cr, double width, std::span<const ReadoutLine> l
 namespace {
 
 ChartReserve breadthReserve(bool narrow) {
-  return {common::scaledDimension(narrow, 40), 0, common::scaledDimension(narrow, 68)};
+  return {std::round(common::scaledDimension(narrow, 40)), 0,
+          std::round(common::scaledDimension(narrow, 68))};
 }
 
 LineChartFrame breadthFrame(const BreadthModel& model, const ChartReserve& reserve, double zoom,
@@ -449,7 +600,8 @@ void paintBreadthChart(cairo_t* cr, double width, double height, const BreadthMo
 namespace {
 
 ChartReserve timelineReserve(bool narrow) {
-  return {common::scaledDimension(narrow, 40), 0, common::scaledDimension(narrow, 28)};
+  return {std::round(common::scaledDimension(narrow, 40)), 0,
+          std::round(common::scaledDimension(narrow, 28))};
 }
 
 LineChartFrame timelineFrame(std::size_t n, const ChartReserve& reserve, double zoom,
