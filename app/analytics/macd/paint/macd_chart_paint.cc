@@ -119,8 +119,7 @@ std::vector<ChartPoint> pointsInView(const ChartSeries& series, const LineChartG
 }
 
 // Whether more bars than device pixel columns are in view.
-bool denseInView(const ChartSeries& series, const LineChartGeometry& at, double plot,
-                 double deviceScale) {
+bool denseInView(const LineChartGeometry& at, double plot, double deviceScale) {
   return at.fromX(plot) - at.fromX(0) > plot * deviceScale;
 }
 
@@ -324,9 +323,7 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   double deviceScale = 1, unusedY = 1;
   cairo_surface_get_device_scale(cairo_get_target(cr), &deviceScale, &unusedY);
   // Zoomed out past a device pixel a bar, every line is painted as column spans.
-  const bool dense = model.rowCount > 0 && (!model.profiles.empty() || model.price) &&
-                     denseInView(model.profiles.empty() ? *model.price : model.profiles[0].points,
-                                 at, plot, deviceScale);
+  const bool dense = model.rowCount > 0 && denseInView(at, plot, deviceScale);
   std::vector<std::vector<ChartPoint>> lines;
   lines.reserve(model.profiles.size() + 1);
   std::vector<common::paint::LineChartSeries> series;
@@ -486,12 +483,117 @@ double readoutTextHeight(std::span<const ReadoutLine> lines, double textWidth, d
   return total;
 }
 
+namespace {
+
+// Line breaking with kept word widths: every distinct word is shaped once, so measuring
+// thousands of bars costs a few table look-ups a word. Words break at blanks; CJK characters
+// break anywhere, as Pango breaks them.
+class ReadoutMeasure {
+ public:
+  ReadoutMeasure(double width, double fontSize) : width_(width), fontSize_(fontSize) {
+    layout_ = readoutLayout(1e6, fontSize, true);
+    pango_layout_set_attributes(layout_, nullptr);
+    const auto height = [&](const char* text) {
+      pango_layout_set_text(layout_, text, -1);
+      int w = 0, h = 0;
+      pango_layout_get_pixel_size(layout_, &w, &h);
+      return double(h);
+    };
+    first_ = height("Ag");
+    step_ = height("Ag\nAg") - first_;
+    for (int bold : {0, 1}) space_[bold] = widthOf(" x", bold) - widthOf("x", bold);
+  }
+  double lines(const ReadoutLine& line) {
+    int count = 1;
+    double x = 0, pending = 0;
+    for (const auto& piece : line) {
+      const int bold = piece.bold ? 1 : 0;
+      const std::string& text = piece.text;
+      std::size_t i = 0;
+      while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == ' ') {
+          pending += space_[bold];
+          ++i;
+          continue;
+        }
+        std::size_t end = i + 1;
+        if (c >= 0xE3 && c <= 0xE9) {  // a CJK character: its own word
+          end = std::min(text.size(), i + 3);
+        } else {
+          while (end < text.size() && text[end] != ' ' &&
+                 !(static_cast<unsigned char>(text[end]) >= 0xE3 &&
+                   static_cast<unsigned char>(text[end]) <= 0xE9))
+            ++end;
+        }
+        const double w = wordWidth(text.substr(i, end - i), bold);
+        if (x > 0 && x + pending + w > width_) {
+          ++count;
+          x = w;
+          // A word wider than the line breaks inside it.
+          while (x > width_) {
+            ++count;
+            x -= width_;
+          }
+        } else {
+          x += pending + w;
+        }
+        pending = 0;
+        i = end;
+      }
+    }
+    return count;
+  }
+  double height(double lineCount) const { return first_ + (lineCount - 1) * step_; }
+
+ private:
+  double widthOf(const std::string& text, int bold) {
+    common::paint::setLayoutFont(layout_, "Sans", fontSize_,
+                                 bold ? PANGO_WEIGHT_SEMIBOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, nullptr, &logical);
+    return logical.width / double(PANGO_SCALE);
+  }
+  double wordWidth(const std::string& word, int bold) {
+    auto& table = words_[bold];
+    if (auto found = table.find(word); found != table.end()) return found->second;
+    const double w = widthOf(word, bold);
+    table.emplace(word, w);
+    return w;
+  }
+
+  double width_, fontSize_;
+  PangoLayout* layout_ = nullptr;
+  double first_ = 0, step_ = 0;
+  double space_[2] = {0, 0};
+  std::unordered_map<std::string, double> words_[2];
+};
+
+}  // namespace
+
 double measureReadoutHeight(const MacdReadoutSource& source, int rowCount, double textWidth,
                             double fontSize) {
+  if (rowCount <= 0) return 0;
+  const double width = std::max(textWidth, 1.0);
+  ReadoutMeasure measure(width, fontSize);
+  // Every bar by the kept word widths; the tallest few laid out in full to settle the height.
+  std::vector<std::pair<double, int>> estimates;
+  estimates.reserve(static_cast<std::size_t>(rowCount));
+  for (int bar = 0; bar < rowCount; ++bar) {
+    double total = 0;
+    for (const auto& line : macdReadoutLines(source, bar))
+      total += measure.height(measure.lines(line));
+    estimates.emplace_back(total, bar);
+  }
+  const std::size_t exact = std::min<std::size_t>(estimates.size(), 16);
+  std::partial_sort(estimates.begin(), estimates.begin() + static_cast<long>(exact),
+                    estimates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   double tallest = 0;
-  for (int bar = 0; bar < rowCount; ++bar)
-    tallest = std::max(tallest, readoutTextHeight(macdReadoutLines(source, bar), textWidth,
-                                                  fontSize, true));
+  for (std::size_t k = 0; k < exact; ++k)
+    tallest = std::max({tallest, estimates[k].first,
+                        readoutTextHeight(macdReadoutLines(source, estimates[k].second), width,
+                                          fontSize, true)});
   return std::ceil(tallest);
 }
 
