@@ -108,8 +108,8 @@ void BM_MacdReadoutMeasure(benchmark::State& state) {
   const auto language =
       state.range(0) == 0 ? texts::Language::English : texts::Language::SimplifiedChinese;
   const auto model = macd::buildMacdChartModel(answer, kOptions, {0, 3999}, kColours);
-  const auto source = macd::macdReadoutSource(answer, model, kOptions,
-                                              texts::localizationsFor(language), kColours);
+  const auto source =
+      macd::macdReadoutSource(answer, model, kOptions, texts::localizationsFor(language), kColours);
   for (auto _ : state) {
     const double height = macd::paint::measureReadoutHeight(source, 4000, 560 - 12, 10);
     benchmark::DoNotOptimize(height);

@@ -18,14 +18,15 @@ struct BreadthPart {
 };
 
 struct BreadthModel {
-  double axisTop = 1.15;  // 1.15 x the largest total (at least 1)
-  double interval = 1;    // grid and left labels
-  double barWidth = 3;    // 14 - n / 18, at least 3
-  int labelStep = 1;      // over all rows
+  double axisTop = 1.15;                       // 1.15 x the largest total (at least 1)
+  double interval = 1;                         // grid and left labels
+  double barWidth = 3;                         // 14 - n / 18, at least 3
+  int labelStep = 1;                           // over all rows
   std::vector<std::vector<BreadthPart>> bars;  // bottom up: bullish, neutral, bearish
 };
 
-BreadthModel buildBreadthModel(std::span<const BreadthCounts> rows, const common::ColorSet& colours);
+BreadthModel buildBreadthModel(std::span<const BreadthCounts> rows,
+                               const common::ColorSet& colours);
 
 // The tooltip of one column: its time, then the three counts on two lines.
 std::string breadthTooltip(const BreadthCounts& counts, std::string_view timestamp,

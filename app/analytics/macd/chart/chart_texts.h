@@ -20,9 +20,9 @@ inline constexpr TextRow kBreadthBearish{"macd_breadth_bearish", "Bearish", "Men
 // clang-format on
 
 inline constexpr const TextRow* kChartTexts[] = {
-    &kReadoutAgreement,   &kBullishAccelerating, &kBullishWeakening,
-    &kBearishAccelerating, &kBearishWeakening,   &kMomentumUnchanged,
-    &kBreadthBullish,     &kBreadthNeutral,      &kBreadthBearish,
+    &kReadoutAgreement,    &kBullishAccelerating, &kBullishWeakening,
+    &kBearishAccelerating, &kBearishWeakening,    &kMomentumUnchanged,
+    &kBreadthBullish,      &kBreadthNeutral,      &kBreadthBearish,
 };
 
 }  // namespace macd::texts

@@ -42,13 +42,12 @@ std::vector<MacdBarEvent> detectMacdBarEvents(std::span<const ProfileSample> sam
     event.crossover = crossoverDirectionOf(before, now);
     const auto& a = samples[j - 1];
     const auto& b = samples[j];
-    event.directionChanged = a.entry && b.entry && !a.direction.empty() &&
-                             !b.direction.empty() && a.direction != b.direction;
+    event.directionChanged = a.entry && b.entry && !a.direction.empty() && !b.direction.empty() &&
+                             a.direction != b.direction;
     const auto phaseNow = momentumPhaseOf(now, before);
     const auto phaseBefore = momentumPhaseOf(before, earlier);
     event.momentumShift = before && earlier && accelerating(phaseNow) && phaseNow != phaseBefore;
-    if (event.crossover || event.directionChanged || event.momentumShift)
-      events.push_back(event);
+    if (event.crossover || event.directionChanged || event.momentumShift) events.push_back(event);
   }
   return events;
 }
@@ -116,8 +115,7 @@ std::optional<int> touchedBar(double x, int rowCount) {
   return static_cast<int>(std::clamp<double>(std::round(x), 0, rowCount - 1));
 }
 
-std::unordered_map<std::string_view, std::size_t> rowIndex(
-    std::span<const SignalHistoryRow> rows) {
+std::unordered_map<std::string_view, std::size_t> rowIndex(std::span<const SignalHistoryRow> rows) {
   std::unordered_map<std::string_view, std::size_t> index;
   index.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i)
@@ -255,9 +253,9 @@ MacdChartModel buildMacdChartModel(const SignalHistoryColumns& columns,
     price.y.resize(n);
     for (int i = 0; i < n; ++i) {
       price.x[i] = i;
-      price.y[i] = model.closes[i] ? priceToChartY(*model.closes[i], model.priceRange,
-                                                   model.histogram)
-                                   : kGap;
+      price.y[i] = model.closes[i]
+                       ? priceToChartY(*model.closes[i], model.priceRange, model.histogram)
+                       : kGap;
     }
     model.price = std::move(price);
   }

@@ -80,7 +80,7 @@ struct VerticalMark {
   double dashOn = 0, dashOff = 0;  // 0 on: solid
   std::string label;
   enum class Place { TopCentre, BottomRight, BottomLeft, BottomCentre } place = Place::TopCentre;
-  bool eventLabel = false;  // the event's own colour, 10 on a narrow layout, else 12
+  bool eventLabel = false;     // the event's own colour, 10 on a narrow layout, else 12
   bool labelOnAccent = false;  // the selected bar's label
 };
 

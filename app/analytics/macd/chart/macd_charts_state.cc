@@ -162,7 +162,8 @@ void MacdChartsState::onPointerEnd(PagedChart chart, int pointer) {
 
 void MacdChartsState::loadOlder(PagedChart chart) {
   auto& paging = pagingOf(chart);
-  const auto mode = chart == PagedChart::Macd ? SignalHistoryMode::Macd : SignalHistoryMode::Signals;
+  const auto mode =
+      chart == PagedChart::Macd ? SignalHistoryMode::Macd : SignalHistoryMode::Signals;
   if (card_.mode() != mode || paging.loadingOlder || !paging.hasMoreHistory) return;
   if (std::abs(matrixOf(chart)[12]) > 1) return;
   const auto now = clock_.now();
@@ -230,8 +231,7 @@ void MacdChartsState::answered(PagedChart chart, std::shared_ptr<const SignalHis
   const auto kept = merge.columns.rows.size();
   auto& matrix = matrixOf(chart);
   const double scale = transformScale(matrix);
-  const double z =
-      common::zoomForBarCount(static_cast<int>(held), static_cast<int>(kept), scale);
+  const double z = common::zoomForBarCount(static_cast<int>(held), static_cast<int>(kept), scale);
   SignalHistoryPayload merged = *asked;
   merged.columns = std::move(merge.columns);
   merged.hasMoreHistory = hasMore;

@@ -67,8 +67,7 @@ std::string signalEventText(std::string_view code, const AppLocalizations& l10n)
 
 MacdReadoutSource macdReadoutSource(const SignalHistoryColumns& columns,
                                     const MacdChartModel& model, const MacdChartOptions& options,
-                                    const AppLocalizations& l10n,
-                                    const common::ColorSet& colours) {
+                                    const AppLocalizations& l10n, const common::ColorSet& colours) {
   MacdReadoutSource source{&columns, &model, options, &l10n, colours, {}, {}, {}};
   if (options.showEvents)
     for (const auto* list : {&columns.signalEvents, &columns.divergences})
@@ -104,13 +103,13 @@ std::vector<ReadoutLine> macdReadoutLines(const MacdReadoutSource& source, int b
   biases.reserve(profiles);
   for (std::size_t p = 0; p < profiles; ++p) biases.push_back(columns.samples[p][i].bias);
   const auto agreement = computeProfileAgreement(biases);
-  lines.push_back({{std::string(l10n.text(texts::kReadoutAgreement)) + ": ", {}, false},
-                   {std::string(directionBiasLabel(agreement.bias, l10n.language())),
-                    directionBiasColor(agreement.bias, source.colours), true},
-                   {" " + std::to_string(agreement.agreeing) + "/" +
-                        std::to_string(agreement.total),
-                    {},
-                    false}});
+  lines.push_back(
+      {{std::string(l10n.text(texts::kReadoutAgreement)) + ": ", {}, false},
+       {std::string(directionBiasLabel(agreement.bias, l10n.language())),
+        directionBiasColor(agreement.bias, source.colours), true},
+       {" " + std::to_string(agreement.agreeing) + "/" + std::to_string(agreement.total),
+        {},
+        false}});
 
   for (std::size_t p = 0; p < profiles && !full(); ++p) {
     const auto& sample = columns.samples[p][i];
@@ -119,11 +118,10 @@ std::vector<ReadoutLine> macdReadoutLines(const MacdReadoutSource& source, int b
     line.push_back({columns.profiles[p] + " ", {}, false});
     line.push_back({directionWord(sample.direction, l10n, "-"),
                     directionBiasColor(sample.bias, source.colours), true});
-    std::string rest = "  DIF " + values::formatQuantity(sample.dif) + "  DEA " +
-                       values::formatQuantity(sample.dea) + "  H " + quantity(sample.histogram) +
-                       "  " +
-                       std::string(phaseLabel(
-                           momentumPhaseOf(sample.histogram, sample.prevHistogram), l10n));
+    std::string rest =
+        "  DIF " + values::formatQuantity(sample.dif) + "  DEA " +
+        values::formatQuantity(sample.dea) + "  H " + quantity(sample.histogram) + "  " +
+        std::string(phaseLabel(momentumPhaseOf(sample.histogram, sample.prevHistogram), l10n));
     if (p < source.model->profiles.size()) {
       const auto& events = source.model->profiles[p].events;
       if (auto found = events.find(bar); found != events.end()) {
@@ -172,12 +170,12 @@ std::vector<ReadoutLine> macdReadoutLines(const MacdReadoutSource& source, int b
       } else {
         auto reason = stateWord(l10n, "strategy_trades", "exit_reason", trade->exitReason)
                           .value_or(trade->exitReason);
-        lines.push_back({{"● " + values::columnLabel(l10n, "exit_price") + " " +
-                              values::formatQuantity(trade->exitPrice) + " " +
-                              values::columnLabel(l10n, "pnl") + " " + quantity(trade->pnl) +
-                              " " + reason,
-                          {},
-                          false}});
+        lines.push_back(
+            {{"● " + values::columnLabel(l10n, "exit_price") + " " +
+                  values::formatQuantity(trade->exitPrice) + " " +
+                  values::columnLabel(l10n, "pnl") + " " + quantity(trade->pnl) + " " + reason,
+              {},
+              false}});
       }
     }
   }
@@ -191,16 +189,14 @@ std::vector<ReadoutLine> signalTimelineReadoutLines(const SignalRow& row,
                                                     const common::ColorSet& colours) {
   const auto bias = common::macdDirectionBiasFromServer(row.trend);
   std::vector<ReadoutLine> lines;
-  lines.push_back({{directionWord(row.trend, l10n, std::nullopt),
-                    directionBiasColor(bias, colours), true},
-                   {"  " + std::to_string(static_cast<long long>(std::llround(row.confidence))),
-                    {},
-                    false}});
-  lines.push_back({{values::columnLabel(l10n, "price") + " " + values::formatQuantity(row.price) +
-                        "  " + values::columnLabel(l10n, "rsi") + " " +
-                        values::formatQuantity(row.rsi),
-                    {},
-                    false}});
+  lines.push_back(
+      {{directionWord(row.trend, l10n, std::nullopt), directionBiasColor(bias, colours), true},
+       {"  " + std::to_string(static_cast<long long>(std::llround(row.confidence))), {}, false}});
+  lines.push_back(
+      {{values::columnLabel(l10n, "price") + " " + values::formatQuantity(row.price) + "  " +
+            values::columnLabel(l10n, "rsi") + " " + values::formatQuantity(row.rsi),
+        {},
+        false}});
   lines.push_back({{values::translateIndicatorTagText(l10n, row.macdTag), {}, false}});
   return lines;
 }

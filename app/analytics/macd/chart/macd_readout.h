@@ -53,7 +53,8 @@ std::vector<ReadoutLine> macdReadoutLines(const MacdReadoutSource& source, int b
 int readoutBarIndex(std::optional<int> selected, int rowCount);
 
 // The three lines of one Signal Timeline row.
-std::vector<ReadoutLine> signalTimelineReadoutLines(const SignalRow& row, std::string_view timestamp,
+std::vector<ReadoutLine> signalTimelineReadoutLines(const SignalRow& row,
+                                                    std::string_view timestamp,
                                                     const ::texts::AppLocalizations& l10n,
                                                     const common::ColorSet& colours);
 

@@ -52,8 +52,9 @@ std::vector<std::size_t> olderPageRows(const SignalHistoryColumns& held,
   const std::string oldestKey = held.rows.empty() ? std::string() : held.rows.front().timeKey;
   for (std::size_t i = 0; i < page.rows.size(); ++i) {
     const auto& row = page.rows[i];
-    const bool older = oldestMs && row.timestampMs ? *row.timestampMs < *oldestMs
-                                                   : !row.timeKey.empty() && row.timeKey < oldestKey;
+    const bool older = oldestMs && row.timestampMs
+                           ? *row.timestampMs < *oldestMs
+                           : !row.timeKey.empty() && row.timeKey < oldestKey;
     if (held.rows.empty() || older) rows.push_back(i);
   }
   return rows;

@@ -187,10 +187,10 @@ void paintBarEventDots(cairo_t* cr, const ProfileLine& profile, const LineChartG
     const double y = profile.points.y[static_cast<std::size_t>(bar)];
     if (!std::isfinite(y)) continue;
     const double px = at.toX(bar), py = at.toY(y);
-    const Kind kind = event.crossover
-                          ? (*event.crossover == common::MacdCrossoverDirection::Bullish ? Rising
-                                                                                         : Falling)
-                          : (event.directionChanged ? Changed : Shift);
+    const Kind kind =
+        event.crossover
+            ? (*event.crossover == common::MacdCrossoverDirection::Bullish ? Rising : Falling)
+            : (event.directionChanged ? Changed : Shift);
     auto& seen = taken[static_cast<long>(std::floor(px / 3))];
     if (seen & (1u << kind)) continue;
     seen |= 1u << kind;
@@ -274,10 +274,9 @@ ChartReserve macdChartReserve(const MacdChartModel& model, bool narrow) {
           std::round(common::scaledDimension(narrow, 28))};
 }
 
-double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width,
-                double zoom, double panX, double bar) {
-  const LineChartGeometry at(macdFrame(model, reserve, zoom, panX), plotWidthOf(width, reserve),
-                             1);
+double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width, double zoom,
+                double panX, double bar) {
+  const LineChartGeometry at(macdFrame(model, reserve, zoom, panX), plotWidthOf(width, reserve), 1);
   return reserve.left + at.toX(bar);
 }
 
@@ -368,8 +367,7 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
   cairo_clip(cr);
-  for (const auto& profile : model.profiles)
-    paintBarEventDots(cr, profile, at, plot, palette);
+  for (const auto& profile : model.profiles) paintBarEventDots(cr, profile, at, plot, palette);
   cairo_restore(cr);
 
   // The zero line and the vertical lines over the series.
@@ -398,8 +396,8 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
     auto [w, h] = drawText(cr, values::formatQuantity(v), size, 400, palette.foreground, 0, 0,
                            Align::Left, false);
     const double top = std::clamp(y - h / 2, 0.0, std::max(0.0, at.plotHeight() - h));
-    drawText(cr, values::formatQuantity(v), size, 400, palette.foreground,
-             reserve.left - kLabelGap, top, Align::Right);
+    drawText(cr, values::formatQuantity(v), size, 400, palette.foreground, reserve.left - kLabelGap,
+             top, Align::Right);
     if (model.priceAxis()) {
       const auto price = values::formatQuantity(priceAtChartY(v, *model.priceRange, H));
       drawText(cr, price, size, 400, palette.foreground, reserve.left + plot + kLabelGap, top,
@@ -588,12 +586,13 @@ double measureReadoutHeight(const MacdReadoutSource& source, int rowCount, doubl
   }
   const std::size_t exact = std::min<std::size_t>(estimates.size(), 16);
   std::partial_sort(estimates.begin(), estimates.begin() + static_cast<long>(exact),
-                    estimates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    estimates.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
   double tallest = 0;
   for (std::size_t k = 0; k < exact; ++k)
-    tallest = std::max({tallest, estimates[k].first,
-                        readoutTextHeight(macdReadoutLines(source, estimates[k].second), width,
-                                          fontSize, true)});
+    tallest = std::max(
+        {tallest, estimates[k].first,
+         readoutTextHeight(macdReadoutLines(source, estimates[k].second), width, fontSize, true)});
   return std::ceil(tallest);
 }
 
@@ -635,8 +634,8 @@ LineChartFrame breadthFrame(const BreadthModel& model, const ChartReserve& reser
 
 }  // namespace
 
-std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double width,
-                                double height, double zoom, double panX, double x, double y) {
+std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double width, double height,
+                                double zoom, double panX, double x, double y) {
   const auto reserve = breadthReserve(narrow);
   const double plot = plotWidthOf(width, reserve);
   if (model.bars.empty() || !(plot > 0) || x < reserve.left || y > height - reserve.bottom)
@@ -706,15 +705,14 @@ ChartReserve timelineReserve(bool narrow) {
           std::round(common::scaledDimension(narrow, 28))};
 }
 
-LineChartFrame timelineFrame(std::size_t n, const ChartReserve& reserve, double zoom,
-                             double panX) {
+LineChartFrame timelineFrame(std::size_t n, const ChartReserve& reserve, double zoom, double panX) {
   return {0, std::max(static_cast<double>(n) - 1, 1.0), 0, 100, zoom, panX, reserve.bottom};
 }
 
 }  // namespace
 
-std::optional<int> timelineRowAt(int rowCount, bool narrow, double width, double zoom,
-                                 double panX, double x) {
+std::optional<int> timelineRowAt(int rowCount, bool narrow, double width, double zoom, double panX,
+                                 double x) {
   const auto reserve = timelineReserve(narrow);
   const double plot = plotWidthOf(width, reserve);
   if (rowCount <= 0 || !(plot > 0) || x < reserve.left) return std::nullopt;
@@ -734,7 +732,8 @@ void paintSignalTimeline(cairo_t* cr, double width, double height,
   const LineChartGeometry at(frame, plot, height);
   const double size = fontSize(palette.narrow);
   std::vector<common::paint::LineChartGridLine> grid;
-  for (int v = 0; v <= 100; v += 25) grid.push_back({double(v), (palette.line & 0x00FFFFFF) | 0x73000000, 1});
+  for (int v = 0; v <= 100; v += 25)
+    grid.push_back({double(v), (palette.line & 0x00FFFFFF) | 0x73000000, 1});
   common::paint::LineChartTitles titles;
   titles.step = std::max(std::ceil(signals.size() / 4.0), 1.0);
   titles.fontSize = size;

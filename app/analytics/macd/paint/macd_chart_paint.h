@@ -36,8 +36,8 @@ struct ChartReserve {
 
 ChartReserve macdChartReserve(const MacdChartModel& model, bool narrow);
 // The plot's x of a bar for a chart of `width` with these reserves.
-double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width,
-                double zoom, double panX, double bar);
+double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width, double zoom,
+                double panX, double bar);
 // The bar under the chart's x; none outside the plot or without rows.
 std::optional<int> macdBarAt(const MacdChartModel& model, bool narrow, double width, double zoom,
                              double panX, double x);
@@ -63,8 +63,8 @@ double paintReadoutBox(cairo_t* cr, double width, std::span<const ReadoutLine> l
 void paintBreadthChart(cairo_t* cr, double width, double height, const BreadthModel& model,
                        std::span<const SignalHistoryRow> rows, double zoom, double panX,
                        const ChartPalette& palette);
-std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double width,
-                                double height, double zoom, double panX, double x, double y);
+std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double width, double height,
+                                double zoom, double panX, double x, double y);
 
 void paintSignalTimeline(cairo_t* cr, double width, double height,
                          std::span<const SignalRow> signals, std::span<const SignalHistoryRow> rows,
@@ -73,7 +73,7 @@ void paintSignalTimeline(cairo_t* cr, double width, double height,
 void paintTimelineCursor(cairo_t* cr, double width, double height,
                          std::span<const SignalHistoryRow> rows, std::optional<int> selected,
                          double zoom, double panX, const ChartPalette& palette);
-std::optional<int> timelineRowAt(int rowCount, bool narrow, double width, double zoom,
-                                 double panX, double x);
+std::optional<int> timelineRowAt(int rowCount, bool narrow, double width, double zoom, double panX,
+                                 double x);
 
 }  // namespace macd::paint

@@ -36,16 +36,17 @@ SignalHistoryColumns fixture() {
   for (int i = 0; i < 40; ++i) {
     const double fast = std::sin(i / 4.0);
     const double slow = 0.5 * std::sin(i / 7.0 + 1);
-    data.push_back({{"timestamp", stamp(i * 15)},
-                    {"timestamp_ms", 900000 * i},
-                    {"bullish", 20 + i % 7},
-                    {"neutral", 10 + i % 5},
-                    {"bearish", 15 - i % 6},
-                    {"trend", i < 20 ? "BULLISH" : "BEARISH"},
-                    {"confidence_score", 40 + 30 * std::sin(i / 5.0)},
-                    {"macd_profiles",
-                     {{"fast", {{"histogram", fast}, {"direction", fast > 0 ? "LONG" : "SHORT"}}},
-                      {"slow", {{"histogram", slow}, {"direction", slow > 0 ? "LONG" : "SHORT"}}}}}});
+    data.push_back(
+        {{"timestamp", stamp(i * 15)},
+         {"timestamp_ms", 900000 * i},
+         {"bullish", 20 + i % 7},
+         {"neutral", 10 + i % 5},
+         {"bearish", 15 - i % 6},
+         {"trend", i < 20 ? "BULLISH" : "BEARISH"},
+         {"confidence_score", 40 + 30 * std::sin(i / 5.0)},
+         {"macd_profiles",
+          {{"fast", {{"histogram", fast}, {"direction", fast > 0 ? "LONG" : "SHORT"}}},
+           {"slow", {{"histogram", slow}, {"direction", slow > 0 ? "LONG" : "SHORT"}}}}}});
     prices.push_back({{"timestamp", stamp(i * 15)}, {"close", 100 + i + 3 * std::sin(i / 3.0)}});
   }
   return signalHistoryColumns(json{
@@ -80,29 +81,27 @@ TEST(MacdChartGoldens, EachChartAtBothScales) {
   const auto source = macdReadoutSource(columns, model, options, l10n, kGreen);
   for (int scale : {1, 2}) {
     const auto suffix = "@" + std::to_string(scale) + "x.png";
-    expectMatchesGolden(painted(scale, 560, 200,
-                                [&](cairo_t* cr) {
-                                  paint::paintMacdChart(cr, 560, 200, model, columns.rows, 1, 0,
-                                                        palette);
-                                  paint::paintMacdCursor(cr, 560, 200, model, columns.rows, 12, 1,
-                                                         0, palette);
-                                }),
-                        "macd_profiles" + suffix, 48, 0.004, kGoldens);
+    expectMatchesGolden(
+        painted(scale, 560, 200,
+                [&](cairo_t* cr) {
+                  paint::paintMacdChart(cr, 560, 200, model, columns.rows, 1, 0, palette);
+                  paint::paintMacdCursor(cr, 560, 200, model, columns.rows, 12, 1, 0, palette);
+                }),
+        "macd_profiles" + suffix, 48, 0.004, kGoldens);
     expectMatchesGolden(painted(scale, 560, 200,
                                 [&](cairo_t* cr) {
                                   paint::paintBreadthChart(cr, 560, 200, breadth, columns.rows, 1,
                                                            0, palette);
                                 }),
                         "market_breadth" + suffix, 48, 0.004, kGoldens);
-    expectMatchesGolden(painted(scale, 560, 200,
-                                [&](cairo_t* cr) {
-                                  paint::paintSignalTimeline(cr, 560, 200, columns.signals,
-                                                             columns.rows, gradient, 2, -200,
-                                                             palette);
-                                  paint::paintTimelineCursor(cr, 560, 200, columns.rows, 30, 2,
-                                                             -200, palette);
-                                }),
-                        "signal_timeline" + suffix, 48, 0.004, kGoldens);
+    expectMatchesGolden(
+        painted(scale, 560, 200,
+                [&](cairo_t* cr) {
+                  paint::paintSignalTimeline(cr, 560, 200, columns.signals, columns.rows, gradient,
+                                             2, -200, palette);
+                  paint::paintTimelineCursor(cr, 560, 200, columns.rows, 30, 2, -200, palette);
+                }),
+        "signal_timeline" + suffix, 48, 0.004, kGoldens);
     expectMatchesGolden(painted(scale, 420, 120,
                                 [&](cairo_t* cr) {
                                   paint::paintReadoutBox(cr, 420, macdReadoutLines(source, 10), 10,
@@ -121,8 +120,8 @@ TEST(MacdChartPaint, EmptyFlatAndNarrowChartsPaintNothingBroken) {
     auto image = painted(1, 300, 100, [&](cairo_t* cr) {
       paint::paintMacdChart(cr, width, 100, model, empty.rows, 1, 0, palette);
       paint::paintBreadthChart(cr, width, 100, breadth, empty.rows, 1, 0, palette);
-      paint::paintSignalTimeline(cr, width, 100, {}, {}, signalTimelineTrendGradient({}, kGreen),
-                                 1, 0, palette);
+      paint::paintSignalTimeline(cr, width, 100, {}, {}, signalTimelineTrendGradient({}, kGreen), 1,
+                                 0, palette);
       EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS) << width;
     });
   }
@@ -156,8 +155,8 @@ TEST(MacdChartPaint, TheReadoutKeepsTheTallestBarsHeight) {
   const double tallest = paint::measureReadoutHeight(source, 40, 300, 10);
   double largest = 0;
   for (int bar = 0; bar < 40; ++bar)
-    largest = std::max(largest,
-                       paint::readoutTextHeight(macdReadoutLines(source, bar), 300, 10, true));
+    largest =
+        std::max(largest, paint::readoutTextHeight(macdReadoutLines(source, bar), 300, 10, true));
   EXPECT_EQ(tallest, std::ceil(largest));
   // A narrower box wraps more.
   EXPECT_GT(paint::measureReadoutHeight(source, 40, 120, 10), tallest);

@@ -95,7 +95,8 @@ TEST(MacdChartSeries, MarkedBarsFollowCrossingsDirectionsAndMomentum) {
     }
   }
   // LONG to SHORT on 1 to 2 is a change, an empty direction never is.
-  const auto changes = detectMacdBarEvents(profileRows({1, 1, 1}, {"LONG", "", "SHORT"}).samples[0]);
+  const auto changes =
+      detectMacdBarEvents(profileRows({1, 1, 1}, {"LONG", "", "SHORT"}).samples[0]);
   EXPECT_TRUE(changes.empty());
   const auto change = detectMacdBarEvents(profileRows({1, 1}, {"LONG", "SHORT"}).samples[0]);
   ASSERT_EQ(change.size(), 1u);
@@ -108,7 +109,8 @@ TEST(MacdChartSeries, PricesMatchRowsToTheMinuteAndFlatClosesSitOnZero) {
       {"data",
        {{{"timestamp", "2025-01-15T12:30:59Z"}, {"macd_profiles", {{"fast", {{"histogram", 1}}}}}},
         {{"timestamp", "2025-01-15T12:31:00Z"}, {"macd_profiles", {{"fast", {{"histogram", 2}}}}}},
-        {{"timestamp", "2025-01-15T12:32:00Z"}, {"macd_profiles", {{"fast", {{"histogram", 2}}}}}}}},
+        {{"timestamp", "2025-01-15T12:32:00Z"},
+         {"macd_profiles", {{"fast", {{"histogram", 2}}}}}}}},
       {"price_data",
        {{{"timestamp", "2025-01-15T12:30:00+00:00"}, {"close", 100}},
         {{"timestamp", "2025-01-15T12:31:00Z"}, {"close", "bad"}},
@@ -171,11 +173,10 @@ TEST(MacdChartSeries, WindowsLabelStepsAndTouchedBars) {
 SignalHistoryColumns marked(json trades, json events = json::array()) {
   json data = json::array();
   for (int i = 0; i < 20; ++i)
-    data.push_back({{"timestamp", stamp(10 + i)}, {"macd_profiles", {{"fast", {{"histogram", 1}}}}}});
-  return signalHistoryColumns(json{{"profiles", {"fast"}},
-                                   {"data", data},
-                                   {"trade_events", trades},
-                                   {"signal_events", events}});
+    data.push_back(
+        {{"timestamp", stamp(10 + i)}, {"macd_profiles", {{"fast", {{"histogram", 1}}}}}});
+  return signalHistoryColumns(json{
+      {"profiles", {"fast"}}, {"data", data}, {"trade_events", trades}, {"signal_events", events}});
 }
 
 TEST(MacdChartSeries, TradesShadeFromEntryToExitWithTheirLines) {
@@ -205,7 +206,10 @@ TEST(MacdChartSeries, TradesShadeFromEntryToExitWithTheirLines) {
        {{"entry_time", stamp(20)}, {"exit_time", stamp(20)}, {"direction", "LONG"}, {"pnl", 1}},
        VerticalBand{10, 10.3, profit},
        {"E▲", "X+"}},
-      {"open", {{"entry_time", stamp(25)}, {"direction", "LONG"}}, VerticalBand{15, 19, open}, {"E▲"}},
+      {"open",
+       {{"entry_time", stamp(25)}, {"direction", "LONG"}},
+       VerticalBand{15, 19, open},
+       {"E▲"}},
       {"entered before the oldest row",
        {{"entry_time", stamp(2)}, {"exit_time", stamp(12)}, {"pnl", 5}},
        VerticalBand{0, 2, profit},
@@ -238,10 +242,11 @@ TEST(MacdChartSeries, TradesShadeFromEntryToExitWithTheirLines) {
 }
 
 TEST(MacdChartSeries, EventLinesOnlyOnRowsTheyMatch) {
-  const auto columns = marked(json::array(), json::array({
-                                                 {{"timestamp", stamp(12)}, {"type", "EXIT"}},
-                                                 {{"timestamp", stamp(99)}, {"event", "CONFIRM_LONG"}},
-                                             }));
+  const auto columns =
+      marked(json::array(), json::array({
+                                {{"timestamp", stamp(12)}, {"type", "EXIT"}},
+                                {{"timestamp", stamp(99)}, {"event", "CONFIRM_LONG"}},
+                            }));
   std::vector<VerticalMark> marks;
   addEventMarks(columns, kGreen, marks);
   ASSERT_EQ(marks.size(), 1u);
@@ -250,9 +255,9 @@ TEST(MacdChartSeries, EventLinesOnlyOnRowsTheyMatch) {
   EXPECT_EQ(marks[0].colour, common::resolveTokenColour(kGreen, common::ChartColor::SignalExit));
   EXPECT_EQ(marks[0].dashOn, 4);
   // Shown only with the option on.
-  EXPECT_TRUE(buildMacdChartModel(columns, {.showEvents = false, .showTrades = false}, {0, 19},
-                                  kGreen)
-                  .marks.empty());
+  EXPECT_TRUE(
+      buildMacdChartModel(columns, {.showEvents = false, .showTrades = false}, {0, 19}, kGreen)
+          .marks.empty());
 }
 
 TEST(MacdChartSeries, TheModelHasALinePerProfileWithGapsAndMarkedBars) {

@@ -47,10 +47,10 @@ TEST(MacdReadout, ABarListsPriceAgreementProfilesEventsAndTrades) {
       {"profiles", {"fast", "mid", "slow"}},
       {"data",
        {row(0, {{"fast", {{"histogram", -1}, {"direction", "SHORT"}}}}),
-        row(1,
-            {{"fast", {{"histogram", 0.5}, {"prev_histogram", -1}, {"direction", "LONG"}, {"dif", 2}}},
-             {"mid", {{"histogram", 1}, {"direction", "LONG"}}},
-             {"slow", {{"histogram", 1}, {"direction", "SHORT"}}}})}},
+        row(1, {{"fast",
+                 {{"histogram", 0.5}, {"prev_histogram", -1}, {"direction", "LONG"}, {"dif", 2}}},
+                {"mid", {{"histogram", 1}, {"direction", "LONG"}}},
+                {"slow", {{"histogram", 1}, {"direction", "SHORT"}}}})}},
       {"signal_events",
        {{{"timestamp", stamp(1)}, {"event", "CONFIRM_LONG"}},
         {{"timestamp", stamp(7)}, {"event", "PULLBACK"}}}},
@@ -110,19 +110,18 @@ json rows(long from, long count, const std::vector<long>& turns = {}) {
   json data = json::array();
   for (long m = from; m < from + count; ++m) {
     const bool turned = std::find(turns.begin(), turns.end(), m) != turns.end();
-    data.push_back(row(m, {{"fast",
-                            {{"histogram", turned ? -1 : 1},
-                             {"direction", turned ? "SHORT" : "LONG"}}}}));
+    data.push_back(row(
+        m, {{"fast", {{"histogram", turned ? -1 : 1}, {"direction", turned ? "SHORT" : "LONG"}}}}));
   }
   return data;
 }
 
 TEST(OlderHistory, AMergePastTheCapKeepsEndsEventsTradesAndTurns) {
-  const auto held = signalHistoryColumns(json{
-      {"profiles", {"fast"}},
-      {"data", rows(100, 3990, {2000})},
-      {"signal_events", {{{"timestamp", stamp(3000)}, {"event", "EXIT"}}}},
-      {"price_data", {{{"timestamp", stamp(4089)}, {"close", 5}}}}});
+  const auto held = signalHistoryColumns(
+      json{{"profiles", {"fast"}},
+           {"data", rows(100, 3990, {2000})},
+           {"signal_events", {{{"timestamp", stamp(3000)}, {"event", "EXIT"}}}},
+           {"price_data", {{{"timestamp", stamp(4089)}, {"close", 5}}}}});
   auto page = signalHistoryColumns(
       json{{"profiles", {"fast"}},
            {"data", rows(0, 100)},
@@ -166,13 +165,13 @@ TEST(OlderHistory, PageRowsNotOlderThanTheHeldOnesAreDropped) {
 }
 
 TEST(OlderHistory, TurnsAreDirectionChangesOrZeroCrossings) {
-  const auto columns = signalHistoryColumns(json{
-      {"profiles", {"a", "b"}},
-      {"data",
-       {row(0, {{"a", {{"histogram", 1}, {"direction", "LONG"}}}}),
-        row(1, {{"a", {{"histogram", 2}, {"direction", "long"}}}, {"b", {{"histogram", 1}}}}),
-        row(2, {{"a", {{"histogram", 0}, {"direction", "LONG"}}}, {"b", {{"histogram", -1}}}}),
-        row(3, {{"a", {{"histogram", 1}, {"direction", "SHORT"}}}})}}});
+  const auto columns = signalHistoryColumns(
+      json{{"profiles", {"a", "b"}},
+           {"data",
+            {row(0, {{"a", {{"histogram", 1}, {"direction", "LONG"}}}}),
+             row(1, {{"a", {{"histogram", 2}, {"direction", "long"}}}, {"b", {{"histogram", 1}}}}),
+             row(2, {{"a", {{"histogram", 0}, {"direction", "LONG"}}}, {"b", {{"histogram", -1}}}}),
+             row(3, {{"a", {{"histogram", 1}, {"direction", "SHORT"}}}})}}});
   EXPECT_FALSE(rowsDifferInProfileState(columns, 0, 1));
   EXPECT_TRUE(rowsDifferInProfileState(columns, 1, 2));  // b crosses below zero
   EXPECT_TRUE(rowsDifferInProfileState(columns, 2, 3));  // a turns short

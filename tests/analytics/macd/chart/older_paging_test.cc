@@ -66,12 +66,11 @@ class OlderPagingTest : public support::SessionServiceTest {
     SessionServiceTest::TearDown();
   }
   // The card in `mode` holding `held` rows; later requests with before_time_ms get `older`.
-  void start(SignalHistoryMode mode, long held, json older,
-             std::chrono::milliseconds delay = 0ms) {
+  void start(SignalHistoryMode mode, long held, json older, std::chrono::milliseconds delay = 0ms) {
     service_->route("GET", kPath, [=](const FakeService::Request& request) {
       const bool paging = request.query.contains("before_time_ms");
-      auto response = FakeService::Response::json(
-          200, (paging ? older : page(100000, held)).dump());
+      auto response =
+          FakeService::Response::json(200, (paging ? older : page(100000, held)).dump());
       if (paging) response.delay = delay;
       return response;
     });

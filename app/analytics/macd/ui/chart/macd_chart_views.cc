@@ -15,8 +15,7 @@ MacdChartOptions chartOptions(const SignalInsightsOptions& options) {
   return {options.showPrice, options.showEvents, options.showTrades};
 }
 
-std::string transformKey(const common::ui::TouchableLineChart& chart, double width,
-                         double height) {
+std::string transformKey(const common::ui::TouchableLineChart& chart, double width, double height) {
   std::ostringstream key;
   key << width << 'x' << height << '@' << chart.zoom() << ',' << chart.panX();
   return key.str();
@@ -147,15 +146,14 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
   settings.key = "macd-profiles-chart";
   settings.maxZoom = paging.maxZoom;
   settings.leftReserve = common::scaledDimension(input_.palette.narrow, 40);
-  settings.rightReserve = model_.priceAxis() ? common::scaledDimension(input_.palette.narrow, 48) : 0;
+  settings.rightReserve =
+      model_.priceAxis() ? common::scaledDimension(input_.palette.narrow, 48) : 0;
   settings.paint = [this](const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
                           double zoom, double panX) {
     const auto& rows = input_.payload->columns.rows;
-    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height),
-                [&](cairo_t* c) {
-                  paint::paintMacdChart(c, width, height, model_, rows, zoom, panX,
-                                        input_.palette);
-                });
+    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height), [&](cairo_t* c) {
+      paint::paintMacdChart(c, width, height, model_, rows, zoom, panX, input_.palette);
+    });
     paint::paintMacdCursor(cr->cobj(), width, height, model_, rows,
                            input_.charts->macdSelectedBar(), zoom, panX, input_.palette);
   };
@@ -170,10 +168,10 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
   if (auto accessible = chart_->get_accessible()) accessible->set_name("MACD");
   chart_->signal_motion_notify_event().connect(
       [this](GdkEventMotion* event) {
-        input_.charts->select(PagedChart::Macd,
-                              paint::macdBarAt(model_, input_.palette.narrow,
-                                               chart_->get_allocated_width(), chart_->zoom(),
-                                               chart_->panX(), event->x));
+        input_.charts->select(
+            PagedChart::Macd,
+            paint::macdBarAt(model_, input_.palette.narrow, chart_->get_allocated_width(),
+                             chart_->zoom(), chart_->panX(), event->x));
         return false;
       },
       false);
@@ -260,12 +258,10 @@ MarketBreadthView::MarketBreadthView(ChartViewInput input)
   settings.leftReserve = common::scaledDimension(input_.palette.narrow, 40);
   settings.paint = [this](const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
                           double zoom, double panX) {
-    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height),
-                [&](cairo_t* c) {
-                  paint::paintBreadthChart(c, width, height, model_,
-                                           input_.payload->columns.rows, zoom, panX,
-                                           input_.palette);
-                });
+    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height), [&](cairo_t* c) {
+      paint::paintBreadthChart(c, width, height, model_, input_.payload->columns.rows, zoom, panX,
+                               input_.palette);
+    });
   };
   settings.onTransformChanged = [this](const common::Matrix4& matrix) {
     input_.charts->setBreadthTransform(matrix);
@@ -277,20 +273,19 @@ MarketBreadthView::MarketBreadthView(ChartViewInput input)
   chart_->set_size_request(-1, 180);
   chart_->set_has_tooltip(true);
   if (auto accessible = chart_->get_accessible()) accessible->set_name("Market Breadth");
-  chart_->signal_query_tooltip().connect(
-      [this](int x, int y, bool, const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
-        const auto bar = paint::breadthBarAt(model_, input_.palette.narrow,
-                                             chart_->get_allocated_width(),
-                                             chart_->get_allocated_height(), chart_->zoom(),
-                                             chart_->panX(), x, y);
-        const auto& columns = input_.payload->columns;
-        if (!bar || *bar >= static_cast<int>(columns.rows.size())) return false;
-        const auto text = breadthTooltip(columns.breadth[*bar], columns.rows[*bar].timestamp,
-                                         *input_.l10n);
-        tooltip->set_text(text);
-        if (auto accessible = chart_->get_accessible()) accessible->set_description(text);
-        return true;
-      });
+  chart_->signal_query_tooltip().connect([this](int x, int y, bool,
+                                                const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
+    const auto bar =
+        paint::breadthBarAt(model_, input_.palette.narrow, chart_->get_allocated_width(),
+                            chart_->get_allocated_height(), chart_->zoom(), chart_->panX(), x, y);
+    const auto& columns = input_.payload->columns;
+    if (!bar || *bar >= static_cast<int>(columns.rows.size())) return false;
+    const auto text =
+        breadthTooltip(columns.breadth[*bar], columns.rows[*bar].timestamp, *input_.l10n);
+    tooltip->set_text(text);
+    if (auto accessible = chart_->get_accessible()) accessible->set_description(text);
+    return true;
+  });
   pack_start(*chart_, Gtk::PACK_EXPAND_WIDGET);
 }
 
@@ -309,11 +304,10 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   settings.paint = [this](const Cairo::RefPtr<Cairo::Context>& cr, double width, double height,
                           double zoom, double panX) {
     const auto& cols = input_.payload->columns;
-    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height),
-                [&](cairo_t* c) {
-                  paint::paintSignalTimeline(c, width, height, cols.signals, cols.rows, gradient_,
-                                             zoom, panX, input_.palette);
-                });
+    cache_.draw(cr, *chart_, width, height, transformKey(*chart_, width, height), [&](cairo_t* c) {
+      paint::paintSignalTimeline(c, width, height, cols.signals, cols.rows, gradient_, zoom, panX,
+                                 input_.palette);
+    });
     paint::paintTimelineCursor(cr->cobj(), width, height, cols.rows,
                                input_.charts->timelineSelectedRow(), zoom, panX, input_.palette);
   };
@@ -354,7 +348,8 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   readout_.set_name("signal-timeline-readout");
   readout_.set_halign(Gtk::ALIGN_START);
   readout_.set_valign(Gtk::ALIGN_START);
-  readout_.set_margin_start(static_cast<int>(common::scaledDimension(input_.palette.narrow, 40)) + 4);
+  readout_.set_margin_start(static_cast<int>(common::scaledDimension(input_.palette.narrow, 40)) +
+                            4);
   readout_.set_margin_top(4);
   readout_.set_size_request(260, 56);
   readout_.signal_draw().connect([this, lines](const Cairo::RefPtr<Cairo::Context>& cr) {
