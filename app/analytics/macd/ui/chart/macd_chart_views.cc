@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "analytics/macd/signal_history/signal_insights_texts.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
 
@@ -165,7 +166,8 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
   chart_->set_hexpand(true);
   chart_->set_vexpand(true);
   chart_->set_size_request(-1, 160);
-  if (auto accessible = chart_->get_accessible()) accessible->set_name("MACD");
+  if (auto accessible = chart_->get_accessible())
+    accessible->set_name(std::string(input_.l10n->text(texts::kMacdView)));
   chart_->signal_motion_notify_event().connect(
       [this](GdkEventMotion* event) {
         input_.charts->select(
@@ -201,11 +203,11 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
     readout_.queue_draw();
     chart_->queue_draw();
     if (auto accessible = readout_.get_accessible())
-      accessible->set_description(readoutText(macdReadoutLines(
+      accessible->set_name(readoutText(macdReadoutLines(
           *source_, readoutBarIndex(input_.charts->macdSelectedBar(), model_.rowCount))));
   });
   if (auto accessible = readout_.get_accessible())
-    accessible->set_description(
+    accessible->set_name(
         readoutText(macdReadoutLines(*source_, readoutBarIndex(std::nullopt, model_.rowCount))));
 }
 
@@ -272,7 +274,8 @@ MarketBreadthView::MarketBreadthView(ChartViewInput input)
   chart_->set_vexpand(true);
   chart_->set_size_request(-1, 180);
   chart_->set_has_tooltip(true);
-  if (auto accessible = chart_->get_accessible()) accessible->set_name("Market Breadth");
+  if (auto accessible = chart_->get_accessible())
+    accessible->set_name(std::string(input_.l10n->text(texts::kBreadthView)));
   chart_->signal_query_tooltip().connect([this](int x, int y, bool,
                                                 const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
     const auto bar =
@@ -319,7 +322,8 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   chart_->set_hexpand(true);
   chart_->set_vexpand(true);
   chart_->set_size_request(-1, 180);
-  if (auto accessible = chart_->get_accessible()) accessible->set_name("Signal Timeline");
+  if (auto accessible = chart_->get_accessible())
+    accessible->set_name(std::string(input_.l10n->text(texts::kSignalsView)));
   chart_->signal_motion_notify_event().connect(
       [this](GdkEventMotion* event) {
         input_.charts->select(
@@ -378,7 +382,7 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
         if (!text.empty()) text += "\n";
         for (const auto& piece : line) text += piece.text;
       }
-      accessible->set_description(text);
+      accessible->set_name(text);
     }
   };
   describe();
