@@ -265,6 +265,21 @@ void markLabel(cairo_t* cr, double x, double plotHeight, const VerticalMark& mar
   }
 }
 
+// The selected bar's dashed line and time label over a plot that starts `left` in.
+void paintSelectedLine(cairo_t* cr, const LineChartGeometry& at, double left, double plot,
+                       std::span<const SignalHistoryRow> rows, int selected,
+                       const ChartPalette& palette) {
+  const auto mark = selectedBarMark(rows, selected, palette.line);
+  cairo_save(cr);
+  cairo_translate(cr, left, 0);
+  cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
+  cairo_clip(cr);
+  const double x = at.toX(mark.x);
+  dashedVertical(cr, x, 0, at.plotHeight(), mark);
+  markLabel(cr, x, at.plotHeight(), mark, palette);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 // Whole pixels: a plot on fractional edges is clipped and composited through a mask.
@@ -414,15 +429,7 @@ void paintMacdCursor(cairo_t* cr, double width, double height, const MacdChartMo
   const double plot = plotWidthOf(width, reserve);
   if (!(plot > 0) || !(height > reserve.bottom)) return;
   const LineChartGeometry at(macdFrame(model, reserve, zoom, panX), plot, height);
-  const auto mark = selectedBarMark(rows, *selected, palette.line);
-  cairo_save(cr);
-  cairo_translate(cr, reserve.left, 0);
-  cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
-  cairo_clip(cr);
-  const double x = at.toX(mark.x);
-  dashedVertical(cr, x, 0, at.plotHeight(), mark);
-  markLabel(cr, x, at.plotHeight(), mark, palette);
-  cairo_restore(cr);
+  paintSelectedLine(cr, at, reserve.left, plot, rows, *selected, palette);
 }
 
 namespace {
@@ -801,15 +808,7 @@ void paintTimelineCursor(cairo_t* cr, double width, double height,
   const double plot = plotWidthOf(width, reserve);
   if (!(plot > 0) || !(height > reserve.bottom)) return;
   const LineChartGeometry at(timelineFrame(rows.size(), reserve, zoom, panX), plot, height);
-  const auto mark = selectedBarMark(rows, *selected, palette.line);
-  cairo_save(cr);
-  cairo_translate(cr, reserve.left, 0);
-  cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
-  cairo_clip(cr);
-  const double x = at.toX(mark.x);
-  dashedVertical(cr, x, 0, at.plotHeight(), mark);
-  markLabel(cr, x, at.plotHeight(), mark, palette);
-  cairo_restore(cr);
+  paintSelectedLine(cr, at, reserve.left, plot, rows, *selected, palette);
 }
 
 }  // namespace macd::paint
