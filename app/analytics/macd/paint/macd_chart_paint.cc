@@ -650,8 +650,6 @@ std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double w
   const LineChartGeometry at(breadthFrame(model, reserve, zoom, panX), plot, height);
   const auto bar = std::lround(at.fromX(x - reserve.left));
   if (bar < 0 || bar >= static_cast<long>(model.bars.size())) return std::nullopt;
-  if (std::abs(at.toX(static_cast<double>(bar)) - (x - reserve.left)) > model.barWidth / 2 + 4)
-    return std::nullopt;
   return static_cast<int>(bar);
 }
 

@@ -63,6 +63,7 @@ double paintReadoutBox(cairo_t* cr, double width, std::span<const ReadoutLine> l
 void paintBreadthChart(cairo_t* cr, double width, double height, const BreadthModel& model,
                        std::span<const SignalHistoryRow> rows, double zoom, double panX,
                        const ChartPalette& palette);
+// The column whose slot holds the point; none outside the plot.
 std::optional<int> breadthBarAt(const BreadthModel& model, bool narrow, double width, double height,
                                 double zoom, double panX, double x, double y);
 

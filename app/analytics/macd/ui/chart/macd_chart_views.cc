@@ -362,9 +362,12 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
         paint::paintReadoutBox(cr->cobj(), readout_.get_allocated_width(), lines(),
                                common::scaledFontSize(input_.palette.narrow, 10), 0, dimmed,
                                input_.palette.foreground, false);
-    if (std::abs(height - readout_.get_allocated_height()) > 1)
-      Glib::signal_idle().connect_once(
-          [this, height] { readout_.set_size_request(260, static_cast<int>(height)); });
+    // The box's own height, asked after this frame (never while drawing).
+    if (std::abs(height - readout_.get_allocated_height()) > 1 && !resize_.connected())
+      resize_ = Glib::signal_idle().connect([this, height] {
+        readout_.set_size_request(260, static_cast<int>(height));
+        return false;
+      });
     return true;
   });
   add_overlay(readout_);
@@ -397,7 +400,7 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   });
 }
 
-SignalTimelineView::~SignalTimelineView() = default;
+SignalTimelineView::~SignalTimelineView() { resize_.disconnect(); }
 
 Gtk::Widget* makeChartView(SignalHistoryMode mode, ChartViewInput input) {
   switch (mode) {

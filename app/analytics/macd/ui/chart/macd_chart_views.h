@@ -99,6 +99,7 @@ class SignalTimelineView : public Gtk::Overlay {
   Gtk::DrawingArea readout_;
   Gtk::Spinner spinner_;
   LayerCache cache_;
+  sigc::connection resize_;
   common::Subscription dataWatch_, selectionWatch_;
 };
 
