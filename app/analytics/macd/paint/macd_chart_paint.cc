@@ -236,8 +236,9 @@ void dashedVertical(cairo_t* cr, double x, double top, double bottom, const Vert
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// `plotWidth`: the selected bar's label stays whole inside the plot.
 void markLabel(cairo_t* cr, double x, double plotHeight, const VerticalMark& mark,
-               const ChartPalette& palette) {
+               const ChartPalette& palette, double plotWidth = 0) {
   if (mark.label.empty()) return;
   const double size = mark.eventLabel ? (palette.narrow ? 10 : 12) : fontSize(palette.narrow);
   const auto colour = mark.eventLabel ? mark.colour : palette.foreground;
@@ -255,11 +256,15 @@ void markLabel(cairo_t* cr, double x, double plotHeight, const VerticalMark& mar
       break;
     case VerticalMark::Place::BottomCentre: {
       const double boxW = w + 12, boxH = h + 6;
-      const double left = x - boxW / 2, top = plotHeight - boxH;
+      if (plotWidth > 0 && (x < 0 || x > plotWidth)) break;  // the line is out of view
+      double left = x - boxW / 2;
+      if (plotWidth > boxW) left = std::clamp(left, 0.0, plotWidth - boxW);
+      const double top = plotHeight - boxH;
       setSourceColour(cr, palette.accent);
       cairo_rectangle(cr, std::round(left), std::round(top), std::round(boxW), std::round(boxH));
       cairo_fill(cr);
-      drawText(cr, mark.label, size, weight, palette.accentText, x, top + 3, Align::Centre);
+      drawText(cr, mark.label, size, weight, palette.accentText, left + boxW / 2, top + 3,
+               Align::Centre);
       break;
     }
   }
@@ -276,7 +281,7 @@ void paintSelectedLine(cairo_t* cr, const LineChartGeometry& at, double left, do
   cairo_clip(cr);
   const double x = at.toX(mark.x);
   dashedVertical(cr, x, 0, at.plotHeight(), mark);
-  markLabel(cr, x, at.plotHeight(), mark, palette);
+  markLabel(cr, x, at.plotHeight(), mark, palette, plot);
   cairo_restore(cr);
 }
 

@@ -146,6 +146,21 @@ TEST(MacdChartPaint, HitTestsFindTheBarUnderThePointer) {
   EXPECT_EQ(paint::breadthBarAt(breadth, false, 500, 300, 1, 0, 300, 299), std::nullopt);
 }
 
+TEST(MacdChartPaint, TheSelectedBarsLabelStaysInsideThePlot) {
+  const auto columns = fixture();
+  const auto model = buildMacdChartModel(columns, {.showPrice = false}, {0, 39}, kGreen);
+  const paint::ChartPalette palette;
+  const auto reserve = paint::macdChartReserve(model, false);
+  for (int bar : {0, 39}) {
+    auto image = painted(1, 400, 200, [&](cairo_t* cr) {
+      paint::paintMacdCursor(cr, 400, 200, model, columns.rows, bar, 1, 0, palette);
+    });
+    // The label's box reaches the plot's edge on the selected bar's side.
+    const int x = bar == 0 ? int(reserve.left) + 2 : 400 - int(reserve.right) - 3;
+    EXPECT_EQ(image.at(x, 200 - int(reserve.bottom) - 4), palette.accent) << bar;
+  }
+}
+
 TEST(MacdChartPaint, TheReadoutKeepsTheTallestBarsHeight) {
   const auto columns = fixture();
   const MacdChartOptions options{.showPrice = true, .showEvents = true, .showTrades = true};
