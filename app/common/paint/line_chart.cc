@@ -173,14 +173,26 @@ void paintSeries(cairo_t* cr, const LineChartGeometry& at, double width, double 
     }
   } else if (last > first + 1 && (s.colour >> 24) != 0) {
     setSourceColour(cr, s.colour);
-    cairo_move_to(cr, at.toX(points[first].x), at.toY(points[first].y));
-    for (std::size_t i = first + 1; i < last; ++i)
-      cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+    if (!s.dash.empty()) cairo_set_dash(cr, s.dash.data(), static_cast<int>(s.dash.size()), 0);
+    // A gap breaks the line; no coordinate that is not finite reaches the path.
+    bool open = false;
+    for (std::size_t i = first; i < last; ++i) {
+      if (!std::isfinite(points[i].y) || !std::isfinite(points[i].x)) {
+        open = false;
+        continue;
+      }
+      if (open)
+        cairo_line_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+      else
+        cairo_move_to(cr, at.toX(points[i].x), at.toY(points[i].y));
+      open = true;
+    }
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
   }
   if (s.dot)
     for (std::size_t i = first; i < last; ++i)
-      s.dot(cr, i, at.toX(points[i].x), at.toY(points[i].y));
+      if (std::isfinite(points[i].y)) s.dot(cr, i, at.toX(points[i].x), at.toY(points[i].y));
 }
 
 }  // namespace

@@ -36,9 +36,10 @@ struct LineChartGridLine {
 };
 
 struct LineChartSeries {
-  const std::vector<ChartPoint>* points = nullptr;  // by x
+  const std::vector<ChartPoint>* points = nullptr;  // by x; a y that is not finite is a gap
   double width = 1;
   Colour colour = 0;
+  std::vector<double> dash;  // on, off, ... in pixels; empty: solid
   // The colour of the segment from point i - 1 to point i; none: one path in `colour`.
   std::function<Colour(std::size_t i)> segmentColour;
   // Paints point i at (px, py); none: no dots.

@@ -248,6 +248,18 @@ void MacdDirectionWidgetState::apply(SignalHistoryPayload&& answer) {
   changed();
 }
 
+bool MacdDirectionWidgetState::adoptOlderPage(
+    const std::shared_ptr<const SignalHistoryPayload>& asked,
+    const SignalHistoryParameters& parameters, const std::string& session,
+    SignalHistoryPayload&& merged) {
+  if (disposed_ || !asked || payload_ != asked || currentParameters() != parameters ||
+      services_.api.sessionKey() != session)
+    return false;
+  payload_ = std::make_shared<const SignalHistoryPayload>(std::move(merged));
+  changed();
+  return true;
+}
+
 bool MacdDirectionWidgetState::fitTimeframeToWindow() {
   // Once per cycle: a server that keeps answering another timeframe cannot keep the card asking.
   if (cycleFitted_ || !payload_) return false;

@@ -116,6 +116,13 @@ class MacdDirectionWidgetState {
   bool timerRunning() const { return static_cast<bool>(timer_); }
   std::optional<std::chrono::milliseconds> timerDelay() const { return timerDelay_; }
   const core::SessionApi& api() const { return services_.api; }
+  // What a request made now would ask.
+  SignalHistoryParameters parameters() const { return currentParameters(); }
+  // An older page merged by a chart: taken only while `asked` is still the held payload and the
+  // card still asks the same in the same session; the view is kept.
+  bool adoptOlderPage(const std::shared_ptr<const SignalHistoryPayload>& asked,
+                      const SignalHistoryParameters& parameters, const std::string& session,
+                      SignalHistoryPayload&& merged);
   dashboard::LinkedCoinService* linkedCoin() const { return services_.linkedCoin; }
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {

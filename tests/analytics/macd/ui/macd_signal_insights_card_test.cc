@@ -146,11 +146,11 @@ TEST_F(MacdSignalInsightsCardTest, TheHostsLegendLeavesOutTheCardsOwnButtons) {
 
 TEST_F(MacdSignalInsightsCardTest, WithoutProfilesOnlyMacdProfilesShowsThePlaceholder) {
   show({}, 1000, 800, answer(false));
-  EXPECT_FALSE(find("signal-history-chart-title"));
+  EXPECT_FALSE(find("macd-profiles-view"));
   click("macd-signal-view-selector-signals");
   ASSERT_TRUE(support::pumpUntil([&] { return !widget_->state().loadInProgress(); }));
   support::pumpFor(150ms);
-  EXPECT_TRUE(shown("signal-history-chart-title"));
+  EXPECT_TRUE(shown("signal-timeline-view"));
 }
 
 TEST_F(MacdSignalInsightsCardTest, TheFilterBlockFoldsBelow600AndTheChartBelow640OfHeight) {

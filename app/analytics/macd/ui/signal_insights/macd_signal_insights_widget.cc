@@ -2,6 +2,7 @@
 
 #include "analytics/macd/signal_history/signal_insights_layout.h"
 #include "analytics/macd/signal_history/signal_insights_texts.h"
+#include "analytics/macd/ui/chart/macd_chart_views.h"
 #include "analytics/macd/ui/direction/macd_analysis_row.h"
 #include "analytics/macd/ui/legend/signal_legend_view.h"
 #include "analytics/scanner/intelligence/timeframe_choices.h"
@@ -67,7 +68,8 @@ MacdSignalInsightsWidget::MacdSignalInsightsWidget(common::ui::AppScope& scope, 
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       hosting_(std::move(hosting)),
-      state_(std::move(state)) {
+      state_(std::move(state)),
+      charts_(std::make_unique<MacdChartsState>(*state_, scope_.clock)) {
   set_name("macd-signal-insights-card");
   changes_ = state_->observe([this] { scheduleRedraw(); });
   if (auto* linked = state_->linkedCoin())
@@ -143,6 +145,7 @@ void MacdSignalInsightsWidget::redraw() {
   content_.reset();
   const auto& payload = state_->payload();
   const auto& localizations = common::ui::localizationsOf(scope_);
+  charts_->sync();
 
   if (!payload) {
     if (state_->loading()) {
@@ -413,6 +416,9 @@ Gtk::Widget* MacdSignalInsightsWidget::legendBlock() {
                           .mode = state_->mode(),
                           .showTrades = state_->options().showTrades,
                           .showEvents = state_->options().showEvents,
+                          .narrow = screenWidth_ < 600,
+                          .landscapeFullScreen = signalInsightsLandscape(
+                              state_->host().fullScreen, screenWidth_, screenHeight_),
                           .language = common::ui::localizationsOf(scope_).language(),
                           .colours = common::ui::colorSetOf(*this)};
   auto* legend = Gtk::manage(makeSignalLegendView(input).release());
@@ -439,17 +445,16 @@ Gtk::Widget* MacdSignalInsightsWidget::viewBody() {
         Gtk::PACK_EXPAND_WIDGET);
     return body;
   }
-  // A titled stand-in until the view's chart is drawn.
-  auto* title = Gtk::make_managed<Gtk::Label>(text(modeText(state_->mode())));
-  title->set_name("signal-history-chart-title");
-  title->set_xalign(0);
-  title->get_style_context()->add_class("heading");
-  body->pack_start(*title, Gtk::PACK_SHRINK);
-  auto* coming = Gtk::make_managed<Gtk::Label>(text(texts::kChartComing));
-  coming->set_xalign(0);
-  coming->set_line_wrap(true);
-  coming->get_style_context()->add_class("dim-label");
-  body->pack_start(*coming, Gtk::PACK_SHRINK);
+  const auto colours = common::ui::colorSetOf(*this);
+  ui::ChartViewInput input{.charts = charts_.get(),
+                           .payload = state_->payload(),
+                           .options = state_->options(),
+                           .l10n = &common::ui::localizationsOf(scope_),
+                           .colours = colours,
+                           .palette = chartPaletteOf(*this, colours, screenWidth_ < 600),
+                           .compact = compact_};
+  if (auto* view = makeChartView(state_->mode(), std::move(input)))
+    body->pack_start(*view, Gtk::PACK_EXPAND_WIDGET);
   body->set_margin_start(6);
   body->set_margin_end(6);
   return body;

@@ -2,7 +2,8 @@
 // The MACD Signal Insights card: the view selector with the MACD Profiles view's three chart
 // options, the filter block (coin, timeframe, Open in My Chart, window; folded into quick
 // selectors below 600), the legend block with "Last refreshed", the direction analysis row
-// and the view's body. A view over its MacdDirectionWidgetState, built again after every
+// and the view's chart, whose zoom, selection and older pages MacdChartsState keeps across
+// builds. A view over its MacdDirectionWidgetState, built again after every
 // change of it. Main-loop thread only.
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include <gtkmm.h>
 
+#include "analytics/macd/chart/macd_charts_state.h"
 #include "analytics/macd/direction/macd_direction_analysis.h"
 #include "analytics/macd/signal_history/macd_direction_widget_state.h"
 #include "chart/tabs/linked_coin_follower.h"
@@ -54,6 +56,8 @@ class MacdSignalInsightsWidget : public Gtk::Box {
   common::ui::AppScope& scope_;
   Hosting hosting_;
   std::shared_ptr<MacdDirectionWidgetState> state_;
+  // Before content_: the chart views borrow it.
+  std::unique_ptr<MacdChartsState> charts_;
   std::shared_ptr<const SignalHistoryPayload> analysed_;  // the payload the analysis is of
   MacdDirectionAnalysis analysis_;
   std::unique_ptr<Gtk::Widget> content_;
