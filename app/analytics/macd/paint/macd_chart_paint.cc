@@ -197,43 +197,48 @@ void paintBarEventDots(cairo_t* cr, const ProfileLine& profile, const LineChartG
     spots[kind].emplace_back(px, py);
   }
   cairo_save(cr);
-  // Marks of a few pixels: a coarser curve is the same to the eye and strokes far faster.
+  // Marks of a few pixels: a coarser curve is the same to the eye and fills far faster. The
+  // outline is the larger shape filled first, not a stroke: stroking thousands of small marks was
+  // most of a frame.
   cairo_set_tolerance(cr, 0.5);
+  const auto shape = [](cairo_t* c, Kind kind, double px, double py, double grow) {
+    if (kind == Changed) {
+      const double half = 2.25 + grow;
+      cairo_rectangle(c, px - half, py - half, 2 * half, 2 * half);
+    } else {
+      cairo_new_sub_path(c);
+      cairo_arc(c, px, py, (kind == Shift ? 1.8 : 2.5) + grow, 0, 2 * M_PI);
+    }
+  };
   for (Kind kind : {Shift, Changed, Rising, Falling}) {
     if (spots[kind].empty()) continue;
+    const double outline = (kind == Shift ? 1.2 : 1) / 2;
     cairo_new_path(cr);
-    for (const auto& [px, py] : spots[kind]) {
-      if (kind == Changed) {
-        cairo_rectangle(cr, px - 2.25, py - 2.25, 4.5, 4.5);
-      } else {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, px, py, kind == Shift ? 1.8 : 2.5, 0, 2 * M_PI);
-      }
-    }
+    for (const auto& [px, py] : spots[kind]) shape(cr, kind, px, py, outline);
+    setSourceColour(cr, kind == Shift ? profile.colour : palette.surface);
+    cairo_fill(cr);
+    for (const auto& [px, py] : spots[kind]) shape(cr, kind, px, py, -outline);
     setSourceColour(cr, kind == Shift     ? palette.surface
                         : kind == Changed ? palette.caution
                         : kind == Rising  ? palette.rising
                                           : palette.falling);
-    cairo_fill_preserve(cr);
-    setSourceColour(cr, kind == Shift ? profile.colour : palette.surface);
-    cairo_set_line_width(cr, kind == Shift ? 1.2 : 1);
-    cairo_stroke(cr);
+    cairo_fill(cr);
   }
   cairo_restore(cr);
 }
 
 void dashedVertical(cairo_t* cr, double x, double top, double bottom, const VerticalMark& mark) {
   setSourceColour(cr, mark.colour, mark.opacity);
-  cairo_set_line_width(cr, mark.width);
+  // The dashes as rectangles: Cairo's dashed stroke was a fifth of a frame with many marks.
+  const double px = std::round(x) + 0.5, half = mark.width / 2;
   if (mark.dashOn > 0) {
-    const double dash[] = {mark.dashOn, mark.dashOff};
-    cairo_set_dash(cr, dash, 2, 0);
+    const double period = mark.dashOn + std::max(mark.dashOff, 0.0);
+    for (double y = top; y < bottom; y += period)
+      cairo_rectangle(cr, px - half, y, mark.width, std::min(mark.dashOn, bottom - y));
+  } else {
+    cairo_rectangle(cr, px - half, top, mark.width, bottom - top);
   }
-  const double px = std::round(x) + 0.5;
-  cairo_move_to(cr, px, top);
-  cairo_line_to(cr, px, bottom);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_fill(cr);
 }
 
 // `plotWidth`: the selected bar's label stays whole inside the plot.
