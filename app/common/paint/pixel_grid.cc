@@ -1,5 +1,6 @@
 #include "common/paint/pixel_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace common::paint {
@@ -43,5 +44,37 @@ std::optional<PixelGrid> pixelGridOf(cairo_t* cr) {
 }
 
 bool isWholePixel(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const common::paint::PixelGrid& grid) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+    return std::nullopt;
+  PixelTarget out;
+  out.right = cairo_image_surface_get_width(target);
+  out.bottom = cairo_image_surface_get_height(target);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  grid.toPixel(x1, y1);
+  grid.toPixel(x2, y2);
+  const double l = std::min(x1, x2), t = std::min(y1, y2), r = std::max(x1, x2),
+               b = std::max(y1, y2);
+  if (l > 0.5 || t > 0.5 || r < out.right - 0.5 || b < out.bottom - 0.5) {
+    // Narrower than the image: only a single rectangle on whole pixels is honoured here.
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    const bool one = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1;
+    cairo_rectangle_list_destroy(list);
+    if (!one || !isWholePixel(l) || !isWholePixel(t) || !isWholePixel(r) || !isWholePixel(b))
+      return std::nullopt;
+    out.left = std::max(0, static_cast<int>(std::round(l)));
+    out.top = std::max(0, static_cast<int>(std::round(t)));
+    out.right = std::min(out.right, static_cast<int>(std::round(r)));
+    out.bottom = std::min(out.bottom, static_cast<int>(std::round(b)));
+  }
+  cairo_surface_flush(target);
+  out.pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+  out.stride = cairo_image_surface_get_stride(target) / 4;
+  return out;
+}
 
 }  // namespace common::paint

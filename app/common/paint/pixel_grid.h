@@ -24,6 +24,17 @@ std::optional<PixelGrid> pixelGridOf(cairo_t* cr);
 
 bool isWholePixel(double v);
 
+// The pixels a copy may write to: the whole image, or the one whole-pixel rectangle it is
+// clipped to. None when the target is no ARGB image or the clip is any other shape, and the
+// caller paints through Cairo.
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int stride = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+std::optional<PixelTarget> pixelTargetOf(cairo_t* cr, const PixelGrid& grid);
+
 // s OVER d for premultiplied ARGB pixels, two channels at a time, rounded as pixman rounds.
 inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t rest = 255 - (s >> 24);

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
+#include "analytics/scanner/paint/breakout_markers.h"
 #include "common/layout_rules.h"
 #include "common/paint/line_chart.h"
 #include "common/paint/pinned_text.h"
+#include "common/paint/pixel_grid.h"
 #include "common/text_utilities.h"
 #include "common/values/number_formats.h"
 
@@ -24,12 +30,50 @@ using common::paint::setSourceColour;
 
 constexpr double kLabelGap = 8;
 
-// One context and layout per painting thread, kept: making them costs more than the texts.
-PangoLayout* textLayout(cairo_t* cr) {
+// One context per painting thread, and the layouts of the texts drawn lately, kept shaped: a frame
+// draws the same axis values and labels again and again (each measured, then drawn), and shaping
+// was a third of it.
+struct KeptLayout {
+  std::string text;
+  double size = 0;
+  int weight = 0;
+  PangoLayout* layout = nullptr;
+};
+
+PangoLayout* textLayout(cairo_t* cr, const std::string& text, double size, int weight) {
   thread_local PangoContext* context = common::paint::newPinnedTextContext();
-  thread_local PangoLayout* layout = common::paint::newTabularLayout(context);
-  pango_cairo_update_context(cr, context);
-  return layout;
+  thread_local std::vector<KeptLayout> kept;
+  thread_local std::size_t next = 0;
+  constexpr std::size_t kKept = 64;
+  // Told again only when the target or the scale changed: each telling re-shapes every layout.
+  thread_local cairo_surface_t* toldTarget = nullptr;
+  thread_local cairo_matrix_t toldMatrix{};
+  thread_local double toldScale = 0;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  double scale = 1, unused = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &scale, &unused);
+  if (cairo_get_target(cr) != toldTarget || scale != toldScale || matrix.xx != toldMatrix.xx ||
+      matrix.yx != toldMatrix.yx || matrix.xy != toldMatrix.xy || matrix.yy != toldMatrix.yy) {
+    pango_cairo_update_context(cr, context);
+    toldTarget = cairo_get_target(cr);
+    toldScale = scale;
+    toldMatrix = matrix;
+  }
+  for (const auto& k : kept)
+    if (k.size == size && k.weight == weight && k.text == text) return k.layout;
+  KeptLayout* slot = nullptr;
+  if (kept.size() < kKept) {
+    kept.push_back({{}, 0, 0, common::paint::newTabularLayout(context)});
+    slot = &kept.back();
+  } else {
+    slot = &kept[next++ % kKept];
+  }
+  slot->text = text, slot->size = size, slot->weight = weight;
+  common::paint::setLayoutFont(slot->layout, "Sans", size, weight);
+  pango_layout_set_width(slot->layout, -1);
+  pango_layout_set_text(slot->layout, text.c_str(), static_cast<int>(text.size()));
+  return slot->layout;
 }
 
 enum class Align { Left, Centre, Right };
@@ -38,10 +82,7 @@ enum class Align { Left, Centre, Right };
 std::pair<double, double> drawText(cairo_t* cr, const std::string& text, double size, int weight,
                                    common::Argb colour, double x, double y, Align align,
                                    bool paint = true) {
-  auto* layout = textLayout(cr);
-  common::paint::setLayoutFont(layout, "Sans", size, weight);
-  pango_layout_set_width(layout, -1);
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  auto* layout = textLayout(cr, text, size, weight);
   int w = 0, h = 0;
   pango_layout_get_pixel_size(layout, &w, &h);
   if (paint) {
@@ -138,6 +179,21 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
   setSourceColour(cr, colour, opacity);
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  // On an image whose pixels are the columns, each span is written as the unsmoothed rectangle
+  // would cover it: ten thousand rectangles through Cairo were a quarter of a frame.
+  const auto grid = common::paint::pixelGridOf(cr);
+  std::optional<common::paint::PixelTarget> target;
+  if (grid && !grid->swapped && std::abs(grid->scale - deviceScale) < 1e-9 &&
+      common::paint::isWholePixel(grid->x0))
+    target = common::paint::pixelTargetOf(cr, *grid);
+  const double alpha = std::clamp(((colour >> 24) & 0xFF) / 255.0 * opacity, 0.0, 1.0);
+  const auto premultiplied = [alpha](std::uint32_t channel) {
+    return static_cast<std::uint32_t>(std::lround(channel * alpha));
+  };
+  const std::uint32_t pixel = static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 |
+                              premultiplied((colour >> 16) & 0xFF) << 16 |
+                              premultiplied((colour >> 8) & 0xFF) << 8 |
+                              premultiplied(colour & 0xFF);
   long column = std::numeric_limits<long>::min();
   double low = 0, high = 0;
   std::optional<double> previous;  // the last value of the column before
@@ -146,7 +202,21 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
     const double x = column * unit;
     if (period > 0 && std::fmod(x, period) >= dash[0]) return;
     const double top = at.toY(high), bottom = at.toY(low);
-    cairo_rectangle(cr, x, top - 0.6, unit, std::max(bottom - top + 1.2, unit));
+    const double y = top - 0.6, h = std::max(bottom - top + 1.2, unit);
+    if (!target) {
+      cairo_rectangle(cr, x, y, unit, h);
+      return;
+    }
+    // A pixel is covered when its centre lies inside the rectangle.
+    const long px = column + std::lround(grid->x0);
+    if (px < target->left || px >= target->right) return;
+    const double from = y * grid->scale + grid->y0, to = from + h * grid->scale;
+    const long first = std::max<long>(target->top, static_cast<long>(std::ceil(from - 0.5)));
+    const long end = std::min<long>(target->bottom, static_cast<long>(std::ceil(to - 0.5)));
+    for (long row = first; row < end; ++row) {
+      std::uint32_t& d = target->pixels[row * target->stride + px];
+      d = common::paint::overPixel(pixel, d);
+    }
   };
   for (long i = first; i <= last; ++i) {
     const double y = series.y[i];
@@ -169,7 +239,10 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
     previous = y;
   }
   flush();
-  cairo_fill(cr);
+  if (target)
+    cairo_surface_mark_dirty(cairo_get_target(cr));
+  else
+    cairo_fill(cr);
   cairo_restore(cr);
 }
 
@@ -196,35 +269,23 @@ void paintBarEventDots(cairo_t* cr, const ProfileLine& profile, const LineChartG
     seen |= 1u << kind;
     spots[kind].emplace_back(px, py);
   }
-  cairo_save(cr);
-  // Marks of a few pixels: a coarser curve is the same to the eye and fills far faster. The
-  // outline is the larger shape filled first, not a stroke: stroking thousands of small marks was
-  // most of a frame.
-  cairo_set_tolerance(cr, 0.5);
-  const auto shape = [](cairo_t* c, Kind kind, double px, double py, double grow) {
-    if (kind == Changed) {
-      const double half = 2.25 + grow;
-      cairo_rectangle(c, px - half, py - half, 2 * half, 2 * half);
-    } else {
-      cairo_new_sub_path(c);
-      cairo_arc(c, px, py, (kind == Shift ? 1.8 : 2.5) + grow, 0, 2 * M_PI);
-    }
-  };
+  // Each look drawn once and copied: thousands of marks filled one by one were a third of a
+  // frame. The outline is centred on the mark's edge, as a stroke of it would be.
+  thread_local scanner::paint::MarkerStamps stamps;
+  using scanner::paint::MarkerShape;
   for (Kind kind : {Shift, Changed, Rising, Falling}) {
     if (spots[kind].empty()) continue;
-    const double outline = (kind == Shift ? 1.2 : 1) / 2;
-    cairo_new_path(cr);
-    for (const auto& [px, py] : spots[kind]) shape(cr, kind, px, py, outline);
-    setSourceColour(cr, kind == Shift ? profile.colour : palette.surface);
-    cairo_fill(cr);
-    for (const auto& [px, py] : spots[kind]) shape(cr, kind, px, py, -outline);
-    setSourceColour(cr, kind == Shift     ? palette.surface
-                        : kind == Changed ? palette.caution
-                        : kind == Rising  ? palette.rising
-                                          : palette.falling);
-    cairo_fill(cr);
+    scanner::paint::BreakoutMarker look;
+    if (kind == Changed) {
+      look = {MarkerShape::square, 4.5 - 1, palette.caution, palette.surface, 1};
+    } else if (kind == Shift) {
+      look = {MarkerShape::circle, 1.8 - 0.6, palette.surface, profile.colour, 1.2};
+    } else {
+      look = {MarkerShape::circle, 2.5 - 0.5, kind == Rising ? palette.rising : palette.falling,
+              palette.surface, 1};
+    }
+    stamps.paintEach(cr, look, spots[kind]);
   }
-  cairo_restore(cr);
 }
 
 void dashedVertical(cairo_t* cr, double x, double top, double bottom, const VerticalMark& mark) {

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "common/paint/pixel_grid.h"
 
@@ -120,51 +123,39 @@ const MarkerStamps::Stamp& MarkerStamps::stampFor(const BreakoutMarker& marker, 
 
 namespace {
 
-// Copies a premultiplied picture over an unclipped image whose pixel grid is the user grid
-// scaled (or scaled and swapped), with the picture's corner on a pixel corner; false when the
-// context is not such a one, and the caller paints through Cairo.
-bool blitOver(cairo_t* cr, const common::paint::PixelGrid& grid, cairo_surface_t* picture,
-              double left, double top) {
-  cairo_surface_t* target = cairo_get_target(cr);
-  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-    return false;
+// Copies a premultiplied picture over the target whose pixel grid is the user grid scaled (or
+// scaled and swapped), with the picture's corner on a pixel corner; false when the corner is not.
+bool blitOver(const common::paint::PixelTarget& to, const common::paint::PixelGrid& grid,
+              cairo_surface_t* picture, double left, double top) {
   double x = left, y = top;
   grid.toPixel(x, y);
   if (!common::paint::isWholePixel(x) || !common::paint::isWholePixel(y)) return false;
-  const int width = cairo_image_surface_get_width(target);
-  const int height = cairo_image_surface_get_height(target);
-  // Any clip narrower than the image is left to Cairo.
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  grid.toPixel(x1, y1);
-  grid.toPixel(x2, y2);
-  if (std::min(x1, x2) > 0.5 || std::min(y1, y2) > 0.5 || std::max(x1, x2) < width - 0.5 ||
-      std::max(y1, y2) < height - 0.5)
-    return false;
   const int side = cairo_image_surface_get_width(picture);
   const int stride = cairo_image_surface_get_stride(picture) / 4;
   const auto* from = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
-  cairo_surface_flush(target);
-  auto* to = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
-  const int toStride = cairo_image_surface_get_stride(target) / 4;
   const int ox = static_cast<int>(std::round(x)), oy = static_cast<int>(std::round(y));
   for (int j = 0; j < side; ++j)
     for (int i = 0; i < side; ++i) {
       const std::uint32_t s = from[j * stride + i];
       if (!s) continue;
       const int dx = ox + (grid.swapped ? j : i), dy = oy + (grid.swapped ? i : j);
-      if (dx < 0 || dy < 0 || dx >= width || dy >= height) continue;
-      std::uint32_t& d = to[dy * toStride + dx];
+      if (dx < to.left || dy < to.top || dx >= to.right || dy >= to.bottom) continue;
+      std::uint32_t& d = to.pixels[dy * to.stride + dx];
       d = common::paint::overPixel(s, d);
     }
-  cairo_surface_mark_dirty(target);
   return true;
 }
 
 }  // namespace
 
 void MarkerStamps::paint(cairo_t* cr, const BreakoutMarker& marker, double x, double y) {
+  const std::pair<double, double> at{x, y};
+  paintEach(cr, marker, std::span(&at, 1));
+}
+
+void MarkerStamps::paintEach(cairo_t* cr, const BreakoutMarker& marker,
+                             std::span<const std::pair<double, double>> points) {
+  if (points.empty()) return;
   const auto grid = common::paint::pixelGridOf(cr);
   double scale = 1;
   if (grid) {
@@ -177,28 +168,36 @@ void MarkerStamps::paint(cairo_t* cr, const BreakoutMarker& marker, double x, do
   }
   scale = std::max(scale, 0.25);
   const auto& stamp = stampFor(marker, scale);
-  // Centred on the pixel nearest the point.
-  if (grid) {
-    grid->toPixel(x, y);
-    x = std::round(x);
-    y = std::round(y);
-    grid->toUser(x, y);
-  } else {
-    cairo_user_to_device(cr, &x, &y);
-    x = std::round(x);
-    y = std::round(y);
-    cairo_device_to_user(cr, &x, &y);
+  const auto target = grid ? common::paint::pixelTargetOf(cr, *grid) : std::nullopt;
+  bool copied = false;
+  for (auto [x, y] : points) {
+    // Centred on the pixel nearest the point.
+    if (grid) {
+      grid->toPixel(x, y);
+      x = std::round(x);
+      y = std::round(y);
+      grid->toUser(x, y);
+    } else {
+      cairo_user_to_device(cr, &x, &y);
+      x = std::round(x);
+      y = std::round(y);
+      cairo_device_to_user(cr, &x, &y);
+    }
+    const double left = x - stamp.box / 2;
+    const double top = y - stamp.box / 2;
+    if (target && blitOver(*target, *grid, stamp.surface, left, top)) {
+      copied = true;
+      continue;
+    }
+    // One pattern per stamp, moved: cheaper than a new source for every copy.
+    cairo_matrix_t at;
+    cairo_matrix_init_translate(&at, -left, -top);
+    cairo_pattern_set_matrix(stamp.pattern, &at);
+    cairo_set_source(cr, stamp.pattern);
+    cairo_rectangle(cr, left, top, stamp.box, stamp.box);
+    cairo_fill(cr);
   }
-  const double left = x - stamp.box / 2;
-  const double top = y - stamp.box / 2;
-  if (grid && blitOver(cr, *grid, stamp.surface, left, top)) return;
-  // One pattern per stamp, moved: cheaper than a new source for every copy.
-  cairo_matrix_t at;
-  cairo_matrix_init_translate(&at, -left, -top);
-  cairo_pattern_set_matrix(stamp.pattern, &at);
-  cairo_set_source(cr, stamp.pattern);
-  cairo_rectangle(cr, left, top, stamp.box, stamp.box);
-  cairo_fill(cr);
+  if (copied) cairo_surface_mark_dirty(cairo_get_target(cr));
 }
 
 void paintLegendDotIcon(cairo_t* cr, double cx, double cy, Argb colour, double radius) {

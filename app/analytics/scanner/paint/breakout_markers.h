@@ -4,7 +4,9 @@
 // scanner can use them as point styles; painting them is a free function on any Cairo context.
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <cairo.h>
@@ -59,6 +61,9 @@ class MarkerStamps {
   MarkerStamps& operator=(const MarkerStamps&) = delete;
 
   void paint(cairo_t* cr, const BreakoutMarker& marker, double x, double y);
+  // The same marker at each point, the target and its clip read once.
+  void paintEach(cairo_t* cr, const BreakoutMarker& marker,
+                 std::span<const std::pair<double, double>> points);
 
  private:
   struct Stamp {

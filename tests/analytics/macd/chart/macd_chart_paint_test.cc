@@ -70,6 +70,48 @@ Image painted(int scale, int width, int height, const std::function<void(cairo_t
   return image;
 }
 
+// Dense lines and the marks are written straight into an image's pixels; through any other
+// target Cairo paints them. Both must look the same.
+TEST(MacdChartGoldens, DenseLinesAndMarksLookTheSameWrittenDirectly) {
+  const auto columns = fixture();
+  const paint::ChartPalette palette;
+  const MacdChartOptions options{.showPrice = true, .showEvents = true, .showTrades = true};
+  const auto model = buildMacdChartModel(columns, options, {0, 39}, kGreen);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    // About 25 pixel columns for 40 bars: every line is dense.
+    constexpr int kWidth = 130, kHeight = 160;
+    const auto chart = [&](cairo_t* cr) {
+      paint::paintMacdChart(cr, kWidth, kHeight, model, columns.rows, 1, 0, palette);
+    };
+    const auto direct = painted(scale, kWidth, kHeight, chart);
+    const auto throughCairo = painted(scale, kWidth, kHeight, [&](cairo_t* cr) {
+      cairo_surface_t* recording =
+          cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+      cairo_surface_set_device_scale(recording, scale, scale);
+      cairo_t* rc = cairo_create(recording);
+      chart(rc);
+      cairo_destroy(rc);
+      cairo_set_source_surface(cr, recording, 0, 0);
+      cairo_paint(cr);
+      cairo_surface_destroy(recording);
+    });
+    int differing = 0, painted = 0;
+    for (int y = 0; y < direct.height(); ++y)
+      for (int x = 0; x < direct.width(); ++x) {
+        const auto a = direct.at(x, y), b = throughCairo.at(x, y);
+        if (a != 0xFFFFFFFF) ++painted;
+        for (int shift : {0, 8, 16, 24})
+          if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 48) {
+            ++differing;
+            break;
+          }
+      }
+    EXPECT_GT(painted, direct.width() * direct.height() / 20) << "the chart was drawn";
+    EXPECT_LE(differing, direct.width() * direct.height() / 200);
+  }
+}
+
 TEST(MacdChartGoldens, EachChartAtBothScales) {
   const auto columns = fixture();
   const paint::ChartPalette palette;
