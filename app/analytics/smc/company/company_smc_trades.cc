@@ -1,6 +1,7 @@
 #include "analytics/smc/company/company_smc_trades.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -33,7 +34,20 @@ std::vector<json> rowsOf(const json& list) {
 
 std::string codeOf(const json& value) {
   if (!value.is_string()) return {};
-  return common::upperCaseText(common::trimText(value.get<std::string>()));
+  const auto& text = value.get_ref<const std::string&>();
+  // Codes come as short ASCII words: those without the Unicode rules.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    std::string_view code(text);
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front())))
+      code.remove_prefix(1);
+    while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back())))
+      code.remove_suffix(1);
+    std::string out(code);
+    for (auto& c : out)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  }
+  return common::upperCaseText(common::trimText(text));
 }
 
 std::size_t filterIndex(std::string_view key) {
@@ -42,20 +56,51 @@ std::size_t filterIndex(std::string_view key) {
   return kCompanySmcTradeFilters.size();
 }
 
+void appendTextForm(std::string& text, const json& value) {
+  if (value.is_string()) {
+    text += value.get_ref<const std::string&>();
+  } else if (value.is_number_float()) {
+    char buffer[64];
+    const double d = value.get<double>();
+    // Whole numbers as the table shows them ("4.0"), the rest in their shortest form.
+    const bool whole = std::isfinite(d) && d == std::floor(d) && std::abs(d) < 1e15;
+    const auto done =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed, 1)
+              : std::to_chars(buffer, buffer + sizeof buffer, d);
+    text.append(buffer, done.ptr);
+  } else {
+    text += smcTextForm(value);
+  }
+}
+
 // The codes of direction and status stand as the words the table shows, so a search finds what
 // the member reads in their own language.
 std::string searchTextOf(const json& row, ::texts::Language language) {
   std::string text;
+  text.reserve(160);
   for (auto it = row.begin(); it != row.end(); ++it) {
     if (it.key() == "direction" || it.key() == "status") continue;
     if (!text.empty()) text += ' ';
-    text += smcTextForm(it.value());
+    appendTextForm(text, it.value());
   }
   text += ' ';
   text += smcTradeDirectionWord(smcMember(row, "direction"), language);
   text += ' ';
   text += smcTradeStatusLabel(smcMember(row, "status"), language);
+  // Most rows are plain ASCII: lower-cased in place, the Unicode rules only for the rest.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    for (auto& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  }
   return common::lowerCaseText(text);
+}
+
+// A row's value under a filter's key equals the chosen text.
+bool holds(const json& row, std::string_view key, const std::string& wanted) {
+  const auto& value = smcMember(row, key);
+  if (value.is_string()) return value.get_ref<const std::string&>() == wanted;
+  return smcTextForm(value) == wanted;
 }
 
 // None, a number or a text: numbers before texts, none after both.
@@ -227,7 +272,7 @@ std::vector<const json*> CompanySmcTradeIndex::visible(const CompanySmcTradeView
     bool keep = true;
     for (std::size_t i = 0; keep && i < kCompanySmcTradeFilters.size(); ++i)
       if (!view.filters[i].empty())
-        keep = smcTradeText(*entry.row, kCompanySmcTradeFilters[i]) == view.filters[i];
+        keep = holds(*entry.row, kCompanySmcTradeFilters[i], view.filters[i]);
     if (keep && !view.search.empty()) keep = entry.search.find(view.search) != std::string::npos;
     if (keep) rows.push_back(entry.row);
   }
