@@ -16,6 +16,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/market_brief_hosting.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
@@ -178,6 +179,14 @@ struct ScannerIntelligenceCards {
       card;
 };
 
+// The company SMC trade book's body, made by the smart-money subsystem over the state of the book
+// the open-trades card keeps (and refreshes); none: the card's own stand-in.
+struct SmcTradeBookCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&,
+                                             std::shared_ptr<CompanySmcTradeBookState>)>
+      body;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -209,6 +218,7 @@ struct DashboardRun {
   ConfirmationCards confirmation;
   ScannerInsightsCards scannerInsights;
   ScannerIntelligenceCards scannerIntelligence;
+  SmcTradeBookCards smcTradeBook;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

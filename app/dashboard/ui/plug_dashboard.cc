@@ -71,6 +71,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->confirmation = plugs.offer<ConfirmationCards>();
     run->scannerInsights = plugs.offer<ScannerInsightsCards>();
     run->scannerIntelligence = plugs.offer<ScannerIntelligenceCards>();
+    run->smcTradeBook = plugs.offer<SmcTradeBookCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -49,6 +49,9 @@ struct TrendsInfoHost {
   std::function<std::pair<double, double>()> screenSize;
   // Expires with the dashboard, for what may end after it (a dialog's close).
   std::weak_ptr<void> alive;
+  // The SMC trade book's body over its state; none (or a null widget): the stand-in.
+  std::function<std::unique_ptr<Gtk::Widget>(std::shared_ptr<CompanySmcTradeBookState>)>
+      smcTradeBookBody;
 };
 
 // The section's content.
