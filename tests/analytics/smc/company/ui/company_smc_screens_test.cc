@@ -238,6 +238,7 @@ TEST_F(CompanySmcScreens, TheTradeBookCountsItsListsFiltersAndPages) {
   ASSERT_TRUE(support::pumpUntil([&] { return total() == "Total: 2"; }, 5s))
       << "the book again, the search still applied";
   EXPECT_TRUE(mapped("company-smc-trades-table"));
+  support::pumpFor(200ms);
   const auto path = support::screenshotPath("company_smc_trade_book.png");
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()), path));
 }
