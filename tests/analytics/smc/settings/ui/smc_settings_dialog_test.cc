@@ -177,6 +177,26 @@ TEST_F(SmcSettingsDialogTest, ASaveAnswersTrueAndTheCloseButtonDoesNot) {
   EXPECT_EQ(saved_, 1);
 }
 
+TEST_F(SmcSettingsDialogTest, TheHistoryListsItsFirstTwentyAndAFailedOneReadsEmpty) {
+  json many = json::array();
+  for (int i = 0; i < 25; ++i)
+    many.push_back({{"event_timestamp", std::to_string(i)}, {"message", "m"}});
+  service_->route("GET", kHistoryPath,
+                  FakeService::Response::json(200, json{{"data", many}}.dump()));
+  open();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(labelIn("smc-history-line:19"), "19  m");
+  EXPECT_FALSE(find("smc-history-line:20"));
+  click("smc-close");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }));
+
+  service_->route("GET", kHistoryPath, FakeService::Response::apiError(500, "boom"));
+  open();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(labelIn("smc-history-empty"), "No SMC alerts in the last 7 days.");
+  EXPECT_TRUE(find("smc-setting-timeframe")) << "the form loads all the same";
+}
+
 TEST_F(SmcSettingsDialogTest, NoRuleAndNoAlertsLeaveTheGuideTheBannerAndTheNote) {
   auto s = settingsAnswer();
   s["personal_alerts"] = false;
