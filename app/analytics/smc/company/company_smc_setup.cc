@@ -310,22 +310,9 @@ CompanySmcBanner companySmcBanner(const json& choices, const json& settings,
   } else {
     banner.banner = CompanySmcBannerCase::NotTested;
   }
-  const json result = mixed ? smcMember(*mixed, "result") : json();
-  const json unseen = mixed ? smcMember(*mixed, "unseen_result") : json();
-  const ::texts::TextParam params[] = {
-      {"tf", tf},
-      {"coins", shown(smcMember(result, "coins"))},
-      {"from", shown(smcMember(result, "from"))},
-      {"to", shown(smcMember(result, "to"))},
-      {"trades", shown(smcMember(result, "trades"))},
-      {"win", shown(smcMember(result, "win_rate_pct"))},
-      {"avg", smcAverageR(smcMember(result, "avg_r"))},
-      {"unseenFrom", shown(smcMember(unseen, "from"))},
-      {"unseenTo", shown(smcMember(unseen, "to"))},
-      {"unseenAvg", smcAverageR(smcMember(unseen, "avg_r"))},
-  };
+  const json profile = mixed ? *mixed : json();
   const auto fill = [&](const ::texts::TextRow& row) {
-    return ::texts::fillPlaceholders(row.form(language), params);
+    return fillSmcBacktestText(row, language, tf, profile);
   };
   switch (banner.banner) {
     case CompanySmcBannerCase::Standard:

@@ -6,6 +6,7 @@
 #include "analytics/smc/settings/smc_rule_labels.h"
 #include "analytics/smc/settings/smc_settings_texts.h"
 #include "analytics/smc/smc_requests.h"
+#include "analytics/smc/ui/settings/smc_settings_parts.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
@@ -41,30 +42,6 @@ Gtk::Widget* divider() {
   line->set_margin_top(16);
   line->set_margin_bottom(16);
   return line;
-}
-
-Gtk::Widget* switchRow(const std::string& key, const std::string& title,
-                       const std::string& subtitle, bool on, bool enabled,
-                       std::function<void(bool)> changed) {
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-  auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  words->pack_start(*textLine(title), Gtk::PACK_SHRINK);
-  if (!subtitle.empty()) {
-    auto* sub = textLine(subtitle);
-    sub->get_style_context()->add_class("dim-label");
-    words->pack_start(*sub, Gtk::PACK_SHRINK);
-  }
-  row->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
-  auto* toggle = Gtk::make_managed<Gtk::Switch>();
-  toggle->set_name(key);
-  toggle->set_valign(Gtk::ALIGN_CENTER);
-  toggle->set_active(on);
-  toggle->set_sensitive(enabled);
-  toggle->get_accessible()->set_name(title);
-  toggle->property_active().signal_changed().connect(
-      [toggle, changed = std::move(changed)] { changed(toggle->get_active()); });
-  row->pack_end(*toggle, Gtk::PACK_SHRINK);
-  return row;
 }
 
 Gtk::CheckButton* checkRow(const std::string& key, const std::string& title, bool on,
@@ -250,9 +227,9 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
   column->pack_start(*box, Gtk::PACK_SHRINK);
 
   column->pack_start(
-      *switchRow("company_smc_enabled", std::string(ct::kAlertsSwitch.form(language_)), "",
-                 companySmcValue(settings, "enabled") == true, true,
-                 [this](bool on) { state_.setCompanySmcSetting("enabled", on); }),
+      *smcSwitchRow("company_smc_enabled", std::string(ct::kAlertsSwitch.form(language_)), "",
+                    companySmcValue(settings, "enabled") == true,
+                    [this](bool on) { state_.setCompanySmcSetting("enabled", on); }),
       Gtk::PACK_SHRINK);
 
   auto* rule = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
@@ -290,10 +267,11 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
   }
   for (const auto* key : kRuleSwitches) {
     const std::string name(key);
-    rule->pack_start(*switchRow("company_smc_" + name, smcRuleSettingLabel(language_, name, n), "",
-                                companySmcValue(settings, name) == true, true,
-                                [this, name](bool on) { state_.setCompanySmcSetting(name, on); }),
-                     Gtk::PACK_SHRINK);
+    rule->pack_start(
+        *smcSwitchRow("company_smc_" + name, smcRuleSettingLabel(language_, name, n), "",
+                      companySmcValue(settings, name) == true,
+                      [this, name](bool on) { state_.setCompanySmcSetting(name, on); }),
+        Gtk::PACK_SHRINK);
   }
   if (!isCompanySmcStandard(settings)) {
     auto* defaults = Gtk::make_managed<Gtk::Button>(std::string(ct::kUseStandard.form(language_)));
@@ -345,12 +323,12 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
     }
   column->pack_start(*divider(), Gtk::PACK_SHRINK);
   const bool ready = payload.telegramReady();
-  column->pack_start(
-      *switchRow("company_smc_telegram", std::string(ct::kTelegramSwitch.form(language_)),
-                 ready ? "" : std::string(ct::kTelegramNotReady.form(language_)),
-                 ready && companySmcValue(settings, "telegram") == true, ready,
-                 [this](bool on) { state_.setCompanySmcSetting("telegram", on); }),
-      Gtk::PACK_SHRINK);
+  column->pack_start(*smcSwitchRow(
+                         "company_smc_telegram", std::string(ct::kTelegramSwitch.form(language_)),
+                         ready ? "" : std::string(ct::kTelegramNotReady.form(language_)),
+                         ready && companySmcValue(settings, "telegram") == true,
+                         [this](bool on) { state_.setCompanySmcSetting("telegram", on); }, ready),
+                     Gtk::PACK_SHRINK);
   auto* save = Gtk::make_managed<Gtk::Button>(std::string(texts::kSave.form(language_)));
   save->set_name("company_smc_save");
   save->get_style_context()->add_class("suggested-action");

@@ -46,29 +46,6 @@ Gtk::Label* heading(const std::string& text, int above, int below) {
   return label;
 }
 
-// A titled switch row; the switch is named `key` and read by its title.
-Gtk::Widget* switchRow(const std::string& key, const std::string& title,
-                       const std::string& subtitle, bool on, std::function<void(bool)> changed) {
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-  auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  words->pack_start(*textLine(title), Gtk::PACK_SHRINK);
-  if (!subtitle.empty()) {
-    auto* sub = textLine(subtitle);
-    sub->get_style_context()->add_class("dim-label");
-    words->pack_start(*sub, Gtk::PACK_SHRINK);
-  }
-  row->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
-  auto* toggle = Gtk::make_managed<Gtk::Switch>();
-  toggle->set_name(key);
-  toggle->set_valign(Gtk::ALIGN_CENTER);
-  toggle->set_active(on);
-  toggle->get_accessible()->set_name(title);
-  toggle->property_active().signal_changed().connect(
-      [toggle, changed = std::move(changed)] { changed(toggle->get_active()); });
-  row->pack_end(*toggle, Gtk::PACK_SHRINK);
-  return row;
-}
-
 // The key of the control in focus inside `area`: the focused widget's, or that of the nearest
 // keyed widget around it (a drop-down's focus is its inner button).
 std::string focusKeyWithin(Gtk::Widget& dialog, Gtk::Widget& area) {
@@ -261,10 +238,10 @@ Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {
 Gtk::Widget* SmcSettingsDialog::alertsBlock(const SmcSettings& settings) {
   const auto language = state_.language();
   auto* block = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  block->pack_start(*switchRow("smc-setting-enabled", std::string(texts::kAlerts.form(language)),
-                               std::string(texts::kAlertsSubtitle.form(language)),
-                               smcValue(settings, "enabled") == true,
-                               [this](bool on) { state_.setSmcSetting("enabled", on); }),
+  block->pack_start(*smcSwitchRow("smc-setting-enabled", std::string(texts::kAlerts.form(language)),
+                                  std::string(texts::kAlertsSubtitle.form(language)),
+                                  smcValue(settings, "enabled") == true,
+                                  [this](bool on) { state_.setSmcSetting("enabled", on); }),
                     Gtk::PACK_SHRINK);
   if (const auto status = smcCheckStatus(settings, state_.loadedEnabled(), language)) {
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
@@ -324,10 +301,11 @@ Gtk::Widget* SmcSettingsDialog::ruleBlock(const SmcSettings& settings) {
   const int n = smcEmaPeriodOf(smcValue(settings, "ema_period"));
   for (const auto* key : kRuleSwitches) {
     const std::string name(key);
-    switches->pack_start(*switchRow("smc-setting-" + name, smcRuleSettingLabel(language, name, n),
-                                    "", smcValue(settings, name) == true,
-                                    [this, name](bool on) { state_.setSmcSetting(name, on); }),
-                         Gtk::PACK_SHRINK);
+    switches->pack_start(
+        *smcSwitchRow("smc-setting-" + name, smcRuleSettingLabel(language, name, n), "",
+                      smcValue(settings, name) == true,
+                      [this, name](bool on) { state_.setSmcSetting(name, on); }),
+        Gtk::PACK_SHRINK);
   }
   block->pack_start(*switches, Gtk::PACK_SHRINK);
   return block;
