@@ -132,6 +132,21 @@ class SmcCompanyWalk : public Walk, public testing::WithParamInterface<AppLangua
     return false;
   }
 
+  // The lowest button on screen named `name`.
+  Element lowestButton(const std::string& name) {
+    user().waitFor(ATSPI_ROLE_PUSH_BUTTON, name, 5s);
+    Element lowest;
+    int y = -1;
+    for (const auto& e : user().showing()) {
+      if (e.role() != ATSPI_ROLE_PUSH_BUTTON || e.name() != name) continue;
+      if (const auto box = e.box(); box && box->y > y) {
+        y = box->y;
+        lowest = e;
+      }
+    }
+    return lowest;
+  }
+
   json lastPut() const {
     json body;
     for (const auto& r : service_->requests())
@@ -160,8 +175,10 @@ class SmcCompanyWalk : public Walk, public testing::WithParamInterface<AppLangua
         << "Tab never reaches the chip; on " << user().focusedAnywhere().describe();
     ASSERT_TRUE(pressByTab(ATSPI_ROLE_CHECK_BOX, "Silver"))
         << "Tab never reaches the group; on " << user().focusedAnywhere().describe();
-    seePage(picture("setup_edited"), ATSPI_ROLE_PUSH_BUTTON, text(smc::texts::kSave));
-    user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(smc::texts::kSave)));
+    seePage(picture("setup_edited"), ATSPI_ROLE_LABEL, "Lost in backtest");
+    // Save stands below the fold too: reached by Tab, pressed with Space.
+    ASSERT_TRUE(pressByTab(ATSPI_ROLE_PUSH_BUTTON, text(smc::texts::kSave)))
+        << "Tab never reaches Save; on " << user().focusedAnywhere().describe();
     EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(ct::kSaved), 10s))
         << user().describeShowing();
     const auto body = lastPut();
@@ -195,24 +212,30 @@ class SmcCompanyWalk : public Walk, public testing::WithParamInterface<AppLangua
     if (!longs) longs = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, "Long", 2s);
     ASSERT_TRUE(longs) << user().describeShowing();
     user().activate(longs);
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Total: 104", 10s))
-        << user().describeShowing();
+    // The paging bar stands below the fold of the dashboard: the rows tell what was kept.
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "Short", 10s)) << user().describeShowing();
     auto search = user().waitFor(ATSPI_ROLE_TEXT, text(ct::kSearchHint), 5s);
     ASSERT_TRUE(search) << user().describeShowing();
     user().click(search);
     user().type("btc");
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Total: 78", 10s))
-        << user().describeShowing();
-    auto status = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Status", 5s);
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "ETHUSDT", 10s)) << user().describeShowing();
+    // The table's heading, below the filter box of the same name.
+    auto status = lowestButton("Status");
     ASSERT_TRUE(status) << user().describeShowing();
     user().click(status);
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "Status \u25B2", 5s))
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Status \u25B2", 5s))
         << user().describeShowing();
-    auto next = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Next page", 5s);
-    ASSERT_TRUE(next) << user().describeShowing();
-    user().click(next);
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Page 2", 5s)) << user().describeShowing();
-    seePage(picture("trade_book_page_2"), ATSPI_ROLE_LABEL, "Page 2");
+    // Sorted by the status words, the first page opens with the stop losses and the next one
+    // holds none.
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Stop loss", 5s)) << user().describeShowing();
+    ASSERT_TRUE(pressByTab(ATSPI_ROLE_PUSH_BUTTON, "Next page", 200))
+        << "Tab never reaches the next page; on " << user().focusedAnywhere().describe();
+    user().settle(500ms);
+    // The focus took the dashboard down to the paging bar; the table's top is up again.
+    if (auto top = user().find(ATSPI_ROLE_PUSH_BUTTON, "Back to top")) user().click(top);
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Time", 10s)) << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Stop loss")) << user().describeShowing();
+    seePage(picture("trade_book_page_2"), ATSPI_ROLE_PUSH_BUTTON, "Status \u25B2");
   }
 };
 
@@ -228,12 +251,12 @@ TEST_P(SmcCompanyWalk, TheSetupFromTheHubAndTheTradeBookFromTrendsInfo) {
                                             text(account::area_texts::kCompanyHubTitle), 10s);
   ASSERT_TRUE(companies) << user().describeShowing();
   user().click(companies);
-  auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(ct::kHubSubtitle), 10s);
+  auto tile = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(ct::kTitle), 10s);
   ASSERT_TRUE(tile) << "no SMC setup tile for the owner; showing:\n" << user().describeShowing();
   user().click(tile);
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(smc::texts::kSave), 10s))
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, text(ct::kAlertsSwitch), 10s))
       << user().describeShowing();
-  seePage(picture("setup"), ATSPI_ROLE_PUSH_BUTTON, text(smc::texts::kSave));
+  seePage(picture("setup"), ATSPI_ROLE_TOGGLE_BUTTON, text(ct::kAlertsSwitch));
   if (english) {
     editTheSetupByKeyboard();
     if (HasFatalFailure()) return;
