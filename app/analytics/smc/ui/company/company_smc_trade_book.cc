@@ -86,6 +86,7 @@ CompanySmcTradeBook::CompanySmcTradeBook(common::ui::AppScope& scope,
   filterRow_.set_column_spacing(8);
   filterRow_.set_row_spacing(6);
   filterRow_.set_halign(Gtk::ALIGN_CENTER);
+  filterRow_.set_min_children_per_line(6);
   filterRow_.set_max_children_per_line(6);
   filterRow_.set_margin_top(8);
   for (auto& slot : filterSlots_) filterRow_.add(slot);
