@@ -22,21 +22,6 @@ using nlohmann::json;
 
 constexpr const char* kRuleSwitches[] = {"require_sweep", "require_zone", "ema_filter"};
 
-Gtk::Label* textLine(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  return label;
-}
-
-Gtk::Label* heading(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>();
-  label->set_markup("<b>" + Glib::Markup::escape_text(text) + "</b>");
-  label->set_xalign(0);
-  return label;
-}
-
 Gtk::Widget* divider() {
   auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::ORIENTATION_HORIZONTAL);
   line->set_margin_top(16);
@@ -136,7 +121,7 @@ void CompanySmcSetupScreen::render() {
     return w;
   };
   if (state_.errorText()) {
-    auto* text = textLine(*state_.errorText());
+    auto* text = smcTextLine(*state_.errorText());
     text->set_name("company_smc_error");
     body = centred(text);
   } else if (!state_.payload()) {
@@ -146,7 +131,7 @@ void CompanySmcSetupScreen::render() {
     spinner->start();
     body = centred(spinner);
   } else if (!state_.payload()->platformEnabled()) {
-    auto* note = textLine(std::string(ct::kUnavailable.form(language_)));
+    auto* note = smcTextLine(std::string(ct::kUnavailable.form(language_)));
     note->set_name("company_smc_unavailable");
     note->set_justify(Gtk::JUSTIFY_CENTER);
     body = centred(note);
@@ -174,7 +159,7 @@ Gtk::Widget* CompanySmcSetupScreen::selector(
     selected = entries.size() - 1;
   }
   auto* field = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  auto* caption = textLine(label);
+  auto* caption = smcTextLine(label);
   auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
   combo->set_name("company_smc_" + key);
   caption->set_mnemonic_widget(*combo);
@@ -220,7 +205,7 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
                     Glib::Markup::escape_text(banner.title) + "</b></span>");
   title->set_xalign(0);
   box->pack_start(*title, Gtk::PACK_SHRINK);
-  auto* body = textLine(banner.body);
+  auto* body = smcTextLine(banner.body);
   body->set_name("company_smc_banner_body");
   common::ui::setWidgetCss(*body, "* { font-size: smaller; }");
   box->pack_start(*body, Gtk::PACK_SHRINK);
@@ -283,7 +268,7 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
   }
   column->pack_start(*rule, Gtk::PACK_SHRINK);
 
-  auto* events = heading(std::string(texts::kEventsHeading.form(language_)));
+  auto* events = smcHeading(std::string(texts::kEventsHeading.form(language_)));
   events->set_margin_top(8);
   events->set_margin_bottom(6);
   column->pack_start(*events, Gtk::PACK_SHRINK);
@@ -307,7 +292,8 @@ Gtk::Widget* CompanySmcSetupScreen::form() {
   column->pack_start(*chips, Gtk::PACK_SHRINK);
 
   column->pack_start(*divider(), Gtk::PACK_SHRINK);
-  column->pack_start(*heading(std::string(ct::kAudienceHeading.form(language_))), Gtk::PACK_SHRINK);
+  column->pack_start(*smcHeading(std::string(ct::kAudienceHeading.form(language_))),
+                     Gtk::PACK_SHRINK);
   const bool all = companySmcValue(settings, "audience_all") == true;
   column->pack_start(
       *checkRow("company_smc_audience_all", std::string(ct::kAllMembers.form(language_)), all,

@@ -19,13 +19,24 @@ Gtk::Label* wrapped(const std::string& text) {
   return label;
 }
 
-Gtk::Label* textLine(const std::string& text) {
+Gtk::Label* textLine(const std::string& text) { return smcTextLine(text); }
+
+}  // namespace
+
+Gtk::Label* smcTextLine(const std::string& text) {
   auto* label = wrapped(text);
   label->set_max_width_chars(50);
   return label;
 }
 
-}  // namespace
+Gtk::Label* smcHeading(const std::string& text, int above, int below) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_markup("<b>" + Glib::Markup::escape_text(text) + "</b>");
+  label->set_xalign(0);
+  label->set_margin_top(above);
+  label->set_margin_bottom(below);
+  return label;
+}
 
 Gtk::Widget* smcSwitchRow(const std::string& key, const std::string& title,
                           const std::string& subtitle, bool on, std::function<void(bool)> changed,

@@ -20,6 +20,11 @@ Gtk::Expander* smcReadingGuide(::texts::Language language);
 Gtk::Widget* smcBacktestBannerView(const SmcBacktestBannerModel& model,
                                    std::function<void()> useStandard);
 
+// A wrapping text line at the start (managed), at most 50 characters wide; a bold heading with
+// the margins above and below it.
+Gtk::Label* smcTextLine(const std::string& text);
+Gtk::Label* smcHeading(const std::string& text, int above = 0, int below = 0);
+
 // A titled switch row (managed); the switch is named `key`, read by its title and, when not
 // `enabled`, shown but not changeable.
 Gtk::Widget* smcSwitchRow(const std::string& key, const std::string& title,
