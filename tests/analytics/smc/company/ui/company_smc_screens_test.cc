@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -241,6 +242,30 @@ TEST_F(CompanySmcScreens, TheTradeBookCountsItsListsFiltersAndPages) {
   support::pumpFor(200ms);
   const auto path = support::screenshotPath("company_smc_trade_book.png");
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()), path));
+}
+
+TEST_F(CompanySmcScreens, AStaleFailureNeverHidesANewerBook) {
+  // The first load fails late, the second answers at once: only the newest load decides.
+  auto count = std::make_shared<std::atomic<int>>(0);
+  const auto good = json({{"enabled", true}, {"closed", tradeRows(3, "TP", 0)}}).dump();
+  service_->route("GET", kTradesPath, [count, good](const FakeService::Request&) {
+    if ((*count)++ == 0) {
+      auto late = FakeService::Response::apiError(500, "down");
+      late.delay = 300ms;
+      return late;
+    }
+    return FakeService::Response::json(200, good);
+  });
+  auto book = std::make_shared<dashboard::CompanySmcTradeBookState>(
+      dashboard::DashboardRequests(core::SessionApi(*session_)));
+  show(std::make_unique<smc::ui::CompanySmcTradeBook>(*scope_, book));
+  book->loadCompanySmcTrades();
+  ASSERT_TRUE(service_->waitForRequests(1));
+  book->loadCompanySmcTrades();
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("company-smc-trades-table"); }, 5s));
+  support::pumpFor(500ms);
+  EXPECT_FALSE(showing("company-smc-trades-error"));
+  EXPECT_TRUE(mapped("company-smc-trade:2"));
 }
 
 }  // namespace
