@@ -120,6 +120,9 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
                .widget;
   list_.pack_start(*leave_, Gtk::PACK_SHRINK);
   show_all();
+  // The navigator shows a pushed page whole: the tiles keep the visibility render() gives them.
+  leave_->set_no_show_all(true);
+  if (smc_) smc_->set_no_show_all(true);
   flow_ = makeLeaveCompanyFlow(scope, *this, services_);
   sessionChanges_ = scope.states.session.observe([this] { render(); });
   render();

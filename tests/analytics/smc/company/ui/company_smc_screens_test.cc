@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/ui/area/leave_company_ui.h"
+#include "analytics/smc/company/company_smc_texts.h"
 #include "analytics/smc/ui/company/company_smc_setup_screen.h"
 #include "analytics/smc/ui/company/company_smc_trade_book.h"
 #include "support/main_loop.h"
@@ -242,6 +244,60 @@ TEST_F(CompanySmcScreens, TheTradeBookCountsItsListsFiltersAndPages) {
   support::pumpFor(200ms);
   const auto path = support::screenshotPath("company_smc_trade_book.png");
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()), path));
+}
+
+TEST_F(CompanySmcScreens, TheHubOffersTheSetupToOwnersAndAdminsWhileThePlatformHasItOn) {
+  auto screens = std::make_shared<account::ui::CompanyHubScreens>();
+  screens->smcSetup = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<smc::ui::CompanySmcSetupScreen>(scope);
+  };
+  screens->smcTile = [](texts::Language language) {
+    return std::pair<std::string, std::string>(smc::company_texts::kTitle.form(language),
+                                               smc::company_texts::kHubSubtitle.form(language));
+  };
+  screens->smcAvailable = [](const core::SessionApi& api, std::function<void(bool)> done) {
+    return smc::fetchCompanySmcSetup(
+        api, [done = std::move(done)](platform::Result<smc::CompanySmcSetup> answer) {
+          done(answer && answer->platformEnabled());
+        });
+  };
+  json off = setupDocument();
+  off["platform_enabled"] = false;
+  const struct {
+    const char* name;
+    const char* tenantType;
+    const char* role;
+    FakeService::Response answer;
+    bool shown;
+    std::size_t asked;
+  } cases[] = {
+      {"an owner", "COMPANY", "OWNER", FakeService::Response::json(200, setupDocument().dump()),
+       true, 1},
+      {"an admin, any case", "COMPANY", " admin ",
+       FakeService::Response::json(200, setupDocument().dump()), true, 1},
+      {"a member", "COMPANY", "MEMBER", FakeService::Response::json(200, setupDocument().dump()),
+       false, 0},
+      {"switched off", "COMPANY", "OWNER", FakeService::Response::json(200, off.dump()), false, 1},
+      {"a failed read", "COMPANY", "OWNER", FakeService::Response::apiError(500, "down"), false, 1},
+      {"the personal workspace", "PERSONAL", "OWNER",
+       FakeService::Response::json(200, setupDocument().dump()), false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session_->update([&](core::SessionState::Fields& f) {
+      f.tenantType = c.tenantType;
+      f.tenantRole = c.role;
+    });
+    service_->route("GET", kSetupPath, c.answer);
+    const auto before = service_->requestCount();
+    show(std::make_unique<account::ui::CompanyHubStandIn>(
+        *scope_, account::ui::LeaveCompanyServices{}, screens));
+    if (c.asked) ASSERT_TRUE(service_->waitForRequests(before + c.asked));
+    support::pumpFor(150ms);
+    EXPECT_EQ(service_->requestCount() - before, c.asked);
+    EXPECT_EQ(showing("companies_smc_setup"), c.shown);
+    EXPECT_EQ(showing("companies_leave"), std::string(c.tenantType) == "COMPANY");
+  }
 }
 
 TEST_F(CompanySmcScreens, AStaleFailureNeverHidesANewerBook) {
