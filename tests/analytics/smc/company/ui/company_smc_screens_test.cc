@@ -292,7 +292,9 @@ TEST_F(CompanySmcScreens, TheHubOffersTheSetupToOwnersAndAdminsWhileThePlatformH
     const auto before = service_->requestCount();
     show(std::make_unique<account::ui::CompanyHubStandIn>(
         *scope_, account::ui::LeaveCompanyServices{}, screens));
-    if (c.asked) ASSERT_TRUE(service_->waitForRequests(before + c.asked));
+    if (c.asked) {
+      ASSERT_TRUE(service_->waitForRequests(before + c.asked));
+    }
     support::pumpFor(150ms);
     EXPECT_EQ(service_->requestCount() - before, c.asked);
     EXPECT_EQ(showing("companies_smc_setup"), c.shown);
