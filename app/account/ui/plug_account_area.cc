@@ -67,6 +67,10 @@ ProfilesServices profilesServices(core::ui::AppPlugs& plugs) {
 
 // The hub's pages of the account area.
 void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsHubServices& hub) {
+  // Filled once every plug is in: the smart-money subsystem offers the hub its SMC setup.
+  auto companyScreens = std::make_shared<CompanyHubScreens>();
+  plugs.whenPlugged(
+      [&plugs, companyScreens] { *companyScreens = plugs.offer<CompanyHubScreens>(); });
   using Row = common::settings_hub::SettingsHubRow;
   hub.pages[Row::Profiles] = [services = profilesServices(plugs)](common::ui::AppScope& scope,
                                                                   std::function<void()>) {
@@ -79,8 +83,10 @@ void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsH
       [services =
            LeaveCompanyServices{.openBrowser = browserOf(plugs),
                                 .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
-                                .client = {}}](common::ui::AppScope& scope, std::function<void()>) {
-        return std::unique_ptr<Gtk::Widget>(std::make_unique<CompanyHubStandIn>(scope, services));
+                                .client = {}},
+       companyScreens](common::ui::AppScope& scope, std::function<void()>) {
+        return std::unique_ptr<Gtk::Widget>(
+            std::make_unique<CompanyHubStandIn>(scope, services, companyScreens));
       };
 }
 

@@ -18,6 +18,7 @@
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/frame/full_screen_cards.h"
 #include "dashboard/linked_coin_service.h"
+#include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/shared_symbol_selection.h"
 #include "dashboard/ui/market_brief_hosting.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
@@ -227,6 +228,14 @@ struct ShadowBooksCards {
   std::function<ConfirmationCard(common::ui::AppScope&, ShadowBooksHosting)> card;
 };
 
+// The company SMC trade book's body, made by the smart-money subsystem over the state of the book
+// the open-trades card keeps (and refreshes); none: the card's own stand-in.
+struct SmcTradeBookCards {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&,
+                                             std::shared_ptr<CompanySmcTradeBookState>)>
+      body;
+};
+
 struct DashboardRun {
   // The objects below are made once, on the store of the first home that stands.
   void attach(platform::PreferenceStore& store) {
@@ -261,6 +270,7 @@ struct DashboardRun {
   SignalHistoryCards signalHistory;
   ServerTableScreens serverTables;
   ShadowBooksCards shadowBooks;
+  SmcTradeBookCards smcTradeBook;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

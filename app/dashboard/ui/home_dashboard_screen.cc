@@ -672,7 +672,11 @@ TrendsInfoHost& HomeDashboardScreen::trendsHost() {
           const double height = top ? top->get_allocated_height() : get_allocated_height();
           return std::pair<double, double>(width, height);
         },
-        lifetime_.watch(), &run_.serverTables});
+        lifetime_.watch(), &run_.serverTables,
+        [this](std::shared_ptr<CompanySmcTradeBookState> book) -> std::unique_ptr<Gtk::Widget> {
+          if (!run_.smcTradeBook.body) return nullptr;
+          return run_.smcTradeBook.body(scope_, std::move(book));
+        }});
   }
   return *trendsHost_;
 }

@@ -74,6 +74,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->signalHistory = plugs.offer<SignalHistoryCards>();
     run->serverTables = plugs.offer<ServerTableScreens>();
     run->shadowBooks = plugs.offer<ShadowBooksCards>();
+    run->smcTradeBook = plugs.offer<SmcTradeBookCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -5,6 +5,7 @@
 #include "account/area/account_area_texts.h"
 #include "account/sign_in/reauthentication.h"
 #include "account/ui/password_field.h"
+#include "common/text_utilities.h"
 
 namespace account::ui {
 
@@ -89,11 +90,27 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
               }});
 }
 
-CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services)
+CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services,
+                                     std::shared_ptr<const CompanyHubScreens> screens)
     : AccountAreaPage(scope, "company-hub",
                       std::string(common::ui::localizationsOf(scope).text(t::kCompanyHubTitle))),
-      services_(std::move(services)) {
+      services_(std::move(services)),
+      screens_(std::move(screens)) {
   const auto& texts = common::ui::localizationsOf(scope);
+  if (screens_ && screens_->smcSetup && screens_->smcTile && screens_->smcAvailable) {
+    const auto [title, subtitle] = screens_->smcTile(texts.language());
+    smc_ = makeListRow({.name = "companies_smc_setup",
+                        .icon = "x-office-spreadsheet-symbolic",
+                        .title = title,
+                        .subtitle = subtitle,
+                        .chevron = true},
+                       [this] {
+                         if (auto page = screens_->smcSetup(scope_))
+                           scope_.navigator.push(std::move(page));
+                       })
+               .widget;
+    list_.pack_start(*smc_, Gtk::PACK_SHRINK);
+  }
   leave_ = makeListRow({.name = "companies_leave",
                         .icon = "system-log-out-symbolic",
                         .title = std::string(texts.text(t::kLeaveTitle)),
@@ -103,11 +120,42 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
                .widget;
   list_.pack_start(*leave_, Gtk::PACK_SHRINK);
   show_all();
+  // The navigator shows a pushed page whole: the tiles keep the visibility render() gives them.
+  leave_->set_no_show_all(true);
+  if (smc_) smc_->set_no_show_all(true);
   flow_ = makeLeaveCompanyFlow(scope, *this, services_);
   sessionChanges_ = scope.states.session.observe([this] { render(); });
   render();
 }
 
-void CompanyHubStandIn::render() { leave_->set_visible(scope_.states.session.isCompanySession()); }
+// The company's owners and admins, in a company workspace.
+static bool administersCompany(const core::SessionState& session) {
+  if (!session.isCompanySession()) return false;
+  const auto role =
+      common::upperCaseText(common::trimText(session.fields().tenantRole.value_or("")));
+  return role == "OWNER" || role == "ADMIN";
+}
+
+void CompanyHubStandIn::askSmc() {
+  const core::SessionApi api(scope_.states.session);
+  const auto key = api.sessionKey();
+  if (key == smcAskedFor_) return;
+  smcAskedFor_ = key;
+  smcAvailable_ = false;
+  // A failed read hides the tile; an answer for an earlier session is dropped with its call.
+  smcCall_ = screens_->smcAvailable(api, [this](bool on) {
+    smcAvailable_ = on;
+    render();
+  });
+}
+
+void CompanyHubStandIn::render() {
+  const auto& session = scope_.states.session;
+  leave_->set_visible(session.isCompanySession());
+  if (!smc_) return;
+  const bool admin = administersCompany(session);
+  if (admin) askSmc();
+  smc_->set_visible(admin && smcAvailable_);
+}
 
 }  // namespace account::ui

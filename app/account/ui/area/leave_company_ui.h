@@ -1,13 +1,15 @@
 #pragma once
 // Leaving a company from the screens: the confirmation dialog ("leave_company_dialog"), the
 // flow started from a page (the company hub's "Leave company" tile) and that page's stand-in
-// until the company hub lands: a page titled "Companies" whose one tile ("companies_leave")
-// stands there only while the workspace is a company.
+// until the company hub lands: a page titled "Companies" whose tiles stand there only while the
+// workspace is a company: "SMC setup" ("companies_smc_setup", for its owners and admins while
+// the platform has SMC on for it) and "Leave company" ("companies_leave").
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtkmm.h>
 
@@ -32,14 +34,29 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
                                                        Gtk::Widget& page,
                                                        const LeaveCompanyServices& services);
 
+// What the smart-money subsystem offers the company hub: its "SMC setup" page, the words of its
+// tile (title, subtitle) and the read that says whether the platform has SMC on for the company.
+struct CompanyHubScreens {
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> smcSetup;
+  std::function<std::pair<std::string, std::string>(texts::Language)> smcTile;
+  std::function<core::ApiCall(const core::SessionApi&, std::function<void(bool)>)> smcAvailable;
+};
+
 class CompanyHubStandIn : public AccountAreaPage {
  public:
-  CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services);
+  CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services,
+                    std::shared_ptr<const CompanyHubScreens> screens = {});
 
  private:
   void render();
+  void askSmc();
 
   LeaveCompanyServices services_;
+  std::shared_ptr<const CompanyHubScreens> screens_;
+  Gtk::Widget* smc_ = nullptr;
+  bool smcAvailable_ = false;
+  std::string smcAskedFor_;  // the session the answer is for
+  core::ApiCall smcCall_;
   Gtk::Widget* leave_ = nullptr;
   std::unique_ptr<LeaveCompanyFlow> flow_;
   common::Subscription sessionChanges_;

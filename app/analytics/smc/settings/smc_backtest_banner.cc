@@ -45,6 +45,25 @@ std::string smcAverageR(const json& averageR) {
   return value > 0 && text != "0.00" ? "+" + text : text;
 }
 
+std::string fillSmcBacktestText(const ::texts::TextRow& row, ::texts::Language language,
+                                const std::string& timeframe, const json& profile) {
+  const auto& result = smcMember(profile, "result");
+  const auto& unseen = smcMember(profile, "unseen_result");
+  const ::texts::TextParam params[] = {
+      {"tf", timeframe},
+      {"coins", shown(smcMember(result, "coins"))},
+      {"from", shown(smcMember(result, "from"))},
+      {"to", shown(smcMember(result, "to"))},
+      {"trades", shown(smcMember(result, "trades"))},
+      {"win", shown(smcMember(result, "win_rate_pct"))},
+      {"avg", smcAverageR(smcMember(result, "avg_r"))},
+      {"unseenFrom", shown(smcMember(unseen, "from"))},
+      {"unseenTo", shown(smcMember(unseen, "to"))},
+      {"unseenAvg", smcAverageR(smcMember(unseen, "avg_r"))},
+  };
+  return ::texts::fillPlaceholders(row.form(language), params);
+}
+
 SmcBannerCase smcBannerCase(const SmcSettings& settings) {
   const auto& profile = profileOf(settings);
   const auto& status = smcMember(profile, "status");
@@ -61,23 +80,9 @@ SmcBacktestBannerModel smcBacktestBanner(const SmcSettings& settings, ::texts::L
   model.banner = smcBannerCase(settings);
   model.key = model.banner == SmcBannerCase::Mixed ? "smc-mixed-banner" : "smc-tested-banner";
   const auto& profile = profileOf(settings);
-  const auto& result = smcMember(profile, "result");
-  const auto& unseen = smcMember(profile, "unseen_result");
   const std::string tf = shown(smcValue(settings, "timeframe"));
-  const ::texts::TextParam params[] = {
-      {"tf", tf},
-      {"coins", shown(smcMember(result, "coins"))},
-      {"from", shown(smcMember(result, "from"))},
-      {"to", shown(smcMember(result, "to"))},
-      {"trades", shown(smcMember(result, "trades"))},
-      {"win", shown(smcMember(result, "win_rate_pct"))},
-      {"avg", smcAverageR(smcMember(result, "avg_r"))},
-      {"unseenFrom", shown(smcMember(unseen, "from"))},
-      {"unseenTo", shown(smcMember(unseen, "to"))},
-      {"unseenAvg", smcAverageR(smcMember(unseen, "avg_r"))},
-  };
   const auto fill = [&](const ::texts::TextRow& row) {
-    return ::texts::fillPlaceholders(row.form(language), params);
+    return fillSmcBacktestText(row, language, tf, profile);
   };
   const auto warning = resolveTokenColour(colours, common::ChartColor::Warning, 0xFFFF9800);
   switch (model.banner) {

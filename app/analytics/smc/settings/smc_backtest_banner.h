@@ -11,6 +11,7 @@
 #include "analytics/smc/smc_requests.h"
 #include "common/colors/chart_colors.h"
 #include "common/texts/language.h"
+#include "common/texts/text_row.h"
 
 namespace smc {
 
@@ -20,6 +21,11 @@ bool settingsMatch(const SmcSettings& settings, const nlohmann::json& candidate)
 
 // An average result per trade: two decimals, "+" above 0; 0.00 for a missing or non-numeric one.
 std::string smcAverageR(const nlohmann::json& averageR);
+
+// `row` filled with a profile's backtest facts ({tf}, {coins}, {from}, {to}, {trades}, {win},
+// {avg}, {unseenFrom}, {unseenTo}, {unseenAvg}); missing facts are empty, averages 0.00.
+std::string fillSmcBacktestText(const ::texts::TextRow& row, ::texts::Language language,
+                                const std::string& timeframe, const nlohmann::json& profile);
 
 enum class SmcBannerCase { Tested, Lost, Mixed, NotTested };
 

@@ -282,7 +282,8 @@ class RecordsView : public Gtk::Box {
 };
 
 // The company SMC trade book: its state loads once as it is made and lives as long as it is
-// shown. Its display is the smart-money setups' own; until it lands this stands in for it.
+// shown. Its display is the smart-money setups' own, when one is plugged in; this stands in
+// otherwise.
 class SmcTradeBookView : public Gtk::Box {
  public:
   explicit SmcTradeBookView(TrendsInfoHost& host)
@@ -291,8 +292,14 @@ class SmcTradeBookView : public Gtk::Box {
         book_(std::make_shared<CompanySmcTradeBookState>(DashboardRequests(host.api))) {
     set_name("smc-trade-book");
     host.memory.book = book_;
-    changes_ = book_->observe([this] { update(); });
-    update();
+    if (host.smcTradeBookBody) content_ = host.smcTradeBookBody(book_);
+    if (content_) {
+      pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
+      content_->show();
+    } else {
+      changes_ = book_->observe([this] { update(); });
+      update();
+    }
     book_->loadCompanySmcTrades();
   }
 

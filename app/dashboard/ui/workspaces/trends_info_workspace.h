@@ -52,6 +52,9 @@ struct TrendsInfoHost {
   std::weak_ptr<void> alive;
   // The server tables and a row's details; empty: the titled stand-ins.
   const ServerTableScreens* serverTables = nullptr;
+  // The SMC trade book's body over its state; none (or a null widget): the stand-in.
+  std::function<std::unique_ptr<Gtk::Widget>(std::shared_ptr<CompanySmcTradeBookState>)>
+      smcTradeBookBody;
 };
 
 // The section's content.

@@ -28,47 +28,6 @@ constexpr int kSettingsWidth = 520;
 constexpr int kAllCoinsWidth = 640;
 constexpr const char* kRuleSwitches[] = {"require_sweep", "require_zone", "ema_filter"};
 
-Gtk::Label* textLine(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
-  label->set_max_width_chars(50);
-  return label;
-}
-
-Gtk::Label* heading(const std::string& text, int above, int below) {
-  auto* label = Gtk::make_managed<Gtk::Label>();
-  label->set_markup("<b>" + Glib::Markup::escape_text(text) + "</b>");
-  label->set_xalign(0);
-  label->set_margin_top(above);
-  label->set_margin_bottom(below);
-  return label;
-}
-
-// A titled switch row; the switch is named `key` and read by its title.
-Gtk::Widget* switchRow(const std::string& key, const std::string& title,
-                       const std::string& subtitle, bool on, std::function<void(bool)> changed) {
-  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
-  auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  words->pack_start(*textLine(title), Gtk::PACK_SHRINK);
-  if (!subtitle.empty()) {
-    auto* sub = textLine(subtitle);
-    sub->get_style_context()->add_class("dim-label");
-    words->pack_start(*sub, Gtk::PACK_SHRINK);
-  }
-  row->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
-  auto* toggle = Gtk::make_managed<Gtk::Switch>();
-  toggle->set_name(key);
-  toggle->set_valign(Gtk::ALIGN_CENTER);
-  toggle->set_active(on);
-  toggle->get_accessible()->set_name(title);
-  toggle->property_active().signal_changed().connect(
-      [toggle, changed = std::move(changed)] { changed(toggle->get_active()); });
-  row->pack_end(*toggle, Gtk::PACK_SHRINK);
-  return row;
-}
-
 // The key of the control in focus inside `area`: the focused widget's, or that of the nearest
 // keyed widget around it (a drop-down's focus is its inner button).
 std::string focusKeyWithin(Gtk::Widget& dialog, Gtk::Widget& area) {
@@ -239,7 +198,7 @@ Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {
   if (personal) {
     column->pack_start(*alertsBlock(settings), Gtk::PACK_SHRINK);
   } else {
-    auto* note = textLine(std::string(texts::kAlertsInPersonal.form(language)));
+    auto* note = smcTextLine(std::string(texts::kAlertsInPersonal.form(language)));
     note->set_name("smc-alerts-in-personal");
     note->set_margin_top(8);
     note->set_margin_bottom(8);
@@ -249,7 +208,7 @@ Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {
     column->pack_start(*ruleBlock(settings), Gtk::PACK_SHRINK);
   if (personal) column->pack_start(*eventsAndHistory(settings), Gtk::PACK_SHRINK);
   if (const auto& error = state_.errorText()) {
-    auto* label = textLine(*error);
+    auto* label = smcTextLine(*error);
     label->set_name("smc-save-error");
     label->set_margin_top(8);
     common::ui::setWidgetCss(*label, "* { color: @vantyr_error; }");
@@ -261,10 +220,10 @@ Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {
 Gtk::Widget* SmcSettingsDialog::alertsBlock(const SmcSettings& settings) {
   const auto language = state_.language();
   auto* block = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
-  block->pack_start(*switchRow("smc-setting-enabled", std::string(texts::kAlerts.form(language)),
-                               std::string(texts::kAlertsSubtitle.form(language)),
-                               smcValue(settings, "enabled") == true,
-                               [this](bool on) { state_.setSmcSetting("enabled", on); }),
+  block->pack_start(*smcSwitchRow("smc-setting-enabled", std::string(texts::kAlerts.form(language)),
+                                  std::string(texts::kAlertsSubtitle.form(language)),
+                                  smcValue(settings, "enabled") == true,
+                                  [this](bool on) { state_.setSmcSetting("enabled", on); }),
                     Gtk::PACK_SHRINK);
   if (const auto status = smcCheckStatus(settings, state_.loadedEnabled(), language)) {
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
@@ -274,7 +233,7 @@ Gtk::Widget* SmcSettingsDialog::alertsBlock(const SmcSettings& settings) {
                              Gtk::ICON_SIZE_MENU);
     icon->set_pixel_size(14);
     common::ui::markDecorative(*icon);
-    auto* text = textLine(status->text);
+    auto* text = smcTextLine(status->text);
     text->get_style_context()->add_class("caption");
     if (status->overdue) {
       const auto warning = resolveTokenColour(common::ui::colorSetOf(*this),
@@ -300,7 +259,7 @@ Gtk::Widget* SmcSettingsDialog::ruleBlock(const SmcSettings& settings) {
     auto dropdown = smcRuleDropdown(settings, key, language);
     auto* field = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     field->set_name("smc-dropdown-" + dropdown.key + "-" + std::to_string(state_.revision()));
-    auto* label = textLine(dropdown.label);
+    auto* label = smcTextLine(dropdown.label);
     auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
     combo->set_name("smc-setting-" + dropdown.key);
     label->set_mnemonic_widget(*combo);
@@ -324,10 +283,11 @@ Gtk::Widget* SmcSettingsDialog::ruleBlock(const SmcSettings& settings) {
   const int n = smcEmaPeriodOf(smcValue(settings, "ema_period"));
   for (const auto* key : kRuleSwitches) {
     const std::string name(key);
-    switches->pack_start(*switchRow("smc-setting-" + name, smcRuleSettingLabel(language, name, n),
-                                    "", smcValue(settings, name) == true,
-                                    [this, name](bool on) { state_.setSmcSetting(name, on); }),
-                         Gtk::PACK_SHRINK);
+    switches->pack_start(
+        *smcSwitchRow("smc-setting-" + name, smcRuleSettingLabel(language, name, n), "",
+                      smcValue(settings, name) == true,
+                      [this, name](bool on) { state_.setSmcSetting(name, on); }),
+        Gtk::PACK_SHRINK);
   }
   block->pack_start(*switches, Gtk::PACK_SHRINK);
   return block;
@@ -336,7 +296,7 @@ Gtk::Widget* SmcSettingsDialog::ruleBlock(const SmcSettings& settings) {
 Gtk::Widget* SmcSettingsDialog::eventsAndHistory(const SmcSettings& settings) {
   const auto language = state_.language();
   auto* block = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  block->pack_start(*heading(std::string(texts::kEventsHeading.form(language)), 8, 4),
+  block->pack_start(*smcHeading(std::string(texts::kEventsHeading.form(language)), 8, 4),
                     Gtk::PACK_SHRINK);
   auto* chips = Gtk::make_managed<Gtk::FlowBox>();
   chips->set_name("smc-events");
@@ -357,17 +317,17 @@ Gtk::Widget* SmcSettingsDialog::eventsAndHistory(const SmcSettings& settings) {
   // The flow box's own children take no focus: Tab goes from chip to chip.
   for (auto* child : chips->get_children()) child->set_can_focus(false);
   block->pack_start(*chips, Gtk::PACK_SHRINK);
-  block->pack_start(*heading(std::string(texts::kHistoryHeading.form(language)), 16, 4),
+  block->pack_start(*smcHeading(std::string(texts::kHistoryHeading.form(language)), 16, 4),
                     Gtk::PACK_SHRINK);
   const auto& history = state_.history();
   if (history.empty()) {
-    auto* empty = textLine(std::string(texts::kHistoryEmpty.form(language)));
+    auto* empty = smcTextLine(std::string(texts::kHistoryEmpty.form(language)));
     empty->set_name("smc-history-empty");
     block->pack_start(*empty, Gtk::PACK_SHRINK);
   }
   const auto shown = std::min(history.size(), kSmcHistoryShown);
   for (std::size_t i = 0; i < shown; ++i) {
-    auto* line = textLine(smcAlertLine(language, history[i]));
+    auto* line = smcTextLine(smcAlertLine(language, history[i]));
     line->set_name("smc-history-line:" + std::to_string(i));
     line->get_style_context()->add_class("caption");
     line->set_margin_top(2);

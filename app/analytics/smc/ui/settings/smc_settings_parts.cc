@@ -19,7 +19,48 @@ Gtk::Label* wrapped(const std::string& text) {
   return label;
 }
 
+Gtk::Label* textLine(const std::string& text) { return smcTextLine(text); }
+
 }  // namespace
+
+Gtk::Label* smcTextLine(const std::string& text) {
+  auto* label = wrapped(text);
+  label->set_max_width_chars(50);
+  return label;
+}
+
+Gtk::Label* smcHeading(const std::string& text, int above, int below) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_markup("<b>" + Glib::Markup::escape_text(text) + "</b>");
+  label->set_xalign(0);
+  label->set_margin_top(above);
+  label->set_margin_bottom(below);
+  return label;
+}
+
+Gtk::Widget* smcSwitchRow(const std::string& key, const std::string& title,
+                          const std::string& subtitle, bool on, std::function<void(bool)> changed,
+                          bool enabled) {
+  auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
+  auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+  words->pack_start(*textLine(title), Gtk::PACK_SHRINK);
+  if (!subtitle.empty()) {
+    auto* sub = textLine(subtitle);
+    sub->get_style_context()->add_class("dim-label");
+    words->pack_start(*sub, Gtk::PACK_SHRINK);
+  }
+  row->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
+  auto* toggle = Gtk::make_managed<Gtk::Switch>();
+  toggle->set_name(key);
+  toggle->set_valign(Gtk::ALIGN_CENTER);
+  toggle->set_active(on);
+  toggle->set_sensitive(enabled);
+  toggle->get_accessible()->set_name(title);
+  toggle->property_active().signal_changed().connect(
+      [toggle, changed = std::move(changed)] { changed(toggle->get_active()); });
+  row->pack_end(*toggle, Gtk::PACK_SHRINK);
+  return row;
+}
 
 Gtk::Expander* smcReadingGuide(::texts::Language language) {
   auto* guide = Gtk::make_managed<Gtk::Expander>();
