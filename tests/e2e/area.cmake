@@ -18,3 +18,10 @@ if(NOT TARGET e2e_driver)
   target_link_libraries(e2e_test_network PRIVATE app_library PkgConfig::SOUP PkgConfig::GIO)
 endif()
 set(area_libs e2e_driver)
+# The walks stand in one folder per part of the program (account/, chart/, dashboard/,
+# analytics/), each a program of its own that starts the bundle's desktop_host with the test
+# network preloaded.
+function(vantyr_walk_program program)
+  add_dependencies(${program} desktop_host app_library native_plugins app_assets
+    e2e_test_network test_certs)
+endfunction()
