@@ -192,6 +192,11 @@ class MacdPresetsWalk : public Walk {
     ASSERT_TRUE(systems) << user().describeShowing();
     user().click(systems);
     auto hub = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, lang.text(pt::kHubTitle), 10s);
+    if (!hub) {
+      // Settings just rebuilt in the new language can take a click before it stands: once more.
+      user().click(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, lang.text(st::kSystems), 5s));
+      hub = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, lang.text(pt::kHubTitle), 10s);
+    }
     ASSERT_TRUE(hub) << user().describeShowing();
     seePage("macd_systems_menu_" + tag + ".png", ATSPI_ROLE_PUSH_BUTTON, hub.name());
     user().click(hub);
