@@ -161,11 +161,11 @@ TEST_F(SignalInsightsCardTest, TheLanesAskNothingAndShowThePopupAtThePointer) {
   gtk_widget_event(GTK_WIDGET(chart->gobj()), motion);
   gdk_event_free(motion);
   ASSERT_TRUE(card_->load().state().selectedObservation);
-  support::pumpFor(50ms);
+  // Shown on a following turn of the loop, which a loaded machine may take a while to reach.
+  EXPECT_TRUE(support::pumpUntil([&] { return lanes->popup().get_mapped(); }));
   const std::string text = lanes->popup().get_text();
   EXPECT_EQ(text.find("5m  01-02T02:39"), 0u) << text;
   EXPECT_NE(text.find("<b>EMA</b>"), std::string::npos);
-  EXPECT_TRUE(lanes->popup().get_mapped());
   // The same card: the lanes stand, nothing rebuilt under the pointer.
   EXPECT_EQ(card_->lanesView(), lanes);
   EXPECT_EQ(requests(), 1u);
