@@ -2,7 +2,7 @@
 // a dashboard's registration step does, and the hand-off itself (the pages above the dashboard
 // first, then the receiver with the coin and a trimmed timeframe).
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 
 #include <gtest/gtest.h>
 

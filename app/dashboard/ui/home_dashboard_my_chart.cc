@@ -2,7 +2,7 @@
 // the receiver that shows a coin in the My Chart section, and My Chart full screen on a narrow
 // window.
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/ui/shell/post_frame.h"
 #include "dashboard/ui/home_dashboard_screen.h"

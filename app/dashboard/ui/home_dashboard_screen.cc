@@ -5,7 +5,7 @@
 #include "chart/candles/price_candles_client.h"
 #include "chart/model/chart_paint_texts.h"
 #include "common/markets/dashboard_symbols.h"
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/search/app_search_entries.h"
 #include "common/search/ui/app_search_screen.h"
 #include "common/texts/error_localizer.h"

@@ -1,7 +1,7 @@
 // Opening a notified coin in My Chart on a manual clock: at once when My Chart can take it,
 // when it can 5 s later, never after 20 s; the listener on the bridge is gone every time.
 
-#include "common/notified_symbol.h"
+#include "common/my_chart/notified_symbol.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
 #include "support/main_loop.h"
 #include "support/screens/window_test.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/ui/my_charts_screen.h"
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/settings_hub/settings_hub_full_screen_flag.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/shell/session_preference_scope.h"

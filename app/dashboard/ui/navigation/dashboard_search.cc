@@ -3,7 +3,7 @@
 // session-bound client), so an answer counts only while that page stands and the session that
 // asked is still the one signed in.
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/search/ui/app_search_screen.h"
 #include "dashboard/navigation/dashboard_search_entries.h"
 #include "dashboard/ui/home_dashboard_screen.h"

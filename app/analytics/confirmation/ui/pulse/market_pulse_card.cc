@@ -7,7 +7,7 @@
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
 #include "common/markets/dashboard_symbols.h"
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"

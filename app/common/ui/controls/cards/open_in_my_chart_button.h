@@ -9,7 +9,7 @@
 
 #include <gtkmm.h>
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "common/texts/language.h"
 
 namespace common::ui {

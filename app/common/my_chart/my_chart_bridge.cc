@@ -1,4 +1,4 @@
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "common/notified_symbol.h"
+#include "common/my_chart/notified_symbol.h"
 
 #include <memory>
 #include <optional>

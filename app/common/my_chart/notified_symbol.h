@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "common/my_chart_bridge.h"
+#include "common/my_chart/my_chart_bridge.h"
 #include "platform/clock.h"
 
 namespace common {
