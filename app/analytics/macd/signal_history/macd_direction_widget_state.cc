@@ -232,15 +232,9 @@ void MacdDirectionWidgetState::apply(SignalHistoryPayload&& answer) {
   choices_.symbol = answer.symbol;
   choices_.timeframe = answer.timeframe;
   view_.macdHasMoreHistory = answer.hasMoreHistory;
-  view_.timelineHasMoreHistory = answer.hasMoreHistory;
   if (!cycleKeepView_) {
-    view_.macdSelectedBar.reset();
-    view_.timelineSelectedRow.reset();
-    view_.macdMaxZoom = 8.0;
-    view_.timelineMaxZoom = 8.0;
     view_.macdVisibleFirst = 0;
     view_.macdVisibleLast = static_cast<int>(answer.columns.rows.size()) - 1;
-    view_.breadthOffset = 0;
     view_.breadthSelectedRow = view_.macdVisibleLast;
     ++view_.resets;
   }

@@ -40,15 +40,9 @@ using SignalInsightsOptionsChannel = common::Observable<std::optional<SignalInsi
 
 // The views' own state that an applied answer resets (unless the view is kept).
 struct SignalHistoryViewState {
-  std::optional<int> macdSelectedBar;
-  std::optional<int> timelineSelectedRow;
-  double macdMaxZoom = 8.0;
-  double timelineMaxZoom = 8.0;
   int macdVisibleFirst = 0;
   int macdVisibleLast = -1;
   bool macdHasMoreHistory = true;
-  bool timelineHasMoreHistory = true;
-  int breadthOffset = 0;                  // the Market Breadth view's position
   std::optional<int> breadthSelectedRow;  // its newest row after a reset
   std::uint64_t resets = 0;  // raised by every reset: the charts go back to their newest end
 };

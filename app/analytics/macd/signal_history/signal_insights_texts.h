@@ -21,7 +21,6 @@ inline constexpr TextRow kFilterAndSort{"signal_history_filter", "Filter and sor
 inline constexpr TextRow kCardTitle{"signal_history_title", "MACD Signal Insights", "Wawasan Isyarat MACD", "MACD 信号洞察", "MACD 訊號洞察"};
 inline constexpr TextRow kLastRefreshed{"signal_history_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 // The view body until its charts are drawn.
-inline constexpr TextRow kChartComing{"signal_history_chart_coming", "The chart of this view comes with the next release.", "Carta paparan ini hadir dalam keluaran seterusnya.", "此视图的图表将在下一版本推出。", "此檢視的圖表將在下一版本推出。"};
 // clang-format on
 
 }  // namespace macd::texts
