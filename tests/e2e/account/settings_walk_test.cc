@@ -159,6 +159,37 @@ TEST_F(SettingsWalk, ShiftTabAndArrowsMoveTheFocus) {
       << "Up does not come back; focus on " << user().focused().describe();
 }
 
+// The colour page is longer than the window: Tab walks down it to its last control, and every
+// control it reaches is scrolled into view.
+TEST_F(SettingsWalk, TabKeepsTheColourRowsInView) {
+  if (!reachHub()) return;
+  auto row = tabTo(ATSPI_ROLE_PUSH_BUTTON, "Colour preferences");
+  ASSERT_TRUE(row) << "Tab never reaches the row; showing:\n" << user().describeShowing();
+  user().click(row);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Back")) << user().describeShowing();
+  const auto window = user().windowBox();
+  ASSERT_TRUE(window);
+  bool reached = false;
+  for (int i = 0; i < 120 && !reached; ++i) {
+    user().press("Tab");
+    user().settle(80ms);
+    auto focus = user().focusedAnywhere();
+    if (!focus) continue;
+    reached = focus.name() == "Reset all colours";
+    // Looked for anywhere: the tree's showing state of rows that scroll lags behind.
+    const auto box = focus.box();
+    ASSERT_TRUE(box) << focus.describe();
+    EXPECT_GE(box->y, window->y) << focus.describe() << " above the window";
+    EXPECT_LE(box->y + box->height, window->y + window->height)
+        << focus.describe() << " below the window";
+  }
+  EXPECT_TRUE(reached) << "Tab never reaches Reset all colours; focus on "
+                       << user().focused().describe();
+  EXPECT_TRUE(user().screenshot(screenshotPath("colour_preferences_last_row.png")));
+  user().press("Escape");
+  backOnHub("Colour preferences");
+}
+
 TEST_F(SettingsWalk, ChoicesApplyInEveryLanguageAndTheme) {
   if (!reachHub()) return;
   struct Case {

@@ -67,6 +67,9 @@ ColourPalettePreferences::ColourPalettePreferences(LocaleState& locale, ColourPi
   scroll_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   pack_start(scroll_, Gtk::PACK_EXPAND_WIDGET);
   localeChanges_ = locale_.observe([this] { scheduleRebuild(); });
+  signal_hierarchy_changed().connect([this](Gtk::Widget*) {
+    if (rebuildOwed_) scheduleRebuild();
+  });
   rebuild();
   show_all_children();
 }
@@ -77,13 +80,19 @@ void ColourPalettePreferences::scheduleRebuild() {
   // A row may be the one whose handler changed the colours: rebuild after it returns.
   if (pendingRebuild_.connected()) return;
   pendingRebuild_ = Glib::signal_idle().connect([this] {
-    rebuild();
+    // A screen taken out of its window (leaving it takes it out of the colour scope too) may be
+    // torn down already: rebuild once it stands in a window again.
+    if (auto* top = get_toplevel(); !top || !top->get_is_toplevel())
+      rebuildOwed_ = true;
+    else
+      rebuild();
     return false;
   });
 }
 
 void ColourPalettePreferences::rebuild() {
   pendingRebuild_.disconnect();
+  rebuildOwed_ = false;
   const auto& texts = locale_.localizations();
   header_.setTitle(std::string(texts.text(ct::kTitle)), texts);
   auto* preferences = colours_.preferences();

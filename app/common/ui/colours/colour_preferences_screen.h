@@ -34,6 +34,7 @@ class ColourPalettePreferences : public Gtk::Box {
   Gtk::ScrolledWindow scroll_;
   std::unique_ptr<Gtk::Box> list_;
   sigc::connection pendingRebuild_;
+  bool rebuildOwed_ = false;
   Subscription localeChanges_;
   ColorScopeDependency colours_;  // last: it rebuilds at once
 };
