@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "analytics/macd/shadow/live_books.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
@@ -146,6 +147,7 @@ void ShadowBooksCardState::fetchLiveBook(dashboard::CardLoad::Run run,
       liveBookRequest(), [this, run, books](platform::Result<nlohmann::json> answer) {
         std::optional<nlohmann::json> liveBook;
         if (answer) {
+          boundLiveBookAnswer(*answer);
           liveBook = std::move(*answer);
         } else {
           common::logDebug("Error fetching live book: " + answer.error().message);
@@ -175,9 +177,57 @@ void ShadowBooksCardState::endRun(dashboard::CardLoad::Run run) {
   changed();
 }
 
+void ShadowBooksCardState::bumpVersion() {
+  ++version_;
+  changed();
+}
+
 void ShadowBooksCardState::setPendingLiveBookKeys(std::optional<std::set<std::string>> keys) {
   pendingLiveBookKeys_ = std::move(keys);
-  changed();
+  bumpVersion();
+}
+
+void ShadowBooksCardState::tickLiveBook(const std::string& key, bool ticked) {
+  if (!liveBook_ || savingLiveBook_) return;
+  setPendingLiveBookKeys(liveBookSelectionAfterTick(
+      *liveBook_, liveBookSelection(*liveBook_, pendingLiveBookKeys_), key, ticked));
+}
+
+bool ShadowBooksCardState::applyLiveBooks(std::optional<std::vector<std::string>> keys,
+                                          LiveBooksDone done) {
+  if (disposed_ || !liveBook_ || savingLiveBook_ || !services_.api.signedIn()) return false;
+  if (keys) {
+    // Only what the editor offered goes out, whatever the caller passed.
+    keys = liveBookSaveKeys(*liveBook_, std::set<std::string>(keys->begin(), keys->end()));
+    if (keys->empty()) return false;
+  }
+  savingLiveBook_ = true;
+  bumpVersion();
+  saveCall_ = services_.api.call(
+      setLiveBooksRequest(keys),
+      [this, done = std::move(done)](platform::Result<nlohmann::json> answer) {
+        // Not for another session: the client hands a cancellation instead of its answer.
+        if (!answer && answer.error().kind == platform::Failure::Kind::Cancelled) {
+          savingLiveBook_ = false;
+          bumpVersion();
+          return;
+        }
+        if (!answer) {
+          common::logDebug("Error saving live books: " + answer.error().message);
+          savingLiveBook_ = false;
+          bumpVersion();
+          if (done) done(answer.error());
+          return;
+        }
+        boundLiveBookAnswer(*answer);
+        liveBook_ = std::move(*answer);
+        pendingLiveBookKeys_.reset();
+        savingLiveBook_ = false;
+        bumpVersion();
+        if (done) done(std::nullopt);
+        loadShadowBooks();
+      });
+  return true;
 }
 
 void ShadowBooksCardState::showTrades(bool trades) {
