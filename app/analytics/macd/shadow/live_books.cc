@@ -14,12 +14,6 @@ namespace {
 
 namespace lt = live_book_texts;
 
-void cutList(nlohmann::json& answer, const char* key, std::size_t limit) {
-  const auto found = answer.find(key);
-  if (found == answer.end() || !found->is_array() || found->size() <= limit) return;
-  found->erase(found->begin() + static_cast<std::ptrdiff_t>(limit), found->end());
-}
-
 const nlohmann::json& choicesOf(const nlohmann::json& liveBook) {
   static const nlohmann::json kNone = nlohmann::json::array();
   const auto& choices = common::memberOrNull(liveBook, "choices");
@@ -55,12 +49,6 @@ bool isOffered(const nlohmann::json& liveBook, std::string_view key) {
 }
 
 }  // namespace
-
-void boundLiveBookAnswer(nlohmann::json& answer) {
-  if (!answer.is_object()) return;
-  cutList(answer, "choices", kMaxLiveBookChoices);
-  cutList(answer, "live_book_keys", kMaxLiveBookKeys);
-}
 
 std::vector<std::string> currentLiveBookKeys(const nlohmann::json& liveBook) {
   const auto& list = common::memberOrNull(liveBook, "live_book_keys");

@@ -2,8 +2,8 @@
 // The administrators' live-book choice without its widgets: what the editor shows of the
 // server's live-book answer (current books, offered choices, the selection, the changed-by
 // line), the tick rule that keeps at most one MACD preset book ticked, the keys and names a save
-// sends and the save's request. Everything the server sends is bounded here: lists by count,
-// texts by characters.
+// sends and the save's request. What the server sends is bounded: lists by count (on arrival,
+// boundLiveBookAnswer in shadow_books_state.h), texts by characters here.
 
 #include <cstddef>
 #include <optional>
@@ -27,9 +27,6 @@ inline constexpr std::size_t kMaxLiveBookKeys = 200;
 inline constexpr std::size_t kMaxLiveBookLabel = 300;
 inline constexpr std::size_t kMaxLiveBookEditor = 120;
 inline constexpr std::size_t kMaxLiveBookError = 300;
-
-// Cuts "choices" and "live_book_keys" of a live-book answer to the bounds above, in place.
-void boundLiveBookAnswer(nlohmann::json& answer);
 
 struct LiveBookChoice {
   std::string key;

@@ -52,6 +52,11 @@ void boundShadowBooksAnswer(nlohmann::json& answer) {
   cutList(answer, "recent_trades", kMaxShadowTrades);
 }
 
+void boundLiveBookAnswer(nlohmann::json& answer) {
+  cutList(answer, "choices", kMaxLiveBookChoices);
+  cutList(answer, "live_book_keys", kMaxLiveBookKeys);
+}
+
 ShadowBooksCardState::ShadowBooksCardState(Services services,
                                            std::optional<ShadowBooksViewState> initialView)
     : services_(std::move(services)) {

@@ -39,6 +39,8 @@ core::ApiRequest liveBookRequest();
 std::string shadowBooksWindowKey(const std::optional<std::string>& scope);
 // Cuts an answer to the bounds above, in place.
 void boundShadowBooksAnswer(nlohmann::json& answer);
+// The same for a live-book answer's "choices" and "live_book_keys" (live_books.h).
+void boundLiveBookAnswer(nlohmann::json& answer);
 
 class ShadowBooksCardState {
  public:
