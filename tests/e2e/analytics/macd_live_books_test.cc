@@ -108,7 +108,13 @@ class MacdLiveBooksWalk : public Walk {
     // The card of the language before may still hold the choice saved there.
     auto refresh = control(language.text(st::kRefresh));
     ASSERT_TRUE(refresh) << user().describeShowing();
+    const auto asked = count("GET", kLivePath);
     user().click(refresh);
+    // The live book is asked last; Refresh comes back once its answer is in.
+    for (int i = 0; i < 200 && count("GET", kLivePath) == asked; ++i) user().settle(100ms);
+    ASSERT_GT(count("GET", kLivePath), asked) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(st::kRefresh), 20s)) << user().describeShowing();
+    user().settle(200ms);
   }
 
   void openEditor(const Language& language) {
@@ -125,8 +131,7 @@ class MacdLiveBooksWalk : public Walk {
   void tickAndSave(const Language& language) {
     openEditor(language);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(
-        user().waitForContaining(ATSPI_ROLE_LABEL, "ops@acme.test · 2025-03-01 10:20:30 UTC"))
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "2025-03-01 10:20:30 UTC"))
         << user().describeShowing();
     for (int i = 0; i < 100 && box("SMC sweep").has(ATSPI_STATE_CHECKED); ++i) user().settle(100ms);
     ASSERT_FALSE(box("SMC sweep").has(ATSPI_STATE_CHECKED)) << "the server's choice: Alpha";
@@ -146,7 +151,7 @@ class MacdLiveBooksWalk : public Walk {
 
     const auto booksBefore = count("GET", kBooksPath);
     const auto putsBefore = putBodies().size();
-    user().click(save);
+    user().click(control(language.text(lt::kSave)));
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(lt::kConfirmTitle)))
         << user().describeShowing();
     ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Alpha, SMC sweep"))

@@ -17,6 +17,7 @@ namespace {
 
 namespace lt = live_book_texts;
 constexpr int kEditorWidth = 560;
+constexpr int kEditorHeight = 400;
 
 ::texts::Language languageOf(common::ui::AppScope& scope) {
   return common::ui::localizationsOf(scope).language();
@@ -62,8 +63,9 @@ class LiveBookEditor : public Gtk::Box {
     common::ui::setWidgetCss(*title, "* { font-weight: 700; font-size: larger; }");
     pack_start(*title, Gtk::PACK_SHRINK);
     scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-    scroller_.set_propagate_natural_height(true);
-    scroller_.set_max_content_height(520);
+    // A wrapped text's height is asked at its widest, so a natural height would cut the
+    // buttons off: the editor takes a fixed height and scrolls past it.
+    scroller_.set_min_content_height(kEditorHeight);
     scroller_.set_size_request(kEditorWidth, -1);
     scroller_.set_name("macd-live-book-scroller");
     viewport_.set_shadow_type(Gtk::SHADOW_NONE);
