@@ -208,31 +208,31 @@ bool ShadowBooksCardState::applyLiveBooks(std::optional<std::vector<std::string>
   }
   savingLiveBook_ = true;
   bumpVersion();
-  saveCall_ = services_.api.call(
-      setLiveBooksRequest(keys),
-      [this, done = std::move(done)](platform::Result<nlohmann::json> answer) {
-        // Not for another session: the client hands a cancellation instead of its answer.
-        if (!answer && answer.error().kind == platform::Failure::Kind::Cancelled) {
-          savingLiveBook_ = false;
-          bumpVersion();
-          return;
-        }
-        if (!answer) {
-          common::logDebug("Error saving live books: " + answer.error().message);
-          savingLiveBook_ = false;
-          bumpVersion();
-          if (done) done(answer.error());
-          return;
-        }
-        boundLiveBookAnswer(*answer);
-        liveBook_ = std::move(*answer);
-        pendingLiveBookKeys_.reset();
-        savingLiveBook_ = false;
-        bumpVersion();
-        if (done) done(std::nullopt);
-        loadShadowBooks();
-      });
+  saveCall_ =
+      services_.api.call(setLiveBooksRequest(keys),
+                         [this, done = std::move(done)](platform::Result<nlohmann::json> answer) {
+                           liveBooksAnswered(std::move(answer), done);
+                         });
   return true;
+}
+
+void ShadowBooksCardState::liveBooksAnswered(platform::Result<nlohmann::json> answer,
+                                             const LiveBooksDone& done) {
+  savingLiveBook_ = false;
+  if (!answer) {
+    bumpVersion();
+    // An answer for another session comes as a cancellation: nothing to tell.
+    if (answer.error().kind == platform::Failure::Kind::Cancelled) return;
+    common::logDebug("Error saving live books: " + answer.error().message);
+    if (done) done(answer.error());
+    return;
+  }
+  boundLiveBookAnswer(*answer);
+  liveBook_ = std::move(*answer);
+  pendingLiveBookKeys_.reset();
+  bumpVersion();
+  if (done) done(std::nullopt);
+  loadShadowBooks();
 }
 
 void ShadowBooksCardState::showTrades(bool trades) {

@@ -114,6 +114,7 @@ class ShadowBooksCardState {
   void apply(dashboard::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
              std::optional<nlohmann::json> liveBook);
   void endRun(dashboard::CardLoad::Run run);
+  void liveBooksAnswered(platform::Result<nlohmann::json> answer, const LiveBooksDone& done);
   void changed();
   void bumpVersion();
 
