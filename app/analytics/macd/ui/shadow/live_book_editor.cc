@@ -1,5 +1,6 @@
 #include "analytics/macd/ui/shadow/live_book_editor.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -66,7 +67,9 @@ class LiveBookEditor : public Gtk::Box {
     // A wrapped text's height is asked at its widest, so a natural height would cut the
     // buttons off: the editor takes a fixed height and scrolls past it.
     scroller_.set_min_content_height(kEditorHeight);
-    scroller_.set_size_request(kEditorWidth, -1);
+    // Narrower only where the window is: the dialog keeps its side margins.
+    const double window = common::ui::windowWidthOf(scope_.modals).value_or(kEditorWidth + 64);
+    scroller_.set_size_request(std::min(kEditorWidth, static_cast<int>(window) - 64), -1);
     scroller_.set_name("macd-live-book-scroller");
     viewport_.set_shadow_type(Gtk::SHADOW_NONE);
     scroller_.add(viewport_);
