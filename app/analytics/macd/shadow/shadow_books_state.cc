@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "analytics/macd/shadow/live_books.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
@@ -49,6 +50,11 @@ std::string shadowBooksWindowKey(const std::optional<std::string>& scope) {
 void boundShadowBooksAnswer(nlohmann::json& answer) {
   cutList(answer, "books", kMaxShadowBooks);
   cutList(answer, "recent_trades", kMaxShadowTrades);
+}
+
+void boundLiveBookAnswer(nlohmann::json& answer) {
+  cutList(answer, "choices", kMaxLiveBookChoices);
+  cutList(answer, "live_book_keys", kMaxLiveBookKeys);
 }
 
 ShadowBooksCardState::ShadowBooksCardState(Services services,
@@ -146,6 +152,7 @@ void ShadowBooksCardState::fetchLiveBook(dashboard::CardLoad::Run run,
       liveBookRequest(), [this, run, books](platform::Result<nlohmann::json> answer) {
         std::optional<nlohmann::json> liveBook;
         if (answer) {
+          boundLiveBookAnswer(*answer);
           liveBook = std::move(*answer);
         } else {
           common::logDebug("Error fetching live book: " + answer.error().message);
@@ -175,9 +182,57 @@ void ShadowBooksCardState::endRun(dashboard::CardLoad::Run run) {
   changed();
 }
 
+void ShadowBooksCardState::bumpVersion() {
+  ++version_;
+  changed();
+}
+
 void ShadowBooksCardState::setPendingLiveBookKeys(std::optional<std::set<std::string>> keys) {
   pendingLiveBookKeys_ = std::move(keys);
-  changed();
+  bumpVersion();
+}
+
+void ShadowBooksCardState::tickLiveBook(const std::string& key, bool ticked) {
+  if (!liveBook_ || savingLiveBook_) return;
+  setPendingLiveBookKeys(liveBookSelectionAfterTick(
+      *liveBook_, liveBookSelection(*liveBook_, pendingLiveBookKeys_), key, ticked));
+}
+
+bool ShadowBooksCardState::applyLiveBooks(std::optional<std::vector<std::string>> keys,
+                                          LiveBooksDone done) {
+  if (disposed_ || !liveBook_ || savingLiveBook_ || !services_.api.signedIn()) return false;
+  if (keys) {
+    // Only what the editor offered goes out, whatever the caller passed.
+    keys = liveBookSaveKeys(*liveBook_, std::set<std::string>(keys->begin(), keys->end()));
+    if (keys->empty()) return false;
+  }
+  savingLiveBook_ = true;
+  bumpVersion();
+  saveCall_ =
+      services_.api.call(setLiveBooksRequest(keys),
+                         [this, done = std::move(done)](platform::Result<nlohmann::json> answer) {
+                           liveBooksAnswered(std::move(answer), done);
+                         });
+  return true;
+}
+
+void ShadowBooksCardState::liveBooksAnswered(platform::Result<nlohmann::json> answer,
+                                             const LiveBooksDone& done) {
+  savingLiveBook_ = false;
+  if (!answer) {
+    bumpVersion();
+    // An answer for another session comes as a cancellation: nothing to tell.
+    if (answer.error().kind == platform::Failure::Kind::Cancelled) return;
+    common::logDebug("Error saving live books: " + answer.error().message);
+    if (done) done(answer.error());
+    return;
+  }
+  boundLiveBookAnswer(*answer);
+  liveBook_ = std::move(*answer);
+  pendingLiveBookKeys_.reset();
+  bumpVersion();
+  if (done) done(std::nullopt);
+  loadShadowBooks();
 }
 
 void ShadowBooksCardState::showTrades(bool trades) {

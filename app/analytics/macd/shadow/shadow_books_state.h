@@ -39,6 +39,8 @@ core::ApiRequest liveBookRequest();
 std::string shadowBooksWindowKey(const std::optional<std::string>& scope);
 // Cuts an answer to the bounds above, in place.
 void boundShadowBooksAnswer(nlohmann::json& answer);
+// The same for a live-book answer's "choices" and "live_book_keys" (live_books.h).
+void boundLiveBookAnswer(nlohmann::json& answer);
 
 class ShadowBooksCardState {
  public:
@@ -72,6 +74,16 @@ class ShadowBooksCardState {
     return pendingLiveBookKeys_;
   }
   void setPendingLiveBookKeys(std::optional<std::set<std::string>> keys);
+  bool savingLiveBook() const { return savingLiveBook_; }
+  // A box of the live-book editor ticked or unticked, from the selection as drawn.
+  void tickLiveBook(const std::string& key, bool ticked);
+  // The save once the administrator confirmed: `keys` (none: the server's default) go out
+  // cut to the offered choices. False when nothing is sent: no session, no live-book answer, a
+  // save under way or no offered key left. The answer applies only while this state stands and
+  // the session that sent it is still the one signed in; then `done` gets none (saved: the new
+  // choice is kept and the card reloads) or the failure (the ticks stay).
+  using LiveBooksDone = std::function<void(std::optional<platform::Failure>)>;
+  bool applyLiveBooks(std::optional<std::vector<std::string>> keys, LiveBooksDone done);
   // Raised by one with every view change that asks the table to scroll back to its start.
   int scrollResets() const { return scrollResets_; }
 
@@ -102,7 +114,9 @@ class ShadowBooksCardState {
   void apply(dashboard::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
              std::optional<nlohmann::json> liveBook);
   void endRun(dashboard::CardLoad::Run run);
+  void liveBooksAnswered(platform::Result<nlohmann::json> answer, const LiveBooksDone& done);
   void changed();
+  void bumpVersion();
 
   Services services_;
   ShadowBooksViewState view_;
@@ -111,6 +125,8 @@ class ShadowBooksCardState {
   std::shared_ptr<nlohmann::json> payload_;
   std::optional<nlohmann::json> liveBook_;
   std::optional<std::set<std::string>> pendingLiveBookKeys_;
+  bool savingLiveBook_ = false;
+  core::ApiCall saveCall_;  // dropped with the state: its answer never arrives
   bool loading_ = false;
   std::optional<std::string> errorText_;
   std::int64_t version_ = 0;

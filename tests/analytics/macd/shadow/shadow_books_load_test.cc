@@ -135,7 +135,7 @@ TEST_F(ShadowBooksLoadTest, AnAdministratorAlsoGetsTheLiveBook) {
   EXPECT_FALSE(card_->liveBook());
   EXPECT_FALSE(card_->pendingLiveBookKeys());
   EXPECT_FALSE(card_->errorText());
-  EXPECT_EQ(card_->version(), 2);
+  EXPECT_EQ(card_->version(), 3);  // the unsaved choice and the load
 }
 
 TEST_F(ShadowBooksLoadTest, FailuresKeepTheRowsOrOfferRetry) {

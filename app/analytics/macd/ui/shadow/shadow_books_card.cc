@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "analytics/macd/shadow/shadow_texts.h"
+#include "analytics/macd/ui/shadow/live_book_editor.h"
+#include "analytics/macd/ui/shadow/shadow_book_badge.h"
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -52,16 +54,6 @@ Gtk::Label* cellLabel(const std::string& text, std::optional<common::Argb> colou
   label->set_xalign(numeric ? 1.0f : 0.0f);
   label->set_margin_top(4);
   label->set_margin_bottom(4);
-  return label;
-}
-
-Gtk::Label* badge(const std::string& text, common::Argb colour) {
-  auto* label = Gtk::make_managed<Gtk::Label>();
-  label->set_markup("<span foreground=\"" + common::ui::markupColour(colour) +
-                    "\" weight=\"600\" size=\"small\">" + Glib::Markup::escape_text(text) +
-                    "</span>");
-  label->set_xalign(0);
-  label->set_halign(Gtk::ALIGN_START);
   return label;
 }
 
@@ -439,7 +431,6 @@ Gtk::Widget* ShadowBooksCard::body(const std::vector<ShadowRow>& rows) {
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
   column->set_name("macd-shadow-books-body");
   if (state_->liveBook() && state_->isAdmin()) {
-    // Its editor comes with the live-book choice; the button stands already.
     auto* live = Gtk::make_managed<Gtk::Button>(text(st::kLiveBooks));
     auto* image = Gtk::make_managed<Gtk::Image>();
     image->set_from_icon_name("emblem-system-symbolic", Gtk::ICON_SIZE_BUTTON);
@@ -448,6 +439,8 @@ Gtk::Widget* ShadowBooksCard::body(const std::vector<ShadowRow>& rows) {
     live->set_always_show_image(true);
     live->set_name("macd-live-book-settings");
     live->set_halign(Gtk::ALIGN_START);
+    live->signal_clicked().connect(
+        [this] { later([this] { showLiveBookEditor(scope_, state_); }); });
     column->pack_start(*live, Gtk::PACK_SHRINK);
   }
   if (state_->errorText()) {
@@ -499,9 +492,10 @@ Gtk::Widget* ShadowBooksCard::bookCell(const ShadowRow& row) {
     note->set_max_width_chars(40);
     block->pack_start(*note, Gtk::PACK_SHRINK);
   }
-  if (cells.live) block->pack_start(*badge(text(st::kLiveBadge), 0xFF2196F3), Gtk::PACK_SHRINK);
+  if (cells.live)
+    block->pack_start(*shadowBookBadge(text(st::kLiveBadge), kShadowAccent), Gtk::PACK_SHRINK);
   if (cells.notRunning)
-    block->pack_start(*badge(text(st::kNotRunning), 0xFF9E9E9E), Gtk::PACK_SHRINK);
+    block->pack_start(*shadowBookBadge(text(st::kNotRunning), kShadowMuted), Gtk::PACK_SHRINK);
   (void)colours;
   return block;
 }
