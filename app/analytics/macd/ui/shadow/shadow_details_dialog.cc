@@ -1,0 +1,122 @@
+#include "analytics/macd/ui/shadow/shadow_details_dialog.h"
+
+#include <memory>
+#include <utility>
+
+#include <gtkmm.h>
+
+#include "analytics/macd/shadow/shadow_details.h"
+#include "analytics/macd/shadow/shadow_texts.h"
+#include "analytics/macd/ui/shadow/shadow_book_parts.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/shared_control_texts.h"
+#include "common/ui/controls/wrapping_row.h"
+
+namespace macd::ui {
+namespace {
+
+namespace st = shadow_texts;
+
+Gtk::Widget* gap(int height) {
+  auto* box = Gtk::make_managed<Gtk::Box>();
+  box->set_size_request(-1, height);
+  return box;
+}
+
+// "Label value": the label muted, the value in weight 600 and its colour; both plain text.
+Gtk::Label* metricLabel(const ShadowMetricItem& item, const common::ColorSet& colours) {
+  std::string value = "<span weight=\"600\"";
+  if (const auto colour = shadowToneColour(item.tone, colours))
+    value += " foreground=\"" + common::ui::markupColour(*colour) + "\"";
+  value += ">" + Glib::Markup::escape_text(item.value) + "</span>";
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_markup("<span alpha=\"65%\">" + Glib::Markup::escape_text(item.label + " ") +
+                    "</span>" + value);
+  label->set_xalign(0);
+  return label;
+}
+
+Gtk::Label* line(const std::string& text, const std::string& name = {}) {
+  auto* label = shadowMutedLabel(text);
+  label->set_use_markup(false);
+  if (!name.empty()) label->set_name(name);
+  return label;
+}
+
+}  // namespace
+
+void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& book,
+                           ::texts::Language language, const common::ColorSet& colours, bool narrow,
+                           std::function<void(const std::string&)> openBookTrades) {
+  const ShadowBookDetails details = shadowBookDetails(book, language);
+  const auto text = [language](const ::texts::TextRow& row) {
+    return std::string(row.form(language));
+  };
+  auto dialog = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
+  dialog->set_name("macd-shadow-details-dialog");
+  auto* title = Gtk::make_managed<Gtk::Label>(text(st::kDetails));
+  title->set_xalign(0);
+  common::ui::setWidgetCss(*title, "* { font-weight: 700; font-size: larger; }");
+  dialog->pack_start(*title, Gtk::PACK_SHRINK);
+
+  auto* card = Gtk::make_managed<Gtk::Frame>();
+  card->set_name("macd-shadow-book-" + details.key);
+  card->get_style_context()->add_class("view");
+  auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  content->set_margin_start(narrow ? 12 : 16);
+  content->set_margin_end(narrow ? 12 : 16);
+  content->set_margin_top(10);
+  content->set_margin_bottom(10);
+  card->add(*content);
+
+  auto* first = common::ui::wrappingRow(6, 4, "macd-shadow-details-first-line");
+  first->set_valign(Gtk::ALIGN_CENTER);
+  auto* link = buildShadowBookLink(details.label, details.key, language,
+                                   [&modals, key = details.key, open = std::move(openBookTrades)] {
+                                     modals.close();
+                                     if (!key.empty() && open) open(key);
+                                   });
+  common::ui::addToRow(*first, *link);
+  if (details.live)
+    common::ui::addToRow(*first, *shadowBookBadge(text(st::kLiveBadge), kShadowLiveColour));
+  if (details.notRunning)
+    common::ui::addToRow(*first, *shadowBookBadge(text(st::kNotRunning), kShadowMutedColour));
+  common::ui::addToRow(*first, *line(details.profiles, "macd-shadow-details-profiles"));
+  content->pack_start(*first, Gtk::PACK_SHRINK);
+  if (details.wholeRecord) {
+    content->pack_start(*gap(4), Gtk::PACK_SHRINK);
+    content->pack_start(*line(text(st::kWholeRecord)), Gtk::PACK_SHRINK);
+  }
+  content->pack_start(*gap(6), Gtk::PACK_SHRINK);
+  auto* figures = common::ui::wrappingRow(14, 4, "macd-shadow-details-figures");
+  for (const auto& item : details.figures)
+    common::ui::addToRow(*figures, *metricLabel(item, colours));
+  content->pack_start(*figures, Gtk::PACK_SHRINK);
+  const std::pair<const std::optional<std::string>*, std::string> lines[] = {
+      {&details.guardSplit, "macd-shadow-guard-split-" + details.key},
+      {&details.funnel, "macd-shadow-funnel-" + details.key},
+      {&details.versusControl, "macd-shadow-versus-control-" + details.key}};
+  for (const auto& [shown, name] : lines) {
+    if (!*shown) continue;
+    content->pack_start(*gap(4), Gtk::PACK_SHRINK);
+    content->pack_start(*line(**shown, name), Gtk::PACK_SHRINK);
+  }
+
+  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroll->set_propagate_natural_height(true);
+  scroll->set_max_content_height(480);
+  scroll->set_size_request(narrow ? 320 : 560, -1);
+  scroll->add(*card);
+  dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
+
+  auto* close = Gtk::make_managed<Gtk::Button>(text(common::ui::control_texts::kClose));
+  close->set_name("macd-shadow-details-close");
+  close->set_halign(Gtk::ALIGN_END);
+  close->signal_clicked().connect([&modals] { modals.close(); });
+  dialog->pack_start(*close, Gtk::PACK_SHRINK);
+  dialog->show_all();
+  modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+}
+
+}  // namespace macd::ui
