@@ -62,6 +62,7 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
   auto* card = Gtk::make_managed<Gtk::Frame>();
   card->set_name("macd-shadow-book-" + details.key);
   card->get_style_context()->add_class("view");
+  card->set_valign(Gtk::ALIGN_START);
   auto* content = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   content->set_margin_start(narrow ? 12 : 16);
   content->set_margin_end(narrow ? 12 : 16);
@@ -71,17 +72,21 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
 
   auto* first = common::ui::wrappingRow(6, 4, "macd-shadow-details-first-line");
   first->set_valign(Gtk::ALIGN_CENTER);
+  // A flow box asks for its height at one child a line; two keep the dialog from growing.
+  first->set_min_children_per_line(2);
   auto* link = buildShadowBookLink(details.label, details.key, language,
                                    [&modals, key = details.key, open = std::move(openBookTrades)] {
                                      modals.close();
                                      if (!key.empty() && open) open(key);
                                    });
-  common::ui::addToRow(*first, *link);
-  if (details.live)
-    common::ui::addToRow(*first, *shadowBookBadge(text(st::kLiveBadge), kShadowLiveColour));
-  if (details.notRunning)
-    common::ui::addToRow(*first, *shadowBookBadge(text(st::kNotRunning), kShadowMutedColour));
-  common::ui::addToRow(*first, *line(details.profiles, "macd-shadow-details-profiles"));
+  const auto addCentred = [first](Gtk::Widget& item) {
+    common::ui::addToRow(*first, item);
+    if (auto* cell = item.get_parent()) cell->set_valign(Gtk::ALIGN_CENTER);
+  };
+  addCentred(*link);
+  if (details.live) addCentred(*shadowBookBadge(text(st::kLiveBadge), kShadowLiveColour));
+  if (details.notRunning) addCentred(*shadowBookBadge(text(st::kNotRunning), kShadowMutedColour));
+  addCentred(*line(details.profiles, "macd-shadow-details-profiles"));
   content->pack_start(*first, Gtk::PACK_SHRINK);
   if (details.wholeRecord) {
     content->pack_start(*gap(4), Gtk::PACK_SHRINK);
@@ -89,6 +94,7 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
   }
   content->pack_start(*gap(6), Gtk::PACK_SHRINK);
   auto* figures = common::ui::wrappingRow(14, 4, "macd-shadow-details-figures");
+  figures->set_min_children_per_line(2);
   for (const auto& item : details.figures)
     common::ui::addToRow(*figures, *metricLabel(item, colours));
   content->pack_start(*figures, Gtk::PACK_SHRINK);
