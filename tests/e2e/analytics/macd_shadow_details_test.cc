@@ -12,6 +12,7 @@
 #include "analytics/macd/shadow_book_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "dashboard/home_texts.h"
+#include "e2e/shadow_books_walk_routes.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -24,7 +25,6 @@ namespace ht = dashboard::home_texts;
 
 using Language = AppLanguage;
 
-constexpr char kPath[] = "/dashboard/macd-shadow-books";
 constexpr char kAlpha[] = "Alpha:cross";
 
 // Alpha carries the three nested objects, Beta none; four trades each.
@@ -99,24 +99,12 @@ class MacdShadowDetailsWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    service_->route("GET", kPath, [](const FakeService::Request& r) {
-      auto answer = detailBooks();
-      // The server answers for the asked book only.
-      if (const auto book = r.query.find("book"); book != r.query.end()) {
-        json trades = json::array();
-        for (const auto& trade : answer["recent_trades"])
-          if (trade["book_key"] == book->second) trades.push_back(trade);
-        answer["recent_trades"] = trades;
-      }
-      return FakeService::Response::json(200, answer.dump());
-    });
-    service_->route("GET", "/admin/strategy/live-book",
-                    FakeService::Response::json(200, R"({"live_books":["Beta:cross"]})"));
+    serveShadowBooks(*service_, detailBooks, "Beta:cross");
   }
 
   bool askedForAlpha() const {
     for (const auto& r : service_->requests())
-      if (r.path == kPath)
+      if (r.path == kShadowBooksPath)
         if (const auto book = r.query.find("book"); book != r.query.end() && book->second == kAlpha)
           return true;
     return false;
@@ -197,7 +185,7 @@ class MacdShadowDetailsWalk : public Walk {
         << user().describeShowing();
     ASSERT_TRUE(control(language.text(st::kColEntryTime) + " ▼", 10s)) << user().describeShowing();
     // Alpha's four trades alone, as the server answered for the asked book.
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, range(language, 4), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, shadowPageRange(language, 1, 4, 4), 10s))
         << user().describeShowing();
     EXPECT_TRUE(askedForAlpha());
     seePage("macd_shadow_details_trades_" + std::string(language.tag) + ".png",
@@ -206,17 +194,6 @@ class MacdShadowDetailsWalk : public Walk {
     user().click(control(language.text(st::kClearFilters), 10s));
     user().click(control(language.text(st::kBooksView), 10s));
     ASSERT_TRUE(control(alpha(language), 10s)) << user().describeShowing();
-  }
-
-  static std::string range(const Language& language, int total) {
-    std::string text = language.text(st::kPageRange);
-    const auto put = [&text](const std::string& name, int value) {
-      text.replace(text.find(name), name.size(), std::to_string(value));
-    };
-    put("{first}", 1);
-    put("{last}", total);
-    put("{total}", total);
-    return text;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "analytics/macd/shadow/shadow_texts.h"
 #include "analytics/macd/ui/shadow/shadow_book_parts.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/scrolling_dialog.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/controls/wrapping_row.h"
 
@@ -108,21 +109,11 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
     content->pack_start(*line(**shown, name), Gtk::PACK_SHRINK);
   }
 
-  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
-  scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll->set_propagate_natural_height(true);
-  scroll->set_max_content_height(480);
-  scroll->set_size_request(narrow ? 320 : 560, -1);
-  scroll->add(*card);
-  dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
-
-  auto* close = Gtk::make_managed<Gtk::Button>(text(common::ui::control_texts::kClose));
-  close->set_name("macd-shadow-details-close");
-  close->set_halign(Gtk::ALIGN_END);
-  close->signal_clicked().connect([&modals] { modals.close(); });
-  dialog->pack_start(*close, Gtk::PACK_SHRINK);
-  dialog->show_all();
-  modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+  card->set_size_request(narrow ? 320 : 560, -1);
+  common::ui::presentScrollingDialog(modals, std::move(dialog), *card,
+                                     {.closeLabel = text(common::ui::control_texts::kClose),
+                                      .closeKey = "macd-shadow-details-close",
+                                      .maxContentHeight = 480});
 }
 
 }  // namespace macd::ui
