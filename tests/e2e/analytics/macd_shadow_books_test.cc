@@ -8,6 +8,7 @@
 #include "analytics/macd/shadow_book_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
+#include "e2e/shadow_books_walk_routes.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -19,8 +20,6 @@ namespace ht = dashboard::home_texts;
 namespace dt = dashboard::data_texts;
 
 using Language = AppLanguage;
-
-constexpr char kPath[] = "/dashboard/macd-shadow-books";
 
 // Three books of presets the client does not know (their names are the server's) and twelve
 // trades, so the trades view has two pages.
@@ -71,40 +70,17 @@ json shadowBooks() {
           {"last_updated", "2025-03-10 10:05"}};
 }
 
-std::string range(const Language& language, int first, int last, int total) {
-  std::string text = language.text(st::kPageRange);
-  const auto put = [&text](const std::string& name, int value) {
-    text.replace(text.find(name), name.size(), std::to_string(value));
-  };
-  put("{first}", first);
-  put("{last}", last);
-  put("{total}", total);
-  return text;
-}
-
 class MacdShadowBooksWalk : public Walk {
  protected:
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    service_->route("GET", kPath, [](const FakeService::Request& r) {
-      auto answer = shadowBooks();
-      // The server answers for the asked book only.
-      if (const auto book = r.query.find("book"); book != r.query.end()) {
-        json trades = json::array();
-        for (const auto& trade : answer["recent_trades"])
-          if (trade["book_key"] == book->second) trades.push_back(trade);
-        answer["recent_trades"] = trades;
-      }
-      return FakeService::Response::json(200, answer.dump());
-    });
-    service_->route("GET", "/admin/strategy/live-book",
-                    FakeService::Response::json(200, R"({"live_books":["Alpha:cross"]})"));
+    serveShadowBooks(*service_, shadowBooks, "Alpha:cross");
   }
 
   std::size_t asked() const {
     std::size_t n = 0;
-    for (const auto& r : service_->requests()) n += r.path == kPath;
+    for (const auto& r : service_->requests()) n += r.path == kShadowBooksPath;
     return n;
   }
 
@@ -176,14 +152,14 @@ class MacdShadowBooksWalk : public Walk {
     ASSERT_TRUE(trades) << user().describeShowing();
     user().click(trades);
     ASSERT_TRUE(control(language.text(st::kColEntryTime) + " ▼", 10s)) << user().describeShowing();
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, range(language, 1, 10, 12), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, shadowPageRange(language, 1, 10, 12), 10s))
         << user().describeShowing();
     seePage("macd_shadow_books_trades_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_RADIO_BUTTON, language.text(st::kTradesView));
     auto next = control(language.text(st::kNextPage), 10s);
     ASSERT_TRUE(next) << user().describeShowing();
     user().click(next);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, range(language, 11, 12, 12), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, shadowPageRange(language, 11, 12, 12), 10s))
         << user().describeShowing();
     user().click(control(language.text(st::kBooksView), 10s));
     ASSERT_TRUE(control(description(language, "Alpha", bt::kTriggerCross), 10s))

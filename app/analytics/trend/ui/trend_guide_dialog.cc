@@ -5,6 +5,7 @@
 #include "analytics/trend/trend_texts.h"
 #include "analytics/trend/trend_vocabulary.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/scrolling_dialog.h"
 
 namespace trend::ui {
 namespace {
@@ -87,21 +88,11 @@ void openTrendTrackerGuide(common::ui::ModalHost& modals, ::texts::Language lang
   content->pack_start(*gapAfter, Gtk::PACK_SHRINK);
   content->pack_start(*paragraph(texts::kGuideEnd.form(language)), Gtk::PACK_SHRINK);
 
-  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
-  scroll->set_name("trend-tracker-guide-scroll");
-  scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll->set_propagate_natural_height(true);
-  scroll->set_max_content_height(520);
-  scroll->add(*content);
-  dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
-
-  auto* close = Gtk::make_managed<Gtk::Button>(std::string(texts::kGuideClose.form(language)));
-  close->set_name("trend-tracker-guide-close");
-  close->set_halign(Gtk::ALIGN_END);
-  close->signal_clicked().connect([&modals] { modals.close(); });
-  dialog->pack_start(*close, Gtk::PACK_SHRINK);
-  dialog->show_all();
-  modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+  common::ui::presentScrollingDialog(modals, std::move(dialog), *content,
+                                     {.closeLabel = std::string(texts::kGuideClose.form(language)),
+                                      .closeKey = "trend-tracker-guide-close",
+                                      .maxContentHeight = 520,
+                                      .scrollKey = "trend-tracker-guide-scroll"});
 }
 
 }  // namespace trend::ui

@@ -3,6 +3,7 @@
 #include <gtkmm.h>
 
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/scrolling_dialog.h"
 
 namespace macd::ui {
 namespace {
@@ -79,20 +80,10 @@ void showDirectionDetails(common::ui::ModalHost& modals, DirectionDetails detail
   content->pack_start(*plainLabel(view.propagationLine, "macd-direction-details-propagation"),
                       Gtk::PACK_SHRINK);
 
-  auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();
-  scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroll->set_propagate_natural_height(true);
-  scroll->set_max_content_height(480);
-  scroll->add(*content);
-  dialog->pack_start(*scroll, Gtk::PACK_EXPAND_WIDGET);
-
-  auto* close = Gtk::make_managed<Gtk::Button>(view.close);
-  close->set_name("macd-direction-details-close");
-  close->set_halign(Gtk::ALIGN_END);
-  close->signal_clicked().connect([&modals] { modals.close(); });
-  dialog->pack_start(*close, Gtk::PACK_SHRINK);
-  dialog->show_all();
-  modals.present(common::ui::ModalKind::Dialog, std::move(dialog));
+  common::ui::presentScrollingDialog(modals, std::move(dialog), *content,
+                                     {.closeLabel = view.close,
+                                      .closeKey = "macd-direction-details-close",
+                                      .maxContentHeight = 480});
 }
 
 }  // namespace macd::ui

@@ -7,7 +7,7 @@
 #include "analytics/macd/shadow/live_book_texts.h"
 #include "analytics/macd/shadow/live_books.h"
 #include "analytics/macd/shadow/shadow_texts.h"
-#include "analytics/macd/ui/shadow/shadow_book_badge.h"
+#include "analytics/macd/ui/shadow/shadow_book_parts.h"
 #include "chart/ui/header/text_input_dialog.h"
 #include "common/lifetime_token.h"
 #include "common/ui/colours/widget_colours.h"
@@ -142,9 +142,9 @@ Gtk::Widget* buildLiveBookEditor(common::ui::AppScope& scope,
   auto* card = Gtk::make_managed<Gtk::Frame>();
   card->set_name("macd-live-book-card");
   card->set_shadow_type(Gtk::SHADOW_OUT);
-  common::ui::setWidgetCss(*card,
-                           "* { background-color: " + common::ui::cssColour(kShadowAccent, 0.06) +
-                               "; border-radius: 8px; }");
+  common::ui::setWidgetCss(
+      *card, "* { background-color: " + common::ui::cssColour(kShadowLiveColour, 0.06) +
+                 "; border-radius: 8px; }");
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   column->set_margin_start(narrow ? 12 : 16);
   column->set_margin_end(narrow ? 12 : 16);
@@ -157,8 +157,8 @@ Gtk::Widget* buildLiveBookEditor(common::ui::AppScope& scope,
   common::ui::setWidgetCss(*title, "* { font-weight: 600; }");
   heading->pack_start(*title, Gtk::PACK_SHRINK);
   auto* badge = view.setByAdministrator
-                    ? shadowBookBadge(text(scope, lt::kAdminBadge), kShadowAccent)
-                    : shadowBookBadge(text(scope, lt::kDefaultBadge), kShadowMuted);
+                    ? shadowBookBadge(text(scope, lt::kAdminBadge), kShadowLiveColour)
+                    : shadowBookBadge(text(scope, lt::kDefaultBadge), kShadowMutedColour);
   badge->set_name("macd-live-book-source");
   badge->set_valign(Gtk::ALIGN_CENTER);
   heading->pack_start(*badge, Gtk::PACK_SHRINK);

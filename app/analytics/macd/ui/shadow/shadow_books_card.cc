@@ -6,7 +6,8 @@
 
 #include "analytics/macd/shadow/shadow_texts.h"
 #include "analytics/macd/ui/shadow/live_book_editor.h"
-#include "analytics/macd/ui/shadow/shadow_book_badge.h"
+#include "analytics/macd/ui/shadow/shadow_book_parts.h"
+#include "analytics/macd/ui/shadow/shadow_details_dialog.h"
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -24,8 +25,6 @@ namespace macd::ui {
 namespace {
 
 namespace st = shadow_texts;
-constexpr common::Argb kRising = 0xFF4CAF50;
-constexpr common::Argb kFalling = 0xFFFF5252;
 
 Gtk::Button* iconButton(const char* icon, const std::string& tooltip, const std::string& name,
                         int size = 18) {
@@ -55,20 +54,6 @@ Gtk::Label* cellLabel(const std::string& text, std::optional<common::Argb> colou
   label->set_margin_top(4);
   label->set_margin_bottom(4);
   return label;
-}
-
-Gtk::Label* dimLabel(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
-  label->set_xalign(0);
-  label->set_line_wrap(true);
-  label->get_style_context()->add_class("dim-label");
-  return label;
-}
-
-std::optional<common::Argb> toneColour(int tone, const common::ColorSet& colours) {
-  if (tone > 0) return common::upColor(colours, kRising, kFalling);
-  if (tone < 0) return common::downColor(colours, kRising, kFalling);
-  return std::nullopt;
 }
 
 // A line of controls that scrolls sideways when it does not fit: a row that wraps would ask
@@ -161,8 +146,8 @@ void ShadowBooksCard::redraw() {
   if (const auto* payload = state_->payload()) {
     const auto& updated = common::memberOrNull(*payload, "last_updated");
     if (!updated.is_null()) {
-      auto* refreshed = dimLabel(text(common::ui::control_texts::kLastRefreshed) + ": " +
-                                 common::textOrJson(updated));
+      auto* refreshed = shadowMutedLabel(text(common::ui::control_texts::kLastRefreshed) + ": " +
+                                         common::textOrJson(updated));
       refreshed->set_name("macd-shadow-books-last-refreshed");
       refreshed->set_margin_start(narrow ? 8 : 12);
       refreshed->set_margin_end(narrow ? 8 : 12);
@@ -217,7 +202,7 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
   title->set_lines(2);
   title->set_ellipsize(Pango::ELLIPSIZE_END);
   titles->pack_start(*title, Gtk::PACK_SHRINK);
-  auto* subtitle = dimLabel(text(st::kSubtitle));
+  auto* subtitle = shadowMutedLabel(text(st::kSubtitle));
   subtitle->set_lines(2);
   subtitle->set_ellipsize(Pango::ELLIPSIZE_END);
   titles->pack_start(*subtitle, Gtk::PACK_SHRINK);
@@ -474,28 +459,20 @@ Gtk::Widget* ShadowBooksCard::bookCell(const ShadowRow& row) {
   block->set_size_request(320, -1);
   block->set_margin_top(6);
   block->set_margin_bottom(6);
-  auto* link = Gtk::make_managed<Gtk::Button>();
-  auto* linkText = Gtk::make_managed<Gtk::Label>(row.label);
-  linkText->set_xalign(0);
-  linkText->set_line_wrap(true);
-  linkText->set_max_width_chars(40);
-  link->add(*linkText);
-  link->set_relief(Gtk::RELIEF_NONE);
-  link->set_name("macd-shadow-book-link-" + cells.key);
-  link->set_tooltip_text(text(st::kShowBookTrades));
-  link->get_accessible()->set_name(row.label);
-  link->signal_clicked().connect(
-      [this, key = cells.key] { later([this, key] { state_->openBookTrades(key); }); });
+  auto* link = buildShadowBookLink(row.label, cells.key, language(), [this, key = cells.key] {
+    later([this, key] { state_->openBookTrades(key); });
+  });
   block->pack_start(*link, Gtk::PACK_SHRINK);
   if (cells.wholeRecord) {
-    auto* note = dimLabel(text(st::kWholeRecord));
+    auto* note = shadowMutedLabel(text(st::kWholeRecord));
     note->set_max_width_chars(40);
     block->pack_start(*note, Gtk::PACK_SHRINK);
   }
   if (cells.live)
-    block->pack_start(*shadowBookBadge(text(st::kLiveBadge), kShadowAccent), Gtk::PACK_SHRINK);
+    block->pack_start(*shadowBookBadge(text(st::kLiveBadge), kShadowLiveColour), Gtk::PACK_SHRINK);
   if (cells.notRunning)
-    block->pack_start(*shadowBookBadge(text(st::kNotRunning), kShadowMuted), Gtk::PACK_SHRINK);
+    block->pack_start(*shadowBookBadge(text(st::kNotRunning), kShadowMutedColour),
+                      Gtk::PACK_SHRINK);
   (void)colours;
   return block;
 }
@@ -546,13 +523,21 @@ Gtk::Widget* ShadowBooksCard::table(const std::vector<ShadowRow>& rows, const Sh
                          : c == 9  ? cells.avgTone
                          : c == 10 ? cells.afterCostsTone
                                    : 0;
-        grid->attach(
-            *cellLabel(cells.texts[static_cast<std::size_t>(c)], toneColour(tone, colours), c >= 2),
-            c, y);
+        grid->attach(*cellLabel(cells.texts[static_cast<std::size_t>(c)],
+                                shadowToneColour(tone, colours), c >= 2),
+                     c, y);
       }
       auto* details = iconButton("dialog-information-symbolic", text(st::kDetails),
                                  "macd-shadow-details-" + cells.key);
       details->set_halign(Gtk::ALIGN_CENTER);
+      details->signal_clicked().connect([this, book = *row.row, narrow] {
+        // The dialog outlives no card: its book link reaches the state only while it stands.
+        std::weak_ptr<ShadowBooksCardState> state = state_;
+        showShadowBookDetails(scope_.modals, book, language(), common::ui::colorSetOf(*this),
+                              narrow, [state](const std::string& key) {
+                                if (auto alive = state.lock()) alive->openBookTrades(key);
+                              });
+      });
       grid->attach(*details, 12, y);
       continue;
     }
@@ -592,7 +577,7 @@ Gtk::Widget* ShadowBooksCard::table(const std::vector<ShadowRow>& rows, const Sh
         grid->attach(*stop, c, y);
       } else {
         const int tone = c == 2 ? cells.directionTone : c == 12 ? cells.resultTone : 0;
-        grid->attach(*cellLabel(value, toneColour(tone, colours), numeric), c, y);
+        grid->attach(*cellLabel(value, shadowToneColour(tone, colours), numeric), c, y);
       }
     }
   }

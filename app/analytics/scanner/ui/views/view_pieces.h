@@ -10,6 +10,7 @@
 
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "common/colors/chart_colors.h"
+#include "common/ui/controls/wrapping_row.h"
 
 namespace scanner::ui {
 
@@ -24,9 +25,8 @@ struct LabelStyle {
 };
 Gtk::Label* styledLabel(const Gtk::Widget& place, const std::string& text, const LabelStyle& style);
 
-// Children laid out left to right, wrapping; `gap` between children, `lineGap` between lines.
-Gtk::FlowBox* wrappingRow(int gap, int lineGap, const std::string& key = {});
-void addToRow(Gtk::FlowBox& row, Gtk::Widget& child);
+using common::ui::addToRow;
+using common::ui::wrappingRow;
 
 // A button drawn as a tinted box of `colour`: fill and border opacities, corner radius.
 void tintButton(Gtk::Button& button, common::Argb colour, double fill, double border, int radius);
