@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <memory>
@@ -436,6 +437,23 @@ class Walk : public testing::Test {
   void switchLanguage(const HubLanguage& from, const HubLanguage& to, const std::string& home,
                       std::chrono::milliseconds limit = 5s) {
     switchLanguage(from.settings, from.languageRow, from.entry, to.settings, home, limit);
+  }
+
+  // Runs `steps` in each language in turn and, between two, switches through the settings hub
+  // to the next until its form of `home` (where the steps start) shows. Stops at the first
+  // fatal failure, which ends the caller's walk too.
+  void inEveryLanguage(const texts::TextRow& home,
+                       const std::function<void(const AppLanguage&)>& steps,
+                       std::chrono::milliseconds limit = 10s) {
+    for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
+      const auto& language = kAppLanguages[i];
+      SCOPED_TRACE(language.tag);
+      steps(language);
+      if (HasFatalFailure()) return;
+      if (i + 1 == std::size(kAppLanguages)) return;
+      switchLanguage(language, kAppLanguages[i + 1], kAppLanguages[i + 1].text(home), limit);
+      if (HasFatalFailure()) return;
+    }
   }
 
   // Signs in with the keyboard only: e-mail, Tab, password, Enter.

@@ -209,9 +209,7 @@ TEST_F(MacdLiveBooksWalk, AnAdministratorChangesTheLiveBooksInFourLanguages) {
   serveAnAdministrator();
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
+  inEveryLanguage(ht::kMacdShadowBooks, [&](const AppLanguage& language) {
     openCard(language);
     if (HasFatalFailure()) return;
     tickAndSave(language);
@@ -219,13 +217,7 @@ TEST_F(MacdLiveBooksWalk, AnAdministratorChangesTheLiveBooksInFourLanguages) {
     cancelDefaultAndClose(language);
     if (HasFatalFailure()) return;
     leaveByEscape(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) {
-      switchLanguage(language, kAppLanguages[i + 1],
-                     kAppLanguages[i + 1].text(ht::kMacdShadowBooks), 10s);
-      if (HasFatalFailure()) return;
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -190,9 +190,7 @@ TEST_F(MacdShadowBooksWalk, AnAdministratorFiltersSearchesSortsAndPagesInFourLan
   serveAnAdministrator();
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
+  inEveryLanguage(ht::kMacdShadowBooks, [&](const AppLanguage& language) {
     openCard(language);
     if (HasFatalFailure()) return;
     filterAndClear(language);
@@ -204,13 +202,7 @@ TEST_F(MacdShadowBooksWalk, AnAdministratorFiltersSearchesSortsAndPagesInFourLan
     tradesAndPager(language);
     if (HasFatalFailure()) return;
     fullScreen(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) {
-      switchLanguage(language, kAppLanguages[i + 1],
-                     kAppLanguages[i + 1].text(ht::kMacdShadowBooks), 10s);
-      if (HasFatalFailure()) return;
-    }
-  }
+  });
 }
 
 }  // namespace

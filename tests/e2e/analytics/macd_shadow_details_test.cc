@@ -203,9 +203,7 @@ TEST_F(MacdShadowDetailsWalk, AnAdministratorReadsABooksDetailsInFourLanguages) 
   serveAnAdministrator();
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
+  inEveryLanguage(ht::kMacdShadowBooks, [&](const AppLanguage& language) {
     openCard(language);
     if (HasFatalFailure()) return;
     openDetailsByKeyboard(language, "Return");
@@ -216,13 +214,7 @@ TEST_F(MacdShadowDetailsWalk, AnAdministratorReadsABooksDetailsInFourLanguages) 
     closeAndEscape(language);
     if (HasFatalFailure()) return;
     bookLink(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) {
-      switchLanguage(language, kAppLanguages[i + 1],
-                     kAppLanguages[i + 1].text(ht::kMacdShadowBooks), 10s);
-      if (HasFatalFailure()) return;
-    }
-  }
+  });
 }
 
 }  // namespace

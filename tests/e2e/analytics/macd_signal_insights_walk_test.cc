@@ -195,9 +195,7 @@ TEST_F(MacdSignalInsightsWalk, AMemberReadsTheViewsPicksACoinAndAWindowInFourLan
   ASSERT_TRUE(run_->resizeWindow(1280, 900));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
+  inEveryLanguage(ht::kMarketPulse, [&](const AppLanguage& language) {
     openCard(language);
     if (HasFatalFailure()) return;
     views(language);
@@ -211,13 +209,7 @@ TEST_F(MacdSignalInsightsWalk, AMemberReadsTheViewsPicksACoinAndAWindowInFourLan
     fullScreen(language);
     if (HasFatalFailure()) return;
     narrowSheet(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) {
-      switchLanguage(language, kAppLanguages[i + 1], kAppLanguages[i + 1].text(ht::kMarketPulse),
-                     10s);
-      if (HasFatalFailure()) return;
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -240,21 +240,13 @@ TEST_F(TrendAlertsWalk, AMemberValidatesAndSetsLifecycleAlertsInFourLanguages) {
   ASSERT_TRUE(run_->resizeWindow(1280, 900));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
+  inEveryLanguage(ht::kTrendTracker, [&](const AppLanguage& language) {
     openCard(language);
     if (HasFatalFailure()) return;
     validation(language);
     if (HasFatalFailure()) return;
     alerts(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) {
-      switchLanguage(language, kAppLanguages[i + 1], kAppLanguages[i + 1].text(ht::kTrendTracker),
-                     10s);
-      if (HasFatalFailure()) return;
-    }
-  }
+  });
 }
 
 }  // namespace
