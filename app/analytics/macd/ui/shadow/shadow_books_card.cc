@@ -453,7 +453,6 @@ Gtk::Widget* ShadowBooksCard::body(const std::vector<ShadowRow>& rows) {
 
 Gtk::Widget* ShadowBooksCard::bookCell(const ShadowRow& row) {
   const auto cells = shadowBookCells(*row.row, row.label);
-  const auto colours = common::ui::colorSetOf(*this);
   auto* block = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   block->set_name("macd-shadow-book-" + cells.key);
   block->set_size_request(320, -1);
@@ -473,7 +472,6 @@ Gtk::Widget* ShadowBooksCard::bookCell(const ShadowRow& row) {
   if (cells.notRunning)
     block->pack_start(*shadowBookBadge(text(st::kNotRunning), kShadowMutedColour),
                       Gtk::PACK_SHRINK);
-  (void)colours;
   return block;
 }
 
