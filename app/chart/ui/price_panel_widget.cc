@@ -351,12 +351,12 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     paintFrame(cr, width, height, scale);
     return true;
   }
-  if (!frameSurface_ || frameWidth_ != width || frameHeight_ != height) {
+  if (!frameSurface_ || frameWidth_ != width || frameHeight_ != height || frameScale_ != scale) {
     frameSurface_ = Cairo::RefPtr<Cairo::Surface>(
         new Cairo::Surface(gdk_window_create_similar_surface(stack_.get_window()->gobj(),
                                                              CAIRO_CONTENT_COLOR, width, height),
                            true));
-    frameWidth_ = width, frameHeight_ = height;
+    frameWidth_ = width, frameHeight_ = height, frameScale_ = scale;
   }
   paintFrame(Cairo::Context::create(frameSurface_), width, height, scale);
   cr->set_operator(Cairo::OPERATOR_SOURCE);

@@ -88,7 +88,7 @@ class PricePanelWidget : public Gtk::Box {
   int bandOrigin_ = 0;  // where the band starts in it
   // The frame put together on the X server before it is copied to the window.
   Cairo::RefPtr<Cairo::Surface> frameSurface_;
-  int frameWidth_ = 0, frameHeight_ = 0;
+  int frameWidth_ = 0, frameHeight_ = 0, frameScale_ = 0;
   bool bandKept_ = false;
   paint::BandShot bandShot_;
   paint::ChartStyle bandStyle_;
