@@ -108,7 +108,12 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   // frame is put together in a surface of the X server instead (`frameSurface_`), so the
   // window still shows no half-drawn frame.
   stack_.signal_realize().connect([this] {
-    if (!gdk_window_ensure_native(stack_.get_window()->gobj())) return;
+    // On X11 only (by type name: Xlib's macros clash with ours); elsewhere a child's native
+    // window is not one that draws as it does there.
+    GdkWindow* window = stack_.get_window()->gobj();
+    const GType x11 = g_type_from_name("GdkX11Window");
+    if (!x11 || !G_TYPE_CHECK_INSTANCE_TYPE(window, x11) || !gdk_window_ensure_native(window))
+      return;
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gtk_widget_set_double_buffered(GTK_WIDGET(stack_.gobj()), FALSE);
     G_GNUC_END_IGNORE_DEPRECATIONS
