@@ -31,6 +31,13 @@ double millisecondsSinceProcessStart() {
   return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticksPerSecond) * 1000.0;
 }
 
+// Processor time of all the process's threads so far, which a loaded machine rations.
+double processorMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1000.0 + used.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +52,8 @@ int main(int argc, char** argv) {
   painted = window.signal_draw().connect(
       [&](const Cairo::RefPtr<Cairo::Context>&) {
         painted.disconnect();
-        std::fprintf(stderr, "first frame after %.1f ms\n", millisecondsSinceProcessStart());
+        std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
+                     millisecondsSinceProcessStart(), processorMilliseconds());
         std::fflush(stderr);
         Glib::signal_idle().connect_once([&] { window.hide(); });
         return false;

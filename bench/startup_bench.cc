@@ -2,7 +2,9 @@
 // a minimal gtkmm window that shows one label (BM_FirstFrame_MinimalWindow). BM_FirstFrame starts
 // the two alternately, so that both see the same machine, and reports the ratio of their medians
 // as ratio_to_minimal_window. A start is timed from the spawn to the line the program prints on
-// standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends. The
+// standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends; that line
+// also gives the processor time spent by then (processor_ms, minimal_window_processor_ms), which
+// is what the ratio follows on a loaded machine. The
 // program talks to the build's own server address, which a test machine does not reach, so the
 // start-up sequence takes its offline path; it uses whatever session bus the caller has (none
 // makes D-Bus start one for each program). BM_FirstFrame_LoopbackService is the start against a
@@ -61,10 +63,12 @@ const BenchHome& benchHome() {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // One start of `program` in `home` with `extra` in its environment: the milliseconds from spawn
-// to its report line, or a negative number when it reported none. Called with the timer paused;
-// with `timed`, that span (and only that) is timed in `state`.
+// to its report line, or a negative number when it reported none; `processor` takes the
+// processor time the program reports it had spent by then. Called with the timer paused; with
+// `timed`, that span (and only that) is timed in `state`.
 double startOnce(const std::string& program, benchmark::State& state, bool timed,
-                 const BenchHome& bench = benchHome(), const Environment& extra = {}) {
+                 const BenchHome& bench = benchHome(), const Environment& extra = {},
+                 double* processor = nullptr) {
   const char* home = bench.path().c_str();
   int fds[2];
   if (!*home || pipe(fds) != 0) return -1;
@@ -84,9 +88,11 @@ double startOnce(const std::string& program, benchmark::State& state, bool timed
   close(fds[1]);
   FILE* err = fdopen(fds[0], "r");
   char line[512];
-  double reported = 0, elapsed = -1;
+  double reported = 0, used = 0, elapsed = -1;
   while (fgets(line, sizeof line, err)) {
-    if (std::sscanf(line, "first frame after %lf ms", &reported) == 1) {
+    if (std::sscanf(line, "first frame after %lf ms, %lf ms of processor time", &reported, &used) >=
+        1) {
+      if (processor) *processor = used;
       elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                     .count();
       break;
@@ -116,11 +122,12 @@ bool haveDisplay(benchmark::State& state) {
 // Starts the program and the minimal window alternately; false when one reported no frame.
 bool startSideBySide(benchmark::State& state, const BenchHome& home, const Environment& own,
                      const Environment& peerEnvironment) {
-  std::vector<double> ours, minimal;
+  std::vector<double> ours, minimal, oursProcessor, minimalProcessor;
   for (auto _ : state) {
     state.PauseTiming();
-    const double peer = startOnce(kMinimal, state, false, home, peerEnvironment);
-    const double program = startOnce(kProgram, state, true, home, own);
+    double peerUsed = 0, programUsed = 0;
+    const double peer = startOnce(kMinimal, state, false, home, peerEnvironment, &peerUsed);
+    const double program = startOnce(kProgram, state, true, home, own, &programUsed);
     state.ResumeTiming();
     if (program < 0 || peer < 0) {
       state.SkipWithError("a program reported no first frame");
@@ -128,10 +135,15 @@ bool startSideBySide(benchmark::State& state, const BenchHome& home, const Envir
     }
     ours.push_back(program);
     minimal.push_back(peer);
+    oursProcessor.push_back(programUsed);
+    minimalProcessor.push_back(peerUsed);
   }
   state.counters["median_ms"] = median(ours);
   state.counters["minimal_window_median_ms"] = median(minimal);
   state.counters["ratio_to_minimal_window"] = median(ours) / median(minimal);
+  // What a loaded machine's ratio follows: processor time spent before the first frame.
+  state.counters["processor_ms"] = median(oursProcessor);
+  state.counters["minimal_window_processor_ms"] = median(minimalProcessor);
   return true;
 }
 

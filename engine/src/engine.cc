@@ -65,12 +65,20 @@ double millisecondsSinceProcessStart() {
   return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticksPerSecond) * 1000.0;
 }
 
+// Processor time of all the process's threads so far, which a loaded machine rations.
+double processorMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1000.0 + used.tv_nsec / 1e6;
+}
+
 // With VANTYR_STARTUP_REPORT set, the first painted frame prints the time since the process
 // started; with the value "exit" the program then ends (for the start-up benchmark).
 gboolean reportFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
   g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(reportFirstPaint),
                                        nullptr);
-  std::fprintf(stderr, "first frame after %.1f ms\n", millisecondsSinceProcessStart());
+  std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
+               millisecondsSinceProcessStart(), processorMilliseconds());
   std::fflush(stderr);
   if (g_strcmp0(g_getenv("VANTYR_STARTUP_REPORT"), "exit") == 0) {
     g_idle_add(

@@ -136,7 +136,10 @@ AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
 
 AppStyle::~AppStyle() {
   Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), provider_);
-  if (auto settings = Gtk::Settings::get_default())
+  // Setting the value it already has would still reload the theme, about 10 ms at every exit.
+  if (auto settings = Gtk::Settings::get_default();
+      settings &&
+      settings->property_gtk_application_prefer_dark_theme().get_value() != systemPrefersDark_)
     settings->property_gtk_application_prefer_dark_theme() = systemPrefersDark_;
 }
 
