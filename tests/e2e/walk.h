@@ -425,7 +425,15 @@ class Walk : public testing::Test {
     auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, languageRow + ":", limit);
     ASSERT_TRUE(row) << user().describeShowing();
     user().click(row);
-    auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, entry, limit);
+    auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, entry, limit / 2);
+    if (!item && !user().focused().name().starts_with(languageRow + ":")) {
+      // On a loaded machine the row can be found before the page has its places, and the click
+      // lands beside it (the focus stays where it was): a user would click it again.
+      row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, languageRow + ":", limit);
+      ASSERT_TRUE(row) << user().describeShowing();
+      user().click(row);
+      item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, entry, limit);
+    }
     ASSERT_TRUE(item) << user().describeShowing();
     user().activate(item);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, nextSettings, limit)) << user().describeShowing();
