@@ -103,6 +103,22 @@ PricePanelWidget::PricePanelWidget(std::shared_ptr<MyChartState> state, texts::L
   stack_.add_events(Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
                     Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::KEY_PRESS_MASK);
   stack_.signal_draw().connect(sigc::mem_fun(*this, &PricePanelWidget::drawStack));
+  // A window of its own, drawn without the toolkit's double buffer: that cleared a copy of the
+  // region, had every parent fill its background into it and copied it to the window. The
+  // frame is put together in a surface of the X server instead (`frameSurface_`), so the
+  // window still shows no half-drawn frame.
+  stack_.signal_realize().connect([this] {
+    // On X11 only (by type name: Xlib's macros clash with ours); elsewhere a child's native
+    // window is not one that draws as it does there.
+    GdkWindow* window = stack_.get_window()->gobj();
+    const GType x11 = g_type_from_name("GdkX11Window");
+    if (!x11 || !G_TYPE_CHECK_INSTANCE_TYPE(window, x11) || !gdk_window_ensure_native(window))
+      return;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_set_double_buffered(GTK_WIDGET(stack_.gobj()), FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+  });
+  stack_.signal_unrealize().connect([this] { frameSurface_.clear(); });
   if (const auto& hook = ChartAddOns::installed().drawingPointer) {
     drawingHook_ = hook(state_, language_, modals_, [this] { dataChanged(); });
     // The keys of the drawings reach the plot once it was clicked.
@@ -277,7 +293,7 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     // surface of the X server Cairo had the server rasterise them, most of a pan step in the
     // window. Where the server shares the image's memory, copying it to the window costs what
     // the server-side copy did.
-    // Room beside the band would let a pan step move where the band starts, not its pixels.
+    // Room beside the band: a pan step moves where the band starts, not its pixels.
     mainSurface_ = Cairo::RefPtr<Cairo::Surface>(new Cairo::Surface(
         gdk_window_create_similar_image_surface(stack_.get_window()->gobj(), CAIRO_FORMAT_ARGB32,
                                                 width * scale + kBandRoom, height * scale, scale),
@@ -330,6 +346,33 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
     followPointer();
     refreshLegend();
   }
+  // Straight on the window (no double buffer): the frame goes there whole, in one copy.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  const bool direct =
+      !gtk_widget_get_double_buffered(GTK_WIDGET(stack_.gobj())) &&
+      cairo_surface_get_type(cairo_get_target(cr->cobj())) == CAIRO_SURFACE_TYPE_XLIB;
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  if (!direct) {
+    paintFrame(cr, width, height, scale);
+    return true;
+  }
+  if (!frameSurface_ || frameWidth_ != width || frameHeight_ != height || frameScale_ != scale) {
+    frameSurface_ = Cairo::RefPtr<Cairo::Surface>(
+        new Cairo::Surface(gdk_window_create_similar_surface(stack_.get_window()->gobj(),
+                                                             CAIRO_CONTENT_COLOR, width, height),
+                           true));
+    frameWidth_ = width, frameHeight_ = height, frameScale_ = scale;
+  }
+  paintFrame(Cairo::Context::create(frameSurface_), width, height, scale);
+  cr->set_operator(Cairo::OPERATOR_SOURCE);
+  cr->set_source(frameSurface_, 0, 0);
+  cr->rectangle(0, 0, width, height);
+  cr->fill();
+  return true;
+}
+
+void PricePanelWidget::paintFrame(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height,
+                                  int scale) {
   // The cached band is opaque: copy it rather than blend it.
   cr->save();
   cr->set_operator(Cairo::OPERATOR_SOURCE);
@@ -340,7 +383,6 @@ bool PricePanelWidget::drawStack(const Cairo::RefPtr<Cairo::Context>& cr) {
   const auto tags = paint::pricePanelTags(frame_, *state_, pointer_, style_);
   paint::paintPriceTags(cr->cobj(), tags, style_, tagText_);
   if (stale_) paintStaleVeil(cr->cobj(), width, height, style_);
-  return true;
 }
 
 PointerEvent PricePanelWidget::eventAt(PointerEventKind kind, double x, double y) const {

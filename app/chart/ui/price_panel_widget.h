@@ -45,6 +45,8 @@ class PricePanelWidget : public Gtk::Box {
 
  private:
   bool drawStack(const Cairo::RefPtr<Cairo::Context>& cr);
+  // The kept band, the cursor band and the veil.
+  void paintFrame(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height, int scale);
   PointerEvent eventAt(PointerEventKind kind, double x, double y) const;
   void pointerAt(PointerEventKind kind, double x, double y);
   // The drawing layer's turn at a pointer or key event: true when it took it.
@@ -79,11 +81,14 @@ class PricePanelWidget : public Gtk::Box {
   int surfaceWidth_ = 0, surfaceHeight_ = 0, surfaceScale_ = 0;
   Cairo::RefPtr<Cairo::Surface> mainSurface_;
   // What the band holds, for a pan step to shift it (paint/price_panel_scroll.h).
-  // Device pixels beside the band in its image. None: with room the band's pixels stay where
-  // they are, but the X server then reads them cold from memory when it copies the frame, which
-  // cost more than moving them (and so leaving them in the cache for it) saves.
-  static constexpr int kBandRoom = 0;
+  // Device pixels beside the band in its image, so a pan step moves where the band starts, not
+  // its pixels: moving them read and wrote the whole band on every step, as slow as memory is
+  // on a busy machine, and the X server reads it once all the same.
+  static constexpr int kBandRoom = 1024;
   int bandOrigin_ = 0;  // where the band starts in it
+  // The frame put together on the X server before it is copied to the window.
+  Cairo::RefPtr<Cairo::Surface> frameSurface_;
+  int frameWidth_ = 0, frameHeight_ = 0, frameScale_ = 0;
   bool bandKept_ = false;
   paint::BandShot bandShot_;
   paint::ChartStyle bandStyle_;

@@ -137,6 +137,61 @@ class PriceBandWindow : public testing::TestWithParam<int> {
     return pixelsOf(surface);
   }
 
+  // The area's window as the X server holds it, device pixel for pixel.
+  Pixels onScreen() {
+    GdkWindow* window = gtk_widget_get_window(area_);
+    gdk_display_sync(gdk_window_get_display(window));
+    const int w = gtk_widget_get_allocated_width(area_) * GetParam();
+    const int h = gtk_widget_get_allocated_height(area_) * GetParam();
+    XImage* image = XGetImage(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), 0, 0, w, h,
+                              AllPlanes, ZPixmap);
+    Pixels p{w, h, {}};
+    if (!image) return p;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        p.data.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+    XDestroyImage(image);
+    return p;
+  }
+
+  // The frame as the toolkit's double buffer had it: drawn straight on a surface of the X
+  // server like the window's, then read back.
+  Pixels doubleBuffered() {
+    GdkWindow* window = gtk_widget_get_window(area_);
+    const int w = gtk_widget_get_allocated_width(area_);
+    const int h = gtk_widget_get_allocated_height(area_);
+    auto* buffer = gdk_window_create_similar_surface(window, CAIRO_CONTENT_COLOR, w, h);
+    auto* cr = cairo_create(buffer);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_widget_set_double_buffered(area_, TRUE);
+    gtk_widget_draw(area_, cr);
+    gtk_widget_set_double_buffered(area_, FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    cairo_destroy(cr);
+    auto* image = imageOf(w, h, GetParam());
+    cr = cairo_create(image);
+    cairo_set_source_surface(cr, buffer, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(buffer);
+    Pixels p = pixelsOf(image);
+    for (auto& pixel : p.data) pixel &= 0xffffff;
+    return p;
+  }
+
+  void pointAt(double x, double y) {
+    GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
+    event->motion.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(area_)));
+    event->motion.x = x;
+    event->motion.y = y;
+    event->motion.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(
+        event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_widget_event(area_, event);
+    gdk_event_free(event);
+    support::pumpFor(50ms);
+  }
+
   // Redrawn after the chart changed, as the next frame does.
   void redraw() {
     panel_->dataChanged();
@@ -182,6 +237,38 @@ TEST_P(PriceBandWindow, TheDrawnBandIsTheOffScreenPaint) {
 TEST_P(PriceBandWindow, MoreCandlesThanPixelsMatchToo) {
   ASSERT_NO_FATAL_FAILURE(show(chartOf(5000)));
   expectSame(drawn(), offScreen(), "merged candles");
+}
+
+// The window is drawn without the toolkit's double buffer: what it shows is the frame the
+// double buffer held, cursor band included, after each kind of step.
+TEST_P(PriceBandWindow, TheWindowShowsTheDoubleBufferedFrame) {
+  ASSERT_NO_FATAL_FAILURE(show(chartOf(300)));
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  ASSERT_TRUE(gdk_window_has_native(gtk_widget_get_window(area_)));
+  ASSERT_FALSE(gtk_widget_get_double_buffered(area_));
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  support::pumpFor(50ms);
+  expectSame(onScreen(), doubleBuffered(), "as loaded");
+
+  pointAt(200, 150);
+  ASSERT_TRUE(panel_->pointer().at()) << "the pointer is over the plot";
+  expectSame(onScreen(), doubleBuffered(), "pointed at");
+
+  auto& s = *state_;
+  for (const double by : {7.0, 7.0, -3.0}) {
+    s.setChartTransform(
+        chart::zoomMatrix(s.viewport().scale(),
+                          chart::matrixTranslationX(s.viewport().transform()) + by, 0),
+        true);
+    redraw();
+    expectSame(onScreen(), doubleBuffered(), "panned by " + std::to_string(by));
+  }
+  const double plot = chart::plotWidth(s.model().viewportInputs());
+  const chart::ZoomFrame zoom{plot, s.viewport().maxScale, 0.75, 0};
+  s.setChartTransform(chart::wheelZoomTransform(s.viewport().transform(), -100, plot / 2, zoom),
+                      true);
+  redraw();
+  expectSame(onScreen(), doubleBuffered(), "zoomed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PriceBandWindow, testing::Values(1, 2),
