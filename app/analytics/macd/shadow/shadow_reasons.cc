@@ -18,7 +18,7 @@ using nlohmann::json;
 using ::texts::Language;
 namespace dt = shadow_details_texts;
 
-const ::texts::TextRow* ruleOf(std::string_view token) {
+const ::texts::TextRow* ruleOf(std::string_view head) {
   static const auto byCode = [] {
     std::unordered_map<std::string_view, const ::texts::TextRow*> map;
     for (const auto& rule : kShadowReasonRules)
@@ -26,7 +26,7 @@ const ::texts::TextRow* ruleOf(std::string_view token) {
         if (!code.empty()) map.emplace(code, &rule.reason);
     return map;
   }();
-  const auto found = byCode.find(token);
+  const auto found = byCode.find(head);
   return found == byCode.end() ? nullptr : found->second;
 }
 
@@ -42,7 +42,7 @@ std::string guardSide(const json& side, const ::texts::TextRow& heading, Languag
 
 std::span<const ShadowReasonRule> shadowReasonRules() { return kShadowReasonRules; }
 
-std::string shadowReasonToken(const json& code) {
+std::string shadowReasonHead(const json& code) {
   const std::string text =
       common::upperCaseText(common::trimText(code.is_null() ? "" : common::textOrJson(code)));
   // The first piece before a colon, a blank or an opening parenthesis.
@@ -52,7 +52,7 @@ std::string shadowReasonToken(const json& code) {
   while (at < end) {
     const gunichar c = g_utf8_get_char_validated(at, end - at);
     if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
-      ++at;  // a stray byte is part of the token
+      ++at;  // a stray byte is part of the head
       continue;
     }
     if (c == ':' || c == '(' || g_unichar_isspace(c)) break;
@@ -62,12 +62,12 @@ std::string shadowReasonToken(const json& code) {
 }
 
 std::string shadowReasonText(const json& code, Language language) {
-  const std::string token = shadowReasonToken(code);
-  if (token.empty() || token == "UNKNOWN")
+  const std::string head = shadowReasonHead(code);
+  if (head.empty() || head == "UNKNOWN")
     return std::string(shadow_reason_texts::kUnknown.form(language));
-  if (const auto* reason = ruleOf(token)) return std::string(reason->form(language));
+  if (const auto* reason = ruleOf(head)) return std::string(reason->form(language));
   const ::texts::TextParam params[] = {
-      {"code", common::cutToCodePoints(token, kShadowReasonTokenLimit)}};
+      {"code", common::cutToCodePoints(head, kShadowReasonHeadLimit)}};
   return ::texts::fillPlaceholders(shadow_reason_texts::kOther.form(language), params);
 }
 

@@ -15,11 +15,11 @@
 namespace macd {
 
 // A code no rule knows is shown as it comes, up to this many characters.
-inline constexpr std::size_t kShadowReasonTokenLimit = 64;
+inline constexpr std::size_t kShadowReasonHeadLimit = 64;
 
 std::span<const ShadowReasonRule> shadowReasonRules();
 // The part of a code that is looked up (null or missing: empty).
-std::string shadowReasonToken(const nlohmann::json& code);
+std::string shadowReasonHead(const nlohmann::json& code);
 std::string shadowReasonText(const nlohmann::json& code, ::texts::Language language);
 // The reason of "code", a space and "count" as an integer ("7.5" reads 0).
 std::string blockerText(const nlohmann::json& blocker, ::texts::Language language);

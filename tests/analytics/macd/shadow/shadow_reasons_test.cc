@@ -79,7 +79,7 @@ TEST(ShadowReasons, FourLanguages) {
 TEST(ShadowReasons, AnUnknownCodeIsCutToBounds) {
   const std::string longCode(500, 'X');
   const auto text = shadowReasonText(longCode, Language::English);
-  EXPECT_EQ(text, "Other entry condition (" + std::string(kShadowReasonTokenLimit, 'X') + ")");
+  EXPECT_EQ(text, "Other entry condition (" + std::string(kShadowReasonHeadLimit, 'X') + ")");
 }
 
 TEST(ShadowReasons, TheTableIsComplete) {
