@@ -40,12 +40,6 @@ Gtk::Label* plainLabel(const std::string& value, const std::string& name = {}) {
   return label;
 }
 
-Gtk::Label* mutedLabel(const std::string& value, const std::string& name = {}) {
-  auto* label = plainLabel(value, name);
-  label->get_style_context()->add_class("dim-label");
-  return label;
-}
-
 void addGap(Gtk::Box& column, int height) {
   auto* gap = Gtk::make_managed<Gtk::Box>();
   gap->set_size_request(-1, height);
@@ -108,7 +102,7 @@ class LiveBookEditor : public Gtk::Box {
     const bool narrow = common::ui::isNarrowLayout(scope_.modals);
     holder_->pack_start(
         *(held ? buildLiveBookEditor(scope_, held, narrow)
-               : mutedLabel(text(scope_, lt::kUnavailable), "macd-live-book-unavailable")),
+               : shadowMutedLabel(text(scope_, lt::kUnavailable), "macd-live-book-unavailable")),
         Gtk::PACK_SHRINK);
     viewport_.add(*holder_);
     holder_->show_all();
@@ -134,7 +128,8 @@ class LiveBookEditor : public Gtk::Box {
 Gtk::Widget* buildLiveBookEditor(common::ui::AppScope& scope,
                                  const std::shared_ptr<ShadowBooksCardState>& state, bool narrow) {
   const auto* liveBook = state->liveBook();
-  if (!liveBook) return mutedLabel(text(scope, lt::kUnavailable), "macd-live-book-unavailable");
+  if (!liveBook)
+    return shadowMutedLabel(text(scope, lt::kUnavailable), "macd-live-book-unavailable");
   const auto language = languageOf(scope);
   const auto view = liveBookEditorView(*liveBook, state->pendingLiveBookKeys(),
                                        state->savingLiveBook(), language);
@@ -171,12 +166,12 @@ Gtk::Widget* buildLiveBookEditor(common::ui::AppScope& scope,
     column->pack_start(*name, Gtk::PACK_SHRINK);
   }
   addGap(*column, 2);
-  auto* explanation = mutedLabel(text(scope, lt::kExplanation), "macd-live-book-explanation");
+  auto* explanation = shadowMutedLabel(text(scope, lt::kExplanation), "macd-live-book-explanation");
   explanation->set_max_width_chars(70);
   column->pack_start(*explanation, Gtk::PACK_SHRINK);
   if (view.changedBy) {
     addGap(*column, 2);
-    auto* changed = mutedLabel(*view.changedBy, "macd-live-book-changed-by");
+    auto* changed = shadowMutedLabel(*view.changedBy, "macd-live-book-changed-by");
     common::ui::setWidgetCss(*changed, "* { font-size: smaller; }");
     column->pack_start(*changed, Gtk::PACK_SHRINK);
   }

@@ -39,11 +39,16 @@ Gtk::Label* shadowBookBadge(const std::string& text, common::Argb colour) {
   return label;
 }
 
-Gtk::Label* shadowMutedLabel(const std::string& text) {
-  auto* label = Gtk::make_managed<Gtk::Label>(text);
+Gtk::Label* shadowMutedLabel(const std::string& text, const std::string& name) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_text(text);
+  label->set_use_markup(false);
   label->set_xalign(0);
   label->set_line_wrap(true);
+  // Server names may run long without a space.
+  label->set_line_wrap_mode(Pango::WRAP_WORD_CHAR);
   label->get_style_context()->add_class("dim-label");
+  if (!name.empty()) label->set_name(name);
   return label;
 }
 

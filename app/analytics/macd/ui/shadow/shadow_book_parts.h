@@ -21,8 +21,8 @@ inline constexpr common::Argb kShadowMutedColour = 0xFF9E9E9E;
 Gtk::Button* buildShadowBookLink(const std::string& label, const std::string& key,
                                  ::texts::Language language, std::function<void()> onActivate);
 Gtk::Label* shadowBookBadge(const std::string& text, common::Argb colour);
-// A wrapping muted line of plain text.
-Gtk::Label* shadowMutedLabel(const std::string& text);
+// A wrapping muted line of plain text, named `name` when given.
+Gtk::Label* shadowMutedLabel(const std::string& text, const std::string& name = {});
 // The rising colour for +1, the falling one for -1, none for 0.
 std::optional<common::Argb> shadowToneColour(int tone, const common::ColorSet& colours);
 

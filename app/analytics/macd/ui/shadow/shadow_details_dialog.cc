@@ -37,13 +37,6 @@ Gtk::Label* metricLabel(const ShadowMetricItem& item, const common::ColorSet& co
   return label;
 }
 
-Gtk::Label* line(const std::string& text, const std::string& name = {}) {
-  auto* label = shadowMutedLabel(text);
-  label->set_use_markup(false);
-  if (!name.empty()) label->set_name(name);
-  return label;
-}
-
 }  // namespace
 
 void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& book,
@@ -87,11 +80,11 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
   addCentred(*link);
   if (details.live) addCentred(*shadowBookBadge(text(st::kLiveBadge), kShadowLiveColour));
   if (details.notRunning) addCentred(*shadowBookBadge(text(st::kNotRunning), kShadowMutedColour));
-  addCentred(*line(details.profiles, "macd-shadow-details-profiles"));
+  addCentred(*shadowMutedLabel(details.profiles, "macd-shadow-details-profiles"));
   content->pack_start(*first, Gtk::PACK_SHRINK);
   if (details.wholeRecord) {
     content->pack_start(*gap(4), Gtk::PACK_SHRINK);
-    content->pack_start(*line(text(st::kWholeRecord)), Gtk::PACK_SHRINK);
+    content->pack_start(*shadowMutedLabel(text(st::kWholeRecord)), Gtk::PACK_SHRINK);
   }
   content->pack_start(*gap(6), Gtk::PACK_SHRINK);
   auto* figures = common::ui::wrappingRow(14, 4, "macd-shadow-details-figures");
@@ -106,7 +99,7 @@ void showShadowBookDetails(common::ui::ModalHost& modals, const nlohmann::json& 
   for (const auto& [shown, name] : lines) {
     if (!*shown) continue;
     content->pack_start(*gap(4), Gtk::PACK_SHRINK);
-    content->pack_start(*line(**shown, name), Gtk::PACK_SHRINK);
+    content->pack_start(*shadowMutedLabel(**shown, name), Gtk::PACK_SHRINK);
   }
 
   card->set_size_request(narrow ? 320 : 560, -1);
