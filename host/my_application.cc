@@ -18,6 +18,7 @@ constexpr char kTitle[] = "Vantyr";
 struct _MyApplication {
   GtkApplication parent_instance;
   char** entrypoint_arguments;
+  bool unset_gl_after_init;
 };
 
 G_DEFINE_TYPE(MyApplication, my_application, GTK_TYPE_APPLICATION)
@@ -80,10 +81,13 @@ static void my_application_activate(GApplication* application) {
 // does the bus connection (its worker thread); all of that done first, the application library
 // (and the toolkit bindings it pulls in) loads while the toolkit parses its theme at start-up.
 // Returns the connection (or null), to be released once the registration holds its own.
-static GDBusConnection* start_toolkit_and_library() {
+static GDBusConnection* start_toolkit_and_library(MyApplication* self) {
   GDBusConnection* bus = nullptr;
   std::thread connecting([&bus] { bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
   const bool started = gtk_init_check(nullptr, nullptr);
+  // The toolkit itself takes a variable out here (the start-up notification's); removing one
+  // moves no other.
+  if (self->unset_gl_after_init) g_unsetenv("GDK_GL");
   if (started) g_vfs_get_default();
   connecting.join();
   // Without a display the toolkit's own start at registration reports it and ends the program.
@@ -97,7 +101,7 @@ static gboolean my_application_local_command_line(GApplication* application, gch
   // The program name is not an entry-point argument.
   self->entrypoint_arguments = g_strdupv(*arguments + 1);
 
-  g_autoptr(GDBusConnection) bus = start_toolkit_and_library();
+  g_autoptr(GDBusConnection) bus = start_toolkit_and_library(self);
   g_autoptr(GError) error = nullptr;
   if (!g_application_register(application, nullptr, &error)) {
     g_warning("Failed to register: %s", error->message);
@@ -134,8 +138,11 @@ static void my_application_class_init(MyApplicationClass* klass) {
 
 static void my_application_init(MyApplication*) {}
 
-MyApplication* my_application_new() {
+MyApplication* my_application_new(bool unset_gl_after_init) {
   g_set_prgname(kApplicationId);
-  return MY_APPLICATION(g_object_new(my_application_get_type(), "application-id", kApplicationId,
-                                     "flags", G_APPLICATION_NON_UNIQUE, nullptr));
+  MyApplication* self =
+      MY_APPLICATION(g_object_new(my_application_get_type(), "application-id", kApplicationId,
+                                  "flags", G_APPLICATION_NON_UNIQUE, nullptr));
+  self->unset_gl_after_init = unset_gl_after_init;
+  return self;
 }

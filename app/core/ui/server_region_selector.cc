@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/combo_choices.h"
 #include "core/server/region_registry.h"
 #include "core/server/server_choice.h"
 #include "core/server/server_region_texts.h"
@@ -74,14 +75,15 @@ void ServerRegionSelector::rebuild() {
   const auto& texts = scope_.states.locale.localizations();
   const auto& locale = scope_.states.locale.locale();
   rebuilding_ = true;
-  choices_.remove_all();
-  choices_.append(std::string(kAutomaticRegion), std::string(texts.text(server_texts::kAutomatic)));
+  std::vector<common::ui::ComboChoice> choices{
+      {std::string(kAutomaticRegion), std::string(texts.text(server_texts::kAutomatic))}};
   for (const auto& region : fields.registry) {
     auto label = regionDisplayName(region, locale);
     if (auto it = fields.latencies.find(region.regionCode); it != fields.latencies.end())
       label += " \u00b7 " + std::to_string(it->second) + "ms";
-    choices_.append(region.regionCode, label);
+    choices.push_back({region.regionCode, std::move(label)});
   }
+  common::ui::setComboChoices(choices_, choices);
   const bool known = fields.regionPreference == kAutomaticRegion ||
                      findRegionByCode(scope_.states.serverConfig, fields.regionPreference);
   choices_.set_active_id(known ? fields.regionPreference : std::string(kAutomaticRegion));

@@ -13,6 +13,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/no_data_placeholder.h"
 #include "common/ui/controls/cards/section_error_card.h"
+#include "common/ui/controls/combo_choices.h"
 #include "common/ui/controls/six_box_code_input.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/app_style.h"
@@ -344,6 +345,41 @@ TEST_F(SharedControls, ErrorCardAndNoDataPlaceholderShowTheirTexts) {
     column.remove(card);
     column.remove(*placeholder);
   }
+}
+
+// The list handed over whole reads as the chooser's own: shown texts, ids, the chosen entry by
+// id, the next rows added one by one after it, and a second list replacing the first. The
+// replacement itself tells no change of the chosen entry.
+TEST_F(SharedControls, ComboChoicesReplaceTheRowsWhole) {
+  Gtk::ComboBoxText combo;
+  combo.append("old", "Old");
+  combo.set_active_id("old");
+  int changes = 0;
+  combo.signal_changed().connect([&] { ++changes; });
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    for (const auto& row : combo.get_model()->children()) {
+      Glib::ustring text, id;
+      row.get_value(0, text);
+      row.get_value(1, id);
+      out.push_back(id + "=" + text);
+    }
+    return out;
+  };
+
+  common::ui::setComboChoices(combo, {{"en", "EN"}, {"zh", "简"}, {"ms", "BM"}});
+  EXPECT_EQ(rows(), (std::vector<std::string>{"en=EN", "zh=简", "ms=BM"}));
+  EXPECT_EQ(combo.get_active_row_number(), -1) << "none is chosen";
+  combo.set_active_id("zh");
+  EXPECT_EQ(combo.get_active_text(), "简");
+  EXPECT_EQ(combo.get_active_id(), "zh");
+  combo.append("zh_Hant", "繁");
+  EXPECT_EQ(rows().back(), "zh_Hant=繁");
+
+  common::ui::setComboChoices(combo, {});
+  EXPECT_TRUE(rows().empty());
+  EXPECT_EQ(combo.get_active_id(), "");
+  EXPECT_EQ(changes, 1) << "only the choice made after a replacement is told";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
+#include "common/ui/controls/combo_choices.h"
 
 namespace common::ui {
 
@@ -40,11 +41,12 @@ LanguageDropdown::LanguageDropdown(LocaleState& locale)
 
 void LanguageDropdown::render() {
   rendering_ = true;
-  combo_.remove_all();
   const std::string current = locale_.currentLocaleTag();
+  std::vector<ComboChoice> choices;
   for (const auto& tag : locale_.effectiveLanguages()) {
-    combo_.append(tag, languageShortLabel(tag, current));
+    choices.push_back({tag, languageShortLabel(tag, current)});
   }
+  setComboChoices(combo_, choices);
   combo_.set_active_id(current);
   rendering_ = false;
   set_visible(locale_.hasLanguageChoice());

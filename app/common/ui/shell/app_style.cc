@@ -130,12 +130,11 @@ bool toolkitDrawsDark() {
 AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
   systemPrefersDark_ = toolkitDrawsDark();
   system_ = std::make_unique<SystemColourScheme>(systemPrefersDark_);
-  Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
-                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 AppStyle::~AppStyle() {
-  Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), provider_);
+  if (onScreen_)
+    Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), provider_);
   // Setting the value it already has would still reload the theme, about 10 ms at every exit.
   if (auto settings = Gtk::Settings::get_default();
       settings &&
@@ -154,6 +153,13 @@ void AppStyle::apply(ThemeMode mode, double textScale) {
       settings && settings->property_gtk_application_prefer_dark_theme().get_value() != dark)
     settings->property_gtk_application_prefer_dark_theme() = dark;
   provider_->load_from_data(appStyleSheet(dark, textScale));
+  // Put on the screen once it holds the sheet: every change of the screen's providers restyles
+  // every widget, so an empty one put there first cost a second restyle.
+  if (!onScreen_) {
+    onScreen_ = true;
+    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
+                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
 }
 
 double AppStyle::systemTextScale() {

@@ -52,6 +52,7 @@ class AppStyle {
   bool dark_ = true;
   double textScale_ = 0;
   bool applied_ = false;
+  bool onScreen_ = false;
 };
 
 }  // namespace common::ui
