@@ -85,8 +85,8 @@ static GDBusConnection* start_toolkit_and_library(MyApplication* self) {
   GDBusConnection* bus = nullptr;
   std::thread connecting([&bus] { bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
   const bool started = gtk_init_check(nullptr, nullptr);
-  // The toolkit itself takes a variable out here (the start-up notification's); removing one
-  // moves no other.
+  // The toolkit itself takes a variable out here (the start-up notification's). Ours was added
+  // last, so taking it out moves no other under a thread that reads the environment.
   if (self->unset_gl_after_init) g_unsetenv("GDK_GL");
   if (started) g_vfs_get_default();
   connecting.join();

@@ -174,6 +174,29 @@ TEST(DesktopHost, ChoosesTheTitleBarByWindowManager) {
   }
 }
 
+// The program turns the toolkit's OpenGL off for itself only: by the time the application runs,
+// and so for every program it starts, the environment holds the member's own setting or none.
+TEST(DesktopHost, TheToolkitsGlSettingStaysTheMembers) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  unsetenv("GDK_GL");  // the program inherits this test's environment
+  const struct {
+    const char* own;  // the member's setting; null: none
+    const char* atEntry;
+  } cases[] = {{nullptr, ""}, {"always", "always"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.own ? c.own : "none");
+    ProbeRun run;
+    std::vector<std::string> env;
+    if (c.own) env.push_back(std::string("GDK_GL=") + c.own);
+    const pid_t pid = run.start(display, {}, false, env);
+    ASSERT_TRUE(waitExit(pid, 30s).has_value()) << "the program did not end";
+    const auto entry = run.lines("entry");
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0]["glSetting"], c.atEntry);
+  }
+}
+
 TEST(DesktopHost, TwoStartsGiveTwoWindows) {
   PrivateDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";

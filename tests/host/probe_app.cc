@@ -84,7 +84,8 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
           {"loadedOffMainThread", loadedOffMainThread},
           {"preparedBeforeEntry", prepared},
           {"preparedOffMainThread", preparedOffMainThread},
-          {"preferDarkAtEntry", preferDark != FALSE}});
+          {"preferDarkAtEntry", preferDark != FALSE},
+          {"glSetting", std::getenv("GDK_GL") ? std::getenv("GDK_GL") : ""}});
   // HOST_PROBE_KEEP_LOOK: the variant to keep for the next start (1 dark, 0 light, -1 none).
   if (const char* look = std::getenv("HOST_PROBE_KEEP_LOOK"))
     report({{"event", "kept"}, {"ok", engine_save_toolkit_look(std::atoi(look)) != FALSE}});

@@ -133,7 +133,7 @@ AppStyle::AppStyle() : provider_(Gtk::CssProvider::create()) {
 }
 
 AppStyle::~AppStyle() {
-  if (onScreen_)
+  if (applied_)
     Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), provider_);
   // Setting the value it already has would still reload the theme, about 10 ms at every exit.
   if (auto settings = Gtk::Settings::get_default();
@@ -145,6 +145,7 @@ AppStyle::~AppStyle() {
 void AppStyle::apply(ThemeMode mode, double textScale) {
   const bool dark = mode == ThemeMode::System ? system_->prefersDark() : mode == ThemeMode::Dark;
   if (applied_ && dark == dark_ && textScale == textScale_) return;
+  const bool first = !applied_;
   applied_ = true;
   dark_ = dark;
   textScale_ = textScale;
@@ -155,11 +156,9 @@ void AppStyle::apply(ThemeMode mode, double textScale) {
   provider_->load_from_data(appStyleSheet(dark, textScale));
   // Put on the screen once it holds the sheet: every change of the screen's providers restyles
   // every widget, so an empty one put there first cost a second restyle.
-  if (!onScreen_) {
-    onScreen_ = true;
+  if (first)
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), provider_,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  }
 }
 
 double AppStyle::systemTextScale() {

@@ -51,8 +51,8 @@ class AppStyle {
   std::unique_ptr<SystemColourScheme> system_;
   bool dark_ = true;
   double textScale_ = 0;
+  // Also: the provider stands on the screen.
   bool applied_ = false;
-  bool onScreen_ = false;
 };
 
 }  // namespace common::ui
