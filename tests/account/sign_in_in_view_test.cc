@@ -307,10 +307,13 @@ TEST_F(SignInInView, AKeyStoreThatWaitsOnTheDesktopIsSaidAndCancelEndsTheWait) {
   type("login_password_field", "pw");
   click("login_submit_button");
   ASSERT_TRUE(support::pumpUntil([&] { return !held.empty(); })) << held.size();
-  EXPECT_FALSE(gtk_widget_get_visible(find("login_keyring_wait")));
+  auto* notice = find("login_keyring_wait");
+  EXPECT_TRUE(!notice || !gtk_widget_get_visible(notice)) << "no notice before a wait";
   clock_->advance(1500ms);
-  ASSERT_TRUE(
-      support::pumpUntil([&] { return gtk_widget_get_visible(find("login_keyring_wait")); }));
+  ASSERT_TRUE(support::pumpUntil([&] {
+    auto* shown = find("login_keyring_wait");
+    return shown && gtk_widget_get_visible(shown);
+  }));
   EXPECT_EQ(text("login_keyring_wait_text"),
             "Waiting for the desktop's keyring. Unlock or create it in the window the desktop "
             "shows.");

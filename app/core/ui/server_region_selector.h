@@ -4,8 +4,10 @@
 // Everything it shows comes from ServerConfig and changes when that notifies; a choice starts
 // the switch and tells its outcome in the message bar, unless the row is gone by then.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtkmm.h>
@@ -27,22 +29,27 @@ class ServerRegionSelector : public Gtk::Box {
   std::vector<std::string> labels() const;
   // The globe's size and the row's height, for a list whose rows follow the text size (an
   // empty selector stays without height).
-  void setRowMetrics(int iconPixels, int rowHeight) {
-    globe_.set_pixel_size(iconPixels);
-    row_.set_size_request(-1, rowHeight);
-  }
+  void setRowMetrics(int iconPixels, int rowHeight);
 
  private:
+  // Built with the first registry of two regions: most members never see the row, and a
+  // chooser with its popup list is among the dearest controls to build.
+  struct Row {
+    Gtk::Box box{Gtk::ORIENTATION_HORIZONTAL, 12};
+    Gtk::Image globe;
+    Gtk::Spinner progress;
+    Gtk::Label title;
+    Gtk::ComboBoxText choices;
+  };
+
+  Row& row();
   void rebuild();
   void chosen();
 
   common::ui::AppScope& scope_;
   const SessionState* session_;
-  Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 12};
-  Gtk::Image globe_;
-  Gtk::Spinner progress_;
-  Gtk::Label title_;
-  Gtk::ComboBoxText choices_;
+  std::unique_ptr<Row> row_;
+  std::optional<std::pair<int, int>> rowMetrics_;  // icon pixels, row height
   bool rebuilding_ = false;
   common::Subscription configSubscription_;
   common::Subscription localeSubscription_;

@@ -1,5 +1,5 @@
 // The shared widget layer in a real window under Xvfb: navigator, message bar, modal surfaces,
-// post-frame callbacks, the build guard and the style sheet.
+// post-frame callbacks, the build guard, the page that scrolls once taller and the style sheet.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -16,6 +16,7 @@
 #include "common/ui/shell/modal_host.h"
 #include "common/ui/shell/navigator.h"
 #include "common/ui/shell/post_frame.h"
+#include "common/ui/shell/scroll_when_taller.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/screens/widgets.h"
@@ -342,6 +343,61 @@ TEST_F(WidgetLayer, TheStyleSheetScalesEveryTextUnderTheRootAndSetsTheBrightness
   EXPECT_NEAR(textPixels(*page), 14 * 1.3, 0.01);
   EXPECT_FALSE(Gtk::Settings::get_default()->property_gtk_application_prefer_dark_theme());
   EXPECT_NE(common::ui::appStyleSheet(true, 1), common::ui::appStyleSheet(false, 1));
+}
+
+TEST_F(WidgetLayer, APageScrollsOnlyOnceItsPlaceIsSmallerAndKeepsTheFocus) {
+  Gtk::Window window;
+  window.set_default_size(400, 900);
+  auto* page = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  page->set_name("tall-page");
+  auto* entry = Gtk::make_managed<Gtk::Entry>();
+  page->pack_start(*entry, Gtk::PACK_SHRINK);
+  Gtk::Button* last = nullptr;
+  for (int i = 0; i < 10; ++i) {
+    last = Gtk::make_managed<Gtk::Button>("Row " + std::to_string(i));
+    last->set_size_request(-1, 60);
+    page->pack_start(*last, Gtk::PACK_SHRINK);
+  }
+  common::ui::ScrollWhenTaller place(*page, "tall-scroller");
+  window.add(place);
+  window.show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return page->get_allocated_height() > 1; }));
+  support::pumpFor(50ms);
+
+  // Room enough: the page stands in its place and fills it.
+  EXPECT_EQ(place.scroller(), nullptr);
+  EXPECT_EQ(page->get_parent(), &place);
+  EXPECT_EQ(page->get_allocated_height(), place.get_allocated_height());
+  // Like a scrolled window, the place never makes the window as tall as the page.
+  int minimum = 0, natural = 0;
+  window.get_preferred_height(minimum, natural);
+  EXPECT_LT(minimum, 600);
+  EXPECT_GE(natural, 600);
+
+  entry->set_text("abc");
+  entry->grab_focus();
+  entry->set_position(1);
+  ASSERT_TRUE(entry->is_focus());
+  window.resize(400, 300);
+  ASSERT_TRUE(support::pumpUntil([&] { return place.scroller() != nullptr; }))
+      << "allocated " << place.get_allocated_height();
+  support::pumpFor(50ms);
+  EXPECT_EQ(place.scroller()->get_name(), "tall-scroller");
+  EXPECT_TRUE(page->is_ancestor(*place.scroller()));
+  EXPECT_LE(window.get_allocated_height(), 300) << "the window keeps its size";
+  // The field being typed in keeps the focus and its cursor.
+  EXPECT_TRUE(entry->is_focus());
+  EXPECT_EQ(entry->get_position(), 1);
+  int start = 0, end = 0;
+  EXPECT_FALSE(entry->get_selection_bounds(start, end)) << "nothing became selected";
+
+  // The focus moving below the visible part scrolls to it; a taller window scrolls no less.
+  last->grab_focus();
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return place.scroller()->get_vadjustment()->get_value() > 0; }));
+  window.resize(400, 900);
+  support::pumpFor(50ms);
+  EXPECT_NE(place.scroller(), nullptr) << "a page that once scrolled stays in its scroller";
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ class RegionSelector : public support::ScreenTest {
 TEST_F(RegionSelector, HiddenWithOneRegionThenLabelsWithLatenciesAndAFallbackSelection) {
   setRegistry({{"company_home", "api.vantyr.com", {{"en", "api.vantyr.com"}}, "https://a.b"}});
   auto& selector = show();
-  EXPECT_FALSE(gtk_widget_get_visible(find("server-region-choices")) &&
-               gtk_widget_is_drawable(find("server-region-choices")));
+  auto* hidden = find("server-region-choices");
+  EXPECT_TRUE(!hidden || !gtk_widget_is_drawable(hidden)) << "no chooser with one region";
   EXPECT_LE(selector.get_allocated_height(), 1) << "no region row";
 
   config_->update([&](core::ServerConfig::Fields& f) {

@@ -1,7 +1,7 @@
 #include "account/ui/sign_in/sign_in_page_frame.h"
 
 #include "common/ui/controls/accessible_names.h"
-#include "common/ui/shell/focus_in_view.h"
+#include "common/ui/shell/scroll_when_taller.h"
 
 namespace account::ui {
 namespace {
@@ -25,18 +25,11 @@ std::unique_ptr<Gtk::Box> buildSignInPageFrame(const SignInDesign& design,
   // A page taller than the window scrolls inside it: the window keeps its size.
   auto frame = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   frame->set_name("sign-in-frame");
-  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-  scroller->set_name("sign-in-scroller");
-  scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  scroller->set_shadow_type(Gtk::SHADOW_NONE);
-  frame->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
   auto* page = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   page->set_name("sign-in-content");
   page->set_border_width(16);
-  scroller->add(*page);
-  common::ui::followFocus(*page, *scroller);
-  if (auto* viewport = dynamic_cast<Gtk::Viewport*>(scroller->get_child()))
-    viewport->set_shadow_type(Gtk::SHADOW_NONE);
+  frame->pack_start(*Gtk::make_managed<common::ui::ScrollWhenTaller>(*page, "sign-in-scroller"),
+                    Gtk::PACK_EXPAND_WIDGET);
 
   auto* top = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
   top->set_name("sign-in-top");

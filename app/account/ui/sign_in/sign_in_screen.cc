@@ -50,40 +50,13 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   submit_.get_style_context()->add_class("suggested-action");
   submit_.signal_clicked().connect(
       [this] { controller_->submitLogin(email_.get_text(), password_.get_text()); });
-  progress_.set_name("login_progress");
-  // Shown by render() alone: the page around them may be shown whole.
-  progress_.set_no_show_all(true);
+  // Shown by render() alone: the page around it may be shown whole.
   submit_.set_no_show_all(true);
-  progress_.set_halign(Gtk::ALIGN_CENTER);
   remember_.set_name("login_remember_me");
   remember_.signal_toggled().connect([this] {
     if (!rendering_) controller_->setRememberMe(remember_.get_active());
   });
   form_.set_name("login_form");
-  serverNotice_.set_name("login_server_unreachable");
-  serverNotice_.set_no_show_all(true);
-  serverNotice_.set_margin_bottom(16);
-  serverNotice_.get_style_context()->add_class("server-notice");
-  serverNoticeText_.set_line_wrap(true);
-  serverNoticeText_.set_xalign(0);
-  tryOtherServer_.set_name("login_try_other_server");
-  tryOtherServer_.set_halign(Gtk::ALIGN_START);
-  tryOtherServer_.signal_clicked().connect([this] { tryOtherServer(); });
-  serverProbe_.set_name("login_server_probe");
-  serverProbeText_.set_name("login_server_probe_text");
-  serverProbeText_.set_line_wrap(true);
-  serverProbeText_.set_xalign(0);
-  serverProbe_.pack_start(serverProbeSpinner_, Gtk::PACK_SHRINK);
-  serverProbe_.pack_start(serverProbeText_, Gtk::PACK_SHRINK);
-  serverProbe_.set_no_show_all(true);
-  serverProbeSpinner_.show();
-  serverProbeText_.show();
-  serverNotice_.pack_start(serverNoticeText_, Gtk::PACK_SHRINK);
-  serverNotice_.pack_start(tryOtherServer_, Gtk::PACK_SHRINK);
-  serverNotice_.pack_start(serverProbe_, Gtk::PACK_SHRINK);
-  serverNoticeText_.show();
-  tryOtherServer_.show();
-  form_.pack_start(serverNotice_, Gtk::PACK_SHRINK);
   for (auto* label : {&emailLabel_, &passwordLabel_}) {
     label->set_xalign(0);
     label->set_margin_bottom(4);
@@ -99,23 +72,7 @@ SignInScreen::SignInScreen(common::ui::AppScope& scope, SignInServices services)
   form_.pack_start(passwordLabel_, Gtk::PACK_SHRINK);
   form_.pack_start(password_, Gtk::PACK_SHRINK);
   submit_.set_margin_top(20);
-  progress_.set_margin_top(20);
   form_.pack_start(submit_, Gtk::PACK_SHRINK);
-  form_.pack_start(progress_, Gtk::PACK_SHRINK);
-  keyringNotice_.set_name("login_keyring_wait");
-  keyringNotice_.set_no_show_all(true);
-  keyringNotice_.set_margin_top(12);
-  keyringNoticeText_.set_name("login_keyring_wait_text");
-  keyringNoticeText_.set_line_wrap(true);
-  keyringNoticeText_.set_xalign(0);
-  cancelKeyringWait_.set_name("login_keyring_cancel");
-  cancelKeyringWait_.set_halign(Gtk::ALIGN_START);
-  cancelKeyringWait_.signal_clicked().connect([this] { controller_->cancelKeyringWait(); });
-  keyringNotice_.pack_start(keyringNoticeText_, Gtk::PACK_SHRINK);
-  keyringNotice_.pack_start(cancelKeyringWait_, Gtk::PACK_SHRINK);
-  keyringNoticeText_.show();
-  cancelKeyringWait_.show();
-  form_.pack_start(keyringNotice_, Gtk::PACK_SHRINK);
   form_.show_all();
 
   auto alive = lifetime_.watch();
@@ -202,9 +159,6 @@ void SignInScreen::rebuild() {
   submit_.set_label(signInDesignText(design, tag, "login_label")
                         .value_or(std::string(texts.text(t::kLoginButton))));
   remember_.set_label(std::string(texts.text(t::kRememberMe)));
-  tryOtherServer_.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
-  keyringNoticeText_.set_text(std::string(texts.text(t::kKeyringWait)));
-  cancelKeyringWait_.set_label(std::string(texts.text(t::kCancel)));
 
   detachKeptWidgets();
   if (frame_) remove(*frame_);
@@ -254,17 +208,91 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
   return out;
 }
 
+SignInScreen::ServerNotice& SignInScreen::serverNotice() {
+  if (serverNotice_) return *serverNotice_;
+  serverNotice_ = std::make_unique<ServerNotice>();
+  auto& n = *serverNotice_;
+  n.box.set_name("login_server_unreachable");
+  n.box.set_no_show_all(true);
+  n.box.set_margin_bottom(16);
+  n.box.get_style_context()->add_class("server-notice");
+  n.text.set_line_wrap(true);
+  n.text.set_xalign(0);
+  n.tryOtherServer.set_name("login_try_other_server");
+  n.tryOtherServer.set_halign(Gtk::ALIGN_START);
+  n.tryOtherServer.signal_clicked().connect([this] { tryOtherServer(); });
+  n.probe.set_name("login_server_probe");
+  n.probeText.set_name("login_server_probe_text");
+  n.probeText.set_line_wrap(true);
+  n.probeText.set_xalign(0);
+  n.probe.pack_start(n.probeSpinner, Gtk::PACK_SHRINK);
+  n.probe.pack_start(n.probeText, Gtk::PACK_SHRINK);
+  n.probe.set_no_show_all(true);
+  n.probeSpinner.show();
+  n.probeText.show();
+  n.box.pack_start(n.text, Gtk::PACK_SHRINK);
+  n.box.pack_start(n.tryOtherServer, Gtk::PACK_SHRINK);
+  n.box.pack_start(n.probe, Gtk::PACK_SHRINK);
+  n.text.show();
+  n.tryOtherServer.show();
+  form_.pack_start(n.box, Gtk::PACK_SHRINK);
+  form_.reorder_child(n.box, 0);  // above the fields
+  return n;
+}
+
+SignInScreen::KeyringNotice& SignInScreen::keyringNotice() {
+  if (keyringNotice_) return *keyringNotice_;
+  keyringNotice_ = std::make_unique<KeyringNotice>();
+  auto& k = *keyringNotice_;
+  k.box.set_name("login_keyring_wait");
+  k.box.set_no_show_all(true);
+  k.box.set_margin_top(12);
+  k.text.set_name("login_keyring_wait_text");
+  k.text.set_line_wrap(true);
+  k.text.set_xalign(0);
+  k.cancel.set_name("login_keyring_cancel");
+  k.cancel.set_halign(Gtk::ALIGN_START);
+  k.cancel.signal_clicked().connect([this] { controller_->cancelKeyringWait(); });
+  k.box.pack_start(k.text, Gtk::PACK_SHRINK);
+  k.box.pack_start(k.cancel, Gtk::PACK_SHRINK);
+  k.text.show();
+  form_.pack_end(k.box, Gtk::PACK_SHRINK);  // below the button
+  return k;
+}
+
+Gtk::Spinner& SignInScreen::progress() {
+  if (progress_) return *progress_;
+  progress_ = std::make_unique<Gtk::Spinner>();
+  progress_->set_name("login_progress");
+  progress_->set_no_show_all(true);
+  progress_->set_halign(Gtk::ALIGN_CENTER);
+  progress_->set_margin_top(20);
+  form_.pack_start(*progress_, Gtk::PACK_SHRINK);
+  // In the button's place.
+  form_.reorder_child(*progress_, form_.child_property_position(submit_).get_value() + 1);
+  return *progress_;
+}
+
 void SignInScreen::render(const SignInController::View& view) {
   rendering_ = true;
   submit_.set_visible(!view.busy);
-  progress_.set_visible(view.busy);
-  if (view.busy)
-    progress_.start();
-  else
-    progress_.stop();
+  if (view.busy || progress_) {
+    auto& progress = this->progress();
+    progress.set_visible(view.busy);
+    if (view.busy)
+      progress.start();
+    else
+      progress.stop();
+  }
   remember_.set_active(view.rememberMe);
-  keyringNotice_.set_visible(view.waitingForKeyring);
-  cancelKeyringWait_.set_visible(static_cast<bool>(services_.cancelKeyStore));
+  if (view.waitingForKeyring || keyringNotice_) {
+    const auto& texts = common::ui::localizationsOf(scope_);
+    auto& notice = keyringNotice();
+    notice.text.set_text(std::string(texts.text(t::kKeyringWait)));
+    notice.cancel.set_label(std::string(texts.text(t::kCancel)));
+    notice.cancel.set_visible(static_cast<bool>(services_.cancelKeyStore));
+    notice.box.set_visible(view.waitingForKeyring);
+  }
   rendering_ = false;
 }
 
@@ -275,22 +303,26 @@ void SignInScreen::renderServerNotice() {
   const bool noServer = !core::serverBaseUrl() && fields.status &&
                         (*fields.status == core::server_status::kNoHealthyServer ||
                          *fields.status == core::server_status::kRegistryUnavailable || refused);
+  const bool shown = noServer || probingServers_;
+  if (!shown && !serverNotice_) return;
+  auto& notice = serverNotice();
   const auto& texts = common::ui::localizationsOf(scope_);
   // A refused certificate is no slow server: the member is told which it is.
-  serverNoticeText_.set_text(
+  notice.text.set_text(
       triedOtherServers_
           ? core::server_texts::switchOutcomeText(texts, scope_.states.locale.locale(),
                                                   scope_.states.serverConfig, false)
           : std::string(refused ? texts.text("serverCertificateUntrusted")
                                 : texts.text(core::root_texts::kServerSlow)));
-  serverNotice_.set_visible(noServer || probingServers_);
-  tryOtherServer_.set_sensitive(!fields.busy && !probingServers_);
-  serverProbeText_.set_text(std::string(texts.text(core::server_texts::kLookingForServer)));
-  serverProbe_.set_visible(probingServers_);
+  notice.tryOtherServer.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
+  notice.box.set_visible(shown);
+  notice.tryOtherServer.set_sensitive(!fields.busy && !probingServers_);
+  notice.probeText.set_text(std::string(texts.text(core::server_texts::kLookingForServer)));
+  notice.probe.set_visible(probingServers_);
   if (probingServers_)
-    serverProbeSpinner_.start();
+    notice.probeSpinner.start();
   else
-    serverProbeSpinner_.stop();
+    notice.probeSpinner.stop();
 }
 
 void SignInScreen::tryOtherServer() {

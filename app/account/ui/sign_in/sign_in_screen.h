@@ -78,21 +78,32 @@ class SignInScreen : public Gtk::Box {
   Gtk::Entry email_;
   PasswordField password_;
   Gtk::Button submit_;
-  Gtk::Spinner progress_;
   Gtk::CheckButton remember_;
-  Gtk::Box serverNotice_{Gtk::ORIENTATION_VERTICAL, 6};
-  Gtk::Label serverNoticeText_;
-  Gtk::Button tryOtherServer_;
-  // Shown while "Try other server" probes, so the press is seen to do something.
-  Gtk::Box serverProbe_{Gtk::ORIENTATION_HORIZONTAL, 8};
-  Gtk::Spinner serverProbeSpinner_;
-  Gtk::Label serverProbeText_;
+  // The notices and the progress are built the first time they show: most starts show none.
+  struct ServerNotice {
+    Gtk::Box box{Gtk::ORIENTATION_VERTICAL, 6};
+    Gtk::Label text;
+    Gtk::Button tryOtherServer;
+    // Shown while "Try other server" probes, so the press is seen to do something.
+    Gtk::Box probe{Gtk::ORIENTATION_HORIZONTAL, 8};
+    Gtk::Spinner probeSpinner;
+    Gtk::Label probeText;
+  };
+  // Shown while the desktop's keyring holds up a password sign-in.
+  struct KeyringNotice {
+    Gtk::Box box{Gtk::ORIENTATION_VERTICAL, 6};
+    Gtk::Label text;
+    Gtk::Button cancel;
+  };
+  ServerNotice& serverNotice();
+  KeyringNotice& keyringNotice();
+  Gtk::Spinner& progress();
+  std::unique_ptr<ServerNotice> serverNotice_;
+  std::unique_ptr<KeyringNotice> keyringNotice_;
+  std::unique_ptr<Gtk::Spinner> progress_;
   bool probingServers_ = false;
   // The last try found no server: its outcome stands in place of the notice's text.
   bool triedOtherServers_ = false;
-  Gtk::Box keyringNotice_{Gtk::ORIENTATION_VERTICAL, 6};
-  Gtk::Label keyringNoticeText_;
-  Gtk::Button cancelKeyringWait_;
   std::unique_ptr<Gtk::Widget> providerBlock_;
   std::unique_ptr<SignInController> controller_;
   bool rendering_ = false;

@@ -10,33 +10,41 @@ MessageBar::MessageBar(platform::Clock& clock) : clock_(clock) {
   set_transition_duration(150);
   set_halign(Gtk::ALIGN_CENTER);
   set_valign(Gtk::ALIGN_END);
-  box_.get_style_context()->add_class("message-bar");
-  text_.set_name("message-bar-text");
-  text_.set_line_wrap(true);
-  text_.set_xalign(0);
-  action_.set_name("message-bar-action");
-  action_.get_style_context()->add_class("flat");
-  close_.set_name("message-bar-close");
-  close_.set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_BUTTON);
-  close_.get_style_context()->add_class("flat");
-  box_.pack_start(text_, Gtk::PACK_EXPAND_WIDGET);
-  box_.pack_end(close_, Gtk::PACK_SHRINK);
-  box_.pack_end(action_, Gtk::PACK_SHRINK);
-  add(box_);
-  box_.show();
-  text_.show();
-  action_.signal_clicked().connect([this] { runAction(); });
-  close_.signal_clicked().connect([this] { hideCurrent(); });
   set_reveal_child(false);
   Gtk::Revealer::hide();
 }
 
+MessageBar::Content& MessageBar::content() {
+  if (content_) return *content_;
+  content_ = std::make_unique<Content>();
+  auto& c = *content_;
+  c.box.get_style_context()->add_class("message-bar");
+  c.text.set_name("message-bar-text");
+  c.text.set_line_wrap(true);
+  c.text.set_xalign(0);
+  c.action.set_name("message-bar-action");
+  c.action.get_style_context()->add_class("flat");
+  c.close.set_name("message-bar-close");
+  c.close.set_image_from_icon_name("window-close-symbolic", Gtk::ICON_SIZE_BUTTON);
+  c.close.get_style_context()->add_class("flat");
+  c.box.pack_start(c.text, Gtk::PACK_EXPAND_WIDGET);
+  c.box.pack_end(c.close, Gtk::PACK_SHRINK);
+  c.box.pack_end(c.action, Gtk::PACK_SHRINK);
+  add(c.box);
+  c.box.show();
+  c.text.show();
+  c.action.signal_clicked().connect([this] { runAction(); });
+  c.close.signal_clicked().connect([this] { hideCurrent(); });
+  return c;
+}
+
 void MessageBar::show(MessageBarMessage message) {
-  text_.set_text(message.text);
-  action_.set_visible(message.actionLabel.has_value());
-  if (message.actionLabel) action_.set_label(*message.actionLabel);
-  close_.set_visible(message.showCloseButton);
-  if (message.showCloseButton) nameIconButton(close_, message.closeLabel);
+  auto& c = content();
+  c.text.set_text(message.text);
+  c.action.set_visible(message.actionLabel.has_value());
+  if (message.actionLabel) c.action.set_label(*message.actionLabel);
+  c.close.set_visible(message.showCloseButton);
+  if (message.showCloseButton) nameIconButton(c.close, message.closeLabel);
   onAction_ = std::move(message.action);
   showing_ = true;
   Gtk::Revealer::show();
@@ -54,8 +62,8 @@ void MessageBar::hideCurrent() {
 }
 
 std::optional<std::string> MessageBar::currentText() const {
-  if (!showing_) return std::nullopt;
-  return std::string(text_.get_text());
+  if (!showing_ || !content_) return std::nullopt;
+  return std::string(content_->text.get_text());
 }
 
 void MessageBar::runAction() {

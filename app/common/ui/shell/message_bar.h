@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,13 +36,19 @@ class MessageBar : public Gtk::Revealer {
   std::optional<std::string> currentText() const;
 
  private:
+  // Built with the first message: a start shows none.
+  struct Content {
+    Gtk::Box box{Gtk::ORIENTATION_HORIZONTAL, 12};
+    Gtk::Label text;
+    Gtk::Button action;
+    Gtk::Button close;
+  };
+
+  Content& content();
   void runAction();
 
   platform::Clock& clock_;
-  Gtk::Box box_{Gtk::ORIENTATION_HORIZONTAL, 12};
-  Gtk::Label text_;
-  Gtk::Button action_;
-  Gtk::Button close_;
+  std::unique_ptr<Content> content_;
   std::function<void()> onAction_;
   platform::Timer hideTimer_;
   bool showing_ = false;
