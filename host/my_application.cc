@@ -76,20 +76,23 @@ static void my_application_activate(GApplication* application) {
 }
 
 // The registration's session bus (found, or started, by a helper program) is connected on a
-// thread while the toolkit starts. While a library loads, the loader lets no other thread open a
-// module or start a thread, and the toolkit does both as it starts (its own modules, GIO's), as
-// does the bus connection (its worker thread); all of that done first, the application library
-// (and the toolkit bindings it pulls in) loads while the toolkit parses its theme at start-up.
+// thread while the toolkit starts, and GIO's modules (which the theme's load asks for) load on
+// another: where their cache is older than the modules, GIO opens each of them. While a library
+// loads, the loader lets no other thread open a module or start a thread, and the toolkit does
+// both as it starts, as does the bus connection (its worker thread); all of that done first, the
+// application library (and the toolkit bindings it pulls in) loads while the toolkit parses its
+// theme at start-up.
 // Returns the connection (or null), to be released once the registration holds its own.
 static GDBusConnection* start_toolkit_and_library(MyApplication* self) {
   GDBusConnection* bus = nullptr;
   std::thread connecting([&bus] { bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
+  std::thread modules([] { g_vfs_get_default(); });
   const bool started = gtk_init_check(nullptr, nullptr);
   // The toolkit itself takes a variable out here (the start-up notification's). Ours was added
   // last, so taking it out moves no other under a thread that reads the environment.
   if (self->unset_gl_after_init) g_unsetenv("GDK_GL");
-  if (started) g_vfs_get_default();
   connecting.join();
+  modules.join();
   // Without a display the toolkit's own start at registration reports it and ends the program.
   if (started) engine_preload_application();
   return bus;
