@@ -13,6 +13,7 @@ class WindowSizeWalk : public Walk {
   // leave it so.
   void expectWindowKept(const std::string& page) {
     user().settle(400ms);
+
     std::optional<ScreenBox> content;
     for (auto& window : user().application().children())
       if (window.role() == ATSPI_ROLE_FRAME && window.showing())
@@ -26,9 +27,10 @@ class WindowSizeWalk : public Walk {
       EXPECT_FALSE(element.name().ends_with("-symbolic")) << page << ": " << element.describe();
   }
 
-  // Tabs to the button `name` below the fold and sees it drawn inside the window.
-  void expectReachedInside(const std::string& name) {
-    auto control = tabTo(ATSPI_ROLE_PUSH_BUTTON, name);
+  // Tabs (or Shift+Tabs) to the control `name` beyond the fold and sees it drawn inside the window.
+  void expectReachedInside(const std::string& name, AtspiRole role = ATSPI_ROLE_PUSH_BUTTON,
+                           const char* key = "Tab") {
+    auto control = tabTo(role, name, 60, key);
     ASSERT_TRUE(control) << name << " is not reached; showing:\n" << user().describeShowing();
     const auto window = user().windowBox();
     const auto box = control.box();
@@ -45,16 +47,21 @@ TEST_F(WindowSizeWalk, SignInPagesAndRegistrationStepsKeepTheWindow) {
   service_->route("POST", "/company-join/verify",
                   FakeService::Response::json(200, R"({"existing":false,"join_token":"jt-1"})"));
   // The fullest page a company designs: a welcome, the support and Telegram links, large text.
-  const auto design = json{{"elements",
-                            {{{"key", "welcome"}, {"visible", true}},
-                             {{"key", "support"}, {"visible", true}},
-                             {{"key", "telegram"}, {"visible", true}}}},
-                           {"text",
-                            {{"en",
-                              {{"welcome",
-                                "Welcome to the Acme Trading desk. Sign in with the e-mail address "
-                                "your company registered, or register with a new one below."}}}}}}
-                          .dump();
+  const auto design = json{
+      {"elements",
+       {{{"key", "welcome"}, {"visible", true}},
+        {{"key", "support"}, {"visible", true}},
+        {{"key", "telegram"}, {"visible", true}}}},
+      {"text",
+       {{"en",
+         {{"welcome",
+           "Welcome to the Acme Trading desk. Sign in with the e-mail address "
+           "your company registered, or register with a new one below. The "
+           "desk opens at seven each morning, Singapore time; outside those "
+           "hours the charts, scanners and alerts stay on, and the support "
+           "team answers by e-mail or on Telegram within the next working "
+           "day. Keep your password to yourself: the desk never asks for "
+           "it."}}}}}}.dump();
   const auto site = json{
       {"company_name", "Acme Trading"},
       {"terms_url", "https://acme.test/terms"},
@@ -71,6 +78,14 @@ TEST_F(WindowSizeWalk, SignInPagesAndRegistrationStepsKeepTheWindow) {
   expectWindowKept("sign-in");
   ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, "", 15s)) << user().describeShowing();
   user().type("ann@acme.test");
+  // Taller than the window, the page scrolls: the field typed in keeps what was typed, the
+  // lowest link is reached inside the window and the field comes back into view.
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_SCROLL_PANE, "", 3s)) << user().describeShowing();
+  EXPECT_EQ(user().focused().text(), "ann@acme.test");
+  expectReachedInside("Terms", ATSPI_ROLE_LINK);
+  expectReachedInside("Email", ATSPI_ROLE_TEXT, "shift+Tab");
+  EXPECT_EQ(user().focused().text(), "ann@acme.test");
+  expectWindowKept("sign-in, scrolled");
 
   // Reset: its e-mail page, then the page the sent code opens.
   auto reset = user().waitFor(ATSPI_ROLE_LINK, "Reset", 3s);
