@@ -208,19 +208,29 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
   return out;
 }
 
+void SignInScreen::setUpNotice(Notice& notice, const char* name, const char* actionName,
+                               std::function<void()> onAction) {
+  notice.box.set_name(name);
+  notice.box.set_no_show_all(true);
+  notice.text.set_line_wrap(true);
+  notice.text.set_xalign(0);
+  notice.action.set_name(actionName);
+  notice.action.set_halign(Gtk::ALIGN_START);
+  notice.action.signal_clicked().connect(std::move(onAction));
+  notice.box.pack_start(notice.text, Gtk::PACK_SHRINK);
+  notice.box.pack_start(notice.action, Gtk::PACK_SHRINK);
+  notice.text.show();
+}
+
 SignInScreen::ServerNotice& SignInScreen::serverNotice() {
   if (serverNotice_) return *serverNotice_;
   serverNotice_ = std::make_unique<ServerNotice>();
   auto& n = *serverNotice_;
-  n.box.set_name("login_server_unreachable");
-  n.box.set_no_show_all(true);
+  setUpNotice(n, "login_server_unreachable", "login_try_other_server",
+              [this] { tryOtherServer(); });
   n.box.set_margin_bottom(16);
   n.box.get_style_context()->add_class("server-notice");
-  n.text.set_line_wrap(true);
-  n.text.set_xalign(0);
-  n.tryOtherServer.set_name("login_try_other_server");
-  n.tryOtherServer.set_halign(Gtk::ALIGN_START);
-  n.tryOtherServer.signal_clicked().connect([this] { tryOtherServer(); });
+  n.action.show();
   n.probe.set_name("login_server_probe");
   n.probeText.set_name("login_server_probe_text");
   n.probeText.set_line_wrap(true);
@@ -230,11 +240,7 @@ SignInScreen::ServerNotice& SignInScreen::serverNotice() {
   n.probe.set_no_show_all(true);
   n.probeSpinner.show();
   n.probeText.show();
-  n.box.pack_start(n.text, Gtk::PACK_SHRINK);
-  n.box.pack_start(n.tryOtherServer, Gtk::PACK_SHRINK);
   n.box.pack_start(n.probe, Gtk::PACK_SHRINK);
-  n.text.show();
-  n.tryOtherServer.show();
   form_.pack_start(n.box, Gtk::PACK_SHRINK);
   form_.reorder_child(n.box, 0);  // above the fields
   return n;
@@ -244,18 +250,10 @@ SignInScreen::KeyringNotice& SignInScreen::keyringNotice() {
   if (keyringNotice_) return *keyringNotice_;
   keyringNotice_ = std::make_unique<KeyringNotice>();
   auto& k = *keyringNotice_;
-  k.box.set_name("login_keyring_wait");
-  k.box.set_no_show_all(true);
+  setUpNotice(k, "login_keyring_wait", "login_keyring_cancel",
+              [this] { controller_->cancelKeyringWait(); });
   k.box.set_margin_top(12);
   k.text.set_name("login_keyring_wait_text");
-  k.text.set_line_wrap(true);
-  k.text.set_xalign(0);
-  k.cancel.set_name("login_keyring_cancel");
-  k.cancel.set_halign(Gtk::ALIGN_START);
-  k.cancel.signal_clicked().connect([this] { controller_->cancelKeyringWait(); });
-  k.box.pack_start(k.text, Gtk::PACK_SHRINK);
-  k.box.pack_start(k.cancel, Gtk::PACK_SHRINK);
-  k.text.show();
   form_.pack_end(k.box, Gtk::PACK_SHRINK);  // below the button
   return k;
 }
@@ -289,8 +287,8 @@ void SignInScreen::render(const SignInController::View& view) {
     const auto& texts = common::ui::localizationsOf(scope_);
     auto& notice = keyringNotice();
     notice.text.set_text(std::string(texts.text(t::kKeyringWait)));
-    notice.cancel.set_label(std::string(texts.text(t::kCancel)));
-    notice.cancel.set_visible(static_cast<bool>(services_.cancelKeyStore));
+    notice.action.set_label(std::string(texts.text(t::kCancel)));
+    notice.action.set_visible(static_cast<bool>(services_.cancelKeyStore));
     notice.box.set_visible(view.waitingForKeyring);
   }
   rendering_ = false;
@@ -314,9 +312,9 @@ void SignInScreen::renderServerNotice() {
                                                   scope_.states.serverConfig, false)
           : std::string(refused ? texts.text("serverCertificateUntrusted")
                                 : texts.text(core::root_texts::kServerSlow)));
-  notice.tryOtherServer.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
+  notice.action.set_label(std::string(texts.text(core::root_texts::kTryOtherServer)));
   notice.box.set_visible(shown);
-  notice.tryOtherServer.set_sensitive(!fields.busy && !probingServers_);
+  notice.action.set_sensitive(!fields.busy && !probingServers_);
   notice.probeText.set_text(std::string(texts.text(core::server_texts::kLookingForServer)));
   notice.probe.set_visible(probingServers_);
   if (probingServers_)

@@ -80,21 +80,24 @@ class SignInScreen : public Gtk::Box {
   Gtk::Button submit_;
   Gtk::CheckButton remember_;
   // The notices and the progress are built the first time they show: most starts show none.
-  struct ServerNotice {
+  // A notice above or below the fields: a wrapped text with a button under it.
+  struct Notice {
     Gtk::Box box{Gtk::ORIENTATION_VERTICAL, 6};
     Gtk::Label text;
-    Gtk::Button tryOtherServer;
+    Gtk::Button action;
+  };
+  // Shown while the start reached no server at all; its button tries the other regions.
+  struct ServerNotice : Notice {
     // Shown while "Try other server" probes, so the press is seen to do something.
     Gtk::Box probe{Gtk::ORIENTATION_HORIZONTAL, 8};
     Gtk::Spinner probeSpinner;
     Gtk::Label probeText;
   };
-  // Shown while the desktop's keyring holds up a password sign-in.
-  struct KeyringNotice {
-    Gtk::Box box{Gtk::ORIENTATION_VERTICAL, 6};
-    Gtk::Label text;
-    Gtk::Button cancel;
-  };
+  // Shown while the desktop's keyring holds up a password sign-in; its button gives up waiting.
+  using KeyringNotice = Notice;
+  // The shape both notices share: named for the walks, hidden until rendered.
+  static void setUpNotice(Notice& notice, const char* name, const char* actionName,
+                          std::function<void()> onAction);
   ServerNotice& serverNotice();
   KeyringNotice& keyringNotice();
   Gtk::Spinner& progress();
