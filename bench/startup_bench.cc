@@ -37,7 +37,7 @@
 namespace {
 
 // The home of every start of a benchmark: its first start is a new user's, the later ones are a
-// returning user's (preferences on disk), as most starts are.
+// returning user's (preferences and the first frame's fonts on disk), as most starts are.
 class BenchHome {
  public:
   BenchHome() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/app_entry.h"
+#include "first_frame_fonts.h"
 
 namespace {
 
@@ -72,22 +73,32 @@ double processorMilliseconds() {
   return used.tv_sec * 1000.0 + used.tv_nsec / 1e6;
 }
 
-// With VANTYR_STARTUP_REPORT set, the first painted frame prints the time since the process
-// started; with the value "exit" the program then ends (for the start-up benchmark).
-gboolean reportFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
-  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(reportFirstPaint),
-                                       nullptr);
-  std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
-               millisecondsSinceProcessStart(), processorMilliseconds());
-  std::fflush(stderr);
-  if (g_strcmp0(g_getenv("VANTYR_STARTUP_REPORT"), "exit") == 0) {
-    g_idle_add(
-        [](gpointer w) -> gboolean {
-          gtk_widget_destroy(GTK_WIDGET(w));
-          return G_SOURCE_REMOVE;
-        },
-        window);
+// The turn after the first frame: the window's fonts are kept for the next start.
+gboolean keepFontsOfFirstFrame(gpointer window) {
+  if (GTK_IS_WINDOW(window) && gtk_widget_get_mapped(GTK_WIDGET(window)))
+    engine::keepFirstFrameFonts(GTK_WIDGET(window));
+  return G_SOURCE_REMOVE;
+}
+
+gboolean keepFontsAndEnd(gpointer window) {
+  keepFontsOfFirstFrame(window);
+  gtk_widget_destroy(GTK_WIDGET(window));
+  return G_SOURCE_REMOVE;
+}
+
+// The toplevel's first painted frame. With VANTYR_STARTUP_REPORT set it prints the time since the
+// process started; with the value "exit" the program then ends (for the start-up benchmark).
+gboolean onFirstPaint(GtkWidget* window, cairo_t*, gpointer) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(onFirstPaint), nullptr);
+  const char* report = g_getenv("VANTYR_STARTUP_REPORT");
+  if (report) {
+    std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
+                 millisecondsSinceProcessStart(), processorMilliseconds());
+    std::fflush(stderr);
   }
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE,
+                  g_strcmp0(report, "exit") == 0 ? keepFontsAndEnd : keepFontsOfFirstFrame,
+                  g_object_ref(window), g_object_unref);
   return FALSE;
 }
 
@@ -282,6 +293,9 @@ static void loadApplication(EngineView* self) {
 
 static void engine_view_realize(GtkWidget* widget) {
   GTK_WIDGET_CLASS(engine_view_parent_class)->realize(widget);
+  // Before the library's load is joined: its matches run while the application starts.
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  if (GTK_IS_WINDOW(toplevel)) engine::matchKeptFirstFrameFonts(toplevel);
   loadApplication(ENGINE_VIEW(widget));
 }
 
@@ -295,11 +309,10 @@ static void engine_view_add(GtkContainer* container, GtkWidget* child) {
   if (hadFocus) gtk_widget_child_focus(child, GTK_DIR_TAB_FORWARD);
   if (self->firstFrameSent) return;
   self->firstFrameSent = TRUE;
-  if (g_getenv("VANTYR_STARTUP_REPORT")) {
+  if (g_getenv("VANTYR_STARTUP_REPORT"))
     std::fprintf(stderr, "root attached after %.1f ms\n", millisecondsSinceProcessStart());
-    g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
-                           G_CALLBACK(reportFirstPaint), nullptr);
-  }
+  g_signal_connect_after(gtk_widget_get_toplevel(GTK_WIDGET(self)), "draw",
+                         G_CALLBACK(onFirstPaint), nullptr);
   g_signal_emit(self, viewSignals[kSignalFirstFrame], 0);
 }
 

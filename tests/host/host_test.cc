@@ -47,12 +47,13 @@ class ProbeRun {
   }
   std::string dir() const { return dir_.string(); }
 
-  std::vector<json> lines(std::string_view event) const {
+  // Every line in the order written, or those of one event.
+  std::vector<json> lines(std::string_view event = {}) const {
     std::vector<json> found;
     std::ifstream in(out_);
     for (std::string line; std::getline(in, line);) {
       auto j = json::parse(line, nullptr, false);
-      if (!j.is_discarded() && j.value("event", "") == event) found.push_back(j);
+      if (!j.is_discarded() && (event.empty() || j.value("event", "") == event)) found.push_back(j);
     }
     return found;
   }
@@ -143,6 +144,52 @@ TEST(DesktopHost, ASlowLibraryLoadBesideTheToolkitsSetUpEnds) {
     ASSERT_TRUE(status.has_value()) << "the program locked up while loading (start " << i << ")";
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(run.lines("entry").size(), 1u);
+  }
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The fonts one start's first frame used are matched, at the next start, before the application
+// runs: its page then meets no font the text library has not begun to match.
+TEST(DesktopHost, TheNextStartMatchesTheFirstFramesFontsBeforeTheApplicationRuns) {
+  PrivateDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  support::TempDir cache("host-probe-cache");
+  const std::string keptFile = cache.string() + "/vantyr/first-frame-fonts";
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> env = {
+      "HOST_PROBE_FONTS=1", "XDG_CACHE_HOME=" + cache.string(),
+      std::string("LD_PRELOAD=") + FONT_MATCH_LOG,
+      // The sanitizer's runtime then no longer comes first, which is all it checks.
+      std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0"};
+  std::string keptByFirst;
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    ProbeRun run;
+    const pid_t pid = run.start(display, {}, false, env);
+    ASSERT_TRUE(waitExit(pid, 30s).has_value()) << "the program did not end";
+    int before = 0, after = 0;
+    bool entered = false;
+    for (const auto& line : run.lines()) {
+      const auto event = line.value("event", "");
+      if (event == "entry") entered = true;
+      if (event == "font-match") ++(entered ? after : before);
+    }
+    ASSERT_TRUE(entered);
+    const auto kept = fileText(keptFile);
+    if (start == 0) {
+      EXPECT_GT(after, 0) << "the page's fonts were new to the first start";
+      EXPECT_NE(kept.find("widget\t"), std::string::npos) << kept;
+      EXPECT_NE(kept.find("metrics\t"), std::string::npos) << kept;
+      keptByFirst = kept;
+    } else {
+      EXPECT_GT(before, 0);
+      EXPECT_EQ(after, 0) << "a font of the page was first matched after the application ran";
+      EXPECT_EQ(kept, keptByFirst);
+    }
   }
 }
 

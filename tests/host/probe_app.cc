@@ -1,7 +1,8 @@
 // A stand-in application library for host tests. It writes what it saw to the file named by
 // HOST_PROBE_OUT as JSON lines: the entry-point arguments and whether the window was mapped at
 // entry, then, once the window is shown, its size and title bar. HOST_PROBE_HOLD keeps the window
-// open; otherwise the probe destroys it so the program ends.
+// open; otherwise the probe destroys it so the program ends. HOST_PROBE_FONTS: the root shows an
+// entry and text in fonts of its own, and the window ends a moment after it first drew.
 
 #include <gmodule.h>
 #include <gtk/gtk.h>
@@ -54,7 +55,7 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
        {"headerBar", headerBar},
        {"closeButton", headerBar && gtk_header_bar_get_show_close_button(GTK_HEADER_BAR(titlebar))},
        {"title", title ? title : ""}});
-  if (!std::getenv("HOST_PROBE_HOLD")) {
+  if (!std::getenv("HOST_PROBE_HOLD") && !std::getenv("HOST_PROBE_FONTS")) {
     g_idle_add(
         [](gpointer w) -> gboolean {
           gtk_widget_destroy(GTK_WIDGET(w));
@@ -62,6 +63,43 @@ gboolean onMapped(GtkWidget* window, GdkEvent*, gpointer) {
         },
         window);
   }
+  return FALSE;
+}
+
+void setCss(GtkWidget* widget, const char* css) {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+GtkWidget* rootWithFonts() {
+  // The entry takes the box's size, as a page's text does: before it has a parent it measures in
+  // the toolkit's default one.
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
+  setCss(box, "box { font-size: 15px; }");
+  GtkWidget* heading = gtk_label_new("Probe heading");
+  setCss(heading, "label { font-size: 21px; font-weight: bold; }");
+  GtkWidget* text = gtk_label_new("A line of probe text that wraps where the window is narrow");
+  gtk_label_set_line_wrap(GTK_LABEL(text), TRUE);
+  gtk_container_add(GTK_CONTAINER(box), heading);
+  gtk_container_add(GTK_CONTAINER(box), text);
+  gtk_container_add(GTK_CONTAINER(box), gtk_entry_new());
+  gtk_widget_show_all(box);
+  return box;
+}
+
+gboolean endAfterFirstDraw(GtkWidget* window, cairo_t*, gpointer) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(endAfterFirstDraw),
+                                       nullptr);
+  g_timeout_add(
+      300,
+      [](gpointer w) -> gboolean {
+        gtk_widget_destroy(GTK_WIDGET(w));
+        return G_SOURCE_REMOVE;
+      },
+      window);
   return FALSE;
 }
 
@@ -97,8 +135,15 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
         auto* view = GTK_WIDGET(data);
         report({{"event", "before-root"},
                 {"mapped", gtk_widget_get_mapped(gtk_widget_get_toplevel(view)) != FALSE}});
-        GtkWidget* root = gtk_label_new("probe");
-        gtk_widget_show(root);
+        GtkWidget* window = gtk_widget_get_toplevel(view);
+        GtkWidget* root = nullptr;
+        if (std::getenv("HOST_PROBE_FONTS")) {
+          root = rootWithFonts();
+          g_signal_connect_after(window, "draw", G_CALLBACK(endAfterFirstDraw), nullptr);
+        } else {
+          root = gtk_label_new("probe");
+          gtk_widget_show(root);
+        }
         gtk_container_add(GTK_CONTAINER(view), root);
         return G_SOURCE_REMOVE;
       },
