@@ -9,10 +9,8 @@ namespace dashboard::data_texts {
 using texts::TextRow;
 
 // clang-format off
-inline constexpr TextRow kRefresh{"brief_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
 inline constexpr TextRow kTimeframe{"brief_timeframe", "Timeframe", "Rangka masa", "时间周期", "時間週期"};
 inline constexpr TextRow kLastRefreshed{"brief_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
-inline constexpr TextRow kRetry{"brief_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kHowsTheMarket{"brief_market_title", "How's the market?", "Bagaimana pasaran?", "市场怎么样？", "市場怎麼樣？"};
 inline constexpr TextRow kMostlyBullish{"brief_lean_mostly_bullish", "Mostly bullish", "Kebanyakannya menaik", "大多看涨", "大多看漲"};
 inline constexpr TextRow kLeaningBullish{"brief_lean_leaning_bullish", "Mixed · leaning bullish", "Bercampur · cenderung menaik", "分化 · 偏看涨", "分化 · 偏看漲"};
@@ -27,21 +25,18 @@ inline constexpr TextRow kAlertHistory{"brief_alert_history", "Alert history", "
 inline constexpr TextRow kWindow30{"brief_window_30", "30 min", "30 minit", "30 分钟", "30 分鐘"};
 inline constexpr TextRow kWindow360{"brief_window_360", "6 hours", "6 jam", "6 小时", "6 小時"};
 inline constexpr TextRow kWindow1440{"brief_window_1440", "24 hours", "24 jam", "24 小时", "24 小時"};
-inline constexpr TextRow kLoading{"data_card_loading", "Loading…", "Memuatkan…", "加载中…", "載入中…"};
 inline constexpr TextRow kDailyReportFailed{"daily_report_failed", "Error loading daily report", "Ralat memuatkan laporan harian", "加载每日报告失败", "載入每日報告失敗"};
 inline constexpr TextRow kNoOpenTrades{"open_trades_none", "No open trades.", "Tiada dagangan terbuka.", "暂无未平仓交易。", "暫無未平倉交易。"};
 inline constexpr TextRow kNoReport{"daily_report_none", "No report yet.", "Belum ada laporan.", "暂无报告。", "暫無報告。"};
-inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
-inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar dari skrin penuh", "退出全屏", "退出全螢幕"};
 inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", "Ralat memuatkan jadual", "加载数据表失败", "載入資料表失敗"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
-    &kRefresh,       &kTimeframe,      &kLastRefreshed,  &kRetry,          &kHowsTheMarket,
+    &kTimeframe,      &kLastRefreshed,  &kHowsTheMarket,
     &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,  &kLeaningBearish, &kMostlyNeutral,
     &kMixed,         &kChangeIn24h,    &kRecentAlerts,   &kNoRecentAlerts, &kAlertHistory,
-    &kWindow30,      &kWindow360,      &kWindow1440,     &kLoading,        &kDailyReportFailed,
-    &kNoOpenTrades,  &kNoReport,       &kOpenFullScreen, &kExitFullScreen, &kTablesFailed,
+    &kWindow30,      &kWindow360,      &kWindow1440,     &kDailyReportFailed,
+    &kNoOpenTrades,  &kNoReport,       &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

@@ -15,7 +15,7 @@
 
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 
 namespace dashboard {
 
@@ -58,7 +58,7 @@ class DashboardOffering {
                                        const std::string&);
   OfferingValue value_;
   std::optional<std::string> lastKey_;
-  CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier notifier_;
 };
 

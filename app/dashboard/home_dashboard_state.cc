@@ -83,16 +83,16 @@ HomeDashboardState::~HomeDashboardState() {
 void HomeDashboardState::restoreSharedSelections() {
   if (!selectionSaves_.empty()) return;
   selectionSaves_.push_back(confirmationSymbol_.observe([this] {
-    saveSharedSymbol(confirmationSymbol_, preferences_, key(kConfirmationSymbolKey));
+    cards::saveSharedSymbol(confirmationSymbol_, preferences_, key(cards::kConfirmationSymbolKey));
   }));
   selectionSaves_.push_back(marketPulseSymbol_.observe(
-      [this] { saveSharedSymbol(marketPulseSymbol_, preferences_, key(kMarketPulseSymbolKey)); }));
-  restoreSharedSymbol(marketPulseSymbol_, preferences_, key(kMarketPulseSymbolKey), std::nullopt);
-  restoreSharedSymbol(confirmationSymbol_, preferences_, key(kConfirmationSymbolKey),
-                      key(kOlderConfirmationSymbolKey));
+      [this] { cards::saveSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey)); }));
+  cards::restoreSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey), std::nullopt);
+  cards::restoreSharedSymbol(confirmationSymbol_, preferences_, key(cards::kConfirmationSymbolKey),
+                      key(cards::kOlderConfirmationSymbolKey));
   selectionSaves_.push_back(scannerSymbol_.observe(
-      [this] { saveScannerSymbol(scannerSymbol_, preferences_, key(kScannerSymbolKey)); }));
-  restoreScannerSymbol(scannerSymbol_, preferences_, key(kScannerSymbolKey));
+      [this] { cards::saveScannerSymbol(scannerSymbol_, preferences_, key(cards::kScannerSymbolKey)); }));
+  cards::restoreScannerSymbol(scannerSymbol_, preferences_, key(cards::kScannerSymbolKey));
 }
 
 std::string HomeDashboardState::key(std::string_view name) const {

@@ -18,7 +18,7 @@
 #include "common/observable.h"
 #include "core/session/session_state.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -77,9 +77,9 @@ class HomeDashboardState {
   HomeDashboardState& operator=(const HomeDashboardState&) = delete;
 
   // The coins sibling cards share. Every change is stored under the member's scoped key.
-  SharedSymbolSelection& confirmationSymbol() { return confirmationSymbol_; }
-  SharedSymbolSelection& marketPulseSymbol() { return marketPulseSymbol_; }
-  ScannerSymbolSelection& scannerSymbol() { return scannerSymbol_; }
+  cards::SharedSymbolSelection& confirmationSymbol() { return confirmationSymbol_; }
+  cards::SharedSymbolSelection& marketPulseSymbol() { return marketPulseSymbol_; }
+  cards::ScannerSymbolSelection& scannerSymbol() { return scannerSymbol_; }
   // The saves listen first, then each selection is restored once (the confirmation coin also
   // from its older key), so a restored value is written under the current key.
   void restoreSharedSelections();
@@ -224,9 +224,9 @@ class HomeDashboardState {
   std::map<std::string, bool, std::less<>> cardLoading_;
   std::uint64_t sectionChoices_ = 0;
   platform::Timer wave_;  // the next wave of a refresh; cancelled with the state
-  SharedSymbolSelection confirmationSymbol_;
-  SharedSymbolSelection marketPulseSymbol_;
-  ScannerSymbolSelection scannerSymbol_;
+  cards::SharedSymbolSelection confirmationSymbol_;
+  cards::SharedSymbolSelection marketPulseSymbol_;
+  cards::ScannerSymbolSelection scannerSymbol_;
   std::vector<common::Subscription> selectionSaves_;
   common::ChangeNotifier notifier_;
   common::LifetimeToken lifetime_;

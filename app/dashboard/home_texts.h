@@ -73,18 +73,6 @@ inline constexpr TextRow kNoCoinMatches{"coin_picker_none", "No coin matches", "
 inline constexpr TextRow kCoin{"coin_picker_chip", "Coin", "Syiling", "币种", "幣種"};
 
 // Guides.
-inline constexpr TextRow kHowToRead{"guide_tooltip", "How to read", "Cara membaca", "如何解读", "如何解讀"};
-inline constexpr TextRow kHowToReadTitle{"guide_title", "How to read {title}", "Cara membaca {title}", "如何解读{title}", "如何解讀{title}"};
-inline constexpr TextRow kThisTab{"guide_this_tab", "This tab: ", "Tab ini: ", "当前标签：", "目前標籤："};
-inline constexpr TextRow kStepByStep{"guide_steps", "Step by step", "Langkah demi langkah", "逐步操作", "逐步操作"};
-inline constexpr TextRow kTabs{"guide_tabs", "Tabs", "Tab", "标签", "標籤"};
-inline constexpr TextRow kOtherTabs{"guide_other_tabs", "Other tabs", "Tab lain", "其他标签", "其他標籤"};
-inline constexpr TextRow kFieldsMean{"guide_fields", "What the fields mean", "Maksud setiap medan", "各字段的含义", "各欄位的含義"};
-inline constexpr TextRow kHowToUse{"guide_how_to_use", "How to use it", "Cara menggunakannya", "如何使用", "如何使用"};
-inline constexpr TextRow kCrypto{"guide_crypto", "Crypto", "Kripto", "加密货币", "加密貨幣"};
-inline constexpr TextRow kStocks{"guide_stocks", "Stocks", "Saham", "股票", "股票"};
-inline constexpr TextRow kDisclaimer{"guide_disclaimer", "This guide explains the data; it is not investment advice. Confirm with your own judgement and risk plan before any decision.", "Panduan ini menerangkan data; ia bukan nasihat pelaburan. Sahkan dengan pertimbangan dan pelan risiko anda sendiri sebelum membuat keputusan.", "本指南用于解释数据，并非投资建议。做任何决定前，请结合您自己的判断和风险计划确认。", "本指南用於解釋資料，並非投資建議。做任何決定前，請結合您自己的判斷和風險計畫確認。"};
-inline constexpr TextRow kClose{"guide_close", "Close", "Tutup", "关闭", "關閉"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {&kOverview,
@@ -135,18 +123,6 @@ inline constexpr const TextRow* kAll[] = {&kOverview,
                                           &kRecent,
                                           &kAllCoins,
                                           &kNoCoinMatches,
-                                          &kCoin,
-                                          &kHowToRead,
-                                          &kHowToReadTitle,
-                                          &kThisTab,
-                                          &kStepByStep,
-                                          &kTabs,
-                                          &kOtherTabs,
-                                          &kFieldsMean,
-                                          &kHowToUse,
-                                          &kCrypto,
-                                          &kStocks,
-                                          &kDisclaimer,
-                                          &kClose};
+                                          &kCoin};
 
 }  // namespace dashboard::home_texts

@@ -116,4 +116,27 @@ void decodeJsonBodyAsync(std::optional<std::string> contentType, std::string bod
       std::move(convert), std::move(done));
 }
 
+// `convert` takes an already parsed `value` apart on a worker (a card's rows from its answer);
+// `done` gets the outcome on the main loop. What is left of the tree is freed on the worker.
+template <typename T>
+void convertJsonAsync(nlohmann::json value, std::function<Result<T>(nlohmann::json&&)> convert,
+                      std::function<void(Result<T>)> done) {
+  auto slot = std::make_shared<std::optional<Result<T>>>();
+  detail::runOnWorker(
+      [slot, value = std::move(value), convert = std::move(convert)]() mutable {
+        // Worker thread. Nothing may escape it.
+        try {
+          slot->emplace(convert(std::move(value)));
+          nlohmann::json().swap(value);
+        } catch (const std::exception& e) {
+          slot->emplace(std::unexpected(detail::converterThrew(e.what())));
+        } catch (...) {
+          slot->emplace(std::unexpected(detail::converterThrew(nullptr)));
+        }
+      },
+      [slot, done = std::move(done)] {
+        if (done) done(std::move(**slot));
+      });
+}
+
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/preference_scope.h"
-#include "dashboard/frame/card_frame_rules.h"
+#include "cards/card_frame_rules.h"
 #include "dashboard/home_dashboard_state.h"
 #include "support/dashboard_layout.h"
 #include "support/temp_preferences.h"
@@ -46,12 +46,12 @@ TEST(AnalyticsWrappers, ALowCardLeavesNoHeightAndTheSurfacesTakeTheirMinimum) {
   EXPECT_EQ(dashboard::workspaceContentHeight(548), 500);
   const double b = dashboard::workspaceContentHeight(40);
   // On a wide window the page scrolls past a surface that keeps its minimum.
-  EXPECT_EQ(dashboard::widgetBodyHeight(1280, b, dashboard::scannerIntelligenceMinimum(1280)), 570);
-  EXPECT_EQ(dashboard::widgetBodyHeight(1280, b, dashboard::scannerSignalsMinimum(1280),
-                                        dashboard::kCardHeaderReserve),
+  EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::scannerIntelligenceMinimum(1280)), 570);
+  EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::scannerSignalsMinimum(1280),
+                                        cards::kCardHeaderReserve),
             310);
-  EXPECT_EQ(dashboard::widgetBodyHeight(1280, b, dashboard::macdSignalInsightsMinimum(1280),
-                                        dashboard::kCardHeaderReserve),
+  EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::macdSignalInsightsMinimum(1280),
+                                        cards::kCardHeaderReserve),
             680);
 }
 

@@ -51,7 +51,7 @@ class BriefHandOffsTest : public testing::Test {
 
   support::TempPreferences store_{"brief-hand-offs"};
   support::ManualClock clock_;
-  dashboard::LinkedCoinService linked_{store_.get()};
+  cards::LinkedCoinService linked_{store_.get()};
   std::unique_ptr<HomeDashboardState> state_;
   std::unique_ptr<BriefHandOffs> handOffs_;
   std::string timeframe_ = "1h";

@@ -1,12 +1,12 @@
 #include "analytics/confirmation/confirmation_selection.h"
 
 #include "common/markets/dashboard_symbols.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 
 namespace confirmation {
 
-void ConfirmationCardSymbol::useSharedSymbol(dashboard::SharedSymbolSelection* selection,
+void ConfirmationCardSymbol::useSharedSymbol(cards::SharedSymbolSelection* selection,
                                              std::function<void()> followed) {
   listening_.reset();
   shared_ = selection;
@@ -35,7 +35,7 @@ bool followSharedConfirmationSymbol(ConfirmationCardSymbol& card) {
 }
 
 bool selectConfirmationSymbol(ConfirmationCardSymbol& card, std::optional<std::string_view> symbol,
-                              dashboard::LinkedCoinService* linked) {
+                              cards::LinkedCoinService* linked) {
   if (!symbol || symbol->empty()) return false;
   auto* shared = card.sharedSymbol();
   std::string chosen(*symbol);

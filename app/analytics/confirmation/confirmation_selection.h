@@ -11,10 +11,10 @@
 
 #include "common/observable.h"
 
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class SharedSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace confirmation {
 
@@ -27,17 +27,17 @@ class ConfirmationCardSymbol {
   const std::string& symbol() const { return symbol_; }
   // The card's own choice (its stored settings); the selection is not written.
   void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
-  dashboard::SharedSymbolSelection* sharedSymbol() const { return shared_; }
+  cards::SharedSymbolSelection* sharedSymbol() const { return shared_; }
 
   // Listens to `selection` from now on (none: to nothing; the previous one is let go) and
   // syncs with it at once. `followed` runs each time the selection moved the card's symbol:
   // the card redraws (the symbol only filters what is loaded, so no reload).
-  void useSharedSymbol(dashboard::SharedSymbolSelection* selection, std::function<void()> followed);
+  void useSharedSymbol(cards::SharedSymbolSelection* selection, std::function<void()> followed);
 
  private:
   friend bool followSharedConfirmationSymbol(ConfirmationCardSymbol&);
   std::string symbol_;
-  dashboard::SharedSymbolSelection* shared_ = nullptr;
+  cards::SharedSymbolSelection* shared_ = nullptr;
   std::function<void()> followed_;
   common::Subscription listening_;
 };
@@ -52,6 +52,6 @@ bool followSharedConfirmationSymbol(ConfirmationCardSymbol& card);
 // selection; when it differs from the card's symbol it becomes the card's, the selection's and
 // the linked coin (`linked` may be none). True when the card's symbol changed.
 bool selectConfirmationSymbol(ConfirmationCardSymbol& card, std::optional<std::string_view> symbol,
-                              dashboard::LinkedCoinService* linked);
+                              cards::LinkedCoinService* linked);
 
 }  // namespace confirmation

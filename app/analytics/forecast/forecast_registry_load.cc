@@ -41,7 +41,7 @@ void ForecastRegistryScreenState::loadForecastRegistry() {
       [this, run](platform::Result<nlohmann::json> answer) { finish(run, std::move(answer)); }));
 }
 
-void ForecastRegistryScreenState::finish(dashboard::CardLoad::Run run,
+void ForecastRegistryScreenState::finish(cards::CardLoad::Run run,
                                          platform::Result<nlohmann::json> answer) {
   if (!load_.current(run)) return;  // a newer load runs, or the member changed
   if (answer && answer->is_object()) {

@@ -14,7 +14,7 @@
 #include "analytics/forecast/forecast_registry.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace forecast {
@@ -54,7 +54,7 @@ class ForecastRegistryScreenState {
   }
 
  private:
-  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
   void onSession();
 
   core::SessionApi api_;
@@ -63,7 +63,7 @@ class ForecastRegistryScreenState {
   std::shared_ptr<const ForecastRegistry> registry_;
   bool loading_ = true;  // also until the first load has ended
   bool error_ = false;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier changed_;
   common::Subscription sessionWatch_;
 };

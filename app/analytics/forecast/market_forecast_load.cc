@@ -78,7 +78,7 @@ void MarketForecastLoad::fetch(bool force) {
       [this, run](platform::Result<nlohmann::json> answer) { finish(run, std::move(answer)); }));
 }
 
-void MarketForecastLoad::finish(dashboard::CardLoad::Run run,
+void MarketForecastLoad::finish(cards::CardLoad::Run run,
                                 platform::Result<nlohmann::json> answer) {
   if (!load_.current(run)) return;
   if (answer && answer->is_object()) {

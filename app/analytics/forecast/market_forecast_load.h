@@ -17,8 +17,8 @@
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/linked_coin_service.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace forecast {
@@ -52,7 +52,7 @@ class MarketForecastLoad {
     core::SessionApi api;
     platform::Clock& clock;
     const core::AppForegroundState& foreground;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
   };
   // Reads the session and the linked coin, loads and starts the timer.
   MarketForecastLoad(Services services, const MarketForecastSettings& settings);
@@ -84,7 +84,7 @@ class MarketForecastLoad {
 
  private:
   void onSession();
-  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
   void tick();
 
   Services services_;
@@ -92,8 +92,8 @@ class MarketForecastLoad {
   std::string sessionKey_;
   int reloadTick_ = 0;
   std::function<bool()> active_;
-  dashboard::CardLoad load_;
-  std::optional<dashboard::RefreshTimer> timer_;
+  cards::CardLoad load_;
+  std::optional<cards::RefreshTimer> timer_;
   platform::Timer resetLoad_;
   common::Subscription sessionWatch_;
   common::ChangeNotifier changed_;

@@ -8,7 +8,7 @@
 #include "chart/tabs/chart_preferences.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
@@ -45,7 +45,7 @@ std::optional<std::string> storedScopedText(const platform::PreferenceStore& sto
 
 std::optional<std::string> linkedCoinOverrideFor(PendingLinkedCoin& record,
                                                  const std::optional<std::string>& symbol,
-                                                 const dashboard::LinkedCoinService* linked,
+                                                 const cards::LinkedCoinService* linked,
                                                  std::chrono::system_clock::time_point now) {
   if (!linked) return std::nullopt;
   chart::LinkedCoinView view;

@@ -15,9 +15,9 @@
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
-}
+}  // namespace cards
 
 namespace scanner {
 
@@ -35,7 +35,7 @@ std::optional<std::string> storedScopedText(const platform::PreferenceStore& sto
 // `now`).
 std::optional<std::string> linkedCoinOverrideFor(PendingLinkedCoin& record,
                                                  const std::optional<std::string>& symbol,
-                                                 const dashboard::LinkedCoinService* linked,
+                                                 const cards::LinkedCoinService* linked,
                                                  std::chrono::system_clock::time_point now);
 
 }  // namespace scanner

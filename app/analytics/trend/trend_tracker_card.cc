@@ -98,7 +98,7 @@ void TrendTrackerCard::loadTrendTracker(bool silent) {
                                 }));
 }
 
-void TrendTrackerCard::finish(dashboard::CardLoad::Run run, bool silent,
+void TrendTrackerCard::finish(cards::CardLoad::Run run, bool silent,
                               platform::Result<nlohmann::json> answer) {
   if (!answer) {
     common::logDebug("Error fetching trend tracker: " + answer.error().message);
@@ -125,7 +125,7 @@ void TrendTrackerCard::finish(dashboard::CardLoad::Run run, bool silent,
                                 });
 }
 
-void TrendTrackerCard::apply(dashboard::CardLoad::Run run, bool silent,
+void TrendTrackerCard::apply(cards::CardLoad::Run run, bool silent,
                              std::shared_ptr<nlohmann::json> answer) {
   if (!disposed_ && load_.current(run)) {
     auto old = std::exchange(answer_, std::move(answer));
@@ -136,7 +136,7 @@ void TrendTrackerCard::apply(dashboard::CardLoad::Run run, bool silent,
   endRun(run, silent);
 }
 
-void TrendTrackerCard::endRun(dashboard::CardLoad::Run run, bool silent) {
+void TrendTrackerCard::endRun(cards::CardLoad::Run run, bool silent) {
   if (!silent && run == visibleRun_) setLoading(false);
 }
 

@@ -21,7 +21,7 @@
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -106,9 +106,9 @@ class TrendTrackerCard {
   }
 
  private:
-  void finish(dashboard::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
-  void apply(dashboard::CardLoad::Run run, bool silent, std::shared_ptr<nlohmann::json> answer);
-  void endRun(dashboard::CardLoad::Run run, bool silent);
+  void finish(cards::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
+  void apply(cards::CardLoad::Run run, bool silent, std::shared_ptr<nlohmann::json> answer);
+  void endRun(cards::CardLoad::Run run, bool silent);
   void setLoading(bool loading);
   void refreshEveryMinute();
   void onForegroundChange();
@@ -124,13 +124,13 @@ class TrendTrackerCard {
   std::optional<std::string> loadError_;
   bool started_ = false;
   bool disposed_ = false;
-  dashboard::CardLoad load_;
-  dashboard::CardLoad::Run visibleRun_ = 0;
+  cards::CardLoad load_;
+  cards::CardLoad::Run visibleRun_ = 0;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
   std::shared_ptr<int> alive_ = std::make_shared<int>();
-  std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
+  std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 
 }  // namespace trend

@@ -56,7 +56,7 @@ void DashboardHandOffs::openScannerInsightsForCoin(std::string_view symbol) {
   const auto& visible = state_.context().visible;
   if (std::find(visible.begin(), visible.end(), "scanner_intelligence") == visible.end()) return;
   if (services_.selectLinkedCoin) services_.selectLinkedCoin(coin);
-  applyIntelligenceSymbol(state_.scannerSymbol(), coin);
+  cards::applyIntelligenceSymbol(state_.scannerSymbol(), coin);
   insightsFocusSymbol_ = coin;
   state_.setScannerView("insights");
   state_.openDashboardSection("scanner_intelligence");
@@ -71,11 +71,6 @@ void DashboardHandOffs::openMacdInsightsForCoin(std::string symbol, std::string 
 
 void DashboardHandOffs::setMarketPulseView(const std::string& view) {
   state_.setMarketPulseView(view);
-}
-
-FullScreenHostLayout fullScreenHostLayout(int width, int height) {
-  const bool landscape = width > height;
-  return {landscape, landscape ? 2 : 8};
 }
 
 }  // namespace dashboard

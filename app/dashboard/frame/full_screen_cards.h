@@ -32,15 +32,6 @@ FullScreenCard fullScreenCardOf(std::string_view id);
 // The section's reload counter when the page opens (0 for sections without one).
 std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string_view id);
 
-// The host page: landscape only when the window is wider than high (floating buttons over the
-// card, inset 2); else a title bar above the card, inset 8.
-struct FullScreenHostLayout {
-  bool landscape = false;
-  int inset = 8;
-  bool operator==(const FullScreenHostLayout&) const = default;
-};
-FullScreenHostLayout fullScreenHostLayout(int width, int height);
-
 // A coin and timeframe MACD Signal Insights is asked to open.
 struct MacdFocusRequest {
   std::string symbol;

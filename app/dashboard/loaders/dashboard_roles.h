@@ -15,7 +15,7 @@
 
 #include "common/lifetime_token.h"
 #include "common/observable.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {
@@ -49,8 +49,8 @@ class DashboardRoles {
   DashboardRequests requests_;
   Services services_;
   View view_;
-  CardLoad roles_;
-  CardLoad tables_;
+  cards::CardLoad roles_;
+  cards::CardLoad tables_;
   common::ChangeNotifier notifier_;
   common::LifetimeToken lifetime_;
 };

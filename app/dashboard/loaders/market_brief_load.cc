@@ -22,7 +22,7 @@ bool blank(const nlohmann::json& row, const char* field) {
 }  // namespace
 
 struct MarketBriefLoad::Run {
-  CardLoad::Run id = 0;
+  cards::CardLoad::Run id = 0;
   std::string timeframe;
   int window = 30;
   std::optional<int> minutes;

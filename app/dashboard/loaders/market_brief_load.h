@@ -20,7 +20,7 @@
 #include "common/observable.h"
 #include "core/session/session_state.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 #include "platform/clock.h"
 
@@ -145,10 +145,10 @@ class MarketBriefLoad {
   Services services_;
   View view_;
   bool restored_ = false;
-  CardLoad load_;
+  cards::CardLoad load_;
   std::shared_ptr<void> candleCall_;
   common::ChangeNotifier notifier_;
-  RefreshTimer timer_;  // last: its ticks reach the members above
+  cards::RefreshTimer timer_;  // last: its ticks reach the members above
 };
 
 }  // namespace dashboard

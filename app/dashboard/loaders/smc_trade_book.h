@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/observable.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {
@@ -40,7 +40,7 @@ class CompanySmcTradeBookState {
  private:
   DashboardRequests requests_;
   View view_;
-  CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier notifier_;
 };
 

@@ -98,7 +98,7 @@ void TradingLoads::sortOpenTrades(std::string_view column) {
   notifier_.notify();
 }
 
-void TradingLoads::settleTrades(CardLoad::Run run,
+void TradingLoads::settleTrades(cards::CardLoad::Run run,
                                 std::optional<std::vector<nlohmann::json>> rows) {
   if (!trades_.current(run)) return;
   if (rows) view_.openTrades = std::move(*rows);

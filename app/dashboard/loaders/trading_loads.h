@@ -17,7 +17,7 @@
 
 #include "common/observable.h"
 #include "core/session/session_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 #include "dashboard/workspaces/trends_info.h"
 
@@ -66,15 +66,15 @@ class TradingLoads {
   }
 
  private:
-  void settleTrades(CardLoad::Run run, std::optional<std::vector<nlohmann::json>> rows);
+  void settleTrades(cards::CardLoad::Run run, std::optional<std::vector<nlohmann::json>> rows);
 
   core::SessionState& session_;
   DashboardRequests requests_;
   std::function<void(const platform::Failure&)> onFailure_;
   std::function<bool()> openTradesRight_;
   View view_;
-  CardLoad daily_;
-  CardLoad trades_;
+  cards::CardLoad daily_;
+  cards::CardLoad trades_;
   common::ChangeNotifier notifier_;
 };
 

@@ -11,7 +11,7 @@
 
 #include "common/texts/language.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {
@@ -52,7 +52,7 @@ class CoinConfigurationCheck {
   bool firstLogin_;
   bool handled_ = false;
   std::function<void()> notice_;
-  CardLoad load_;
+  cards::CardLoad load_;
 };
 
 }  // namespace dashboard

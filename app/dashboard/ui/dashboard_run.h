@@ -17,9 +17,9 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/frame/full_screen_cards.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "dashboard/loaders/smc_trade_book.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/market_brief_hosting.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
@@ -37,10 +37,10 @@ struct HomeCharts {
 // from them.
 struct ForecastCards {
   using OpenFullScreen = std::function<void(std::any settings)>;
-  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, cards::LinkedCoinService*,
                                              OpenFullScreen, std::optional<double> bodyHeight)>
       inlineCard;
-  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, LinkedCoinService*,
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, cards::LinkedCoinService*,
                                              const std::any& settings)>
       fullScreenCard;
 };
@@ -69,7 +69,7 @@ struct ConfirmationCards {
   std::function<std::any(const std::string& symbol)> coinSettings;
   // "market-confirmation-", the symbol, "-" and the minimum confirmations.
   std::function<std::string(const std::any& settings)> cardKey;
-  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, cards::SharedSymbolSelection&,
                                  const std::any& settings, std::int64_t refreshGeneration,
                                  std::optional<Inline> hosted)>
       card;
@@ -91,7 +91,7 @@ struct SourceAgreementHost {
   bool framed = false;
 };
 struct SourceAgreementCards {
-  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, SharedSymbolSelection&,
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, cards::SharedSymbolSelection&,
                                  SourceAgreementHost)>
       card;
 };
@@ -105,7 +105,7 @@ struct ScannerSignalsHosting {
   std::optional<bool> hostShowLegend;                    // the host's legend flag
   std::function<void()> onToggleLegend;                  // the host's legend toggle
   std::function<void(const std::string&)> onChartStyle;  // told "bar" or "table"
-  ScannerSymbolSelection* sharedSymbol = nullptr;
+  cards::ScannerSymbolSelection* sharedSymbol = nullptr;
 };
 struct ScannerSignalsCards {
   std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, ScannerSignalsHosting)> card;
@@ -123,8 +123,8 @@ struct MarketPulseHosting {
   std::optional<double> availableHeight;
   bool framed = false;
   std::function<void(const std::string& symbol, const std::string& timeframe)> onOpenReading;
-  SharedSymbolSelection* sharedSymbol = nullptr;
-  LinkedCoinService* linkedCoin = nullptr;
+  cards::SharedSymbolSelection* sharedSymbol = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
   common::CardLayouts* layouts = nullptr;
   platform::PreferenceStore* preferences = nullptr;
 };
@@ -141,7 +141,7 @@ struct TrendTrackerHosting {
   std::function<void(const std::string&)> onOpenSymbol;
   std::optional<double> availableHeight;
   bool fullScreen = false;
-  LinkedCoinService* linkedCoin = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
   common::CardLayouts* layouts = nullptr;
   platform::PreferenceStore* preferences = nullptr;
 };
@@ -158,8 +158,8 @@ struct ScannerInsightsHosting {
   std::optional<double> givenHeight;
   bool bodyOnly = false;
   std::string explicitSymbol;  // empty: none
-  ScannerSymbolSelection* symbolSelection = nullptr;
-  LinkedCoinService* linkedCoin = nullptr;
+  cards::ScannerSymbolSelection* symbolSelection = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
   platform::PreferenceStore* preferences = nullptr;
 };
 struct ScannerInsightsCards {
@@ -174,7 +174,7 @@ struct ScannerIntelligenceHosting {
   std::function<void(bool)> onLoadingChanged;  // none on the full-screen page
   std::function<void()> onOpenFullScreen;      // none on the full-screen page
   bool framed = false;                         // the full-screen page: no header row
-  ScannerSymbolSelection* sharedSymbol = nullptr;
+  cards::ScannerSymbolSelection* sharedSymbol = nullptr;
 };
 struct ScannerIntelligenceCards {
   std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, ScannerIntelligenceHosting)>
@@ -194,8 +194,8 @@ struct SignalHistoryHosting {
   std::function<void(const std::string&)> onModeName;  // told the view's name after each build
   std::optional<MacdFocusRequest> focusRequest;
   std::uint64_t focusNumber = 0;  // a new number is a new request
-  SharedSymbolSelection* sharedSymbol = nullptr;
-  LinkedCoinService* linkedCoin = nullptr;
+  cards::SharedSymbolSelection* sharedSymbol = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
   platform::PreferenceStore* preferences = nullptr;
 };
 struct SignalHistoryCards {
@@ -241,14 +241,14 @@ struct DashboardRun {
   void attach(platform::PreferenceStore& store) {
     if (preferences) return;
     preferences = &store;
-    linkedCoin = std::make_unique<LinkedCoinService>(&store);
+    linkedCoin = std::make_unique<cards::LinkedCoinService>(&store);
     layouts = std::make_unique<common::CardLayouts>(store);
     colours = std::make_unique<common::ChartColorPreferences>(store);
     priceAlerts = std::make_unique<alerts::PriceAlertMonitor>();
   }
 
   platform::PreferenceStore* preferences = nullptr;
-  std::unique_ptr<LinkedCoinService> linkedCoin;
+  std::unique_ptr<cards::LinkedCoinService> linkedCoin;
   std::unique_ptr<common::CardLayouts> layouts;
   std::unique_ptr<common::ChartColorPreferences> colours;
   // The member's price alerts and polled prices; the Market Brief follows it.

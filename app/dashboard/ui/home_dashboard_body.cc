@@ -9,11 +9,11 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/frame/card_frame_rules.h"
-#include "dashboard/frame/card_frame_texts.h"
+#include "cards/card_frame_rules.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -21,7 +21,7 @@ namespace dashboard::ui {
 namespace {
 
 namespace ht = home_texts;
-namespace cf = card_frame_texts;
+namespace cf = cards::card_frame_texts;
 
 template <typename Row>
 std::string tr(const common::ui::AppScope& scope, const Row& row) {
@@ -142,7 +142,7 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   }
   if (body_) bodyHolder_.remove(*body_);
   sizedSurfaces_.clear();
-  const double available = availableCardHeight(width, height);
+  const double available = cards::availableCardHeight(width, height);
   if (inlineDetail_) {
     body_ = buildInlineDetail(available);
   } else if (section == kOverview) {
@@ -176,8 +176,8 @@ void HomeDashboardScreen::followBodySize() {
   const int width = bodyScroll_.get_allocated_width();
   const int height = bodyScroll_.get_allocated_height();
   bodySize_ = {width, height};
-  const double spacing = sectionBodySpacing(width);
-  const double available = availableCardHeight(width, height);
+  const double spacing = cards::sectionBodySpacing(width);
+  const double available = cards::availableCardHeight(width, height);
   const int d = static_cast<int>(spacing);
   body_->set_margin_start(d);
   body_->set_margin_end(d);
@@ -257,10 +257,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
   const auto& texts = common::ui::localizationsOf(scope_);
   if (!run_.marketBrief.card) {
     // Without the confirmation cards (a dashboard of its own in tests): the frame and Refresh.
-    auto frame = std::make_unique<ServerCardFrame>(
+    auto frame = std::make_unique<cards::ui::ServerCardFrame>(
         texts,
-        ServerCardFrame::Config{"overview", header, [this] { brief_->loadMarketBrief(true); }, {}});
-    frame->setContent(dimContent(std::string(texts.text(common::ui::control_texts::kPageNotReady)),
+        cards::ui::ServerCardFrame::Config{"overview", header, [this] { brief_->loadMarketBrief(true); }, {}});
+    frame->setContent(cards::ui::dimContent(std::string(texts.text(common::ui::control_texts::kPageNotReady)),
                                  "card-coming:overview"));
     return frame;
   }
@@ -282,11 +282,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
   return run_.marketBrief.card(scope_, std::move(hosting));
 }
 
-CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
+cards::ui::CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
                                                   const std::string& title) {
-  CardHeaderActions actions;
+  cards::ui::CardHeaderActions actions;
   actions.card = card;
-  if (auto guide = cardGuideOf(card)) {
+  if (auto guide = cards::cardGuideOf(card)) {
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
@@ -297,7 +297,7 @@ CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
     if (card == "signal_history" && run_.signalHistory.card)
       actions.currentTab = run_.signalHistory.modeName;
   }
-  actions.layoutKey = cardLayoutKeyOf(card);
+  actions.layoutKey = cards::cardLayoutKeyOf(card);
   if (hasLegendFlag(card)) {
     actions.legendShown = state_.showLegend(card);
     actions.toggleLegend = [this, card] { state_.toggleShowLegend(card); };
@@ -308,7 +308,7 @@ CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
     actions.refresh = [this, card] { state_.raiseReloadCounter(card); };
     actions.loading = state_.cardLoading(card);
   }
-  return ui::cardHeaderRow(card, title, cardHeaderActions(scope_, run_.layouts.get(), actions));
+  return cards::ui::cardHeaderRow(card, title, cards::ui::cardHeaderActions(scope_, run_.layouts.get(), actions));
 }
 
 Gtk::Frame* HomeDashboardScreen::cardSurface(const std::string& key,
@@ -328,7 +328,7 @@ Gtk::Widget* HomeDashboardScreen::comingCard(const std::string& card,
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   column->pack_start(*cardHeaderRow(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
   auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  if (run_.linkedCoin && isCoinCard(card)) {
+  if (run_.linkedCoin && cards::isCoinCard(card)) {
     // The card's coin, one press away from My Chart.
     auto* coins = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
     coins->pack_start(*coinChip(card), Gtk::PACK_SHRINK);
@@ -359,8 +359,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
   column->pack_start(*comingCard("strategy_signals",
                                  [](double available, double window) {
                                    const double minimum = common::isNarrowWidth(window) ? 620 : 540;
-                                   return widgetBodyHeight(window, available, minimum,
-                                                           kCardHeaderReserve);
+                                   return cards::widgetBodyHeight(window, available, minimum,
+                                                           cards::kCardHeaderReserve);
                                  }),
                      Gtk::PACK_SHRINK);
   return column;
@@ -420,9 +420,9 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
       sizedSurfaces_.push_back({shown, [](double given, double window) {
                                   const double left = std::max(0.0, given - kWorkspaceTabsHeight);
                                   const double minimum = common::isNarrowWidth(window) ? 430 : 390;
-                                  return widgetBodyHeight(window, left, minimum,
-                                                          kCardHeaderReserve) +
-                                         kCardHeaderReserve;
+                                  return cards::widgetBodyHeight(window, left, minimum,
+                                                          cards::kCardHeaderReserve) +
+                                         cards::kCardHeaderReserve;
                                 }});
       column->pack_start(*shown, Gtk::PACK_SHRINK);
     } else {
@@ -432,7 +432,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
   }
   auto* surface = cardSurface("market-confirmation-surface", [](double available, double window) {
     const double left = std::max(0.0, available - kWorkspaceTabsHeight);
-    return widgetBodyHeight(window, left, common::isNarrowWidth(window) ? 700 : 630, 0);
+    return cards::widgetBodyHeight(window, left, common::isNarrowWidth(window) ? 700 : 630, 0);
   });
   const int spacing = narrow_ || common::isNarrowWidth(windowWidth(*this)) ? 8 : 12;
   Gtk::Widget* inside = nullptr;
@@ -538,7 +538,7 @@ Gtk::Widget* HomeDashboardScreen::coinChip(const std::string& card) {
   options.id = "symbol";
   options.coinSelector = true;
   options.choices.push_back({"ALL", "ALL", true});
-  for (auto coin : kOfferedCoins)
+  for (auto coin : cards::kOfferedCoins)
     options.choices.push_back({std::string(coin), std::string(coin), true});
   auto& linked = *run_.linkedCoin;
   // The chip follows the linked coin while linking is on and the card offers it.
@@ -593,7 +593,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildInlineDetail(double) {
   auto holder = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   holder->set_name("dashboard-inline-detail-holder");
   auto* surface = cardSurface("dashboard-inline-detail", [](double available, double window) {
-    return widgetBodyHeight(window, available, 630, 0);
+    return cards::widgetBodyHeight(window, available, 630, 0);
   });
   surface->set_margin_start(8);
   surface->set_margin_end(8);

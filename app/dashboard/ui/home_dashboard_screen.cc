@@ -23,9 +23,9 @@
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/navigation/workspace_menu.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
-#include "dashboard/ui/frame/full_screen_card_host.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/full_screen_card_host.h"
+#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/navigation/coin_picker_sheet.h"
 
 namespace dashboard::ui {
@@ -42,7 +42,7 @@ std::string tr(const common::ui::AppScope& scope, const Row& row) {
 }
 
 Gtk::Button* iconButton(const std::string& name, const char* icon, const std::string& tooltip) {
-  return cardActionButton(name, icon, tooltip, {});
+  return cards::ui::cardActionButton(name, icon, tooltip, {});
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   if (run_.linkedCoin) {
     // A coin card's chip follows the linked coin wherever it was picked.
     subscriptions_.push_back(run_.linkedCoin->observe([this] {
-      if (!isCoinCard(bodyCard_)) return;
+      if (!cards::isCoinCard(bodyCard_)) return;
       // The Source Agreement card follows the shared coin itself, keeping its answer.
       if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
       // So does the Scanner Signals card, through the scanner's shared coin.
@@ -691,7 +691,7 @@ void HomeDashboardScreen::setTrendsInfoView(const std::string& view) {
 void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   if (!opensFullScreen(id) || fullScreenOpen_) return;
   const auto& texts = common::ui::localizationsOf(scope_);
-  auto page = std::make_unique<FullScreenCardHost>(
+  auto page = std::make_unique<cards::ui::FullScreenCardHost>(
       texts, sectionTitle(id, texts.language()), fullScreenStartCounter(state_, id),
       [this, id](std::int64_t counter) { return fullScreenCard(id, counter); },
       [this] { scope_.navigator.pop(); });

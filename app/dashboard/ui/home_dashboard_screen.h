@@ -24,7 +24,7 @@
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/navigation/dashboard_navigation.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/inline_detail.h"
 #include "dashboard/ui/navigation/insights_sidebar.h"
 #include "dashboard/ui/workspaces/trends_info_workspace.h"
@@ -75,7 +75,7 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> cardForSection(const std::string& section, double available);
   // The header row of a card with the actions the dashboard gives it; an id of the full-screen
   // table gets "Open full screen", a counted card Refresh.
-  CardHeaderRow* cardHeaderRow(const std::string& card, const std::string& title);
+  cards::ui::CardHeaderRow* cardHeaderRow(const std::string& card, const std::string& title);
   // The frame of a card that reloads in place, its header on top, and the card's loading mirror:
   // the dashboard's flag of the card stored, the header's Refresh turned into a progress sign.
   struct InPlaceCardFrame {

@@ -11,7 +11,7 @@
 
 #include "alerts/price_alert_monitor.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "dashboard/loaders/market_brief_load.h"
 
 namespace dashboard::ui {
@@ -19,7 +19,7 @@ namespace dashboard::ui {
 struct MarketBriefHosting {
   MarketBriefLoad* load = nullptr;
   alerts::PriceAlertMonitor* monitor = nullptr;
-  LinkedCoinService* linkedCoin = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
   Gtk::Box* header = nullptr;  // managed: the title and the guide; Refresh joins it
   std::function<void()> exploreEvidence;
   // A source card (its key) on a coin; "market_confirmation" for a coin row.

@@ -5,7 +5,7 @@
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/home_host.h"
 
 namespace dashboard::ui {
@@ -46,7 +46,7 @@ HomeCharts homeCharts(const chart::ui::ChartScreens& screens,
             chart::ui::MyChartCardActions actions;
             actions.guideButton = [&scope]() -> Gtk::Widget* {
               const auto language = common::ui::localizationsOf(scope).language();
-              return Gtk::make_managed<WidgetGuideButton>(
+              return Gtk::make_managed<cards::ui::WidgetGuideButton>(
                   scope, "my-chart", std::string(chart::export_texts::kMyChart.form(language)));
             };
             actions.openFullScreen = [&scope, page] { scope.navigator.push(page(scope)); };

@@ -121,7 +121,7 @@ void BriefHandOffs::openBriefSegment(std::string_view segment,
   } else if (segment == "scanner_breakout") {
     if (hasCoin) {
       writeScannerReplayHandOff(coin, timeframe());
-      applyIntelligenceSymbol(state_.scannerSymbol(), coin);
+      cards::applyIntelligenceSymbol(state_.scannerSymbol(), coin);
     }
     state_.setScannerView("intelligence");
     if (hasCoin) state_.raiseCardKeyGeneration();

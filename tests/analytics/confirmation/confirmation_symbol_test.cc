@@ -8,8 +8,8 @@
 
 #include "analytics/confirmation/confirmation_selection.h"
 #include "common/markets/dashboard_symbols.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(ConfirmationSymbolForms, DashboardDisplayAndKey) {
 }
 
 TEST(SharedSymbolSelection, SettersNormaliseAndNotifyOnChangesOnly) {
-  dashboard::SharedSymbolSelection selection;
+  cards::SharedSymbolSelection selection;
   int told = 0;
   auto listening = selection.observe([&] { ++told; });
   selection.setSharedSymbol("   ");
@@ -63,12 +63,12 @@ TEST(SharedSymbolSelection, SettersNormaliseAndNotifyOnChangesOnly) {
 }
 
 TEST(ConfirmationCardSymbol, TheCardFillsAnEmptySelectionAndAdoptsARestoredCoin) {
-  dashboard::SharedSymbolSelection empty;
+  cards::SharedSymbolSelection empty;
   ConfirmationCardSymbol first;  // "ALL", as a card starts
   first.useSharedSymbol(&empty, nullptr);
   EXPECT_EQ(empty.symbol(), "ALL");
 
-  dashboard::SharedSymbolSelection restored;
+  cards::SharedSymbolSelection restored;
   restored.setSharedSymbolIfUnset("solusdt");  // the dashboard's restore, before any card
   ConfirmationCardSymbol card;
   int followed = 0;
@@ -87,8 +87,8 @@ TEST(ConfirmationCardSymbol, TheCardFillsAnEmptySelectionAndAdoptsARestoredCoin)
 }
 
 TEST(ConfirmationCardSymbol, SelectingWritesTheSelectionAndTheLinkedCoinOnce) {
-  dashboard::LinkedCoinService linked(nullptr);
-  dashboard::SharedSymbolSelection selection;
+  cards::LinkedCoinService linked(nullptr);
+  cards::SharedSymbolSelection selection;
   ConfirmationCardSymbol card;
   card.useSharedSymbol(&selection, nullptr);
   ConfirmationCardSymbol sibling;
@@ -116,33 +116,33 @@ TEST(ConfirmationCardSymbol, SelectingWritesTheSelectionAndTheLinkedCoinOnce) {
 }
 
 TEST(ScannerSymbolSelection, ApplyAndSeed) {
-  dashboard::ScannerSymbolSelection selection;
+  cards::ScannerSymbolSelection selection;
   int told = 0;
   auto listening = selection.observe([&] { ++told; });
-  dashboard::seedIntelligenceSymbol(selection, "all");
-  dashboard::seedIntelligenceSymbol(selection, "  ");
+  cards::seedIntelligenceSymbol(selection, "all");
+  cards::seedIntelligenceSymbol(selection, "  ");
   EXPECT_EQ(told, 0) << "ALL and blanks are never seeded";
-  dashboard::seedIntelligenceSymbol(selection, " btc ");
+  cards::seedIntelligenceSymbol(selection, " btc ");
   EXPECT_EQ(selection.symbol(), "BTC");
   EXPECT_EQ(selection.detailSymbol(), "BTC");
-  dashboard::seedIntelligenceSymbol(selection, "eth");
+  cards::seedIntelligenceSymbol(selection, "eth");
   EXPECT_EQ(selection.detailSymbol(), "BTC") << "a known detail stays";
   EXPECT_EQ(told, 1);
 
-  dashboard::applyIntelligenceSymbol(selection, "all");
+  cards::applyIntelligenceSymbol(selection, "all");
   EXPECT_EQ(selection.symbol(), "ALL");
   EXPECT_EQ(selection.detailSymbol(), "BTC") << "ALL keeps the last coin";
-  dashboard::applyIntelligenceSymbol(selection, "ALL");
+  cards::applyIntelligenceSymbol(selection, "ALL");
   EXPECT_EQ(told, 2) << "the same choice again tells nobody";
-  dashboard::applyIntelligenceSymbol(selection, " sol ");
+  cards::applyIntelligenceSymbol(selection, " sol ");
   EXPECT_EQ(selection.symbol(), "SOL");
   EXPECT_EQ(selection.detailSymbol(), "SOL");
-  dashboard::applyIntelligenceSymbol(selection, std::nullopt);
+  cards::applyIntelligenceSymbol(selection, std::nullopt);
   EXPECT_EQ(told, 3);
 
-  dashboard::ScannerSymbolSelection chosen;
-  dashboard::applyIntelligenceSymbol(chosen, "ALL");
-  dashboard::seedIntelligenceSymbol(chosen, "eth");
+  cards::ScannerSymbolSelection chosen;
+  cards::applyIntelligenceSymbol(chosen, "ALL");
+  cards::seedIntelligenceSymbol(chosen, "eth");
   EXPECT_EQ(chosen.symbol(), "ALL") << "a seed fills only an empty symbol";
   EXPECT_EQ(chosen.detailSymbol(), "ETH");
 }

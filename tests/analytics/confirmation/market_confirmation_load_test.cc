@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"
@@ -52,7 +52,7 @@ class MarketConfirmationLoadTest : public support::SessionServiceTest {
     service_->route("GET", kPath, response);
   }
   void start(MarketConfirmationConfig config = {},
-             dashboard::SharedSymbolSelection* shared = nullptr) {
+             cards::SharedSymbolSelection* shared = nullptr) {
     load_ = std::make_unique<MarketConfirmationLoad>(
         MarketConfirmationLoad::Services{
             .api = api_,
@@ -268,7 +268,7 @@ TEST_F(MarketConfirmationLoadTest, TheStoredViewAndLegendAreTheMembersUnlessTheH
 }
 
 TEST_F(MarketConfirmationLoadTest, ASummaryTapOpensTheCoinsCandidatesAndSharesTheCoin) {
-  dashboard::SharedSymbolSelection shared;
+  cards::SharedSymbolSelection shared;
   shared.setSharedSymbol("ETH/USDT");
   start({}, &shared);
   EXPECT_EQ(load_->state().symbol, "ETH/USDT");  // a restored coin wins over the default ALL
@@ -287,7 +287,7 @@ TEST_F(MarketConfirmationLoadTest, ASummaryTapOpensTheCoinsCandidatesAndSharesTh
   shared.setSharedSymbol("sol");  // another card of the family picked a coin
   EXPECT_EQ(load_->state().symbol, "SOL/USDT");
 
-  dashboard::SharedSymbolSelection empty;
+  cards::SharedSymbolSelection empty;
   start({}, &empty);
   EXPECT_EQ(empty.symbol(), std::optional<std::string>("ALL"));
 }

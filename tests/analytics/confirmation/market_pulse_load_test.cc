@@ -14,8 +14,8 @@
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 #include "support/temp_preferences.h"
@@ -72,9 +72,9 @@ class MarketPulseLoadTest : public support::SessionServiceTest {
   }
 
   support::TempPreferences prefs_;
-  std::unique_ptr<dashboard::SharedSymbolSelection> shared_ =
-      std::make_unique<dashboard::SharedSymbolSelection>();
-  dashboard::LinkedCoinService linked_{nullptr};
+  std::unique_ptr<cards::SharedSymbolSelection> shared_ =
+      std::make_unique<cards::SharedSymbolSelection>();
+  cards::LinkedCoinService linked_{nullptr};
   std::vector<bool> flags_;
   std::unique_ptr<MarketPulseCardState> card_;
 };
@@ -183,7 +183,7 @@ TEST_F(MarketPulseLoadTest, StoredSettingsAndTheSharedCoin) {
   };
   for (const auto& c : cases) {
     card_.reset();
-    shared_ = std::make_unique<dashboard::SharedSymbolSelection>();
+    shared_ = std::make_unique<cards::SharedSymbolSelection>();
     if (c.shared) shared_->setSharedSymbol(*c.shared);
     store(kPulseSymbolKey, "SOL");
     store(kPulseAlignmentKey, "SIDEWAYS");

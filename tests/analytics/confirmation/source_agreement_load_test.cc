@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 #include "support/temp_preferences.h"
@@ -67,7 +67,7 @@ class SourceAgreementLoadTest : public support::SessionServiceTest {
   }
 
   support::TempPreferences preferences_;
-  dashboard::SharedSymbolSelection selection_;
+  cards::SharedSymbolSelection selection_;
   std::vector<bool> busyTold_;
   std::unique_ptr<SourceAgreementLoad> load_;
 };
@@ -138,7 +138,7 @@ TEST_F(SourceAgreementLoadTest, TheRestoredCoinWinsAndTheFilterMatchesEveryForm)
 
   // An empty selection takes the stored coin; a sibling's pick is followed without a reload.
   load_.reset();
-  dashboard::SharedSymbolSelection empty;
+  cards::SharedSymbolSelection empty;
   load_ = std::make_unique<SourceAgreementLoad>(
       SourceAgreementLoad::Services{api_, preferences_.get(), empty, nullptr, {}});
   EXPECT_EQ(empty.symbol(), "ETH/USDT");

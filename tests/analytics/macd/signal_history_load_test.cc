@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"
@@ -120,9 +120,9 @@ class SignalHistoryLoadTest : public support::SessionServiceTest {
       std::make_shared<support::ManualClock>(at(10, 0, 5));
   core::AppForegroundState foreground_{*clock_};
   support::TempPreferences prefs_;
-  std::unique_ptr<dashboard::LinkedCoinService> linked_ =
-      std::make_unique<dashboard::LinkedCoinService>(prefs_.get());
-  dashboard::SharedSymbolSelection shared_;
+  std::unique_ptr<cards::LinkedCoinService> linked_ =
+      std::make_unique<cards::LinkedCoinService>(prefs_.get());
+  cards::SharedSymbolSelection shared_;
   SignalInsightsOptionsChannel options_;
   std::vector<bool> flags_;
   std::vector<std::string> shownSymbols_;

@@ -429,7 +429,7 @@ TEST_F(DashboardLoads, BriefTimerRefreshesOnTheOverviewAndNotWhileAway) {
 TEST(RefreshSpread, JitterBounds) {
   const std::pair<double, std::chrono::milliseconds> cases[] = {
       {0.0, 48s}, {0.5, 60s}, {1.0, 72s}, {-1.0, 48s}, {2.0, 72s}};
-  for (auto [r, expected] : cases) EXPECT_EQ(dashboard::jitterDuration(60s, r), expected) << r;
+  for (auto [r, expected] : cases) EXPECT_EQ(cards::jitterDuration(60s, r), expected) << r;
 }
 
 TEST_F(DashboardLoads, BriefTheSameTimeframeAgainStoresAndLoadsNothing) {

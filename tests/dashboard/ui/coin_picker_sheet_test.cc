@@ -38,7 +38,7 @@ class CoinPickerSheet : public support::ScreenTest {
     support::pumpFor(80ms);
   }
 
-  dashboard::LinkedCoinService linked_{nullptr};
+  cards::LinkedCoinService linked_{nullptr};
   std::unique_ptr<Gtk::Overlay> overlay_;
 };
 

@@ -11,8 +11,8 @@
 
 #include "common/preference_scope.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/frame/card_frame_rules.h"
-#include "dashboard/frame/card_frame_texts.h"
+#include "cards/card_frame_rules.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -171,17 +171,17 @@ TEST_F(DashboardBody, SpacingAndCardHeightsFollowTheBodysSize) {
     const double bodyHeight = gtk_widget_get_allocated_height(scroll);
     auto* content = find("dashboard-workspace-strategy_signals");
     ASSERT_TRUE(content);
-    const int spacing = static_cast<int>(dashboard::sectionBodySpacing(bodyWidth));
+    const int spacing = static_cast<int>(cards::sectionBodySpacing(bodyWidth));
     EXPECT_EQ(spacing, bodyWidth < 600 ? 6 : 12);
     EXPECT_EQ(gtk_widget_get_margin_top(content), spacing);
     EXPECT_EQ(gtk_widget_get_margin_start(content), spacing);
-    const double available = dashboard::availableCardHeight(bodyWidth, bodyHeight);
+    const double available = cards::availableCardHeight(bodyWidth, bodyHeight);
     int w = 0, h = 0;
     gtk_widget_get_size_request(content, &w, &h);
     EXPECT_EQ(h, static_cast<int>(available)) << "short content still fills the body";
     gtk_widget_get_size_request(find("card:strategy_signals"), &w, &h);
     EXPECT_EQ(h, static_cast<int>(
-                     dashboard::widgetBodyHeight(width, available, width < 600 ? 620 : 540, 58)));
+                     cards::widgetBodyHeight(width, available, width < 600 ? 620 : 540, 58)));
     window_.reset();
   }
 }

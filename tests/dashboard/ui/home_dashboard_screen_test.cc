@@ -10,7 +10,7 @@
 #include "dashboard/ui/home_dashboard_screen.h"
 
 #include "dashboard/ui/frame/card_visibility_screen.h"
-#include "dashboard/ui/frame/full_screen_card_host.h"
+#include "cards/ui/full_screen_card_host.h"
 #include "support/dashboard_layout.h"
 
 #include <gtest/gtest.h>
@@ -401,9 +401,9 @@ namespace {
 // chart looks up, Escape and Back; the widget rows by role, a stored retired id, and what a
 // switch stores.
 
-dashboard::ui::FullScreenCardHost* fullScreenHost(Gtk::Window& window) {
+cards::ui::FullScreenCardHost* fullScreenHost(Gtk::Window& window) {
   auto* found = support::findWidget(GTK_WIDGET(window.gobj()), "dashboard-fullscreen");
-  return found ? dynamic_cast<dashboard::ui::FullScreenCardHost*>(Glib::wrap(found)) : nullptr;
+  return found ? dynamic_cast<cards::ui::FullScreenCardHost*>(Glib::wrap(found)) : nullptr;
 }
 
 bool pressEscape(Gtk::Window& window) {
@@ -444,7 +444,7 @@ TEST_F(HomeScreen, TheHostCountsOnItsOwnAndTheDashboardsCounterStays) {
   ASSERT_TRUE(support::pumpUntil([&] { return !fullScreenHost(*window_)->refreshing(); }));
   EXPECT_EQ(fullScreenHost(*window_)->reloadValue(), 6);
   // Landscape: the card stands in the scope the chart looks up; the Back arrow closes.
-  const auto* scope = dashboard::ui::FullScreenScope::of(
+  const auto* scope = cards::ui::FullScreenScope::of(
       *Glib::wrap(find("full-screen-card:market_confirmation:6")));
   ASSERT_NE(scope, nullptr);
   EXPECT_TRUE(scope->key.has_value());
@@ -465,7 +465,7 @@ TEST_F(HomeScreen, ASquareWindowIsPortraitAndEscapeCloses) {
   EXPECT_TRUE(showing("dashboard-fullscreen-exit"));
   // A portrait card counts as standing in no full-screen scope.
   EXPECT_EQ(
-      dashboard::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:trend_tracker:0"))),
+      cards::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:trend_tracker:0"))),
       nullptr);
   EXPECT_TRUE(pressEscape(*window_));
   EXPECT_FALSE(find("dashboard-fullscreen"));

@@ -25,7 +25,7 @@ class SourceAgreementHost : public dashboard_test::HomeScreenTest {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     run_.sourceAgreement.card = [this](common::ui::AppScope&, dashboard::ui::DashboardRun& run,
-                                       dashboard::SharedSymbolSelection& selection,
+                                       cards::SharedSymbolSelection& selection,
                                        dashboard::ui::SourceAgreementHost host) {
       EXPECT_EQ(&run, &run_);
       EXPECT_EQ(&selection, &screen_->state().confirmationSymbol());

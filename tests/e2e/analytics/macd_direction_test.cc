@@ -13,7 +13,7 @@
 #include "analytics/macd/direction/direction_texts.h"
 #include "analytics/macd/legend/legend_texts.h"
 #include "analytics/macd/signal_history/signal_insights_texts.h"
-#include "dashboard/frame/card_frame_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 namespace mt = macd::texts;
 namespace ht = dashboard::home_texts;
-namespace ft = dashboard::card_frame_texts;
+namespace ft = cards::card_frame_texts;
 
 using Language = AppLanguage;
 

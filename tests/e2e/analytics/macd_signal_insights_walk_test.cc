@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/macd/signal_history/signal_insights_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
@@ -160,15 +161,15 @@ class MacdSignalInsightsWalk : public Walk {
   }
 
   void fullScreen(const Language& language) {
-    auto open = control(language.text(dt::kOpenFullScreen), 5s);
+    auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(language.text(dt::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
     ASSERT_TRUE(control(language.text(mt::kMacdView), 10s)) << user().describeShowing();
     seePage("macd_signal_insights_full_screen_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_RADIO_BUTTON, language.text(mt::kMacdView));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(dt::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 

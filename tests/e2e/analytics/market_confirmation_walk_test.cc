@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analytics/confirmation/market_confirmation/confirmation_texts.h"
+#include "cards/card_frame_texts.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -19,8 +20,8 @@ namespace ct = confirmation::ui::card_texts;
 struct Language : AppLanguage {
   std::string brief() const { return text(dashboard::home_texts::kOverview); }
   std::string section() const { return text(dashboard::home_texts::kMarketConfirmation); }
-  std::string openFullScreen() const { return text(dashboard::data_texts::kOpenFullScreen); }
-  std::string exitFullScreen() const { return text(dashboard::data_texts::kExitFullScreen); }
+  std::string openFullScreen() const { return text(cards::card_frame_texts::kOpenFullScreen); }
+  std::string exitFullScreen() const { return text(cards::card_frame_texts::kExitFullScreen); }
 };
 
 const Language kLanguages[] = {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/forecast/ui/forecast_card_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/texts/placeholder_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -25,8 +26,8 @@ struct Language : AppLanguage {
   std::string horizon() const { return text(ct::kFilterHorizon); }
   std::string nextPage() const { return text(ct::kNextPage); }
   std::string previousPage() const { return text(ct::kPreviousPage); }
-  std::string openFullScreen() const { return text(dashboard::data_texts::kOpenFullScreen); }
-  std::string exitFullScreen() const { return text(dashboard::data_texts::kExitFullScreen); }
+  std::string openFullScreen() const { return text(cards::card_frame_texts::kOpenFullScreen); }
+  std::string exitFullScreen() const { return text(cards::card_frame_texts::kExitFullScreen); }
   std::string tradeRisk() const { return text(ct::kViewTradeRisk); }
   std::string validation() const { return text(ct::kViewValidation); }
   std::string tradeDirection() const { return text(ct::kFilterTradeDirection); }

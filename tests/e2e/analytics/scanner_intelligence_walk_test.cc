@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analytics/scanner/alert_rules/alert_rules_texts.h"
+#include "cards/card_frame_texts.h"
 #include "analytics/scanner/export/export_texts.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "analytics/scanner/ui/card/card_texts.h"
@@ -345,15 +346,15 @@ class ScannerIntelligenceWalk : public Walk {
 
   // Full screen shows the card framed; Escape leaves it.
   void fullScreen() {
-    auto open = control(text(dt::kOpenFullScreen), 5s);
+    auto open = control(text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(text(dt::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
     ASSERT_TRUE(control(text(st::kViewLeaders), 10s)) << user().describeShowing();
     EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, text(ct::kDescription))) << "no header framed";
-    seePage(picture("full_screen"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kExitFullScreen));
+    seePage(picture("full_screen"), ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, text(dt::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 

@@ -7,7 +7,7 @@
 
 #include "analytics/scanner/signals/scanner_signals_texts.h"
 #include "dashboard/dashboard_data_texts.h"
-#include "dashboard/frame/card_frame_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -154,14 +154,14 @@ class ScannerSignalsWalk : public Walk {
 
   // The header's legend toggle hides the totals and shows them again.
   void legendToggle(const AppLanguage& language) {
-    const auto hide = language.text(dashboard::card_frame_texts::kHideLegends);
+    const auto hide = language.text(cards::card_frame_texts::kHideLegends);
     auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, hide, 10s);
     ASSERT_TRUE(button) << user().describeShowing();
     user().click(button);
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, language.text(st::kSignalsBullish) + " 1", 10s))
         << user().describeShowing();
     auto show = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
-                               language.text(dashboard::card_frame_texts::kShowLegends), 10s);
+                               language.text(cards::card_frame_texts::kShowLegends), 10s);
     ASSERT_TRUE(show) << user().describeShowing();
     user().click(show);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(st::kSignalsBullish) + " 1", 10s))
@@ -190,14 +190,14 @@ TEST_F(ScannerSignalsWalk, ViewsBarDetailsSortCoinLegendAndFullScreenInFourLangu
     }
     // Full screen: the page's own Refresh, and the card's own legend button.
     auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
-                               language.text(dashboard::data_texts::kOpenFullScreen), 10s);
+                               language.text(cards::card_frame_texts::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    const auto exitText = language.text(dashboard::data_texts::kExitFullScreen);
+    const auto exitText = language.text(cards::card_frame_texts::kExitFullScreen);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, exitText, 10s)) << user().describeShowing();
     ASSERT_TRUE(canvas(language)) << user().describeShowing();
     auto legend = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
-                                 language.text(dashboard::card_frame_texts::kHideLegends), 10s);
+                                 language.text(cards::card_frame_texts::kHideLegends), 10s);
     EXPECT_TRUE(legend) << "no legend button of the card's own; showing:\n"
                         << user().describeShowing();
     seePage("scanner_signals_full_screen_" + std::string(language.tag) + ".png",

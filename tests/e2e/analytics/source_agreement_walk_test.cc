@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/confirmation/source_agreement/source_agreement_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
@@ -151,11 +152,11 @@ TEST_F(SourceAgreementWalk, SortWindowCoinInsightsAndFullScreenInFourLanguages) 
       seePage("source_agreement_eth_en.png", ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT");
     }
     // Full screen and back by Escape.
-    const auto openText = language.text(dashboard::data_texts::kOpenFullScreen);
+    const auto openText = language.text(cards::card_frame_texts::kOpenFullScreen);
     auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, openText, 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    const auto exitText = language.text(dashboard::data_texts::kExitFullScreen);
+    const auto exitText = language.text(cards::card_frame_texts::kExitFullScreen);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, exitText, 10s)) << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 15s)) << user().describeShowing();
     seePage("source_agreement_full_screen_" + std::string(language.tag) + ".png",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/trend/trend_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
@@ -111,24 +112,24 @@ class TrendTrackerWalk : public Walk {
 
   void refresh(const Language& language) {
     const auto before = asked();
-    auto button = control(language.text(dt::kRefresh), 5s);
+    auto button = control(language.text(cards::card_frame_texts::kRefresh), 5s);
     ASSERT_TRUE(button) << user().describeShowing();
     user().click(button);
     for (int i = 0; i < 100 && asked() == before; ++i) user().settle(100ms);
     EXPECT_EQ(asked(), before + 1);
-    ASSERT_TRUE(control(language.text(dt::kRefresh), 10s)) << "the progress sign stays";
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kRefresh), 10s)) << "the progress sign stays";
   }
 
   void fullScreen(const Language& language) {
-    auto open = control(language.text(dt::kOpenFullScreen), 5s);
+    auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(language.text(dt::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "BTCUSDT", 10s)) << user().describeShowing();
     seePage("trend_tracker_full_screen_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
             "BTCUSDT");
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(dt::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analytics/trend/tables/tables_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/values/column_label_table.h"
 #include "dashboard/dashboard_data_texts.h"
@@ -193,7 +194,7 @@ class ServerTablesWalk : public Walk {
   }
 
   void fullScreenAndBack(const AppLanguage& language) {
-    const auto openFull = language.text(dashboard::data_texts::kOpenFullScreen);
+    const auto openFull = language.text(cards::card_frame_texts::kOpenFullScreen);
     auto full = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, openFull, 5s);
     ASSERT_TRUE(full) << user().describeShowing();
     user().click(full);

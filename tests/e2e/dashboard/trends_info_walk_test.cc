@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/controls/shared_control_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/values/column_label_table.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -37,7 +38,7 @@ Language languageOf(HubLanguage hub, texts::Language language) {
                     [](const auto& row) { return row.key == "symbol"; });
   return {hub, language, formOf(language, symbol),
           formOf(language, common::ui::control_texts::kBack),
-          formOf(language, dashboard::data_texts::kOpenFullScreen)};
+          formOf(language, cards::card_frame_texts::kOpenFullScreen)};
 }
 
 const Language kLanguages[] = {

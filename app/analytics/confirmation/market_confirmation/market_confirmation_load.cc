@@ -4,7 +4,7 @@
 
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {
@@ -85,7 +85,7 @@ void MarketConfirmationLoad::load(bool silent) {
                                 }));
 }
 
-void MarketConfirmationLoad::finish(dashboard::CardLoad::Run run, bool silent,
+void MarketConfirmationLoad::finish(cards::CardLoad::Run run, bool silent,
                                     platform::Result<nlohmann::json> answer) {
   if (answer) {
     if (load_.current(run)) {
@@ -101,7 +101,7 @@ void MarketConfirmationLoad::finish(dashboard::CardLoad::Run run, bool silent,
   endLoad(run, silent);
 }
 
-void MarketConfirmationLoad::endLoad(dashboard::CardLoad::Run run, bool silent) {
+void MarketConfirmationLoad::endLoad(cards::CardLoad::Run run, bool silent) {
   if (load_.current(run)) {
     state_.loading = false;
     state_.refreshing = false;
@@ -150,14 +150,14 @@ void MarketConfirmationLoad::readPreferences(bool configFixesView) {
     if (auto view = confirmationViewFromName(stored->get<std::string>())) state_.view = *view;
 }
 
-void MarketConfirmationLoad::setSharedSymbol(dashboard::SharedSymbolSelection* selection,
+void MarketConfirmationLoad::setSharedSymbol(cards::SharedSymbolSelection* selection,
                                              const std::string& configSymbol) {
   if (selection == cardSymbol_.sharedSymbol()) return;
   useShared(selection, configSymbol);
   changed_.notify();
 }
 
-void MarketConfirmationLoad::useShared(dashboard::SharedSymbolSelection* selection,
+void MarketConfirmationLoad::useShared(cards::SharedSymbolSelection* selection,
                                        const std::string& configSymbol) {
   services_.sharedSymbol = selection;
   cardSymbol_.setSymbol(selection && selection->symbol() ? *selection->symbol() : configSymbol);

@@ -19,17 +19,17 @@
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class SharedSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace confirmation {
 
@@ -67,8 +67,8 @@ class MarketConfirmationLoad {
     core::AppForegroundState& foreground;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
     std::optional<std::string> scope{};                // the member's preference scope
-    dashboard::SharedSymbolSelection* sharedSymbol = nullptr;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;  // a picked coin is linked across cards
+    cards::SharedSymbolSelection* sharedSymbol = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;  // a picked coin is linked across cards
     // Also told false when the card goes with normal loads still running: it must be safe to
     // call while the host takes the card down.
     std::function<void(bool)> onLoadingChanged{};
@@ -94,7 +94,7 @@ class MarketConfirmationLoad {
   // The host's reload counter: a new value loads.
   void setRefreshGeneration(int generation);
   // The host gave another shared selection: follow it and take its coin.
-  void setSharedSymbol(dashboard::SharedSymbolSelection* selection,
+  void setSharedSymbol(cards::SharedSymbolSelection* selection,
                        const std::string& configSymbol);
 
   // Filter changes; only a different minimum reloads.
@@ -122,12 +122,12 @@ class MarketConfirmationLoad {
   }
 
  private:
-  void finish(dashboard::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
-  void endLoad(dashboard::CardLoad::Run run, bool silent);
+  void finish(cards::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
+  void endLoad(cards::CardLoad::Run run, bool silent);
   void onForeground();
   void restartTimer();
   void readPreferences(bool configFixesView);
-  void useShared(dashboard::SharedSymbolSelection* selection, const std::string& configSymbol);
+  void useShared(cards::SharedSymbolSelection* selection, const std::string& configSymbol);
   std::string key(std::string_view name) const;
 
   Services services_;
@@ -135,12 +135,12 @@ class MarketConfirmationLoad {
   int refreshGeneration_ = 0;
   bool started_ = false;
   int normalLoadsRunning_ = 0;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
   ConfirmationCardSymbol cardSymbol_;             // state_.symbol mirrors it
-  std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
+  std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 
 }  // namespace confirmation

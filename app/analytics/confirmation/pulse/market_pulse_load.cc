@@ -7,8 +7,8 @@
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
@@ -31,7 +31,7 @@ std::optional<std::string> storedText(const platform::PreferenceStore* store,
 std::optional<std::string> storedCoin(std::optional<std::string> text) {
   if (!text) return std::nullopt;
   std::string coin = common::trimText(*text);
-  if (coin.empty() || coin.size() > dashboard::kMaxSymbolLength) return std::nullopt;
+  if (coin.empty() || coin.size() > cards::kMaxSymbolLength) return std::nullopt;
   return coin;
 }
 

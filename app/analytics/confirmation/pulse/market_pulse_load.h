@@ -21,16 +21,16 @@
 #include "analytics/confirmation/pulse/pulse_facts.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class SharedSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace confirmation {
 
@@ -69,8 +69,8 @@ class MarketPulseCardState {
     core::SessionApi api;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
     std::optional<std::string> scope;                  // the member's preference scope
-    dashboard::SharedSymbolSelection* sharedSymbol = nullptr;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::SharedSymbolSelection* sharedSymbol = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
   };
 
   // Starts the card: follows the shared selection, reads the settings (after the dashboard has
@@ -146,7 +146,7 @@ class MarketPulseCardState {
   std::string summarySide_ = "BULLISH";
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
-  dashboard::CardLoad load_;  // last: dropping it silences the running calls
+  cards::CardLoad load_;  // last: dropping it silences the running calls
 };
 
 }  // namespace confirmation

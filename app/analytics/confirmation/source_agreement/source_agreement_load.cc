@@ -6,7 +6,7 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/texts/api_error_info.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {
@@ -119,7 +119,7 @@ void SourceAgreementLoad::load() {
       [this, run](platform::Result<json> answer) { finish(run, std::move(answer)); }));
 }
 
-void SourceAgreementLoad::finish(dashboard::CardLoad::Run run, platform::Result<json> answer) {
+void SourceAgreementLoad::finish(cards::CardLoad::Run run, platform::Result<json> answer) {
   // An older load's answer: the newest one decides what shows and when the card is idle.
   if (!load_.current(run)) return;
   if (answer && answer->is_object()) {

@@ -18,16 +18,16 @@
 #include "analytics/confirmation/source_agreement/source_agreement_answer.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class SharedSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace confirmation {
 
@@ -56,8 +56,8 @@ class SourceAgreementLoad {
   struct Services {
     core::SessionApi api;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
-    dashboard::SharedSymbolSelection& selection;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::SharedSymbolSelection& selection;
+    cards::LinkedCoinService* linkedCoin = nullptr;
     std::function<void(bool)> onLoadingChanged{};  // told when the busy flag changes
   };
   // Reads the stored settings (filling an empty shared coin from the stored one), follows the
@@ -88,14 +88,14 @@ class SourceAgreementLoad {
   void loadPreferences();
   void savePreferences();
   void setLoading(bool loading);
-  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
 
   Services services_;
   std::optional<std::string> scope_;
   std::int64_t refreshGeneration_;
   SourceAgreementState state_;
   ConfirmationCardSymbol symbol_;  // state_.symbol is its copy
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier changed_;
 };
 

@@ -13,7 +13,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/widget_guide_button.h"
 
 namespace forecast::ui {
 namespace {
@@ -104,7 +104,7 @@ std::string MarketForecastCard::text(const ::texts::TextRow& row) const {
   return std::string(common::ui::localizationsOf(scope_).text(row));
 }
 
-dashboard::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::ui::AppScope& scope,
+cards::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::ui::AppScope& scope,
                                                                        MarketForecastCard* card,
                                                                        bool inlineCard) {
   Config config;
@@ -120,7 +120,7 @@ dashboard::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::u
   title->set_ellipsize(Pango::ELLIPSIZE_END);
   title->set_lines(2);
   header->pack_start(*title, Gtk::PACK_EXPAND_WIDGET);
-  header->pack_start(*Gtk::make_managed<dashboard::ui::WidgetGuideButton>(
+  header->pack_start(*Gtk::make_managed<cards::ui::WidgetGuideButton>(
                          scope, fullView ? "market-forecast" : "market-forecast-summary",
                          std::string(texts.text(ct::kTitle))),
                      Gtk::PACK_SHRINK);
@@ -131,7 +131,7 @@ dashboard::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::u
 }
 
 MarketForecastCard::MarketForecastCard(common::ui::AppScope& scope,
-                                       dashboard::LinkedCoinService* linkedCoin,
+                                       cards::LinkedCoinService* linkedCoin,
                                        const MarketForecastSettings& settings,
                                        OpenFullScreen openFullScreen,
                                        std::optional<double> bodyHeight)
@@ -365,14 +365,14 @@ Gtk::Widget* MarketForecastCard::pagingBar(const ForecastPage& page) {
   const ::texts::TextParam params[] = {{"first", std::to_string(first)},
                                        {"last", std::to_string(last)},
                                        {"total", std::to_string(page.total)}};
-  auto* next = dashboard::ui::cardActionButton(
+  auto* next = cards::ui::cardActionButton(
       "forecast-next-page", "go-next-symbolic", text(ct::kNextPage), [this, shown = page.page] {
         load_->changeFilters([shown](ForecastQuery& query) { query.openPage() = shown + 1; },
                              false);
       });
   next->set_sensitive(!q.loading && page.page < page.pageCount);
   bar->pack_end(*next, Gtk::PACK_SHRINK);
-  auto* previous = dashboard::ui::cardActionButton(
+  auto* previous = cards::ui::cardActionButton(
       "forecast-previous-page", "go-previous-symbolic", text(ct::kPreviousPage),
       [this, shown = page.page] {
         load_->changeFilters([shown](ForecastQuery& query) { query.openPage() = shown - 1; },

@@ -18,16 +18,16 @@
 #include "chart/tabs/linked_coin_follower.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/linked_coin_service.h"
+#include "cards/ui/server_card_frame.h"
 
 namespace forecast::ui {
 
-class MarketForecastCard : public dashboard::ui::ServerCardFrame {
+class MarketForecastCard : public cards::ui::ServerCardFrame {
  public:
   using OpenFullScreen = std::function<void(MarketForecastSettings)>;
   // `openFullScreen` empty: the card stands in the full-screen page.
-  MarketForecastCard(common::ui::AppScope& scope, dashboard::LinkedCoinService* linkedCoin,
+  MarketForecastCard(common::ui::AppScope& scope, cards::LinkedCoinService* linkedCoin,
                      const MarketForecastSettings& settings, OpenFullScreen openFullScreen,
                      std::optional<double> bodyHeight = std::nullopt);
   ~MarketForecastCard() override;
@@ -48,7 +48,7 @@ class MarketForecastCard : public dashboard::ui::ServerCardFrame {
   std::string text(const ::texts::TextRow& row) const;
 
   common::ui::AppScope& scope_;
-  dashboard::LinkedCoinService* linkedCoin_;
+  cards::LinkedCoinService* linkedCoin_;
   OpenFullScreen openFullScreen_;
   std::optional<double> bodyHeight_;
   ForecastViewMemory memory_;  // open sections and sideways positions, as long as the card

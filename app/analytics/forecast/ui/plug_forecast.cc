@@ -21,7 +21,7 @@ admin::ui::SystemsMenuEntry forecastRegistryMenuEntry() {
 
 void plugForecast(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::ForecastCards>();
-  cards.inlineCard = [](common::ui::AppScope& scope, dashboard::LinkedCoinService* linked,
+  cards.inlineCard = [](common::ui::AppScope& scope, cards::LinkedCoinService* linked,
                         dashboard::ui::ForecastCards::OpenFullScreen open,
                         std::optional<double> bodyHeight) -> std::unique_ptr<Gtk::Widget> {
     return std::make_unique<MarketForecastCard>(
@@ -29,7 +29,7 @@ void plugForecast(core::ui::AppPlugs& plugs) {
         [open = std::move(open)](MarketForecastSettings settings) { open(std::move(settings)); },
         bodyHeight);
   };
-  cards.fullScreenCard = [](common::ui::AppScope& scope, dashboard::LinkedCoinService* linked,
+  cards.fullScreenCard = [](common::ui::AppScope& scope, cards::LinkedCoinService* linked,
                             const std::any& settings) -> std::unique_ptr<Gtk::Widget> {
     const auto* given = std::any_cast<MarketForecastSettings>(&settings);
     return std::make_unique<MarketForecastCard>(scope, linked,

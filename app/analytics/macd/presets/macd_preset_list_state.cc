@@ -47,7 +47,7 @@ void MacdPresetListState::load() {
   }));
 }
 
-void MacdPresetListState::finish(dashboard::CardLoad::Run run,
+void MacdPresetListState::finish(cards::CardLoad::Run run,
                                  platform::Result<nlohmann::json> answer) {
   if (!load_.current(run)) return;
   auto read =

@@ -12,7 +12,7 @@
 #include "analytics/macd/presets/macd_presets.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace macd {
@@ -42,13 +42,13 @@ class MacdPresetListState {
   }
 
  private:
-  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
 
   core::SessionApi api_;
   std::function<void(const platform::Failure&)> showError_;
   bool busy_ = true;
   std::vector<MacdPresetRecord> presets_;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier changed_;
 };
 

@@ -82,7 +82,7 @@ void MacdProfileSettingsState::save() {
                              }));
 }
 
-void MacdProfileSettingsState::finish(dashboard::CardLoad::Run run, Ask ask,
+void MacdProfileSettingsState::finish(cards::CardLoad::Run run, Ask ask,
                                       platform::Result<nlohmann::json> answer) {
   // The save's and the indicator's flags end with their own request, current or not.
   if (ask == Ask::Save) saving_ = false;

@@ -23,7 +23,7 @@
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -81,7 +81,7 @@ class MacdProfileSettingsState {
 
  private:
   enum class Ask { Load, LoadWithIndicator, Save };
-  void finish(dashboard::CardLoad::Run run, Ask ask, platform::Result<nlohmann::json> answer);
+  void finish(cards::CardLoad::Run run, Ask ask, platform::Result<nlohmann::json> answer);
   void updatePoll();
   void tick();
   void report(const platform::Failure& failure);
@@ -91,9 +91,9 @@ class MacdProfileSettingsState {
   MacdProfileSettingsData data_ = emptyMacdProfileSettings();
   bool loading_ = false;
   bool saving_ = false;
-  dashboard::CardLoad load_;
-  std::optional<dashboard::CardLoad::Run> inFlight_;  // the newest run, until it is answered
-  std::optional<dashboard::RefreshTimer> poll_;
+  cards::CardLoad load_;
+  std::optional<cards::CardLoad::Run> inFlight_;  // the newest run, until it is answered
+  std::optional<cards::RefreshTimer> poll_;
   common::ChangeNotifier changed_;
 };
 

@@ -146,7 +146,7 @@ void ShadowBooksCardState::loadShadowBooks() {
       }));
 }
 
-void ShadowBooksCardState::fetchLiveBook(dashboard::CardLoad::Run run,
+void ShadowBooksCardState::fetchLiveBook(cards::CardLoad::Run run,
                                          std::shared_ptr<nlohmann::json> books) {
   load_.keep(services_.api.call(
       liveBookRequest(), [this, run, books](platform::Result<nlohmann::json> answer) {
@@ -161,7 +161,7 @@ void ShadowBooksCardState::fetchLiveBook(dashboard::CardLoad::Run run,
       }));
 }
 
-void ShadowBooksCardState::apply(dashboard::CardLoad::Run run,
+void ShadowBooksCardState::apply(cards::CardLoad::Run run,
                                  std::shared_ptr<nlohmann::json> books,
                                  std::optional<nlohmann::json> liveBook) {
   if (!disposed_ && load_.current(run)) {
@@ -176,7 +176,7 @@ void ShadowBooksCardState::apply(dashboard::CardLoad::Run run,
   endRun(run);
 }
 
-void ShadowBooksCardState::endRun(dashboard::CardLoad::Run run) {
+void ShadowBooksCardState::endRun(cards::CardLoad::Run run) {
   if (disposed_ || !load_.current(run) || !loading_) return;
   loading_ = false;
   changed();

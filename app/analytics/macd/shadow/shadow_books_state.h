@@ -20,7 +20,7 @@
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;
@@ -110,10 +110,10 @@ class ShadowBooksCardState {
  private:
   void readStoredWindow();
   void saveWindow();
-  void fetchLiveBook(dashboard::CardLoad::Run run, std::shared_ptr<nlohmann::json> books);
-  void apply(dashboard::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
+  void fetchLiveBook(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books);
+  void apply(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
              std::optional<nlohmann::json> liveBook);
-  void endRun(dashboard::CardLoad::Run run);
+  void endRun(cards::CardLoad::Run run);
   void liveBooksAnswered(platform::Result<nlohmann::json> answer, const LiveBooksDone& done);
   void changed();
   void bumpVersion();
@@ -133,7 +133,7 @@ class ShadowBooksCardState {
   int scrollResets_ = 0;
   bool started_ = false;
   bool disposed_ = false;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier changed_;
 };
 

@@ -7,15 +7,15 @@
 #include "common/debug_log.h"
 #include "common/markets/dashboard_symbols.h"
 #include "core/rest/api_error.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 
 namespace macd {
 namespace {
 
 // The shared coin as the card takes it: none for none and for every coin.
-std::optional<std::string> sharedCoinOf(const dashboard::SharedSymbolSelection* selection) {
+std::optional<std::string> sharedCoinOf(const cards::SharedSymbolSelection* selection) {
   if (!selection || !selection->symbol() || *selection->symbol() == "ALL") return std::nullopt;
   return selection->symbol();
 }
@@ -193,7 +193,7 @@ void MacdDirectionWidgetState::failed(const platform::Failure& failure) {
     endCycle();
 }
 
-void MacdDirectionWidgetState::onAnswer(dashboard::CardLoad::Run run,
+void MacdDirectionWidgetState::onAnswer(cards::CardLoad::Run run,
                                         platform::Result<SignalHistoryPayload> answer) {
   if (disposed_ || !load_.current(run)) return;
   if (!answer) {

@@ -21,16 +21,16 @@
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
 #include "dashboard/frame/full_screen_cards.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class SharedSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace macd {
 
@@ -55,7 +55,7 @@ class MacdDirectionWidgetState {
     core::AppForegroundState& foreground;
     platform::PreferenceStore* preferences = nullptr;    // none: nothing read or stored
     std::optional<std::string> scope{};                  // the member's preference scope
-    dashboard::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked
+    cards::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked
     SignalInsightsOptionsChannel* chartOptions = nullptr;
   };
   struct Host {
@@ -66,7 +66,7 @@ class MacdDirectionWidgetState {
     bool fullScreen = false;
     std::optional<dashboard::MacdFocusRequest> focusRequest{};
     std::uint64_t focusNumber = 0;  // a new number is a new request, even for the same coin
-    dashboard::SharedSymbolSelection* sharedSymbol = nullptr;
+    cards::SharedSymbolSelection* sharedSymbol = nullptr;
   };
 
   MacdDirectionWidgetState(Services services, Host host);
@@ -117,7 +117,7 @@ class MacdDirectionWidgetState {
   bool adoptOlderPage(const std::shared_ptr<const SignalHistoryPayload>& asked,
                       const SignalHistoryParameters& parameters, const std::string& session,
                       SignalHistoryPayload&& merged);
-  dashboard::LinkedCoinService* linkedCoin() const { return services_.linkedCoin; }
+  cards::LinkedCoinService* linkedCoin() const { return services_.linkedCoin; }
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return changed_.observe(std::move(listener));
@@ -126,7 +126,7 @@ class MacdDirectionWidgetState {
  private:
   SignalHistoryParameters currentParameters() const;
   void requestOnce();
-  void onAnswer(dashboard::CardLoad::Run run, platform::Result<SignalHistoryPayload> answer);
+  void onAnswer(cards::CardLoad::Run run, platform::Result<SignalHistoryPayload> answer);
   void failed(const platform::Failure& failure);
   void apply(SignalHistoryPayload&& payload);
   bool fitTimeframeToWindow();
@@ -160,7 +160,7 @@ class MacdDirectionWidgetState {
   SignalHistoryParameters asked_;
   std::vector<std::function<void()>> cycleDone_;
   scanner::PendingLinkedCoin pendingLinkedCoin_;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::Subscription foregroundWatch_;
   common::Subscription optionsWatch_;
   common::Subscription symbolWatch_;

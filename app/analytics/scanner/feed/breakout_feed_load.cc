@@ -6,7 +6,7 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/texts/api_error_info.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "platform/storage/preference_store.h"
 
 namespace scanner {
@@ -128,7 +128,7 @@ void BreakoutFeedLoad::load() {
       [this, run](platform::Result<json> body) { finish(run, std::move(body)); }));
 }
 
-void BreakoutFeedLoad::finish(dashboard::CardLoad::Run run, platform::Result<json> body) {
+void BreakoutFeedLoad::finish(cards::CardLoad::Run run, platform::Result<json> body) {
   // An older load's answer: the newest one decides what shows and when the feed is idle.
   if (!load_.current(run)) return;
   auto answer = body ? readBreakoutFeedAnswer(std::move(*body))

@@ -18,14 +18,14 @@
 #include "analytics/scanner/feed/breakout_feed_answer.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
-}
+}  // namespace cards
 
 namespace scanner {
 
@@ -64,7 +64,7 @@ class BreakoutFeedLoad {
   struct Services {
     core::SessionApi api;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
     std::function<void(bool)> onLoadingChanged{};
     std::function<void(const std::string&)> onSymbolChanged{};
     std::function<void(const std::string&)> onTimeframeChanged{};
@@ -98,13 +98,13 @@ class BreakoutFeedLoad {
   void savePreferences();
   void setLoading(bool loading);
   void saveAndLoad();
-  void finish(dashboard::CardLoad::Run run, platform::Result<nlohmann::json> body);
+  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> body);
 
   Services services_;
   std::optional<std::string> scope_;
   BreakoutFeedHost host_;
   BreakoutFeedState state_;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   common::ChangeNotifier changed_;
 };
 

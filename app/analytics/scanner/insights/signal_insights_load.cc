@@ -11,8 +11,8 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/clock.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
@@ -112,7 +112,7 @@ bool SignalInsightsLoad::forceLineView() const {
   return parameters_.initialSymbol && !common::trimText(*parameters_.initialSymbol).empty();
 }
 
-void SignalInsightsLoad::watch(dashboard::ScannerSymbolSelection* shared) {
+void SignalInsightsLoad::watch(cards::ScannerSymbolSelection* shared) {
   services_.sharedSymbol = shared;
   sharedWatch_ =
       shared ? shared->observe([this] { followSignalInsightsSymbol(); }) : common::Subscription{};
@@ -178,7 +178,7 @@ void SignalInsightsLoad::loadSignalInsights() {
       }));
 }
 
-void SignalInsightsLoad::finish(dashboard::CardLoad::Run run, const std::string& asked,
+void SignalInsightsLoad::finish(cards::CardLoad::Run run, const std::string& asked,
                                 platform::Result<json> answer) {
   // A newer load owns the state and the flag.
   if (!load_.current(run)) return;
@@ -271,7 +271,7 @@ void SignalInsightsLoad::followSignalInsightsSymbol() {
 }
 
 void SignalInsightsLoad::updateSignalInsightsCard(Parameters parameters,
-                                                  dashboard::ScannerSymbolSelection* shared) {
+                                                  cards::ScannerSymbolSelection* shared) {
   const auto trimmed = [](const std::optional<std::string>& symbol) {
     return symbol ? common::trimText(*symbol) : std::string();
   };

@@ -26,16 +26,16 @@
 #include "common/layout_rules.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 
 namespace platform {
 class Clock;
 class PreferenceStore;
 }  // namespace platform
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class ScannerSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace scanner {
 
@@ -137,8 +137,8 @@ class SignalInsightsLoad {
     core::SessionApi api;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
     std::optional<std::string> scope{};                // the member's preference scope
-    dashboard::ScannerSymbolSelection* sharedSymbol = nullptr;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::ScannerSymbolSelection* sharedSymbol = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
     // After an applied answer and a view switch, once the card has drawn it: the screens scroll
     // the tiles to their newest end and put the lanes' zoom back (fitSignalInsightsLanes).
     std::function<void()> restoreZoom{};
@@ -165,7 +165,7 @@ class SignalInsightsLoad {
 
   void loadSignalInsights();
   void saveSignalInsightsPreferences() const;
-  void updateSignalInsightsCard(Parameters parameters, dashboard::ScannerSymbolSelection* shared);
+  void updateSignalInsightsCard(Parameters parameters, cards::ScannerSymbolSelection* shared);
   void resetOlderHistoryPan();
 
   // One page of older rows, when none runs, more exist, 1 s passed since the last, and the rows
@@ -203,10 +203,10 @@ class SignalInsightsLoad {
   void start();
   void followSignalInsightsSymbol();
   void setSignalInsightsLoading(bool value);
-  void finish(dashboard::CardLoad::Run run, const std::string& asked,
+  void finish(cards::CardLoad::Run run, const std::string& asked,
               platform::Result<nlohmann::json> answer);
   void applySignalInsightsAnswer(nlohmann::json answer, const std::string& asked);
-  void watch(dashboard::ScannerSymbolSelection* shared);
+  void watch(cards::ScannerSymbolSelection* shared);
   std::chrono::system_clock::time_point now() const;
   void finishOlder(const std::shared_ptr<const nlohmann::json>& extended, std::int64_t before,
                    platform::Result<nlohmann::json> page);
@@ -220,8 +220,8 @@ class SignalInsightsLoad {
   common::Subscription sharedWatch_;
   // Watched by the merges on a worker: a card that went drops their result.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  dashboard::CardLoad load_;  // last two: dropping them silences the running calls
-  dashboard::CardLoad older_;
+  cards::CardLoad load_;  // last two: dropping them silences the running calls
+  cards::CardLoad older_;
 };
 
 }  // namespace scanner

@@ -14,8 +14,8 @@
 #include "common/markets/scanner_timeframes.h"
 #include "common/text_utilities.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/workspaces/brief_hand_offs.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
@@ -130,10 +130,10 @@ void ScannerIntelligenceCard::initScannerIntelligenceCard() {
     const bool followsFilter =
         isCrossSymbolView(state_.view) || state_.view == IntelligenceView::recentBreakouts;
     if (followsFilter)
-      dashboard::setScannerSymbolIfUnset(*shared, state_.rotationSymbolFilter);
+      cards::setScannerSymbolIfUnset(*shared, state_.rotationSymbolFilter);
     else if (state_.symbol)
-      dashboard::setScannerSymbolIfUnset(*shared, *state_.symbol);
-    if (state_.symbol) dashboard::seedIntelligenceSymbol(*shared, *state_.symbol);
+      cards::setScannerSymbolIfUnset(*shared, *state_.symbol);
+    if (state_.symbol) cards::seedIntelligenceSymbol(*shared, *state_.symbol);
     if (shared->symbol()) state_.rotationSymbolFilter = *shared->symbol();
     if (shared->detailSymbol()) state_.symbol = *shared->detailSymbol();
   }
@@ -251,7 +251,7 @@ void ScannerIntelligenceCard::startLoad(bool silent) {
       }));
 }
 
-void ScannerIntelligenceCard::finish(dashboard::CardLoad::Run run, bool silent,
+void ScannerIntelligenceCard::finish(cards::CardLoad::Run run, bool silent,
                                      const std::optional<std::string>& symbolAtStart, bool nearEnd,
                                      const std::shared_ptr<Load>& load,
                                      platform::Result<nlohmann::json> answer) {
@@ -295,14 +295,14 @@ void ScannerIntelligenceCard::complete(const std::shared_ptr<Load>& load) {
     if (waiter && !disposed_) waiter();
 }
 
-void ScannerIntelligenceCard::endLoad(dashboard::CardLoad::Run run, bool silent,
+void ScannerIntelligenceCard::endLoad(cards::CardLoad::Run run, bool silent,
                                       const std::shared_ptr<Load>& load) {
   settle(load);
   endLoad(run, silent);
   complete(load);
 }
 
-void ScannerIntelligenceCard::apply(dashboard::CardLoad::Run run, bool silent,
+void ScannerIntelligenceCard::apply(cards::CardLoad::Run run, bool silent,
                                     const std::optional<std::string>& symbolAtStart, bool nearEnd,
                                     std::shared_ptr<IntelligenceAnswer> held) {
   if (disposed_ || !load_.current(run)) {
@@ -316,7 +316,7 @@ void ScannerIntelligenceCard::apply(dashboard::CardLoad::Run run, bool silent,
                                            [&](const std::string& coin) {
                                              state_.rotationSymbolFilter = coin;
                                              if (shared)
-                                               dashboard::applyIntelligenceSymbol(*shared, coin);
+                                               cards::applyIntelligenceSymbol(*shared, coin);
                                            });
   if (fallback) {
     state_.symbol = std::move(fallback);
@@ -342,7 +342,7 @@ void ScannerIntelligenceCard::apply(dashboard::CardLoad::Run run, bool silent,
   state_.index = std::shared_ptr<const IntelligenceIndex>(held, &held->index);
   state_.lastRefreshedAt = services_.clock.now();
   state_.chartSelection.reset();
-  if (shared && state_.symbol) dashboard::seedIntelligenceSymbol(*shared, *state_.symbol);
+  if (shared && state_.symbol) cards::seedIntelligenceSymbol(*shared, *state_.symbol);
   // Once per member's choice: a server that keeps answering with a timeframe the window cannot
   // hold is shown as it answers, not asked again and again.
   const bool adoptionReload = adoptionReload_ == run;
@@ -358,7 +358,7 @@ void ScannerIntelligenceCard::apply(dashboard::CardLoad::Run run, bool silent,
   endLoad(run, silent);
 }
 
-void ScannerIntelligenceCard::endLoad(dashboard::CardLoad::Run run, bool silent) {
+void ScannerIntelligenceCard::endLoad(cards::CardLoad::Run run, bool silent) {
   if (!disposed_ && load_.current(run)) {
     state_.loading = false;
     state_.refreshing = false;
@@ -421,7 +421,7 @@ void ScannerIntelligenceCard::openReplayForCoin(const std::string& given,
   if (event) state_.event = std::move(*event);
   if (timeframe) state_.timeframe = std::move(timeframe);
   changed();
-  if (host_.sharedSymbol) dashboard::applyIntelligenceSymbol(*host_.sharedSymbol, *coin);
+  if (host_.sharedSymbol) cards::applyIntelligenceSymbol(*host_.sharedSymbol, *coin);
   if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(*coin);
   saveScannerIntelligencePreferences();
   loadScannerIntelligence();
@@ -446,7 +446,7 @@ void ScannerIntelligenceCard::chooseSymbol(const std::string& given) {
   if (state_.view == IntelligenceView::replay) {
     if (all) return;  // replay always shows one coin
     if (coin == state_.symbol) {
-      if (shared) dashboard::applyIntelligenceSymbol(*shared, *coin);
+      if (shared) cards::applyIntelligenceSymbol(*shared, *coin);
       return;
     }
     state_.symbol = *coin;
@@ -454,7 +454,7 @@ void ScannerIntelligenceCard::chooseSymbol(const std::string& given) {
     state_.answer = clearIntelligenceViewData(state_.answer);
     state_.chartSelection.reset();
     changed();
-    if (shared) dashboard::applyIntelligenceSymbol(*shared, *coin);
+    if (shared) cards::applyIntelligenceSymbol(*shared, *coin);
     saveScannerIntelligencePreferences();
     if (services_.linkedCoin) services_.linkedCoin->selectLinkedCoin(*coin);
     loadScannerIntelligence();
@@ -464,7 +464,7 @@ void ScannerIntelligenceCard::chooseSymbol(const std::string& given) {
   state_.rotationSymbolFilter = *coin;
   if (!all) state_.symbol = *coin;
   changed();
-  if (shared) dashboard::applyIntelligenceSymbol(*shared, *coin);
+  if (shared) cards::applyIntelligenceSymbol(*shared, *coin);
   saveScannerIntelligencePreferences();
   if (services_.linkedCoin && !all) services_.linkedCoin->selectLinkedCoin(*coin);
 }
@@ -509,7 +509,7 @@ void ScannerIntelligenceCard::onSymbolChanged(const std::string& given) {
   state_.rotationSymbolFilter = *coin;
   if (*coin != kAllSymbols) state_.symbol = *coin;
   changed();
-  if (host_.sharedSymbol) dashboard::applyIntelligenceSymbol(*host_.sharedSymbol, *coin);
+  if (host_.sharedSymbol) cards::applyIntelligenceSymbol(*host_.sharedSymbol, *coin);
   saveScannerIntelligencePreferences();
 }
 

@@ -22,17 +22,17 @@
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class ScannerSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace scanner {
 
@@ -52,7 +52,7 @@ void cutIntelligenceLists(nlohmann::json& answer);
 
 // What the host gives the card.
 struct ScannerIntelligenceHost {
-  dashboard::ScannerSymbolSelection* sharedSymbol = nullptr;
+  cards::ScannerSymbolSelection* sharedSymbol = nullptr;
   std::int64_t refreshGeneration = 0;
   std::function<void(bool)> onLoadingChanged{};  // none on the full-screen page
   std::function<void()> onOpenFullScreen{};      // none: no "Open full screen"
@@ -83,7 +83,7 @@ class ScannerIntelligenceCard {
     platform::Clock& clock;
     core::AppForegroundState& foreground;
     platform::PreferenceStore* preferences = nullptr;    // none: nothing read or stored
-    dashboard::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked or followed
+    cards::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked or followed
     std::function<double()> random{};  // the timer's spread; GLib's generator when empty
   };
 
@@ -97,7 +97,7 @@ class ScannerIntelligenceCard {
   const ScannerIntelligenceHost& host() const { return host_; }
   const core::SessionApi& api() const { return services_.api; }
   platform::Clock& clock() const { return services_.clock; }
-  dashboard::LinkedCoinService* linkedCoin() const { return services_.linkedCoin; }
+  cards::LinkedCoinService* linkedCoin() const { return services_.linkedCoin; }
   // An administrator or sub-administrator is signed in (the Breakout Lifecycle view).
   bool isAdministrator() const;
   bool timerRunning() const;
@@ -156,15 +156,15 @@ class ScannerIntelligenceCard {
  private:
   struct Load;
   void startLoad(bool silent);
-  void finish(dashboard::CardLoad::Run run, bool silent,
+  void finish(cards::CardLoad::Run run, bool silent,
               const std::optional<std::string>& symbolAtStart, bool nearEnd,
               const std::shared_ptr<Load>& load, platform::Result<nlohmann::json> answer);
-  void apply(dashboard::CardLoad::Run run, bool silent,
+  void apply(cards::CardLoad::Run run, bool silent,
              const std::optional<std::string>& symbolAtStart, bool nearEnd,
              std::shared_ptr<IntelligenceAnswer> answer);
-  void endLoad(dashboard::CardLoad::Run run, bool silent);
+  void endLoad(cards::CardLoad::Run run, bool silent);
   // The load's end: no longer joined, its flags cleared, its callers told.
-  void endLoad(dashboard::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);
+  void endLoad(cards::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);
   void settle(const std::shared_ptr<Load>& load);
   void complete(const std::shared_ptr<Load>& load);
   void followScannerSymbolSelection();
@@ -180,8 +180,8 @@ class ScannerIntelligenceCard {
   bool started_ = false;
   bool disposed_ = false;
   int normalLoadsRunning_ = 0;
-  dashboard::CardLoad::Run adoptionReload_ = 0;  // the reload a timeframe adoption started
-  dashboard::CardLoad load_;
+  cards::CardLoad::Run adoptionReload_ = 0;  // the reload a timeframe adoption started
+  cards::CardLoad load_;
   std::shared_ptr<Load> inFlight_;
   RotationScroll rotationScroll_;
   common::Subscription selectionWatch_;
@@ -190,7 +190,7 @@ class ScannerIntelligenceCard {
   platform::Timer scrollLater_;
   common::ChangeNotifier changed_;
   std::shared_ptr<int> alive_ = std::make_shared<int>();
-  std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
+  std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 
 }  // namespace scanner

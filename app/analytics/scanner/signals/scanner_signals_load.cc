@@ -10,8 +10,8 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
@@ -99,7 +99,7 @@ ScannerSignalsLoad::~ScannerSignalsLoad() {
   if (state_.loading && parameters_.onLoadingChanged) parameters_.onLoadingChanged(false);
 }
 
-void ScannerSignalsLoad::watch(dashboard::ScannerSymbolSelection* shared) {
+void ScannerSignalsLoad::watch(cards::ScannerSymbolSelection* shared) {
   services_.sharedSymbol = shared;
   sharedWatch_ =
       shared ? shared->observe([this] { followScannerSignalsSymbol(); }) : common::Subscription{};
@@ -152,7 +152,7 @@ void ScannerSignalsLoad::loadScannerSignals() {
       }));
 }
 
-void ScannerSignalsLoad::finish(dashboard::CardLoad::Run run, const std::string& asked,
+void ScannerSignalsLoad::finish(cards::CardLoad::Run run, const std::string& asked,
                                 platform::Result<json> answer) {
   // A newer load owns the state and the flag.
   if (!load_.current(run)) return;
@@ -240,7 +240,7 @@ void ScannerSignalsLoad::followScannerSignalsSymbol() {
 }
 
 void ScannerSignalsLoad::updateScannerSignalsCard(Parameters parameters,
-                                                  dashboard::ScannerSymbolSelection* shared) {
+                                                  cards::ScannerSymbolSelection* shared) {
   const bool newCounter = parameters.refreshGeneration != parameters_.refreshGeneration;
   parameters_ = std::move(parameters);
   if (shared != services_.sharedSymbol) {

@@ -17,15 +17,15 @@
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;
 }
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
 class ScannerSymbolSelection;
-}  // namespace dashboard
+}  // namespace cards
 
 namespace scanner {
 
@@ -81,8 +81,8 @@ class ScannerSignalsLoad {
     core::SessionApi api;
     platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
     std::optional<std::string> scope{};                // the member's preference scope
-    dashboard::ScannerSymbolSelection* sharedSymbol = nullptr;
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
+    cards::ScannerSymbolSelection* sharedSymbol = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
   };
   // What the host gives and may change when it rebuilds the card.
   struct Parameters {
@@ -119,7 +119,7 @@ class ScannerSignalsLoad {
   void saveScannerSignalsPreferences() const;
   // The host rebuilt the card: another selection is followed (and its coin taken), a new
   // counter loads once the settings are read.
-  void updateScannerSignalsCard(Parameters parameters, dashboard::ScannerSymbolSelection* shared);
+  void updateScannerSignalsCard(Parameters parameters, cards::ScannerSymbolSelection* shared);
 
   // Called after every change the card draws.
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
@@ -130,16 +130,16 @@ class ScannerSignalsLoad {
   void start();
   void followScannerSignalsSymbol();
   void setScannerSignalsLoading(bool value);
-  void finish(dashboard::CardLoad::Run run, const std::string& asked,
+  void finish(cards::CardLoad::Run run, const std::string& asked,
               platform::Result<nlohmann::json> answer);
-  void watch(dashboard::ScannerSymbolSelection* shared);
+  void watch(cards::ScannerSymbolSelection* shared);
 
   Services services_;
   Parameters parameters_;
   ScannerSignalsCardState state_;
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
-  dashboard::CardLoad load_;  // last: dropping it silences the running calls
+  cards::CardLoad load_;  // last: dropping it silences the running calls
 };
 
 }  // namespace scanner

@@ -14,7 +14,7 @@
 
 namespace dashboard::ui {
 struct DashboardRun;
-}
+}  // namespace dashboard::ui
 
 namespace scanner::ui {
 

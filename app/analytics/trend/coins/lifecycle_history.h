@@ -22,7 +22,7 @@
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace trend {
@@ -113,7 +113,7 @@ class LifecycleHistory {
   std::map<int, std::uint64_t> numbers_;
   std::uint64_t nextNumber_ = 0;
   common::ChangeNotifier changed_;
-  std::optional<dashboard::RefreshTimer> timer_;  // last: its ticks reach the members above
+  std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 
 }  // namespace trend

@@ -137,7 +137,7 @@ void GenericTablesState::load(int page, bool sorted) {
       }));
 }
 
-void GenericTablesState::apply(dashboard::CardLoad::Run run, int page, bool sorted,
+void GenericTablesState::apply(cards::CardLoad::Run run, int page, bool sorted,
                                platform::Result<nlohmann::json> answer) {
   if (!load_.current(run)) return;
   askedPage_.reset();

@@ -18,7 +18,7 @@
 #include "common/observable.h"
 #include "common/texts/app_localizations.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/card_load.h"
+#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace trend::tables {
@@ -102,7 +102,7 @@ class GenericTablesState {
 
  private:
   void load(int page, bool sorted = false);
-  void apply(dashboard::CardLoad::Run run, int page, bool sorted,
+  void apply(cards::CardLoad::Run run, int page, bool sorted,
              platform::Result<nlohmann::json> answer);
   void tell(std::string text) const;
   void changed() const { changed_.notify(); }
@@ -127,7 +127,7 @@ class GenericTablesState {
   std::string searchText_;
   std::optional<std::string> status_;
   std::optional<std::string> date_;
-  dashboard::CardLoad load_;
+  cards::CardLoad load_;
   core::ApiCall listCall_;
   core::ApiCall syncCall_;
   std::function<void()> sortedPage_;

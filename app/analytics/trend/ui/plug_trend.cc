@@ -4,7 +4,7 @@
 #include "analytics/trend/ui/tables/generic_tables_screen.h"
 #include "analytics/trend/ui/trend_tracker_widget.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "dashboard/ui/dashboard_run.h"
 
 namespace trend::ui {

@@ -14,8 +14,8 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/frame/card_frame_rules.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/card_header_row.h"
 
 namespace trend::ui {
 namespace {
@@ -112,9 +112,9 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::header() {
   });
   actions.push_back(guide);
   for (auto* action : lifecycleActions()) actions.push_back(action);
-  dashboard::ui::CardHeaderActions standard;
+  cards::ui::CardHeaderActions standard;
   standard.card = kCardId;
-  if (hosting_.layouts) standard.layoutKey = dashboard::cardLayoutKeyOf(kCardId);
+  if (hosting_.layouts) standard.layoutKey = cards::cardLayoutKeyOf(kCardId);
   standard.legendShown = card_->preferences().showLegend;
   standard.toggleLegend = [this, alive] {
     if (!alive.expired()) card_->setShowLegend(!card_->preferences().showLegend);
@@ -124,9 +124,9 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::header() {
     if (!alive.expired()) card_->loadTrendTracker();
   };
   standard.loading = card_->loading();
-  for (auto* action : dashboard::ui::cardHeaderActions(scope_, hosting_.layouts, standard))
+  for (auto* action : cards::ui::cardHeaderActions(scope_, hosting_.layouts, standard))
     actions.push_back(action);
-  auto* row = dashboard::ui::cardHeaderRow(kCardId, text(texts::kTitle), actions);
+  auto* row = cards::ui::cardHeaderRow(kCardId, text(texts::kTitle), actions);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   box->pack_start(*row, Gtk::PACK_SHRINK);
   auto* subtitle = plainLabel(text(texts::kSubtitle), true);
@@ -178,7 +178,7 @@ std::unique_ptr<Gtk::Widget> TrendTrackerWidget::body() {
     frame->get_style_context()->add_class("card");
     const double window = common::ui::windowWidthOf(*this).value_or(1280);
     const double minimum = common::ui::isNarrowLayout(*this) ? 420 : 380;
-    frame->set_size_request(-1, static_cast<int>(dashboard::widgetBodyHeight(
+    frame->set_size_request(-1, static_cast<int>(cards::widgetBodyHeight(
                                     window, hosting_.availableHeight, minimum, kHeaderReserve)));
   }
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
 
 namespace dashboard::ui {

@@ -9,7 +9,10 @@
 #include <gtkmm.h>
 
 #include "common/ui/shell/app_scope.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace dashboard::ui {
 

@@ -15,7 +15,7 @@ namespace ht = home_texts;
 // The sheet's content; it lives while the modal host holds it.
 class CoinPickerContent : public Gtk::Box {
  public:
-  CoinPickerContent(common::ui::AppScope& scope, LinkedCoinService& linked,
+  CoinPickerContent(common::ui::AppScope& scope, cards::LinkedCoinService& linked,
                     const common::SelectorOptions& options)
       : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 8), scope_(scope), linked_(linked) {
     set_name("coin-picker");
@@ -148,7 +148,7 @@ class CoinPickerContent : public Gtk::Box {
   }
 
   common::ui::AppScope& scope_;
-  LinkedCoinService& linked_;
+  cards::LinkedCoinService& linked_;
   std::vector<CoinOption> options_;
   std::string selected_;
   Gtk::Entry search_;
@@ -162,7 +162,7 @@ class CoinPickerContent : public Gtk::Box {
 
 }  // namespace
 
-void showCoinPicker(common::ui::AppScope& scope, LinkedCoinService& linked,
+void showCoinPicker(common::ui::AppScope& scope, cards::LinkedCoinService& linked,
                     const common::SelectorOptions& options,
                     std::function<void(std::optional<std::string>)> done) {
   scope.modals.present(common::ui::ModalKind::BottomSheet,

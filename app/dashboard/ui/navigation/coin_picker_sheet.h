@@ -9,11 +9,11 @@
 
 #include "common/selector_options.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 
 namespace dashboard::ui {
 
-void showCoinPicker(common::ui::AppScope& scope, LinkedCoinService& linked,
+void showCoinPicker(common::ui::AppScope& scope, cards::LinkedCoinService& linked,
                     const common::SelectorOptions& options,
                     std::function<void(std::optional<std::string>)> done);
 

@@ -6,11 +6,11 @@
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/dashboard_data_texts.h"
-#include "dashboard/frame/card_frame_rules.h"
-#include "dashboard/frame/card_frame_texts.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/card_frame_rules.h"
+#include "cards/card_frame_texts.h"
+#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -35,7 +35,7 @@ std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
 
 // A card that reloads in place keeps its header: while it loads, a small progress sign stands in
 // place of Refresh.
-void showHeaderProgress(common::ui::AppScope& scope, CardHeaderRow& header, const std::string& card,
+void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& header, const std::string& card,
                         bool loading, std::function<void()> refresh) {
   Gtk::Widget* button = nullptr;
   Gtk::Widget* spinner = nullptr;
@@ -49,14 +49,14 @@ void showHeaderProgress(common::ui::AppScope& scope, CardHeaderRow& header, cons
     sign->set_name("card-loading:" + card);
     sign->set_size_request(18, 18);
     sign->set_valign(Gtk::ALIGN_CENTER);
-    sign->get_accessible()->set_name(std::string(texts.text(card_frame_texts::kLoading)));
+    sign->get_accessible()->set_name(std::string(texts.text(cards::card_frame_texts::kLoading)));
     sign->start();
     header.actions().pack_start(*sign, Gtk::PACK_SHRINK);
     spinner = sign;
   }
   if (!loading && !button) {
-    button = cardActionButton("card-refresh:" + card, "view-refresh-symbolic",
-                              std::string(texts.text(data_texts::kRefresh)), std::move(refresh));
+    button = cards::ui::cardActionButton("card-refresh:" + card, "view-refresh-symbolic",
+                              std::string(texts.text(cards::card_frame_texts::kRefresh)), std::move(refresh));
     header.actions().pack_start(*button, Gtk::PACK_SHRINK);
   }
   if (button) button->set_visible(!loading);
@@ -82,8 +82,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
   const auto view = bar.selected;
   if (view == "signals") {
     const auto height = [](double available, double window) {
-      return widgetBodyHeight(window, workspaceContentHeight(available),
-                              scannerSignalsMinimum(window), kCardHeaderReserve);
+      return cards::widgetBodyHeight(window, workspaceContentHeight(available),
+                              scannerSignalsMinimum(window), cards::kCardHeaderReserve);
     };
     if (!run_.scannerSignals.card) {
       column->pack_start(*comingCard("scanner_signals", height), Gtk::PACK_SHRINK);
@@ -138,7 +138,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
   } else {
     auto* surface =
         cardSurface("scanner-intelligence-surface", [](double available, double window) {
-          return widgetBodyHeight(window, workspaceContentHeight(available),
+          return cards::widgetBodyHeight(window, workspaceContentHeight(available),
                                   scannerIntelligenceMinimum(window), 0);
         });
     const double window = common::ui::windowWidthOf(*this).value_or(get_allocated_width());
@@ -205,8 +205,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   auto column = workspaceColumn(bar, run_.offering.value());
   if (bar.selected == "macd") {
     const auto height = [](double available, double window) {
-      return widgetBodyHeight(window, workspaceContentHeight(available),
-                              macdSignalInsightsMinimum(window), kCardHeaderReserve);
+      return cards::widgetBodyHeight(window, workspaceContentHeight(available),
+                              macdSignalInsightsMinimum(window), cards::kCardHeaderReserve);
     };
     if (!run_.signalHistory.card) {
       column->pack_start(*comingCard("signal_history", height), Gtk::PACK_SHRINK);

@@ -1,4 +1,5 @@
 #include "dashboard/ui/workspaces/trends_info_workspace.h"
+#include "cards/card_frame_texts.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@
 #include "common/values/table_value_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/workspaces/todays_pnl.h"
 #include "dashboard/workspaces/trends_texts.h"
@@ -45,7 +46,7 @@ std::string filled(const TrendsInfoHost& host, const texts::TextRow& row, std::s
 std::unique_ptr<Gtk::Widget> ownedLabel(const std::string& text, const std::string& name,
                                         bool dim) {
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  box->pack_start(*cardLabel(text, name, dim), Gtk::PACK_SHRINK);
+  box->pack_start(*cards::ui::cardLabel(text, name, dim), Gtk::PACK_SHRINK);
   return box;
 }
 
@@ -86,17 +87,17 @@ std::unique_ptr<Gtk::Widget> detailStandIn(const TrendsInfoHost& host, const std
     back->signal_clicked().connect(close);
     row->pack_start(*back, Gtk::PACK_SHRINK);
   }
-  auto* heading = cardLabel(title, name + "-title");
+  auto* heading = cards::ui::cardLabel(title, name + "-title");
   heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
   row->pack_start(*heading, Gtk::PACK_EXPAND_WIDGET);
   if (expand) {
-    auto* full = textButton(name + "-full-screen", tr(host, data_texts::kOpenFullScreen),
+    auto* full = textButton(name + "-full-screen", tr(host, cards::card_frame_texts::kOpenFullScreen),
                             "view-fullscreen-symbolic");
     full->signal_clicked().connect(expand);
     row->pack_start(*full, Gtk::PACK_SHRINK);
   }
   box->pack_start(*row, Gtk::PACK_SHRINK);
-  box->pack_start(*cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  box->pack_start(*cards::ui::cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
   return box;
 }
 
@@ -111,7 +112,7 @@ std::unique_ptr<Gtk::Widget> pageStandIn(TrendsInfoHost& host, const std::string
       Gtk::make_managed<common::ui::PageHeader>(name, [&nav = host.scope.navigator] { nav.pop(); });
   header->setTitle(title, textsOf(host));
   page->pack_start(*header, Gtk::PACK_SHRINK);
-  auto* text = cardLabel(sentence, name + "-sentence", true);
+  auto* text = cards::ui::cardLabel(sentence, name + "-sentence", true);
   text->set_margin_start(24);
   text->set_margin_end(24);
   page->pack_start(*text, Gtk::PACK_SHRINK);
@@ -198,10 +199,10 @@ void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std
   auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
   page->set_name(name);
   page->set_border_width(16);
-  auto* heading = cardLabel(title, name + "-title");
+  auto* heading = cards::ui::cardLabel(title, name + "-title");
   heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
   page->pack_start(*heading, Gtk::PACK_SHRINK);
-  page->pack_start(*cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  page->pack_start(*cards::ui::cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
   auto* close = textButton(name + "-close", tr(host, tt::kClose));
   close->set_halign(Gtk::ALIGN_END);
   close->set_valign(Gtk::ALIGN_END);
@@ -325,10 +326,10 @@ class SmcTradeBookView : public Gtk::Box {
 };
 
 // The open trades card: the frame of the simulated trades with the chosen source's content.
-class OpenTradesCard : public ServerCardFrame {
+class OpenTradesCard : public cards::ui::ServerCardFrame {
  public:
   OpenTradesCard(TrendsInfoHost& host, OpenTradesSource source, Gtk::Box* header)
-      : ServerCardFrame(textsOf(host), {"open_trades",
+      : cards::ui::ServerCardFrame(textsOf(host), {"open_trades",
                                         header,
                                         [&host, source] {
                                           if (source == OpenTradesSource::Company) {
@@ -340,7 +341,7 @@ class OpenTradesCard : public ServerCardFrame {
                                         {}}),
         host_(host),
         source_(source) {
-    auto* notice = cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
+    auto* notice = cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
     column().pack_start(*notice, Gtk::PACK_SHRINK);
     column().reorder_child(*notice, 1);
     if (showsOpenTradesSourceSwitch(host.state.rights())) {
@@ -417,7 +418,7 @@ class OpenTradesCard : public ServerCardFrame {
     }
     if (column == "id") {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-      box->pack_start(*cardLabel(text), Gtk::PACK_SHRINK);
+      box->pack_start(*cards::ui::cardLabel(text), Gtk::PACK_SHRINK);
       if (isPremiumTrade(row)) {
         auto* badge = Gtk::make_managed<Gtk::Image>();
         badge->set_from_icon_name("starred-symbolic", Gtk::ICON_SIZE_MENU);
@@ -426,7 +427,7 @@ class OpenTradesCard : public ServerCardFrame {
         box->pack_start(*badge, Gtk::PACK_SHRINK);
       }
       if (manage) {
-        auto* edit = cardActionButton(
+        auto* edit = cards::ui::cardActionButton(
             "trade-id-manage:" + text, "document-edit-symbolic", tr(host_, tt::kEditOrClose),
             [this, text] {
               presentTradeDialog(host_, "trade-manage", tr(host_, tt::kEditOrClose) + " · " + text,
@@ -436,7 +437,7 @@ class OpenTradesCard : public ServerCardFrame {
       }
       return box;
     }
-    return cardLabel(text);
+    return cards::ui::cardLabel(text);
   }
 
   std::unique_ptr<Gtk::Widget> table() {
@@ -521,7 +522,7 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
   const auto language = textsOf(host).language();
   const auto title = sectionTitle("open_trades", language);
   std::vector<Gtk::Widget*> actions{
-      Gtk::make_managed<WidgetGuideButton>(host.scope, "open-trades", title)};
+      Gtk::make_managed<cards::ui::WidgetGuideButton>(host.scope, "open-trades", title)};
   if (source == OpenTradesSource::Company && canManageTrades(host.scope.states.session.fields())) {
     auto* listing =
         textButton("open_trades_trade_listing", tr(host, tt::kTradeListing), "view-list-symbolic");
@@ -546,7 +547,7 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
   }
   // The frame adds Refresh after these.
   return std::make_unique<OpenTradesCard>(host, source,
-                                          cardHeaderRow("open_trades", title, actions));
+                                          cards::ui::cardHeaderRow("open_trades", title, actions));
 }
 
 // One value of the card: its text in its tone (the theme's muted colour for the muted tone).
@@ -566,10 +567,10 @@ Gtk::Label* figureLabel(const PnlFigure& figure, const std::string& name, const 
   return label;
 }
 
-class TodaysPnlCard : public ServerCardFrame {
+class TodaysPnlCard : public cards::ui::ServerCardFrame {
  public:
   TodaysPnlCard(TrendsInfoHost& host, Gtk::Box* header)
-      : ServerCardFrame(textsOf(host), {"daily_report", header, {}, {}}), host_(host) {
+      : cards::ui::ServerCardFrame(textsOf(host), {"daily_report", header, {}, {}}), host_(host) {
     changes_.push_back(host.trading.observe([this] { update(); }));
     changes_.push_back(host.state.observe([this] {
       if (shown_ != host_.state.showTotalPnl()) update();
@@ -611,7 +612,7 @@ class TodaysPnlCard : public ServerCardFrame {
     auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
     column->set_border_width(16);
     auto* top = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-    auto* caption = cardLabel(title, "todays_pnl_caption", true);
+    auto* caption = cards::ui::cardLabel(title, "todays_pnl_caption", true);
     caption->set_markup("<span size='small'>" + Glib::Markup::escape_text(title) + "</span>");
     top->pack_start(*caption, Gtk::PACK_SHRINK);
     auto* eye = Gtk::make_managed<Gtk::Button>();
@@ -648,7 +649,7 @@ class TodaysPnlCard : public ServerCardFrame {
     auto tile = [&](const texts::TextRow& label, const PnlFigure& amount, const PnlFigure& roi,
                     const std::string& name) {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-      auto* caption = cardLabel(tr(host_, label), name + "_label", true);
+      auto* caption = cards::ui::cardLabel(tr(host_, label), name + "_label", true);
       caption->set_markup("<span size='small'>" + Glib::Markup::escape_text(tr(host_, label)) +
                           "</span>");
       box->pack_start(*caption, Gtk::PACK_SHRINK);

@@ -18,7 +18,7 @@
 #include "analytics/confirmation/ui/brief/where_to_look_next_card.h"
 #include "analytics/confirmation/ui/brief/your_coin_panel.h"
 #include "chart/candles/price_candles_client.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -146,7 +146,7 @@ class BriefPanelsTest : public support::ScreenTest {
   std::shared_ptr<chart::PriceCandlesRequests> candles_ =
       std::make_shared<chart::PriceCandlesRequests>(clock_);
   std::unique_ptr<dashboard::MarketBriefLoad> brief_;
-  dashboard::LinkedCoinService linked_{nullptr};
+  cards::LinkedCoinService linked_{nullptr};
   std::vector<CoinReading> readings_;
   std::vector<confirmation::BriefPriceAlert> alerts_;
   std::map<std::string, double> prices_;

@@ -15,17 +15,17 @@
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
 #include "dashboard/home_dashboard_state.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
-#include "dashboard/ui/frame/dashboard_row_frame.h"
-#include "dashboard/ui/frame/full_screen_card_host.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/full_screen_card_host.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/temp_preferences.h"
 
 namespace {
 
-using dashboard::ui::DashboardRowFrame;
+using cards::ui::DashboardRowFrame;
 
 const texts::AppLocalizations& english() {
   return texts::localizationsFor(texts::Language::English);
@@ -180,7 +180,7 @@ struct RowCard {
 
 TEST_F(CardFrames, RowsAtTheTopOfTheLandscapeHostStandClearOfItsButtons) {
   RowCard card;
-  dashboard::ui::FullScreenCardHost host(
+  cards::ui::FullScreenCardHost host(
       english(), "Market Confirmation", 0, [&](std::int64_t) { return card.build(); }, [] {});
   show(host, 1400, 700);
   ASSERT_TRUE(support::pumpUntil([&] { return host.landscape() && card.at37->nearTop(); }));
@@ -198,7 +198,7 @@ TEST_F(CardFrames, RowsAtTheTopOfTheLandscapeHostStandClearOfItsButtons) {
 
 TEST_F(CardFrames, RowsInPortraitOrOutsideTheHostAreNeverInset) {
   RowCard portraitCard;
-  dashboard::ui::FullScreenCardHost host(
+  cards::ui::FullScreenCardHost host(
       english(), "Market Confirmation", 0, [&](std::int64_t) { return portraitCard.build(); },
       [] {});
   show(host, 1400, 1500);
@@ -223,11 +223,11 @@ TEST_F(CardFrames, RowsInPortraitOrOutsideTheHostAreNeverInset) {
 TEST_F(CardFrames, LegendTogglePressedTwiceReturnsToItsFirstState) {
   bool shown = true;
   Gtk::Box holder;
-  std::unique_ptr<dashboard::ui::LegendToggleButton> button;
+  std::unique_ptr<cards::ui::LegendToggleButton> button;
   std::vector<std::string> tooltips;
   auto build = [&] {
     if (button) holder.remove(*button);
-    button = std::make_unique<dashboard::ui::LegendToggleButton>(english(), shown,
+    button = std::make_unique<cards::ui::LegendToggleButton>(english(), shown,
                                                                  [&] { shown = !shown; });
     holder.pack_start(*button, Gtk::PACK_SHRINK);
     button->show_all();
@@ -244,7 +244,7 @@ TEST_F(CardFrames, LegendTogglePressedTwiceReturnsToItsFirstState) {
   }
   EXPECT_TRUE(shown);
   EXPECT_EQ(tooltips, (std::vector<std::string>{"Hide legends", "Show legends", "Hide legends"}));
-  EXPECT_EQ(dashboard::ui::LegendToggleButton(texts::localizationsFor(texts::Language::Malay),
+  EXPECT_EQ(cards::ui::LegendToggleButton(texts::localizationsFor(texts::Language::Malay),
                                               false, nullptr)
                 .get_tooltip_text(),
             "Tunjukkan petunjuk");

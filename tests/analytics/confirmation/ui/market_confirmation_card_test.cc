@@ -73,7 +73,7 @@ class ConfirmationCardTest : public support::ScreenTest {
       f.email = "ann@vantyr.test";
     });
     layouts_ = std::make_unique<common::CardLayouts>(*preferences_);
-    linked_ = std::make_unique<dashboard::LinkedCoinService>(preferences_.get());
+    linked_ = std::make_unique<cards::LinkedCoinService>(preferences_.get());
     service_->route("GET", kPath, support::FakeService::Response::json(200, answer().dump()));
   }
   void TearDown() override {
@@ -92,7 +92,7 @@ class ConfirmationCardTest : public support::ScreenTest {
 
   // The card alone in a window `width` wide, its sheet host over it; waits for its first answer.
   MarketConfirmationCard& show(const MarketConfirmationConfig& config, int width,
-                               dashboard::SharedSymbolSelection* shared = nullptr) {
+                               cards::SharedSymbolSelection* shared = nullptr) {
     MarketConfirmationCard::Hosting hosting{*layouts_};
     hosting.preferences = preferences_.get();
     hosting.linkedCoin = linked_.get();
@@ -145,7 +145,7 @@ class ConfirmationCardTest : public support::ScreenTest {
   }
 
   std::unique_ptr<common::CardLayouts> layouts_;
-  std::unique_ptr<dashboard::LinkedCoinService> linked_;
+  std::unique_ptr<cards::LinkedCoinService> linked_;
   std::unique_ptr<Gtk::Overlay> root_;
   std::unique_ptr<MarketConfirmationCard> card_;
   std::unique_ptr<confirmation::ui::MarketConfirmationPage> page_;
@@ -271,7 +271,7 @@ TEST_F(ConfirmationCardTest, ClearThenApplyResetsTheFilters) {
 // Apply without touching the coin takes the dashboard's shared coin; Cancel after changes
 // leaves the card as it was.
 TEST_F(ConfirmationCardTest, ApplyKeepsTheSharedCoinAndCancelChangesNothing) {
-  dashboard::SharedSymbolSelection shared;
+  cards::SharedSymbolSelection shared;
   shared.setSharedSymbol("ETH/USDT");
   auto& card = show(candidates(), 500, &shared);
   ASSERT_EQ(card.load().state().symbol, "ETH/USDT");

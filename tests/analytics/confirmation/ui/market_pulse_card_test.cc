@@ -18,7 +18,7 @@
 
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -126,8 +126,8 @@ class MarketPulseCardTest : public support::ScreenTest {
     return out;
   }
 
-  std::unique_ptr<dashboard::SharedSymbolSelection> shared_ =
-      std::make_unique<dashboard::SharedSymbolSelection>();
+  std::unique_ptr<cards::SharedSymbolSelection> shared_ =
+      std::make_unique<cards::SharedSymbolSelection>();
   std::shared_ptr<MarketPulseCardState> state_;
   MarketPulseCard* card_ = nullptr;
 };
@@ -219,7 +219,7 @@ TEST_F(MarketPulseCardTest, TheStoredSettingsAsTheCardShowsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    shared_ = std::make_unique<dashboard::SharedSymbolSelection>();
+    shared_ = std::make_unique<cards::SharedSymbolSelection>();
     if (c.shared) shared_->setSharedSymbol(*c.shared);
     store({.coin = c.storedCoin, .alignment = "ALL", .view = c.storedView, .legendShown = true});
     showCard(900);

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/source_agreement/source_agreement_load.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -76,7 +76,7 @@ class SourceAgreementCardTest : public support::ScreenTest {
   }
 
   dashboard::ui::DashboardRun run_;
-  dashboard::SharedSymbolSelection selection_;
+  cards::SharedSymbolSelection selection_;
   std::vector<std::string> opened_;
   std::unique_ptr<confirmation::ui::SourceAgreementCard> card_;
 };

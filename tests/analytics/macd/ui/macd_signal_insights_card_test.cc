@@ -16,8 +16,8 @@
 #include "analytics/macd/signal_history/signal_history_preferences.h"
 #include "common/preference_scope.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -109,8 +109,8 @@ class MacdSignalInsightsCardTest : public support::ScreenTest {
     support::pumpFor(150ms);
   }
 
-  dashboard::SharedSymbolSelection shared_;
-  std::unique_ptr<dashboard::LinkedCoinService> linked_;
+  cards::SharedSymbolSelection shared_;
+  std::unique_ptr<cards::LinkedCoinService> linked_;
   SignalInsightsOptionsChannel options_;
   std::vector<std::string> modes_;
   std::unique_ptr<Gtk::Window> window_;
@@ -175,7 +175,7 @@ TEST_F(MacdSignalInsightsCardTest, TheFilterBlockFoldsBelow600AndTheChartBelow64
 }
 
 TEST_F(MacdSignalInsightsCardTest, TheCoinSelectorFollowsTheLinkedCoin) {
-  linked_ = std::make_unique<dashboard::LinkedCoinService>(preferences_.get());
+  linked_ = std::make_unique<cards::LinkedCoinService>(preferences_.get());
   show();
   ASSERT_EQ(widget_->state().symbol(), "BTCUSDT");
   linked_->setLinkedCoinEnabled(true, std::nullopt);

@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 #include "support/temp_preferences.h"
@@ -66,8 +66,8 @@ class ScannerCardLoadTest : public SessionServiceTest {
   const std::string zone_;
   const std::optional<std::string> scope_ = "ann@example.com";
   TempPreferences prefs_;
-  dashboard::ScannerSymbolSelection shared_;
-  dashboard::LinkedCoinService linked_{nullptr};
+  cards::ScannerSymbolSelection shared_;
+  cards::LinkedCoinService linked_{nullptr};
   std::vector<bool> told_;
   std::unique_ptr<Load> card_;
 };

@@ -12,8 +12,8 @@
 #include "analytics/scanner/insights/signal_insights_load.h"
 #include "analytics/scanner/insights/signal_insights_rows.h"
 #include "common/preference_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"
@@ -139,8 +139,8 @@ class SignalInsightsPagingTest : public support::SessionServiceTest {
   }
 
   support::TempPreferences prefs_;
-  dashboard::ScannerSymbolSelection shared_;
-  dashboard::LinkedCoinService linked_{nullptr};
+  cards::ScannerSymbolSelection shared_;
+  cards::LinkedCoinService linked_{nullptr};
   support::ManualClock clock_;
   int fits_ = 0;
   std::unique_ptr<SignalInsightsLoad> card_;

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/workspaces/brief_hand_offs.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
@@ -102,7 +102,7 @@ class ScannerIntelligenceTest : public support::SessionServiceTest {
   // A new dashboard's selection (the card that follows the old one goes first).
   void freshSelection() {
     card_.reset();
-    selection_ = std::make_unique<dashboard::ScannerSymbolSelection>();
+    selection_ = std::make_unique<cards::ScannerSymbolSelection>();
   }
   const ScannerIntelligenceCardState& state() const { return card_->state(); }
   std::vector<FakeService::Request> asked() const {
@@ -123,9 +123,9 @@ class ScannerIntelligenceTest : public support::SessionServiceTest {
       std::make_shared<support::ManualClock>(std::chrono::system_clock::now());
   core::AppForegroundState foreground_{*clock_};
   support::TempPreferences preferences_{"scanner-intelligence"};
-  dashboard::LinkedCoinService linked_{nullptr};
-  std::unique_ptr<dashboard::ScannerSymbolSelection> selection_ =
-      std::make_unique<dashboard::ScannerSymbolSelection>();
+  cards::LinkedCoinService linked_{nullptr};
+  std::unique_ptr<cards::ScannerSymbolSelection> selection_ =
+      std::make_unique<cards::ScannerSymbolSelection>();
   std::vector<bool> told_;
   std::unique_ptr<ScannerIntelligenceCard> card_;
 };

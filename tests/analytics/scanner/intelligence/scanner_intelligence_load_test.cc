@@ -160,7 +160,7 @@ TEST_F(ScannerIntelligenceTest, TheReplayCoinFollowsTheSelectionAndNeverTakesAno
 
   // A selection change reloads in replay, emptying the per-coin data at once.
   echo();
-  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");
+  cards::applyIntelligenceSymbol(*selection_, "SOL/USDT");
   EXPECT_EQ(state().symbol, "SOL/USDT");
   EXPECT_EQ(answered("trade_outcomes"), "[]");
   ASSERT_TRUE(settled());
@@ -171,7 +171,7 @@ TEST_F(ScannerIntelligenceTest, TheReplayCoinFollowsTheSelectionAndNeverTakesAno
   // In a cross-symbol view it only moves the filter and the coin.
   card_->chooseView(IntelligenceView::leaders);
   ASSERT_TRUE(settled());
-  dashboard::applyIntelligenceSymbol(*selection_, "XRP/USDT");
+  cards::applyIntelligenceSymbol(*selection_, "XRP/USDT");
   EXPECT_EQ(state().rotationSymbolFilter, "XRP/USDT");
   EXPECT_EQ(state().symbol, "XRP/USDT");
   support::pumpFor(50ms);
@@ -297,14 +297,14 @@ TEST_F(ScannerIntelligenceTest, TheHostsNewCounterReloadsAndANewSelectionIsFollo
   support::pumpFor(30ms);
   EXPECT_EQ(asked().size(), 2u);
 
-  dashboard::ScannerSymbolSelection other;
-  dashboard::applyIntelligenceSymbol(other, "ETH/USDT");
+  cards::ScannerSymbolSelection other;
+  cards::applyIntelligenceSymbol(other, "ETH/USDT");
   host.sharedSymbol = &other;
   card_->updateScannerIntelligenceCard(host);
   EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
-  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");  // the old one is not followed
+  cards::applyIntelligenceSymbol(*selection_, "SOL/USDT");  // the old one is not followed
   EXPECT_EQ(state().rotationSymbolFilter, "ETH/USDT");
-  dashboard::applyIntelligenceSymbol(other, "ADA/USDT");
+  cards::applyIntelligenceSymbol(other, "ADA/USDT");
   EXPECT_EQ(state().rotationSymbolFilter, "ADA/USDT");
   card_.reset();  // before `other` goes
 }

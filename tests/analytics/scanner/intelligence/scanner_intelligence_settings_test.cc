@@ -105,7 +105,7 @@ TEST_F(ScannerIntelligenceTest, TheSharedChoiceWinsAndEveryFieldIsWrittenBack) {
          {"minimum_confidence", "12.5"},
          {"leader_sort", "stability"},
          {"extra", "kept"}});
-  dashboard::applyIntelligenceSymbol(*selection_, "SOL/USDT");
+  cards::applyIntelligenceSymbol(*selection_, "SOL/USDT");
   echo("15m");
   start();
   EXPECT_EQ(state().rotationSymbolFilter, "SOL/USDT");

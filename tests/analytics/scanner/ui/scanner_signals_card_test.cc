@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ui/charts/bar_chart_view.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -74,7 +74,7 @@ class ScannerSignalsCardTest : public support::ScreenTest {
   }
 
   dashboard::ui::DashboardRun run_;
-  dashboard::ScannerSymbolSelection selection_;
+  cards::ScannerSymbolSelection selection_;
   std::unique_ptr<scanner::ui::ScannerSignalsCard> card_;
 };
 

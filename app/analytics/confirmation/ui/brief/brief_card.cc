@@ -1,4 +1,5 @@
 #include "analytics/confirmation/ui/brief/brief_card.h"
+#include "cards/card_frame_texts.h"
 
 #include <algorithm>
 
@@ -313,7 +314,7 @@ Gtk::Widget* MarketBriefCard::errorBanner() {
   auto* text = briefText(tr(texts_, ct::kRefreshFailed), "market-brief-error-text");
   text->set_tooltip_text(errorText_);
   banner->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
-  auto* retry = Gtk::make_managed<Gtk::Button>(tr(texts_, dt::kRetry));
+  auto* retry = Gtk::make_managed<Gtk::Button>(tr(texts_, cards::card_frame_texts::kRetry));
   retry->set_name("market-brief-retry");
   retry->set_valign(Gtk::ALIGN_CENTER);
   retry->signal_clicked().connect([refresh = actions_.refresh] {

@@ -23,7 +23,7 @@
 #include "analytics/confirmation/ui/brief/where_to_look_next_card.h"
 #include "analytics/confirmation/ui/brief/your_coin_panel.h"
 #include "dashboard/loaders/market_brief_load.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 
 namespace confirmation::ui {
 
@@ -37,7 +37,7 @@ struct MarketBriefActions {
   std::function<void(const std::string& timeframe)> changeTimeframe;
   BriefCandleSource candles;
   alerts::PriceAlertMonitor* monitor = nullptr;  // prices and the price watch; none: neither
-  dashboard::LinkedCoinService* linkedCoin = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
 };
 
 // What the card draws at one build.
@@ -51,7 +51,7 @@ struct MarketBriefInputs {
   bool viewChanged = true;
 };
 
-class MarketBriefCard : public dashboard::ui::ServerCardFrame {
+class MarketBriefCard : public cards::ui::ServerCardFrame {
  public:
   // `header` (managed) holds the title and the guide; Refresh joins it.
   MarketBriefCard(const texts::AppLocalizations& texts, Gtk::Box* header,

@@ -9,7 +9,7 @@
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/values/number_formats.h"
-#include "dashboard/linked_coin_service.h"
+#include "cards/linked_coin_service.h"
 
 namespace confirmation::ui {
 namespace {

@@ -19,9 +19,9 @@
 #include "common/lifetime_token.h"
 #include "common/texts/language.h"
 
-namespace dashboard {
+namespace cards {
 class LinkedCoinService;
-}
+}  // namespace cards
 
 namespace confirmation::ui {
 
@@ -36,7 +36,7 @@ struct YourCoinHost {
   std::function<std::shared_ptr<void>(const std::string& symbol)> watchPrice;
   // Linking, the linked coin, the recent coins, and where a picked coin goes; none: the panel's
   // own choice only.
-  dashboard::LinkedCoinService* linkedCoin = nullptr;
+  cards::LinkedCoinService* linkedCoin = nullptr;
 };
 
 // What the card hands over at each build.

@@ -4,6 +4,7 @@
 // status and direction words are the vocabularies' (confirmation_texts.h).
 
 #include "analytics/confirmation/market_confirmation/confirmation_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/texts/text_row.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -19,8 +20,8 @@ inline constexpr const TextRow& kMixed = confirmation::texts::kDirectionMixed;
 inline constexpr const TextRow& kConfirmed = confirmation::texts::kStatusConfirmed;
 // The card's title is its section's; Refresh and Retry are the dashboard cards' words.
 inline constexpr const TextRow& kTitle = dashboard::home_texts::kMarketConfirmation;
-inline constexpr const TextRow& kRefresh = dashboard::data_texts::kRefresh;
-inline constexpr const TextRow& kRetry = dashboard::data_texts::kRetry;
+inline constexpr const TextRow& kRefresh = cards::card_frame_texts::kRefresh;
+inline constexpr const TextRow& kRetry = cards::card_frame_texts::kRetry;
 
 // clang-format off
 inline constexpr TextRow kSubtitle{"market_confirmation_subtitle", "Monitor symbols where independent momentum, trend, participation and structure evidence agree.", "Pantau simbol apabila bukti momentum, trend, penyertaan dan struktur yang bebas adalah selaras.", "监测动量、趋势、参与度与市场结构等独立证据一致的交易标的。", "監測動能、趨勢、參與度與市場結構等獨立證據一致的交易標的。"};

@@ -15,10 +15,10 @@
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/ui/frame/card_header_row.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
-#include "dashboard/ui/frame/dashboard_row_frame.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/widget_card_collection.h"
 
 namespace confirmation::ui {
 namespace {
@@ -142,7 +142,7 @@ void MarketConfirmationCard::redraw() {
 
 Gtk::Widget* MarketConfirmationCard::header() {
   const auto& state = load_->state();
-  dashboard::ui::CardHeaderActions actions;
+  cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
   actions.guideId = "market-confirmation-insights";
   actions.guideTitle = text(ct::kTitle);
@@ -156,9 +156,9 @@ Gtk::Widget* MarketConfirmationCard::header() {
   };
   actions.loading = state.loading;
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  box->pack_start(*dashboard::ui::cardHeaderRow(
+  box->pack_start(*cards::ui::cardHeaderRow(
                       kCardId, text(ct::kTitle),
-                      dashboard::ui::cardHeaderActions(scope_, &hosting_.layouts, actions)),
+                      cards::ui::cardHeaderActions(scope_, &hosting_.layouts, actions)),
                   Gtk::PACK_SHRINK);
   auto* subtitle = dimLabel(text(ct::kSubtitle), narrow() ? 2 : 4);
   subtitle->set_name("market-confirmation-subtitle");
@@ -176,7 +176,7 @@ Gtk::Widget* MarketConfirmationCard::body() {
   const auto framedRow = [](Gtk::Widget* row) {
     auto holder = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     holder->pack_start(*row, Gtk::PACK_SHRINK);
-    return Gtk::make_managed<dashboard::ui::DashboardRowFrame>(std::move(holder));
+    return Gtk::make_managed<cards::ui::DashboardRowFrame>(std::move(holder));
   };
   body->pack_start(
       *framedRow(buildConfirmationViewSwitch(
@@ -301,7 +301,7 @@ Gtk::Widget* MarketConfirmationCard::candidatesView() {
   }
   const bool isNarrow = narrow();
   const auto language = common::ui::localizationsOf(scope_).language();
-  dashboard::ui::WidgetCardCollection::Config config;
+  cards::ui::WidgetCardCollection::Config config;
   config.cardKey = kCardId;
   config.itemCount = rows.size();
   config.padding = isNarrow ? 5 : 8;
@@ -329,7 +329,7 @@ Gtk::Widget* MarketConfirmationCard::candidatesView() {
     return space;
   };
   auto* collection =
-      Gtk::make_managed<dashboard::ui::WidgetCardCollection>(hosting_.layouts, std::move(config));
+      Gtk::make_managed<cards::ui::WidgetCardCollection>(hosting_.layouts, std::move(config));
   collection->set_propagate_natural_height(false);
   collection->set_vexpand(true);
   list_ = collection;

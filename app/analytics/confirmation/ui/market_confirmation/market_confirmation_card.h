@@ -19,8 +19,8 @@
 #include "common/lifetime_token.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 
 namespace confirmation::ui {
 
@@ -32,8 +32,8 @@ class MarketConfirmationCard : public Gtk::Box {
   struct Hosting {
     common::CardLayouts& layouts;                      // the list/grid choice of the card's list
     platform::PreferenceStore* preferences = nullptr;  // the legend flag and the view
-    dashboard::LinkedCoinService* linkedCoin = nullptr;
-    dashboard::SharedSymbolSelection* sharedSymbol = nullptr;
+    cards::LinkedCoinService* linkedCoin = nullptr;
+    cards::SharedSymbolSelection* sharedSymbol = nullptr;
     std::function<void(bool)> onLoadingChanged{};
     std::function<void(MarketConfirmationConfig)> onOpenFullScreen{};
     bool framed = false;  // the page shows the title and Refresh: no header row

@@ -10,7 +10,7 @@ namespace ct = card_texts;
 MarketConfirmationPage::MarketConfirmationPage(common::ui::AppScope& scope,
                                                common::CardLayouts& layouts,
                                                platform::PreferenceStore* preferences,
-                                               dashboard::LinkedCoinService* linkedCoin,
+                                               cards::LinkedCoinService* linkedCoin,
                                                const std::string& symbol)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope) {
   set_name("market-confirmation-page");

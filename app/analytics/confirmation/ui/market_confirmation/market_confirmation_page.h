@@ -21,7 +21,7 @@ class MarketConfirmationPage : public Gtk::Box {
  public:
   MarketConfirmationPage(common::ui::AppScope& scope, common::CardLayouts& layouts,
                          platform::PreferenceStore* preferences,
-                         dashboard::LinkedCoinService* linkedCoin, const std::string& symbol);
+                         cards::LinkedCoinService* linkedCoin, const std::string& symbol);
 
   void refresh();
   bool refreshing() const { return refreshing_; }

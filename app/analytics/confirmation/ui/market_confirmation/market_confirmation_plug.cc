@@ -27,7 +27,7 @@ dashboard::ui::ConfirmationCards marketConfirmationCards() {
   };
   cards.cardKey = [](const std::any& settings) { return confirmationCardKey(configOf(settings)); };
   cards.card = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                  dashboard::SharedSymbolSelection& selection, const std::any& settings,
+                  cards::SharedSymbolSelection& selection, const std::any& settings,
                   std::int64_t refreshGeneration,
                   std::optional<dashboard::ui::ConfirmationCards::Inline> hosted) {
     MarketConfirmationCard::Hosting hosting{*run.layouts};

@@ -18,9 +18,9 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/frame/card_frame_rules.h"
+#include "cards/card_frame_rules.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/ui/card_header_row.h"
 
 namespace confirmation::ui {
 namespace {
@@ -153,16 +153,16 @@ void MarketPulseCard::redraw() {
 std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto title = std::string(texts.text(dashboard::home_texts::kMarketPulse));
-  dashboard::ui::CardHeaderActions actions;
+  cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
   // The guide ("market-pulse", on its breadth tab) and the list/grid key as the dashboard has
   // them for the card.
-  if (auto guide = dashboard::cardGuideOf(kCardId)) {
+  if (auto guide = cards::cardGuideOf(kCardId)) {
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
   }
-  if (hosting_.layouts) actions.layoutKey = dashboard::cardLayoutKeyOf(kCardId);
+  if (hosting_.layouts) actions.layoutKey = cards::cardLayoutKeyOf(kCardId);
   actions.legendShown = state_->legendShown();
   actions.toggleLegend = [this, alive = lifetime_.watch()] {
     if (!alive.expired()) state_->setPulseLegendShown(!state_->legendShown());
@@ -172,8 +172,8 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {
     if (!alive.expired()) state_->loadMarketPulse();
   };
   actions.loading = state_->loading();
-  auto* row = dashboard::ui::cardHeaderRow(
-      kCardId, title, dashboard::ui::cardHeaderActions(scope_, hosting_.layouts, actions));
+  auto* row = cards::ui::cardHeaderRow(
+      kCardId, title, cards::ui::cardHeaderActions(scope_, hosting_.layouts, actions));
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   box->pack_start(*row, Gtk::PACK_SHRINK);
   return box;
@@ -200,7 +200,7 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::body() {
   if (!hosting_.framed) {
     const double window = common::ui::windowWidthOf(*this).value_or(1280);
     const double minimum = state_->coin() == kPulseAllCoins ? 420 : 340;
-    frame->set_size_request(-1, static_cast<int>(dashboard::widgetBodyHeight(
+    frame->set_size_request(-1, static_cast<int>(cards::widgetBodyHeight(
                                     window, hosting_.availableHeight, minimum, kHeaderReserve)));
   }
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);

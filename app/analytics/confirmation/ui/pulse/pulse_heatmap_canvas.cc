@@ -8,13 +8,13 @@
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/chart_style.h"
 #include "common/ui/colours/widget_colours.h"
-#include "dashboard/frame/card_grid.h"
+#include "cards/card_grid.h"
 
 namespace confirmation::ui {
 namespace {
 
 constexpr double kPadLeft = 12, kPadTop = 6, kPadRight = 12, kPadBottom = 12;
-constexpr double kGridGap = dashboard::kGridGap;
+constexpr double kGridGap = cards::kGridGap;
 constexpr double kDivider = 17;
 constexpr double kTileGap = 6;
 constexpr double kTitleGap = 4;
@@ -47,7 +47,7 @@ common::Argb styleColour(Gtk::Widget& widget, const char* name, common::Argb fal
 PulseCanvasLayout layoutPulseCanvas(const PulseCanvasModel& model, double width) {
   PulseCanvasLayout out;
   const int columns =
-      model.grid ? dashboard::gridColumns(common::CardLayout::Grid, width, kPadLeft + kPadRight)
+      model.grid ? cards::gridColumns(common::CardLayout::Grid, width, kPadLeft + kPadRight)
                  : 1;
   out.columns = columns;
   const double inner = std::max(0.0, width - kPadLeft - kPadRight);

@@ -8,7 +8,7 @@ namespace confirmation::ui {
 void plugSourceAgreement(core::ui::AppPlugs& plugs) {
   auto& cards = plugs.offer<dashboard::ui::SourceAgreementCards>();
   cards.card = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                  dashboard::SharedSymbolSelection& selection,
+                  cards::SharedSymbolSelection& selection,
                   dashboard::ui::SourceAgreementHost host) {
     auto card = std::make_unique<SourceAgreementCard>(scope, run, selection, std::move(host));
     dashboard::ui::ConfirmationCard made;

@@ -15,9 +15,9 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/frame/card_header_row.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/widget_card_collection.h"
+#include "cards/ui/widget_guide_button.h"
 
 namespace confirmation::ui {
 namespace {
@@ -47,7 +47,7 @@ std::string SourceAgreementCard::text(const ::texts::TextRow& row) const {
   return std::string(common::ui::localizationsOf(scope_).text(row));
 }
 
-dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
+cards::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
     common::ui::AppScope& scope, dashboard::ui::DashboardRun& run, SourceAgreementCard* card,
     const dashboard::ui::SourceAgreementHost& host) {
   Config config;
@@ -76,7 +76,7 @@ dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
   words->pack_start(*subtitle, Gtk::PACK_SHRINK);
   header->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
   header->pack_start(
-      *Gtk::make_managed<dashboard::ui::WidgetGuideButton>(scope, "source-agreement", title),
+      *Gtk::make_managed<cards::ui::WidgetGuideButton>(scope, "source-agreement", title),
       Gtk::PACK_SHRINK);
   if (run.layouts)
     header->pack_start(
@@ -95,7 +95,7 @@ dashboard::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
 
 SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
                                          dashboard::ui::DashboardRun& run,
-                                         dashboard::SharedSymbolSelection& selection,
+                                         cards::SharedSymbolSelection& selection,
                                          dashboard::ui::SourceAgreementHost host)
     : ServerCardFrame(common::ui::localizationsOf(scope), frameConfig(scope, run, this, host)),
       scope_(scope),
@@ -134,7 +134,7 @@ void SourceAgreementCard::redraw() {
   setRefreshing(state.loading);
   if (legendToggleSlot_) {
     for (auto* child : legendToggleSlot_->get_children()) legendToggleSlot_->remove(*child);
-    auto* toggle = Gtk::make_managed<dashboard::ui::LegendToggleButton>(
+    auto* toggle = Gtk::make_managed<cards::ui::LegendToggleButton>(
         common::ui::localizationsOf(scope_), state.showLegend, [this] {
           // After the press: the toggle is made again.
           Glib::signal_idle().connect_once(
@@ -353,7 +353,7 @@ Gtk::Widget* SourceAgreementCard::body() {
     empty->get_style_context()->add_class("dim-label");
     return centred(empty, "source-agreement-empty");
   }
-  dashboard::ui::WidgetCardCollection::Config config;
+  cards::ui::WidgetCardCollection::Config config;
   config.cardKey = "multi_source";
   config.itemCount = rows.size();
   config.item = [this, rows](std::size_t index) { return coinCard(*rows[index]); };
@@ -364,7 +364,7 @@ Gtk::Widget* SourceAgreementCard::body() {
     return std::unique_ptr<Gtk::Widget>(std::move(gapBox));
   };
   config.padding = narrow_ ? 6 : 10;
-  auto* collection = Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*layouts_, config);
+  auto* collection = Gtk::make_managed<cards::ui::WidgetCardCollection>(*layouts_, config);
   collection->set_name("multi-source-coins");
   collection->set_vexpand(true);
   // On the full-screen page the page scrolls; on the dashboard the card's own body does.

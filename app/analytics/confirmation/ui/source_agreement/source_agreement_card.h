@@ -16,16 +16,16 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 
 namespace confirmation::ui {
 
-class SourceAgreementCard : public dashboard::ui::ServerCardFrame {
+class SourceAgreementCard : public cards::ui::ServerCardFrame {
  public:
   // The run gives the store, the layouts and the linked coin; `selection` is the confirmation
   // family's shared coin.
   SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                      dashboard::SharedSymbolSelection& selection,
+                      cards::SharedSymbolSelection& selection,
                       dashboard::ui::SourceAgreementHost host);
   ~SourceAgreementCard() override;
 

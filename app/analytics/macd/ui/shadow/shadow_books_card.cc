@@ -18,8 +18,8 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/frame/card_frame_rules.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/widget_guide_button.h"
 
 namespace macd::ui {
 namespace {
@@ -166,7 +166,7 @@ void ShadowBooksCard::redraw() {
     frame->set_name("macd-shadow-books-surface");
     frame->add(*column);
     const double height =
-        dashboard::widgetBodyHeight(screenWidth_, hosting_.cardHeight, narrow ? 520 : 480, 58);
+        cards::widgetBodyHeight(screenWidth_, hosting_.cardHeight, narrow ? 520 : 480, 58);
     frame->set_size_request(-1, static_cast<int>(height));
     outer->pack_start(*frame, Gtk::PACK_EXPAND_WIDGET);
   } else {
@@ -207,7 +207,7 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
   subtitle->set_ellipsize(Pango::ELLIPSIZE_END);
   titles->pack_start(*subtitle, Gtk::PACK_SHRINK);
   row->pack_start(*titles, Gtk::PACK_EXPAND_WIDGET);
-  row->pack_start(*Gtk::make_managed<dashboard::ui::WidgetGuideButton>(scope_, "macd-shadow-books",
+  row->pack_start(*Gtk::make_managed<cards::ui::WidgetGuideButton>(scope_, "macd-shadow-books",
                                                                        text(st::kTitle)),
                   Gtk::PACK_SHRINK);
   if (hosting_.onOpenFullScreen) {

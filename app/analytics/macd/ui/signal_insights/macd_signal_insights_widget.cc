@@ -16,9 +16,9 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/ui/frame/card_header_row.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/linked_coin_service.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/widget_guide_button.h"
 
 namespace macd::ui {
 namespace {
@@ -383,11 +383,11 @@ Gtk::Widget* MacdSignalInsightsWidget::filterBlock() {
   // The card's own guide and legend buttons, unless the host shows its own.
   const auto ownButtons = [this]() -> std::unique_ptr<Gtk::Box> {
     auto buttons = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
-    buttons->pack_start(*Gtk::make_managed<dashboard::ui::WidgetGuideButton>(
+    buttons->pack_start(*Gtk::make_managed<cards::ui::WidgetGuideButton>(
                             scope_, "market-pulse", text(texts::kCardTitle),
                             std::string(signalHistoryModeName(state_->mode()))),
                         Gtk::PACK_SHRINK);
-    buttons->pack_start(*Gtk::make_managed<dashboard::ui::LegendToggleButton>(
+    buttons->pack_start(*Gtk::make_managed<cards::ui::LegendToggleButton>(
                             common::ui::localizationsOf(scope_), state_->legendVisible(),
                             [this] { later([this] { state_->toggleSignalHistoryLegend(); }); }),
                         Gtk::PACK_SHRINK);

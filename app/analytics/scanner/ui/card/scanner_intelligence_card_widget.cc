@@ -11,10 +11,10 @@
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/frame/card_frame_rules.h"
+#include "cards/card_frame_rules.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/frame/card_header_row.h"
-#include "dashboard/ui/frame/dashboard_row_frame.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
 
 namespace scanner::ui {
 namespace {
@@ -71,7 +71,7 @@ ScannerIntelligenceCardWidget::ScannerIntelligenceCardWidget(
   legendStrip_ = makeIntelligenceLegendStrip(context());
   auto toolbarBox = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   toolbarBox->pack_start(toolbar_->widget(), Gtk::PACK_SHRINK);
-  toolbarFrame_ = std::make_unique<dashboard::ui::DashboardRowFrame>(std::move(toolbarBox));
+  toolbarFrame_ = std::make_unique<cards::ui::DashboardRowFrame>(std::move(toolbarBox));
   toolbarSlot_.pack_start(*toolbarFrame_, Gtk::PACK_SHRINK);
   toolbarSlot_.pack_start(caption_->widget(), Gtk::PACK_SHRINK);
   inside_.pack_start(toolbarSlot_, Gtk::PACK_SHRINK);
@@ -301,16 +301,16 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
   titles->pack_start(*description, Gtk::PACK_SHRINK);
   row->pack_start(*titles, Gtk::PACK_EXPAND_WIDGET);
 
-  dashboard::ui::CardHeaderActions actions;
+  cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
-  if (auto guide = dashboard::cardGuideOf(kCardId)) {
+  if (auto guide = cards::cardGuideOf(kCardId)) {
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = std::string(texts.text(ct::kTitle));
     actions.currentTab = std::string(intelligenceViewName(state.view));
   }
   common::CardLayouts* layouts = run_ ? run_->layouts.get() : nullptr;
   if (state.view == IntelligenceView::confluence && layouts)
-    actions.layoutKey = dashboard::cardLayoutKeyOf(kCardId);
+    actions.layoutKey = cards::cardLayoutKeyOf(kCardId);
   if (hasIntelligenceLegend(state.view)) {
     actions.legendShown = state.showLegend;
     actions.toggleLegend = [this, alive = lifetime_.watch()] {
@@ -325,7 +325,7 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
   box->set_name(std::string("card-actions:") + kCardId);
   box->set_valign(Gtk::ALIGN_CENTER);
-  for (auto* action : dashboard::ui::cardHeaderActions(scope_, layouts, actions))
+  for (auto* action : cards::ui::cardHeaderActions(scope_, layouts, actions))
     if (action) box->pack_start(*action, Gtk::PACK_SHRINK);
 
   if (state.view != IntelligenceView::recentBreakouts) {

@@ -20,7 +20,7 @@
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
+#include "cards/ui/widget_card_collection.h"
 
 namespace scanner::ui {
 namespace {
@@ -373,7 +373,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
       list->pack_start(*Gtk::manage(card(i).release()), Gtk::PACK_SHRINK);
     holder.add(*list);
   } else {
-    dashboard::ui::WidgetCardCollection::Config config;
+    cards::ui::WidgetCardCollection::Config config;
     config.cardKey = kBreakoutLayoutKey;
     config.itemCount = answer->rows.size();
     config.item = card;
@@ -386,7 +386,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
     config.padding = isNarrow ? 6 : 10;
     config.batch = kEpisodeBatch;
     auto* collection =
-        Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*run->layouts, config);
+        Gtk::make_managed<cards::ui::WidgetCardCollection>(*run->layouts, config);
     collection->set_name("breakout-feed-episodes");
     collection->set_vexpand(true);
     holder.add(*collection);

@@ -20,7 +20,7 @@
 
 namespace dashboard::ui {
 struct DashboardRun;
-}
+}  // namespace dashboard::ui
 
 namespace scanner {
 class BreakoutFeedLoad;

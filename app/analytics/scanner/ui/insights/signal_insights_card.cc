@@ -22,9 +22,9 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
-#include "dashboard/frame/card_frame_rules.h"
+#include "cards/card_frame_rules.h"
 #include "dashboard/home_texts.h"
-#include "dashboard/ui/frame/card_header_row.h"
+#include "cards/ui/card_header_row.h"
 
 namespace scanner::ui {
 namespace {
@@ -171,9 +171,9 @@ void SignalInsightsCard::redraw() {
 std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
   const auto& state = load_->state();
   const std::string title = text(dashboard::home_texts::kScannerSignalInsights);
-  dashboard::ui::CardHeaderActions actions;
+  cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
-  if (auto guide = dashboard::cardGuideOf(kCardId)) {
+  if (auto guide = cards::cardGuideOf(kCardId)) {
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     actions.currentTab = std::string(signalInsightsViewName(state.view));
@@ -187,8 +187,8 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
     if (!alive.expired()) load_->loadSignalInsights();
   };
   actions.loading = state.loading;
-  auto* row = dashboard::ui::cardHeaderRow(
-      kCardId, title, dashboard::ui::cardHeaderActions(scope_, nullptr, actions));
+  auto* row = cards::ui::cardHeaderRow(
+      kCardId, title, cards::ui::cardHeaderActions(scope_, nullptr, actions));
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   box->pack_start(*row, Gtk::PACK_SHRINK);
   return box;

@@ -17,9 +17,9 @@
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/ui/frame/card_header_row.h"
-#include "dashboard/ui/frame/dashboard_row_frame.h"
-#include "dashboard/ui/frame/widget_guide_button.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/widget_guide_button.h"
 
 namespace scanner::ui {
 namespace {
@@ -179,7 +179,7 @@ Gtk::Widget* ScannerSignalsCard::viewSwitch() {
       },
       "scanner-signals-view");
   selector->set_halign(Gtk::ALIGN_START);
-  auto* frame = Gtk::make_managed<dashboard::ui::DashboardRowFrame>(std::move(selector));
+  auto* frame = Gtk::make_managed<cards::ui::DashboardRowFrame>(std::move(selector));
   frame->set_margin_start(12);
   frame->set_margin_end(12);
   frame->set_margin_top(6);
@@ -191,10 +191,10 @@ std::unique_ptr<Gtk::Widget> ScannerSignalsCard::headerActions(const std::string
   auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   row->set_name("scanner-signals-actions" + suffix);
   const std::string view(scannerSignalsChartTypeName(load_->state().chartType));
-  auto* guide = Gtk::make_managed<dashboard::ui::WidgetGuideButton>(scope_, "scanner-signals",
+  auto* guide = Gtk::make_managed<cards::ui::WidgetGuideButton>(scope_, "scanner-signals",
                                                                     text(st::kSignalsTitle), view);
   row->pack_start(*guide, Gtk::PACK_SHRINK);
-  auto* legend = Gtk::make_managed<dashboard::ui::LegendToggleButton>(
+  auto* legend = Gtk::make_managed<cards::ui::LegendToggleButton>(
       common::ui::localizationsOf(scope_), load_->effectiveShowLegend(), [this] {
         // After the press: the button is made again.
         Glib::signal_idle().connect_once(

@@ -17,7 +17,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
+#include "cards/ui/widget_card_collection.h"
 
 namespace scanner::ui {
 namespace {
@@ -161,7 +161,7 @@ class ConfluenceView : public IntelligenceViewWidget {
         chip->set_active(selected);
         settingChip_ = false;
         if (!selected)
-          afterThisHandler(root_, [this, value] { context_.card.setConfluenceDirection(value); });
+          cards::ui::afterThisHandler(root_, [this, value] { context_.card.setConfluenceDirection(value); });
       });
       chips->pack_start(*chip, Gtk::PACK_SHRINK);
     }
@@ -185,7 +185,7 @@ class ConfluenceView : public IntelligenceViewWidget {
       scroll->add(*list);
       return scroll;
     }
-    dashboard::ui::WidgetCardCollection::Config config;
+    cards::ui::WidgetCardCollection::Config config;
     config.cardKey = kLayoutKey;
     config.itemCount = groups_.size();
     config.item = [this, layouts](std::size_t index) {
@@ -194,7 +194,7 @@ class ConfluenceView : public IntelligenceViewWidget {
     };
     config.separator = [this] { return divider(); };
     config.batch = 40;
-    auto* collection = Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*layouts, config);
+    auto* collection = Gtk::make_managed<cards::ui::WidgetCardCollection>(*layouts, config);
     collection->set_name("scanner-confluence-groups");
     collection->set_margin_bottom(12);
     collection->set_vexpand(true);
@@ -272,7 +272,7 @@ class ConfluenceView : public IntelligenceViewWidget {
     content->set_size_request(width - 8, -1);
     button->add(*content);
     button->signal_clicked().connect([this, key, timeframe = view.timeframe] {
-      afterThisHandler(root_, [this, key, timeframe] {
+      cards::ui::afterThisHandler(root_, [this, key, timeframe] {
         context_.card.openReplayForCoin(key, std::nullopt, timeframe);
       });
     });
@@ -285,7 +285,7 @@ class ConfluenceView : public IntelligenceViewWidget {
   std::vector<ConfluenceGroup> groups_;
   ConfluenceInputs inputs_;
   bool settingChip_ = false;
-  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

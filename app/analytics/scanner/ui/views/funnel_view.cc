@@ -125,7 +125,7 @@ class FunnelView : public IntelligenceViewWidget {
     column->pack_start(*figures, Gtk::PACK_SHRINK);
     tile->add(*column);
     tile->signal_clicked().connect([this, code] {
-      afterThisHandler(root_, [this, code] { context_.card.openLeadersForStage(code); });
+      cards::ui::afterThisHandler(root_, [this, code] { context_.card.openLeadersForStage(code); });
     });
     return tile;
   }
@@ -161,7 +161,7 @@ class FunnelView : public IntelligenceViewWidget {
   int columns_ = 1;
   double tileHeight_ = 184;
   ShownAnswer shown_;
-  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

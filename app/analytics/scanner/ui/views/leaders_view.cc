@@ -82,7 +82,7 @@ class LeadersView : public IntelligenceViewWidget {
     shown.timeframe = view.chartTimeframe;
     if (!view.symbol.empty()) {
       shown.onTap = [this, symbol = view.symbol] {
-        afterThisHandler(root_, [this, symbol] { context_.card.openReplayForCoin(symbol); });
+        cards::ui::afterThisHandler(root_, [this, symbol] { context_.card.openReplayForCoin(symbol); });
       };
     }
     return shown;
@@ -105,7 +105,7 @@ class LeadersView : public IntelligenceViewWidget {
     config.keyPrefix = "scanner-intelligence";
     config.selectedSide = state.leaderSide;
     config.onSideChange = [this](const std::string& side) {
-      afterThisHandler(root_, [this, side] { context_.card.setLeaderSide(side); });
+      cards::ui::afterThisHandler(root_, [this, side] { context_.card.setLeaderSide(side); });
     };
     for (const auto* leader : leaderSideRows(ordered, "BULLISH", limit))
       config.bullishRows.push_back(row(*leader));
@@ -125,7 +125,7 @@ class LeadersView : public IntelligenceViewWidget {
   common::ui::BullBearSummaryPanel* panel_ = nullptr;
   LeadersInputs inputs_;
   // Never inside the handler of a control that the rebuild replaces.
-  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   common::Argb textColour_ = 0;
   std::optional<common::ui::ColorScopeDependency> colours_;
 };

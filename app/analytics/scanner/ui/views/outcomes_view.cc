@@ -71,7 +71,7 @@ class OutcomesView : public IntelligenceViewWidget {
       if (adjustment->get_value() + 2 * adjustment->get_page_size() < adjustment->get_upper())
         return;
       appendPending_ = true;
-      afterThisHandler(root_, [this] {
+      cards::ui::afterThisHandler(root_, [this] {
         appendPending_ = false;
         appendBatch();
       });
@@ -170,7 +170,7 @@ class OutcomesView : public IntelligenceViewWidget {
   bool appendPending_ = false;
   Gtk::Box* column_ = nullptr;
   Gtk::FlowBox* tiles_ = nullptr;
-  DeferredRebuild later_{[this] { keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

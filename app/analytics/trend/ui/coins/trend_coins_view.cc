@@ -21,7 +21,7 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
+#include "cards/ui/widget_card_collection.h"
 
 namespace trend::ui {
 namespace {
@@ -314,7 +314,7 @@ Gtk::Widget* TrendCoinsView::rowsArea() {
   for (const auto* row : rows) kept.push_back(*row);
   auto shared = std::make_shared<const std::vector<nlohmann::json>>(std::move(kept));
   if (hosting_.layouts) {
-    dashboard::ui::WidgetCardCollection::Config config;
+    cards::ui::WidgetCardCollection::Config config;
     config.cardKey = "trend_tracker";
     config.itemCount = shared->size();
     config.item = [this, shared](std::size_t index) { return rowCard((*shared)[index]); };
@@ -327,7 +327,7 @@ Gtk::Widget* TrendCoinsView::rowsArea() {
     config.padding = narrow_ ? 6 : 10;
     config.batch = 20;
     auto* collection =
-        Gtk::make_managed<dashboard::ui::WidgetCardCollection>(*hosting_.layouts, config);
+        Gtk::make_managed<cards::ui::WidgetCardCollection>(*hosting_.layouts, config);
     collection->set_name("trend-tracker-coin-list");
     scroller = collection;
   } else {

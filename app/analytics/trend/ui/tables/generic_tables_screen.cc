@@ -10,7 +10,7 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/values/column_labels.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 
 namespace trend::ui::tables {
 namespace {
@@ -69,11 +69,11 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   input_.set_icon_from_icon_name("system-search-symbolic", Gtk::ENTRY_ICON_PRIMARY);
   input_.signal_activate().connect([this] { state_->setSearchText(input_.get_text()); });
   searchBar_.pack_start(input_, Gtk::PACK_EXPAND_WIDGET);
-  searchButtons_.pack_start(*dashboard::ui::cardActionButton(
+  searchButtons_.pack_start(*cards::ui::cardActionButton(
                                 "trends-search", "system-search-symbolic", tr(scope, tt::kSearch),
                                 [this] { state_->setSearchText(input_.get_text()); }),
                             Gtk::PACK_SHRINK);
-  searchButtons_.pack_start(*dashboard::ui::cardActionButton(
+  searchButtons_.pack_start(*cards::ui::cardActionButton(
                                 "trends-search-clear", "edit-clear-symbolic", tr(scope, tt::kClear),
                                 [this] {
                                   input_.set_text("");
@@ -134,10 +134,10 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   total_.set_ellipsize(Pango::ELLIPSIZE_END);
   total_.set_xalign(0);
   footer_.pack_start(total_, Gtk::PACK_EXPAND_WIDGET);
-  previous_ = dashboard::ui::cardActionButton("trends-table-previous", "go-previous-symbolic",
+  previous_ = cards::ui::cardActionButton("trends-table-previous", "go-previous-symbolic",
                                               tr(scope, tt::kPreviousPage),
                                               [this] { state_->previousPage(); });
-  next_ = dashboard::ui::cardActionButton("trends-table-next", "go-next-symbolic",
+  next_ = cards::ui::cardActionButton("trends-table-next", "go-next-symbolic",
                                           tr(scope, tt::kNextPage), [this] { state_->nextPage(); });
   page_.set_name("trends-table-page");
   footer_.pack_start(*previous_, Gtk::PACK_SHRINK);
@@ -195,7 +195,7 @@ void GenericTablesScreen::fillHeader() {
   if (state_->canSync()) {
     actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
     actions->pack_start(
-        *dashboard::ui::cardActionButton("trends-table-sync", "view-refresh-symbolic",
+        *cards::ui::cardActionButton("trends-table-sync", "view-refresh-symbolic",
                                          std::string(l10n.text(tt::kSyncTrendSummary)),
                                          [this] { state_->runTrendSummarySync(); }),
         Gtk::PACK_SHRINK);
@@ -208,12 +208,12 @@ void GenericTablesScreen::fillHeader() {
     auto* bar = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     bar->set_name("trends-tables-title-bar");
     bar->set_border_width(8);
-    bar->pack_start(*dashboard::ui::cardActionButton(
+    bar->pack_start(*cards::ui::cardActionButton(
                         "trends-tables-home", "go-home-symbolic", std::string(l10n.text(tt::kHome)),
                         [&navigator = scope_.navigator] { navigator.popToFirst(); }),
                     Gtk::PACK_SHRINK);
     bar->pack_start(
-        *dashboard::ui::cardActionButton("trends-tables-back", "go-previous-symbolic",
+        *cards::ui::cardActionButton("trends-tables-back", "go-previous-symbolic",
                                          std::string(l10n.text(common::ui::control_texts::kBack)),
                                          [&navigator = scope_.navigator] { navigator.pop(); }),
         Gtk::PACK_SHRINK);

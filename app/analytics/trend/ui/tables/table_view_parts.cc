@@ -1,8 +1,9 @@
 #include "analytics/trend/ui/tables/table_view_parts.h"
+#include "cards/card_frame_texts.h"
 
 #include "common/ui/controls/shared_control_texts.h"
 #include "dashboard/dashboard_data_texts.h"
-#include "dashboard/ui/frame/dashboard_data_cards.h"
+#include "cards/ui/server_card_frame.h"
 
 namespace trend::ui::tables {
 
@@ -14,16 +15,16 @@ Gtk::Box* embeddedHeader(common::ui::AppScope& scope, const std::string& name, G
   row->set_name(name + "-header");
   row->set_border_width(8);
   if (close)
-    row->pack_start(*dashboard::ui::cardActionButton(
+    row->pack_start(*cards::ui::cardActionButton(
                         name + "-back", "go-previous-symbolic",
                         std::string(l10n.text(common::ui::control_texts::kBack)), close),
                     Gtk::PACK_SHRINK);
   row->pack_start(title, Gtk::PACK_EXPAND_WIDGET);
   if (actions) row->pack_start(*actions, Gtk::PACK_SHRINK);
   if (expand)
-    row->pack_start(*dashboard::ui::cardActionButton(
+    row->pack_start(*cards::ui::cardActionButton(
                         name + "-full-screen", "view-fullscreen-symbolic",
-                        std::string(l10n.text(dashboard::data_texts::kOpenFullScreen)), expand),
+                        std::string(l10n.text(cards::card_frame_texts::kOpenFullScreen)), expand),
                     Gtk::PACK_SHRINK);
   return row;
 }

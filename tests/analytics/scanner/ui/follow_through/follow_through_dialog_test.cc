@@ -15,7 +15,7 @@
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "common/places/time_zone_names.h"
 #include "common/ui/shell/app_style.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -129,7 +129,7 @@ class FollowThroughDialogTest : public support::ScreenTest {
 
   std::unique_ptr<common::ui::AppStyle> style_;
   dashboard::ui::DashboardRun run_;
-  dashboard::ScannerSymbolSelection selection_;
+  cards::ScannerSymbolSelection selection_;
   std::unique_ptr<scanner::ScannerIntelligenceCard> card_;
   std::unique_ptr<Gtk::Overlay> overlay_;
   scanner::ui::IntelligenceViewPtr view_;

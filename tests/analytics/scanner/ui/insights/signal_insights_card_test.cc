@@ -15,8 +15,8 @@
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
 #include "common/ui/pickers/compact_selector.h"
-#include "dashboard/linked_coin_service.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -92,8 +92,8 @@ class SignalInsightsCardTest : public support::ScreenTest {
   }
   std::size_t requests() const { return service_->requestCount(); }
 
-  dashboard::ScannerSymbolSelection shared_;
-  dashboard::LinkedCoinService linked_{nullptr};
+  cards::ScannerSymbolSelection shared_;
+  cards::LinkedCoinService linked_{nullptr};
   SignalInsightsCard* card_ = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "common/ui/controls/app_chip.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -156,7 +156,7 @@ class ReplayViewTest : public support::ScreenTest {
   }
 
   dashboard::ui::DashboardRun run_;
-  dashboard::ScannerSymbolSelection selection_;
+  cards::ScannerSymbolSelection selection_;
   std::unique_ptr<scanner::ScannerIntelligenceCard> card_;
   scanner::ui::IntelligenceViewPtr view_;
   common::Subscription changes_;

@@ -16,7 +16,7 @@
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
-#include "dashboard/shared_symbol_selection.h"
+#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -272,7 +272,7 @@ class ScannerViewsTest : public support::ScreenTest {
   }
 
   dashboard::ui::DashboardRun run_;
-  dashboard::ScannerSymbolSelection selection_;
+  cards::ScannerSymbolSelection selection_;
   std::unique_ptr<scanner::ScannerIntelligenceCard> card_;
   Gtk::Box* slot_ = nullptr;
   std::unique_ptr<ViewHost> host_;

@@ -1,0 +1,60 @@
+#include "cards/load_cycle.h"
+
+#include "common/debug_log.h"
+#include "common/texts/api_error_info.h"
+
+namespace cards {
+
+LoadCycle::LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks,
+                     std::int64_t refreshGeneration)
+    : api_(std::move(api)),
+      status_(status),
+      what_(std::move(what)),
+      hooks_(std::move(hooks)),
+      generation_(refreshGeneration) {}
+
+std::optional<LoadCycle::Run> LoadCycle::start() {
+  const auto run = load_.begin();
+  setLoading(true);
+  changed();
+  if (api_.signedIn()) return run;
+  setLoading(false);
+  changed();
+  return std::nullopt;
+}
+
+void LoadCycle::settle(Run run, std::optional<platform::Failure> failure) {
+  if (!load_.current(run)) return;
+  // A cancelled call: the member who asked is gone; nothing to tell the next one.
+  if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
+    const auto text = texts::errorText(*failure);
+    common::logDebug("Error fetching " + what_ + ": " + text);
+    status_.errorText = text;
+  }
+  setLoading(false);
+  changed();
+}
+
+void LoadCycle::setLoading(bool loading) {
+  if (status_.loading == loading) return;
+  status_.loading = loading;
+  if (hooks_.loadingChanged) hooks_.loadingChanged(loading);
+}
+
+void LoadCycle::changed() {
+  if (hooks_.changed) hooks_.changed();
+}
+
+void LoadCycle::setRefreshGeneration(std::int64_t generation, const std::function<void()>& reload) {
+  if (generation == generation_) return;
+  generation_ = generation;
+  if (reload) reload();
+}
+
+void LoadCycle::stop() {
+  load_.dropAll();
+  setLoading(false);
+  changed();
+}
+
+}  // namespace cards

@@ -1,0 +1,61 @@
+#pragma once
+// A card's stored choices, read and written from one table: each row names its key (scoped to
+// the member's workspace) and the member of the card's state it fills, and the value's type is
+// checked here once. A stored value of another type, or one the row's check refuses, leaves the
+// member as it was (the default); with StopAtWrongType a wrong type also ends the reading there,
+// as some cards have always read their keys. Main-loop thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class PreferenceStore;
+}
+
+namespace cards {
+
+class StoredSettings {
+ public:
+  enum class OnWrongType { Skip, StopReading };
+
+  // No store: nothing is read or written. `what` names the card in the debug log.
+  StoredSettings(platform::PreferenceStore* store, std::optional<std::string> scope,
+                 std::string what, OnWrongType onWrongType = OnWrongType::Skip);
+
+  // A string; `accept` may refuse a value (it then stays as it was).
+  StoredSettings& text(const char* key, std::string& member,
+                       std::function<bool(const std::string&)> accept = {});
+  StoredSettings& flag(const char* key, bool& member);
+  // A whole number (an integer, or a float with no fraction).
+  StoredSettings& whole(const char* key, int& member, std::function<bool(int)> accept = {});
+  StoredSettings& number(const char* key, double& member);
+
+  // In the table's order.
+  void read() const;
+  void write() const;
+  std::string key(const char* name) const;
+  platform::PreferenceStore* store() const { return store_; }
+
+ private:
+  struct Row {
+    const char* key;
+    std::variant<std::string*, bool*, int*, double*> member;
+    std::function<bool(const std::string&)> acceptText;
+    std::function<bool(int)> acceptWhole;
+  };
+  // False when the stored value is of another type.
+  bool readRow(const Row& row, const nlohmann::json& value) const;
+
+  platform::PreferenceStore* store_;
+  std::optional<std::string> scope_;
+  std::string what_;
+  OnWrongType onWrongType_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace cards

@@ -1,0 +1,38 @@
+#pragma once
+// How a card's content is made again without taking a member's place from them: once per turn of
+// the main loop however often it is asked for, never inside the handler of the control that asked,
+// and with the keyboard focus given back to the control of the same name.
+
+#include <functional>
+
+#include <gtkmm.h>
+
+namespace cards::ui {
+
+// Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
+void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
+
+// Runs `rebuild` of the widgets below `root`, then gives the keyboard focus back to the control
+// of the same name, if it had it: a chip chosen by keyboard keeps the focus.
+void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild);
+
+// A rebuild on the main loop's next turn, once however often it is asked for before, and never
+// after its holder is gone.
+class DeferredRebuild {
+ public:
+  explicit DeferredRebuild(std::function<void()> rebuild) : rebuild_(std::move(rebuild)) {}
+  ~DeferredRebuild() { pending_.disconnect(); }
+  DeferredRebuild(const DeferredRebuild&) = delete;
+  DeferredRebuild& operator=(const DeferredRebuild&) = delete;
+
+  void schedule();
+  bool pending() const { return pending_.connected(); }
+  // The rebuild ran by other means (at once, say).
+  void cancel() { pending_.disconnect(); }
+
+ private:
+  std::function<void()> rebuild_;
+  sigc::connection pending_;
+};
+
+}  // namespace cards::ui

@@ -1,0 +1,186 @@
+// The card kit's load cycle against the loopback service: signed out, an older answer arriving
+// last, a cycle gone before its answer, failures kept apart from the rows held, a reader that
+// throws, and the host's refresh counter.
+
+#include "cards/load_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/main_loop.h"
+#include "support/session_service_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+
+constexpr char kPath[] = "/dashboard/probe";
+
+struct ProbeState : cards::CardStatus {
+  std::vector<std::string> rows;
+  int applied = 0;
+};
+
+class LoadCycleTest : public support::SessionServiceTest {
+ protected:
+  void SetUp() override {
+    SessionServiceTest::SetUp();
+    if (HasFatalFailure()) return;
+    signIn("tok-1", "ana@example.com");
+  }
+  void TearDown() override {
+    cycle_.reset();
+    SessionServiceTest::TearDown();
+  }
+
+  void serve(std::vector<std::string> rows, std::chrono::milliseconds delay = 0ms) {
+    auto response = FakeService::Response::json(200, json{{"rows", rows}}.dump());
+    response.delay = delay;
+    service_->route("GET", kPath, response);
+  }
+  void make() {
+    cycle_ = std::make_unique<cards::LoadCycle>(
+        api_, state_, "probe",
+        cards::LoadCycle::Hooks{[this](bool busy) { busyTold_.push_back(busy); },
+                                [this] { ++changes_; }});
+  }
+  void fetch(std::function<std::vector<std::string>(json&&)> read = {}) {
+    core::ApiRequest request;
+    request.path = kPath;
+    if (!read)
+      read = [](json&& answer) { return answer.value("rows", std::vector<std::string>{}); };
+    cycle_->fetch<std::vector<std::string>>(std::move(request), std::move(read),
+                                            [this](std::vector<std::string> rows) {
+                                              state_.rows = std::move(rows);
+                                              ++state_.applied;
+                                            });
+  }
+  bool settled() {
+    return support::pumpUntil([&] { return !state_.loading; }, 10s);
+  }
+  std::size_t asked() const { return service_->requestCount(); }
+
+  ProbeState state_;
+  std::vector<bool> busyTold_;
+  int changes_ = 0;
+  std::unique_ptr<cards::LoadCycle> cycle_;
+};
+
+TEST_F(LoadCycleTest, AnAnswerBecomesTheRowsOnceAndEndsTheBusyState) {
+  serve({"BTCUSDT", "ETHUSDT"});
+  make();
+  fetch();
+  EXPECT_TRUE(state_.loading);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT", "ETHUSDT"}));
+  EXPECT_EQ(state_.applied, 1);
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(state_.errorText);
+}
+
+TEST_F(LoadCycleTest, SignedOutTheCardIsBusyOnceAndNothingIsSent) {
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  make();
+  fetch();
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+  support::pumpFor(100ms);
+  EXPECT_EQ(asked(), 0u);
+  EXPECT_EQ(state_.applied, 0);
+}
+
+TEST_F(LoadCycleTest, AnOlderAnswerArrivingLastIsDropped) {
+  make();
+  serve({"SLOWUSDT"}, 600ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+  serve({"FASTUSDT"});
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  EXPECT_FALSE(state_.loading) << "the busy state follows the newest run";
+  support::pumpFor(900ms);
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+  EXPECT_EQ(state_.applied, 1);
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoadCycleTest, NoAnswerReachesACycleThatIsGoneOrStopped) {
+  for (const bool destroy : {true, false}) {
+    serve({"BTCUSDT"}, 200ms);
+    make();
+    fetch();
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() >= 1; }));
+    if (destroy) {
+      cycle_.reset();
+    } else {
+      cycle_->stop();
+      EXPECT_FALSE(state_.loading);
+    }
+    support::pumpFor(500ms);
+    EXPECT_EQ(state_.applied, 0) << (destroy ? "gone" : "stopped");
+    cycle_.reset();
+  }
+}
+
+TEST_F(LoadCycleTest, AFailureKeepsTheRowsAndSaysWhyUntilTheNextAnswer) {
+  serve({"BTCUSDT"});
+  make();
+  fetch();
+  ASSERT_TRUE(settled());
+  const struct {
+    const char* name;
+    FakeService::Response response;
+    bool throws;
+  } failures[] = {
+      {"server error", FakeService::Response::apiError(500, "internal", "Server down"), false},
+      {"not an object", FakeService::Response::json(200, "[1]"), false},
+      {"reader throws", FakeService::Response::json(200, R"({"rows":["X"]})"), true},
+  };
+  for (const auto& f : failures) {
+    service_->route("GET", kPath, f.response);
+    if (f.throws)
+      fetch([](json&&) -> std::vector<std::string> { throw std::runtime_error("bad row"); });
+    else
+      fetch();
+    ASSERT_TRUE(settled()) << f.name;
+    EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT"})) << f.name;
+    ASSERT_TRUE(state_.errorText) << f.name;
+    EXPECT_FALSE(state_.errorText->empty()) << f.name;
+  }
+  serve({"ETHUSDT"});
+  fetch();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"ETHUSDT"}));
+  EXPECT_FALSE(state_.errorText);
+}
+
+TEST_F(LoadCycleTest, AnAnswerForAnEarlierSessionShowsNoError) {
+  serve({"BTCUSDT"}, 300ms);
+  make();
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+  signIn("tok-2", "ben@example.com");
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.applied, 0);
+  EXPECT_FALSE(state_.errorText);
+}
+
+TEST_F(LoadCycleTest, TheHostsCounterReloadsOncePerNewValue) {
+  make();
+  int reloads = 0;
+  const auto reload = [&] { ++reloads; };
+  cycle_->setRefreshGeneration(0, reload);
+  EXPECT_EQ(reloads, 0);
+  cycle_->setRefreshGeneration(1, reload);
+  cycle_->setRefreshGeneration(1, reload);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(cycle_->refreshGeneration(), 1);
+}
+
+}  // namespace
