@@ -17,7 +17,7 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_candidate_row.h"
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
 #include "common/card_layouts.h"
-#include "dashboard/ui/frame/widget_card_collection.h"
+#include "cards/ui/widget_card_collection.h"
 #include "platform/storage/preference_store.h"
 #include "support/screens/widgets.h"
 #include "support/temp_dir.h"
@@ -82,7 +82,7 @@ void BM_ConfirmationCandidatesFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(bearish);
     const auto listed =
         filteredConfirmationRows(rows, "ALL", "ALL", "ALL", MarketConfirmationSort::Strongest);
-    dashboard::ui::WidgetCardCollection::Config config;
+    cards::ui::WidgetCardCollection::Config config;
     config.cardKey = "market_confirmation";
     config.itemCount = listed.size();
     config.padding = 8;
@@ -91,7 +91,7 @@ void BM_ConfirmationCandidatesFrame(benchmark::State& state) {
       return ui::buildConfirmationRowSafely(*listed[index], texts::Language::English, colors,
                                             false);
     };
-    auto list = std::make_unique<dashboard::ui::WidgetCardCollection>(layouts, std::move(config));
+    auto list = std::make_unique<cards::ui::WidgetCardCollection>(layouts, std::move(config));
     window.add(*list);
     list->show_all();
     Gtk::Allocation allocation(0, 0, 1280, 800);
