@@ -33,7 +33,11 @@ inline constexpr TextRow kDisclaimer{"guide_disclaimer", "This guide explains th
 inline constexpr TextRow kClose{"guide_close", "Close", "Tutup", "关闭", "關閉"};
 // clang-format on
 
-inline constexpr const TextRow* kAll[] = {&kShowLegends, &kHideLegends, &kPinned, &kPinnedHint,
-                                          &kLoading, &kRefresh, &kRetry, &kOpenFullScreen, &kExitFullScreen, &kLoadingText, &kHowToRead, &kHowToReadTitle, &kThisTab, &kStepByStep, &kTabs, &kOtherTabs, &kFieldsMean, &kHowToUse, &kCrypto, &kStocks, &kDisclaimer, &kClose};
+inline constexpr const TextRow* kAll[] = {
+    &kShowLegends, &kHideLegends,    &kPinned,         &kPinnedHint,     &kLoading,
+    &kRefresh,     &kRetry,          &kOpenFullScreen, &kExitFullScreen, &kLoadingText,
+    &kHowToRead,   &kHowToReadTitle, &kThisTab,        &kStepByStep,     &kTabs,
+    &kOtherTabs,   &kFieldsMean,     &kHowToUse,       &kCrypto,         &kStocks,
+    &kDisclaimer,  &kClose};
 
 }  // namespace cards::card_frame_texts

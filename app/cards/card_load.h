@@ -1,6 +1,6 @@
 #pragma once
-// The run counter under every card's load cycle (cards/load_cycle.h). Each run of a load takes the next
-// number of its CardLoad; an answer is applied only while its run is still the newest, so an
+// The run counter under every card's load cycle (cards/load_cycle.h). Each run of a load takes the
+// next number of its CardLoad; an answer is applied only while its run is still the newest, so an
 // older, slower answer never overwrites a newer one. The calls of the runs are owned here:
 // when the load goes (its screen closed) no answer is delivered at all.
 // RefreshTimer is the cards' periodic refresh: its period spread once at random by ±20 %, and

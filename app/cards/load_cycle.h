@@ -57,26 +57,26 @@ class LoadCycle {
              std::function<void(Rows)> apply) {
     const auto run = start();
     if (!run) return;
-    load_.keep(api_.call(
-        std::move(request), [this, run = *run, read = std::move(read),
-                             apply = std::move(apply)](platform::Result<nlohmann::json> answer) {
-          if (!load_.current(run)) return;
-          if (!answer) return settle(run, std::move(answer.error()));
-          platform::convertJsonAsync<Rows>(
-              std::move(*answer),
-              [read](nlohmann::json&& value) -> platform::Result<Rows> {
-                return read(std::move(value));
-              },
-              [alive = std::weak_ptr<LoadCycle*>(self_), run,
-               apply](platform::Result<Rows> rows) mutable {
-                const auto cycle = alive.lock();
-                if (!cycle || !(*cycle)->load_.current(run)) return;
-                if (!rows) return (*cycle)->settle(run, std::move(rows.error()));
-                (*cycle)->status_.errorText.reset();
-                apply(std::move(*rows));
-                (*cycle)->settle(run, std::nullopt);
-              });
-        }));
+    load_.keep(api_.call(std::move(request),
+                         [this, run = *run, read = std::move(read),
+                          apply = std::move(apply)](platform::Result<nlohmann::json> answer) {
+                           if (!load_.current(run)) return;
+                           if (!answer) return settle(run, std::move(answer.error()));
+                           platform::convertJsonAsync<Rows>(
+                               std::move(*answer),
+                               [read](nlohmann::json&& value) -> platform::Result<Rows> {
+                                 return read(std::move(value));
+                               },
+                               [alive = std::weak_ptr<LoadCycle*>(self_), run,
+                                apply](platform::Result<Rows> rows) mutable {
+                                 const auto cycle = alive.lock();
+                                 if (!cycle || !(*cycle)->load_.current(run)) return;
+                                 if (!rows) return (*cycle)->settle(run, std::move(rows.error()));
+                                 (*cycle)->status_.errorText.reset();
+                                 apply(std::move(*rows));
+                                 (*cycle)->settle(run, std::nullopt);
+                               });
+                         }));
   }
 
   // The host's counter: a new value starts `reload` once; the same one does nothing.

@@ -197,13 +197,15 @@ GuideDialogView guideDialogView(const std::string& cardTitle, const WidgetGuide&
   auto tr = [language](const texts::TextRow& row) { return std::string(row.form(language)); };
   GuideDialogView view;
   const texts::TextParam title[] = {{"title", cardTitle}};
-  view.title = texts::fillPlaceholders(cards::card_frame_texts::kHowToReadTitle.form(language), title);
+  view.title =
+      texts::fillPlaceholders(cards::card_frame_texts::kHowToReadTitle.form(language), title);
   const GuideTab* shown = nullptr;
   if (currentTab)
     for (const auto& tab : guide.tabs)
       if (tab.id == *currentTab) shown = &tab;
   if (shown)
-    view.currentTab = {{tr(cards::card_frame_texts::kThisTab) + std::string(shown->title), std::string(shown->text)}};
+    view.currentTab = {{tr(cards::card_frame_texts::kThisTab) + std::string(shown->title),
+                        std::string(shown->text)}};
   view.summary = guide.summary;
   view.flow = guide.flow;
   if (!guide.steps.empty()) view.stepsHeading = tr(cards::card_frame_texts::kStepByStep);
@@ -213,15 +215,20 @@ GuideDialogView guideDialogView(const std::string& cardTitle, const WidgetGuide&
   for (const auto& tab : guide.tabs)
     if (!currentTab || tab.id != *currentTab)
       view.tabs.emplace_back(std::string(tab.title) + ": ", std::string(tab.text));
-  if (!view.tabs.empty()) view.tabsHeading = tr(shown ? cards::card_frame_texts::kOtherTabs : cards::card_frame_texts::kTabs);
+  if (!view.tabs.empty())
+    view.tabsHeading =
+        tr(shown ? cards::card_frame_texts::kOtherTabs : cards::card_frame_texts::kTabs);
   if (!guide.fields.empty()) view.fieldsHeading = tr(cards::card_frame_texts::kFieldsMean);
   for (const auto& field : guide.fields)
-    view.fields.push_back({std::string(field.name), std::string(field.meaning),
-                           tr(cards::card_frame_texts::kHowToUse) + ": " + std::string(field.howToUse)});
+    view.fields.push_back(
+        {std::string(field.name), std::string(field.meaning),
+         tr(cards::card_frame_texts::kHowToUse) + ": " + std::string(field.howToUse)});
   if (!guide.cryptoNote.empty())
-    view.notes.emplace_back(tr(cards::card_frame_texts::kCrypto) + ": ", std::string(guide.cryptoNote));
+    view.notes.emplace_back(tr(cards::card_frame_texts::kCrypto) + ": ",
+                            std::string(guide.cryptoNote));
   if (!guide.stocksNote.empty())
-    view.notes.emplace_back(tr(cards::card_frame_texts::kStocks) + ": ", std::string(guide.stocksNote));
+    view.notes.emplace_back(tr(cards::card_frame_texts::kStocks) + ": ",
+                            std::string(guide.stocksNote));
   view.disclaimer = tr(cards::card_frame_texts::kDisclaimer);
   view.close = tr(cards::card_frame_texts::kClose);
   return view;

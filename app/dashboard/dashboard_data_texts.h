@@ -32,11 +32,10 @@ inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", 
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
-    &kTimeframe,      &kLastRefreshed,  &kHowsTheMarket,
-    &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,  &kLeaningBearish, &kMostlyNeutral,
-    &kMixed,         &kChangeIn24h,    &kRecentAlerts,   &kNoRecentAlerts, &kAlertHistory,
-    &kWindow30,      &kWindow360,      &kWindow1440,     &kDailyReportFailed,
-    &kNoOpenTrades,  &kNoReport,       &kTablesFailed,
+    &kTimeframe,     &kLastRefreshed,     &kHowsTheMarket, &kMostlyBullish, &kLeaningBullish,
+    &kMostlyBearish, &kLeaningBearish,    &kMostlyNeutral, &kMixed,         &kChangeIn24h,
+    &kRecentAlerts,  &kNoRecentAlerts,    &kAlertHistory,  &kWindow30,      &kWindow360,
+    &kWindow1440,    &kDailyReportFailed, &kNoOpenTrades,  &kNoReport,      &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 
 namespace dashboard {
 

@@ -85,13 +85,16 @@ void HomeDashboardState::restoreSharedSelections() {
   selectionSaves_.push_back(confirmationSymbol_.observe([this] {
     cards::saveSharedSymbol(confirmationSymbol_, preferences_, key(cards::kConfirmationSymbolKey));
   }));
-  selectionSaves_.push_back(marketPulseSymbol_.observe(
-      [this] { cards::saveSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey)); }));
-  cards::restoreSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey), std::nullopt);
+  selectionSaves_.push_back(marketPulseSymbol_.observe([this] {
+    cards::saveSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey));
+  }));
+  cards::restoreSharedSymbol(marketPulseSymbol_, preferences_, key(cards::kMarketPulseSymbolKey),
+                             std::nullopt);
   cards::restoreSharedSymbol(confirmationSymbol_, preferences_, key(cards::kConfirmationSymbolKey),
-                      key(cards::kOlderConfirmationSymbolKey));
-  selectionSaves_.push_back(scannerSymbol_.observe(
-      [this] { cards::saveScannerSymbol(scannerSymbol_, preferences_, key(cards::kScannerSymbolKey)); }));
+                             key(cards::kOlderConfirmationSymbolKey));
+  selectionSaves_.push_back(scannerSymbol_.observe([this] {
+    cards::saveScannerSymbol(scannerSymbol_, preferences_, key(cards::kScannerSymbolKey));
+  }));
   cards::restoreScannerSymbol(scannerSymbol_, preferences_, key(cards::kScannerSymbolKey));
 }
 

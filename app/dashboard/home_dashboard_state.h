@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/shared_symbol_selection.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "core/session/session_state.h"
 #include "dashboard/home_sections.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/clock.h"
 
 namespace platform {

@@ -79,9 +79,8 @@ TEST(CardGuides, TheDialogTellsTheTabOnScreenApart) {
   EXPECT_EQ(view.notes[0].first, "Kripto: ");
   EXPECT_EQ(view.notes[1].first, "Saham: ");
   EXPECT_EQ(view.close, "Tutup");
-  view = cards::guideDialogView("今日盈虧",
-                                    *cards::findWidgetGuide("zh", "Hant", "daily-report"),
-                                    std::nullopt, Language::TraditionalChinese);
+  view = cards::guideDialogView("今日盈虧", *cards::findWidgetGuide("zh", "Hant", "daily-report"),
+                                std::nullopt, Language::TraditionalChinese);
   EXPECT_EQ(view.title, "如何解讀今日盈虧");
 }
 

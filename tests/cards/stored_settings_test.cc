@@ -21,9 +21,9 @@ struct Choices {
   double zoom = 1.5;
 };
 
-cards::StoredSettings tableOf(platform::PreferenceStore* store, Choices& c,
-                              cards::StoredSettings::OnWrongType onWrong =
-                                  cards::StoredSettings::OnWrongType::Skip) {
+cards::StoredSettings tableOf(
+    platform::PreferenceStore* store, Choices& c,
+    cards::StoredSettings::OnWrongType onWrong = cards::StoredSettings::OnWrongType::Skip) {
   cards::StoredSettings settings(store, std::string("ana@example.com"), "probe", onWrong);
   settings.text("sort", c.sort, [](const std::string& s) { return !s.empty(); })
       .whole("window", c.window, [](int hours) { return hours > 0 && hours <= 168; })
@@ -64,7 +64,8 @@ TEST(StoredSettingsTest, EachValueIsTakenOnlyWhenItsTypeAndCheckHold) {
 TEST(StoredSettingsTest, AWrongTypeEndsTheReadingWhereTheCardAsks) {
   support::TempPreferences preferences;
   Choices choices;
-  auto settings = tableOf(preferences.get(), choices, cards::StoredSettings::OnWrongType::StopReading);
+  auto settings =
+      tableOf(preferences.get(), choices, cards::StoredSettings::OnWrongType::StopReading);
   preferences->set(settings.key("sort"), "symbol");
   preferences->set(settings.key("window"), "24");
   preferences->set(settings.key("legend"), false);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/preference_scope.h"
 #include "cards/card_frame_rules.h"
+#include "common/preference_scope.h"
 #include "dashboard/home_dashboard_state.h"
 #include "support/dashboard_layout.h"
 #include "support/temp_preferences.h"
@@ -48,10 +48,10 @@ TEST(AnalyticsWrappers, ALowCardLeavesNoHeightAndTheSurfacesTakeTheirMinimum) {
   // On a wide window the page scrolls past a surface that keeps its minimum.
   EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::scannerIntelligenceMinimum(1280)), 570);
   EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::scannerSignalsMinimum(1280),
-                                        cards::kCardHeaderReserve),
+                                    cards::kCardHeaderReserve),
             310);
   EXPECT_EQ(cards::widgetBodyHeight(1280, b, dashboard::macdSignalInsightsMinimum(1280),
-                                        cards::kCardHeaderReserve),
+                                    cards::kCardHeaderReserve),
             680);
 }
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/preference_scope.h"
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
+#include "common/preference_scope.h"
 #include "dashboard/frame/workspace_tabs.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/home_sections.h"

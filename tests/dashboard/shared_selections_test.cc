@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "dashboard/home_dashboard_state.h"
 #include "cards/linked_coin_service.h"
+#include "dashboard/home_dashboard_state.h"
 #include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"
 

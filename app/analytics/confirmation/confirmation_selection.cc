@@ -1,8 +1,8 @@
 #include "analytics/confirmation/confirmation_selection.h"
 
-#include "common/markets/dashboard_symbols.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/markets/dashboard_symbols.h"
 
 namespace confirmation {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "analytics/forecast/forecast_registry.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace forecast {

@@ -78,8 +78,7 @@ void MarketForecastLoad::fetch(bool force) {
       [this, run](platform::Result<nlohmann::json> answer) { finish(run, std::move(answer)); }));
 }
 
-void MarketForecastLoad::finish(cards::CardLoad::Run run,
-                                platform::Result<nlohmann::json> answer) {
+void MarketForecastLoad::finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer) {
   if (!load_.current(run)) return;
   if (answer && answer->is_object()) {
     applyForecastAnswer(query_, std::make_shared<const nlohmann::json>(std::move(*answer)));

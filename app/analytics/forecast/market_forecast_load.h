@@ -14,11 +14,11 @@
 #include <string>
 
 #include "analytics/forecast/forecast_payload.h"
+#include "cards/card_load.h"
+#include "cards/linked_coin_service.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/linked_coin_service.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace forecast {

@@ -4,11 +4,11 @@
 #include <iterator>
 #include <utility>
 
+#include "cards/linked_coin_service.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/tabs/chart_preferences.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
-#include "cards/linked_coin_service.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 

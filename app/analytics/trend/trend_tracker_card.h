@@ -17,11 +17,11 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/trend/trend_preferences.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace platform {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "common/ui/colours/widget_colours.h"
-#include "common/ui/controls/cards/card_layout_toggle.h"
 #include "cards/card_frame_texts.h"
 #include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
+#include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/cards/card_layout_toggle.h"
 
 namespace cards::ui {
 
@@ -84,9 +84,10 @@ std::vector<Gtk::Widget*> cardHeaderActions(common::ui::AppScope& scope,
         break;
       }
       case CardHeaderAction::FullScreen:
-        out.push_back(cardActionButton(
-            "card-full-screen:" + actions.card, "view-fullscreen-symbolic",
-            std::string(texts.text(cards::card_frame_texts::kOpenFullScreen)), actions.openFullScreen));
+        out.push_back(
+            cardActionButton("card-full-screen:" + actions.card, "view-fullscreen-symbolic",
+                             std::string(texts.text(cards::card_frame_texts::kOpenFullScreen)),
+                             actions.openFullScreen));
         break;
       case CardHeaderAction::Refresh:
         out.push_back(cardActionButton("card-refresh:" + actions.card, "view-refresh-symbolic",

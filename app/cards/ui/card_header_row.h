@@ -11,9 +11,9 @@
 
 #include <gtkmm.h>
 
+#include "cards/card_frame_rules.h"
 #include "common/card_layouts.h"
 #include "common/ui/shell/app_scope.h"
-#include "cards/card_frame_rules.h"
 
 namespace cards::ui {
 

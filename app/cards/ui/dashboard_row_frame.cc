@@ -1,7 +1,7 @@
 #include "cards/ui/dashboard_row_frame.h"
 
-#include "common/ui/shell/post_frame.h"
 #include "cards/ui/full_screen_card_host.h"
+#include "common/ui/shell/post_frame.h"
 
 namespace cards::ui {
 

@@ -1,11 +1,11 @@
 #include "cards/ui/full_screen_card_host.h"
 #include "cards/card_frame_texts.h"
 
+#include "cards/card_frame_rules.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/page_header.h"
-#include "cards/card_frame_rules.h"
-#include "cards/ui/server_card_frame.h"
 
 namespace cards::ui {
 namespace {
@@ -171,12 +171,14 @@ void FullScreenCardHost::layOut() {
     auto* header = Gtk::make_managed<common::ui::PageHeader>("dashboard-fullscreen",
                                                              [this] { exitFullScreen(); });
     header->setTitle(title_, texts_);
-    header->pack_end(*cards::ui::cardActionButton("dashboard-fullscreen-exit", "view-restore-symbolic",
-                                       exitText, [this] { exitFullScreen(); }),
-                     Gtk::PACK_SHRINK);
+    header->pack_end(
+        *cards::ui::cardActionButton("dashboard-fullscreen-exit", "view-restore-symbolic", exitText,
+                                     [this] { exitFullScreen(); }),
+        Gtk::PACK_SHRINK);
     auto [stack, spinner] = refreshStack(20);
-    auto* refresh = cards::ui::cardActionButton("dashboard-fullscreen-refresh", "view-refresh-symbolic",
-                                     refreshText, [this] { refreshFullScreenCard(); });
+    auto* refresh =
+        cards::ui::cardActionButton("dashboard-fullscreen-refresh", "view-refresh-symbolic",
+                                    refreshText, [this] { refreshFullScreenCard(); });
     stack->add(*refresh, "button");
     stack->add(*spinner, "progress");
     header->pack_end(*stack, Gtk::PACK_SHRINK);

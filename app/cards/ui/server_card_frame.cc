@@ -27,7 +27,8 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
   if (config.openFullScreen)
     actions.pack_start(
         *cardActionButton("card-full-screen:" + config.id, "view-fullscreen-symbolic",
-                          tr(texts, cards::card_frame_texts::kOpenFullScreen), config.openFullScreen),
+                          tr(texts, cards::card_frame_texts::kOpenFullScreen),
+                          config.openFullScreen),
         Gtk::PACK_SHRINK);
   spinner_.set_no_show_all(true);
   spinner_.set_name("card-loading:" + config.id);
@@ -92,7 +93,8 @@ std::unique_ptr<Gtk::Widget> loadingContent(const texts::AppLocalizations& texts
   auto* spinner = Gtk::make_managed<Gtk::Spinner>();
   spinner->start();
   row->pack_start(*spinner, Gtk::PACK_SHRINK);
-  row->pack_start(*label(tr(texts, cards::card_frame_texts::kLoadingText), "", true), Gtk::PACK_SHRINK);
+  row->pack_start(*label(tr(texts, cards::card_frame_texts::kLoadingText), "", true),
+                  Gtk::PACK_SHRINK);
   return row;
 }
 

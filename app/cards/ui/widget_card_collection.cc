@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/ui/colours/widget_colours.h"
 #include "cards/card_grid.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace cards::ui {
 

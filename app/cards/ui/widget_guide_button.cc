@@ -1,8 +1,8 @@
 #include "cards/ui/widget_guide_button.h"
 #include "cards/card_frame_texts.h"
 
-#include "common/ui/colours/widget_colours.h"
 #include "cards/widget_guides.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace cards::ui {
 namespace {

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/card_load.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
-#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {

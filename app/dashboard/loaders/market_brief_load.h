@@ -17,10 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_state.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 #include "platform/clock.h"
 

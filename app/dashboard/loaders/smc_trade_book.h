@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/observable.h"
 #include "cards/card_load.h"
+#include "common/observable.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {

@@ -15,9 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_state.h"
-#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 #include "dashboard/workspaces/trends_info.h"
 

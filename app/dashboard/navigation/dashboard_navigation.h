@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card_load.h"
 #include "common/texts/language.h"
 #include "dashboard/home_sections.h"
-#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace dashboard {

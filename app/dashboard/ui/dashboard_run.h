@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/generic_table_query.h"
@@ -17,9 +19,7 @@
 #include "common/ui/shell/screen_factory.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/frame/full_screen_cards.h"
-#include "cards/linked_coin_service.h"
 #include "dashboard/loaders/smc_trade_book.h"
-#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/market_brief_hosting.h"
 #include "dashboard/ui/my_coins/plug_my_coins.h"
 #include "platform/storage/preference_store.h"
@@ -69,9 +69,9 @@ struct ConfirmationCards {
   std::function<std::any(const std::string& symbol)> coinSettings;
   // "market-confirmation-", the symbol, "-" and the minimum confirmations.
   std::function<std::string(const std::any& settings)> cardKey;
-  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, cards::SharedSymbolSelection&,
-                                 const std::any& settings, std::int64_t refreshGeneration,
-                                 std::optional<Inline> hosted)>
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&,
+                                 cards::SharedSymbolSelection&, const std::any& settings,
+                                 std::int64_t refreshGeneration, std::optional<Inline> hosted)>
       card;
   // The page of one coin, with its own Refresh and no shared selection.
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, DashboardRun&,
@@ -91,8 +91,8 @@ struct SourceAgreementHost {
   bool framed = false;
 };
 struct SourceAgreementCards {
-  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&, cards::SharedSymbolSelection&,
-                                 SourceAgreementHost)>
+  std::function<ConfirmationCard(common::ui::AppScope&, DashboardRun&,
+                                 cards::SharedSymbolSelection&, SourceAgreementHost)>
       card;
 };
 

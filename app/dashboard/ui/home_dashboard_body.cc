@@ -3,17 +3,17 @@
 // inline detail.
 #include <algorithm>
 
+#include "cards/card_frame_rules.h"
+#include "cards/card_frame_texts.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/layout_rules.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/card_frame_rules.h"
-#include "cards/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
-#include "cards/ui/server_card_frame.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -258,10 +258,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
   if (!run_.marketBrief.card) {
     // Without the confirmation cards (a dashboard of its own in tests): the frame and Refresh.
     auto frame = std::make_unique<cards::ui::ServerCardFrame>(
-        texts,
-        cards::ui::ServerCardFrame::Config{"overview", header, [this] { brief_->loadMarketBrief(true); }, {}});
-    frame->setContent(cards::ui::dimContent(std::string(texts.text(common::ui::control_texts::kPageNotReady)),
-                                 "card-coming:overview"));
+        texts, cards::ui::ServerCardFrame::Config{
+                   "overview", header, [this] { brief_->loadMarketBrief(true); }, {}});
+    frame->setContent(cards::ui::dimContent(
+        std::string(texts.text(common::ui::control_texts::kPageNotReady)), "card-coming:overview"));
     return frame;
   }
   MarketBriefHosting hosting;
@@ -283,7 +283,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
 }
 
 cards::ui::CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& card,
-                                                  const std::string& title) {
+                                                             const std::string& title) {
   cards::ui::CardHeaderActions actions;
   actions.card = card;
   if (auto guide = cards::cardGuideOf(card)) {
@@ -308,7 +308,8 @@ cards::ui::CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& 
     actions.refresh = [this, card] { state_.raiseReloadCounter(card); };
     actions.loading = state_.cardLoading(card);
   }
-  return cards::ui::cardHeaderRow(card, title, cards::ui::cardHeaderActions(scope_, run_.layouts.get(), actions));
+  return cards::ui::cardHeaderRow(
+      card, title, cards::ui::cardHeaderActions(scope_, run_.layouts.get(), actions));
 }
 
 Gtk::Frame* HomeDashboardScreen::cardSurface(const std::string& key,
@@ -360,7 +361,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
                                  [](double available, double window) {
                                    const double minimum = common::isNarrowWidth(window) ? 620 : 540;
                                    return cards::widgetBodyHeight(window, available, minimum,
-                                                           cards::kCardHeaderReserve);
+                                                                  cards::kCardHeaderReserve);
                                  }),
                      Gtk::PACK_SHRINK);
   return column;
@@ -421,7 +422,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
                                   const double left = std::max(0.0, given - kWorkspaceTabsHeight);
                                   const double minimum = common::isNarrowWidth(window) ? 430 : 390;
                                   return cards::widgetBodyHeight(window, left, minimum,
-                                                          cards::kCardHeaderReserve) +
+                                                                 cards::kCardHeaderReserve) +
                                          cards::kCardHeaderReserve;
                                 }});
       column->pack_start(*shown, Gtk::PACK_SHRINK);

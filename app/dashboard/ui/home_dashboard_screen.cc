@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "cards/ui/full_screen_card_host.h"
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/widget_guide_button.h"
 #include "chart/candles/price_candles_client.h"
 #include "chart/model/chart_paint_texts.h"
 #include "common/markets/dashboard_symbols.h"
@@ -23,9 +26,6 @@
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/navigation/workspace_menu.h"
-#include "cards/ui/server_card_frame.h"
-#include "cards/ui/full_screen_card_host.h"
-#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/navigation/coin_picker_sheet.h"
 
 namespace dashboard::ui {

@@ -13,6 +13,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/card_header_row.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
@@ -24,7 +25,6 @@
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/navigation/dashboard_navigation.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/inline_detail.h"
 #include "dashboard/ui/navigation/insights_sidebar.h"
 #include "dashboard/ui/workspaces/trends_info_workspace.h"

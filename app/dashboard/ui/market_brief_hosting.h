@@ -10,8 +10,8 @@
 #include <gtkmm.h>
 
 #include "alerts/price_alert_monitor.h"
-#include "common/ui/shell/app_scope.h"
 #include "cards/linked_coin_service.h"
+#include "common/ui/shell/app_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
 
 namespace dashboard::ui {

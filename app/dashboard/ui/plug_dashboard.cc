@@ -1,11 +1,11 @@
 #include "dashboard/ui/plug_dashboard.h"
 
+#include "cards/ui/widget_guide_button.h"
 #include "chart/export/export_texts.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
-#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/home_host.h"
 
 namespace dashboard::ui {

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dashboard/home_dashboard_state.h"
 #include "cards/linked_coin_service.h"
+#include "dashboard/home_dashboard_state.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ class BriefHandOffs {
   struct Services {
     platform::PreferenceStore* preferences = nullptr;  // none: nothing is written
     std::optional<std::string> scope;                  // the member's preference scope
-    cards::LinkedCoinService* linkedCoin = nullptr;           // none: nothing is linked or held
+    cards::LinkedCoinService* linkedCoin = nullptr;    // none: nothing is linked or held
     platform::Clock* clock = nullptr;                  // for the Explore hold
     std::function<std::string()> briefTimeframe;       // empty: "1h"
     // The Market Confirmation filter reset to a coin ("ALL" for none), from its defaults.

@@ -51,8 +51,7 @@ class MarketConfirmationLoadTest : public support::SessionServiceTest {
     response.delay = delay;
     service_->route("GET", kPath, response);
   }
-  void start(MarketConfirmationConfig config = {},
-             cards::SharedSymbolSelection* shared = nullptr) {
+  void start(MarketConfirmationConfig config = {}, cards::SharedSymbolSelection* shared = nullptr) {
     load_ = std::make_unique<MarketConfirmationLoad>(
         MarketConfirmationLoad::Services{
             .api = api_,

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
-#include "common/debug_log.h"
-#include "common/preference_scope.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/debug_log.h"
+#include "common/preference_scope.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 #include "support/temp_preferences.h"

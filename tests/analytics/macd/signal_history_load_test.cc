@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/preference_scope.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/preference_scope.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
-#include "common/preference_scope.h"
-#include "common/ui/shell/session_preference_scope.h"
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
+#include "common/preference_scope.h"
+#include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"

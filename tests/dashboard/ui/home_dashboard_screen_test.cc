@@ -9,8 +9,8 @@
 
 #include "dashboard/ui/home_dashboard_screen.h"
 
-#include "dashboard/ui/frame/card_visibility_screen.h"
 #include "cards/ui/full_screen_card_host.h"
+#include "dashboard/ui/frame/card_visibility_screen.h"
 #include "support/dashboard_layout.h"
 
 #include <gtest/gtest.h>
@@ -444,8 +444,8 @@ TEST_F(HomeScreen, TheHostCountsOnItsOwnAndTheDashboardsCounterStays) {
   ASSERT_TRUE(support::pumpUntil([&] { return !fullScreenHost(*window_)->refreshing(); }));
   EXPECT_EQ(fullScreenHost(*window_)->reloadValue(), 6);
   // Landscape: the card stands in the scope the chart looks up; the Back arrow closes.
-  const auto* scope = cards::ui::FullScreenScope::of(
-      *Glib::wrap(find("full-screen-card:market_confirmation:6")));
+  const auto* scope =
+      cards::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:market_confirmation:6")));
   ASSERT_NE(scope, nullptr);
   EXPECT_TRUE(scope->key.has_value());
   click("dashboard-fullscreen-back");
@@ -464,9 +464,8 @@ TEST_F(HomeScreen, ASquareWindowIsPortraitAndEscapeCloses) {
   EXPECT_TRUE(showing("dashboard-fullscreen-title"));
   EXPECT_TRUE(showing("dashboard-fullscreen-exit"));
   // A portrait card counts as standing in no full-screen scope.
-  EXPECT_EQ(
-      cards::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:trend_tracker:0"))),
-      nullptr);
+  EXPECT_EQ(cards::ui::FullScreenScope::of(*Glib::wrap(find("full-screen-card:trend_tracker:0"))),
+            nullptr);
   EXPECT_TRUE(pressEscape(*window_));
   EXPECT_FALSE(find("dashboard-fullscreen"));
   EXPECT_TRUE(showing("home-dashboard-screen"));

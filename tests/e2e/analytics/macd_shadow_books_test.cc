@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analytics/macd/shadow/shadow_texts.h"
-#include "cards/card_frame_texts.h"
 #include "analytics/macd/shadow_book_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/shadow_books_walk_routes.h"
@@ -172,7 +172,8 @@ class MacdShadowBooksWalk : public Walk {
     ASSERT_TRUE(open) << user().describeShowing();
     const auto before = asked();
     user().click(open);
-    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+        << user().describeShowing();
     ASSERT_TRUE(control(language.text(st::kBooksView), 10s)) << user().describeShowing();
     ASSERT_TRUE(control(description(language, "Alpha", bt::kTriggerCross), 20s))
         << user().describeShowing();
@@ -180,7 +181,8 @@ class MacdShadowBooksWalk : public Walk {
     seePage("macd_shadow_books_full_screen_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_RADIO_BUTTON, language.text(st::kBooksView));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 };

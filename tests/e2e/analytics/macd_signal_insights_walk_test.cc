@@ -164,12 +164,14 @@ class MacdSignalInsightsWalk : public Walk {
     auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+        << user().describeShowing();
     ASSERT_TRUE(control(language.text(mt::kMacdView), 10s)) << user().describeShowing();
     seePage("macd_signal_insights_full_screen_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_RADIO_BUTTON, language.text(mt::kMacdView));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "analytics/confirmation/market_confirmation/confirmation_texts.h"
-#include "cards/card_frame_texts.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "analytics/confirmation/pulse/pulse_texts.h"
-#include "cards/card_frame_texts.h"
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
@@ -232,12 +232,14 @@ class MarketPulseWalk : public Walk {
     auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+        << user().describeShowing();
     ASSERT_TRUE(tile("BTC 4h", 10s)) << user().describeShowing();
     seePage("market_pulse_full_screen_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "analytics/scanner/alert_rules/alert_rules_texts.h"
-#include "cards/card_frame_texts.h"
 #include "analytics/scanner/export/export_texts.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "analytics/scanner/ui/card/card_texts.h"
 #include "analytics/scanner/views/scanner_view_texts.h"
+#include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
@@ -349,12 +349,15 @@ class ScannerIntelligenceWalk : public Walk {
     auto open = control(text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(text(cards::card_frame_texts::kExitFullScreen), 10s))
+        << user().describeShowing();
     ASSERT_TRUE(control(text(st::kViewLeaders), 10s)) << user().describeShowing();
     EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, text(ct::kDescription))) << "no header framed";
-    seePage(picture("full_screen"), ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen));
+    seePage(picture("full_screen"), ATSPI_ROLE_PUSH_BUTTON,
+            text(cards::card_frame_texts::kExitFullScreen));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 

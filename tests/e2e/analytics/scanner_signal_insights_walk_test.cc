@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "analytics/scanner/insights/signal_insights_texts.h"
-#include "dashboard/dashboard_data_texts.h"
 #include "cards/card_frame_texts.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -170,7 +170,8 @@ class ScannerSignalInsightsWalk : public Walk {
     XTestFakeMotionEvent(x_, -1, 5, 890, CurrentTime);
     XFlush(x_);
     // The header's actions stand before the switch: Shift+Tab walks back through them.
-    const std::string header[] = {language.text(cards::card_frame_texts::kRefresh), language.text(cards::card_frame_texts::kOpenFullScreen),
+    const std::string header[] = {language.text(cards::card_frame_texts::kRefresh),
+                                  language.text(cards::card_frame_texts::kOpenFullScreen),
                                   language.text(cards::card_frame_texts::kHideLegends),
                                   language.text(cards::card_frame_texts::kHowToRead)};
     for (const auto& name : header) {
@@ -339,17 +340,20 @@ class ScannerSignalInsightsWalk : public Walk {
   }
 
   void fullScreen(const Language& language) {
-    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kOpenFullScreen), 10s);
+    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                               language.text(cards::card_frame_texts::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                               language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_RADIO_BUTTON, language.text(it::kTileView), 10s))
         << user().describeShowing();
     seePage("scanner_signal_insights_full_screen_" + std::string(language.tag) + ".png",
             ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen));
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 };

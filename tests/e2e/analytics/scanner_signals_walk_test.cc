@@ -6,8 +6,8 @@
 #include <string>
 
 #include "analytics/scanner/signals/scanner_signals_texts.h"
-#include "dashboard/dashboard_data_texts.h"
 #include "cards/card_frame_texts.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 

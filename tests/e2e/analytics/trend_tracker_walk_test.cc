@@ -117,19 +117,22 @@ class TrendTrackerWalk : public Walk {
     user().click(button);
     for (int i = 0; i < 100 && asked() == before; ++i) user().settle(100ms);
     EXPECT_EQ(asked(), before + 1);
-    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kRefresh), 10s)) << "the progress sign stays";
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kRefresh), 10s))
+        << "the progress sign stays";
   }
 
   void fullScreen(const Language& language) {
     auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+        << user().describeShowing();
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "BTCUSDT", 10s)) << user().describeShowing();
     seePage("trend_tracker_full_screen_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
             "BTCUSDT");
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                language.text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 };

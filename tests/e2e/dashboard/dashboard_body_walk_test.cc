@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analytics/trend/trend_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/texts/language.h"
 #include "dashboard/dashboard_data_texts.h"
-#include "cards/card_frame_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/navigation/navigation_texts.h"
 #include "e2e/walk.h"
@@ -105,7 +105,8 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
   seePage("dashboard_body_pinned_hint_en.png", ATSPI_ROLE_LABEL, in(en, cf::kPinnedHint));
 
   // The Brief's Refresh asks the service again.
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 10s))
+  ASSERT_TRUE(
+      user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 10s))
       << user().describeShowing();
   for (int i = 0; i < 100 && asked("/dashboard/market-pulse") == 0; ++i) user().settle(100ms);
   const int before = asked("/dashboard/market-pulse");
@@ -144,20 +145,26 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
   EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, cf::kShowLegends), 5s))
       << user().describeShowing();
   // Refresh keeps the focus where it was.
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 10)) << user().describeShowing();
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 10))
+      << user().describeShowing();
   user().press("Return");
-  EXPECT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 5s))
+  EXPECT_TRUE(
+      user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kRefresh), 5s))
       << user().describeShowing();
   // Full screen, the action before Refresh, and back with Escape.
   user().press("shift+Tab");
-  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kOpenFullScreen), 5s))
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PUSH_BUTTON,
+                                  in(en, cards::card_frame_texts::kOpenFullScreen), 5s))
       << user().describeShowing();
   user().press("Return");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kExitFullScreen), 10s))
+  ASSERT_TRUE(
+      user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kExitFullScreen), 10s))
       << user().describeShowing();
-  seePage("dashboard_body_full_screen_en.png", ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kExitFullScreen));
+  seePage("dashboard_body_full_screen_en.png", ATSPI_ROLE_PUSH_BUTTON,
+          in(en, cards::card_frame_texts::kExitFullScreen));
   user().press("Escape");
-  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(en, cards::card_frame_texts::kExitFullScreen), 10s))
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                              in(en, cards::card_frame_texts::kExitFullScreen), 10s))
       << user().describeShowing();
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(en, ht::kComingSoon), 10s))
       << "not back on the card; showing:\n"

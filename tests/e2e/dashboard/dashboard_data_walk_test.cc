@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "dashboard/dashboard_data_texts.h"
 #include "cards/card_frame_texts.h"
+#include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"
 
@@ -88,27 +88,34 @@ class DashboardDataWalk : public Walk {
   // Opens the current card full screen with the keyboard and leaves with Escape; then with the
   // mouse, leaving by "Exit full screen".
   void fullScreenByKeyboardAndMouse(const Language& language, const std::string& card) {
-    auto open = tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kOpenFullScreen));
-    ASSERT_TRUE(open) << "Tab does not reach " << in(language, cards::card_frame_texts::kOpenFullScreen)
-                      << "; showing:\n"
+    auto open =
+        tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kOpenFullScreen));
+    ASSERT_TRUE(open) << "Tab does not reach "
+                      << in(language, cards::card_frame_texts::kOpenFullScreen) << "; showing:\n"
                       << user().describeShowing();
     user().press("Return");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                               in(language, cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
     seePage("dashboard_data_full_screen_" + card + "_" + language.tag + ".png",
             ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen));
-    EXPECT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 20))
+    EXPECT_TRUE(
+        tabTo(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 20))
         << "Tab does not reach the way out";
     user().press("Escape");
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                in(language, cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
-    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kOpenFullScreen), 10s);
+    auto button = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                                 in(language, cards::card_frame_texts::kOpenFullScreen), 10s);
     ASSERT_TRUE(button) << user().describeShowing();
     user().click(button);
-    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 10s);
+    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                               in(language, cards::card_frame_texts::kExitFullScreen), 10s);
     ASSERT_TRUE(exit) << user().describeShowing();
     user().click(exit);
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                in(language, cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
   }
 
@@ -159,10 +166,12 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   // Market Pulse full screen hands a reading (a tile of one coin) to its MACD view.
   openSidebarEntry(english(ht::kMarketPulse));
   if (HasFatalFailure()) return;
-  auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(cards::card_frame_texts::kOpenFullScreen), 10s);
+  auto pulseFull = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                                  english(cards::card_frame_texts::kOpenFullScreen), 10s);
   ASSERT_TRUE(pulseFull) << user().describeShowing();
   user().click(pulseFull);
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(cards::card_frame_texts::kExitFullScreen), 10s));
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                             english(cards::card_frame_texts::kExitFullScreen), 10s));
   // On the page: the heat map, BTC's card, then its 1h tile.
   auto heatmap = user().waitFor(ATSPI_ROLE_RADIO_BUTTON, "Heat map", 10s);
   ASSERT_TRUE(heatmap) << user().describeShowing();
@@ -173,7 +182,8 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
   auto reading = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTC 1h\n", 10s);
   ASSERT_TRUE(reading) << user().describeShowing();
   user().click(reading);
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, english(cards::card_frame_texts::kExitFullScreen), 10s));
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                              english(cards::card_frame_texts::kExitFullScreen), 10s));
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, english(ht::kMacdSignalInsights), 10s))
       << "not on the MACD view; showing:\n"
       << user().describeShowing();
@@ -193,14 +203,16 @@ TEST_F(DashboardDataWalk, BriefTradesAndFullScreenCardsInFourLanguages) {
     if (HasFatalFailure()) return;
     fullScreenByKeyboardAndMouse(language, "trend_tracker");
     if (HasFatalFailure()) return;
-    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kOpenFullScreen), 10s);
+    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
+                               in(language, cards::card_frame_texts::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
     auto handOff = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
                                             in(language, ht::kScannerSignalInsights) + " · ", 10s);
     ASSERT_TRUE(handOff) << user().describeShowing();
     user().click(handOff);
-    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, in(language, cards::card_frame_texts::kExitFullScreen), 10s));
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                in(language, cards::card_frame_texts::kExitFullScreen), 10s));
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(language, ht::kScannerSignalInsights), 10s))
         << "not on the Scanner Signal Insights view; showing:\n"
         << user().describeShowing();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/common/settings_hub/settings_hub_texts.h"
-#include "cards/card_frame_texts.h"
 #include "app/dashboard/dashboard_data_texts.h"
 #include "app/dashboard/home_texts.h"
+#include "cards/card_frame_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {
@@ -67,15 +67,18 @@ class FullScreenWidgetsWalk : public Walk {
     const auto title = text(ht::kTrendTracker);
     openSidebarEntry(title);
     if (HasFatalFailure()) return;
-    auto open = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kOpenFullScreen), 10s);
+    auto open =
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kOpenFullScreen), 10s);
     ASSERT_TRUE(open) << user().describeShowing();
     user().click(open);
-    auto exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 10s);
+    auto exit =
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 10s);
     ASSERT_TRUE(exit) << user().describeShowing();
     user().settle(300ms);  // a wide page turns to its floating buttons
     // Tall: the page's title bar names the card above the card's own title.
     EXPECT_EQ(showingLabels(title), width > height ? 1 : 2) << user().describeShowing();
-    auto refresh = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kRefresh), 5s);
+    auto refresh =
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kRefresh), 5s);
     ASSERT_TRUE(refresh) << user().describeShowing();
     user().click(refresh);
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kRefresh), 5s))
@@ -87,13 +90,16 @@ class FullScreenWidgetsWalk : public Walk {
     if (byEscape) {
       user().press("Escape");
     } else {
-      exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 5s);
+      exit = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen),
+                            5s);
       ASSERT_TRUE(exit);
       user().click(exit);
     }
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kExitFullScreen), 10s))
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
+                                text(cards::card_frame_texts::kExitFullScreen), 10s))
         << user().describeShowing();
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kOpenFullScreen), 10s))
+    EXPECT_TRUE(
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(cards::card_frame_texts::kOpenFullScreen), 10s))
         << "not back on the dashboard; showing:\n"
         << user().describeShowing();
   }

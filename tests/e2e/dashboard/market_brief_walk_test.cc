@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analytics/confirmation/brief/brief_card_texts.h"
-#include "cards/card_frame_texts.h"
 #include "analytics/confirmation/brief/brief_texts.h"
+#include "cards/card_frame_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -211,7 +211,8 @@ TEST_F(MarketBriefWalk, EveryWayOutOfTheBriefAndBackInFourLanguages) {
 
   // A refresh that fails keeps the Brief under its banner; Retry brings it back.
   *failing_ = true;
-  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
+  ASSERT_TRUE(
+      tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
       << user().describeShowing();
   user().press("Return");
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/controls/shared_control_texts.h"
 #include "cards/card_frame_texts.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/values/column_label_table.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "cards/shared_symbol_selection.h"
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {

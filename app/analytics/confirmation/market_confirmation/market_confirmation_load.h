@@ -16,10 +16,10 @@
 
 #include "analytics/confirmation/confirmation_selection.h"
 #include "analytics/confirmation/market_confirmation/confirmation_data.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -94,8 +94,7 @@ class MarketConfirmationLoad {
   // The host's reload counter: a new value loads.
   void setRefreshGeneration(int generation);
   // The host gave another shared selection: follow it and take its coin.
-  void setSharedSymbol(cards::SharedSymbolSelection* selection,
-                       const std::string& configSymbol);
+  void setSharedSymbol(cards::SharedSymbolSelection* selection, const std::string& configSymbol);
 
   // Filter changes; only a different minimum reloads.
   void setMinConfirmations(int minimum);
@@ -139,7 +138,7 @@ class MarketConfirmationLoad {
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
-  ConfirmationCardSymbol cardSymbol_;             // state_.symbol mirrors it
+  ConfirmationCardSymbol cardSymbol_;         // state_.symbol mirrors it
   std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 

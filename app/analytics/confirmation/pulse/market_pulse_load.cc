@@ -4,11 +4,11 @@
 
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "analytics/confirmation/pulse/pulse_readings.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
-#include "cards/linked_coin_service.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 

@@ -19,9 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/pulse/pulse_facts.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 #include "dashboard/loaders/dashboard_requests.h"
 
 namespace platform {

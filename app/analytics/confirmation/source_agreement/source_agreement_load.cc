@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "cards/shared_symbol_selection.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/texts/api_error_info.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {

@@ -16,9 +16,9 @@
 
 #include "analytics/confirmation/confirmation_selection.h"
 #include "analytics/confirmation/source_agreement/source_agreement_answer.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace platform {

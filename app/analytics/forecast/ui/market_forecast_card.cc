@@ -7,13 +7,13 @@
 #include "analytics/forecast/ui/coin_forecast_block.h"
 #include "analytics/forecast/ui/forecast_card_texts.h"
 #include "analytics/macd/shadow_book_labels.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/json_fields.h"
 #include "common/places/time_zone_names.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/ui/widget_guide_button.h"
 
 namespace forecast::ui {
 namespace {
@@ -105,8 +105,8 @@ std::string MarketForecastCard::text(const ::texts::TextRow& row) const {
 }
 
 cards::ui::ServerCardFrame::Config MarketForecastCard::frameConfig(common::ui::AppScope& scope,
-                                                                       MarketForecastCard* card,
-                                                                       bool inlineCard) {
+                                                                   MarketForecastCard* card,
+                                                                   bool inlineCard) {
   Config config;
   config.id = kCardId;
   if (!inlineCard) return config;

@@ -15,11 +15,11 @@
 #include "analytics/forecast/forecast_records.h"
 #include "analytics/forecast/market_forecast_load.h"
 #include "analytics/forecast/ui/forecast_panels.h"
+#include "cards/linked_coin_service.h"
+#include "cards/ui/server_card_frame.h"
 #include "chart/tabs/linked_coin_follower.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/shell/app_scope.h"
-#include "cards/linked_coin_service.h"
-#include "cards/ui/server_card_frame.h"
 
 namespace forecast::ui {
 

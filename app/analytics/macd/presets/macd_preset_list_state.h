@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/macd/presets/macd_presets.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 #include "platform/failure.h"
 
 namespace macd {

@@ -20,10 +20,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/macd/presets/macd_presets.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 

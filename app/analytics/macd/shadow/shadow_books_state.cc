@@ -161,8 +161,7 @@ void ShadowBooksCardState::fetchLiveBook(cards::CardLoad::Run run,
       }));
 }
 
-void ShadowBooksCardState::apply(cards::CardLoad::Run run,
-                                 std::shared_ptr<nlohmann::json> books,
+void ShadowBooksCardState::apply(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
                                  std::optional<nlohmann::json> liveBook) {
   if (!disposed_ && load_.current(run)) {
     auto old = std::exchange(payload_, std::move(books));

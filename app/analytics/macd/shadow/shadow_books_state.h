@@ -17,10 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/macd/shadow/shadow_view_state.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;

@@ -4,11 +4,11 @@
 
 #include "analytics/macd/signal_history/signal_history_timing.h"
 #include "analytics/scanner/scanner_card_answers.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/debug_log.h"
 #include "common/markets/dashboard_symbols.h"
 #include "core/rest/api_error.h"
-#include "cards/linked_coin_service.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 
 namespace macd {

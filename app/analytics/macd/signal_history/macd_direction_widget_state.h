@@ -17,11 +17,11 @@
 #include "analytics/macd/signal_history/signal_history_payload.h"
 #include "analytics/macd/signal_history/signal_history_preferences.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
 #include "dashboard/frame/full_screen_cards.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -53,9 +53,9 @@ class MacdDirectionWidgetState {
     core::SessionApi api;
     platform::Clock& clock;
     core::AppForegroundState& foreground;
-    platform::PreferenceStore* preferences = nullptr;    // none: nothing read or stored
-    std::optional<std::string> scope{};                  // the member's preference scope
-    cards::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked
+    platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
+    std::optional<std::string> scope{};                // the member's preference scope
+    cards::LinkedCoinService* linkedCoin = nullptr;    // none: nothing linked
     SignalInsightsOptionsChannel* chartOptions = nullptr;
   };
   struct Host {

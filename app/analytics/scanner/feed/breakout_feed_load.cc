@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "cards/linked_coin_service.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/texts/api_error_info.h"
-#include "cards/linked_coin_service.h"
 #include "platform/storage/preference_store.h"
 
 namespace scanner {

@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/feed/breakout_feed_answer.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;

@@ -22,11 +22,11 @@
 
 #include "analytics/scanner/insights/signal_insights_rows.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "cards/card_load.h"
 #include "chart/candles/candle_history.h"
 #include "common/layout_rules.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 
 namespace platform {
 class Clock;

@@ -18,11 +18,11 @@
 
 #include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "cards/card_load.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -82,8 +82,8 @@ class ScannerIntelligenceCard {
     core::SessionApi api;
     platform::Clock& clock;
     core::AppForegroundState& foreground;
-    platform::PreferenceStore* preferences = nullptr;    // none: nothing read or stored
-    cards::LinkedCoinService* linkedCoin = nullptr;  // none: nothing linked or followed
+    platform::PreferenceStore* preferences = nullptr;  // none: nothing read or stored
+    cards::LinkedCoinService* linkedCoin = nullptr;    // none: nothing linked or followed
     std::function<double()> random{};  // the timer's spread; GLib's generator when empty
   };
 
@@ -159,9 +159,8 @@ class ScannerIntelligenceCard {
   void finish(cards::CardLoad::Run run, bool silent,
               const std::optional<std::string>& symbolAtStart, bool nearEnd,
               const std::shared_ptr<Load>& load, platform::Result<nlohmann::json> answer);
-  void apply(cards::CardLoad::Run run, bool silent,
-             const std::optional<std::string>& symbolAtStart, bool nearEnd,
-             std::shared_ptr<IntelligenceAnswer> answer);
+  void apply(cards::CardLoad::Run run, bool silent, const std::optional<std::string>& symbolAtStart,
+             bool nearEnd, std::shared_ptr<IntelligenceAnswer> answer);
   void endLoad(cards::CardLoad::Run run, bool silent);
   // The load's end: no longer joined, its flags cleared, its callers told.
   void endLoad(cards::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);

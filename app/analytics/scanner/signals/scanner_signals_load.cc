@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "analytics/scanner/scanner_card_answers.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
-#include "cards/linked_coin_service.h"
-#include "cards/shared_symbol_selection.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 

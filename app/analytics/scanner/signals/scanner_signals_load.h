@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "cards/card_load.h"
 
 namespace platform {
 class PreferenceStore;

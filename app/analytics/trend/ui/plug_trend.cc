@@ -3,8 +3,8 @@
 #include "analytics/trend/ui/tables/generic_table_view.h"
 #include "analytics/trend/ui/tables/generic_tables_screen.h"
 #include "analytics/trend/ui/trend_tracker_widget.h"
-#include "common/ui/shell/session_preference_scope.h"
 #include "cards/linked_coin_service.h"
+#include "common/ui/shell/session_preference_scope.h"
 #include "dashboard/ui/dashboard_run.h"
 
 namespace trend::ui {

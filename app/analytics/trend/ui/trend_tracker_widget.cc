@@ -7,6 +7,8 @@
 #include "analytics/trend/ui/coins/trend_direction_counts.h"
 #include "analytics/trend/ui/trend_guide_dialog.h"
 #include "analytics/trend/ui/validation/forward_validation_dialog.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/card_header_row.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
@@ -14,8 +16,6 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/card_frame_rules.h"
-#include "cards/ui/card_header_row.h"
 
 namespace trend::ui {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "cards/linked_coin_service.h"
 #include "common/selector_options.h"
 #include "common/ui/shell/app_scope.h"
-#include "cards/linked_coin_service.h"
 
 namespace dashboard::ui {
 

@@ -3,14 +3,14 @@
 // Scanner Signals and Signal Insights are their subsystems' cards; until theirs land the others
 // are titled stand-ins under the element key the card will carry.
 #include "dashboard/workspaces/analytics_wrappers.h"
-#include "common/layout_rules.h"
-#include "common/ui/shell/layout_context.h"
-#include "dashboard/dashboard_data_texts.h"
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
 #include "cards/ui/card_header_row.h"
-#include "dashboard/ui/frame/card_loading_flags.h"
 #include "cards/ui/server_card_frame.h"
+#include "common/layout_rules.h"
+#include "common/ui/shell/layout_context.h"
+#include "dashboard/dashboard_data_texts.h"
+#include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 
@@ -35,8 +35,8 @@ std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
 
 // A card that reloads in place keeps its header: while it loads, a small progress sign stands in
 // place of Refresh.
-void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& header, const std::string& card,
-                        bool loading, std::function<void()> refresh) {
+void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& header,
+                        const std::string& card, bool loading, std::function<void()> refresh) {
   Gtk::Widget* button = nullptr;
   Gtk::Widget* spinner = nullptr;
   for (auto* child : header.actions().get_children()) {
@@ -56,7 +56,8 @@ void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& h
   }
   if (!loading && !button) {
     button = cards::ui::cardActionButton("card-refresh:" + card, "view-refresh-symbolic",
-                              std::string(texts.text(cards::card_frame_texts::kRefresh)), std::move(refresh));
+                                         std::string(texts.text(cards::card_frame_texts::kRefresh)),
+                                         std::move(refresh));
     header.actions().pack_start(*button, Gtk::PACK_SHRINK);
   }
   if (button) button->set_visible(!loading);
@@ -83,7 +84,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
   if (view == "signals") {
     const auto height = [](double available, double window) {
       return cards::widgetBodyHeight(window, workspaceContentHeight(available),
-                              scannerSignalsMinimum(window), cards::kCardHeaderReserve);
+                                     scannerSignalsMinimum(window), cards::kCardHeaderReserve);
     };
     if (!run_.scannerSignals.card) {
       column->pack_start(*comingCard("scanner_signals", height), Gtk::PACK_SHRINK);
@@ -139,7 +140,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     auto* surface =
         cardSurface("scanner-intelligence-surface", [](double available, double window) {
           return cards::widgetBodyHeight(window, workspaceContentHeight(available),
-                                  scannerIntelligenceMinimum(window), 0);
+                                         scannerIntelligenceMinimum(window), 0);
         });
     const double window = common::ui::windowWidthOf(*this).value_or(get_allocated_width());
     const int spacing = scannerIntelligenceSpacing(window);
@@ -206,7 +207,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   if (bar.selected == "macd") {
     const auto height = [](double available, double window) {
       return cards::widgetBodyHeight(window, workspaceContentHeight(available),
-                              macdSignalInsightsMinimum(window), cards::kCardHeaderReserve);
+                                     macdSignalInsightsMinimum(window), cards::kCardHeaderReserve);
     };
     if (!run_.signalHistory.card) {
       column->pack_start(*comingCard("signal_history", height), Gtk::PACK_SHRINK);

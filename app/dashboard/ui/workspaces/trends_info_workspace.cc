@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
@@ -15,8 +17,6 @@
 #include "common/values/table_value_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_sections.h"
-#include "cards/ui/server_card_frame.h"
-#include "cards/ui/widget_guide_button.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/workspaces/todays_pnl.h"
 #include "dashboard/workspaces/trends_texts.h"
@@ -91,8 +91,9 @@ std::unique_ptr<Gtk::Widget> detailStandIn(const TrendsInfoHost& host, const std
   heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
   row->pack_start(*heading, Gtk::PACK_EXPAND_WIDGET);
   if (expand) {
-    auto* full = textButton(name + "-full-screen", tr(host, cards::card_frame_texts::kOpenFullScreen),
-                            "view-fullscreen-symbolic");
+    auto* full =
+        textButton(name + "-full-screen", tr(host, cards::card_frame_texts::kOpenFullScreen),
+                   "view-fullscreen-symbolic");
     full->signal_clicked().connect(expand);
     row->pack_start(*full, Gtk::PACK_SHRINK);
   }
@@ -329,19 +330,21 @@ class SmcTradeBookView : public Gtk::Box {
 class OpenTradesCard : public cards::ui::ServerCardFrame {
  public:
   OpenTradesCard(TrendsInfoHost& host, OpenTradesSource source, Gtk::Box* header)
-      : cards::ui::ServerCardFrame(textsOf(host), {"open_trades",
-                                        header,
-                                        [&host, source] {
-                                          if (source == OpenTradesSource::Company) {
-                                            host.trading.fetchOpenStrategyTrades();
-                                          } else if (auto book = host.memory.book.lock()) {
-                                            book->loadCompanySmcTrades();
-                                          }
-                                        },
-                                        {}}),
+      : cards::ui::ServerCardFrame(textsOf(host),
+                                   {"open_trades",
+                                    header,
+                                    [&host, source] {
+                                      if (source == OpenTradesSource::Company) {
+                                        host.trading.fetchOpenStrategyTrades();
+                                      } else if (auto book = host.memory.book.lock()) {
+                                        book->loadCompanySmcTrades();
+                                      }
+                                    },
+                                    {}}),
         host_(host),
         source_(source) {
-    auto* notice = cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
+    auto* notice =
+        cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
     column().pack_start(*notice, Gtk::PACK_SHRINK);
     column().reorder_child(*notice, 1);
     if (showsOpenTradesSourceSwitch(host.state.rights())) {

@@ -11,6 +11,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/card_header_row.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/rest/api_client.h"
 #include "dashboard/home_dashboard_state.h"
@@ -18,7 +19,6 @@
 #include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/loaders/trading_loads.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/inline_detail.h"
 #include "dashboard/workspaces/trends_info.h"
 
@@ -41,7 +41,8 @@ struct TrendsInfoHost {
   TrendsInfoMemory& memory;
   OpenInlineDetail openInlineDetail;
   // A card's header row (managed): its title and "How to read"; actions join its end.
-  std::function<cards::ui::CardHeaderRow*(const std::string& card, const std::string& title)> header;
+  std::function<cards::ui::CardHeaderRow*(const std::string& card, const std::string& title)>
+      header;
   // The tab bar's choice (stored, and the tab's load started).
   std::function<void(const std::string& view)> setView;
   // The section is built again (a new source).

@@ -17,8 +17,8 @@
 
 #include "analytics/confirmation/ui/brief/where_to_look_next_card.h"
 #include "analytics/confirmation/ui/brief/your_coin_panel.h"
-#include "chart/candles/price_candles_client.h"
 #include "cards/linked_coin_service.h"
+#include "chart/candles/price_candles_client.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"

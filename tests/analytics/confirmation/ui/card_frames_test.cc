@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/full_screen_card_host.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/ui/shell/modal_host.h"
 #include "dashboard/home_dashboard_state.h"
-#include "cards/ui/card_header_row.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
-#include "cards/ui/dashboard_row_frame.h"
-#include "cards/ui/full_screen_card_host.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/temp_preferences.h"
@@ -227,8 +227,8 @@ TEST_F(CardFrames, LegendTogglePressedTwiceReturnsToItsFirstState) {
   std::vector<std::string> tooltips;
   auto build = [&] {
     if (button) holder.remove(*button);
-    button = std::make_unique<cards::ui::LegendToggleButton>(english(), shown,
-                                                                 [&] { shown = !shown; });
+    button =
+        std::make_unique<cards::ui::LegendToggleButton>(english(), shown, [&] { shown = !shown; });
     holder.pack_start(*button, Gtk::PACK_SHRINK);
     button->show_all();
     tooltips.push_back(button->get_tooltip_text());
@@ -244,10 +244,10 @@ TEST_F(CardFrames, LegendTogglePressedTwiceReturnsToItsFirstState) {
   }
   EXPECT_TRUE(shown);
   EXPECT_EQ(tooltips, (std::vector<std::string>{"Hide legends", "Show legends", "Hide legends"}));
-  EXPECT_EQ(cards::ui::LegendToggleButton(texts::localizationsFor(texts::Language::Malay),
-                                              false, nullptr)
-                .get_tooltip_text(),
-            "Tunjukkan petunjuk");
+  EXPECT_EQ(
+      cards::ui::LegendToggleButton(texts::localizationsFor(texts::Language::Malay), false, nullptr)
+          .get_tooltip_text(),
+      "Tunjukkan petunjuk");
   holder.remove(*button);
 }
 

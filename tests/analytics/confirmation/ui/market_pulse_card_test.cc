@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
-#include "common/ui/shell/session_preference_scope.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/ui/shell/session_preference_scope.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 

@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/macd/signal_history/signal_history_preferences.h"
-#include "common/preference_scope.h"
-#include "common/ui/shell/session_preference_scope.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/preference_scope.h"
+#include "common/ui/shell/session_preference_scope.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/ui/charts/bar_chart_view.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/ui/charts/bar_chart_view.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"

@@ -22,8 +22,8 @@
 #include "analytics/confirmation/brief/your_coin.h"
 #include "analytics/confirmation/ui/brief/where_to_look_next_card.h"
 #include "analytics/confirmation/ui/brief/your_coin_panel.h"
-#include "dashboard/loaders/market_brief_load.h"
 #include "cards/ui/server_card_frame.h"
+#include "dashboard/loaders/market_brief_load.h"
 
 namespace confirmation::ui {
 

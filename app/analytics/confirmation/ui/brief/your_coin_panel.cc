@@ -3,13 +3,13 @@
 #include "analytics/confirmation/brief/brief_texts.h"
 #include "analytics/confirmation/ui/brief/brief_segment_bar.h"
 #include "analytics/confirmation/ui/brief/brief_style.h"
+#include "cards/linked_coin_service.h"
 #include "common/selector_options.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/values/number_formats.h"
-#include "cards/linked_coin_service.h"
 
 namespace confirmation::ui {
 namespace {

@@ -7,6 +7,10 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_controls.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_filter_sheet.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/server_card_frame.h"
+#include "cards/ui/widget_card_collection.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
@@ -15,10 +19,6 @@
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "cards/ui/card_header_row.h"
-#include "cards/ui/server_card_frame.h"
-#include "cards/ui/dashboard_row_frame.h"
-#include "cards/ui/widget_card_collection.h"
 
 namespace confirmation::ui {
 namespace {
@@ -156,10 +156,10 @@ Gtk::Widget* MarketConfirmationCard::header() {
   };
   actions.loading = state.loading;
   auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  box->pack_start(*cards::ui::cardHeaderRow(
-                      kCardId, text(ct::kTitle),
-                      cards::ui::cardHeaderActions(scope_, &hosting_.layouts, actions)),
-                  Gtk::PACK_SHRINK);
+  box->pack_start(
+      *cards::ui::cardHeaderRow(kCardId, text(ct::kTitle),
+                                cards::ui::cardHeaderActions(scope_, &hosting_.layouts, actions)),
+      Gtk::PACK_SHRINK);
   auto* subtitle = dimLabel(text(ct::kSubtitle), narrow() ? 2 : 4);
   subtitle->set_name("market-confirmation-subtitle");
   box->pack_start(*subtitle, Gtk::PACK_SHRINK);

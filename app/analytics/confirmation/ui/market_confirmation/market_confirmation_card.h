@@ -15,12 +15,12 @@
 
 #include "analytics/confirmation/market_confirmation/market_confirmation_load.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_filter_sheet.h"
+#include "cards/linked_coin_service.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/card_layouts.h"
 #include "common/lifetime_token.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/shell/app_scope.h"
-#include "cards/linked_coin_service.h"
-#include "cards/shared_symbol_selection.h"
 
 namespace confirmation::ui {
 

@@ -6,6 +6,8 @@
 #include "analytics/confirmation/pulse/pulse_texts.h"
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/card_header_row.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart/my_chart_bridge.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -18,9 +20,7 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/card_frame_rules.h"
 #include "dashboard/home_texts.h"
-#include "cards/ui/card_header_row.h"
 
 namespace confirmation::ui {
 namespace {

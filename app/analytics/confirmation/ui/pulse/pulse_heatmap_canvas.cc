@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cards/card_grid.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/chart_style.h"
 #include "common/ui/colours/widget_colours.h"
-#include "cards/card_grid.h"
 
 namespace confirmation::ui {
 namespace {
@@ -47,8 +47,7 @@ common::Argb styleColour(Gtk::Widget& widget, const char* name, common::Argb fal
 PulseCanvasLayout layoutPulseCanvas(const PulseCanvasModel& model, double width) {
   PulseCanvasLayout out;
   const int columns =
-      model.grid ? cards::gridColumns(common::CardLayout::Grid, width, kPadLeft + kPadRight)
-                 : 1;
+      model.grid ? cards::gridColumns(common::CardLayout::Grid, width, kPadLeft + kPadRight) : 1;
   out.columns = columns;
   const double inner = std::max(0.0, width - kPadLeft - kPadRight);
   const double cellWidth =

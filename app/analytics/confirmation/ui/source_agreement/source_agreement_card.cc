@@ -4,6 +4,9 @@
 
 #include "analytics/confirmation/source_agreement/source_agreement_texts.h"
 #include "analytics/confirmation/source_agreement/source_agreement_words.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/widget_card_collection.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/layout_rules.h"
 #include "common/ui/colours/widget_colours.h"
@@ -15,9 +18,6 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/ui/card_header_row.h"
-#include "cards/ui/widget_card_collection.h"
-#include "cards/ui/widget_guide_button.h"
 
 namespace confirmation::ui {
 namespace {

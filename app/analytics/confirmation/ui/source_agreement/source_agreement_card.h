@@ -12,11 +12,11 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/source_agreement/source_agreement_load.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/lifetime_token.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/server_card_frame.h"
 
 namespace confirmation::ui {
 

@@ -8,6 +8,8 @@
 #include "analytics/macd/ui/shadow/live_book_editor.h"
 #include "analytics/macd/ui/shadow/shadow_book_parts.h"
 #include "analytics/macd/ui/shadow/shadow_details_dialog.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -18,8 +20,6 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/card_frame_rules.h"
-#include "cards/ui/widget_guide_button.h"
 
 namespace macd::ui {
 namespace {
@@ -208,7 +208,7 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
   titles->pack_start(*subtitle, Gtk::PACK_SHRINK);
   row->pack_start(*titles, Gtk::PACK_EXPAND_WIDGET);
   row->pack_start(*Gtk::make_managed<cards::ui::WidgetGuideButton>(scope_, "macd-shadow-books",
-                                                                       text(st::kTitle)),
+                                                                   text(st::kTitle)),
                   Gtk::PACK_SHRINK);
   if (hosting_.onOpenFullScreen) {
     auto* full = iconButton("view-fullscreen-symbolic", text(st::kOpenFullScreen),

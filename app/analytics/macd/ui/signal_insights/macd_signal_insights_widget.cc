@@ -6,6 +6,9 @@
 #include "analytics/macd/ui/direction/macd_analysis_row.h"
 #include "analytics/macd/ui/legend/signal_legend_view.h"
 #include "analytics/scanner/intelligence/timeframe_choices.h"
+#include "cards/linked_coin_service.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/json_fields.h"
 #include "common/selector_options.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -16,9 +19,6 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/linked_coin_service.h"
-#include "cards/ui/card_header_row.h"
-#include "cards/ui/widget_guide_button.h"
 
 namespace macd::ui {
 namespace {

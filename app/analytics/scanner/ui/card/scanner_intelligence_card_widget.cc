@@ -7,14 +7,14 @@
 #include "analytics/scanner/rotation/intelligence_legend.h"
 #include "analytics/scanner/ui/card/card_texts.h"
 #include "analytics/scanner/ui/card/scanner_alert_rules_dialog.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
 #include "chart/ui/chart_capture.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/card_frame_rules.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/card_header_row.h"
-#include "cards/ui/dashboard_row_frame.h"
 
 namespace scanner::ui {
 namespace {

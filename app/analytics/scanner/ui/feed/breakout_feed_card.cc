@@ -9,6 +9,7 @@
 #include "analytics/scanner/feed/breakout_feed_texts.h"
 #include "analytics/scanner/feed/breakout_feed_words.h"
 #include "analytics/scanner/ui/feed/breakout_episode_card.h"
+#include "cards/ui/widget_card_collection.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/selector_options.h"
 #include "common/ui/colours/widget_colours.h"
@@ -20,7 +21,6 @@
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/widget_card_collection.h"
 
 namespace scanner::ui {
 namespace {
@@ -385,8 +385,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
     };
     config.padding = isNarrow ? 6 : 10;
     config.batch = kEpisodeBatch;
-    auto* collection =
-        Gtk::make_managed<cards::ui::WidgetCardCollection>(*run->layouts, config);
+    auto* collection = Gtk::make_managed<cards::ui::WidgetCardCollection>(*run->layouts, config);
     collection->set_name("breakout-feed-episodes");
     collection->set_vexpand(true);
     holder.add(*collection);

@@ -9,6 +9,8 @@
 #include "analytics/scanner/insights/signal_insights_words.h"
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
+#include "cards/card_frame_rules.h"
+#include "cards/ui/card_header_row.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -22,9 +24,7 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
-#include "cards/card_frame_rules.h"
 #include "dashboard/home_texts.h"
-#include "cards/ui/card_header_row.h"
 
 namespace scanner::ui {
 namespace {
@@ -187,8 +187,8 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
     if (!alive.expired()) load_->loadSignalInsights();
   };
   actions.loading = state.loading;
-  auto* row = cards::ui::cardHeaderRow(
-      kCardId, title, cards::ui::cardHeaderActions(scope_, nullptr, actions));
+  auto* row = cards::ui::cardHeaderRow(kCardId, title,
+                                       cards::ui::cardHeaderActions(scope_, nullptr, actions));
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   box->pack_start(*row, Gtk::PACK_SHRINK);
   return box;

@@ -4,6 +4,9 @@
 
 #include "analytics/scanner/signals/scanner_signals_chart.h"
 #include "analytics/scanner/signals/scanner_signals_texts.h"
+#include "cards/ui/card_header_row.h"
+#include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/json_fields.h"
 #include "common/layout_rules.h"
@@ -17,9 +20,6 @@
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "cards/ui/card_header_row.h"
-#include "cards/ui/dashboard_row_frame.h"
-#include "cards/ui/widget_guide_button.h"
 
 namespace scanner::ui {
 namespace {
@@ -192,7 +192,7 @@ std::unique_ptr<Gtk::Widget> ScannerSignalsCard::headerActions(const std::string
   row->set_name("scanner-signals-actions" + suffix);
   const std::string view(scannerSignalsChartTypeName(load_->state().chartType));
   auto* guide = Gtk::make_managed<cards::ui::WidgetGuideButton>(scope_, "scanner-signals",
-                                                                    text(st::kSignalsTitle), view);
+                                                                text(st::kSignalsTitle), view);
   row->pack_start(*guide, Gtk::PACK_SHRINK);
   auto* legend = Gtk::make_managed<cards::ui::LegendToggleButton>(
       common::ui::localizationsOf(scope_), load_->effectiveShowLegend(), [this] {

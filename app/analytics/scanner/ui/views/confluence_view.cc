@@ -13,11 +13,11 @@
 #include "analytics/scanner/views/confluence_groups.h"
 #include "analytics/scanner/views/leader_summary.h"
 #include "analytics/scanner/views/scanner_view_texts.h"
+#include "cards/ui/widget_card_collection.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "cards/ui/widget_card_collection.h"
 
 namespace scanner::ui {
 namespace {
@@ -161,7 +161,8 @@ class ConfluenceView : public IntelligenceViewWidget {
         chip->set_active(selected);
         settingChip_ = false;
         if (!selected)
-          cards::ui::afterThisHandler(root_, [this, value] { context_.card.setConfluenceDirection(value); });
+          cards::ui::afterThisHandler(
+              root_, [this, value] { context_.card.setConfluenceDirection(value); });
       });
       chips->pack_start(*chip, Gtk::PACK_SHRINK);
     }
@@ -285,7 +286,8 @@ class ConfluenceView : public IntelligenceViewWidget {
   std::vector<ConfluenceGroup> groups_;
   ConfluenceInputs inputs_;
   bool settingChip_ = false;
-  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{
+      [this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

@@ -161,7 +161,8 @@ class FunnelView : public IntelligenceViewWidget {
   int columns_ = 1;
   double tileHeight_ = 184;
   ShownAnswer shown_;
-  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{
+      [this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

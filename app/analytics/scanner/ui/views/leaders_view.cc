@@ -82,7 +82,8 @@ class LeadersView : public IntelligenceViewWidget {
     shown.timeframe = view.chartTimeframe;
     if (!view.symbol.empty()) {
       shown.onTap = [this, symbol = view.symbol] {
-        cards::ui::afterThisHandler(root_, [this, symbol] { context_.card.openReplayForCoin(symbol); });
+        cards::ui::afterThisHandler(root_,
+                                    [this, symbol] { context_.card.openReplayForCoin(symbol); });
       };
     }
     return shown;
@@ -125,7 +126,8 @@ class LeadersView : public IntelligenceViewWidget {
   common::ui::BullBearSummaryPanel* panel_ = nullptr;
   LeadersInputs inputs_;
   // Never inside the handler of a control that the rebuild replaces.
-  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{
+      [this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   common::Argb textColour_ = 0;
   std::optional<common::ui::ColorScopeDependency> colours_;
 };

@@ -170,7 +170,8 @@ class OutcomesView : public IntelligenceViewWidget {
   bool appendPending_ = false;
   Gtk::Box* column_ = nullptr;
   Gtk::FlowBox* tiles_ = nullptr;
-  cards::ui::DeferredRebuild later_{[this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
+  cards::ui::DeferredRebuild later_{
+      [this] { cards::ui::keepingFocus(root_, [this] { rebuild(); }); }};
   std::optional<common::ui::ColorScopeDependency> colours_;  // last: it builds at once
 };
 

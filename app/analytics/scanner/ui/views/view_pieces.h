@@ -1,6 +1,7 @@
 #pragma once
 // The small widgets the Scanner Intelligence views share: a centred note, a label of one style,
-// a wrapping row and a tinted tap target; their rebuilds are the card kit's (cards/ui/card_rebuild.h).
+// a wrapping row and a tinted tap target; their rebuilds are the card kit's
+// (cards/ui/card_rebuild.h).
 
 #include <functional>
 #include <string>

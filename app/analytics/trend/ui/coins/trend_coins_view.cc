@@ -11,6 +11,7 @@
 #include "analytics/trend/trend_vocabulary.h"
 #include "analytics/trend/ui/coins/lifecycle_history_dialog.h"
 #include "analytics/trend/ui/coins/trend_sparkline.h"
+#include "cards/ui/widget_card_collection.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
@@ -21,7 +22,6 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "cards/ui/widget_card_collection.h"
 
 namespace trend::ui {
 namespace {

@@ -4,13 +4,13 @@
 #include "analytics/trend/tables/tables_texts.h"
 #include "analytics/trend/ui/tables/generic_table_view.h"
 #include "analytics/trend/ui/tables/table_view_parts.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "common/values/column_labels.h"
-#include "cards/ui/server_card_frame.h"
 
 namespace trend::ui::tables {
 namespace {
@@ -134,11 +134,11 @@ GenericTablesScreen::GenericTablesScreen(common::ui::AppScope& scope,
   total_.set_ellipsize(Pango::ELLIPSIZE_END);
   total_.set_xalign(0);
   footer_.pack_start(total_, Gtk::PACK_EXPAND_WIDGET);
-  previous_ = cards::ui::cardActionButton("trends-table-previous", "go-previous-symbolic",
-                                              tr(scope, tt::kPreviousPage),
-                                              [this] { state_->previousPage(); });
+  previous_ =
+      cards::ui::cardActionButton("trends-table-previous", "go-previous-symbolic",
+                                  tr(scope, tt::kPreviousPage), [this] { state_->previousPage(); });
   next_ = cards::ui::cardActionButton("trends-table-next", "go-next-symbolic",
-                                          tr(scope, tt::kNextPage), [this] { state_->nextPage(); });
+                                      tr(scope, tt::kNextPage), [this] { state_->nextPage(); });
   page_.set_name("trends-table-page");
   footer_.pack_start(*previous_, Gtk::PACK_SHRINK);
   footer_.pack_start(page_, Gtk::PACK_SHRINK);
@@ -194,11 +194,10 @@ void GenericTablesScreen::fillHeader() {
   Gtk::Box* actions = nullptr;
   if (state_->canSync()) {
     actions = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-    actions->pack_start(
-        *cards::ui::cardActionButton("trends-table-sync", "view-refresh-symbolic",
-                                         std::string(l10n.text(tt::kSyncTrendSummary)),
-                                         [this] { state_->runTrendSummarySync(); }),
-        Gtk::PACK_SHRINK);
+    actions->pack_start(*cards::ui::cardActionButton("trends-table-sync", "view-refresh-symbolic",
+                                                     std::string(l10n.text(tt::kSyncTrendSummary)),
+                                                     [this] { state_->runTrendSummarySync(); }),
+                        Gtk::PACK_SHRINK);
   }
   if (query_.embedded) {
     headerSlot_.pack_start(*embeddedHeader(scope_, "trends-tables:" + query_.table, *heading,
@@ -214,8 +213,8 @@ void GenericTablesScreen::fillHeader() {
                     Gtk::PACK_SHRINK);
     bar->pack_start(
         *cards::ui::cardActionButton("trends-tables-back", "go-previous-symbolic",
-                                         std::string(l10n.text(common::ui::control_texts::kBack)),
-                                         [&navigator = scope_.navigator] { navigator.pop(); }),
+                                     std::string(l10n.text(common::ui::control_texts::kBack)),
+                                     [&navigator = scope_.navigator] { navigator.pop(); }),
         Gtk::PACK_SHRINK);
     bar->pack_start(*heading, Gtk::PACK_EXPAND_WIDGET);
     if (actions) bar->pack_start(*actions, Gtk::PACK_SHRINK);

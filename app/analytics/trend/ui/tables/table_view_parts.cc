@@ -1,9 +1,9 @@
 #include "analytics/trend/ui/tables/table_view_parts.h"
 #include "cards/card_frame_texts.h"
 
+#include "cards/ui/server_card_frame.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "dashboard/dashboard_data_texts.h"
-#include "cards/ui/server_card_frame.h"
 
 namespace trend::ui::tables {
 

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/feed/breakout_feed_load.h"
-#include "dashboard/ui/dashboard_run.h"
 #include "cards/ui/widget_card_collection.h"
+#include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -206,8 +206,8 @@ TEST_F(BreakoutFeedCardTest, AThousandEpisodesAreMadeAsTheMemberScrolls) {
   show(parameters());
   ASSERT_TRUE(settled());
   ASSERT_TRUE(support::pumpUntil([&] { return showing("breakout-episode-0"); }, 5s));
-  auto* collection = dynamic_cast<cards::ui::WidgetCardCollection*>(
-      Glib::wrap(find("breakout-feed-episodes")));
+  auto* collection =
+      dynamic_cast<cards::ui::WidgetCardCollection*>(Glib::wrap(find("breakout-feed-episodes")));
   ASSERT_TRUE(collection);
   EXPECT_LT(collection->builtItems(), 1000u);
   EXPECT_FALSE(find("breakout-episode-999"));

@@ -13,9 +13,9 @@
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
+#include "cards/shared_symbol_selection.h"
 #include "common/places/time_zone_names.h"
 #include "common/ui/shell/app_style.h"
-#include "cards/shared_symbol_selection.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"

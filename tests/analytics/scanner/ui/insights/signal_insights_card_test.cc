@@ -14,9 +14,9 @@
 #include "analytics/scanner/insights/signal_insights_words.h"
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
-#include "common/ui/pickers/compact_selector.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/ui/pickers/compact_selector.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 

@@ -13,8 +13,8 @@
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
-#include "common/ui/controls/app_chip.h"
 #include "cards/shared_symbol_selection.h"
+#include "common/ui/controls/app_chip.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
