@@ -165,7 +165,7 @@ TEST_F(LoadCycleTest, AnAnswerForAnEarlierSessionShowsNoError) {
   make();
   fetch();
   ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
-  signIn("tok-2", "ben@example.com");
+  session_.beginWorkspaceChange();
   ASSERT_TRUE(settled());
   EXPECT_EQ(state_.applied, 0);
   EXPECT_FALSE(state_.errorText);
