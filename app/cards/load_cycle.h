@@ -50,10 +50,14 @@ class LoadCycle {
   bool signedIn() const { return api_.signedIn(); }
   Run newest() const { return load_.newest(); }
 
+  // The rows of an answer, or a failure of the reader's own (its text is the card's error).
+  template <typename Rows>
+  using Reader = std::function<platform::Result<Rows>(nlohmann::json&&)>;
+
   // A run of `request`: `read` (plain values only; a throw is a failure) makes the rows on a
   // worker, `apply` takes them on the main loop while the run is the newest.
   template <typename Rows>
-  void fetch(core::ApiRequest request, std::function<Rows(nlohmann::json&&)> read,
+  void fetch(core::ApiRequest request, Reader<Rows> read,
              std::function<void(Rows)> apply) {
     const auto run = start();
     if (!run) return;

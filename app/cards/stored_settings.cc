@@ -30,6 +30,12 @@ StoredSettings& StoredSettings::whole(const char* key, int& member,
   return *this;
 }
 
+StoredSettings& StoredSettings::integer(const char* key, int& member,
+                                        std::function<bool(int)> accept) {
+  rows_.push_back({key, &member, {}, std::move(accept), true});
+  return *this;
+}
+
 StoredSettings& StoredSettings::number(const char* key, double& member) {
   rows_.push_back({key, &member, {}, {}});
   return *this;
@@ -52,7 +58,7 @@ bool StoredSettings::readRow(const Row& row, const nlohmann::json& value) const 
     return true;
   }
   if (auto* whole = std::get_if<int*>(&row.member)) {
-    if (!value.is_number()) return false;
+    if (!value.is_number() || (row.integerOnly && !value.is_number_integer())) return false;
     const double number = value.get<double>();
     if (!std::isfinite(number) || number != std::floor(number)) return false;
     // Out of range for the member: as good as refused.
@@ -68,15 +74,18 @@ bool StoredSettings::readRow(const Row& row, const nlohmann::json& value) const 
   return true;
 }
 
-void StoredSettings::read() const {
-  if (!store_) return;
+bool StoredSettings::read() const {
+  if (!store_) return true;
+  bool allOfTheirType = true;
   for (const auto& row : rows_) {
     const auto value = store_->get(key(row.key));
     if (!value || readRow(row, *value)) continue;
     common::logDebug("Error loading " + what_ + " preferences: the value under " + row.key +
                      " is not of its type");
-    if (onWrongType_ == OnWrongType::StopReading) return;
+    allOfTheirType = false;
+    if (onWrongType_ == OnWrongType::StopReading) return false;
   }
+  return allOfTheirType;
 }
 
 void StoredSettings::write() const {

@@ -2,8 +2,8 @@
 // A card's stored choices, read and written from one table: each row names its key (scoped to
 // the member's workspace) and the member of the card's state it fills, and the value's type is
 // checked here once. A stored value of another type, or one the row's check refuses, leaves the
-// member as it was (the default); with StopAtWrongType a wrong type also ends the reading there,
-// as some cards have always read their keys. Main-loop thread only.
+// member as it was (the default); with OnWrongType::StopReading a wrong type also ends the reading
+// there, as some cards have always read their keys. Main-loop thread only.
 
 #include <functional>
 #include <optional>
@@ -33,10 +33,13 @@ class StoredSettings {
   StoredSettings& flag(const char* key, bool& member);
   // A whole number (an integer, or a float with no fraction).
   StoredSettings& whole(const char* key, int& member, std::function<bool(int)> accept = {});
+  // A whole number stored as an integer: a float, even one with no fraction, is of another type.
+  StoredSettings& integer(const char* key, int& member, std::function<bool(int)> accept = {});
   StoredSettings& number(const char* key, double& member);
 
-  // In the table's order.
-  void read() const;
+  // In the table's order. False when a stored value was of another type (a card that takes its
+  // settings all or none reads into a copy and keeps it only then).
+  bool read() const;
   void write() const;
   std::string key(const char* name) const;
   platform::PreferenceStore* store() const { return store_; }
@@ -47,6 +50,7 @@ class StoredSettings {
     std::variant<std::string*, bool*, int*, double*> member;
     std::function<bool(const std::string&)> acceptText;
     std::function<bool(int)> acceptWhole;
+    bool integerOnly = false;
   };
   // False when the stored value is of another type.
   bool readRow(const Row& row, const nlohmann::json& value) const;

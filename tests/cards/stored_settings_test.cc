@@ -69,10 +69,34 @@ TEST(StoredSettingsTest, AWrongTypeEndsTheReadingWhereTheCardAsks) {
   preferences->set(settings.key("sort"), "symbol");
   preferences->set(settings.key("window"), "24");
   preferences->set(settings.key("legend"), false);
-  settings.read();
+  EXPECT_FALSE(settings.read()) << "a value of another type was met";
   EXPECT_EQ(choices.sort, "symbol");
   EXPECT_EQ(choices.window, 6);
   EXPECT_TRUE(choices.legend) << "read after the wrong type: left as it was";
+}
+
+// A card that takes an integer only, and all its settings or none, reads into a copy.
+TEST(StoredSettingsTest, AnIntegerRowTakesNoFloatAndTheReadingSaysSo) {
+  const struct {
+    const char* name;
+    json window;
+    bool read;
+    int expected;
+  } cases[] = {
+      {"an integer", 24, true, 24},
+      {"a whole float", 24.0, false, 6},
+      {"refused by the check", 0, true, 6},
+      {"nothing stored", nullptr, true, 6},
+  };
+  for (const auto& c : cases) {
+    support::TempPreferences preferences;
+    int window = 6;
+    cards::StoredSettings settings(preferences.get(), std::nullopt, "probe");
+    settings.integer("window", window, [](int hours) { return hours > 0; });
+    if (!c.window.is_null()) preferences->set(settings.key("window"), c.window);
+    EXPECT_EQ(settings.read(), c.read) << c.name;
+    EXPECT_EQ(window, c.expected) << c.name;
+  }
 }
 
 TEST(StoredSettingsTest, WrittenUnderTheScopedKeysAndReadBack) {

@@ -3,23 +3,17 @@
 #include <algorithm>
 
 #include "cards/linked_coin_service.h"
-#include "common/debug_log.h"
-#include "common/json_fields.h"
 #include "common/preference_scope.h"
-#include "common/texts/api_error_info.h"
-#include "platform/storage/preference_store.h"
 
 namespace scanner {
 namespace {
 
-using nlohmann::json;
-
-constexpr char kPreferenceFailure[] = "Error loading Breakout Feed preferences: ";
-
-void logTypeFailure(const char* key) {
-  common::logDebug(std::string(kPreferenceFailure) + "the value under " + key +
-                   " is not of its type");
+std::optional<std::string> scopeOf(const core::SessionApi& api) {
+  const auto& fields = api.session().fields();
+  return common::preferenceScopeOf(fields.email, fields.tenantType, fields.tenantId);
 }
+
+bool notEmpty(const std::string& text) { return !text.empty(); }
 
 }  // namespace
 
@@ -40,126 +34,69 @@ core::ApiRequest breakoutFeedRequest(const BreakoutFeedState& state, const std::
 }
 
 BreakoutFeedLoad::BreakoutFeedLoad(Services services, BreakoutFeedHost host)
-    : services_(std::move(services)), host_(std::move(host)) {
-  const auto& fields = services_.api.session().fields();
-  scope_ = common::preferenceScopeOf(fields.email, fields.tenantType, fields.tenantId);
+    : services_(std::move(services)),
+      scope_(scopeOf(services_.api)),
+      host_(std::move(host)),
+      cycle_(services_.api, state_, "breakout feed",
+             {.loadingChanged = services_.onLoadingChanged,
+              .changed = [this] { changed_.notify(); }}) {
   state_.symbol = host_.symbol;
   if (host_.timeframe) state_.minTimeframe = *host_.timeframe;
   loadPreferences();
   load();
 }
 
-// Answers still in flight are dropped with the load's calls.
+// Answers still in flight are dropped with the load cycle.
 BreakoutFeedLoad::~BreakoutFeedLoad() = default;
 
-std::string BreakoutFeedLoad::key(const char* name) const {
-  return common::scopedPreferenceKey(name, scope_);
+cards::StoredSettings BreakoutFeedLoad::settingsOf(BreakoutFeedState& state, bool reading) const {
+  cards::StoredSettings settings(services_.preferences, scope_, "Breakout Feed",
+                                 cards::StoredSettings::OnWrongType::StopReading);
+  // A window of no hours is never asked for; the stored one is not held against the choices.
+  settings.integer(kBreakoutWindowKey, state.windowHours,
+                   [](int hours) { return hours > 0 && hours <= 24 * 366; });
+  // The coin always comes from the host, so its stored value is never read.
+  if (!reading) settings.text(kBreakoutSymbolKey, state.symbol);
+  settings.text(kBreakoutDirectionKey, state.direction, notEmpty);
+  if (!reading || !host_.timeframe)
+    settings.text(kBreakoutTimeframeKey, state.minTimeframe, notEmpty);
+  settings.text(kBreakoutStatusKey, state.lifecycleStatus, notEmpty);
+  settings.flag(kBreakoutLegendKey, state.legendPreference);
+  return settings;
 }
 
 void BreakoutFeedLoad::loadPreferences() {
-  const auto* store = services_.preferences;
-  if (!store) return;
   // Read as one change: a value of another type fails the reading, and then no stored filter is
-  // taken, so the feed starts on its first values with the host's coin and timeframe. The coin
-  // always comes from the host, so its stored value is never read.
+  // taken, so the feed starts on its first values with the host's coin and timeframe.
   BreakoutFeedState next = state_;
-  const auto text = [&](const char* name, std::string& into) {
-    const auto stored = store->get(key(name));
-    if (!stored) return true;
-    if (!stored->is_string()) {
-      logTypeFailure(name);
-      return false;
-    }
-    if (auto value = stored->get<std::string>(); !value.empty()) into = std::move(value);
-    return true;
-  };
-  if (auto window = store->get(key(kBreakoutWindowKey))) {
-    if (!window->is_number_integer()) {
-      logTypeFailure(kBreakoutWindowKey);
-      return;
-    }
-    // A window of no hours is never asked for; the stored one is not held against the choices.
-    if (const auto hours = window->get<std::int64_t>(); hours > 0 && hours <= 24 * 366)
-      next.windowHours = static_cast<int>(hours);
-  }
-  if (!text(kBreakoutDirectionKey, next.direction)) return;
-  if (!host_.timeframe && !text(kBreakoutTimeframeKey, next.minTimeframe)) return;
-  if (!text(kBreakoutStatusKey, next.lifecycleStatus)) return;
-  if (auto legend = store->get(key(kBreakoutLegendKey))) {
-    if (!legend->is_boolean()) {
-      logTypeFailure(kBreakoutLegendKey);
-      return;
-    }
-    next.legendPreference = legend->get<bool>();
-  }
-  state_ = std::move(next);
-}
-
-void BreakoutFeedLoad::savePreferences() {
-  auto* store = services_.preferences;
-  if (!store) return;
-  store->set(key(kBreakoutWindowKey), state_.windowHours);
-  store->set(key(kBreakoutSymbolKey), state_.symbol);
-  store->set(key(kBreakoutDirectionKey), state_.direction);
-  store->set(key(kBreakoutTimeframeKey), state_.minTimeframe);
-  store->set(key(kBreakoutStatusKey), state_.lifecycleStatus);
-  store->set(key(kBreakoutLegendKey), state_.legendPreference);
-}
-
-void BreakoutFeedLoad::setLoading(bool loading) {
-  if (state_.loading == loading) return;
-  state_.loading = loading;
-  if (services_.onLoadingChanged) services_.onLoadingChanged(loading);
+  if (settingsOf(next, true).read()) state_ = std::move(next);
 }
 
 void BreakoutFeedLoad::load() {
-  const auto run = load_.begin();
-  setLoading(true);
-  changed_.notify();
-  if (!services_.api.signedIn()) {
-    // No token: nothing is asked; the body says there are no episodes.
-    setLoading(false);
-    changed_.notify();
-    return;
-  }
-  const auto& zone = services_.api.session().fields().timeZone;
-  load_.keep(services_.api.call(
+  const auto& zone = cycle_.api().session().fields().timeZone;
+  // No token: nothing is asked; the body says there are no episodes.
+  cycle_.fetch<BreakoutFeedAnswer>(
       breakoutFeedRequest(state_, zone),
-      [this, run](platform::Result<json> body) { finish(run, std::move(body)); }));
+      [](nlohmann::json&& body) { return readBreakoutFeedAnswer(std::move(body)); },
+      [this](BreakoutFeedAnswer answer) { apply(std::move(answer)); });
 }
 
-void BreakoutFeedLoad::finish(cards::CardLoad::Run run, platform::Result<json> body) {
-  // An older load's answer: the newest one decides what shows and when the feed is idle.
-  if (!load_.current(run)) return;
-  auto answer = body ? readBreakoutFeedAnswer(std::move(*body))
-                     : platform::Result<BreakoutFeedAnswer>(std::unexpected(body.error()));
-  if (answer) {
-    const auto& symbols = answer->availableSymbols;
-    const bool unavailable = state_.symbol != "ALL" && std::find(symbols.begin(), symbols.end(),
-                                                                 state_.symbol) == symbols.end();
-    state_.answer = std::make_shared<const BreakoutFeedAnswer>(std::move(*answer));
-    state_.errorText.reset();
-    if (unavailable) {
-      // The coin has no episodes in these filters: all coins, once (ALL never falls back).
-      state_.symbol = "ALL";
-      changed_.notify();
-      if (services_.onSymbolChanged) services_.onSymbolChanged("ALL");
-      saveAndLoad();
-      return;
-    }
-  } else if (answer.error().kind == platform::Failure::Kind::Cancelled) {
-    // The member who asked is gone; nothing to tell the next one.
-  } else {
-    const auto text = texts::errorText(answer.error());
-    common::logDebug("Error fetching breakout feed: " + text);
-    state_.errorText = text;
-  }
-  setLoading(false);
+void BreakoutFeedLoad::apply(BreakoutFeedAnswer answer) {
+  const auto& symbols = answer.availableSymbols;
+  const bool unavailable = state_.symbol != "ALL" && std::find(symbols.begin(), symbols.end(),
+                                                               state_.symbol) == symbols.end();
+  state_.answer = std::make_shared<const BreakoutFeedAnswer>(std::move(answer));
+  if (!unavailable) return;
+  // The coin has no episodes in these filters: all coins, once (ALL never falls back). The new
+  // load is the newest, so this one's end is not told.
+  state_.symbol = "ALL";
   changed_.notify();
+  if (services_.onSymbolChanged) services_.onSymbolChanged("ALL");
+  saveAndLoad();
 }
 
 void BreakoutFeedLoad::saveAndLoad() {
-  savePreferences();
+  settingsOf(state_, false).write();
   load();
 }
 
@@ -175,7 +112,7 @@ void BreakoutFeedLoad::update(const BreakoutFeedHost& host) {
     state_.minTimeframe = *host.timeframe;
     due = true;
   }
-  if (due) savePreferences();
+  if (due) settingsOf(state_, false).write();
   // A new coin and a new counter at once ask once.
   if (due || counted) load();
 }

@@ -2,10 +2,10 @@
 // The breakout lifecycle feed's state and its load. The feed lives inside Scanner Intelligence:
 // it takes that card's coin and timeframe, keeps its own window, direction, minimum timeframe
 // and lifecycle status under the member's scoped keys, and asks for the episodes of those
-// filters. Every load takes the next number of the feed's CardLoad, so an answer for filters
-// the member has since left never replaces a newer one and only the newest load ends the busy
-// flag. A coin that the answer no longer lists falls back to "ALL" once, tells the host and
-// loads again. A failure keeps the episodes shown. Main-loop thread only.
+// filters, read on a worker. The feed's load cycle applies only the newest load's answer, so an
+// answer for filters the member has since left never replaces a newer one and only the newest
+// load ends the busy flag. A coin that the answer no longer lists falls back to "ALL" once,
+// tells the host and loads again. A failure keeps the episodes shown. Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -13,10 +13,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/scanner/feed/breakout_feed_answer.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
+#include "cards/stored_settings.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 
@@ -37,10 +36,8 @@ inline constexpr char kBreakoutStatusKey[] = "dashboard_breakout_feed_status";
 inline constexpr char kBreakoutLegendKey[] = "dashboard_breakout_feed_legend";
 inline constexpr char kBreakoutLayoutKey[] = "breakout_feed";  // the card collection's layout
 
-struct BreakoutFeedState {
+struct BreakoutFeedState : cards::CardStatus {
   std::shared_ptr<const BreakoutFeedAnswer> answer;  // none until the first answer
-  bool loading = false;
-  std::optional<std::string> errorText;
   int windowHours = 24;
   std::string symbol = "ALL";
   std::string direction = "ALL";
@@ -93,19 +90,19 @@ class BreakoutFeedLoad {
   }
 
  private:
-  std::string key(const char* name) const;
+  // The filters' table over `state`; the coin is only written, the timeframe only read when
+  // the host gives none.
+  cards::StoredSettings settingsOf(BreakoutFeedState& state, bool reading) const;
   void loadPreferences();
-  void savePreferences();
-  void setLoading(bool loading);
   void saveAndLoad();
-  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> body);
+  void apply(BreakoutFeedAnswer answer);
 
   Services services_;
   std::optional<std::string> scope_;
   BreakoutFeedHost host_;
   BreakoutFeedState state_;
-  cards::CardLoad load_;
   common::ChangeNotifier changed_;
+  cards::LoadCycle cycle_;  // last: its answers reach the members above
 };
 
 }  // namespace scanner

@@ -1,5 +1,7 @@
 #include "analytics/scanner/signals/scanner_signals_load.h"
 
+#include <glib.h>
+
 #include <array>
 #include <chrono>
 #include <exception>
@@ -8,12 +10,11 @@
 #include "analytics/scanner/scanner_card_answers.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "cards/stored_settings.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
-#include "common/preference_scope.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
-#include "platform/storage/preference_store.h"
 
 namespace scanner {
 namespace {
@@ -27,29 +28,41 @@ std::string upperTrimmed(std::string_view text) {
   return common::asciiUpper(common::trimText(text));
 }
 
+// The settings as they are stored: the texts as the member left them, the view by its name.
+struct StoredForm {
+  std::string symbol, sort, chartType;
+  bool showLegend = true;
+};
+
+cards::StoredSettings storedSettings(platform::PreferenceStore* store,
+                                     const std::optional<std::string>& scope, StoredForm& form,
+                                     bool withLegend) {
+  cards::StoredSettings settings(store, scope, "Scanner Signals");
+  settings.text(kScannerSignalsSymbolKey.data(), form.symbol)
+      .text(kScannerSignalsSortKey.data(), form.sort)
+      .text(kScannerSignalsChartTypeKey.data(), form.chartType);
+  if (withLegend) settings.flag(kScannerSignalsShowLegendKey.data(), form.showLegend);
+  return settings;
+}
+
 }  // namespace
 
 std::string_view scannerSignalsChartTypeName(ScannerSignalsChartType type) {
   return type == ScannerSignalsChartType::table ? "table" : "bar";
 }
 
-ScannerSignalsSettings readScannerSignalsSettings(const platform::PreferenceStore& store,
+ScannerSignalsSettings readScannerSignalsSettings(platform::PreferenceStore& store,
                                                   const std::optional<std::string>& scope) {
+  StoredForm form;
+  storedSettings(&store, scope, form, true).read();
   ScannerSignalsSettings settings;
-  if (auto symbol = storedScopedText(store, scope, kScannerSignalsSymbolKey)) {
-    auto upper = upperTrimmed(*symbol);
-    if (!upper.empty()) settings.symbol = std::move(upper);
-  }
-  if (auto sort = storedScopedText(store, scope, kScannerSignalsSortKey)) {
-    auto upper = upperTrimmed(*sort);
-    for (auto offered : kSorts)
-      if (upper == offered) settings.sort = std::move(upper);
-  }
-  if (auto type = storedScopedText(store, scope, kScannerSignalsChartTypeKey);
-      type == "table" || type == "rows")
+  if (auto upper = upperTrimmed(form.symbol); !upper.empty()) settings.symbol = std::move(upper);
+  auto sort = upperTrimmed(form.sort);
+  for (auto offered : kSorts)
+    if (sort == offered) settings.sort = std::move(sort);
+  if (form.chartType == "table" || form.chartType == "rows")
     settings.chartType = ScannerSignalsChartType::table;
-  const auto legend = store.get(common::scopedPreferenceKey(kScannerSignalsShowLegendKey, scope));
-  if (legend && legend->is_boolean()) settings.showLegend = legend->get<bool>();
+  settings.showLegend = form.showLegend;
   return settings;
 }
 
@@ -69,7 +82,10 @@ core::ApiRequest scannerSignalsRequest(std::string_view symbol, std::string_view
 json scannerSignalsAnswerFor(json answer, std::string_view asked) {
   if (!answer.is_object()) return answer;
   if (answeredSymbolOf(answer) != asked) {
-    platform::releaseOffMainThread(std::exchange(answer["data"], json::array()));
+    // On a worker the rows are freed where they are.
+    json rows = std::exchange(answer["data"], json::array());
+    if (g_main_context_is_owner(g_main_context_default()))
+      platform::releaseOffMainThread(std::move(rows));
     answer["last_updated"] = nullptr;
     return answer;
   }
@@ -89,14 +105,21 @@ std::shared_ptr<const json> emptiedScannerSignalsAnswer(const std::shared_ptr<co
 }
 
 ScannerSignalsLoad::ScannerSignalsLoad(Services services, Parameters parameters)
-    : services_(std::move(services)), parameters_(std::move(parameters)) {
+    : services_(std::move(services)),
+      parameters_(std::move(parameters)),
+      cycle_(services_.api, state_, "scanner signals summary",
+             {.loadingChanged =
+                  [this](bool on) {
+                    if (parameters_.onLoadingChanged) parameters_.onLoadingChanged(on);
+                  },
+              .changed = [this] { changed_.notify(); }},
+             parameters_.refreshGeneration) {
   start();
 }
 
 ScannerSignalsLoad::~ScannerSignalsLoad() {
-  load_.begin();  // an answer still on its way is dropped
   sharedWatch_ = {};
-  if (state_.loading && parameters_.onLoadingChanged) parameters_.onLoadingChanged(false);
+  cycle_.stop();  // an answer still on its way is dropped, and the host told the card is idle
 }
 
 void ScannerSignalsLoad::watch(cards::ScannerSymbolSelection* shared) {
@@ -107,7 +130,6 @@ void ScannerSignalsLoad::watch(cards::ScannerSymbolSelection* shared) {
 
 void ScannerSignalsLoad::start() {
   watch(services_.sharedSymbol);
-  setScannerSignalsLoading(true);
   auto* shared = services_.sharedSymbol;
   try {
     if (services_.preferences) {
@@ -130,65 +152,37 @@ void ScannerSignalsLoad::start() {
   loadScannerSignals();
 }
 
-void ScannerSignalsLoad::setScannerSignalsLoading(bool value) {
-  if (state_.loading == value) return;
-  state_.loading = value;
-  changed_.notify();
-  if (parameters_.onLoadingChanged) parameters_.onLoadingChanged(value);
-}
-
 void ScannerSignalsLoad::loadScannerSignals() {
-  const auto run = load_.begin();
   const std::string asked = state_.symbol;
-  setScannerSignalsLoading(true);
-  if (!services_.api.signedIn()) {
-    if (load_.current(run)) setScannerSignalsLoading(false);
-    return;
-  }
-  auto request = scannerSignalsRequest(asked, services_.api.session().fields().timeZone);
-  load_.keep(
-      services_.api.call(std::move(request), [this, run, asked](platform::Result<json> answer) {
-        finish(run, asked, std::move(answer));
-      }));
+  cycle_.fetch<std::shared_ptr<const json>>(
+      scannerSignalsRequest(asked, cycle_.api().session().fields().timeZone),
+      [asked](json&& answer) {
+        return platform::shareReleasedOffMainThread(
+            scannerSignalsAnswerFor(std::move(answer), asked));
+      },
+      [this, asked](std::shared_ptr<const json> answer) { apply(asked, std::move(answer)); });
 }
 
-void ScannerSignalsLoad::finish(cards::CardLoad::Run run, const std::string& asked,
-                                platform::Result<json> answer) {
-  // A newer load owns the state and the flag.
-  if (!load_.current(run)) return;
-  if (!answer) {
-    common::logDebug("Error loading scanner signals summary: " + answer.error().message);
-    setScannerSignalsLoading(false);
-    return;
-  }
+void ScannerSignalsLoad::apply(const std::string& asked, std::shared_ptr<const json> answer) {
   auto* shared = services_.sharedSymbol;
-  const auto answered = answeredSymbolOf(*answer);
-  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, answered,
+  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, answeredSymbolOf(*answer),
                                        [shared](const std::string& coin) {
                                          if (shared) applyIntelligenceSymbol(*shared, coin);
                                        });
   if (back) {
-    // The server did not honour the linked coin: the old coin again, not stored.
+    // The server did not honour the linked coin: the old coin again, not stored. The new load is
+    // the newest, so this one's end is not told.
     state_.symbol = std::move(*back);
     loadScannerSignals();
     return;
   }
-  state_.answer = std::make_shared<const json>(scannerSignalsAnswerFor(std::move(*answer), asked));
-  changed_.notify();
-  setScannerSignalsLoading(false);
+  state_.answer = std::move(answer);
 }
 
 void ScannerSignalsLoad::saveScannerSignalsPreferences() const {
-  auto* store = services_.preferences;
-  if (!store) return;
-  const auto key = [this](std::string_view name) {
-    return common::scopedPreferenceKey(name, services_.scope);
-  };
-  store->set(key(kScannerSignalsSymbolKey), state_.symbol);
-  store->set(key(kScannerSignalsSortKey), state_.sort);
-  store->set(key(kScannerSignalsChartTypeKey),
-             std::string(scannerSignalsChartTypeName(state_.chartType)));
-  if (!parameters_.hostShowLegend) store->set(key(kScannerSignalsShowLegendKey), state_.showLegend);
+  StoredForm form{state_.symbol, state_.sort,
+                  std::string(scannerSignalsChartTypeName(state_.chartType)), state_.showLegend};
+  storedSettings(services_.preferences, services_.scope, form, !parameters_.hostShowLegend).write();
 }
 
 void ScannerSignalsLoad::applyScannerSignalsSymbol(const std::optional<std::string>& symbol) {
@@ -241,13 +235,12 @@ void ScannerSignalsLoad::followScannerSignalsSymbol() {
 
 void ScannerSignalsLoad::updateScannerSignalsCard(Parameters parameters,
                                                   cards::ScannerSymbolSelection* shared) {
-  const bool newCounter = parameters.refreshGeneration != parameters_.refreshGeneration;
   parameters_ = std::move(parameters);
   if (shared != services_.sharedSymbol) {
     watch(shared);
     followScannerSignalsSymbol();
   }
-  if (state_.preferencesLoaded && newCounter) loadScannerSignals();
+  cycle_.setRefreshGeneration(parameters_.refreshGeneration, [this] { loadScannerSignals(); });
 }
 
 }  // namespace scanner

@@ -1,10 +1,11 @@
 #pragma once
 // The Scanner Signals card's state and its load: per coin, how many recent scanner signals were
-// bullish, bearish or neutral, for one coin or for all coins. Each load takes the next number of
-// the card's CardLoad and only the newest one writes: an older answer arriving last is dropped,
-// and the loading flag follows the newest load. An answer for another coin than the one asked
-// for keeps its other keys but shows no rows. The coin, sort, view and legend are the member's
-// scoped preferences; the legend is the host's when it keeps one. Main-loop thread only.
+// bullish, bearish or neutral, for one coin or for all coins, kept on a worker as the views read
+// it. The card's load cycle lets only the newest load write: an older answer arriving last is
+// dropped, the loading flag follows the newest load and a failure keeps the answer held. An
+// answer for another coin than the one asked for keeps its other keys but shows no rows. The coin,
+// sort, view and legend are the member's scoped preferences; the legend is the host's when it keeps
+// one. Main-loop thread only.
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 
@@ -42,9 +43,8 @@ inline constexpr std::size_t kScannerSignalsRowLimit = 10000;
 enum class ScannerSignalsChartType { bar, table };
 std::string_view scannerSignalsChartTypeName(ScannerSignalsChartType type);
 
-struct ScannerSignalsCardState {
+struct ScannerSignalsCardState : cards::CardStatus {
   std::shared_ptr<const nlohmann::json> answer;  // the last applied answer, none before one
-  bool loading = false;
   bool preferencesLoaded = false;
   std::string symbol = "ALL";  // "ALL" or a coin such as "BTC/USDT"
   PendingLinkedCoin pendingLinkedCoin;
@@ -62,7 +62,7 @@ struct ScannerSignalsSettings {
   bool showLegend = true;
   bool operator==(const ScannerSignalsSettings&) const = default;
 };
-ScannerSignalsSettings readScannerSignalsSettings(const platform::PreferenceStore& store,
+ScannerSignalsSettings readScannerSignalsSettings(platform::PreferenceStore& store,
                                                   const std::optional<std::string>& scope);
 
 // symbol (not for "ALL" or empty), then timezone (when not empty); decoded off the main loop.
@@ -129,9 +129,7 @@ class ScannerSignalsLoad {
  private:
   void start();
   void followScannerSignalsSymbol();
-  void setScannerSignalsLoading(bool value);
-  void finish(cards::CardLoad::Run run, const std::string& asked,
-              platform::Result<nlohmann::json> answer);
+  void apply(const std::string& asked, std::shared_ptr<const nlohmann::json> answer);
   void watch(cards::ScannerSymbolSelection* shared);
 
   Services services_;
@@ -139,7 +137,7 @@ class ScannerSignalsLoad {
   ScannerSignalsCardState state_;
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
-  cards::CardLoad load_;  // last: dropping it silences the running calls
+  cards::LoadCycle cycle_;  // last: dropping it silences the running calls
 };
 
 }  // namespace scanner

@@ -9,6 +9,7 @@
 #include "analytics/scanner/feed/breakout_feed_texts.h"
 #include "analytics/scanner/feed/breakout_feed_words.h"
 #include "analytics/scanner/ui/feed/breakout_episode_card.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/widget_card_collection.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/selector_options.h"
@@ -34,7 +35,6 @@ constexpr std::size_t kEpisodeBatch = 40;
 struct BreakoutFeedCard::Impl {
   Impl(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
        BreakoutFeedParameters parameters);
-  ~Impl() { redrawPending.disconnect(); }
 
   std::string text(const ::texts::TextRow& row) const { return std::string(row.form(language())); }
   ::texts::Language language() const { return common::ui::localizationsOf(scope).language(); }
@@ -42,11 +42,11 @@ struct BreakoutFeedCard::Impl {
     return {parameters.refreshGeneration, parameters.hostSymbol, parameters.hostTimeframe};
   }
   // A choice arrives from a control that the redraw replaces: acted on after the event.
-  void later(std::function<void()> act) {
-    Glib::signal_idle().connect_once(sigc::track_obj(std::move(act), root));
-  }
-  void scheduleRedraw();
+  void later(std::function<void()> act) { cards::ui::afterThisHandler(root, std::move(act)); }
+  void scheduleRedraw() { pending.schedule(); }
+  // Now, keeping the focus.
   void redraw();
+  void rebuild();
   Gtk::Widget* header();
   Gtk::Widget* legend();
   Gtk::Widget* content();
@@ -65,7 +65,7 @@ struct BreakoutFeedCard::Impl {
   // member scrolled to.
   std::unique_ptr<Gtk::Widget> body;
   std::string bodySignature;
-  sigc::connection redrawPending;
+  cards::ui::DeferredRebuild pending{[this] { redraw(); }};
   common::Subscription changes;
 };
 
@@ -99,17 +99,12 @@ BreakoutFeedCard::Impl::Impl(common::ui::AppScope& scope_, dashboard::ui::Dashbo
   redraw();
 }
 
-void BreakoutFeedCard::Impl::scheduleRedraw() {
-  if (redrawPending.connected()) return;
-  redrawPending = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
+void BreakoutFeedCard::Impl::redraw() {
+  pending.cancel();
+  cards::ui::keepingFocus(root, [this] { rebuild(); });
 }
 
-void BreakoutFeedCard::Impl::redraw() {
-  redrawPending.disconnect();
-  const std::string focused = common::ui::focusedWidgetName(root);
+void BreakoutFeedCard::Impl::rebuild() {
   narrow = common::ui::isNarrowLayout(root);
   // The filter block may be kept: it leaves the old column before that column goes.
   for (auto* kept : {static_cast<Gtk::Widget*>(filters.get()), body.get()})
@@ -121,12 +116,6 @@ void BreakoutFeedCard::Impl::redraw() {
   root.pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
   root.pack_start(*content(), Gtk::PACK_EXPAND_WIDGET);
   root.show_all();
-  if (!focused.empty())
-    later([this, focused] {
-      if (auto* again = common::ui::findNamedWidget(root, focused);
-          again && again->get_can_focus() && again->is_visible())
-        again->grab_focus();
-    });
 }
 
 common::SelectorOptions BreakoutFeedCard::Impl::symbolOptions() {

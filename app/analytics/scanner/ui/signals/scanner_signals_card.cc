@@ -6,6 +6,7 @@
 #include "analytics/scanner/signals/scanner_signals_texts.h"
 #include "cards/ui/card_header_row.h"
 #include "cards/ui/dashboard_row_frame.h"
+#include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/json_fields.h"
@@ -86,7 +87,7 @@ ScannerSignalsCard::ScannerSignalsCard(common::ui::AppScope& scope,
   redraw();
 }
 
-ScannerSignalsCard::~ScannerSignalsCard() { redrawPending_.disconnect(); }
+ScannerSignalsCard::~ScannerSignalsCard() = default;
 
 void ScannerSignalsCard::setRefreshGeneration(std::int64_t generation) {
   auto parameters = load_->parameters();
@@ -109,28 +110,20 @@ common::Argb ScannerSignalsCard::secondaryText() {
   return common::ui::argbOf(colour);
 }
 
-void ScannerSignalsCard::scheduleRedraw() {
-  if (redrawPending_.connected()) return;
-  redrawPending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
+void ScannerSignalsCard::redraw() {
+  pending_.cancel();
+  cards::ui::keepingFocus(*this, [this] { rebuild(); });
 }
 
-void ScannerSignalsCard::redraw() {
-  const std::string focused = common::ui::focusedWidgetName(*this);
+void ScannerSignalsCard::rebuild() {
   narrow_ = common::ui::isNarrowLayout(*this);
   colours_ = signalTrendColours(common::currentColorSet());
   for (auto* child : get_children()) remove(*child);
   const auto& state = load_->state();
   if (state.loading && !state.answer && !state.preferencesLoaded) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("scanner-signals-loading");
-    spinner->set_size_request(24, 24);
-    spinner->set_halign(Gtk::ALIGN_CENTER);
-    spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->start();
-    pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    pack_start(
+        *Gtk::manage(cards::ui::loadingContent(common::ui::localizationsOf(scope_)).release()),
+        Gtk::PACK_EXPAND_WIDGET);
     show_all();
     return;
   }
@@ -159,10 +152,8 @@ void ScannerSignalsCard::redraw() {
   if (hosting_.onChartStyle && view != toldView_) {
     toldView_ = view;
     // After the frame: the host may draw again on it.
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([this, view] { hosting_.onChartStyle(view); }, *this));
+    cards::ui::afterThisHandler(*this, [this, view] { hosting_.onChartStyle(view); });
   }
-  common::ui::giveFocusBackByName(*this, focused);
 }
 
 Gtk::Widget* ScannerSignalsCard::viewSwitch() {
@@ -174,8 +165,7 @@ Gtk::Widget* ScannerSignalsCard::viewSwitch() {
       std::string(scannerSignalsChartTypeName(state.chartType)), std::move(options),
       [this](const std::string& chosen) {
         const auto view = chosen == "table" ? ViewType::table : ViewType::bar;
-        Glib::signal_idle().connect_once(
-            sigc::track_obj([this, view] { load_->applyScannerSignalsView(view); }, *this));
+        cards::ui::afterThisHandler(*this, [this, view] { load_->applyScannerSignalsView(view); });
       },
       "scanner-signals-view");
   selector->set_halign(Gtk::ALIGN_START);
@@ -197,8 +187,7 @@ std::unique_ptr<Gtk::Widget> ScannerSignalsCard::headerActions(const std::string
   auto* legend = Gtk::make_managed<cards::ui::LegendToggleButton>(
       common::ui::localizationsOf(scope_), load_->effectiveShowLegend(), [this] {
         // After the press: the button is made again.
-        Glib::signal_idle().connect_once(
-            sigc::track_obj([this] { load_->toggleScannerSignalsLegend(); }, *this));
+        cards::ui::afterThisHandler(*this, [this] { load_->toggleScannerSignalsLegend(); });
       });
   legend->set_name("scanner-signals-legend-toggle" + suffix);
   row->pack_start(*legend, Gtk::PACK_SHRINK);
@@ -221,8 +210,7 @@ Gtk::Widget* ScannerSignalsCard::filterBlock(const std::vector<std::string>& ava
     symbol.choices.push_back(
         {choice, choice == "ALL" ? text(st::kSignalsAll) : displaySymbol(choice)});
   symbol.onChange = [this](const std::string& value) {
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([this, value] { load_->applyScannerSignalsSymbol(value); }, *this));
+    cards::ui::afterThisHandler(*this, [this, value] { load_->applyScannerSignalsSymbol(value); });
   };
 
   auto controls = std::make_unique<Gtk::FlowBox>();
@@ -253,8 +241,7 @@ Gtk::Widget* ScannerSignalsCard::filterBlock(const std::vector<std::string>& ava
   sort.key = "scanner-signals-sort:" + state.sort;
   sort.width = 142 - common::ui::kDropdownChrome;
   sort.onChanged = [this](std::string value) {
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([this, value] { load_->applyScannerSignalsSort(value); }, *this));
+    cards::ui::afterThisHandler(*this, [this, value] { load_->applyScannerSignalsSort(value); });
   };
   auto* dropdown = Gtk::make_managed<common::ui::CompactDropdown>(sort, screen);
   // The box scales its bounds on wide layouts itself.

@@ -12,6 +12,7 @@
 
 #include "analytics/scanner/signals/scanner_signals_load.h"
 #include "analytics/scanner/signals/scanner_signals_rows.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/lifetime_token.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/ui/dashboard_run.h"
@@ -29,8 +30,10 @@ class ScannerSignalsCard : public Gtk::Box {
   std::weak_ptr<void> watch() const { return lifetime_.watch(); }
 
  private:
-  void scheduleRedraw();
+  void scheduleRedraw() { pending_.schedule(); }
+  // Now, keeping the focus.
   void redraw();
+  void rebuild();
   std::string text(const ::texts::TextRow& row) const;
   ::texts::Language language() const;
   Gtk::Widget* viewSwitch();
@@ -47,7 +50,7 @@ class ScannerSignalsCard : public Gtk::Box {
   SignalTrendColours colours_;
   bool narrow_ = false;
   std::string toldView_;
-  sigc::connection redrawPending_;
+  cards::ui::DeferredRebuild pending_{[this] { redraw(); }};
   common::Subscription changes_;
   common::LifetimeToken lifetime_;
 };
