@@ -6,33 +6,35 @@
 #include "analytics/confirmation/pulse/pulse_readings.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "cards/stored_settings.h"
 #include "common/debug_log.h"
-#include "common/preference_scope.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
-#include "platform/storage/preference_store.h"
 
 namespace confirmation {
 namespace {
 
 using nlohmann::json;
 
-std::optional<std::string> storedText(const platform::PreferenceStore* store,
-                                      const std::optional<std::string>& scope,
-                                      std::string_view key) {
-  if (!store) return std::nullopt;
-  const auto value = store->get(common::scopedPreferenceKey(key, scope));
-  if (!value || !value->is_string()) return std::nullopt;
-  return value->get<std::string>();
-}
-
 // A stored coin is only ever compared and offered to the shared selection, which checks it
 // again; a text no coin could be is no coin.
-std::optional<std::string> storedCoin(std::optional<std::string> text) {
-  if (!text) return std::nullopt;
-  std::string coin = common::trimText(*text);
-  if (coin.empty() || coin.size() > cards::kMaxSymbolLength) return std::nullopt;
-  return coin;
+bool storableCoin(const std::string& text) {
+  const std::string coin = common::trimText(text);
+  return !coin.empty() && coin.size() <= cards::kMaxSymbolLength;
+}
+
+// The four keys in the order they are written; another type leaves the default.
+cards::StoredSettings settingsTable(platform::PreferenceStore* store,
+                                    const std::optional<std::string>& scope,
+                                    MarketPulseSettings& settings) {
+  cards::StoredSettings table(store, scope, "Market Pulse");
+  table.text(kPulseSymbolKey, settings.coin, storableCoin);
+  table.text(kPulseAlignmentKey, settings.alignment);
+  table.flag(kPulseShowLegendKey, settings.legendShown);
+  // Only the exact word: a stored HEATMAP is not it.
+  table.text(kPulseViewKey, settings.view,
+             [](const std::string& view) { return view == kPulseHeatmapView; });
+  return table;
 }
 
 }  // namespace
@@ -43,34 +45,21 @@ std::optional<std::string> sharedPulseCoin(const std::optional<std::string>& sha
   return coinOfSymbol(std::string_view(*shared));
 }
 
-MarketPulseSettings readMarketPulseSettings(const platform::PreferenceStore* store,
+MarketPulseSettings readMarketPulseSettings(platform::PreferenceStore* store,
                                             const std::optional<std::string>& scope,
                                             const std::optional<std::string>& sharedSymbol) {
   MarketPulseSettings settings;
-  if (auto coin = sharedPulseCoin(sharedSymbol))
-    settings.coin = std::move(*coin);
-  else if (auto stored = storedCoin(storedText(store, scope, kPulseSymbolKey)))
-    settings.coin = std::move(*stored);
-  if (auto alignment = storedText(store, scope, kPulseAlignmentKey))
-    settings.alignment = std::move(*alignment);
-  if (store) {
-    const auto legend = store->get(common::scopedPreferenceKey(kPulseShowLegendKey, scope));
-    if (legend && legend->is_boolean()) settings.legendShown = legend->get<bool>();
-  }
-  // Only the exact word: a stored HEATMAP is not it.
-  if (storedText(store, scope, kPulseViewKey) == kPulseHeatmapView)
-    settings.view = std::string(kPulseHeatmapView);
+  settingsTable(store, scope, settings).read();
+  settings.coin = common::trimText(settings.coin);
+  if (auto coin = sharedPulseCoin(sharedSymbol)) settings.coin = std::move(*coin);
   return settings;
 }
 
 void writeMarketPulseSettings(platform::PreferenceStore* store,
                               const std::optional<std::string>& scope,
                               const MarketPulseSettings& settings) {
-  if (!store) return;
-  store->set(common::scopedPreferenceKey(kPulseSymbolKey, scope), settings.coin);
-  store->set(common::scopedPreferenceKey(kPulseAlignmentKey, scope), settings.alignment);
-  store->set(common::scopedPreferenceKey(kPulseShowLegendKey, scope), settings.legendShown);
-  store->set(common::scopedPreferenceKey(kPulseViewKey, scope), settings.view);
+  auto written = settings;
+  settingsTable(store, scope, written).write();
 }
 
 MarketPulseCardState::MarketPulseCardState(Services services, int refreshGeneration,

@@ -34,10 +34,10 @@ class SharedSymbolSelection;
 
 namespace confirmation {
 
-inline constexpr std::string_view kPulseSymbolKey = "dashboard_market_pulse_symbol";
-inline constexpr std::string_view kPulseAlignmentKey = "dashboard_market_pulse_alignment";
-inline constexpr std::string_view kPulseShowLegendKey = "dashboard_market_pulse_show_legend";
-inline constexpr std::string_view kPulseViewKey = "dashboard_market_pulse_view";
+inline constexpr char kPulseSymbolKey[] = "dashboard_market_pulse_symbol";
+inline constexpr char kPulseAlignmentKey[] = "dashboard_market_pulse_alignment";
+inline constexpr char kPulseShowLegendKey[] = "dashboard_market_pulse_show_legend";
+inline constexpr char kPulseViewKey[] = "dashboard_market_pulse_view";
 inline constexpr std::string_view kPulseSummaryView = "summary";
 inline constexpr std::string_view kPulseHeatmapView = "heatmap";
 inline constexpr std::string_view kPulseAllCoins = "ALL";
@@ -56,7 +56,7 @@ std::optional<std::string> sharedPulseCoin(const std::optional<std::string>& sha
 
 // The stored settings under `scope` (defaults without a store); the shared coin, when there is
 // one, wins over the stored one. A stored view other than exactly "heatmap" is the summary.
-MarketPulseSettings readMarketPulseSettings(const platform::PreferenceStore* store,
+MarketPulseSettings readMarketPulseSettings(platform::PreferenceStore* store,
                                             const std::optional<std::string>& scope,
                                             const std::optional<std::string>& sharedSymbol);
 void writeMarketPulseSettings(platform::PreferenceStore* store,

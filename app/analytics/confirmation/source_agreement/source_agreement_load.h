@@ -1,25 +1,22 @@
 #pragma once
 // The Source Agreement card's state and its load: the window, sort and legend switch kept under
 // the member's scoped keys, the coin shared with the Market Confirmation card, and one answer
-// for the window and sort asked for. Every load takes the next number of the card's CardLoad:
-// only the newest load's answer (or failure) is applied and only it clears the busy flag, so an
-// answer for a sort or window the member has since left never replaces a newer one. The coin
-// filter and the legend act on the answer held and never reload. Main-loop thread only.
+// for the window and sort asked for, read on a worker. The card's load cycle applies only the
+// newest load's answer (or failure) and only it clears the busy flag, so an answer for a sort or
+// window the member has since left never replaces a newer one. The coin filter and the legend
+// act on the answer held and never reload. Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/confirmation_selection.h"
 #include "analytics/confirmation/source_agreement/source_agreement_answer.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
+#include "cards/stored_settings.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "platform/failure.h"
 
 namespace platform {
 class PreferenceStore;
@@ -37,10 +34,8 @@ inline constexpr char kSourceSortKey[] = "dashboard_multi_source_sort";
 inline constexpr char kSourceLegendKey[] = "dashboard_multi_source_show_legend";
 inline constexpr char kSourceSymbolKey[] = "dashboard_multi_source_symbol";
 
-struct SourceAgreementState {
+struct SourceAgreementState : cards::CardStatus {
   std::shared_ptr<const SourceAgreementAnswer> answer;  // none until the first answer
-  bool loading = false;
-  std::optional<std::string> errorText;
   int windowHours = kDefaultWindowHours;
   std::string sort{kDefaultSourceSort};
   std::string symbol = "ALL";
@@ -84,19 +79,14 @@ class SourceAgreementLoad {
   }
 
  private:
-  std::string key(const char* name) const;
-  void loadPreferences();
-  void savePreferences();
-  void setLoading(bool loading);
-  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void followSharedSymbol();
 
   Services services_;
-  std::optional<std::string> scope_;
-  std::int64_t refreshGeneration_;
   SourceAgreementState state_;
   ConfirmationCardSymbol symbol_;  // state_.symbol is its copy
-  cards::CardLoad load_;
   common::ChangeNotifier changed_;
+  cards::StoredSettings settings_;
+  cards::LoadCycle cycle_;  // last: its answers reach the members above
 };
 
 }  // namespace confirmation

@@ -59,7 +59,7 @@ MarketConfirmationCard::MarketConfirmationCard(common::ui::AppScope& scope, Host
   load_ = std::make_unique<MarketConfirmationLoad>(std::move(services), config);
   loadChanges_ = load_->observe([this] {
     ++changes_;
-    scheduleRedraw();
+    later_.schedule();
   });
   // The first load after the card's first frame.
   firstShown_ = signal_map().connect([this] {
@@ -72,19 +72,19 @@ MarketConfirmationCard::MarketConfirmationCard(common::ui::AppScope& scope, Host
   });
   // Across 600 px of the window the chips, the filter block and the rows change their form.
   sizeWatch_ = signal_size_allocate().connect([this](Gtk::Allocation&) {
-    if (content_ && narrow() != drawnNarrow_) scheduleRedraw();
+    if (content_ && narrow() != drawnNarrow_) later_.schedule();
   });
   colours_ = std::make_unique<common::ui::ColorScopeDependency>(
       *this, [this](common::ChartColorPreferences*) {
         colors_ = common::ui::colorSetOf(*this);
-        scheduleRedraw();
+        later_.schedule();
       });
   colors_ = common::ui::colorSetOf(*this);
   redraw();
 }
 
 MarketConfirmationCard::~MarketConfirmationCard() {
-  redrawPending_.disconnect();
+  later_.cancel();
   sizeWatch_.disconnect();
   firstShown_.disconnect();
   colours_.reset();
@@ -99,16 +99,8 @@ bool MarketConfirmationCard::narrow() const {
   return common::ui::windowWidthOf(*this).value_or(1280) < kConfirmationWideScreen;
 }
 
-void MarketConfirmationCard::scheduleRedraw() {
-  if (redrawPending_.connected()) return;
-  // Never inside the handler or the layout that changed the state.
-  redrawPending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
-}
-
 void MarketConfirmationCard::redraw() {
+  later_.cancel();
   const std::string focused = common::ui::focusedWidgetName(*this);
   const double scrolled = list_ ? list_->get_vadjustment()->get_value() : 0;
   list_ = nullptr;

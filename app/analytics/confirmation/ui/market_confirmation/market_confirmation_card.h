@@ -17,6 +17,7 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_filter_sheet.h"
 #include "cards/linked_coin_service.h"
 #include "cards/shared_symbol_selection.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/card_layouts.h"
 #include "common/lifetime_token.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -55,7 +56,6 @@ class MarketConfirmationCard : public Gtk::Box {
 
  private:
   void applySheet(ConfirmationSheetValues values);
-  void scheduleRedraw();
   void redraw();
   Gtk::Widget* header();
   Gtk::Widget* body();
@@ -80,7 +80,8 @@ class MarketConfirmationCard : public Gtk::Box {
   bool drawnNarrow_ = false;
   Gtk::ScrolledWindow* list_ = nullptr;
   std::unique_ptr<Gtk::Widget> content_;
-  sigc::connection redrawPending_;
+  // Never inside the handler or the layout that changed the state.
+  cards::ui::DeferredRebuild later_{[this] { redraw(); }};
   sigc::connection sizeWatch_;
   sigc::connection firstShown_;
   common::Subscription loadChanges_;

@@ -8,6 +8,7 @@
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
 #include "cards/card_frame_rules.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart/my_chart_bridge.h"
 #include "common/ui/colours/chart_color_scope.h"
@@ -90,15 +91,13 @@ MarketPulseCard::MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
     bodyHolder_.set_margin_top(8);
   }
   pack_start(bodyHolder_, Gtk::PACK_EXPAND_WIDGET);
-  changes_ = state_->observe([this] { scheduleRedraw(); });
+  changes_ = state_->observe([this] { later_.schedule(); });
   if (hosting_.layouts)
     layoutChanges_ = hosting_.layouts->cardLayoutNotifier(kCardId).observe(
-        [this](const common::CardLayout&) { scheduleRedraw(); });
+        [this](const common::CardLayout&) { later_.schedule(); });
   redraw();
   show_all();
 }
-
-MarketPulseCard::~MarketPulseCard() { pending_.disconnect(); }
 
 std::string MarketPulseCard::text(const ::texts::TextRow& row) const {
   return std::string(row.form(common::ui::localizationsOf(scope_).language()));
@@ -111,22 +110,13 @@ common::Argb MarketPulseCard::toneColour(PulseTone tone) const {
   return 0xFF9E9E9E;  // the muted text of both themes
 }
 
-void MarketPulseCard::scheduleRedraw() {
-  if (pending_.connected()) return;
-  // Never inside the handler that changed the state: a tap may come from a widget of the body.
-  pending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
-}
-
 void MarketPulseCard::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Box::on_size_allocate(allocation);
-  if (common::ui::isNarrowLayout(*this) != narrow_) scheduleRedraw();
+  if (common::ui::isNarrowLayout(*this) != narrow_) later_.schedule();
 }
 
 void MarketPulseCard::redraw() {
-  pending_.disconnect();
+  later_.cancel();
   narrow_ = common::ui::isNarrowLayout(*this);
   const std::string focused = common::ui::focusedWidgetName(*this);
   const auto focusItem = canvas_ ? canvas_->focusedItem() : std::nullopt;
@@ -185,12 +175,11 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::body() {
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->set_name("market-pulse-loading");
     box->set_size_request(-1, kLoadingBoxHeight);
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_halign(Gtk::ALIGN_CENTER);
-    spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->set_size_request(24, 24);
-    spinner->start();
-    box->pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
+    auto* loading =
+        Gtk::manage(cards::ui::loadingContent(common::ui::localizationsOf(scope_)).release());
+    loading->set_halign(Gtk::ALIGN_CENTER);
+    loading->set_valign(Gtk::ALIGN_CENTER);
+    box->pack_start(*loading, Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
   auto frame = std::make_unique<Gtk::Frame>();

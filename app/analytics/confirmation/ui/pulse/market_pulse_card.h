@@ -21,6 +21,7 @@
 #include "analytics/confirmation/pulse/market_pulse_load.h"
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_canvas.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/card_layouts.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
@@ -49,7 +50,6 @@ class MarketPulseCard : public Gtk::Box {
   // The card draws `state` and sends it the member's choices.
   MarketPulseCard(common::ui::AppScope& scope, Hosting hosting,
                   std::shared_ptr<MarketPulseCardState> state);
-  ~MarketPulseCard() override;
 
   MarketPulseCardState& state() { return *state_; }
   // The host's counter: a new value loads once.
@@ -77,7 +77,6 @@ class MarketPulseCard : public Gtk::Box {
   common::SelectorOptions symbolOptions(const PulseHeatmapIndex& index, const std::string& coin);
   common::Argb toneColour(PulseTone tone) const;
   std::string text(const ::texts::TextRow& row) const;
-  void scheduleRedraw();
 
   common::ui::AppScope& scope_;
   Hosting hosting_;
@@ -90,7 +89,8 @@ class MarketPulseCard : public Gtk::Box {
   PulseHeatmapCanvas* canvas_ = nullptr;  // in body_, while the heat map shows
   common::Subscription changes_;
   common::Subscription layoutChanges_;
-  sigc::connection pending_;
+  // Never inside the handler that changed the state: a tap may come from a widget of the body.
+  cards::ui::DeferredRebuild later_{[this] { redraw(); }};
   common::LifetimeToken lifetime_;
 };
 

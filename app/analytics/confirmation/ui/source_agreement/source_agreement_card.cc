@@ -97,7 +97,7 @@ SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
                                          dashboard::ui::DashboardRun& run,
                                          cards::SharedSymbolSelection& selection,
                                          dashboard::ui::SourceAgreementHost host)
-    : ServerCardFrame(common::ui::localizationsOf(scope), frameConfig(scope, run, this, host)),
+    : CardView(common::ui::localizationsOf(scope), frameConfig(scope, run, this, host)),
       scope_(scope),
       host_(std::move(host)),
       layouts_(run.layouts.get()) {
@@ -109,50 +109,28 @@ SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
       SourceAgreementLoad::Services{core::SessionApi(scope.states.session), run.preferences,
                                     selection, run.linkedCoin.get(), host_.onLoadingChanged},
       host_.refreshGeneration);
-  changes_ = load_->observe([this] { scheduleRedraw(); });
+  changes_ = load_->observe([this] { scheduleRebuild(); });
   // A window that turns narrow or wide lays the controls out again.
   signal_size_allocate().connect([this](Gtk::Allocation&) {
-    if (common::ui::isNarrowLayout(*this) != narrow_) scheduleRedraw();
+    if (common::ui::isNarrowLayout(*this) != narrow_) scheduleRebuild();
   });
-  redraw();
+  rebuildNow();
 }
 
-SourceAgreementCard::~SourceAgreementCard() { redrawPending_.disconnect(); }
-
-void SourceAgreementCard::scheduleRedraw() {
-  if (redrawPending_.connected()) return;
-  redrawPending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
-}
-
-void SourceAgreementCard::redraw() {
-  const std::string focused = common::ui::focusedWidgetName(*this);
+void SourceAgreementCard::rebuild() {
   narrow_ = common::ui::isNarrowLayout(*this);
   const auto& state = load_->state();
   setRefreshing(state.loading);
   if (legendToggleSlot_) {
     for (auto* child : legendToggleSlot_->get_children()) legendToggleSlot_->remove(*child);
     auto* toggle = Gtk::make_managed<cards::ui::LegendToggleButton>(
-        common::ui::localizationsOf(scope_), state.showLegend, [this] {
-          // After the press: the toggle is made again.
-          Glib::signal_idle().connect_once(
-              sigc::track_obj([this] { load_->toggleLegend(); }, *this));
-        });
+        common::ui::localizationsOf(scope_), state.showLegend,
+        [this] { later([this] { load_->toggleLegend(); }); });
     toggle->set_name("multi-source-legend-toggle");
     legendToggleSlot_->pack_start(*toggle, Gtk::PACK_SHRINK);
     legendToggleSlot_->show_all();
   }
   setContent(content());
-  if (!focused.empty())
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [this, focused] {
-          if (auto* again = common::ui::findNamedWidget(*this, focused);
-              again && again->get_can_focus() && again->is_visible())
-            again->grab_focus();
-        },
-        *this));
 }
 
 std::unique_ptr<Gtk::Widget> SourceAgreementCard::content() {
@@ -166,7 +144,7 @@ std::unique_ptr<Gtk::Widget> SourceAgreementCard::content() {
   return column;
 }
 
-common::SelectorOptions SourceAgreementCard::symbolOptions() const {
+common::SelectorOptions SourceAgreementCard::symbolOptions() {
   const auto& state = load_->state();
   const auto coins = sourceCoinChoices(state.answer.get(), state.symbol);
   common::SelectorOptions options;
@@ -176,8 +154,7 @@ common::SelectorOptions SourceAgreementCard::symbolOptions() const {
   options.tooltip = text(st::kSymbol);
   options.coinSelector = true;
   options.onChange = [this](const std::string& value) {
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([this, value] { load_->selectSymbol(value); }, *this));
+    later([this, value] { load_->selectSymbol(value); });
   };
   return options;
 }
@@ -230,8 +207,7 @@ Gtk::Widget* SourceAgreementCard::filterBlock() {
   sort.key = "multi-source-sort:" + state.sort;
   sort.width = 150 - common::ui::kDropdownChrome;
   sort.onChanged = [this](std::string value) {
-    Glib::signal_idle().connect_once(
-        sigc::track_obj([this, value] { load_->chooseSort(value); }, *this));
+    later([this, value] { load_->chooseSort(value); });
   };
   auto* dropdown = Gtk::make_managed<common::ui::CompactDropdown>(sort, screen);
   add(Gtk::make_managed<common::ui::FilterFieldBox>(*dropdown, 72, 150, text(st::kSortSummary),
@@ -247,8 +223,7 @@ Gtk::Widget* SourceAgreementCard::filterBlock() {
                                   [this, windows](std::size_t index) {
                                     if (index >= windows.size()) return;
                                     const int hours = windows[index];
-                                    Glib::signal_idle().connect_once(sigc::track_obj(
-                                        [this, hours] { load_->chooseWindow(hours); }, *this));
+                                    later([this, hours] { load_->chooseWindow(hours); });
                                   });
   window->set_halign(Gtk::ALIGN_START);
   window->get_accessible()->set_name(text(st::kTimeWindow));
@@ -271,8 +246,7 @@ Gtk::Widget* SourceAgreementCard::filterBlock() {
   windowOptions.choices = common::windowChoiceLabel(windows);
   windowOptions.onChange = [this](const std::string& value) {
     if (auto hours = sourceWindowHours(nlohmann::json(value)))
-      Glib::signal_idle().connect_once(
-          sigc::track_obj([this, h = *hours] { load_->chooseWindow(h); }, *this));
+      later([this, h = *hours] { load_->chooseWindow(h); });
   };
   config.selectors.push_back(std::move(windowOptions));
   filters_ = std::make_unique<common::ui::CollapsibleControlsPanel>(std::move(config));
@@ -327,12 +301,10 @@ Gtk::Widget* SourceAgreementCard::body() {
     box->set_size_request(-1, 120);
     return box;
   };
-  if (state.loading && !state.answer) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_size_request(24, 24);
-    spinner->start();
-    return centred(spinner, "source-agreement-loading");
-  }
+  if (state.loading && !state.answer)
+    return centred(
+        Gtk::manage(cards::ui::loadingContent(common::ui::localizationsOf(scope_)).release()),
+        "source-agreement-loading");
   if (state.errorText && !state.answer) {
     auto* retry = Gtk::make_managed<Gtk::Button>(text(st::kRetry));
     retry->set_name("source-agreement-retry");
@@ -340,9 +312,7 @@ Gtk::Widget* SourceAgreementCard::body() {
     icon->set_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
     retry->set_image(*icon);
     retry->set_always_show_image(true);
-    retry->signal_clicked().connect([this] {
-      Glib::signal_idle().connect_once(sigc::track_obj([this] { load_->load(); }, *this));
-    });
+    retry->signal_clicked().connect([this] { later([this] { load_->load(); }); });
     return centred(retry, "source-agreement-error");
   }
   const auto rows = state.answer ? shownSourceRows(*state.answer, state.symbol)
@@ -403,11 +373,9 @@ std::unique_ptr<Gtk::Widget> SourceAgreementCard::coinCard(const SourceAgreement
     link->add(*name);
     link->signal_clicked().connect([this, symbol = plan.symbol] {
       // The hand-off may close the page that holds this button.
-      Glib::signal_idle().connect_once(sigc::track_obj(
-          [this, symbol] {
-            if (host_.onOpenCoin) host_.onOpenCoin(symbol);
-          },
-          *this));
+      later([this, symbol] {
+        if (host_.onOpenCoin) host_.onOpenCoin(symbol);
+      });
     });
     line->pack_start(*link, Gtk::PACK_SHRINK);
   } else {

@@ -6,13 +6,14 @@
 // SourceAgreementLoad, drawn again after every change; the control that had the keyboard focus
 // has it again afterwards.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtkmm.h>
 
 #include "analytics/confirmation/source_agreement/source_agreement_load.h"
-#include "cards/ui/server_card_frame.h"
+#include "cards/ui/card_view.h"
 #include "common/lifetime_token.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
@@ -20,14 +21,13 @@
 
 namespace confirmation::ui {
 
-class SourceAgreementCard : public cards::ui::ServerCardFrame {
+class SourceAgreementCard : public cards::ui::CardView {
  public:
   // The run gives the store, the layouts and the linked coin; `selection` is the confirmation
   // family's shared coin.
   SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
                       cards::SharedSymbolSelection& selection,
                       dashboard::ui::SourceAgreementHost host);
-  ~SourceAgreementCard() override;
 
   SourceAgreementLoad& load() { return *load_; }
   // The host's counter: a new value reloads once.
@@ -39,15 +39,16 @@ class SourceAgreementCard : public cards::ui::ServerCardFrame {
   static Config frameConfig(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
                             SourceAgreementCard* card,
                             const dashboard::ui::SourceAgreementHost& host);
-  void scheduleRedraw();
-  void redraw();
+  void rebuild() override;
+  // `work` after the handler of the control that asked: it may make that control again.
+  void later(std::function<void()> work) { cards::ui::afterThisHandler(*this, std::move(work)); }
   std::string text(const ::texts::TextRow& row) const;
   std::unique_ptr<Gtk::Widget> content();
   Gtk::Widget* filterBlock();
   Gtk::Widget* legendStrip();
   Gtk::Widget* body();
   std::unique_ptr<Gtk::Widget> coinCard(const SourceAgreementRow& row);
-  common::SelectorOptions symbolOptions() const;
+  common::SelectorOptions symbolOptions();
 
   common::ui::AppScope& scope_;
   dashboard::ui::SourceAgreementHost host_;
@@ -58,7 +59,6 @@ class SourceAgreementCard : public cards::ui::ServerCardFrame {
   // The filter block is kept while what it shows stays the same, and while its sheet is open.
   std::unique_ptr<common::ui::CollapsibleControlsPanel> filters_;
   std::string filtersSignature_;
-  sigc::connection redrawPending_;
   common::Subscription changes_;
   common::LifetimeToken lifetime_;
 };
