@@ -57,8 +57,7 @@ class LoadCycle {
   // A run of `request`: `read` (plain values only; a throw is a failure) makes the rows on a
   // worker, `apply` takes them on the main loop while the run is the newest.
   template <typename Rows>
-  void fetch(core::ApiRequest request, Reader<Rows> read,
-             std::function<void(Rows)> apply) {
+  void fetch(core::ApiRequest request, Reader<Rows> read, std::function<void(Rows)> apply) {
     const auto run = start();
     if (!run) return;
     load_.keep(api_.call(std::move(request),
