@@ -3,9 +3,10 @@
 // CardLoad: only the newest run's answer (or failure) is applied and only it ends the busy state,
 // so an older, slower answer never replaces a newer one. With no session a run is busy once and
 // sends nothing. A cancelled call (the session that asked is gone) keeps what shows; any other
-// failure keeps the rows held and gives the card its error text. The reader turns an answer into
-// the card's typed rows once, on a worker, so no view reads JSON members. When the cycle goes no
-// answer is delivered. Main-loop thread only.
+// failure keeps the rows held and gives the card its error text. A quiet run (a refresh the member
+// did not ask for) tells no busy state. The reader turns an answer into the card's typed rows
+// once, on a worker, so no view reads JSON members. When the cycle goes no answer is delivered.
+// Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,11 @@ class LoadCycle {
  public:
   using Run = CardLoad::Run;
   using Hooks = LoadHooks;
+  // A quiet run's failure shows only while `showFailure` says so (empty: always): a card that
+  // still shows rows may keep a failed refresh to itself.
+  struct Quiet {
+    std::function<bool()> showFailure{};
+  };
 
   // `what` names the card in the debug log ("source agreement").
   LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks = {},
@@ -54,29 +60,34 @@ class LoadCycle {
   // worker, `apply` takes them on the main loop while the run is the newest.
   template <typename Rows>
   void fetch(core::ApiRequest request, std::function<Rows(nlohmann::json&&)> read,
-             std::function<void(Rows)> apply) {
-    const auto run = start();
+             std::function<void(Rows)> apply, std::optional<Quiet> quiet = std::nullopt) {
+    const auto run = start(quiet.has_value());
     if (!run) return;
-    load_.keep(api_.call(
-        std::move(request), [this, run = *run, read = std::move(read),
-                             apply = std::move(apply)](platform::Result<nlohmann::json> answer) {
-          if (!load_.current(run)) return;
-          if (!answer) return settle(run, std::move(answer.error()));
-          platform::convertJsonAsync<Rows>(
-              std::move(*answer),
-              [read](nlohmann::json&& value) -> platform::Result<Rows> {
-                return read(std::move(value));
-              },
-              [alive = std::weak_ptr<LoadCycle*>(self_), run,
-               apply](platform::Result<Rows> rows) mutable {
-                const auto cycle = alive.lock();
-                if (!cycle || !(*cycle)->load_.current(run)) return;
-                if (!rows) return (*cycle)->settle(run, std::move(rows.error()));
-                (*cycle)->status_.errorText.reset();
-                apply(std::move(*rows));
-                (*cycle)->settle(run, std::nullopt);
-              });
-        }));
+    load_.keep(api_.call(std::move(request),
+                         [this, run = *run, read = std::move(read), apply = std::move(apply),
+                          quiet = std::move(quiet)](platform::Result<nlohmann::json> answer) {
+                           if (!load_.current(run)) {
+                             // An older answer can be megabytes: freed off the main loop.
+                             if (answer) platform::releaseOffMainThread(std::move(*answer));
+                             return;
+                           }
+                           if (!answer) return settle(run, std::move(answer.error()), quiet);
+                           platform::convertJsonAsync<Rows>(
+                               std::move(*answer),
+                               [read](nlohmann::json&& value) -> platform::Result<Rows> {
+                                 return read(std::move(value));
+                               },
+                               [alive = std::weak_ptr<LoadCycle*>(self_), run, apply,
+                                quiet](platform::Result<Rows> rows) mutable {
+                                 const auto cycle = alive.lock();
+                                 if (!cycle || !(*cycle)->load_.current(run)) return;
+                                 if (!rows)
+                                   return (*cycle)->settle(run, std::move(rows.error()), quiet);
+                                 (*cycle)->status_.errorText.reset();
+                                 apply(std::move(*rows));
+                                 (*cycle)->settle(run, std::nullopt, quiet);
+                               });
+                         }));
   }
 
   // The host's counter: a new value starts `reload` once; the same one does nothing.
@@ -87,9 +98,10 @@ class LoadCycle {
   void stop();
 
  private:
-  // The new run's number, or none when signed out (the busy state told and ended).
-  std::optional<Run> start();
-  void settle(Run run, std::optional<platform::Failure> failure);
+  // The new run's number, or none when signed out (the busy state told and ended, unless the
+  // run is quiet).
+  std::optional<Run> start(bool quiet);
+  void settle(Run run, std::optional<platform::Failure> failure, const std::optional<Quiet>& quiet);
   void setLoading(bool loading);
   void changed();
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "platform/storage/preference_store.h"
 
@@ -32,6 +33,12 @@ StoredSettings& StoredSettings::whole(const char* key, int& member,
 
 StoredSettings& StoredSettings::number(const char* key, double& member) {
   rows_.push_back({key, &member, {}, {}});
+  return *this;
+}
+
+StoredSettings& StoredSettings::otherType(
+    std::function<std::optional<nlohmann::json>(const nlohmann::json&)> convert) {
+  if (!rows_.empty()) rows_.back().other = std::move(convert);
   return *this;
 }
 
@@ -73,6 +80,8 @@ void StoredSettings::read() const {
   for (const auto& row : rows_) {
     const auto value = store_->get(key(row.key));
     if (!value || readRow(row, *value)) continue;
+    if (row.other)
+      if (const auto converted = row.other(*value); converted && readRow(row, *converted)) continue;
     common::logDebug("Error loading " + what_ + " preferences: the value under " + row.key +
                      " is not of its type");
     if (onWrongType_ == OnWrongType::StopReading) return;
@@ -83,6 +92,16 @@ void StoredSettings::write() const {
   if (!store_) return;
   for (const auto& row : rows_)
     std::visit([&](auto* member) { store_->set(key(row.key), *member); }, row.member);
+}
+
+std::optional<nlohmann::json> storedAsText(const nlohmann::json& value) {
+  if (auto text = common::textForm(value)) return nlohmann::json(std::move(*text));
+  return std::nullopt;
+}
+
+std::optional<nlohmann::json> storedAsWhole(const nlohmann::json& value) {
+  if (const auto whole = common::jsonInt(value)) return nlohmann::json(*whole);
+  return std::nullopt;
 }
 
 }  // namespace cards

@@ -34,6 +34,10 @@ class StoredSettings {
   // A whole number (an integer, or a float with no fraction).
   StoredSettings& whole(const char* key, int& member, std::function<bool(int)> accept = {});
   StoredSettings& number(const char* key, double& member);
+  // The row above: a stored value of another type is read as what `convert` makes of it (none:
+  // it stays of the wrong type), as a card that always read "6" as a window of 6 hours does.
+  StoredSettings& otherType(
+      std::function<std::optional<nlohmann::json>(const nlohmann::json&)> convert);
 
   // In the table's order.
   void read() const;
@@ -47,6 +51,7 @@ class StoredSettings {
     std::variant<std::string*, bool*, int*, double*> member;
     std::function<bool(const std::string&)> acceptText;
     std::function<bool(int)> acceptWhole;
+    std::function<std::optional<nlohmann::json>(const nlohmann::json&)> other{};
   };
   // False when the stored value is of another type.
   bool readRow(const Row& row, const nlohmann::json& value) const;
@@ -57,5 +62,10 @@ class StoredSettings {
   OnWrongType onWrongType_;
   std::vector<Row> rows_;
 };
+
+// Converters for otherType: any value but null as its text form ("5" for 5); a number or a
+// number's text as a whole number (3.7 and "3" as 3).
+std::optional<nlohmann::json> storedAsText(const nlohmann::json& value);
+std::optional<nlohmann::json> storedAsWhole(const nlohmann::json& value);
 
 }  // namespace cards
