@@ -61,10 +61,59 @@ class LoadCycle {
   template <typename Rows>
   void fetch(core::ApiRequest request, std::function<Rows(nlohmann::json&&)> read,
              std::function<void(Rows)> apply, std::optional<Quiet> quiet = std::nullopt) {
+    send<Rows>(
+        std::move(request), std::move(read),
+        [this, apply = std::move(apply), quiet](Run run, Rows rows) {
+          status_.errorText.reset();
+          apply(std::move(rows));
+          settle(run, std::nullopt, quiet);
+        },
+        quiet);
+  }
+
+  // The same with one more call the rows may ask for (`followUp`, asked when they are in; none:
+  // no call): the run stays busy until it is answered, and its answer or failure comes to
+  // `apply` with the rows; it never fails the run.
+  using FollowUpAnswer = std::optional<platform::Result<nlohmann::json>>;
+  template <typename Rows>
+  void fetchWithFollowUp(core::ApiRequest request, std::function<Rows(nlohmann::json&&)> read,
+                         std::function<std::optional<core::ApiRequest>()> followUp,
+                         std::function<void(Rows, FollowUpAnswer)> apply) {
+    send<Rows>(
+        std::move(request), std::move(read),
+        [this, followUp = std::move(followUp), apply = std::move(apply)](Run run, Rows rows) {
+          auto show = [this, run, apply,
+                       rows = std::make_shared<Rows>(std::move(rows))](FollowUpAnswer answer) {
+            if (!load_.current(run)) return;
+            status_.errorText.reset();
+            apply(std::move(*rows), std::move(answer));
+            settle(run, std::nullopt, std::nullopt);
+          };
+          auto next = followUp ? followUp() : std::nullopt;
+          if (!next) return show(std::nullopt);
+          load_.keep(api_.call(std::move(*next), [show](platform::Result<nlohmann::json> answer) {
+            show(std::move(answer));
+          }));
+        },
+        std::nullopt);
+  }
+
+  // The host's counter: a new value starts `reload` once; the same one does nothing.
+  void setRefreshGeneration(std::int64_t generation, const std::function<void()>& reload);
+  std::int64_t refreshGeneration() const { return generation_; }
+
+  // Every run in flight is dropped (never applied) and the busy state ends.
+  void stop();
+
+ private:
+  // Starts a run and hands its rows to `land` on the main loop while it is the newest.
+  template <typename Rows>
+  void send(core::ApiRequest request, std::function<Rows(nlohmann::json&&)> read,
+            std::function<void(Run, Rows)> land, std::optional<Quiet> quiet) {
     const auto run = start(quiet.has_value());
     if (!run) return;
     load_.keep(api_.call(std::move(request),
-                         [this, run = *run, read = std::move(read), apply = std::move(apply),
+                         [this, run = *run, read = std::move(read), land = std::move(land),
                           quiet = std::move(quiet)](platform::Result<nlohmann::json> answer) {
                            if (!load_.current(run)) {
                              // An older answer can be megabytes: freed off the main loop.
@@ -77,27 +126,17 @@ class LoadCycle {
                                [read](nlohmann::json&& value) -> platform::Result<Rows> {
                                  return read(std::move(value));
                                },
-                               [alive = std::weak_ptr<LoadCycle*>(self_), run, apply,
+                               [alive = std::weak_ptr<LoadCycle*>(self_), run, land,
                                 quiet](platform::Result<Rows> rows) mutable {
                                  const auto cycle = alive.lock();
                                  if (!cycle || !(*cycle)->load_.current(run)) return;
                                  if (!rows)
                                    return (*cycle)->settle(run, std::move(rows.error()), quiet);
-                                 (*cycle)->status_.errorText.reset();
-                                 apply(std::move(*rows));
-                                 (*cycle)->settle(run, std::nullopt, quiet);
+                                 land(run, std::move(*rows));
                                });
                          }));
   }
 
-  // The host's counter: a new value starts `reload` once; the same one does nothing.
-  void setRefreshGeneration(std::int64_t generation, const std::function<void()>& reload);
-  std::int64_t refreshGeneration() const { return generation_; }
-
-  // Every run in flight is dropped (never applied) and the busy state ends.
-  void stop();
-
- private:
   // The new run's number, or none when signed out (the busy state told and ended, unless the
   // run is quiet).
   std::optional<Run> start(bool quiet);

@@ -1,6 +1,6 @@
 // The card kit's load cycle against the loopback service: signed out, an older answer arriving
 // last, a cycle gone before its answer, failures kept apart from the rows held, a reader that
-// throws, a quiet run, and the host's refresh counter.
+// throws, a quiet run, a run with a follow-up call, and the host's refresh counter.
 
 #include "cards/load_cycle.h"
 
@@ -179,6 +179,41 @@ TEST_F(LoadCycleTest, AQuietRunTellsNoBusyStateAndShowsItsFailureOnlyWhenTheCard
   }
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT"}));
   EXPECT_TRUE(busyTold_.empty());
+}
+
+TEST_F(LoadCycleTest, AFollowUpKeepsTheRunBusyAndComesWithTheRowsWhateverItsOutcome) {
+  constexpr char kMore[] = "/dashboard/probe-more";
+  serve({"BTCUSDT"});
+  make();
+  for (const bool fails : {false, true}) {
+    auto more = fails ? FakeService::Response::apiError(500, "internal")
+                      : FakeService::Response::json(200, R"({"more":1})");
+    more.delay = 200ms;
+    service_->route("GET", kMore, more);
+    std::optional<bool> followUpAnswered;
+    const auto before = asked();
+    core::ApiRequest request;
+    request.path = kPath;
+    cycle_->fetchWithFollowUp<std::vector<std::string>>(
+        std::move(request),
+        [](json&& answer) { return answer.value("rows", std::vector<std::string>{}); },
+        [&] {
+          core::ApiRequest next;
+          next.path = kMore;
+          return std::optional(next);
+        },
+        [&](std::vector<std::string> rows, cards::LoadCycle::FollowUpAnswer answer) {
+          state_.rows = std::move(rows);
+          followUpAnswered = answer && *answer;
+        });
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 2; }));
+    EXPECT_EQ(service_->requests().back().path, kMore);
+    EXPECT_TRUE(state_.loading) << fails;
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT"}));
+    EXPECT_EQ(followUpAnswered, !fails);
+    EXPECT_FALSE(state_.errorText);
+  }
 }
 
 TEST_F(LoadCycleTest, AnAnswerForAnEarlierSessionShowsNoError) {
