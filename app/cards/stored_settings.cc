@@ -36,9 +36,9 @@ StoredSettings& StoredSettings::number(const char* key, double& member) {
   return *this;
 }
 
-StoredSettings& StoredSettings::otherType(
+StoredSettings& StoredSettings::readAs(
     std::function<std::optional<nlohmann::json>(const nlohmann::json&)> convert) {
-  if (!rows_.empty()) rows_.back().other = std::move(convert);
+  if (!rows_.empty()) rows_.back().readAs = std::move(convert);
   return *this;
 }
 
@@ -79,9 +79,9 @@ void StoredSettings::read() const {
   if (!store_) return;
   for (const auto& row : rows_) {
     const auto value = store_->get(key(row.key));
-    if (!value || readRow(row, *value)) continue;
-    if (row.other)
-      if (const auto converted = row.other(*value); converted && readRow(row, *converted)) continue;
+    if (!value) continue;
+    const auto read = row.readAs ? row.readAs(*value) : value;
+    if (read && readRow(row, *read)) continue;
     common::logDebug("Error loading " + what_ + " preferences: the value under " + row.key +
                      " is not of its type");
     if (onWrongType_ == OnWrongType::StopReading) return;

@@ -1,9 +1,10 @@
 #pragma once
 // A card's stored choices, read and written from one table: each row names its key (scoped to
 // the member's workspace) and the member of the card's state it fills, and the value's type is
-// checked here once. A stored value of another type, or one the row's check refuses, leaves the
-// member as it was (the default); with StopAtWrongType a wrong type also ends the reading there,
-// as some cards have always read their keys. Main-loop thread only.
+// checked here once (after the card's own reading, where a row has one). A stored value of
+// another type, or one the row's check refuses, leaves the member as it was (the default); with
+// StopAtWrongType a wrong type also ends the reading there, as some cards have always read their
+// keys. Main-loop thread only.
 
 #include <functional>
 #include <optional>
@@ -34,9 +35,9 @@ class StoredSettings {
   // A whole number (an integer, or a float with no fraction).
   StoredSettings& whole(const char* key, int& member, std::function<bool(int)> accept = {});
   StoredSettings& number(const char* key, double& member);
-  // The row above: a stored value of another type is read as what `convert` makes of it (none:
-  // it stays of the wrong type), as a card that always read "6" as a window of 6 hours does.
-  StoredSettings& otherType(
+  // The row above reads the stored value by the card's own rule first: as what `convert` makes of
+  // it (none: of the wrong type), as a card that always read "6" as a window of 6 hours does.
+  StoredSettings& readAs(
       std::function<std::optional<nlohmann::json>(const nlohmann::json&)> convert);
 
   // In the table's order.
@@ -51,7 +52,7 @@ class StoredSettings {
     std::variant<std::string*, bool*, int*, double*> member;
     std::function<bool(const std::string&)> acceptText;
     std::function<bool(int)> acceptWhole;
-    std::function<std::optional<nlohmann::json>(const nlohmann::json&)> other{};
+    std::function<std::optional<nlohmann::json>(const nlohmann::json&)> readAs{};
   };
   // False when the stored value is of another type.
   bool readRow(const Row& row, const nlohmann::json& value) const;
@@ -63,7 +64,7 @@ class StoredSettings {
   std::vector<Row> rows_;
 };
 
-// Converters for otherType: any value but null as its text form ("5" for 5); a number or a
+// Rules for readAs: any value but null as its text form ("5" for 5); a number or a
 // number's text as a whole number (3.7 and "3" as 3).
 std::optional<nlohmann::json> storedAsText(const nlohmann::json& value);
 std::optional<nlohmann::json> storedAsWhole(const nlohmann::json& value);

@@ -62,7 +62,7 @@ TEST(StoredSettingsTest, EachValueIsTakenOnlyWhenItsTypeAndCheckHold) {
   }
 }
 
-TEST(StoredSettingsTest, AValueOfAnotherTypeIsReadByTheCardsOwnRuleThenChecked) {
+TEST(StoredSettingsTest, ACardsOwnReadingComesBeforeTheTypeAndTheCheck) {
   const struct {
     const char* name;
     json sort, window;
@@ -79,9 +79,9 @@ TEST(StoredSettingsTest, AValueOfAnotherTypeIsReadByTheCardsOwnRuleThenChecked) 
     Choices choices;
     cards::StoredSettings settings(preferences.get(), std::string("ana@example.com"), "probe");
     settings.text("sort", choices.sort)
-        .otherType(cards::storedAsText)
+        .readAs(cards::storedAsText)
         .whole("window", choices.window, [](int hours) { return hours > 0 && hours <= 168; })
-        .otherType(cards::storedAsWhole);
+        .readAs(cards::storedAsWhole);
     preferences->set(settings.key("sort"), c.sort);
     preferences->set(settings.key("window"), c.window);
     settings.read();

@@ -18,22 +18,22 @@ cards::StoredSettings settingsOf(platform::PreferenceStore* store,
   };
   cards::StoredSettings settings(store, scope, "trend tracker");
   settings.whole(kWindowKey.data(), p.windowHours, windowOffered)
-      .otherType(cards::storedAsWhole)
+      .readAs(cards::storedAsWhole)
       .text(kSortKey.data(), p.sortKey)
-      .otherType(cards::storedAsText)
+      .readAs(cards::storedAsText)
       .text(kStatusKey.data(), p.statusFilter)
-      .otherType(cards::storedAsText)
+      .readAs(cards::storedAsText)
       .text(kLifecycleKey.data(), p.lifecycleFilter)
-      .otherType(cards::storedAsText)
+      .readAs(cards::storedAsText)
       .whole(kChangedWithinKey.data(), p.changedWithinMinutes, changedWithinOffered)
-      .otherType(cards::storedAsWhole)
+      .readAs(cards::storedAsWhole)
       .text(kSymbolKey.data(), p.symbolFilter)
-      .otherType(cards::storedAsText)
+      .readAs(cards::storedAsText)
       .text(kDirectionKey.data(), p.directionFilter)
-      .otherType(cards::storedAsText)
+      .readAs(cards::storedAsText)
       .flag(kShowLegendKey.data(), p.showLegend)
       .text(kViewKey.data(), p.viewMode)
-      .otherType(cards::storedAsText);
+      .readAs(cards::storedAsText);
   return settings;
 }
 

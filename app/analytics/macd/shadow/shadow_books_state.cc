@@ -62,7 +62,7 @@ ShadowBooksCardState::ShadowBooksCardState(Services services,
       cycle_(services_.api, status_, "MACD shadow books", {.changed = [this] { changed(); }}) {
   // A window stored as text or with a fraction reads as its whole days.
   stored_.whole(kShadowBooksWindowKey.data(), view_.windowDays, validShadowWindow)
-      .otherType(cards::storedAsWhole);
+      .readAs(cards::storedAsWhole);
   if (initialView) {
     view_ = std::move(*initialView);
     fromSnapshot_ = true;
