@@ -35,7 +35,10 @@ void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
     const auto text = texts::errorText(*failure);
     common::logDebug("Error fetching " + what_ + ": " + text);
-    if (!quiet || !quiet->showFailure || quiet->showFailure()) status_.errorText = text;
+    if (!quiet || !quiet->showFailure || quiet->showFailure()) {
+      status_.errorText = text;
+      if (hooks_.failed) hooks_.failed(*failure);
+    }
   }
   setLoading(false);
   changed();

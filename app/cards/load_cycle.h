@@ -34,6 +34,9 @@ struct CardStatus {
 struct LoadHooks {
   std::function<void(bool)> loadingChanged{};  // the host's loading mirror; may be empty
   std::function<void()> changed{};             // the card's state changed; may be empty
+  // The newest run failed (not cancelled), its error text set: what the card drops of what it
+  // shows, for a card that shows no stale rows beside an error; may be empty.
+  std::function<void(const platform::Failure&)> failed{};
 };
 
 class LoadCycle {

@@ -460,7 +460,7 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
         Gtk::PACK_SHRINK);
   if (q.loading) {
     list->pack_start(*Gtk::manage(cards::ui::loadingContent(texts).release()), Gtk::PACK_SHRINK);
-  } else if (q.error) {
+  } else if (q.errorText) {
     list->pack_start(*wrapped(text(ct::kRefreshFailed), "forecast-error"), Gtk::PACK_SHRINK);
   } else {
     const auto& status = q.payload ? common::memberOrNull(*q.payload, "status") : nlohmann::json();
