@@ -13,8 +13,13 @@ LoadCycle::LoadCycle(core::SessionApi api, CardStatus& status, std::string what,
       hooks_(std::move(hooks)),
       generation_(refreshGeneration) {}
 
-std::optional<LoadCycle::Run> LoadCycle::start() {
+std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   const auto run = load_.begin();
+  if (quiet) {
+    if (api_.signedIn()) return run;
+    setLoading(false);  // a run it replaced may have been busy; only the newest ends that
+    return std::nullopt;
+  }
   setLoading(true);
   changed();
   if (api_.signedIn()) return run;
@@ -23,13 +28,17 @@ std::optional<LoadCycle::Run> LoadCycle::start() {
   return std::nullopt;
 }
 
-void LoadCycle::settle(Run run, std::optional<platform::Failure> failure) {
+void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
+                       const std::optional<Quiet>& quiet) {
   if (!load_.current(run)) return;
   // A cancelled call: the member who asked is gone; nothing to tell the next one.
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
     const auto text = texts::errorText(*failure);
     common::logDebug("Error fetching " + what_ + ": " + text);
-    status_.errorText = text;
+    if (!quiet || !quiet->showFailure || quiet->showFailure()) {
+      status_.errorText = text;
+      if (hooks_.failed) hooks_.failed(*failure);
+    }
   }
   setLoading(false);
   changed();

@@ -3,9 +3,10 @@
 // CardLoad: only the newest run's answer (or failure) is applied and only it ends the busy state,
 // so an older, slower answer never replaces a newer one. With no session a run is busy once and
 // sends nothing. A cancelled call (the session that asked is gone) keeps what shows; any other
-// failure keeps the rows held and gives the card its error text. The reader turns an answer into
-// the card's typed rows once, on a worker, so no view reads JSON members. When the cycle goes no
-// answer is delivered. Main-loop thread only.
+// failure keeps the rows held and gives the card its error text. A quiet run (a refresh the member
+// did not ask for) tells no busy state. The reader turns an answer into the card's typed rows
+// once, on a worker, so no view reads JSON members. When the cycle goes no answer is delivered.
+// Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -33,12 +34,20 @@ struct CardStatus {
 struct LoadHooks {
   std::function<void(bool)> loadingChanged{};  // the host's loading mirror; may be empty
   std::function<void()> changed{};             // the card's state changed; may be empty
+  // The newest run failed (not cancelled), its error text set: what the card drops of what it
+  // shows, for a card that shows no stale rows beside an error; may be empty.
+  std::function<void(const platform::Failure&)> failed{};
 };
 
 class LoadCycle {
  public:
   using Run = CardLoad::Run;
   using Hooks = LoadHooks;
+  // A quiet run's failure shows only while `showFailure` says so (empty: always): a card that
+  // still shows rows may keep a failed refresh to itself.
+  struct Quiet {
+    std::function<bool()> showFailure{};
+  };
 
   // `what` names the card in the debug log ("source agreement").
   LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks = {},
@@ -50,36 +59,50 @@ class LoadCycle {
   bool signedIn() const { return api_.signedIn(); }
   Run newest() const { return load_.newest(); }
 
+  // A run of `request`: `read` (plain values only; a throw is a failure) makes the rows on a
+  // worker, `apply` takes them on the main loop while the run is the newest.
   // The rows of an answer, or a failure of the reader's own (its text is the card's error).
   template <typename Rows>
   using Reader = std::function<platform::Result<Rows>(nlohmann::json&&)>;
 
-  // A run of `request`: `read` (plain values only; a throw is a failure) makes the rows on a
-  // worker, `apply` takes them on the main loop while the run is the newest.
   template <typename Rows>
-  void fetch(core::ApiRequest request, Reader<Rows> read, std::function<void(Rows)> apply) {
-    const auto run = start();
-    if (!run) return;
-    load_.keep(api_.call(std::move(request),
-                         [this, run = *run, read = std::move(read),
-                          apply = std::move(apply)](platform::Result<nlohmann::json> answer) {
-                           if (!load_.current(run)) return;
-                           if (!answer) return settle(run, std::move(answer.error()));
-                           platform::convertJsonAsync<Rows>(
-                               std::move(*answer),
-                               [read](nlohmann::json&& value) -> platform::Result<Rows> {
-                                 return read(std::move(value));
-                               },
-                               [alive = std::weak_ptr<LoadCycle*>(self_), run,
-                                apply](platform::Result<Rows> rows) mutable {
-                                 const auto cycle = alive.lock();
-                                 if (!cycle || !(*cycle)->load_.current(run)) return;
-                                 if (!rows) return (*cycle)->settle(run, std::move(rows.error()));
-                                 (*cycle)->status_.errorText.reset();
-                                 apply(std::move(*rows));
-                                 (*cycle)->settle(run, std::nullopt);
-                               });
-                         }));
+  void fetch(core::ApiRequest request, Reader<Rows> read, std::function<void(Rows)> apply,
+             std::optional<Quiet> quiet = std::nullopt) {
+    send<Rows>(
+        std::move(request), std::move(read),
+        [this, apply = std::move(apply), quiet](Run run, Rows rows) {
+          status_.errorText.reset();
+          apply(std::move(rows));
+          settle(run, std::nullopt, quiet);
+        },
+        quiet);
+  }
+
+  // The same with one more call the rows may ask for (`followUp`, asked when they are in; none:
+  // no call): the run stays busy until it is answered, and its answer or failure comes to
+  // `apply` with the rows; it never fails the run.
+  using FollowUpAnswer = std::optional<platform::Result<nlohmann::json>>;
+  template <typename Rows>
+  void fetchWithFollowUp(core::ApiRequest request, Reader<Rows> read,
+                         std::function<std::optional<core::ApiRequest>()> followUp,
+                         std::function<void(Rows, FollowUpAnswer)> apply) {
+    send<Rows>(
+        std::move(request), std::move(read),
+        [this, followUp = std::move(followUp), apply = std::move(apply)](Run run, Rows rows) {
+          auto show = [this, run, apply,
+                       rows = std::make_shared<Rows>(std::move(rows))](FollowUpAnswer answer) {
+            if (!load_.current(run)) return;
+            status_.errorText.reset();
+            apply(std::move(*rows), std::move(answer));
+            settle(run, std::nullopt, std::nullopt);
+          };
+          auto next = followUp ? followUp() : std::nullopt;
+          if (!next) return show(std::nullopt);
+          load_.keep(api_.call(std::move(*next), [show](platform::Result<nlohmann::json> answer) {
+            show(std::move(answer));
+          }));
+        },
+        std::nullopt);
   }
 
   // The host's counter: a new value starts `reload` once; the same one does nothing.
@@ -90,9 +113,41 @@ class LoadCycle {
   void stop();
 
  private:
-  // The new run's number, or none when signed out (the busy state told and ended).
-  std::optional<Run> start();
-  void settle(Run run, std::optional<platform::Failure> failure);
+  // Starts a run and hands its rows to `land` on the main loop while it is the newest.
+  template <typename Rows>
+  void send(core::ApiRequest request, Reader<Rows> read, std::function<void(Run, Rows)> land,
+            std::optional<Quiet> quiet) {
+    const auto run = start(quiet.has_value());
+    if (!run) return;
+    load_.keep(api_.call(std::move(request),
+                         [this, run = *run, read = std::move(read), land = std::move(land),
+                          quiet = std::move(quiet)](platform::Result<nlohmann::json> answer) {
+                           if (!load_.current(run)) {
+                             // An older answer can be megabytes: freed off the main loop.
+                             if (answer) platform::releaseOffMainThread(std::move(*answer));
+                             return;
+                           }
+                           if (!answer) return settle(run, std::move(answer.error()), quiet);
+                           platform::convertJsonAsync<Rows>(
+                               std::move(*answer),
+                               [read](nlohmann::json&& value) -> platform::Result<Rows> {
+                                 return read(std::move(value));
+                               },
+                               [alive = std::weak_ptr<LoadCycle*>(self_), run, land,
+                                quiet](platform::Result<Rows> rows) mutable {
+                                 const auto cycle = alive.lock();
+                                 if (!cycle || !(*cycle)->load_.current(run)) return;
+                                 if (!rows)
+                                   return (*cycle)->settle(run, std::move(rows.error()), quiet);
+                                 land(run, std::move(*rows));
+                               });
+                         }));
+  }
+
+  // The new run's number, or none when signed out (the busy state told and ended, unless the
+  // run is quiet).
+  std::optional<Run> start(bool quiet);
+  void settle(Run run, std::optional<platform::Failure> failure, const std::optional<Quiet>& quiet);
   void setLoading(bool loading);
   void changed();
 

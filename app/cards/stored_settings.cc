@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "platform/storage/preference_store.h"
 
@@ -38,6 +39,12 @@ StoredSettings& StoredSettings::integer(const char* key, int& member,
 
 StoredSettings& StoredSettings::number(const char* key, double& member) {
   rows_.push_back({key, &member, {}, {}});
+  return *this;
+}
+
+StoredSettings& StoredSettings::readAs(
+    std::function<std::optional<nlohmann::json>(const nlohmann::json&)> convert) {
+  if (!rows_.empty()) rows_.back().readAs = std::move(convert);
   return *this;
 }
 
@@ -79,7 +86,9 @@ bool StoredSettings::read() const {
   bool allOfTheirType = true;
   for (const auto& row : rows_) {
     const auto value = store_->get(key(row.key));
-    if (!value || readRow(row, *value)) continue;
+    if (!value) continue;
+    const auto read = row.readAs ? row.readAs(*value) : value;
+    if (read && readRow(row, *read)) continue;
     common::logDebug("Error loading " + what_ + " preferences: the value under " + row.key +
                      " is not of its type");
     allOfTheirType = false;
@@ -92,6 +101,16 @@ void StoredSettings::write() const {
   if (!store_) return;
   for (const auto& row : rows_)
     std::visit([&](auto* member) { store_->set(key(row.key), *member); }, row.member);
+}
+
+std::optional<nlohmann::json> storedAsText(const nlohmann::json& value) {
+  if (auto text = common::textForm(value)) return nlohmann::json(std::move(*text));
+  return std::nullopt;
+}
+
+std::optional<nlohmann::json> storedAsWhole(const nlohmann::json& value) {
+  if (const auto whole = common::jsonInt(value)) return nlohmann::json(*whole);
+  return std::nullopt;
 }
 
 }  // namespace cards

@@ -1,6 +1,6 @@
 // The card kit's load cycle against the loopback service: signed out, an older answer arriving
 // last, a cycle gone before its answer, failures kept apart from the rows held, a reader that
-// throws, and the host's refresh counter.
+// throws, a quiet run, a run with a follow-up call, and the host's refresh counter.
 
 #include "cards/load_cycle.h"
 
@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,16 +52,19 @@ class LoadCycleTest : public support::SessionServiceTest {
         cards::LoadCycle::Hooks{[this](bool busy) { busyTold_.push_back(busy); },
                                 [this] { ++changes_; }});
   }
-  void fetch(std::function<std::vector<std::string>(json&&)> read = {}) {
+  void fetch(std::function<std::vector<std::string>(json&&)> read = {},
+             std::optional<cards::LoadCycle::Quiet> quiet = std::nullopt) {
     core::ApiRequest request;
     request.path = kPath;
     if (!read)
       read = [](json&& answer) { return answer.value("rows", std::vector<std::string>{}); };
-    cycle_->fetch<std::vector<std::string>>(std::move(request), std::move(read),
-                                            [this](std::vector<std::string> rows) {
-                                              state_.rows = std::move(rows);
-                                              ++state_.applied;
-                                            });
+    cycle_->fetch<std::vector<std::string>>(
+        std::move(request), std::move(read),
+        [this](std::vector<std::string> rows) {
+          state_.rows = std::move(rows);
+          ++state_.applied;
+        },
+        std::move(quiet));
   }
   bool settled() {
     return support::pumpUntil([&] { return !state_.loading; }, 10s);
@@ -158,6 +162,58 @@ TEST_F(LoadCycleTest, AFailureKeepsTheRowsAndSaysWhyUntilTheNextAnswer) {
   ASSERT_TRUE(settled());
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"ETHUSDT"}));
   EXPECT_FALSE(state_.errorText);
+}
+
+TEST_F(LoadCycleTest, AQuietRunTellsNoBusyStateAndShowsItsFailureOnlyWhenTheCardSays) {
+  serve({"BTCUSDT"});
+  make();
+  fetch({}, cards::LoadCycle::Quiet{});
+  EXPECT_FALSE(state_.loading);
+  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  service_->route("GET", kPath, FakeService::Response::apiError(500, "internal", "Server down"));
+  for (const bool shown : {false, true}) {
+    const int before = changes_;
+    fetch({}, cards::LoadCycle::Quiet{.showFailure = [shown] { return shown; }});
+    ASSERT_TRUE(support::pumpUntil([&] { return changes_ > before; }, 10s));
+    EXPECT_EQ(state_.errorText.has_value(), shown) << shown;
+  }
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT"}));
+  EXPECT_TRUE(busyTold_.empty());
+}
+
+TEST_F(LoadCycleTest, AFollowUpKeepsTheRunBusyAndComesWithTheRowsWhateverItsOutcome) {
+  constexpr char kMore[] = "/dashboard/probe-more";
+  serve({"BTCUSDT"});
+  make();
+  for (const bool fails : {false, true}) {
+    auto more = fails ? FakeService::Response::apiError(500, "internal")
+                      : FakeService::Response::json(200, R"({"more":1})");
+    more.delay = 200ms;
+    service_->route("GET", kMore, more);
+    std::optional<bool> followUpAnswered;
+    const auto before = asked();
+    core::ApiRequest request;
+    request.path = kPath;
+    cycle_->fetchWithFollowUp<std::vector<std::string>>(
+        std::move(request),
+        [](json&& answer) { return answer.value("rows", std::vector<std::string>{}); },
+        [&] {
+          core::ApiRequest next;
+          next.path = kMore;
+          return std::optional(next);
+        },
+        [&](std::vector<std::string> rows, cards::LoadCycle::FollowUpAnswer answer) {
+          state_.rows = std::move(rows);
+          followUpAnswered = answer && *answer;
+        });
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() == before + 2; }));
+    EXPECT_EQ(service_->requests().back().path, kMore);
+    EXPECT_TRUE(state_.loading) << fails;
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(state_.rows, (std::vector<std::string>{"BTCUSDT"}));
+    EXPECT_EQ(followUpAnswered, !fails);
+    EXPECT_FALSE(state_.errorText);
+  }
 }
 
 TEST_F(LoadCycleTest, AnAnswerForAnEarlierSessionShowsNoError) {

@@ -1,5 +1,6 @@
 // A card's stored choices from one table: each type checked once, refused values left at their
-// defaults, the stop at a value of another type where a card asks for it, and the scoped keys.
+// defaults, a card's own reading of a value of another type, the stop at a value of another type
+// where a card asks for it, and the scoped keys.
 
 #include "cards/stored_settings.h"
 
@@ -58,6 +59,34 @@ TEST(StoredSettingsTest, EachValueIsTakenOnlyWhenItsTypeAndCheckHold) {
     EXPECT_EQ(choices.window, c.expected.window) << c.name;
     EXPECT_EQ(choices.legend, c.expected.legend) << c.name;
     EXPECT_EQ(choices.zoom, c.expected.zoom) << c.name;
+  }
+}
+
+TEST(StoredSettingsTest, ACardsOwnReadingComesBeforeTheTypeAndTheCheck) {
+  const struct {
+    const char* name;
+    json sort, window;
+    std::string sortRead;
+    int windowRead;
+  } cases[] = {
+      {"numbers as text and text as a number", 5, "24", "5", 24},
+      {"a fraction is cut to its whole part", true, 2.7, "true", 2},
+      {"null is no value", nullptr, nullptr, "conflicts", 6},
+      {"the check still refuses", json::array(), "9000", "[]", 6},
+  };
+  for (const auto& c : cases) {
+    support::TempPreferences preferences;
+    Choices choices;
+    cards::StoredSettings settings(preferences.get(), std::string("ana@example.com"), "probe");
+    settings.text("sort", choices.sort)
+        .readAs(cards::storedAsText)
+        .whole("window", choices.window, [](int hours) { return hours > 0 && hours <= 168; })
+        .readAs(cards::storedAsWhole);
+    preferences->set(settings.key("sort"), c.sort);
+    preferences->set(settings.key("window"), c.window);
+    settings.read();
+    EXPECT_EQ(choices.sort, c.sortRead) << c.name;
+    EXPECT_EQ(choices.window, c.windowRead) << c.name;
   }
 }
 

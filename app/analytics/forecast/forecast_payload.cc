@@ -298,7 +298,7 @@ void applyForecastAnswer(ForecastQuery& query, std::shared_ptr<const nlohmann::j
         clear(query.tradeTimeframe);
     }
   }
-  query.error = false;
+  query.errorText.reset();
 }
 
 bool hasClearSide(double up, double down) { return std::abs(up - down) > 0.049999999; }

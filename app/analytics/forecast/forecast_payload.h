@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/load_cycle.h"
 #include "common/texts/language.h"
 
 namespace forecast {
@@ -31,7 +32,8 @@ inline constexpr std::string_view kSummaryPath = "/dashboard/market-forecast/sum
 inline constexpr std::string_view kListPath = "/dashboard/market-forecast";
 
 // The card's query state. An empty filter stands for "all".
-struct ForecastQuery {
+// loading and errorText: the load's (cards/load_cycle.h).
+struct ForecastQuery : cards::CardStatus {
   bool fullView = false;
   ForecastView view = ForecastView::Forecast;
   std::string symbol;
@@ -50,8 +52,6 @@ struct ForecastQuery {
   std::vector<std::int64_t> horizons{30, 60, 240};
   std::shared_ptr<const nlohmann::json> payload;  // the last applied answer; none
   nlohmann::json facets = nlohmann::json::object();
-  bool loading = false;
-  bool error = false;
   bool linkedSymbolPending = false;
   bool reloadNeeded = false;  // an answer cleared a filter of a server-paged query
 

@@ -17,7 +17,11 @@ bool sessionHasFullView(const core::SessionState& session) {
 }
 
 MarketForecastLoad::MarketForecastLoad(Services services, const MarketForecastSettings& settings)
-    : services_(std::move(services)) {
+    : services_(std::move(services)),
+      cycle_(services_.api, query_, "market forecast",
+             {.changed = [this] { changed(); },
+              // No forecasts beside the error.
+              .failed = [this](const platform::Failure&) { query_.payload.reset(); }}) {
   auto& session = services_.api.session();
   sessionKey_ = services_.api.sessionKey();
   query_.fullView = sessionHasFullView(session);
@@ -54,7 +58,14 @@ MarketForecastLoad::MarketForecastLoad(Services services, const MarketForecastSe
       [] { return 0.5; });
 }
 
-MarketForecastLoad::~MarketForecastLoad() { load_.begin(); }
+MarketForecastLoad::~MarketForecastLoad() {
+  disposed_ = true;
+  cycle_.stop();
+}
+
+void MarketForecastLoad::changed() {
+  if (!disposed_) changed_.notify();
+}
 
 void MarketForecastLoad::tick() {
   if (active_ && !active_()) return;
@@ -62,38 +73,29 @@ void MarketForecastLoad::tick() {
 }
 
 void MarketForecastLoad::fetch(bool force) {
-  if (!services_.api.signedIn()) return;
+  if (!cycle_.signedIn()) return;
   if (query_.loading && !force) return;
-  const auto run = load_.begin();
   query_.reloadNeeded = false;
-  query_.loading = true;
-  changed_.notify();
   core::ApiRequest request;
   request.path = forecastRequestPath(query_);
   request.shape = core::BodyShape::Object;
   // Answers carry every coin's evidence: megabytes, decoded off the main loop.
   request.decodeOffMainThread = true;
-  load_.keep(services_.api.call(
+  cycle_.fetch<std::shared_ptr<const nlohmann::json>>(
       std::move(request),
-      [this, run](platform::Result<nlohmann::json> answer) { finish(run, std::move(answer)); }));
+      [](nlohmann::json&& answer) {
+        return std::make_shared<const nlohmann::json>(std::move(answer));
+      },
+      [this](std::shared_ptr<const nlohmann::json> answer) { apply(std::move(answer)); });
 }
 
-void MarketForecastLoad::finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer) {
-  if (!load_.current(run)) return;
-  if (answer && answer->is_object()) {
-    applyForecastAnswer(query_, std::make_shared<const nlohmann::json>(std::move(*answer)));
-  } else {
-    query_.payload.reset();
-    query_.error = true;
-  }
-  query_.loading = false;
-  const bool reload = query_.reloadNeeded;
-  if (reload) {
-    query_.pages = {1, 1, 1};
-    query_.payload.reset();
-  }
-  changed_.notify();
-  if (reload) fetch(true);
+void MarketForecastLoad::apply(std::shared_ptr<const nlohmann::json> answer) {
+  applyForecastAnswer(query_, std::move(answer));
+  if (!query_.reloadNeeded) return;
+  // A cleared filter of a server-paged query: its first page again, in the same busy state.
+  query_.pages = {1, 1, 1};
+  query_.payload.reset();
+  fetch(true);
 }
 
 void MarketForecastLoad::changeFilters(const std::function<void(ForecastQuery&)>& mutation,
@@ -104,7 +106,7 @@ void MarketForecastLoad::changeFilters(const std::function<void(ForecastQuery&)>
   mutation(query_);
   if (resetPages) query_.pages = {1, 1, 1};
   if (reload) query_.payload.reset();
-  changed_.notify();
+  changed();
   scrollTop_.notify();
   if (reload) fetch(true);
 }
@@ -129,9 +131,7 @@ MarketForecastSettings MarketForecastLoad::snapshot() const {
 }
 
 void MarketForecastLoad::setReloadTick(int tick) {
-  if (tick == reloadTick_) return;
-  reloadTick_ = tick;
-  fetch();
+  cycle_.setRefreshGeneration(tick, [this] { fetch(); });
 }
 
 void MarketForecastLoad::onSession() {
@@ -140,11 +140,10 @@ void MarketForecastLoad::onSession() {
   if (key == sessionKey_ && fullView == query_.fullView) return;
   sessionKey_ = key;
   query_.fullView = fullView;
-  load_.begin();  // a running answer belongs to the member before
+  cycle_.stop();  // a running answer belongs to the member before
   query_.payload.reset();
   query_.facets = nlohmann::json::object();
-  query_.loading = false;
-  query_.error = false;
+  query_.errorText.reset();
   query_.view = ForecastView::Forecast;
   for (auto* filter : {&query_.symbol, &query_.book, &query_.tradeDirection, &query_.tradeTimeframe,
                        &query_.rateAvailability, &query_.validationMetric})
@@ -153,7 +152,7 @@ void MarketForecastLoad::onSession() {
   query_.readiness = {};
   query_.pages = {1, 1, 1};
   query_.linkedSymbolPending = false;
-  changed_.notify();
+  changed();
   // After the session's other listeners have seen the change.
   resetLoad_ = services_.clock.after(std::chrono::milliseconds(0), [this] { fetch(true); });
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The Market Forecast card's state and its load. Members get the summary endpoint, members with
-// the administrator or sub-administrator flag the list with its three views. Each run takes the
-// next number of the card's CardLoad, so only the newest answer (or failure) is applied; the
-// card's closing and a change of member make every running answer stale. The refresh timer
-// skips while a load runs, while the member is away and while the card is not active.
+// the administrator or sub-administrator flag the list with its three views, on the kit's load
+// cycle: only the newest answer (or failure) is applied, and a failure hides the forecasts
+// behind its error; the card's closing and a change of member make every running answer stale.
+// Signed out nothing is asked and nothing shows busy. The refresh timer skips while a load runs,
+// while the member is away and while the card is not active.
 // Nothing is stored: the settings pass only from the inline card to its full-screen copy.
 // Main-loop thread only.
 
@@ -16,6 +17,7 @@
 #include "analytics/forecast/forecast_payload.h"
 #include "cards/card_load.h"
 #include "cards/linked_coin_service.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
@@ -61,7 +63,7 @@ class MarketForecastLoad {
   MarketForecastLoad& operator=(const MarketForecastLoad&) = delete;
 
   const ForecastQuery& query() const { return query_; }
-  bool signedIn() const { return services_.api.signedIn(); }
+  bool signedIn() const { return cycle_.signedIn(); }
   // Whether the dashboard marks the card active (it is when nobody says otherwise).
   void setActive(std::function<bool()> active) { active_ = std::move(active); }
 
@@ -84,15 +86,16 @@ class MarketForecastLoad {
 
  private:
   void onSession();
-  void finish(cards::CardLoad::Run run, platform::Result<nlohmann::json> answer);
+  void apply(std::shared_ptr<const nlohmann::json> answer);
   void tick();
+  void changed();
 
   Services services_;
   ForecastQuery query_;
   std::string sessionKey_;
-  int reloadTick_ = 0;
   std::function<bool()> active_;
-  cards::CardLoad load_;
+  bool disposed_ = false;
+  cards::LoadCycle cycle_;
   std::optional<cards::RefreshTimer> timer_;
   platform::Timer resetLoad_;
   common::Subscription sessionWatch_;

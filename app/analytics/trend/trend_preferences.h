@@ -40,7 +40,7 @@ struct TrendTrackerPreferences {
 };
 
 // Defaults without a store.
-TrendTrackerPreferences readTrendTrackerPreferences(const platform::PreferenceStore* store,
+TrendTrackerPreferences readTrendTrackerPreferences(platform::PreferenceStore* store,
                                                     const std::optional<std::string>& scope);
 void writeTrendTrackerPreferences(platform::PreferenceStore* store,
                                   const std::optional<std::string>& scope,

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "analytics/trend/trend_tracker_answer.h"
-#include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "platform/json_worker.h"
 
@@ -24,16 +23,18 @@ core::ApiRequest trendTrackerRequest(int windowHours, const std::string& sortKey
 }
 
 TrendTrackerCard::TrendTrackerCard(Services services, Host host)
-    : services_(std::move(services)), host_(std::move(host)) {}
+    : services_(std::move(services)),
+      cycle_(services_.api, status_, "trend tracker",
+             {.loadingChanged = std::move(host.onLoadingChanged), .changed = [this] { changed(); }},
+             host.refreshGeneration) {}
 
 TrendTrackerCard::~TrendTrackerCard() {
   disposed_ = true;
-  load_.begin();  // every answer still on its way is dropped
+  cycle_.stop();  // every answer still on its way is dropped; the host's busy state ends
   timer_.reset();
   resume_.cancel();
   foregroundWatch_.reset();
   if (answer_ && answer_.use_count() == 1) platform::releaseOffMainThread(std::move(*answer_));
-  if (loading_ && host_.onLoadingChanged) host_.onLoadingChanged(false);
 }
 
 void TrendTrackerCard::changed() {
@@ -72,79 +73,31 @@ void TrendTrackerCard::start() {
 }
 
 void TrendTrackerCard::setRefreshGeneration(std::int64_t generation) {
-  if (generation == host_.refreshGeneration) return;
-  host_.refreshGeneration = generation;
-  loadTrendTracker();
+  cycle_.setRefreshGeneration(generation, [this] { loadTrendTracker(); });
 }
 
 void TrendTrackerCard::loadTrendTracker(bool silent) {
   if (disposed_) return;
-  if (silent && loading_) return;  // a refresh never overlaps a visible load
-  const auto run = load_.begin();
-  if (!silent) {
-    visibleRun_ = run;
-    setLoading(true);
-  }
-  if (!services_.api.signedIn()) {
-    endRun(run, silent);
-    return;
-  }
+  if (silent && status_.loading) return;  // a refresh never overlaps a visible load
   const auto& p = preferences_;
-  auto request =
-      trendTrackerRequest(p.windowHours, p.sortKey, services_.api.session().fields().timeZone);
-  load_.keep(services_.api.call(std::move(request),
-                                [this, run, silent](platform::Result<nlohmann::json> answer) {
-                                  finish(run, silent, std::move(answer));
-                                }));
+  const std::string timeZone =
+      services_.api.signedIn() ? services_.api.session().fields().timeZone : std::string();
+  std::optional<cards::LoadCycle::Quiet> quiet;
+  // A failed refresh keeps the answer that shows to itself.
+  if (silent) quiet = cards::LoadCycle::Quiet{.showFailure = [this] { return !answer_; }};
+  cycle_.fetch<std::shared_ptr<nlohmann::json>>(
+      trendTrackerRequest(p.windowHours, p.sortKey, timeZone),
+      [](nlohmann::json&& answer) {
+        boundTrendTrackerAnswer(answer);
+        return std::make_shared<nlohmann::json>(std::move(answer));
+      },
+      [this](std::shared_ptr<nlohmann::json> answer) { apply(std::move(answer)); },
+      std::move(quiet));
 }
 
-void TrendTrackerCard::finish(cards::CardLoad::Run run, bool silent,
-                              platform::Result<nlohmann::json> answer) {
-  if (!answer) {
-    common::logDebug("Error fetching trend tracker: " + answer.error().message);
-    // A session change is no failure of this card.
-    const bool shown = !silent || !answer_;
-    if (load_.current(run) && shown && answer.error().kind != platform::Failure::Kind::Cancelled) {
-      loadError_ = answer.error().message;
-      changed();
-    }
-    endRun(run, silent);
-    return;
-  }
-  if (disposed_ || !load_.current(run)) {
-    platform::releaseOffMainThread(std::move(*answer));
-    endRun(run, silent);
-    return;
-  }
-  // Cut to size on a worker; applied when it is back.
-  auto held = std::make_shared<nlohmann::json>(std::move(*answer));
-  platform::detail::runOnWorker([held] { boundTrendTrackerAnswer(*held); },
-                                [this, alive = std::weak_ptr<int>(alive_), run, silent, held] {
-                                  if (alive.expired()) return;
-                                  apply(run, silent, held);
-                                });
-}
-
-void TrendTrackerCard::apply(cards::CardLoad::Run run, bool silent,
-                             std::shared_ptr<nlohmann::json> answer) {
-  if (!disposed_ && load_.current(run)) {
-    auto old = std::exchange(answer_, std::move(answer));
-    if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
-    loadError_.reset();
-    changed();
-  }
-  endRun(run, silent);
-}
-
-void TrendTrackerCard::endRun(cards::CardLoad::Run run, bool silent) {
-  if (!silent && run == visibleRun_) setLoading(false);
-}
-
-void TrendTrackerCard::setLoading(bool loading) {
-  if (disposed_ || loading_ == loading) return;
-  loading_ = loading;
-  changed();
-  if (host_.onLoadingChanged) host_.onLoadingChanged(loading);
+void TrendTrackerCard::apply(std::shared_ptr<nlohmann::json> answer) {
+  auto old = std::exchange(answer_, std::move(answer));
+  if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
 }
 
 void TrendTrackerCard::refreshEveryMinute() {

@@ -1,10 +1,9 @@
 #pragma once
 // The Trend Tracker card without its widgets: the stored settings, the one request per window
-// and sort, the loading flag and the error of a load without an answer, the silent refresh
-// about every minute (none while the member is away; one 300 ms after return) and the summary
-// side. Loads are numbered: only the newest one's answer is kept and the loading flag follows
-// the newest visible one; a silent load never starts while a visible one runs. Answers are
-// parsed and cut to size off the main loop. Main-loop thread only.
+// and sort on the kit's load cycle, the silent refresh about every minute (none while the member
+// is away; one 300 ms after return) and the summary side. A silent load is a quiet run: it never
+// tells busy, never starts while a visible one runs, and its failure shows only while no answer
+// does. Answers are parsed and cut to size off the main loop. Main-loop thread only.
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +17,7 @@
 
 #include "analytics/trend/trend_preferences.h"
 #include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
@@ -70,8 +70,8 @@ class TrendTrackerCard {
   const nlohmann::json* answer() const { return answer_.get(); }
   // The card's road to the service, for its dialogs.
   const core::SessionApi& api() const { return services_.api; }
-  bool loading() const { return loading_; }
-  const std::optional<std::string>& loadError() const { return loadError_; }
+  bool loading() const { return status_.loading; }
+  const std::optional<std::string>& loadError() const { return status_.errorText; }
   const TrendTrackerPreferences& preferences() const { return preferences_; }
   const std::string& summarySide() const { return summarySide_; }
   bool timerRunning() const { return timer_.has_value(); }
@@ -106,30 +106,23 @@ class TrendTrackerCard {
   }
 
  private:
-  void finish(cards::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
-  void apply(cards::CardLoad::Run run, bool silent, std::shared_ptr<nlohmann::json> answer);
-  void endRun(cards::CardLoad::Run run, bool silent);
-  void setLoading(bool loading);
+  void apply(std::shared_ptr<nlohmann::json> answer);
   void refreshEveryMinute();
   void onForegroundChange();
   void save();
   void changed();
 
   Services services_;
-  Host host_;
   TrendTrackerPreferences preferences_;
   std::string summarySide_ = "BULLISH";
   std::shared_ptr<nlohmann::json> answer_;
-  bool loading_ = false;
-  std::optional<std::string> loadError_;
+  cards::CardStatus status_;
   bool started_ = false;
   bool disposed_ = false;
-  cards::CardLoad load_;
-  cards::CardLoad::Run visibleRun_ = 0;
+  cards::LoadCycle cycle_;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>();
   std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 

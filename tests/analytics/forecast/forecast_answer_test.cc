@@ -155,11 +155,11 @@ TEST(ForecastAnswer, FacetsStayWhenTheAnswerHasNone) {
   EXPECT_EQ(query.facets, facets);
   EXPECT_EQ(query.book, "b1");
   EXPECT_EQ(query.tradeTimeframe, "15m");
-  query.error = true;
+  query.errorText = "down";
   applyForecastAnswer(query, answer(json{{"facets", {{"books", json::array()}}}}));
   EXPECT_EQ(query.book, "");
   EXPECT_EQ(query.tradeTimeframe, "");  // the records offer none either
-  EXPECT_FALSE(query.error);
+  EXPECT_FALSE(query.errorText);
 }
 
 TEST(ForecastAnswer, BooksAndTimeframesFallBackToTheRecords) {

@@ -121,12 +121,12 @@ TEST_F(MarketForecastLoadTest, OnlyTheNewestFailureHidesTheForecasts) {
   ASSERT_TRUE(settled());
   support::pumpFor(1200ms);
   EXPECT_EQ(shownSymbol(), "BTCUSDT");
-  EXPECT_FALSE(load_->query().error);
+  EXPECT_FALSE(load_->query().errorText);
 
   service_->route("GET", kSummary, FakeService::Response::apiError(503, "unavailable"));
   load_->fetch();
   ASSERT_TRUE(settled());
-  EXPECT_TRUE(load_->query().error);
+  EXPECT_TRUE(load_->query().errorText);
   EXPECT_FALSE(load_->query().payload);
 }
 

@@ -135,8 +135,8 @@ MarketForecastCard::MarketForecastCard(common::ui::AppScope& scope,
                                        const MarketForecastSettings& settings,
                                        OpenFullScreen openFullScreen,
                                        std::optional<double> bodyHeight)
-    : ServerCardFrame(common::ui::localizationsOf(scope),
-                      frameConfig(scope, this, static_cast<bool>(openFullScreen))),
+    : CardView(common::ui::localizationsOf(scope),
+               frameConfig(scope, this, static_cast<bool>(openFullScreen))),
       scope_(scope),
       linkedCoin_(linkedCoin),
       openFullScreen_(std::move(openFullScreen)),
@@ -150,22 +150,13 @@ MarketForecastCard::MarketForecastCard(common::ui::AppScope& scope,
       settings);
   // An unmapped card (another section, the page above) waits for its next showing.
   load_->setActive([this] { return get_mapped(); });
-  changes_ = load_->observe([this] {
-    if (redrawPending_.connected()) return;
-    redrawPending_ = Glib::signal_idle().connect([this] {
-      redraw();
-      return false;
-    });
-  });
+  changes_ = load_->observe([this] { scheduleRebuild(); });
   scrollChanges_ = load_->observeScrollTop([this] { scrollTop_ = true; });
   if (linkedCoin_) linkedChanges_ = linkedCoin_->observe([this] { scheduleFollow(); });
-  redraw();
+  rebuildNow();
 }
 
-MarketForecastCard::~MarketForecastCard() {
-  followPending_.disconnect();
-  redrawPending_.disconnect();
-}
+MarketForecastCard::~MarketForecastCard() { followPending_.disconnect(); }
 
 void MarketForecastCard::scheduleFollow() {
   if (followPending_.connected() || !linkedCoin_) return;
@@ -181,7 +172,7 @@ void MarketForecastCard::scheduleFollow() {
   });
 }
 
-void MarketForecastCard::redraw() {
+void MarketForecastCard::rebuild() {
   const std::string focused = common::ui::focusedWidgetName(*this);
   double scrolled = scroll_ ? scroll_->get_vadjustment()->get_value() : 0;
   if (scrollTop_) scrolled = 0;
@@ -195,7 +186,8 @@ void MarketForecastCard::redraw() {
     auto adjustment = scroll_->get_vadjustment();
     Glib::signal_idle().connect_once([adjustment, scrolled] { adjustment->set_value(scrolled); });
   }
-  // Once the new controls are mapped: a focus given before reaches no assistive technology.
+  // Once more when the new controls are mapped: a focus given before reaches no assistive
+  // technology.
   if (!focused.empty())
     Glib::signal_idle().connect_once(sigc::track_obj(
         [this, focused] {
@@ -467,11 +459,8 @@ std::unique_ptr<Gtk::Widget> MarketForecastCard::content() {
         *forecastNoteBox(text(ct::kTradeRiskNote), "forecast-trade-risk-note", true, theme),
         Gtk::PACK_SHRINK);
   if (q.loading) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("forecast-loading");
-    spinner->start();
-    list->pack_start(*spinner, Gtk::PACK_SHRINK);
-  } else if (q.error) {
+    list->pack_start(*Gtk::manage(cards::ui::loadingContent(texts).release()), Gtk::PACK_SHRINK);
+  } else if (q.errorText) {
     list->pack_start(*wrapped(text(ct::kRefreshFailed), "forecast-error"), Gtk::PACK_SHRINK);
   } else {
     const auto& status = q.payload ? common::memberOrNull(*q.payload, "status") : nlohmann::json();

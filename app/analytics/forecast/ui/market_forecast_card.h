@@ -2,8 +2,8 @@
 // The Market Forecast card of the home dashboard: the reading guide, the view selector of the
 // full view, the filters of the open view, the forecast block of each coin of the page and the
 // paging bar. Inline it draws its own header with Refresh and Open full screen; full screen the
-// page draws the header. Redrawn from the load's state after every change; a control that had the
-// keyboard focus has it again after the redraw.
+// page draws the header. Made again from the load's state after every change (once a turn); a
+// control that had the keyboard focus has it again, and once more when the new controls are mapped.
 
 #include <functional>
 #include <memory>
@@ -16,14 +16,14 @@
 #include "analytics/forecast/market_forecast_load.h"
 #include "analytics/forecast/ui/forecast_panels.h"
 #include "cards/linked_coin_service.h"
-#include "cards/ui/server_card_frame.h"
+#include "cards/ui/card_view.h"
 #include "chart/tabs/linked_coin_follower.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/shell/app_scope.h"
 
 namespace forecast::ui {
 
-class MarketForecastCard : public cards::ui::ServerCardFrame {
+class MarketForecastCard : public cards::ui::CardView {
  public:
   using OpenFullScreen = std::function<void(MarketForecastSettings)>;
   // `openFullScreen` empty: the card stands in the full-screen page.
@@ -36,7 +36,7 @@ class MarketForecastCard : public cards::ui::ServerCardFrame {
 
  private:
   static Config frameConfig(common::ui::AppScope& scope, MarketForecastCard* card, bool inlineCard);
-  void redraw();
+  void rebuild() override;
   void scheduleFollow();
   std::unique_ptr<Gtk::Widget> content();
   Gtk::Widget* filterRow(const ForecastPage& page);
@@ -56,7 +56,6 @@ class MarketForecastCard : public cards::ui::ServerCardFrame {
   std::optional<common::SelectorOptions> symbolOptions_;
   chart::LinkedCoinFollower follower_;
   sigc::connection followPending_;
-  sigc::connection redrawPending_;
   Gtk::Box* header_ = nullptr;
   Gtk::ScrolledWindow* scroll_ = nullptr;
   bool scrollTop_ = false;

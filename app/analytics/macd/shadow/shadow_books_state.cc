@@ -5,11 +5,9 @@
 
 #include "analytics/macd/shadow/live_books.h"
 #include "common/debug_log.h"
-#include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
-#include "platform/storage/preference_store.h"
 
 namespace macd {
 namespace {
@@ -59,7 +57,12 @@ void boundLiveBookAnswer(nlohmann::json& answer) {
 
 ShadowBooksCardState::ShadowBooksCardState(Services services,
                                            std::optional<ShadowBooksViewState> initialView)
-    : services_(std::move(services)) {
+    : services_(std::move(services)),
+      stored_(services_.preferences, services_.scope, "MACD shadow book"),
+      cycle_(services_.api, status_, "MACD shadow books", {.changed = [this] { changed(); }}) {
+  // A window stored as text or with a fraction reads as its whole days.
+  stored_.whole(kShadowBooksWindowKey.data(), view_.windowDays, validShadowWindow)
+      .readAs(cards::storedAsWhole);
   if (initialView) {
     view_ = std::move(*initialView);
     fromSnapshot_ = true;
@@ -68,7 +71,7 @@ ShadowBooksCardState::ShadowBooksCardState(Services services,
 
 ShadowBooksCardState::~ShadowBooksCardState() {
   disposed_ = true;
-  load_.begin();  // every answer still on its way is dropped
+  cycle_.stop();  // every answer still on its way is dropped
   if (payload_ && payload_.use_count() == 1) platform::releaseOffMainThread(std::move(*payload_));
 }
 
@@ -79,106 +82,50 @@ void ShadowBooksCardState::changed() {
 void ShadowBooksCardState::start() {
   if (started_) return;
   started_ = true;
-  if (!fromSnapshot_) readStoredWindow();
+  if (!fromSnapshot_) stored_.read();
   changed();
   loadShadowBooks();
 }
 
-void ShadowBooksCardState::readStoredWindow() {
-  if (!services_.preferences) return;
-  const auto stored = services_.preferences->get(shadowBooksWindowKey(services_.scope));
-  if (!stored) return;
-  const auto days = common::jsonInt(*stored);
-  if (days && validShadowWindow(*days)) {
-    view_.windowDays = static_cast<int>(*days);
-  } else {
-    common::logDebug("Error loading MACD shadow book preferences: " + stored->dump());
-  }
-}
-
-void ShadowBooksCardState::saveWindow() {
-  if (services_.preferences)
-    services_.preferences->set(shadowBooksWindowKey(services_.scope), view_.windowDays);
-}
-
 void ShadowBooksCardState::setRefreshCounter(std::int64_t counter) {
-  if (counter == refreshCounter_) return;
-  refreshCounter_ = counter;
-  if (started_) loadShadowBooks();  // before the start: the first load comes with it
+  cycle_.setRefreshGeneration(counter, [this] {
+    if (started_) loadShadowBooks();  // before the start: the first load comes with it
+  });
 }
 
 void ShadowBooksCardState::loadShadowBooks() {
   if (disposed_) return;
-  const auto run = load_.begin();
-  loading_ = true;
-  changed();
-  if (!services_.api.signedIn()) {
-    endRun(run);
-    return;
+  const std::string timeZone =
+      services_.api.signedIn() ? services_.api.session().fields().timeZone : std::string();
+  cycle_.fetchWithFollowUp<std::shared_ptr<nlohmann::json>>(
+      shadowBooksRequest(view_.windowDays, timeZone, view_.bookFilter),
+      [](nlohmann::json&& answer) {
+        boundShadowBooksAnswer(answer);
+        return std::make_shared<nlohmann::json>(std::move(answer));
+      },
+      [this]() -> std::optional<core::ApiRequest> {
+        if (!services_.api.session().fields().isAdmin) return std::nullopt;
+        return liveBookRequest();
+      },
+      [this](std::shared_ptr<nlohmann::json> books, cards::LoadCycle::FollowUpAnswer liveBook) {
+        apply(std::move(books), std::move(liveBook));
+      });
+}
+
+void ShadowBooksCardState::apply(std::shared_ptr<nlohmann::json> books,
+                                 cards::LoadCycle::FollowUpAnswer liveBook) {
+  auto old = std::exchange(payload_, std::move(books));
+  if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
+  liveBook_.reset();
+  if (liveBook && *liveBook) {
+    boundLiveBookAnswer(**liveBook);
+    liveBook_ = std::move(**liveBook);
+  } else if (liveBook) {
+    // The books show without the live book.
+    common::logDebug("Error fetching live book: " + liveBook->error().message);
   }
-  auto request = shadowBooksRequest(view_.windowDays, services_.api.session().fields().timeZone,
-                                    view_.bookFilter);
-  load_.keep(
-      services_.api.call(std::move(request), [this, run](platform::Result<nlohmann::json> answer) {
-        if (!answer) {
-          common::logDebug("Error fetching MACD shadow books: " + answer.error().message);
-          // A session change is no failure of this card.
-          if (!disposed_ && load_.current(run) &&
-              answer.error().kind != platform::Failure::Kind::Cancelled) {
-            errorText_ = answer.error().message;
-            changed();
-          }
-          endRun(run);
-          return;
-        }
-        if (disposed_ || !load_.current(run)) {
-          platform::releaseOffMainThread(std::move(*answer));
-          endRun(run);
-          return;
-        }
-        boundShadowBooksAnswer(*answer);
-        auto books = std::make_shared<nlohmann::json>(std::move(*answer));
-        if (services_.api.session().fields().isAdmin) {
-          fetchLiveBook(run, std::move(books));
-        } else {
-          apply(run, std::move(books), std::nullopt);
-        }
-      }));
-}
-
-void ShadowBooksCardState::fetchLiveBook(cards::CardLoad::Run run,
-                                         std::shared_ptr<nlohmann::json> books) {
-  load_.keep(services_.api.call(
-      liveBookRequest(), [this, run, books](platform::Result<nlohmann::json> answer) {
-        std::optional<nlohmann::json> liveBook;
-        if (answer) {
-          boundLiveBookAnswer(*answer);
-          liveBook = std::move(*answer);
-        } else {
-          common::logDebug("Error fetching live book: " + answer.error().message);
-        }
-        apply(run, books, std::move(liveBook));
-      }));
-}
-
-void ShadowBooksCardState::apply(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
-                                 std::optional<nlohmann::json> liveBook) {
-  if (!disposed_ && load_.current(run)) {
-    auto old = std::exchange(payload_, std::move(books));
-    if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
-    liveBook_ = std::move(liveBook);
-    pendingLiveBookKeys_.reset();
-    errorText_.reset();
-    ++version_;
-    changed();
-  }
-  endRun(run);
-}
-
-void ShadowBooksCardState::endRun(cards::CardLoad::Run run) {
-  if (disposed_ || !load_.current(run) || !loading_) return;
-  loading_ = false;
-  changed();
+  pendingLiveBookKeys_.reset();
+  ++version_;
 }
 
 void ShadowBooksCardState::bumpVersion() {
@@ -280,7 +227,7 @@ void ShadowBooksCardState::chooseWindow(int days) {
   view_.windowDays = days;
   view_.pageIndex = 0;
   changed();
-  saveWindow();
+  stored_.write();
   loadShadowBooks();
 }
 

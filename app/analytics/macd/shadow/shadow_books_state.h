@@ -1,9 +1,10 @@
 #pragma once
 // The MACD Shadow Books card without its widgets: the view choices, the books request with the
 // live-book request for administrators, the stored window and the handlers of the header, the
-// table and the pager. Loads are numbered: only the newest one's answer is kept and only the
-// newest one clears the loading flag; an answer for an earlier session never arrives (the
-// session-bound client drops it). No periodic refresh. Main-loop thread only.
+// table and the pager. Loads run on the kit's load cycle, an administrator's with the live book
+// asked once the books are in: only the newest one's answer is kept and only the newest one
+// clears the loading flag; an answer for an earlier session never arrives (the session-bound
+// client drops it). No periodic refresh. Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/macd/shadow/shadow_view_state.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
+#include "cards/stored_settings.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
@@ -65,10 +67,10 @@ class ShadowBooksCardState {
   const ShadowBooksViewState& view() const { return view_; }
   const nlohmann::json* payload() const { return payload_.get(); }
   const nlohmann::json* liveBook() const { return liveBook_ ? &*liveBook_ : nullptr; }
-  bool loading() const { return loading_; }
-  const std::optional<std::string>& errorText() const { return errorText_; }
+  bool loading() const { return status_.loading; }
+  const std::optional<std::string>& errorText() const { return status_.errorText; }
   std::int64_t version() const { return version_; }
-  std::uint64_t requestSerial() const { return load_.newest(); }
+  std::uint64_t requestSerial() const { return cycle_.newest(); }
   bool isAdmin() const { return services_.api.session().fields().isAdmin; }
   const std::optional<std::set<std::string>>& pendingLiveBookKeys() const {
     return pendingLiveBookKeys_;
@@ -108,32 +110,26 @@ class ShadowBooksCardState {
   }
 
  private:
-  void readStoredWindow();
-  void saveWindow();
-  void fetchLiveBook(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books);
-  void apply(cards::CardLoad::Run run, std::shared_ptr<nlohmann::json> books,
-             std::optional<nlohmann::json> liveBook);
-  void endRun(cards::CardLoad::Run run);
+  void apply(std::shared_ptr<nlohmann::json> books, cards::LoadCycle::FollowUpAnswer liveBook);
   void liveBooksAnswered(platform::Result<nlohmann::json> answer, const LiveBooksDone& done);
   void changed();
   void bumpVersion();
 
   Services services_;
   ShadowBooksViewState view_;
+  cards::StoredSettings stored_;  // the window
   bool fromSnapshot_ = false;
-  std::int64_t refreshCounter_ = 0;
   std::shared_ptr<nlohmann::json> payload_;
   std::optional<nlohmann::json> liveBook_;
   std::optional<std::set<std::string>> pendingLiveBookKeys_;
   bool savingLiveBook_ = false;
   core::ApiCall saveCall_;  // dropped with the state: its answer never arrives
-  bool loading_ = false;
-  std::optional<std::string> errorText_;
+  cards::CardStatus status_;
   std::int64_t version_ = 0;
   int scrollResets_ = 0;
   bool started_ = false;
   bool disposed_ = false;
-  cards::CardLoad load_;
+  cards::LoadCycle cycle_;
   common::ChangeNotifier changed_;
 };
 

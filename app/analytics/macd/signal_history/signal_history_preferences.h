@@ -45,7 +45,7 @@ struct SignalHistoryChoices {
 
 // What is stored, over `defaults`: a mode of another name reads as MACD Profiles, a window
 // other than 6, 24 or 168 as 24; a chart option not stored keeps its default.
-SignalHistoryChoices readSignalHistoryChoices(const platform::PreferenceStore* store,
+SignalHistoryChoices readSignalHistoryChoices(platform::PreferenceStore* store,
                                               const std::optional<std::string>& scope,
                                               const SignalHistoryChoices& defaults = {});
 // Mode, symbol, timeframe, window, the three options and, when the card owns it, the legend.

@@ -9,6 +9,7 @@
 #include "analytics/trend/ui/validation/forward_validation_dialog.h"
 #include "cards/card_frame_rules.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/server_card_frame.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
@@ -49,17 +50,18 @@ TrendTrackerWidget::TrendTrackerWidget(common::ui::AppScope& scope, Hosting host
     bodyHolder_.set_border_width(12);
   }
   pack_start(bodyHolder_, Gtk::PACK_EXPAND_WIDGET);
-  changes_ = card_->observe([this] { scheduleRedraw(); });
+  // Never inside the handler that changed the state: a tap may come from a widget of the body.
+  changes_ = card_->observe([this] { later_.schedule(); });
   if (hosting_.layouts)
     layoutChanges_ = hosting_.layouts->cardLayoutNotifier(kCardId).observe(
-        [this](const common::CardLayout&) { scheduleRedraw(); });
+        [this](const common::CardLayout&) { later_.schedule(); });
   card_->start();
-  redraw();
+  rebuildNow();
   show_all();
 }
 
 TrendTrackerWidget::~TrendTrackerWidget() {
-  pending_.disconnect();
+  later_.cancel();
   if (coins_)
     if (auto* parent = coins_->get_parent()) parent->remove(*coins_);
 }
@@ -68,18 +70,12 @@ std::string TrendTrackerWidget::text(const ::texts::TextRow& row) const {
   return std::string(row.form(common::ui::localizationsOf(scope_).language()));
 }
 
-void TrendTrackerWidget::scheduleRedraw() {
-  if (pending_.connected()) return;
-  // Never inside the handler that changed the state: a tap may come from a widget of the body.
-  pending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
+void TrendTrackerWidget::rebuildNow() {
+  later_.cancel();
+  cards::ui::keepingFocus(*this, [this] { rebuild(); });
 }
 
-void TrendTrackerWidget::redraw() {
-  pending_.disconnect();
-  const std::string focused = common::ui::focusedWidgetName(*this);
+void TrendTrackerWidget::rebuild() {
   if (headerHolder_) {
     if (header_) headerHolder_->remove(*header_);
     header_ = header();
@@ -90,10 +86,6 @@ void TrendTrackerWidget::redraw() {
   body_ = body();
   bodyHolder_.pack_start(*body_, hosting_.fullScreen ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   body_->show_all();
-  if (focused.empty()) return;
-  if (auto* again = common::ui::findNamedWidget(*this, focused);
-      again && again->get_can_focus() && again->is_visible())
-    again->grab_focus();
 }
 
 std::unique_ptr<Gtk::Widget> TrendTrackerWidget::header() {
@@ -245,13 +237,11 @@ Gtk::Widget* TrendTrackerWidget::legendLine() {
 Gtk::Widget* TrendTrackerWidget::loadState() {
   if (card_->answer()) return nullptr;
   if (card_->loading()) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("trend-tracker-loading");
-    spinner->set_halign(Gtk::ALIGN_CENTER);
-    spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->set_size_request(24, 24);
-    spinner->start();
-    return spinner;
+    auto* loading =
+        Gtk::manage(cards::ui::loadingContent(common::ui::localizationsOf(scope_)).release());
+    loading->set_halign(Gtk::ALIGN_CENTER);
+    loading->set_valign(Gtk::ALIGN_CENTER);
+    return loading;
   }
   if (!card_->loadError()) return nullptr;
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);

@@ -3,8 +3,8 @@
 // list/grid and legend toggles, "Open full screen", Refresh or its progress sign) above a raised
 // body; on the full-screen page the body alone, in a margin. The body holds the view switch, the
 // legend line with the answer's time, and the view: the Summary's two rankings, or the Coins
-// view. A view over its TrendTrackerCard, drawn again after every change of it; a new refresh
-// generation reloads it in place. Main-loop thread only.
+// view. A view over its TrendTrackerCard, made again (once a turn, the focus kept) after every
+// change of it; a new refresh generation reloads it in place. Main-loop thread only.
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include <gtkmm.h>
 
 #include "analytics/trend/trend_tracker_card.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/card_layouts.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
@@ -41,9 +42,10 @@ class TrendTrackerWidget : public Gtk::Box {
 
   TrendTrackerCard& card() { return *card_; }
   std::weak_ptr<void> watch() const { return lifetime_.watch(); }
-  void redraw();
 
  private:
+  void rebuildNow();
+  void rebuild();
   std::unique_ptr<Gtk::Widget> header();
   // "Lifecycle alerts" (its bell follows the stored settings) and "Forward validation".
   std::vector<Gtk::Widget*> lifecycleActions();
@@ -54,7 +56,6 @@ class TrendTrackerWidget : public Gtk::Box {
   Gtk::Widget* summary();
   Gtk::Widget* coins(Gtk::Widget* loadState);
   std::string text(const ::texts::TextRow& row) const;
-  void scheduleRedraw();
 
   common::ui::AppScope& scope_;
   Hosting hosting_;
@@ -66,7 +67,7 @@ class TrendTrackerWidget : public Gtk::Box {
   std::unique_ptr<TrendCoinsView> coins_;  // kept across rebuilds: its tooltip and open sheet
   common::Subscription changes_;
   common::Subscription layoutChanges_;
-  sigc::connection pending_;
+  cards::ui::DeferredRebuild later_{[this] { rebuildNow(); }};
   common::LifetimeToken lifetime_;
 };
 

@@ -9,6 +9,7 @@
 #include "analytics/macd/ui/shadow/shadow_book_parts.h"
 #include "analytics/macd/ui/shadow/shadow_details_dialog.h"
 #include "cards/card_frame_rules.h"
+#include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
@@ -79,12 +80,12 @@ ShadowBooksCard::ShadowBooksCard(common::ui::AppScope& scope, Hosting hosting,
   set_name(hosting_.fullScreen ? "macd-shadow-books-full-screen" : "macd-shadow-books-card");
   searchText_ = state_->view().searchQuery;
   scrollResets_ = state_->scrollResets();
-  changes_ = state_->observe([this] { scheduleRedraw(); });
-  redraw();
+  changes_ = state_->observe([this] { later_.schedule(); });
+  rebuildNow();
   state_->start();
 }
 
-ShadowBooksCard::~ShadowBooksCard() { pending_.disconnect(); }
+ShadowBooksCard::~ShadowBooksCard() { later_.cancel(); }
 
 std::string ShadowBooksCard::text(const ::texts::TextRow& row) const {
   return std::string(row.form(language()));
@@ -101,14 +102,6 @@ void ShadowBooksCard::later(std::function<void()> action) {
   });
 }
 
-void ShadowBooksCard::scheduleRedraw() {
-  if (pending_.connected()) return;
-  pending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
-}
-
 void ShadowBooksCard::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Box::on_size_allocate(allocation);
   const double width = common::ui::windowWidthOf(*this).value_or(allocation.get_width());
@@ -119,22 +112,31 @@ void ShadowBooksCard::on_size_allocate(Gtk::Allocation& allocation) {
   if (narrowChanged || shortChanged || screenWidth_ == 0) {
     screenWidth_ = width;
     screenHeight_ = height;
-    if (narrowChanged || shortChanged) scheduleRedraw();
+    if (narrowChanged || shortChanged) later_.schedule();
   }
 }
 
-void ShadowBooksCard::redraw() {
-  pending_.disconnect();
-  const std::string focused = common::ui::focusedWidgetName(*this);
+void ShadowBooksCard::rebuildNow() {
+  later_.cancel();
+  // The search keeps its cursor as well as the focus.
   int cursor = -1;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+    if (auto* entry = dynamic_cast<Gtk::Entry*>(window->get_focus()))
+      if (entry->get_name() == "macd-shadow-search") cursor = entry->get_position();
+  cards::ui::keepingFocus(*this, [this] { rebuild(); });
+  if (cursor < 0) return;
+  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+    if (auto* entry = dynamic_cast<Gtk::Entry*>(window->get_focus());
+        entry && entry->get_name() == "macd-shadow-search")
+      entry->set_position(cursor);
+}
+
+void ShadowBooksCard::rebuild() {
   if (tableScroller_) tableScroll_ = tableScroller_->get_hadjustment()->get_value();
   if (state_->scrollResets() != scrollResets_) {
     scrollResets_ = state_->scrollResets();
     tableScroll_ = 0;
   }
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* entry = dynamic_cast<Gtk::Entry*>(window->get_focus()))
-      if (entry->get_name() == "macd-shadow-search") cursor = entry->get_position();
   tableScroller_ = nullptr;
   if (content_) remove(*content_);
   content_.reset();
@@ -177,14 +179,6 @@ void ShadowBooksCard::redraw() {
       std::make_unique<common::ui::CompactThemeScope>(*Gtk::manage(outer.release()), screenWidth_);
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
-
-  if (!focused.empty())
-    if (auto* again = common::ui::findNamedWidget(*content_, focused);
-        again && again->get_can_focus() && again->is_visible()) {
-      again->grab_focus();
-      if (auto* entry = dynamic_cast<Gtk::Entry*>(again); entry && cursor >= 0)
-        entry->set_position(cursor);
-    }
   if (tableScroller_ && tableScroll_ > 0)
     later([this, scroller = tableScroller_, value = tableScroll_] {
       if (scroller == tableScroller_) scroller->get_hadjustment()->set_value(value);
@@ -399,13 +393,12 @@ Gtk::Widget* ShadowBooksCard::body(const std::vector<ShadowRow>& rows) {
     return retry;
   };
   if (!payload && state_->loading()) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("macd-shadow-books-progress");
-    spinner->set_halign(Gtk::ALIGN_CENTER);
-    spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->set_size_request(32, 32);
-    spinner->start();
-    return spinner;
+    auto* loading =
+        Gtk::manage(cards::ui::loadingContent(common::ui::localizationsOf(scope_)).release());
+    loading->set_name("macd-shadow-books-progress");
+    loading->set_halign(Gtk::ALIGN_CENTER);
+    loading->set_valign(Gtk::ALIGN_CENTER);
+    return loading;
   }
   if (!payload && state_->errorText()) {
     auto* retry = retryButton(false);

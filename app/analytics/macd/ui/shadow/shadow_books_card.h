@@ -2,8 +2,8 @@
 // The MACD Shadow Books card: the title row (embedded form), the header with the view switch,
 // the filters, the window and the search (folded into a bar below 600), "Last refreshed", and
 // the body: a spinner or Retry before the first answer, else the book or trade table of the
-// current page with its pager. A view over its ShadowBooksCardState, built again after every
-// change of it. Main-loop thread only.
+// current page with its pager. A view over its ShadowBooksCardState, built again (once a turn,
+// the focus and the search's cursor kept) after every change of it. Main-loop thread only.
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 
 #include "analytics/macd/shadow/shadow_books_state.h"
 #include "analytics/macd/shadow/shadow_cells.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
@@ -36,12 +37,13 @@ class ShadowBooksCard : public Gtk::Box {
 
   ShadowBooksCardState& state() { return *state_; }
   std::weak_ptr<void> watch() const { return lifetime_.watch(); }
-  void redraw();
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
 
  private:
+  void rebuildNow();
+  void rebuild();
   Gtk::Widget* titleRow();
   Gtk::Widget* header(std::size_t visibleRows);
   Gtk::Widget* filterControls();
@@ -54,7 +56,6 @@ class ShadowBooksCard : public Gtk::Box {
   std::string text(const ::texts::TextRow& row) const;
   ::texts::Language language() const;
   void later(std::function<void()> action);
-  void scheduleRedraw();
 
   common::ui::AppScope& scope_;
   Hosting hosting_;
@@ -67,7 +68,7 @@ class ShadowBooksCard : public Gtk::Box {
   double screenWidth_ = 0;
   double screenHeight_ = 0;
   common::Subscription changes_;
-  sigc::connection pending_;
+  cards::ui::DeferredRebuild later_{[this] { rebuildNow(); }};
   common::LifetimeToken lifetime_;
 };
 

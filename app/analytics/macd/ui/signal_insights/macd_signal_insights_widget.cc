@@ -8,6 +8,7 @@
 #include "analytics/scanner/intelligence/timeframe_choices.h"
 #include "cards/linked_coin_service.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/json_fields.h"
 #include "common/selector_options.h"
@@ -71,16 +72,16 @@ MacdSignalInsightsWidget::MacdSignalInsightsWidget(common::ui::AppScope& scope, 
       state_(std::move(state)),
       charts_(std::make_unique<MacdChartsState>(*state_, scope_.clock)) {
   set_name("macd-signal-insights-card");
-  changes_ = state_->observe([this] { scheduleRedraw(); });
+  changes_ = state_->observe([this] { later_.schedule(); });
   if (auto* linked = state_->linkedCoin())
     linkedChanges_ = linked->observe([this] { scheduleFollow(); });
   state_->start();
-  redraw();
+  rebuildNow();
   show_all();
 }
 
 MacdSignalInsightsWidget::~MacdSignalInsightsWidget() {
-  pending_.disconnect();
+  later_.cancel();
   followPending_.disconnect();
 }
 
@@ -111,14 +112,6 @@ void MacdSignalInsightsWidget::later(std::function<void()> action) {
   });
 }
 
-void MacdSignalInsightsWidget::scheduleRedraw() {
-  if (pending_.connected()) return;
-  pending_ = Glib::signal_idle().connect([this] {
-    redraw();
-    return false;
-  });
-}
-
 void MacdSignalInsightsWidget::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Box::on_size_allocate(allocation);
   const double width = common::ui::windowWidthOf(*this).value_or(allocation.get_width());
@@ -134,13 +127,16 @@ void MacdSignalInsightsWidget::on_size_allocate(Gtk::Allocation& allocation) {
     compact_ = compact;
     screenWidth_ = width;
     screenHeight_ = height;
-    scheduleRedraw();
+    later_.schedule();
   }
 }
 
-void MacdSignalInsightsWidget::redraw() {
-  pending_.disconnect();
-  const std::string focused = common::ui::focusedWidgetName(*this);
+void MacdSignalInsightsWidget::rebuildNow() {
+  later_.cancel();
+  cards::ui::keepingFocus(*this, [this] { rebuild(); });
+}
+
+void MacdSignalInsightsWidget::rebuild() {
   if (content_) remove(*content_);
   content_.reset();
   const auto& payload = state_->payload();
@@ -149,12 +145,10 @@ void MacdSignalInsightsWidget::redraw() {
 
   if (!payload) {
     if (state_->loading()) {
-      auto spinner = std::make_unique<Gtk::Spinner>();
-      spinner->set_name("signal-history-progress");
-      spinner->set_halign(Gtk::ALIGN_CENTER);
-      spinner->set_valign(Gtk::ALIGN_CENTER);
-      spinner->start();
-      content_ = std::move(spinner);
+      content_ = cards::ui::loadingContent(localizations);
+      content_->set_name("signal-history-progress");
+      content_->set_halign(Gtk::ALIGN_CENTER);
+      content_->set_valign(Gtk::ALIGN_CENTER);
     } else {
       content_ = common::ui::noDataPlaceholder(localizations);
       content_->set_name("signal-history-no-data");
@@ -208,10 +202,6 @@ void MacdSignalInsightsWidget::redraw() {
     toldMode_ = mode;
     later([this, mode] { hosting_.onModeName(mode); });
   }
-  if (focused.empty()) return;
-  if (auto* again = common::ui::findNamedWidget(*this, focused);
-      again && again->get_can_focus() && again->is_visible())
-    again->grab_focus();
 }
 
 Gtk::Widget* MacdSignalInsightsWidget::optionsRow() {

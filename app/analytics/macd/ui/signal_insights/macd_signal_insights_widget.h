@@ -3,8 +3,8 @@
 // options, the filter block (coin, timeframe, Open in My Chart, window; folded into quick
 // selectors below 600), the legend block with "Last refreshed", the direction analysis row
 // and the view's chart, whose zoom, selection and older pages MacdChartsState keeps across
-// builds. A view over its MacdDirectionWidgetState, built again after every
-// change of it. Main-loop thread only.
+// builds. A view over its MacdDirectionWidgetState, built again (once a turn, the focus kept)
+// after every change of it. Main-loop thread only.
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "analytics/macd/chart/macd_charts_state.h"
 #include "analytics/macd/direction/macd_direction_analysis.h"
 #include "analytics/macd/signal_history/macd_direction_widget_state.h"
+#include "cards/ui/card_rebuild.h"
 #include "chart/tabs/linked_coin_follower.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
@@ -37,19 +38,19 @@ class MacdSignalInsightsWidget : public Gtk::Box {
 
   MacdDirectionWidgetState& state() { return *state_; }
   std::weak_ptr<void> watch() const { return lifetime_.watch(); }
-  void redraw();
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
 
  private:
+  void rebuildNow();
+  void rebuild();
   Gtk::Widget* optionsRow();
   Gtk::Widget* filterBlock();
   Gtk::Widget* legendBlock();
   Gtk::Widget* viewBody();
   std::string text(const ::texts::TextRow& row) const;
   void later(std::function<void()> action);
-  void scheduleRedraw();
   // The coin selector follows the dashboard's linked coin, after each build and each change.
   void scheduleFollow();
 
@@ -69,7 +70,7 @@ class MacdSignalInsightsWidget : public Gtk::Box {
   chart::LinkedCoinFollower follower_;
   common::Subscription changes_;
   common::Subscription linkedChanges_;
-  sigc::connection pending_;
+  cards::ui::DeferredRebuild later_{[this] { rebuildNow(); }};
   sigc::connection followPending_;
   common::LifetimeToken lifetime_;
 };
