@@ -82,7 +82,7 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   if (card == "price_candlestick")
     signature += "|my-chart-" + std::to_string(state_.myChartReloadCounter());
   // A new focus request makes MACD Signal Insights anew, on the coin and timeframe asked.
-  if (card == "signal_history" && run_.signalHistory.card)
+  if (card == "signal_history" && hasCard(card))
     signature += "|macd-focus-" + std::to_string(handOffs_->macdFocusNumber());
   if (card == "trends_info") {
     // The tabs follow the member's rights; the open trades card its source.
@@ -96,18 +96,11 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights and Scanner
   // Intelligence cards reload in place instead and draw their own loading signs (a new Market
   // Confirmation key, its symbol and minimum, makes it anew).
-  const bool confirmationCard = card == "market_confirmation" && run_.confirmation.card;
-  const bool inPlace = confirmationCard ||
-                       (card == kSourceAgreementCard && run_.sourceAgreement.card) ||
-                       (card == "market_pulse" && run_.marketPulse.card) ||
-                       (card == "scanner_signals" && run_.scannerSignals.card) ||
-                       (card == "trend_tracker" && run_.trendTracker.card) ||
-                       (card == "scanner_signal_analysis" && run_.scannerInsights.card) ||
-                       (card == "scanner_intelligence" && run_.scannerIntelligence.card) ||
-                       (card == "signal_history" && run_.signalHistory.card) ||
-                       (card == "macd_shadow_books" && run_.shadowBooks.card);
-  if (confirmationCard) {
-    signature += "|" + run_.confirmation.cardKey(confirmationFilter());
+  const auto* entry = run_.catalogue.find(card);
+  const bool inPlace = entry && entry->reloadsInPlace;
+  if (entry && entry->settingsKey) {
+    signature +=
+        "|" + entry->settingsKey(card == "market_confirmation" ? confirmationFilter_ : std::any());
   } else if (!inPlace) {
     signature += "|reload-" + std::to_string(state_.reloadCounter(card));
     signature += state_.cardLoading(card) ? "|loading" : "";
@@ -213,15 +206,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = meSectionContent();
   } else if (section == "daily_report") {
     content = dashboard::ui::buildTodaysPnlCard(trendsHost());
-  } else if (section == "market_forecast" && run_.forecast.inlineCard) {
-    auto forecast = run_.forecast.inlineCard(
-        scope_, run_.linkedCoin.get(),
-        [this](std::any settings) {
-          forecastSettings_ = std::move(settings);
-          openSectionFullScreen("market_forecast");
-        },
-        available > 0 ? std::optional<double>(available) : std::nullopt);
-    auto* card = Gtk::manage(forecast.release());
+  } else if (section == "market_forecast" && hasCard(section)) {
+    auto host = cardHost();
+    host.onOpenFullScreen = openFullScreenWith(section);
+    if (available > 0) host.height = available;
+    auto* card = Gtk::manage(makeCard(section, std::move(host)).widget.release());
     sizedSurfaces_.push_back({card, [](double a, double) { return a; }});
     content = wrap(card);
   } else if (section == "trends_info") {
@@ -240,7 +229,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildPriceOiCard(available);
   } else if (section == "trend_tracker") {
     content = buildTrendTrackerCard(available);
-  } else if (section == "macd_shadow_books" && run_.shadowBooks.card) {
+  } else if (section == "macd_shadow_books" && hasCard(section)) {
     content = buildShadowBooksCard(available);
   } else if (section == "leverage_flush" || section == "macd_shadow_books" ||
              section == "market_forecast") {
@@ -290,12 +279,11 @@ cards::ui::CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& 
     actions.guideId = std::string(guide->guide);
     actions.guideTitle = title;
     if (!guide->tab.empty()) actions.currentTab = std::string(guide->tab);
-    // The Scanner Signals card tells its view ("bar" or "table").
-    if (card == "scanner_signals" && run_.scannerSignals.card)
-      actions.currentTab = run_.scannerSignals.chartStyle;
-    // MACD Signal Insights tells its view.
-    if (card == "signal_history" && run_.signalHistory.card)
-      actions.currentTab = run_.signalHistory.modeName;
+    // A card that tells its view (Scanner Signals: "bar" or "table") has it in its guide.
+    if (const auto* entry = run_.catalogue.find(card); entry && !entry->firstView.empty()) {
+      const auto told = run_.cardViews.find(card);
+      actions.currentTab = told != run_.cardViews.end() ? told->second : entry->firstView;
+    }
   }
   actions.layoutKey = cards::cardLayoutKeyOf(card);
   if (hasLegendFlag(card)) {
@@ -367,29 +355,20 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapp
   return column;
 }
 
-ConfirmationCard HomeDashboardScreen::sourceAgreementCard(std::optional<double> available,
-                                                          std::optional<std::int64_t> pageCounter) {
-  if (!run_.sourceAgreement.card) return {};
-  SourceAgreementHost host;
-  host.availableHeight = available;
-  // The hand-off closes the full-screen page first, when one is open.
-  host.onOpenCoin = [this, alive = lifetime_.watch()](const std::string& coin) {
-    if (alive.expired()) return;
-    handOffs_->openScannerInsightsForCoin(coin);
-    bodySignature_.clear();
-    scheduleRender();
+cards::ui::MadeCard HomeDashboardScreen::sourceAgreementCard(std::optional<double> available) {
+  if (!hasCard(kSourceAgreementCard)) return {};
+  auto host = cardHost();
+  host.height = available;
+  host.onOpenSymbol = [this, alive = lifetime_.watch()](const std::string& coin,
+                                                        const std::string&) {
+    if (!alive.expired()) handOffFromFullScreen(kSourceAgreementCard, coin, {});
   };
-  if (pageCounter) {
-    host.refreshGeneration = *pageCounter;
-    host.framed = true;
-  } else {
-    host.refreshGeneration = state_.reloadCounter(kSourceAgreementCard);
-    host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
-      if (!alive.expired()) setSourceAgreementLoadingFlag(loading);
-    };
-    host.onOpenFullScreen = [this] { openSectionFullScreen(std::string(kSourceAgreementCard)); };
-  }
-  return run_.sourceAgreement.card(scope_, run_, state_.confirmationSymbol(), std::move(host));
+  host.refreshGeneration = state_.reloadCounter(kSourceAgreementCard);
+  host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+    if (!alive.expired()) setSourceAgreementLoadingFlag(loading);
+  };
+  host.onOpenFullScreen = openFullScreenWith(kSourceAgreementCard);
+  return makeCard(kSourceAgreementCard, std::move(host));
 }
 
 void HomeDashboardScreen::setSourceAgreementLoadingFlag(bool loading) {
@@ -437,22 +416,22 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
   });
   const int spacing = narrow_ || common::isNarrowWidth(windowWidth(*this)) ? 8 : 12;
   Gtk::Widget* inside = nullptr;
-  if (run_.confirmation.card) {
-    ConfirmationCards::Inline hosted;
-    hosted.loadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+  if (const auto* entry = run_.catalogue.find("market_confirmation")) {
+    auto host = cardHost();
+    host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
       // The card's loading mirror, stored after the frame being laid out.
       if (!alive.expired()) setConfirmationLoadingFlag(*this, state_, loading);
     };
-    hosted.openFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
+    host.onOpenFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
       if (alive.expired()) return;
       confirmationFilter_ = std::move(settings);
       openSectionFullScreen("market_confirmation");
     };
-    auto made =
-        run_.confirmation.card(scope_, run_, state_.confirmationSymbol(), confirmationFilter(),
-                               state_.reloadCounter("market_confirmation"), hosted);
+    host.settings = confirmationFilter_;
+    host.refreshGeneration = state_.reloadCounter("market_confirmation");
+    auto made = makeCard("market_confirmation", std::move(host));
     inside = Gtk::manage(made.widget.release());
-    inside->set_name(run_.confirmation.cardKey(confirmationFilter()));
+    if (entry->settingsKey) inside->set_name(entry->settingsKey(confirmationFilter_));
     shownCardReload_ = std::move(made.setRefreshGeneration);
   } else {
     inside = comingCard("market_confirmation", {}, false);

@@ -211,13 +211,13 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     subscriptions_.push_back(run_.linkedCoin->observe([this] {
       if (!cards::isCoinCard(bodyCard_)) return;
       // The Source Agreement card follows the shared coin itself, keeping its answer.
-      if (bodyCard_ == "multi_source_confirmation" && run_.sourceAgreement.card) return;
+      if (bodyCard_ == "multi_source_confirmation" && hasCard(bodyCard_)) return;
       // So does the Scanner Signals card, through the scanner's shared coin.
-      if (bodyCard_ == "scanner_signals" && run_.scannerSignals.card) return;
+      if (bodyCard_ == "scanner_signals" && hasCard(bodyCard_)) return;
       // The Trend Tracker does not follow it (its ranked coin sets it, keeping its answer).
-      if (bodyCard_ == "trend_tracker" && run_.trendTracker.card) return;
+      if (bodyCard_ == "trend_tracker" && hasCard(bodyCard_)) return;
       // MACD Signal Insights follows Market Pulse's shared coin itself.
-      if (bodyCard_ == "signal_history" && run_.signalHistory.card) return;
+      if (bodyCard_ == "signal_history" && hasCard(bodyCard_)) return;
       bodySignature_.clear();
       scheduleRender();
     }));
@@ -707,7 +707,6 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::string& id,
                                                                  std::int64_t counter) {
-  const auto language = common::ui::localizationsOf(scope_).language();
   const auto card = fullScreenCardOf(id);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   box->set_name("full-screen-card:" + id + ":" + std::to_string(counter));
@@ -716,141 +715,45 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::stri
     box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
     return box;
   }
-  if (id == "market_confirmation" && run_.confirmation.card) {
-    // Framed: the page shows the title and Refresh; its reload value is the card's.
-    std::any shown = fullScreenConfirmation_ ? fullScreenConfirmation_() : std::any();
-    auto made = run_.confirmation.card(scope_, run_, state_.confirmationSymbol(),
-                                       shown.has_value() ? shown : confirmationFilter(), counter,
-                                       std::nullopt);
-    fullScreenConfirmation_ = std::move(made.settings);
+  if (hasCard(id)) {
+    // The page's Refresh makes the card anew from what it shows, else from what it was handed.
+    std::any shown = fullScreenShown_ ? fullScreenShown_() : std::any();
+    auto host = cardHost();
+    host.mode = cards::CardMode::FullScreen;
+    host.refreshGeneration = counter;
+    // Market Confirmation's copy shows the dashboard's filter (a hand-off's coin among them).
+    host.settings = shown.has_value()             ? std::move(shown)
+                    : id == "market_confirmation" ? confirmationFilter_
+                                                  : fullScreenSettings_[id];
+    host.onOpenSymbol = [this, id](const std::string& symbol, const std::string& timeframe) {
+      handOffFromFullScreen(id, symbol, timeframe);
+    };
+    auto made = makeCard(id, std::move(host));
+    fullScreenShown_ = std::move(made.settings);
     box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "multi_source_confirmation")
-    if (auto sources = sourceAgreementCard(std::nullopt, counter); sources.widget) {
-      box->pack_start(*Gtk::manage(sources.widget.release()), Gtk::PACK_EXPAND_WIDGET);
-      return box;
-    }
-  if (id == "market_pulse" && run_.marketPulse.card) {
-    // Framed, with the page's own counter; a reading's tap closes the page before its hand-off.
-    MarketPulseHosting hosting;
-    hosting.refreshGeneration = counter;
-    hosting.framed = true;
-    hosting.onOpenReading = [this](const std::string& symbol, const std::string& timeframe) {
-      handOffs_->openMacdInsightsForCoin(symbol, timeframe);
-      bodySignature_.clear();
-      scheduleRender();
-    };
-    hosting.sharedSymbol = &state_.marketPulseSymbol();
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.layouts = run_.layouts.get();
-    hosting.preferences = run_.preferences;
-    box->pack_start(
-        *Gtk::manage(run_.marketPulse.card(scope_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "signal_history" && run_.signalHistory.card) {
-    // The page's counter and Market Pulse's shared coin: the card shows its own guide and legend.
-    SignalHistoryHosting hosting;
-    hosting.refreshToken = counter;
-    hosting.fullScreen = true;
-    hosting.sharedSymbol = &state_.marketPulseSymbol();
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.preferences = run_.preferences;
-    box->pack_start(
-        *Gtk::manage(run_.signalHistory.card(scope_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "scanner_signals" && run_.scannerSignals.card) {
-    // The page's counter and the shared coin only: the card shows its own guide and legend.
-    ScannerSignalsHosting hosting;
-    hosting.refreshGeneration = counter;
-    hosting.sharedSymbol = &state_.scannerSymbol();
-    box->pack_start(
-        *Gtk::manage(run_.scannerSignals.card(scope_, run_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "trend_tracker" && run_.trendTracker.card) {
-    // The body alone, with the page's own counter; a coin's hand-off closes the page first.
-    TrendTrackerHosting hosting;
-    hosting.refreshGeneration = counter;
-    hosting.fullScreen = true;
-    hosting.onOpenSymbol = [this](const std::string& coin) {
-      handOffs_->openScannerInsightsForCoin(coin);
-      bodySignature_.clear();
-      scheduleRender();
-    };
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.layouts = run_.layouts.get();
-    hosting.preferences = run_.preferences;
-    box->pack_start(
-        *Gtk::manage(run_.trendTracker.card(scope_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
     // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
-    box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
+    if (id == "trend_tracker") box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
     return box;
   }
-  if (id == "scanner_signal_analysis" && run_.scannerInsights.card) {
-    // The body alone, with the page's own counter and the dashboard's shared coin.
-    ScannerInsightsHosting hosting;
-    hosting.refreshGeneration = counter;
-    hosting.bodyOnly = true;
-    hosting.symbolSelection = &state_.scannerSymbol();
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.preferences = run_.preferences;
-    box->pack_start(
-        *Gtk::manage(run_.scannerInsights.card(scope_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "scanner_intelligence" && run_.scannerIntelligence.card) {
-    // Framed: the page shows the title and Refresh; its counter is the page's.
-    ScannerIntelligenceHosting hosting;
-    hosting.refreshGeneration = counter;
-    hosting.framed = true;
-    hosting.sharedSymbol = &state_.scannerSymbol();
-    box->pack_start(
-        *Gtk::manage(
-            run_.scannerIntelligence.card(scope_, run_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "macd_shadow_books" && run_.shadowBooks.card) {
-    // The snapshot of the card it was opened from; its own loads, no "Open full screen".
-    ShadowBooksHosting hosting;
-    hosting.refreshCounter = counter;
-    hosting.fullScreen = true;
-    hosting.initialView = shadowBooksView_;
-    hosting.preferences = run_.preferences;
-    box->pack_start(
-        *Gtk::manage(run_.shadowBooks.card(scope_, std::move(hosting)).widget.release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
-  if (id == "market_forecast" && run_.forecast.fullScreenCard) {
-    box->pack_start(
-        *Gtk::manage(run_.forecast.fullScreenCard(scope_, run_.linkedCoin.get(), forecastSettings_)
-                         .release()),
-        Gtk::PACK_EXPAND_WIDGET);
-    return box;
-  }
+  fullScreenStandIn(*box, id, card.handOff);
+  return box;
+}
+
+void HomeDashboardScreen::fullScreenStandIn(Gtk::Box& box, const std::string& id,
+                                            FullScreenHandOff handOff) {
+  const auto language = common::ui::localizationsOf(scope_).language();
   // The cards of subsystems still to come stand in with their title; their own hand-off
   // action is there already, for the coin of the card's chip.
   auto* title = Gtk::make_managed<Gtk::Label>();
   title->set_markup("<b>" + Glib::Markup::escape_text(sectionTitle(id, language)) + "</b>");
   title->set_xalign(0);
-  box->pack_start(*title, Gtk::PACK_SHRINK);
+  box.pack_start(*title, Gtk::PACK_SHRINK);
   auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
   coming->set_xalign(0);
   coming->get_style_context()->add_class("dim-label");
-  box->pack_start(*coming, Gtk::PACK_SHRINK);
-  if (card.handOff == FullScreenHandOff::NoHandOff) return box;
-  box->pack_start(*fullScreenHandOff(id, card.handOff == FullScreenHandOff::MacdView),
-                  Gtk::PACK_SHRINK);
-  return box;
+  box.pack_start(*coming, Gtk::PACK_SHRINK);
+  if (handOff == FullScreenHandOff::NoHandOff) return;
+  box.pack_start(*fullScreenHandOff(id, handOff == FullScreenHandOff::MacdView), Gtk::PACK_SHRINK);
 }
 
 Gtk::Widget* HomeDashboardScreen::fullScreenHandOff(const std::string& id, bool macd) {
@@ -876,15 +779,45 @@ Gtk::Widget* HomeDashboardScreen::fullScreenHandOff(const std::string& id, bool 
   return action;
 }
 
-const std::any& HomeDashboardScreen::confirmationFilter() {
-  if (!confirmationFilter_.has_value() && run_.confirmation.defaultSettings)
-    confirmationFilter_ = run_.confirmation.defaultSettings();
-  return confirmationFilter_;
+cards::CardHost HomeDashboardScreen::cardHost() {
+  cards::CardHost host;
+  host.services.preferences = run_.preferences;
+  host.services.linkedCoin = run_.linkedCoin.get();
+  host.services.layouts = run_.layouts.get();
+  host.services.colours = run_.colours.get();
+  host.services.confirmationSymbol = &state_.confirmationSymbol();
+  host.services.marketPulseSymbol = &state_.marketPulseSymbol();
+  host.services.scannerSymbol = &state_.scannerSymbol();
+  return host;
+}
+
+cards::ui::MadeCard HomeDashboardScreen::makeCard(std::string_view id, cards::CardHost host) {
+  return run_.catalogue.make(id, scope_, std::move(host));
+}
+
+std::function<void(std::any)> HomeDashboardScreen::openFullScreenWith(const std::string& id) {
+  return [this, id, alive = lifetime_.watch()](std::any settings) {
+    if (alive.expired()) return;
+    fullScreenSettings_[id] = std::move(settings);
+    openSectionFullScreen(id);
+  };
+}
+
+void HomeDashboardScreen::handOffFromFullScreen(const std::string& id, const std::string& symbol,
+                                                const std::string& timeframe) {
+  // A Market Pulse reading opens MACD Signal Insights; a coin of the others the scanner's lanes.
+  if (id == "market_pulse")
+    handOffs_->openMacdInsightsForCoin(symbol, timeframe);
+  else
+    handOffs_->openScannerInsightsForCoin(symbol);
+  bodySignature_.clear();
+  scheduleRender();
 }
 
 void HomeDashboardScreen::openMarketConfirmationForCoin(const std::string& symbol) {
-  if (!run_.confirmation.coinSettings) return;
-  confirmationFilter_ = run_.confirmation.coinSettings(symbol);
+  const auto* entry = run_.catalogue.find("market_confirmation");
+  if (!entry || !entry->coinSettings) return;
+  confirmationFilter_ = entry->coinSettings(symbol);
   bodySignature_.clear();  // made anew even when its key stays
   scheduleRender();
 }

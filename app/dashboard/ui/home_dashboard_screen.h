@@ -86,10 +86,9 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<Gtk::Widget> buildPinnedStrip();
   std::unique_ptr<Gtk::Widget> buildStrategicOpportunityWrapper(double available);
   std::unique_ptr<Gtk::Widget> buildConfirmationWorkspace(double available);
-  // The Source Agreement card from its subsystem (none while it is not plugged): on the
-  // dashboard with the section's counter and busy mirror, or framed with the page's counter.
-  ConfirmationCard sourceAgreementCard(std::optional<double> available,
-                                       std::optional<std::int64_t> pageCounter = std::nullopt);
+  // The Source Agreement card from the catalogue (none while it is not plugged), with the
+  // section's counter and busy mirror.
+  cards::ui::MadeCard sourceAgreementCard(std::optional<double> available);
   // The card's loading mirror, set after the frame being laid out.
   void setSourceAgreementLoadingFlag(bool loading);
   std::unique_ptr<Gtk::Widget> buildMyChartCard(double available);
@@ -155,9 +154,21 @@ class HomeDashboardScreen : public Gtk::Box {
   TrendsInfoHost& trendsHost();
   void setTrendsInfoView(const std::string& view);
   std::unique_ptr<Gtk::Widget> fullScreenCard(const std::string& id, std::int64_t counter);
+  // A card no plug added: its title, "coming soon" and the hand-off of its other view.
+  void fullScreenStandIn(Gtk::Box& box, const std::string& id, FullScreenHandOff handOff);
   // The page's hand-off of the linked coin (BTC/USDT without one) to the card's other view.
   Gtk::Widget* fullScreenHandOff(const std::string& id, bool macd);
-  const std::any& confirmationFilter();
+  const std::any& confirmationFilter() const { return confirmationFilter_; }
+  // A card from the catalogue (an empty one when no plug added it), its host holding the run's
+  // services and the dashboard's shared coins.
+  bool hasCard(std::string_view id) const { return run_.catalogue.find(id) != nullptr; }
+  cards::CardHost cardHost();
+  cards::ui::MadeCard makeCard(std::string_view id, cards::CardHost host);
+  // "Open full screen" of a card: what it hands over is kept for the page's copy.
+  std::function<void(std::any)> openFullScreenWith(const std::string& id);
+  // A coin opened from a full-screen card: its hand-off, the dashboard shown again.
+  void handOffFromFullScreen(const std::string& id, const std::string& symbol,
+                             const std::string& timeframe);
   // The open detail in an elevated surface, `available` high at most.
   std::unique_ptr<Gtk::Widget> buildInlineDetail(double available);
   // The detail goes when the member chooses another section.
@@ -177,16 +188,16 @@ class HomeDashboardScreen : public Gtk::Box {
   common::Subscription offeringChanges_;
   std::string loadedSection_;  // the section whose loads ran last
   bool fullScreenOpen_ = false;
-  std::any forecastSettings_;  // what the Market Forecast card hands its full-screen copy
-  std::any shadowBooksView_;   // what the MACD Shadow Books card hands its full-screen copy
+  // What a card's "Open full screen" handed over, by card: its full-screen copy starts from it.
+  std::map<std::string, std::any, std::less<>> fullScreenSettings_;
   // The shown card's reload, for a card that reloads in place (Market Confirmation, Source
   // Agreement, Market Pulse).
   std::function<void(std::int64_t)> shownCardReload_;
-  // The Market Confirmation card's settings (its factory's default until a hand-off or its
+  // The Market Confirmation card's settings (empty: its default, until a hand-off or its
   // "Open full screen" stores others).
   std::any confirmationFilter_;
   // The full-screen card's settings: its page's Refresh makes it anew with what it shows.
-  std::function<std::any()> fullScreenConfirmation_;
+  std::function<std::any()> fullScreenShown_;
   bool narrow_ = false;
   bool quietChange_ = false;
   std::string bodyCard_;                           // the card the body shows now

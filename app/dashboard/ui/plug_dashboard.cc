@@ -61,19 +61,10 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
   plugs.whenPlugged([&plugs, run] {
     run->hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>();
     run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));
-    run->forecast = plugs.offer<ForecastCards>();
-    run->sourceAgreement = plugs.offer<SourceAgreementCards>();
-    run->scannerSignals = plugs.offer<ScannerSignalsCards>();
-    run->marketPulse = plugs.offer<MarketPulseCards>();
+    run->catalogue = plugs.offer<cards::ui::CardCatalogue>();
     run->marketBrief = plugs.offer<MarketBriefCards>();
     run->alerts = plugs.offer<AlertScreens>();
-    run->trendTracker = plugs.offer<TrendTrackerCards>();
-    run->confirmation = plugs.offer<ConfirmationCards>();
-    run->scannerInsights = plugs.offer<ScannerInsightsCards>();
-    run->scannerIntelligence = plugs.offer<ScannerIntelligenceCards>();
-    run->signalHistory = plugs.offer<SignalHistoryCards>();
     run->serverTables = plugs.offer<ServerTableScreens>();
-    run->shadowBooks = plugs.offer<ShadowBooksCards>();
     run->smcTradeBook = plugs.offer<SmcTradeBookCards>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });

@@ -77,15 +77,25 @@ class HomeScreenTest : public support::ScreenTest {
   }
   // What a subsystem's card factory makes, stood in by a label (named `name` when given); the
   // counter values the host hands it land in standInGenerations_.
-  dashboard::ui::ConfirmationCard standInCard(const std::string& name = {}) {
+  cards::ui::MadeCard standInCard(const std::string& name = {}) {
     auto label = std::make_unique<Gtk::Label>("stand-in");
     if (!name.empty()) label->set_name(name);
-    dashboard::ui::ConfirmationCard made;
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [this](std::int64_t value) {
       standInGenerations_.push_back(value);
     };
     made.widget = std::move(label);
     return made;
+  }
+  // The catalogue's card `id` (one that reloads in place) stood in by what `make` makes.
+  void standIn(const std::string& id, std::function<cards::ui::MadeCard(cards::CardHost)> make) {
+    cards::ui::CardEntry entry;
+    entry.id = id;
+    entry.reloadsInPlace = true;
+    entry.make = [make = std::move(make)](common::ui::AppScope&, cards::CardHost host) {
+      return make(std::move(host));
+    };
+    run_.catalogue.add(std::move(entry));
   }
   int countNamed(GtkWidget* root, const std::string& prefix) {
     int n = 0;

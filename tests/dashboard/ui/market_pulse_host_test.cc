@@ -24,21 +24,21 @@ class MarketPulseHost : public dashboard_test::HomeScreenTest {
   void SetUp() override {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    run_.marketPulse.card = [this](common::ui::AppScope&, dashboard::ui::MarketPulseHosting host) {
-      EXPECT_EQ(host.sharedSymbol, &screen_->state().marketPulseSymbol());
+    standIn(kCard, [this](cards::CardHost host) {
+      EXPECT_EQ(host.services.marketPulseSymbol, &screen_->state().marketPulseSymbol());
       hosts_.push_back(host);
       auto label = std::make_unique<Gtk::Label>("stand-in");
-      dashboard::ui::ConfirmationCard made;
+      cards::ui::MadeCard made;
       made.setRefreshGeneration = [this, made = hosts_.size()](std::int64_t value) {
         generations_.push_back({made, value});
       };
       made.widget = std::move(label);
       return made;
-    };
+    });
   }
 
   // Which card (by the order it was made) was handed which counter value.
-  std::vector<dashboard::ui::MarketPulseHosting> hosts_;
+  std::vector<cards::CardHost> hosts_;
   std::vector<std::pair<std::size_t, std::int64_t>> generations_;
 };
 
@@ -48,10 +48,10 @@ TEST_F(MarketPulseHost, ARefreshReachesTheStandingCardANewKeyMakesItAnewItsPageF
   ASSERT_TRUE(state.openDashboardSection(kCard));
   state.setMarketPulseView("pulse");
   ASSERT_TRUE(support::pumpUntil([&] { return !hosts_.empty(); }, 5s));
-  EXPECT_FALSE(hosts_[0].framed);
+  EXPECT_FALSE((hosts_[0].mode != cards::CardMode::Inline));
   EXPECT_EQ(hosts_[0].refreshGeneration, state.reloadCounter(kCard));
-  EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen && hosts_[0].onOpenReading);
-  ASSERT_TRUE(hosts_[0].availableHeight);
+  EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen && hosts_[0].onOpenSymbol);
+  ASSERT_TRUE(hosts_[0].height);
   const auto key = "market-pulse-" + std::to_string(state.cardKeyGeneration());
   EXPECT_TRUE(showing(key));
 
@@ -75,12 +75,12 @@ TEST_F(MarketPulseHost, ARefreshReachesTheStandingCardANewKeyMakesItAnewItsPageF
   // Full screen: framed, with the page's own counter and no busy mirror; the dashboard's card
   // hears nothing of the page.
   const auto handed = generations_.size();
-  hosts_[1].onOpenFullScreen();
+  hosts_[1].onOpenFullScreen({});
   ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == 3; }, 5s));
-  EXPECT_TRUE(hosts_[2].framed);
+  EXPECT_TRUE((hosts_[2].mode != cards::CardMode::Inline));
   EXPECT_FALSE(hosts_[2].onLoadingChanged);
   EXPECT_FALSE(hosts_[2].onOpenFullScreen);
-  EXPECT_TRUE(hosts_[2].onOpenReading);
+  EXPECT_TRUE(hosts_[2].onOpenSymbol);
   EXPECT_EQ(hosts_[2].refreshGeneration, state.reloadCounter(kCard));
   EXPECT_EQ(generations_.size(), handed);
 }

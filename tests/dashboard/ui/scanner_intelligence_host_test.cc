@@ -25,15 +25,14 @@ class ScannerIntelligenceHost : public dashboard_test::HomeScreenTest {
   void SetUp() override {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    run_.scannerIntelligence.card = [this](common::ui::AppScope&, dashboard::ui::DashboardRun& run,
-                                           dashboard::ui::ScannerIntelligenceHosting hosting) {
-      EXPECT_EQ(&run, &run_);
-      hosts_.push_back(hosting);
+    standIn(kCard, [this](cards::CardHost host) {
+      EXPECT_EQ(host.services.layouts, run_.layouts.get());
+      hosts_.push_back(host);
       return standInCard();  // the host names it by its key
-    };
+    });
   }
 
-  std::vector<dashboard::ui::ScannerIntelligenceHosting> hosts_;
+  std::vector<cards::CardHost> hosts_;
 };
 
 TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMakesItAnew) {
@@ -47,8 +46,8 @@ TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMa
   };
   ASSERT_TRUE(support::pumpUntil([&] { return showing(key()); }, 5s));
   ASSERT_EQ(hosts_.size(), 1u);
-  EXPECT_FALSE(hosts_[0].framed);
-  EXPECT_EQ(hosts_[0].sharedSymbol, &state.scannerSymbol());
+  EXPECT_FALSE((hosts_[0].mode != cards::CardMode::Inline));
+  EXPECT_EQ(hosts_[0].services.scannerSymbol, &state.scannerSymbol());
   EXPECT_EQ(hosts_[0].refreshGeneration, state.reloadCounter(kCard));
   EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen);
 
@@ -61,12 +60,12 @@ TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMa
   ASSERT_TRUE(support::pumpUntil([&] { return !state.cardLoading(kCard); }, 5s));
   EXPECT_EQ(hosts_.size(), 1u) << "neither remakes the card";
 
-  hosts_[0].onOpenFullScreen();
+  hosts_[0].onOpenFullScreen({});
   ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == 2; }, 5s));
-  EXPECT_TRUE(hosts_[1].framed);
+  EXPECT_TRUE((hosts_[1].mode != cards::CardMode::Inline));
   EXPECT_FALSE(hosts_[1].onLoadingChanged);
   EXPECT_FALSE(hosts_[1].onOpenFullScreen);
-  EXPECT_EQ(hosts_[1].sharedSymbol, &state.scannerSymbol());
+  EXPECT_EQ(hosts_[1].services.scannerSymbol, &state.scannerSymbol());
   navigator_->pop();
   ASSERT_TRUE(support::pumpUntil([&] { return showing(key()); }, 5s));
 
@@ -75,7 +74,7 @@ TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMa
   screen_->briefHandOffs().openBriefSegment("scanner_breakout", std::string("ETH/USDT"));
   ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == made + 1; }, 5s));
   EXPECT_EQ(state.scannerSymbol().symbol(), "ETH/USDT");
-  EXPECT_FALSE(hosts_.back().framed);
+  EXPECT_FALSE((hosts_.back().mode != cards::CardMode::Inline));
   EXPECT_TRUE(showing(key()));
 }
 

@@ -24,17 +24,15 @@ class SourceAgreementHost : public dashboard_test::HomeScreenTest {
   void SetUp() override {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    run_.sourceAgreement.card = [this](common::ui::AppScope&, dashboard::ui::DashboardRun& run,
-                                       cards::SharedSymbolSelection& selection,
-                                       dashboard::ui::SourceAgreementHost host) {
-      EXPECT_EQ(&run, &run_);
-      EXPECT_EQ(&selection, &screen_->state().confirmationSymbol());
+    standIn(kCard, [this](cards::CardHost host) {
+      EXPECT_EQ(host.services.preferences, run_.preferences);
+      EXPECT_EQ(host.services.confirmationSymbol, &screen_->state().confirmationSymbol());
       hosts_.push_back(host);
       return standInCard("fake-sources-" + std::to_string(hosts_.size()));
-    };
+    });
   }
 
-  std::vector<dashboard::ui::SourceAgreementHost> hosts_;
+  std::vector<cards::CardHost> hosts_;
 };
 
 TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
@@ -44,10 +42,10 @@ TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
   state.setSlotView("market_confirmation", "sources");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("fake-sources-1"); }, 5s));
   ASSERT_EQ(hosts_.size(), 1u);
-  EXPECT_FALSE(hosts_[0].framed);
+  EXPECT_FALSE((hosts_[0].mode != cards::CardMode::Inline));
   EXPECT_EQ(hosts_[0].refreshGeneration, state.reloadCounter(kCard));
-  EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen && hosts_[0].onOpenCoin);
-  ASSERT_TRUE(hosts_[0].availableHeight);
+  EXPECT_TRUE(hosts_[0].onLoadingChanged && hosts_[0].onOpenFullScreen && hosts_[0].onOpenSymbol);
+  ASSERT_TRUE(hosts_[0].height);
 
   // The counter reaches the standing card; busy reports are mirrored without a new card.
   state.raiseReloadCounter(kCard);
@@ -69,15 +67,15 @@ TEST_F(SourceAgreementHost, TheTabHostsTheCardAndItsPageFramesIt) {
   EXPECT_EQ(hosts_.size(), 1u) << "neither remakes the card";
 
   // Full screen: framed, with the page's own counter and no busy mirror.
-  hosts_[0].onOpenFullScreen();
+  hosts_[0].onOpenFullScreen({});
   ASSERT_TRUE(support::pumpUntil([&] { return hosts_.size() == 2; }, 5s));
-  EXPECT_TRUE(hosts_[1].framed);
+  EXPECT_TRUE((hosts_[1].mode != cards::CardMode::Inline));
   EXPECT_FALSE(hosts_[1].onLoadingChanged);
   EXPECT_FALSE(hosts_[1].onOpenFullScreen);
   EXPECT_EQ(hosts_[1].refreshGeneration, state.reloadCounter(kCard));
 
   // A coin's name from the page: the page closes and the scanner opens on the coin's insights.
-  hosts_[1].onOpenCoin(" ETH/USDT ");
+  hosts_[1].onOpenSymbol(" ETH/USDT ", "");
   ASSERT_TRUE(
       support::pumpUntil([&] { return state.currentSection() == "scanner_intelligence"; }, 5s));
   EXPECT_EQ(state.slotView("scanner_intelligence"), "insights");

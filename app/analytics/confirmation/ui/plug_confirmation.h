@@ -1,11 +1,13 @@
 #pragma once
 // Connects the market confirmation cards (Market Confirmation, Market Pulse, Source Agreement,
-// Market Brief) to the home dashboard.
+// Market Brief) to the home dashboard: the first three through the card catalogue.
 
+#include "cards/ui/card_catalogue.h"
 #include "core/ui/app_plugs.h"
 
 namespace confirmation::ui {
 
+void addConfirmationCards(cards::ui::CardCatalogue& catalogue);
 void plugConfirmation(core::ui::AppPlugs& plugs);
 
 }  // namespace confirmation::ui

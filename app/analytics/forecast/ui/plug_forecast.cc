@@ -4,7 +4,7 @@
 #include "analytics/forecast/forecast_registry_texts.h"
 #include "analytics/forecast/ui/forecast_registry_screen.h"
 #include "analytics/forecast/ui/market_forecast_card.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
 
 namespace forecast::ui {
 
@@ -19,22 +19,33 @@ admin::ui::SystemsMenuEntry forecastRegistryMenuEntry() {
           }};
 }
 
+void addForecastCards(cards::ui::CardCatalogue& catalogue) {
+  cards::ui::CardEntry entry{"market_forecast", dashboard::home_texts::kMarketForecast,
+                             "weather-few-clouds-symbolic"};
+  // Inline it starts from the defaults and its "Open full screen" hands over what it shows; the
+  // full-screen copy starts from that and offers no "Open full screen" itself.
+  entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
+    cards::ui::MadeCard made;
+    if (host.mode == cards::CardMode::Inline) {
+      std::function<void(MarketForecastSettings)> open;
+      if (host.onOpenFullScreen)
+        open = [open = std::move(host.onOpenFullScreen)](MarketForecastSettings settings) {
+          open(std::move(settings));
+        };
+      made.widget = std::make_unique<MarketForecastCard>(
+          scope, host.services.linkedCoin, MarketForecastSettings{}, std::move(open), host.height);
+      return made;
+    }
+    const auto* given = std::any_cast<MarketForecastSettings>(&host.settings);
+    made.widget = std::make_unique<MarketForecastCard>(
+        scope, host.services.linkedCoin, given ? *given : MarketForecastSettings{}, nullptr);
+    return made;
+  };
+  catalogue.add(std::move(entry));
+}
+
 void plugForecast(core::ui::AppPlugs& plugs) {
-  auto& cards = plugs.offer<dashboard::ui::ForecastCards>();
-  cards.inlineCard = [](common::ui::AppScope& scope, cards::LinkedCoinService* linked,
-                        dashboard::ui::ForecastCards::OpenFullScreen open,
-                        std::optional<double> bodyHeight) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<MarketForecastCard>(
-        scope, linked, MarketForecastSettings{},
-        [open = std::move(open)](MarketForecastSettings settings) { open(std::move(settings)); },
-        bodyHeight);
-  };
-  cards.fullScreenCard = [](common::ui::AppScope& scope, cards::LinkedCoinService* linked,
-                            const std::any& settings) -> std::unique_ptr<Gtk::Widget> {
-    const auto* given = std::any_cast<MarketForecastSettings>(&settings);
-    return std::make_unique<MarketForecastCard>(scope, linked,
-                                                given ? *given : MarketForecastSettings{}, nullptr);
-  };
+  addForecastCards(plugs.offer<cards::ui::CardCatalogue>());
   // The registry is an entry of the administrators' Systems menu.
   plugs.offer<admin::ui::SystemsMenuEntries>().entries.push_back(forecastRegistryMenuEntry());
 }

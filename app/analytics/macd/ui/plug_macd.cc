@@ -12,7 +12,7 @@
 #include "analytics/macd/ui/shadow/shadow_books_card.h"
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
 
 namespace macd::ui {
 
@@ -50,33 +50,38 @@ void plugPresetScreens(core::ui::AppPlugs& plugs) {
 
 }  // namespace
 
-void plugMacd(core::ui::AppPlugs& plugs) {
-  plugPresetScreens(plugs);
-  auto& cards = plugs.offer<dashboard::ui::SignalHistoryCards>();
+void addMacdCards(cards::ui::CardCatalogue& catalogue) {
   // One for the run: the dashboard's card and a full-screen copy show the same chart options.
   auto options = std::make_shared<SignalInsightsOptionsChannel>();
-  cards.card = [options](common::ui::AppScope& scope, dashboard::ui::SignalHistoryHosting hosting) {
+  cards::ui::CardEntry insights{"signal_history", dashboard::home_texts::kMacdSignalInsights,
+                                "media-playlist-repeat-symbolic"};
+  insights.reloadsInPlace = true;
+  insights.firstView = "macd";
+  insights.make = [options](common::ui::AppScope& scope, cards::CardHost hosting) {
     MacdDirectionWidgetState::Services services{
         .api = core::SessionApi(scope.states.session),
         .clock = scope.clock,
         .foreground = scope.foreground,
-        .preferences = hosting.preferences,
+        .preferences = hosting.services.preferences,
         .scope = common::ui::preferenceScope(scope.states.session),
-        .linkedCoin = hosting.linkedCoin,
+        .linkedCoin = hosting.services.linkedCoin,
         .chartOptions = options.get()};
-    MacdDirectionWidgetState::Host host{.refreshToken = hosting.refreshToken,
+    std::optional<dashboard::MacdFocusRequest> focus;
+    if (!hosting.symbol.empty())
+      focus = dashboard::MacdFocusRequest{hosting.symbol, hosting.timeframe};
+    MacdDirectionWidgetState::Host host{.refreshToken = hosting.refreshGeneration,
                                         .legendShown = hosting.legendShown,
                                         .onToggleLegend = std::move(hosting.onToggleLegend),
                                         .onLoadingChanged = std::move(hosting.onLoadingChanged),
-                                        .fullScreen = hosting.fullScreen,
-                                        .focusRequest = hosting.focusRequest,
-                                        .focusNumber = hosting.focusNumber,
-                                        .sharedSymbol = hosting.sharedSymbol};
+                                        .fullScreen = hosting.mode != cards::CardMode::Inline,
+                                        .focusRequest = std::move(focus),
+                                        .focusNumber = hosting.symbolRequest,
+                                        .sharedSymbol = hosting.services.marketPulseSymbol};
     auto state = std::make_shared<MacdDirectionWidgetState>(std::move(services), std::move(host));
     auto card = std::make_unique<MacdSignalInsightsWidget>(
-        scope, MacdSignalInsightsWidget::Hosting{.onModeName = std::move(hosting.onModeName)},
+        scope, MacdSignalInsightsWidget::Hosting{.onModeName = std::move(hosting.onViewName)},
         state);
-    dashboard::ui::ConfirmationCard made;
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [state = std::weak_ptr(state),
                                  alive = card->watch()](std::int64_t value) {
       auto held = state.lock();
@@ -88,25 +93,28 @@ void plugMacd(core::ui::AppPlugs& plugs) {
     made.widget = std::move(card);
     return made;
   };
+  catalogue.add(std::move(insights));
 
-  plugs.offer<dashboard::ui::ShadowBooksCards>()
-      .card = [](common::ui::AppScope& scope, dashboard::ui::ShadowBooksHosting hosting) {
+  cards::ui::CardEntry books{"macd_shadow_books", dashboard::home_texts::kMacdShadowBooks,
+                             "media-playlist-shuffle-symbolic",
+                             cards::ui::CardAudience::Administrators};
+  books.reloadsInPlace = true;
+  books.make = [](common::ui::AppScope& scope, cards::CardHost hosting) {
     std::optional<ShadowBooksViewState> initial;
-    if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.initialView))
-      initial = *view;
+    if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.settings)) initial = *view;
     auto state = std::make_shared<ShadowBooksCardState>(
         ShadowBooksCardState::Services{.api = core::SessionApi(scope.states.session),
-                                       .preferences = hosting.preferences,
+                                       .preferences = hosting.services.preferences,
                                        .scope = common::ui::preferenceScope(scope.states.session)},
         std::move(initial));
-    state->setRefreshCounter(hosting.refreshCounter);  // before the start: no load of its own
-    ShadowBooksCard::Hosting shown{.fullScreen = hosting.fullScreen,
-                                   .cardHeight = hosting.cardHeight};
-    if (hosting.onOpenFullScreen)
+    state->setRefreshCounter(hosting.refreshGeneration);  // before the start: no load of its own
+    const bool fullScreen = hosting.mode != cards::CardMode::Inline;
+    ShadowBooksCard::Hosting shown{.fullScreen = fullScreen, .cardHeight = hosting.height};
+    if (hosting.onOpenFullScreen && !fullScreen)
       shown.onOpenFullScreen = [open = std::move(hosting.onOpenFullScreen)](
                                    ShadowBooksViewState view) { open(std::any(std::move(view))); };
     auto card = std::make_unique<ShadowBooksCard>(scope, std::move(shown), state);
-    dashboard::ui::ConfirmationCard made;
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [state = std::weak_ptr(state),
                                  alive = card->watch()](std::int64_t value) {
       auto held = state.lock();
@@ -115,6 +123,12 @@ void plugMacd(core::ui::AppPlugs& plugs) {
     made.widget = std::move(card);
     return made;
   };
+  catalogue.add(std::move(books));
+}
+
+void plugMacd(core::ui::AppPlugs& plugs) {
+  plugPresetScreens(plugs);
+  addMacdCards(plugs.offer<cards::ui::CardCatalogue>());
 }
 
 }  // namespace macd::ui

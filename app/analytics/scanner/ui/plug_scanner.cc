@@ -6,10 +6,14 @@
 
 namespace scanner::ui {
 
+void addScannerCards(cards::ui::CardCatalogue& catalogue, ScannerSaveFile saveFile) {
+  addScannerIntelligenceCard(catalogue, std::move(saveFile));
+  addScannerSignalsCard(catalogue);
+  addSignalInsightsCard(catalogue);
+}
+
 void plugScanner(core::ui::AppPlugs& plugs) {
-  plugScannerIntelligence(plugs);
-  plugScannerSignals(plugs);
-  plugSignalInsights(plugs);
+  addScannerCards(plugs.offer<cards::ui::CardCatalogue>(), scannerSaveFile(plugs));
 }
 
 }  // namespace scanner::ui

@@ -1,11 +1,14 @@
 #pragma once
-// Connects the market scanner's cards (Scanner Intelligence with its views and breakout feed)
-// to the home dashboard.
+// Connects the market scanner's cards (Scanner Intelligence with its views and breakout feed,
+// Scanner Signals, Scanner Signal Insights) to the home dashboard through the card catalogue.
 
+#include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
+#include "cards/ui/card_catalogue.h"
 #include "core/ui/app_plugs.h"
 
 namespace scanner::ui {
 
+void addScannerCards(cards::ui::CardCatalogue& catalogue, ScannerSaveFile saveFile);
 void plugScanner(core::ui::AppPlugs& plugs);
 
 }  // namespace scanner::ui

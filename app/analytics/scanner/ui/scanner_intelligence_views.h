@@ -9,12 +9,9 @@
 #include <gtkmm/widget.h>
 
 #include "analytics/scanner/intelligence/scanner_intelligence_card.h"
+#include "cards/card_host.h"
 #include "common/app_localizations.h"
 #include "common/ui/shell/app_scope.h"
-
-namespace dashboard::ui {
-struct DashboardRun;
-}  // namespace dashboard::ui
 
 namespace scanner::ui {
 
@@ -23,8 +20,8 @@ struct ScannerViewContext {
   const texts::AppLocalizations& texts;
   // The root's services: modals (sheets), navigator (pages), message bar, clock.
   common::ui::AppScope& scope;
-  // The dashboard's shared pieces (card layouts, linked coin); none in a test that needs none.
-  dashboard::ui::DashboardRun* run = nullptr;
+  // The host's shared pieces (card layouts, linked coin); none in a test that needs none.
+  cards::CardServices services{};
 };
 
 class IntelligenceViewWidget {

@@ -5,7 +5,8 @@
 #include "analytics/trend/ui/trend_tracker_widget.h"
 #include "cards/linked_coin_service.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
+#include "dashboard/ui/dashboard_screens.h"
 
 namespace trend::ui {
 
@@ -17,33 +18,45 @@ void plugTrend(core::ui::AppPlugs& plugs) {
   screens.rowDetails = [](common::ui::AppScope& scope, common::GenericTableRowQuery query) {
     return std::make_unique<tables::GenericTableView>(scope, std::move(query));
   };
-  auto& cards = plugs.offer<dashboard::ui::TrendTrackerCards>();
-  cards.card = [](common::ui::AppScope& scope, dashboard::ui::TrendTrackerHosting hosting) {
-    auto* linked = hosting.linkedCoin;
+  addTrendCards(plugs.offer<cards::ui::CardCatalogue>());
+}
+
+void addTrendCards(cards::ui::CardCatalogue& catalogue) {
+  cards::ui::CardEntry entry{"trend_tracker", dashboard::home_texts::kTrendTracker,
+                             "go-up-symbolic"};
+  entry.reloadsInPlace = true;
+  entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
+    auto* linked = host.services.linkedCoin;
     TrendTrackerCard::Services services{.api = core::SessionApi(scope.states.session),
                                         .clock = scope.clock,
                                         .foreground = scope.foreground,
-                                        .preferences = hosting.preferences,
+                                        .preferences = host.services.preferences,
                                         .scope = common::ui::preferenceScope(scope.states.session),
                                         .selectLinkedCoin = [linked](const std::string& coin) {
                                           if (linked) linked->selectLinkedCoin(coin);
                                         }};
     auto state = std::make_shared<TrendTrackerCard>(
-        std::move(services), TrendTrackerCard::Host{.refreshGeneration = hosting.refreshGeneration,
-                                                    .onLoadingChanged = hosting.onLoadingChanged});
-    TrendTrackerWidget::Hosting shown{.onOpenFullScreen = std::move(hosting.onOpenFullScreen),
-                                      .onOpenSymbol = std::move(hosting.onOpenSymbol),
-                                      .availableHeight = hosting.availableHeight,
-                                      .fullScreen = hosting.fullScreen,
-                                      .layouts = hosting.layouts};
+        std::move(services), TrendTrackerCard::Host{.refreshGeneration = host.refreshGeneration,
+                                                    .onLoadingChanged = host.onLoadingChanged});
+    std::function<void()> openFullScreen;
+    if (host.onOpenFullScreen) openFullScreen = [open = host.onOpenFullScreen] { open({}); };
+    std::function<void(const std::string&)> openSymbol;
+    if (host.onOpenSymbol)
+      openSymbol = [open = host.onOpenSymbol](const std::string& coin) { open(coin, {}); };
+    TrendTrackerWidget::Hosting shown{.onOpenFullScreen = std::move(openFullScreen),
+                                      .onOpenSymbol = std::move(openSymbol),
+                                      .availableHeight = host.height,
+                                      .fullScreen = host.mode != cards::CardMode::Inline,
+                                      .layouts = host.services.layouts};
     auto card = std::make_unique<TrendTrackerWidget>(scope, std::move(shown), std::move(state));
-    dashboard::ui::ConfirmationCard made;
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
       if (!alive.expired()) raw->card().setRefreshGeneration(value);
     };
     made.widget = std::move(card);
     return made;
   };
+  catalogue.add(std::move(entry));
 }
 
 }  // namespace trend::ui

@@ -1,11 +1,13 @@
 #pragma once
-// Offers the Trend Tracker card and the server tables (with a row's details) to the home
-// dashboard.
+// Offers the Trend Tracker card (through the card catalogue) and the server tables (with a row's
+// details) to the home dashboard.
 
+#include "cards/ui/card_catalogue.h"
 #include "core/ui/app_plugs.h"
 
 namespace trend::ui {
 
+void addTrendCards(cards::ui::CardCatalogue& catalogue);
 void plugTrend(core::ui::AppPlugs& plugs);
 
 }  // namespace trend::ui

@@ -86,7 +86,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
       return cards::widgetBodyHeight(window, workspaceContentHeight(available),
                                      scannerSignalsMinimum(window), cards::kCardHeaderReserve);
     };
-    if (!run_.scannerSignals.card) {
+    if (!hasCard("scanner_signals")) {
       column->pack_start(*comingCard("scanner_signals", height), Gtk::PACK_SHRINK);
       return column;
     }
@@ -94,39 +94,32 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     // card, which reloads in place and is made anew only with the body.
     const std::string card = "scanner_signals";
     auto [frame, onLoadingChanged] = inPlaceCardFrame(card);
-    ScannerSignalsHosting hosting;
-    hosting.refreshGeneration = state_.reloadCounter(card);
-    hosting.onLoadingChanged = std::move(onLoadingChanged);
-    hosting.hostShowLegend = state_.scannerSignalsShowLegend();
-    hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
+    auto host = cardHost();
+    host.refreshGeneration = state_.reloadCounter(card);
+    host.onLoadingChanged = std::move(onLoadingChanged);
+    host.legendShown = state_.scannerSignalsShowLegend();
+    host.onToggleLegend = [this, alive = lifetime_.watch(), card] {
       if (!alive.expired()) state_.toggleShowLegend(card);
     };
-    hosting.onChartStyle = [this](const std::string& style) {
-      run_.scannerSignals.chartStyle = style;
-    };
-    hosting.sharedSymbol = &state_.scannerSymbol();
-    auto made = run_.scannerSignals.card(scope_, run_, std::move(hosting));
+    host.onViewName = [this, card](const std::string& style) { run_.cardViews[card] = style; };
+    auto made = makeCard(card, std::move(host));
     shownCardReload_ = std::move(made.setRefreshGeneration);
     auto* surface = cardSurface("card:" + card, height);
     surface->add(*Gtk::manage(made.widget.release()));
     frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
     column->pack_start(*frame, Gtk::PACK_SHRINK);
-  } else if (view == "insights" && run_.scannerInsights.card) {
+  } else if (view == "insights" && hasCard("scanner_signal_analysis")) {
     // The card draws its own header and surface, as high as what the tabs leave; a refresh
     // reloads it in place. The coin a hand-off asked for starts it in its lanes.
-    ScannerInsightsHosting hosting;
-    hosting.refreshGeneration = state_.reloadCounter("scanner_signal_analysis");
-    hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+    auto host = cardHost();
+    host.refreshGeneration = state_.reloadCounter("scanner_signal_analysis");
+    host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
       if (!alive.expired()) setCardLoadingFlag(*this, state_, "scanner_signal_analysis", loading);
     };
-    hosting.onOpenFullScreen = [this] { openSectionFullScreen("scanner_signal_analysis"); };
-    hosting.givenHeight = workspaceContentHeight(available);
-    if (const auto& focus = handOffs_->insightsFocusSymbol(); !focus.empty())
-      hosting.explicitSymbol = focus;
-    hosting.symbolSelection = &state_.scannerSymbol();
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.preferences = run_.preferences;
-    auto made = run_.scannerInsights.card(scope_, std::move(hosting));
+    host.onOpenFullScreen = openFullScreenWith("scanner_signal_analysis");
+    host.height = workspaceContentHeight(available);
+    host.symbol = handOffs_->insightsFocusSymbol();
+    auto made = makeCard("scanner_signal_analysis", std::move(host));
     made.widget->set_name(cardIdentityKey("scanner-signal-insights-", state_.cardKeyGeneration()));
     shownCardReload_ = std::move(made.setRefreshGeneration);
     column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
@@ -146,17 +139,16 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     const int spacing = scannerIntelligenceSpacing(window);
     const auto key = cardIdentityKey("scanner-intelligence-", state_.cardKeyGeneration());
     std::unique_ptr<Gtk::Widget> card;
-    if (run_.scannerIntelligence.card) {
+    if (hasCard("scanner_intelligence")) {
       // A new key makes the card anew (it reads the view a hand-off just stored); a refresh
       // reloads it in place.
-      ScannerIntelligenceHosting hosting;
-      hosting.refreshGeneration = state_.scannerIntelligenceReload();
-      hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+      auto host = cardHost();
+      host.refreshGeneration = state_.scannerIntelligenceReload();
+      host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
         if (!alive.expired()) setScannerIntelligenceLoadingFlag(loading);
       };
-      hosting.onOpenFullScreen = [this] { openSectionFullScreen("scanner_intelligence"); };
-      hosting.sharedSymbol = &state_.scannerSymbol();
-      auto made = run_.scannerIntelligence.card(scope_, run_, std::move(hosting));
+      host.onOpenFullScreen = openFullScreenWith("scanner_intelligence");
+      auto made = makeCard("scanner_intelligence", std::move(host));
       made.widget->set_name(key);
       shownCardReload_ = std::move(made.setRefreshGeneration);
       card = std::move(made.widget);
@@ -209,7 +201,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
       return cards::widgetBodyHeight(window, workspaceContentHeight(available),
                                      macdSignalInsightsMinimum(window), cards::kCardHeaderReserve);
     };
-    if (!run_.signalHistory.card) {
+    if (!hasCard("signal_history")) {
       column->pack_start(*comingCard("signal_history", height), Gtk::PACK_SHRINK);
       return column;
     }
@@ -217,20 +209,20 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     // which reloads in place; the legend is the dashboard's.
     const std::string card = "signal_history";
     auto [frame, onLoadingChanged] = inPlaceCardFrame(card);
-    SignalHistoryHosting hosting;
-    hosting.refreshToken = state_.reloadCounter(card);
-    hosting.onLoadingChanged = std::move(onLoadingChanged);
-    hosting.legendShown = state_.signalHistoryShowLegend();
-    hosting.onToggleLegend = [this, alive = lifetime_.watch(), card] {
+    auto host = cardHost();
+    host.refreshGeneration = state_.reloadCounter(card);
+    host.onLoadingChanged = std::move(onLoadingChanged);
+    host.legendShown = state_.signalHistoryShowLegend();
+    host.onToggleLegend = [this, alive = lifetime_.watch(), card] {
       if (!alive.expired()) state_.toggleShowLegend(card);
     };
-    hosting.onModeName = [this](const std::string& mode) { run_.signalHistory.modeName = mode; };
-    hosting.focusRequest = handOffs_->macdFocusRequest();
-    hosting.focusNumber = handOffs_->macdFocusNumber();
-    hosting.sharedSymbol = &state_.marketPulseSymbol();
-    hosting.linkedCoin = run_.linkedCoin.get();
-    hosting.preferences = run_.preferences;
-    auto made = run_.signalHistory.card(scope_, std::move(hosting));
+    host.onViewName = [this, card](const std::string& mode) { run_.cardViews[card] = mode; };
+    if (const auto& focus = handOffs_->macdFocusRequest()) {
+      host.symbol = focus->symbol;
+      host.timeframe = focus->timeframe;
+    }
+    host.symbolRequest = handOffs_->macdFocusNumber();
+    auto made = makeCard(card, std::move(host));
     shownCardReload_ = std::move(made.setRefreshGeneration);
     auto* surface = cardSurface("card:" + card, height);
     surface->add(*Gtk::manage(made.widget.release()));
@@ -239,7 +231,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     return column;
   }
   const auto key = cardIdentityKey("market-pulse-", state_.cardKeyGeneration());
-  if (!run_.marketPulse.card) {
+  if (!hasCard("market_pulse")) {
     // The card draws its own header and surface.
     auto* card = comingCard(
         "market_pulse", [](double available, double) { return workspaceContentHeight(available); });
@@ -248,21 +240,17 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
   }
   // A new key makes the card anew (it reads the view a hand-off just stored); a refresh reloads it
   // in place.
-  MarketPulseHosting hosting;
-  hosting.refreshGeneration = state_.marketPulseReload();
-  hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+  auto host = cardHost();
+  host.refreshGeneration = state_.marketPulseReload();
+  host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
     if (!alive.expired()) setPulseLoadingFlag(loading);
   };
-  hosting.onOpenFullScreen = [this] { openSectionFullScreen("market_pulse"); };
-  hosting.availableHeight = workspaceContentHeight(available);
-  hosting.onOpenReading = [this](const std::string& symbol, const std::string& timeframe) {
+  host.onOpenFullScreen = openFullScreenWith("market_pulse");
+  host.height = workspaceContentHeight(available);
+  host.onOpenSymbol = [this](const std::string& symbol, const std::string& timeframe) {
     handOffs_->openMacdInsightsForCoin(symbol, timeframe);
   };
-  hosting.sharedSymbol = &state_.marketPulseSymbol();
-  hosting.linkedCoin = run_.linkedCoin.get();
-  hosting.layouts = run_.layouts.get();
-  hosting.preferences = run_.preferences;
-  auto made = run_.marketPulse.card(scope_, std::move(hosting));
+  auto made = makeCard("market_pulse", std::move(host));
   made.widget->set_name(key);
   shownCardReload_ = std::move(made.setRefreshGeneration);
   column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
@@ -286,26 +274,23 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double available) {
   const auto key = cardIdentityKey("trend-tracker-", state_.cardKeyGeneration());
-  if (!run_.trendTracker.card) {
+  if (!hasCard("trend_tracker")) {
     auto* card = comingCard("trend_tracker", [](double available, double) { return available; });
     return keyed(key, card);
   }
   // A new key makes the card anew (it reads the settings a hand-off just stored); a refresh
   // reloads it in place.
-  TrendTrackerHosting hosting;
-  hosting.refreshGeneration = state_.trendTrackerReload();
-  hosting.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+  auto host = cardHost();
+  host.refreshGeneration = state_.trendTrackerReload();
+  host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
     if (!alive.expired()) setTrendTrackerLoadingFlag(loading);
   };
-  hosting.onOpenFullScreen = [this] { openSectionFullScreen("trend_tracker"); };
-  hosting.onOpenSymbol = [this](const std::string& coin) {
+  host.onOpenFullScreen = openFullScreenWith("trend_tracker");
+  host.onOpenSymbol = [this](const std::string& coin, const std::string&) {
     handOffs_->openScannerInsightsForCoin(coin);
   };
-  if (available > 0) hosting.availableHeight = available;
-  hosting.linkedCoin = run_.linkedCoin.get();
-  hosting.layouts = run_.layouts.get();
-  hosting.preferences = run_.preferences;
-  auto made = run_.trendTracker.card(scope_, std::move(hosting));
+  if (available > 0) host.height = available;
+  auto made = makeCard("trend_tracker", std::move(host));
   made.widget->set_name(key);
   shownCardReload_ = std::move(made.setRefreshGeneration);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
@@ -315,15 +300,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double a
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildShadowBooksCard(double available) {
   // The card draws its own title row; a refresh reloads it in place.
-  ShadowBooksHosting hosting;
-  hosting.refreshCounter = state_.shadowBooksReload();
-  if (available > 0) hosting.cardHeight = available;
-  hosting.onOpenFullScreen = [this](std::any view) {
-    shadowBooksView_ = std::move(view);
-    openSectionFullScreen("macd_shadow_books");
-  };
-  hosting.preferences = run_.preferences;
-  auto made = run_.shadowBooks.card(scope_, std::move(hosting));
+  auto host = cardHost();
+  host.refreshGeneration = state_.shadowBooksReload();
+  if (available > 0) host.height = available;
+  host.onOpenFullScreen = openFullScreenWith("macd_shadow_books");
+  auto made = makeCard("macd_shadow_books", std::move(host));
   shownCardReload_ = std::move(made.setRefreshGeneration);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);

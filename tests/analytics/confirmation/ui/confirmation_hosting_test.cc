@@ -26,7 +26,7 @@ class ConfirmationHosting : public dashboard_test::HomeScreenTest {
   void SetUp() override {
     HomeScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    run_.confirmation = confirmation::ui::marketConfirmationCards();
+    confirmation::ui::addMarketConfirmationCard(run_.catalogue);
     serve(0ms);
   }
   void serve(std::chrono::milliseconds delay) {

@@ -59,12 +59,15 @@ class SourceAgreementCardTest : public support::ScreenTest {
     service_->route("GET", confirmation::kSourceAgreementPath, response);
   }
   void show(bool framed) {
-    dashboard::ui::SourceAgreementHost host;
-    host.framed = framed;
-    host.onOpenCoin = [this](const std::string& coin) { opened_.push_back(coin); };
-    if (!framed) host.onOpenFullScreen = [] {};
-    card_ = std::make_unique<confirmation::ui::SourceAgreementCard>(*scope_, run_, selection_,
-                                                                    std::move(host));
+    cards::CardHost host;
+    host.mode = framed ? cards::CardMode::FullScreen : cards::CardMode::Inline;
+    host.onOpenSymbol = [this](const std::string& coin, const std::string&) {
+      opened_.push_back(coin);
+    };
+    if (!framed) host.onOpenFullScreen = [](std::any) {};
+    host.services = run_.services();
+    host.services.confirmationSymbol = &selection_;
+    card_ = std::make_unique<confirmation::ui::SourceAgreementCard>(*scope_, std::move(host));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(900, 700);
     window_->add(*card_);

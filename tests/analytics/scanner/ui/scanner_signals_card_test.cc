@@ -50,9 +50,10 @@ class ScannerSignalsCardTest : public support::ScreenTest {
     service_->route("GET", std::string(scanner::kScannerSignalsPath),
                     FakeService::Response::json(200, body.dump()));
   }
-  void show(dashboard::ui::ScannerSignalsHosting hosting = {}, int width = 900) {
-    hosting.sharedSymbol = &selection_;
-    card_ = std::make_unique<scanner::ui::ScannerSignalsCard>(*scope_, run_, std::move(hosting));
+  void show(cards::CardHost hosting = {}, int width = 900) {
+    hosting.services = run_.services();
+    hosting.services.scannerSymbol = &selection_;
+    card_ = std::make_unique<scanner::ui::ScannerSignalsCard>(*scope_, std::move(hosting));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, 700);
     window_->add(*card_);
@@ -139,8 +140,8 @@ TEST_F(ScannerSignalsCardTest, AnAnswerForAnotherCoinShowsNoRowsNorLegendNorStam
   serve({{"symbol", "ETHUSDT"},
          {"data", {rowOf("ETHUSDT", 1, 1)}},
          {"last_updated", "2027-01-02T10:00:00Z"}});
-  dashboard::ui::ScannerSignalsHosting hosting;
-  hosting.hostShowLegend = true;
+  cards::CardHost hosting;
+  hosting.legendShown = true;
   show(std::move(hosting));
   ASSERT_TRUE(loaded("scanner-signals-empty"));
   EXPECT_EQ(labelText("scanner-signals-empty"), "No data available");

@@ -2,7 +2,7 @@
 
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_page.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
 
 namespace confirmation::ui {
 namespace {
@@ -12,56 +12,56 @@ MarketConfirmationConfig configOf(const std::any& settings) {
   return given ? *given : defaultConfirmationConfig();
 }
 
-}  // namespace
-
-void offerMarketConfirmationCards(core::ui::AppPlugs& plugs) {
-  plugs.offer<dashboard::ui::ConfirmationCards>() = marketConfirmationCards();
+cards::ui::MadeCard makeCard(common::ui::AppScope& scope, cards::CardHost host) {
+  cards::ui::MadeCard made;
+  if (!host.services.layouts) return made;
+  if (host.mode == cards::CardMode::Page) {
+    made.widget = std::make_unique<MarketConfirmationPage>(scope, *host.services.layouts,
+                                                           host.services.preferences,
+                                                           host.services.linkedCoin, host.symbol);
+    return made;
+  }
+  MarketConfirmationCard::Hosting hosting{*host.services.layouts};
+  hosting.preferences = host.services.preferences;
+  hosting.linkedCoin = host.services.linkedCoin;
+  hosting.sharedSymbol = host.services.confirmationSymbol;
+  hosting.framed = host.mode != cards::CardMode::Inline;
+  hosting.refreshGeneration = static_cast<int>(host.refreshGeneration);
+  if (!hosting.framed) {
+    hosting.onLoadingChanged = std::move(host.onLoadingChanged);
+    if (host.onOpenFullScreen)
+      hosting.onOpenFullScreen = [open = std::move(host.onOpenFullScreen)](
+                                     MarketConfirmationConfig config) { open(std::move(config)); };
+  }
+  auto card =
+      std::make_unique<MarketConfirmationCard>(scope, std::move(hosting), configOf(host.settings));
+  made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
+    if (!alive.expired()) raw->setRefreshGeneration(static_cast<int>(value));
+  };
+  made.settings = [raw = card.get(), alive = card->watch()] {
+    return alive.expired() ? std::any() : std::any(raw->load().snapshot());
+  };
+  made.widget = std::move(card);
+  return made;
 }
 
-dashboard::ui::ConfirmationCards marketConfirmationCards() {
-  dashboard::ui::ConfirmationCards cards;
-  cards.defaultSettings = [] { return std::any(defaultConfirmationConfig()); };
-  cards.coinSettings = [](const std::string& symbol) {
+}  // namespace
+
+void addMarketConfirmationCard(cards::ui::CardCatalogue& catalogue) {
+  cards::ui::CardEntry entry{"market_confirmation", dashboard::home_texts::kMarketConfirmation,
+                             "object-select-symbolic"};
+  entry.reloadsInPlace = true;
+  entry.make = makeCard;
+  // Candidates of the coin ("ALL" for every coin) from the lowest minimum, strongest first.
+  entry.coinSettings = [](const std::string& symbol) {
     return std::any(confirmationCoinConfig(
         symbol.empty() || symbol == "ALL" ? std::nullopt : std::optional<std::string>(symbol)));
   };
-  cards.cardKey = [](const std::any& settings) { return confirmationCardKey(configOf(settings)); };
-  cards.card = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                  cards::SharedSymbolSelection& selection, const std::any& settings,
-                  std::int64_t refreshGeneration,
-                  std::optional<dashboard::ui::ConfirmationCards::Inline> hosted) {
-    MarketConfirmationCard::Hosting hosting{*run.layouts};
-    hosting.preferences = run.preferences;
-    hosting.linkedCoin = run.linkedCoin.get();
-    hosting.sharedSymbol = &selection;
-    hosting.framed = !hosted;
-    hosting.refreshGeneration = static_cast<int>(refreshGeneration);
-    if (hosted) {
-      hosting.onLoadingChanged = std::move(hosted->loadingChanged);
-      if (hosted->openFullScreen)
-        hosting.onOpenFullScreen =
-            [open = std::move(hosted->openFullScreen)](MarketConfirmationConfig config) {
-              open(std::move(config));
-            };
-    }
-    auto card =
-        std::make_unique<MarketConfirmationCard>(scope, std::move(hosting), configOf(settings));
-    dashboard::ui::ConfirmationCard made;
-    made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
-      if (!alive.expired()) raw->setRefreshGeneration(static_cast<int>(value));
-    };
-    made.settings = [raw = card.get(), alive = card->watch()] {
-      return alive.expired() ? std::any() : std::any(raw->load().snapshot());
-    };
-    made.widget = std::move(card);
-    return made;
+  // "market-confirmation-", the symbol, "-" and the minimum confirmations.
+  entry.settingsKey = [](const std::any& settings) {
+    return confirmationCardKey(configOf(settings));
   };
-  cards.page = [](common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                  const std::string& symbol) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<MarketConfirmationPage>(scope, *run.layouts, run.preferences,
-                                                    run.linkedCoin.get(), symbol);
-  };
-  return cards;
+  catalogue.add(std::move(entry));
 }
 
 }  // namespace confirmation::ui

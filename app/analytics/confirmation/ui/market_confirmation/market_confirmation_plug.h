@@ -1,13 +1,11 @@
 #pragma once
-// Offers the Market Confirmation card and its coin page to the home dashboard.
+// Adds the Market Confirmation card to the card catalogue: inline on the home dashboard's Market
+// Confirmation workspace, on its full-screen page, and as the page of one coin.
 
-#include "core/ui/app_plugs.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "cards/ui/card_catalogue.h"
 
 namespace confirmation::ui {
 
-// The factories the dashboard builds the card and the page with.
-dashboard::ui::ConfirmationCards marketConfirmationCards();
-void offerMarketConfirmationCards(core::ui::AppPlugs& plugs);
+void addMarketConfirmationCard(cards::ui::CardCatalogue& catalogue);
 
 }  // namespace confirmation::ui

@@ -2,37 +2,42 @@
 
 #include "analytics/confirmation/ui/pulse/market_pulse_card.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
 
 namespace confirmation::ui {
 
-void plugMarketPulse(core::ui::AppPlugs& plugs) {
-  auto& cards = plugs.offer<dashboard::ui::MarketPulseCards>();
-  cards.card = [](common::ui::AppScope& scope, dashboard::ui::MarketPulseHosting hosting) {
-    const auto generation = static_cast<int>(hosting.refreshGeneration);
+void addMarketPulseCard(cards::ui::CardCatalogue& catalogue) {
+  cards::ui::CardEntry entry{"market_pulse", dashboard::home_texts::kMarketPulse,
+                             "network-workgroup-symbolic"};
+  entry.reloadsInPlace = true;
+  entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
+    const auto generation = static_cast<int>(host.refreshGeneration);
     MarketPulseCardState::Services services{
         .api = core::SessionApi(scope.states.session),
-        .preferences = hosting.preferences,
+        .preferences = host.services.preferences,
         .scope = common::ui::preferenceScope(scope.states.session),
-        .sharedSymbol = hosting.sharedSymbol,
-        .linkedCoin = hosting.linkedCoin};
+        .sharedSymbol = host.services.marketPulseSymbol,
+        .linkedCoin = host.services.linkedCoin};
     auto state = std::make_shared<MarketPulseCardState>(std::move(services), generation,
-                                                        hosting.onLoadingChanged);
+                                                        host.onLoadingChanged);
+    std::function<void()> openFullScreen;
+    if (host.onOpenFullScreen) openFullScreen = [open = host.onOpenFullScreen] { open({}); };
     MarketPulseCard::Hosting shown{.refreshGeneration = generation,
-                                   .onLoadingChanged = std::move(hosting.onLoadingChanged),
-                                   .onOpenFullScreen = std::move(hosting.onOpenFullScreen),
-                                   .availableHeight = hosting.availableHeight,
-                                   .framed = hosting.framed,
-                                   .onOpenReading = std::move(hosting.onOpenReading),
-                                   .layouts = hosting.layouts};
+                                   .onLoadingChanged = std::move(host.onLoadingChanged),
+                                   .onOpenFullScreen = std::move(openFullScreen),
+                                   .availableHeight = host.height,
+                                   .framed = host.mode != cards::CardMode::Inline,
+                                   .onOpenReading = std::move(host.onOpenSymbol),
+                                   .layouts = host.services.layouts};
     auto card = std::make_unique<MarketPulseCard>(scope, std::move(shown), std::move(state));
-    dashboard::ui::ConfirmationCard made;
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
       if (!alive.expired()) raw->setRefreshGeneration(static_cast<int>(value));
     };
     made.widget = std::move(card);
     return made;
   };
+  catalogue.add(std::move(entry));
 }
 
 }  // namespace confirmation::ui

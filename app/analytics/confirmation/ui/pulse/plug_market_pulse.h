@@ -1,10 +1,11 @@
 #pragma once
-// Offers the Market Pulse card to the home dashboard.
+// Adds the Market Pulse card to the card catalogue: the home dashboard's Market Pulse workspace
+// and its full-screen page make it from there.
 
-#include "core/ui/app_plugs.h"
+#include "cards/ui/card_catalogue.h"
 
 namespace confirmation::ui {
 
-void plugMarketPulse(core::ui::AppPlugs& plugs);
+void addMarketPulseCard(cards::ui::CardCatalogue& catalogue);
 
 }  // namespace confirmation::ui

@@ -1,11 +1,11 @@
 #pragma once
-// Offers the Source Agreement card to the home dashboard's Market Confirmation workspace and to
-// its full-screen page.
+// Adds the Source Agreement card to the card catalogue: the home dashboard's Market Confirmation
+// workspace and its full-screen page make it from there.
 
-#include "core/ui/app_plugs.h"
+#include "cards/ui/card_catalogue.h"
 
 namespace confirmation::ui {
 
-void plugSourceAgreement(core::ui::AppPlugs& plugs);
+void addSourceAgreementCard(cards::ui::CardCatalogue& catalogue);
 
 }  // namespace confirmation::ui

@@ -47,13 +47,13 @@ std::string SourceAgreementCard::text(const ::texts::TextRow& row) const {
   return std::string(common::ui::localizationsOf(scope_).text(row));
 }
 
-cards::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
-    common::ui::AppScope& scope, dashboard::ui::DashboardRun& run, SourceAgreementCard* card,
-    const dashboard::ui::SourceAgreementHost& host) {
+cards::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(common::ui::AppScope& scope,
+                                                                    SourceAgreementCard* card,
+                                                                    const cards::CardHost& host) {
   Config config;
   config.id = kCardId;
   config.fillContent = true;
-  if (host.framed) return config;
+  if (host.mode != cards::CardMode::Inline) return config;
   const auto& texts = common::ui::localizationsOf(scope);
   const std::string title(texts.text(st::kTitle));
   auto* header = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
@@ -78,10 +78,10 @@ cards::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
   header->pack_start(
       *Gtk::make_managed<cards::ui::WidgetGuideButton>(scope, "source-agreement", title),
       Gtk::PACK_SHRINK);
-  if (run.layouts)
-    header->pack_start(
-        *Gtk::make_managed<common::ui::CardLayoutToggle>(*run.layouts, "multi_source", texts),
-        Gtk::PACK_SHRINK);
+  if (host.services.layouts)
+    header->pack_start(*Gtk::make_managed<common::ui::CardLayoutToggle>(*host.services.layouts,
+                                                                        "multi_source", texts),
+                       Gtk::PACK_SHRINK);
   // Found again once the card's own members stand (they are made after this frame).
   auto* legendSlot = Gtk::make_managed<Gtk::Box>();
   legendSlot->set_name("multi-source-legend-slot");
@@ -89,25 +89,25 @@ cards::ui::ServerCardFrame::Config SourceAgreementCard::frameConfig(
   config.header = header;
   // Full screen and Refresh (the spinner in its place while loading) follow, from the frame.
   config.refresh = [card] { card->load_->load(); };
-  if (host.onOpenFullScreen) config.openFullScreen = host.onOpenFullScreen;
+  if (host.onOpenFullScreen) config.openFullScreen = [open = host.onOpenFullScreen] { open({}); };
   return config;
 }
 
-SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope,
-                                         dashboard::ui::DashboardRun& run,
-                                         cards::SharedSymbolSelection& selection,
-                                         dashboard::ui::SourceAgreementHost host)
-    : CardView(common::ui::localizationsOf(scope), frameConfig(scope, run, this, host)),
+SourceAgreementCard::SourceAgreementCard(common::ui::AppScope& scope, cards::CardHost host)
+    : CardView(common::ui::localizationsOf(scope), frameConfig(scope, this, host)),
       scope_(scope),
       host_(std::move(host)),
-      layouts_(run.layouts.get()) {
-  set_vexpand(host_.framed);
+      layouts_(host_.services.layouts) {
+  set_vexpand(framed());
+  auto& selection =
+      host_.services.confirmationSymbol ? *host_.services.confirmationSymbol : ownSelection_;
   legendToggleSlot_ =
       dynamic_cast<Gtk::Box*>(common::ui::findNamedWidget(*this, "multi-source-legend-slot"));
   // The first state is drawn before any load can report.
   load_ = std::make_unique<SourceAgreementLoad>(
-      SourceAgreementLoad::Services{core::SessionApi(scope.states.session), run.preferences,
-                                    selection, run.linkedCoin.get(), host_.onLoadingChanged},
+      SourceAgreementLoad::Services{core::SessionApi(scope.states.session),
+                                    host_.services.preferences, selection,
+                                    host_.services.linkedCoin, host_.onLoadingChanged},
       host_.refreshGeneration);
   changes_ = load_->observe([this] { scheduleRebuild(); });
   // A window that turns narrow or wide lays the controls out again.
@@ -136,7 +136,7 @@ void SourceAgreementCard::rebuild() {
 std::unique_ptr<Gtk::Widget> SourceAgreementCard::content() {
   auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
   column->set_name("source-agreement-content");
-  if (host_.framed) column->set_border_width(8);
+  if (framed()) column->set_border_width(8);
   column->pack_start(*filterBlock(), Gtk::PACK_SHRINK);
   column->pack_start(*legendStrip(), Gtk::PACK_SHRINK);
   column->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK);
@@ -338,7 +338,7 @@ Gtk::Widget* SourceAgreementCard::body() {
   collection->set_name("multi-source-coins");
   collection->set_vexpand(true);
   // On the full-screen page the page scrolls; on the dashboard the card's own body does.
-  if (host_.framed) collection->set_propagate_natural_height(true);
+  if (framed()) collection->set_propagate_natural_height(true);
   return collection;
 }
 
@@ -374,7 +374,7 @@ std::unique_ptr<Gtk::Widget> SourceAgreementCard::coinCard(const SourceAgreement
     link->signal_clicked().connect([this, symbol = plan.symbol] {
       // The hand-off may close the page that holds this button.
       later([this, symbol] {
-        if (host_.onOpenCoin) host_.onOpenCoin(symbol);
+        if (host_.onOpenSymbol) host_.onOpenSymbol(symbol, {});
       });
     });
     line->pack_start(*link, Gtk::PACK_SHRINK);

@@ -13,21 +13,20 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/source_agreement/source_agreement_load.h"
+#include "cards/card_host.h"
+#include "cards/shared_symbol_selection.h"
 #include "cards/ui/card_view.h"
 #include "common/lifetime_token.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace confirmation::ui {
 
 class SourceAgreementCard : public cards::ui::CardView {
  public:
-  // The run gives the store, the layouts and the linked coin; `selection` is the confirmation
-  // family's shared coin.
-  SourceAgreementCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                      cards::SharedSymbolSelection& selection,
-                      dashboard::ui::SourceAgreementHost host);
+  // The host's services give the store, the layouts, the linked coin and the confirmation
+  // family's shared coin (the card's own without one).
+  SourceAgreementCard(common::ui::AppScope& scope, cards::CardHost host);
 
   SourceAgreementLoad& load() { return *load_; }
   // The host's counter: a new value reloads once.
@@ -36,9 +35,9 @@ class SourceAgreementCard : public cards::ui::CardView {
   std::weak_ptr<void> watch() const { return lifetime_.watch(); }
 
  private:
-  static Config frameConfig(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                            SourceAgreementCard* card,
-                            const dashboard::ui::SourceAgreementHost& host);
+  static Config frameConfig(common::ui::AppScope& scope, SourceAgreementCard* card,
+                            const cards::CardHost& host);
+  bool framed() const { return host_.mode != cards::CardMode::Inline; }
   void rebuild() override;
   // `work` after the handler of the control that asked: it may make that control again.
   void later(std::function<void()> work) { cards::ui::afterThisHandler(*this, std::move(work)); }
@@ -51,8 +50,9 @@ class SourceAgreementCard : public cards::ui::CardView {
   common::SelectorOptions symbolOptions();
 
   common::ui::AppScope& scope_;
-  dashboard::ui::SourceAgreementHost host_;
+  cards::CardHost host_;
   common::CardLayouts* layouts_;
+  cards::SharedSymbolSelection ownSelection_;  // when the host shares none
   std::unique_ptr<SourceAgreementLoad> load_;
   Gtk::Box* legendToggleSlot_ = nullptr;  // in the header
   bool narrow_ = false;

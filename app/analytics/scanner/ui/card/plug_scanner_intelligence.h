@@ -1,10 +1,15 @@
 #pragma once
-// Scanner Intelligence for the dashboard and its full-screen page.
+// Adds Scanner Intelligence to the card catalogue, for the dashboard's scanner workspace and its
+// full-screen page; `saveFile` asks the member where its export goes.
 
+#include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
+#include "cards/ui/card_catalogue.h"
 #include "core/ui/app_plugs.h"
 
 namespace scanner::ui {
 
-void plugScannerIntelligence(core::ui::AppPlugs& plugs);
+void addScannerIntelligenceCard(cards::ui::CardCatalogue& catalogue, ScannerSaveFile saveFile);
+// The platform's save dialog.
+ScannerSaveFile scannerSaveFile(core::ui::AppPlugs& plugs);
 
 }  // namespace scanner::ui

@@ -14,7 +14,6 @@
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace scanner::ui {
 namespace {
@@ -42,11 +41,11 @@ std::int64_t millisecondsOf(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 ScannerIntelligenceCardWidget::ScannerIntelligenceCardWidget(
-    common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+    common::ui::AppScope& scope, cards::CardServices services,
     std::unique_ptr<ScannerIntelligenceCard> card, ScannerSaveFile saveFile)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
-      run_(run),
+      services_(services),
       card_(std::move(card)),
       saveFile_(std::move(saveFile)),
       captureKey_(nextCaptureKey()) {
@@ -125,7 +124,7 @@ ScannerIntelligenceCardWidget::~ScannerIntelligenceCardWidget() {
 }
 
 ScannerViewContext ScannerIntelligenceCardWidget::context() {
-  return ScannerViewContext{*card_, common::ui::localizationsOf(scope_), scope_, run_};
+  return ScannerViewContext{*card_, common::ui::localizationsOf(scope_), scope_, services_};
 }
 
 void ScannerIntelligenceCardWidget::setRefreshGeneration(std::int64_t generation) {
@@ -215,7 +214,7 @@ void ScannerIntelligenceCardWidget::updateBody() {
   const auto& state = card_->state();
   if (state.recentBreakoutsOpened) {
     if (!feed_) {
-      feed_ = std::make_unique<BreakoutFeedCard>(scope_, run_, feedParameters());
+      feed_ = std::make_unique<BreakoutFeedCard>(scope_, services_, feedParameters());
       body_.add(feed_->widget(), "feed");
       feed_->widget().show_all();
     } else {
@@ -308,7 +307,7 @@ std::unique_ptr<Gtk::Widget> ScannerIntelligenceCardWidget::header() {
     actions.guideTitle = std::string(texts.text(ct::kTitle));
     actions.currentTab = std::string(intelligenceViewName(state.view));
   }
-  common::CardLayouts* layouts = run_ ? run_->layouts.get() : nullptr;
+  common::CardLayouts* layouts = services_.layouts;
   if (state.view == IntelligenceView::confluence && layouts)
     actions.layoutKey = cards::cardLayoutKeyOf(kCardId);
   if (hasIntelligenceLegend(state.view)) {

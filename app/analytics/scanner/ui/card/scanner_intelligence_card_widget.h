@@ -38,7 +38,7 @@ using ScannerSaveFile =
 class ScannerIntelligenceCardWidget : public Gtk::Box {
  public:
   // Starts the card (its stored settings, the first load, the refresh timer).
-  ScannerIntelligenceCardWidget(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+  ScannerIntelligenceCardWidget(common::ui::AppScope& scope, cards::CardServices services,
                                 std::unique_ptr<ScannerIntelligenceCard> card,
                                 ScannerSaveFile saveFile);
   ~ScannerIntelligenceCardWidget() override;
@@ -70,7 +70,7 @@ class ScannerIntelligenceCardWidget : public Gtk::Box {
   BreakoutFeedParameters feedParameters();
 
   common::ui::AppScope& scope_;
-  dashboard::ui::DashboardRun* run_;
+  cards::CardServices services_;
   std::unique_ptr<ScannerIntelligenceCard> card_;
   ScannerSaveFile saveFile_;
   std::string captureKey_;

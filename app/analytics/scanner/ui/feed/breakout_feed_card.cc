@@ -21,7 +21,6 @@
 #include "common/ui/controls/segmented_choice.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace scanner::ui {
 namespace {
@@ -33,7 +32,7 @@ constexpr std::size_t kEpisodeBatch = 40;
 }  // namespace
 
 struct BreakoutFeedCard::Impl {
-  Impl(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+  Impl(common::ui::AppScope& scope, cards::CardServices services,
        BreakoutFeedParameters parameters);
 
   std::string text(const ::texts::TextRow& row) const { return std::string(row.form(language())); }
@@ -53,7 +52,7 @@ struct BreakoutFeedCard::Impl {
   common::SelectorOptions symbolOptions();
 
   common::ui::AppScope& scope;
-  dashboard::ui::DashboardRun* run;
+  cards::CardServices shared;  // the host's store, linked coin and layouts
   BreakoutFeedParameters parameters;
   Gtk::Box root{Gtk::ORIENTATION_VERTICAL, 6};
   std::unique_ptr<BreakoutFeedLoad> feed;
@@ -69,15 +68,15 @@ struct BreakoutFeedCard::Impl {
   common::Subscription changes;
 };
 
-BreakoutFeedCard::Impl::Impl(common::ui::AppScope& scope_, dashboard::ui::DashboardRun* run_,
+BreakoutFeedCard::Impl::Impl(common::ui::AppScope& scope_, cards::CardServices services_,
                              BreakoutFeedParameters parameters_)
-    : scope(scope_), run(run_), parameters(std::move(parameters_)) {
+    : scope(scope_), shared(services_), parameters(std::move(parameters_)) {
   root.set_name("breakout-feed-card");
   auto api = parameters.apiClient ? *parameters.apiClient : core::SessionApi(scope.states.session);
   // The host's callbacks are read when told, so a rebuilt host is the one told.
   BreakoutFeedLoad::Services services{std::move(api),
-                                      run ? run->preferences : nullptr,
-                                      run ? run->linkedCoin.get() : nullptr,
+                                      shared.preferences,
+                                      shared.linkedCoin,
                                       [this](bool busy) {
                                         if (parameters.onLoadingChanged)
                                           parameters.onLoadingChanged(busy);
@@ -353,7 +352,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
   // The collection scrolls itself (and makes its cards as the member nears the end).
   auto& holder = stack->content();
   holder.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
-  if (!run || !run->layouts) {
+  if (!shared.layouts) {
     // No dashboard around: the episodes one below the other.
     holder.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
     auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, isNarrow ? 5 : 7);
@@ -374,7 +373,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
     };
     config.padding = isNarrow ? 6 : 10;
     config.batch = kEpisodeBatch;
-    auto* collection = Gtk::make_managed<cards::ui::WidgetCardCollection>(*run->layouts, config);
+    auto* collection = Gtk::make_managed<cards::ui::WidgetCardCollection>(*shared.layouts, config);
     collection->set_name("breakout-feed-episodes");
     collection->set_vexpand(true);
     holder.add(*collection);
@@ -384,9 +383,9 @@ Gtk::Widget* BreakoutFeedCard::Impl::content() {
   return stack;
 }
 
-BreakoutFeedCard::BreakoutFeedCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+BreakoutFeedCard::BreakoutFeedCard(common::ui::AppScope& scope, cards::CardServices services,
                                    BreakoutFeedParameters parameters)
-    : impl_(std::make_unique<Impl>(scope, run, std::move(parameters))) {}
+    : impl_(std::make_unique<Impl>(scope, services, std::move(parameters))) {}
 
 BreakoutFeedCard::~BreakoutFeedCard() = default;
 

@@ -15,12 +15,9 @@
 
 #include <gtkmm/widget.h>
 
+#include "cards/card_host.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/session/session_api.h"
-
-namespace dashboard::ui {
-struct DashboardRun;
-}  // namespace dashboard::ui
 
 namespace scanner {
 class BreakoutFeedLoad;
@@ -43,8 +40,9 @@ struct BreakoutFeedParameters {
 
 class BreakoutFeedCard {
  public:
-  // `run` gives the store, the card layouts and the linked coin; none: nothing stored or linked.
-  BreakoutFeedCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun* run,
+  // `services` give the store, the card layouts and the linked coin; none: nothing stored or
+  // linked.
+  BreakoutFeedCard(common::ui::AppScope& scope, cards::CardServices services,
                    BreakoutFeedParameters parameters);
   ~BreakoutFeedCard();
   BreakoutFeedCard(const BreakoutFeedCard&) = delete;

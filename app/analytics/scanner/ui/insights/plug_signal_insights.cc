@@ -1,21 +1,24 @@
 #include "analytics/scanner/ui/insights/plug_signal_insights.h"
 
 #include "analytics/scanner/ui/insights/signal_insights_card.h"
-#include "dashboard/ui/dashboard_run.h"
+#include "dashboard/home_texts.h"
 
 namespace scanner::ui {
 
-void plugSignalInsights(core::ui::AppPlugs& plugs) {
-  auto& cards = plugs.offer<dashboard::ui::ScannerInsightsCards>();
-  cards.card = [](common::ui::AppScope& scope, dashboard::ui::ScannerInsightsHosting hosting) {
-    auto card = std::make_unique<SignalInsightsCard>(scope, std::move(hosting));
-    dashboard::ui::ConfirmationCard made;
+void addSignalInsightsCard(cards::ui::CardCatalogue& catalogue) {
+  cards::ui::CardEntry entry{"scanner_signal_analysis",
+                             dashboard::home_texts::kScannerSignalInsights, "view-list-symbolic"};
+  entry.reloadsInPlace = true;
+  entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
+    auto card = std::make_unique<SignalInsightsCard>(scope, std::move(host));
+    cards::ui::MadeCard made;
     made.setRefreshGeneration = [raw = card.get(), alive = card->watch()](std::int64_t value) {
       if (!alive.expired()) raw->setRefreshGeneration(value);
     };
     made.widget = std::move(card);
     return made;
   };
+  catalogue.add(std::move(entry));
 }
 
 }  // namespace scanner::ui

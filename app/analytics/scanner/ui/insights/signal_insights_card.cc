@@ -54,28 +54,26 @@ Gtk::Label* pill(const std::string& text, common::Argb colour, const std::string
 
 }  // namespace
 
-SignalInsightsCard::SignalInsightsCard(common::ui::AppScope& scope,
-                                       dashboard::ui::ScannerInsightsHosting hosting)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope), hosting_(std::move(hosting)) {
+SignalInsightsCard::SignalInsightsCard(common::ui::AppScope& scope, cards::CardHost host)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope), hosting_(std::move(host)) {
   set_name("scanner-signal-insights");
-  if (!hosting_.bodyOnly) {
+  if (!bodyOnly()) {
     headerHolder_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     pack_start(*headerHolder_, Gtk::PACK_SHRINK);
     bodyHolder_.set_margin_top(8);
   }
   pack_start(bodyHolder_, Gtk::PACK_EXPAND_WIDGET);
   SignalInsightsLoad::Services services{.api = core::SessionApi(scope.states.session),
-                                        .preferences = hosting_.preferences,
+                                        .preferences = hosting_.services.preferences,
                                         .scope = common::ui::preferenceScope(scope.states.session),
-                                        .sharedSymbol = hosting_.symbolSelection,
-                                        .linkedCoin = hosting_.linkedCoin,
+                                        .sharedSymbol = hosting_.services.scannerSymbol,
+                                        .linkedCoin = hosting_.services.linkedCoin,
                                         .restoreZoom = [this] { scheduleFit(); },
                                         .clock = &scope.clock};
   SignalInsightsLoad::Parameters parameters{
       .refreshGeneration = static_cast<int>(hosting_.refreshGeneration),
       .onLoadingChanged = hosting_.onLoadingChanged,
-      .initialSymbol =
-          hosting_.explicitSymbol.empty() ? std::nullopt : std::optional(hosting_.explicitSymbol)};
+      .initialSymbol = hosting_.symbol.empty() ? std::nullopt : std::optional(hosting_.symbol)};
   load_ = std::make_unique<SignalInsightsLoad>(std::move(services), std::move(parameters));
   changes_ = load_->observe([this] { changed(); });
   redraw();
@@ -95,7 +93,7 @@ std::string SignalInsightsCard::text(const ::texts::TextRow& row) const {
 void SignalInsightsCard::setRefreshGeneration(std::int64_t generation) {
   auto parameters = load_->parameters();
   parameters.refreshGeneration = static_cast<int>(generation);
-  load_->updateSignalInsightsCard(std::move(parameters), hosting_.symbolSelection);
+  load_->updateSignalInsightsCard(std::move(parameters), hosting_.services.scannerSymbol);
 }
 
 InsightsPalette SignalInsightsCard::palette() {
@@ -182,7 +180,8 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
   actions.toggleLegend = [this, alive = lifetime_.watch()] {
     if (!alive.expired()) load_->toggleSignalInsightsLegend();
   };
-  actions.openFullScreen = hosting_.onOpenFullScreen;
+  if (hosting_.onOpenFullScreen)
+    actions.openFullScreen = [open = hosting_.onOpenFullScreen] { open({}); };
   actions.refresh = [this, alive = lifetime_.watch()] {
     if (!alive.expired()) load_->loadSignalInsights();
   };
@@ -229,12 +228,12 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::body() {
     column->pack_start(*viewArea(anyRow), Gtk::PACK_EXPAND_WIDGET);
     inside = std::move(column);
   }
-  if (hosting_.bodyOnly) return inside;
+  if (bodyOnly()) return inside;
   auto frame = std::make_unique<Gtk::Frame>();
   frame->set_name("scanner-signal-insights-body");
   frame->set_shadow_type(Gtk::SHADOW_NONE);
   frame->get_style_context()->add_class("card");
-  frame->set_size_request(-1, static_cast<int>(bodyHeight(hosting_.givenHeight, narrow)));
+  frame->set_size_request(-1, static_cast<int>(bodyHeight(hosting_.height, narrow)));
   frame->add(*Gtk::manage(inside.release()));
   return frame;
 }

@@ -16,10 +16,10 @@
 
 #include "analytics/scanner/insights/signal_insights_load.h"
 #include "analytics/scanner/insights/signal_insights_paint.h"
+#include "cards/card_host.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace scanner::ui {
 
@@ -28,7 +28,7 @@ class TrendLanesView;
 
 class SignalInsightsCard : public Gtk::Box {
  public:
-  SignalInsightsCard(common::ui::AppScope& scope, dashboard::ui::ScannerInsightsHosting hosting);
+  SignalInsightsCard(common::ui::AppScope& scope, cards::CardHost host);
   ~SignalInsightsCard() override;
 
   SignalInsightsLoad& load() { return *load_; }
@@ -61,7 +61,8 @@ class SignalInsightsCard : public Gtk::Box {
   std::string text(const ::texts::TextRow& row) const;
 
   common::ui::AppScope& scope_;
-  dashboard::ui::ScannerInsightsHosting hosting_;
+  cards::CardHost hosting_;
+  bool bodyOnly() const { return hosting_.mode != cards::CardMode::Inline; }
   std::unique_ptr<SignalInsightsLoad> load_;
   std::optional<Shown> shown_;
   Gtk::Box* headerHolder_ = nullptr;

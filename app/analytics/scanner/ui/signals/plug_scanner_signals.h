@@ -1,10 +1,11 @@
 #pragma once
-// Offers the Scanner Signals card to the home dashboard.
+// Adds the Scanner Signals card to the card catalogue, for the dashboard's scanner workspace and
+// its full-screen page.
 
-#include "core/ui/app_plugs.h"
+#include "cards/ui/card_catalogue.h"
 
 namespace scanner::ui {
 
-void plugScannerSignals(core::ui::AppPlugs& plugs);
+void addScannerSignalsCard(cards::ui::CardCatalogue& catalogue);
 
 }  // namespace scanner::ui

@@ -62,21 +62,19 @@ Gtk::DrawingArea* dot(double diameter, common::Argb colour) {
 
 }  // namespace
 
-ScannerSignalsCard::ScannerSignalsCard(common::ui::AppScope& scope,
-                                       dashboard::ui::DashboardRun& run,
-                                       dashboard::ui::ScannerSignalsHosting hosting)
-    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope), hosting_(std::move(hosting)) {
+ScannerSignalsCard::ScannerSignalsCard(common::ui::AppScope& scope, cards::CardHost host)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), scope_(scope), hosting_(std::move(host)) {
   set_name("scanner-signals-card");
   set_vexpand(true);
   ScannerSignalsLoad::Services services{.api = core::SessionApi(scope.states.session),
-                                        .preferences = run.preferences,
+                                        .preferences = hosting_.services.preferences,
                                         .scope = common::ui::preferenceScope(scope.states.session),
-                                        .sharedSymbol = hosting_.sharedSymbol,
-                                        .linkedCoin = run.linkedCoin.get()};
+                                        .sharedSymbol = hosting_.services.scannerSymbol,
+                                        .linkedCoin = hosting_.services.linkedCoin};
   ScannerSignalsLoad::Parameters parameters{
       .refreshGeneration = static_cast<int>(hosting_.refreshGeneration),
       .onLoadingChanged = hosting_.onLoadingChanged,
-      .hostShowLegend = hosting_.hostShowLegend,
+      .hostShowLegend = hosting_.legendShown,
       .onToggleLegend = hosting_.onToggleLegend};
   load_ = std::make_unique<ScannerSignalsLoad>(std::move(services), std::move(parameters));
   changes_ = load_->observe([this] { scheduleRedraw(); });
@@ -92,7 +90,7 @@ ScannerSignalsCard::~ScannerSignalsCard() = default;
 void ScannerSignalsCard::setRefreshGeneration(std::int64_t generation) {
   auto parameters = load_->parameters();
   parameters.refreshGeneration = static_cast<int>(generation);
-  load_->updateScannerSignalsCard(std::move(parameters), hosting_.sharedSymbol);
+  load_->updateScannerSignalsCard(std::move(parameters), hosting_.services.scannerSymbol);
 }
 
 std::string ScannerSignalsCard::text(const ::texts::TextRow& row) const {
@@ -149,10 +147,10 @@ void ScannerSignalsCard::rebuild() {
   show_all();
 
   const std::string view(scannerSignalsChartTypeName(state.chartType));
-  if (hosting_.onChartStyle && view != toldView_) {
+  if (hosting_.onViewName && view != toldView_) {
     toldView_ = view;
     // After the frame: the host may draw again on it.
-    cards::ui::afterThisHandler(*this, [this, view] { hosting_.onChartStyle(view); });
+    cards::ui::afterThisHandler(*this, [this, view] { hosting_.onViewName(view); });
   }
 }
 
@@ -199,7 +197,7 @@ Gtk::Widget* ScannerSignalsCard::filterBlock(const std::vector<std::string>& ava
   const auto& state = load_->state();
   const auto lang = language();
   const double screen = common::ui::windowWidthOf(*this).value_or(1024);
-  const bool ownActions = !hosting_.hostShowLegend.has_value();
+  const bool ownActions = !hosting_.legendShown.has_value();
 
   common::SelectorOptions symbol;
   symbol.id = "symbol";

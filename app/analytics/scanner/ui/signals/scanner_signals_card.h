@@ -12,17 +12,16 @@
 
 #include "analytics/scanner/signals/scanner_signals_load.h"
 #include "analytics/scanner/signals/scanner_signals_rows.h"
+#include "cards/card_host.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/lifetime_token.h"
 #include "common/ui/shell/app_scope.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace scanner::ui {
 
 class ScannerSignalsCard : public Gtk::Box {
  public:
-  ScannerSignalsCard(common::ui::AppScope& scope, dashboard::ui::DashboardRun& run,
-                     dashboard::ui::ScannerSignalsHosting hosting);
+  ScannerSignalsCard(common::ui::AppScope& scope, cards::CardHost host);
   ~ScannerSignalsCard() override;
 
   ScannerSignalsLoad& load() { return *load_; }
@@ -45,7 +44,7 @@ class ScannerSignalsCard : public Gtk::Box {
   common::Argb secondaryText();
 
   common::ui::AppScope& scope_;
-  dashboard::ui::ScannerSignalsHosting hosting_;
+  cards::CardHost hosting_;
   std::unique_ptr<ScannerSignalsLoad> load_;
   SignalTrendColours colours_;
   bool narrow_ = false;

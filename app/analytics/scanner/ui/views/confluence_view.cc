@@ -17,7 +17,6 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace scanner::ui {
 namespace {
@@ -171,7 +170,7 @@ class ConfluenceView : public IntelligenceViewWidget {
   }
 
   Gtk::Widget* groupList() {
-    auto* layouts = context_.run ? context_.run->layouts.get() : nullptr;
+    auto* layouts = context_.services.layouts;
     if (!layouts) {
       // Without the dashboard's layouts (a page of its own): the list layout.
       auto* scroll = Gtk::make_managed<Gtk::ScrolledWindow>();

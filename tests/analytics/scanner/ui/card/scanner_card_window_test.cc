@@ -78,7 +78,7 @@ class ScannerCardWindowTest : public support::ScreenTest {
     host.framed = framed;
     if (!framed) host.onOpenFullScreen = [this] { ++fullScreens_; };
     auto made = std::make_unique<scanner::ui::ScannerIntelligenceCardWidget>(
-        *scope_, nullptr,
+        *scope_, cards::CardServices{},
         std::make_unique<scanner::ScannerIntelligenceCard>(std::move(services), std::move(host)),
         [this](platform::SaveFileRequest request,
                platform::Callback<std::optional<std::string>> done) {

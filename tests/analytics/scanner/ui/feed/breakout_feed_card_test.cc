@@ -87,7 +87,7 @@ class BreakoutFeedCardTest : public support::ScreenTest {
     return p;
   }
   void show(scanner::ui::BreakoutFeedParameters p, int width = 1000) {
-    card_ = std::make_unique<scanner::ui::BreakoutFeedCard>(*scope_, &run_, std::move(p));
+    card_ = std::make_unique<scanner::ui::BreakoutFeedCard>(*scope_, run_.services(), std::move(p));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, 700);
     window_->add(card_->widget());

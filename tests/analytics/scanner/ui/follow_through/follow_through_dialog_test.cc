@@ -88,8 +88,8 @@ class FollowThroughDialogTest : public support::ScreenTest {
     overlay_->get_style_context()->add_class("vantyr-root");
     style_ = std::make_unique<common::ui::AppStyle>();
     style_->apply(common::ThemeMode::Dark, 1.0);
-    view_ =
-        scanner::ui::makeReplayView({*card_, common::ui::localizationsOf(*scope_), *scope_, &run_});
+    view_ = scanner::ui::makeReplayView(
+        {*card_, common::ui::localizationsOf(*scope_), *scope_, run_.services()});
     overlay_->add(view_->widget());
     overlay_->add_overlay(*modals_);
     window_->add(*overlay_);

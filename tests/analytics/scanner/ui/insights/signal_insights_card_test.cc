@@ -77,11 +77,11 @@ class SignalInsightsCardTest : public support::ScreenTest {
   void showCard(int width = 1000) {
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, 900);
-    dashboard::ui::ScannerInsightsHosting hosting;
-    hosting.givenHeight = 800;
-    hosting.symbolSelection = &shared_;
-    hosting.linkedCoin = &linked_;
-    hosting.preferences = preferences_.get();
+    cards::CardHost hosting;
+    hosting.height = 800;
+    hosting.services.scannerSymbol = &shared_;
+    hosting.services.linkedCoin = &linked_;
+    hosting.services.preferences = preferences_.get();
     auto card = std::make_unique<SignalInsightsCard>(*scope_, std::move(hosting));
     card_ = card.get();
     window_->add(*Gtk::manage(card.release()));

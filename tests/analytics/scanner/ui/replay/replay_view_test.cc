@@ -89,8 +89,8 @@ class ReplayViewTest : public support::ScreenTest {
     ASSERT_TRUE(settled());
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, height);
-    view_ =
-        scanner::ui::makeReplayView({*card_, common::ui::localizationsOf(*scope_), *scope_, &run_});
+    view_ = scanner::ui::makeReplayView(
+        {*card_, common::ui::localizationsOf(*scope_), *scope_, run_.services()});
     window_->add(view_->widget());
     changes_ = card_->observe([this] {
       ++changes;

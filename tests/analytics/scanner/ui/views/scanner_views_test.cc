@@ -219,7 +219,7 @@ class ScannerViewsTest : public support::ScreenTest {
     window_->add(*slot_);
     host_ = std::make_unique<ViewHost>(
         scanner::ui::ScannerViewContext{*card_, common::ui::localizationsOf(*scope_), *scope_,
-                                        &run_},
+                                        run_.services()},
         *slot_);
     window_->show_all();
     support::pumpFor(50ms);

@@ -1,0 +1,73 @@
+#pragma once
+// What a host (a dashboard section, a workspace tab, the full-screen page, a coin's page) hands
+// the card it makes: one record for every card kind. A field a card has no use for is left
+// alone; an empty callback means the host offers nothing there.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace common {
+class CardLayouts;
+class ChartColorPreferences;
+}  // namespace common
+namespace platform {
+class PreferenceStore;
+}
+
+namespace cards {
+
+class LinkedCoinService;
+class SharedSymbolSelection;
+class ScannerSymbolSelection;
+
+// Inline: inside the host's section, with the card's own header, "Open full screen" and Refresh.
+// FullScreen: on the full-screen page, which draws the title and Refresh itself.
+// Page: a page of its own for one coin, with its own Refresh and no shared selection.
+enum class CardMode { Inline, FullScreen, Page };
+
+// The run's objects a card may use; any may be missing (a card in a test, a page of its own).
+struct CardServices {
+  platform::PreferenceStore* preferences = nullptr;
+  LinkedCoinService* linkedCoin = nullptr;
+  common::CardLayouts* layouts = nullptr;
+  common::ChartColorPreferences* colours = nullptr;
+  // The coins sibling cards share: Market Confirmation's with Source Agreement, Market Pulse's
+  // with MACD Signal Insights, the scanner cards'.
+  SharedSymbolSelection* confirmationSymbol = nullptr;
+  SharedSymbolSelection* marketPulseSymbol = nullptr;
+  ScannerSymbolSelection* scannerSymbol = nullptr;
+};
+
+struct CardHost {
+  CardMode mode = CardMode::Inline;
+  // The host's refresh counter at the start; later values reach the made card.
+  std::int64_t refreshGeneration = 0;
+  // The height the host gives the card's body; none: the card's own.
+  std::optional<double> height;
+  // What the card's "Open full screen" handed over (opaque to the host); empty: the stored
+  // choices and the defaults.
+  std::any settings;
+  // A coin (and timeframe) the host asks the card to start on; a new request number is a new
+  // request. Empty: none.
+  std::string symbol;
+  std::string timeframe;
+  std::uint64_t symbolRequest = 0;
+  // The host's legend flag and toggle; none: the card shows its own.
+  std::optional<bool> legendShown;
+  std::function<void()> onToggleLegend;
+  // The host's loading mirror (its header's progress sign).
+  std::function<void(bool loading)> onLoadingChanged;
+  // "Open full screen", with the card's current settings.
+  std::function<void(std::any settings)> onOpenFullScreen;
+  // A coin the member opened from the card (with a timeframe where the card has one).
+  std::function<void(const std::string& symbol, const std::string& timeframe)> onOpenSymbol;
+  // Told the name of the view the card shows after each build ("bar", "table", "macd"…), for
+  // the host's guide.
+  std::function<void(const std::string& view)> onViewName;
+  CardServices services;
+};
+
+}  // namespace cards

@@ -1,0 +1,195 @@
+// The catalogue the plugs fill: every card there once, with its titles in the four languages, an
+// icon and a factory, each id one the dashboard knows; and the contract every card kind keeps
+// with its host, checked on each of them as the catalogue makes it: nothing sent while signed
+// out, no answer reaching a card that is gone, and a refresh while loading that settles.
+
+#include "cards/ui/card_catalogue.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analytics/confirmation/ui/plug_confirmation.h"
+#include "analytics/forecast/ui/plug_forecast.h"
+#include "analytics/macd/ui/plug_macd.h"
+#include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/trend/ui/plug_trend.h"
+#include "cards/shared_symbol_selection.h"
+#include "dashboard/home_sections.h"
+#include "dashboard/ui/dashboard_run.h"
+#include "support/main_loop.h"
+#include "support/screens/screen_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::FakeService;
+
+cards::ui::CardCatalogue everyCard() {
+  cards::ui::CardCatalogue catalogue;
+  confirmation::ui::addConfirmationCards(catalogue);
+  scanner::ui::addScannerCards(catalogue, {});
+  trend::ui::addTrendCards(catalogue);
+  macd::ui::addMacdCards(catalogue);
+  forecast::ui::addForecastCards(catalogue);
+  return catalogue;
+}
+
+const std::vector<std::string> kCards = {"market_confirmation", "multi_source_confirmation",
+                                         "market_pulse",        "scanner_intelligence",
+                                         "scanner_signals",     "scanner_signal_analysis",
+                                         "trend_tracker",       "signal_history",
+                                         "macd_shadow_books",   "market_forecast"};
+
+TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
+  const auto catalogue = everyCard();
+  std::set<std::string> ids;
+  for (const auto& entry : catalogue.entries()) {
+    EXPECT_TRUE(ids.insert(entry.id).second) << entry.id << " twice";
+    for (const auto language :
+         {texts::Language::English, texts::Language::Malay, texts::Language::SimplifiedChinese,
+          texts::Language::TraditionalChinese})
+      EXPECT_FALSE(entry.title.form(language).empty()) << entry.id;
+    EXPECT_FALSE(entry.title.key.empty()) << entry.id;
+    EXPECT_TRUE(entry.icon.ends_with("-symbolic")) << entry.id;
+    EXPECT_TRUE(entry.make) << entry.id;
+    // The dashboard shows it under the same title.
+    EXPECT_EQ(dashboard::sectionTitle(entry.id, texts::Language::English),
+              entry.title.form(texts::Language::English))
+        << entry.id;
+  }
+  EXPECT_EQ(ids, std::set<std::string>(kCards.begin(), kCards.end()));
+  EXPECT_EQ(catalogue.find("macd_shadow_books")->audience, cards::ui::CardAudience::Administrators);
+}
+
+TEST(CardCatalogue, ASecondEntryReplacesTheFirstAndAnUnknownIdMakesNothing) {
+  cards::ui::CardCatalogue catalogue;
+  catalogue.add({.id = "probe", .title = {}, .icon = "a-symbolic"});
+  catalogue.add({.id = "probe", .title = {}, .icon = "b-symbolic"});
+  ASSERT_EQ(catalogue.entries().size(), 1u);
+  EXPECT_EQ(catalogue.find("probe")->icon, "b-symbolic");
+  EXPECT_EQ(catalogue.find("none"), nullptr);
+}
+
+// One card kind made as the dashboard makes it inline, in a window of its own.
+class CardContract : public support::ScreenTest, public testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    run_.attach(*preferences_);
+    catalogue_ = everyCard();
+  }
+  void TearDown() override {
+    close();
+    ScreenTest::TearDown();
+  }
+
+  void signIn() {
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "tok-1";
+      f.email = "ana@example.com";
+      f.isAdmin = true;
+      f.timeZone = "UTC";
+    });
+  }
+  void make() {
+    auto host = cards::CardHost{};
+    host.services = run_.services();
+    host.services.confirmationSymbol = &confirmationSymbol_;
+    host.services.marketPulseSymbol = &marketPulseSymbol_;
+    host.services.scannerSymbol = &scannerSymbol_;
+    host.height = 600;
+    host.onLoadingChanged = [this, told = told_](bool loading) { told->push_back(loading); };
+    host.onOpenFullScreen = [](std::any) {};
+    host.onOpenSymbol = [](const std::string&, const std::string&) {};
+    made_ = catalogue_.make(GetParam(), *scope_, std::move(host));
+    ASSERT_TRUE(made_.widget) << GetParam();
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(1280, 900);
+    window_->add(*made_.widget);
+    window_->show_all();
+  }
+  void close() {
+    if (window_ && made_.widget) window_->remove();
+    made_ = {};
+    window_.reset();
+  }
+  // The paths the card asked for so far, each answered with an empty object after `delay`.
+  std::set<std::string> answerAskedPaths(std::chrono::milliseconds delay) {
+    std::set<std::string> paths;
+    for (const auto& request : service_->requests()) paths.insert(request.path);
+    for (const auto& path : paths) {
+      auto response = FakeService::Response::json(200, "{}");
+      response.delay = delay;
+      for (const auto* method : {"GET", "POST"}) service_->route(method, path, response);
+    }
+    return paths;
+  }
+
+  dashboard::ui::DashboardRun run_;
+  cards::ui::CardCatalogue catalogue_;
+  cards::SharedSymbolSelection confirmationSymbol_;
+  cards::SharedSymbolSelection marketPulseSymbol_;
+  cards::ScannerSymbolSelection scannerSymbol_;
+  std::shared_ptr<std::vector<bool>> told_ = std::make_shared<std::vector<bool>>();
+  cards::ui::MadeCard made_;
+  std::unique_ptr<Gtk::Window> window_;
+};
+
+TEST_P(CardContract, SignedOutNothingIsSentAndTheCardIsNotLeftBusy) {
+  make();
+  support::pumpFor(400ms);
+  EXPECT_EQ(service_->requestCount(), 0u) << GetParam();
+  if (!told_->empty()) {
+    EXPECT_FALSE(told_->back()) << GetParam();
+  }
+}
+
+TEST_P(CardContract, AnAnswerArrivingAfterTheCardClosedReachesNothing) {
+  signIn();
+  make();
+  ASSERT_TRUE(service_->waitForRequests(1, 5s)) << GetParam() << " asked for nothing";
+  support::pumpFor(300ms);
+  close();
+  // A card made again asks again; its answers come after it has gone.
+  ASSERT_FALSE(answerAskedPaths(400ms).empty());
+  const auto before = service_->requestCount();
+  make();
+  ASSERT_TRUE(service_->waitForRequests(before + 1, 5s)) << GetParam();
+  close();
+  const auto toldAtClose = told_->size();
+  support::pumpFor(800ms);
+  // A card may tell its host it is idle as it goes, never after.
+  EXPECT_LE(told_->size(), toldAtClose + 1) << GetParam();
+}
+
+TEST_P(CardContract, ARefreshWhileLoadingSettlesOnTheNewestAnswer) {
+  signIn();
+  make();
+  ASSERT_TRUE(service_->waitForRequests(1, 5s)) << GetParam();
+  support::pumpFor(300ms);
+  answerAskedPaths(300ms);
+  if (!made_.setRefreshGeneration) GTEST_SKIP() << GetParam() << " is made anew on a refresh";
+  const auto before = service_->requestCount();
+  made_.setRefreshGeneration(1);
+  made_.setRefreshGeneration(2);
+  ASSERT_TRUE(service_->waitForRequests(before + 1, 5s)) << GetParam();
+  support::pumpFor(1200ms);
+  if (!told_->empty()) {
+    EXPECT_FALSE(told_->back()) << GetParam() << " left busy";
+  }
+  EXPECT_TRUE(made_.widget->get_visible()) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCard, CardContract, testing::ValuesIn(kCards),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+}  // namespace
