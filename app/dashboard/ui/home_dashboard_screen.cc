@@ -690,6 +690,7 @@ void HomeDashboardScreen::setTrendsInfoView(const std::string& view) {
 
 void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   if (!opensFullScreen(id) || fullScreenOpen_) return;
+  fullScreenShown_ = nullptr;  // a new page starts from what it is handed
   const auto& texts = common::ui::localizationsOf(scope_);
   auto page = std::make_unique<cards::ui::FullScreenCardHost>(
       texts, sectionTitle(id, texts.language()), fullScreenStartCounter(state_, id),
