@@ -110,7 +110,18 @@ PanelColumn::PanelColumn(std::shared_ptr<MyChartState> state, texts::Language la
 
   column_.signal_size_allocate().connect([this](Gtk::Allocation&) { columnAllocated(); });
   list_.set_name("price-reorderable-panels");
-  column_.pack_start(list_, Gtk::PACK_SHRINK);
+  // The sub-panels' plots keep the price plot's edges: beside them, room as wide as the strip.
+  auto* listRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL);
+  if (drawingStrip_) {
+    stripRoom_ = Gtk::make_managed<Gtk::Box>();
+    stripRoom_->set_no_show_all(true);
+    stripWidth_ = Gtk::SizeGroup::create(Gtk::SIZE_GROUP_HORIZONTAL);
+    stripWidth_->add_widget(*drawingStrip_);
+    stripWidth_->add_widget(*stripRoom_);
+    listRow->pack_start(*stripRoom_, Gtk::PACK_SHRINK);
+  }
+  listRow->pack_start(list_, Gtk::PACK_EXPAND_WIDGET);
+  column_.pack_start(*listRow, Gtk::PACK_SHRINK);
   bottomRoom_.set_name("price-panels-bottom-room");
   bottomRoom_.set_size_request(-1, static_cast<int>(kPanelsBottomRoom));
   bottomRoom_.set_no_show_all(true);
@@ -232,9 +243,14 @@ void PanelColumn::relayout() {
     s.panels().fullScreenPanelId.reset();
   const double windowWidth = s.screen().width;
   const bool compact = windowWidth < 600;
-  // On narrow layouts the strip gives way to the compact drawing tools in the header.
-  if (drawingStrip_)
-    drawingStrip_->set_visible(!(windowWidth > 0 && common::isNarrowWidth(windowWidth)));
+  const bool full = s.panels().fullScreenPanelId.has_value();
+  // On narrow layouts the strip gives way to the compact drawing tools in the header. A panel
+  // shown alone has no price panel to line up with: it takes the whole width.
+  if (drawingStrip_) {
+    const bool strip = !(windowWidth > 0 && common::isNarrowWidth(windowWidth));
+    drawingStrip_->set_visible(strip);
+    stripRoom_->set_visible(strip && !full);
+  }
   const double minPrice = minPricePanelHeight(windowWidth, activeIndicators(s.indicators()));
   const double total = get_allocated_height();
   const bool tall =
@@ -248,7 +264,6 @@ void PanelColumn::relayout() {
   placeHeader(!tall);
   const auto heights =
       tall ? tallPanelHeights(m, shown, compact, minPrice) : shortPanelHeights(minPrice);
-  const bool full = s.panels().fullScreenPanelId.has_value();
   s.panels().subPanelExtents =
       subPanelExtents(shown, heights, s.panels().fullScreenPanelId, !compact);
   // Whole pixels by the panels' edges, so that the heights add up to the view's.

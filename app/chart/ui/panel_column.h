@@ -81,6 +81,8 @@ class PanelColumn : public Gtk::Box {
   texts::Language language_;
   std::unique_ptr<PricePanelWidget> pricePanel_;
   Gtk::Widget* drawingStrip_ = nullptr;  // the plugged drawing tools, managed by their row
+  Gtk::Box* stripRoom_ = nullptr;        // the strip's width on the sub-panels' left
+  Glib::RefPtr<Gtk::SizeGroup> stripWidth_;
   Gtk::Box headerSlot_{Gtk::ORIENTATION_VERTICAL};
   bool headerInColumn_ = false;
   Gtk::Overlay overlay_;

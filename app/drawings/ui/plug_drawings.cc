@@ -9,10 +9,7 @@
 
 namespace drawings::ui {
 
-void plugDrawings(core::ui::AppPlugs& plugs) {
-  auto& addOns = plugs.offer<chart::ui::ChartAddOns>();
-  // The layer's editor of a Fibonacci drawing is the settings dialog; the layer keeps the preview.
-  installFibonacciEditor();
+void addDrawingsToChart(chart::ui::ChartAddOns& addOns) {
   const auto part = [](SketchControl::Part which) {
     return [which](const std::shared_ptr<chart::MyChartState>& state, texts::Language language,
                    common::ui::ModalHost* modals) -> Gtk::Widget* {
@@ -46,6 +43,12 @@ void plugDrawings(core::ui::AppPlugs& plugs) {
          std::function<void()> changed) -> std::unique_ptr<chart::ui::PlotPointerHook> {
     return std::make_unique<DrawingLayerInput>(state, language, modals, std::move(changed));
   };
+}
+
+void plugDrawings(core::ui::AppPlugs& plugs) {
+  // The layer's editor of a Fibonacci drawing is the settings dialog; the layer keeps the preview.
+  installFibonacciEditor();
+  addDrawingsToChart(plugs.offer<chart::ui::ChartAddOns>());
 }
 
 }  // namespace drawings::ui

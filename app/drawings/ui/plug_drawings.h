@@ -4,8 +4,15 @@
 
 #include "core/ui/app_plugs.h"
 
+namespace chart::ui {
+struct ChartAddOns;
+}
+
 namespace drawings::ui {
 
+// What the drawings add to the chart: the sketch control and bar, the tools in both forms, the
+// placement hint, the selection's actions and the layer's pointer handling.
+void addDrawingsToChart(chart::ui::ChartAddOns& addOns);
 void plugDrawings(core::ui::AppPlugs& plugs);
 
 }  // namespace drawings::ui
