@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 #include "drawings/chart_formats.h"
 #include "drawings/drawing_texts.h"
 
@@ -64,7 +65,7 @@ DrawingMeasurement measureDrawing(const DrawingPoint& p0, const DrawingPoint& p1
 
 std::string fixedText(double value, int decimals) {
   if (!std::isfinite(value)) return "—";
-  return fmt::format("{:.{}f}", value, decimals);
+  return values::fixedText(value, decimals);
 }
 
 std::string signedChangeText(double change) {
@@ -73,7 +74,7 @@ std::string signedChangeText(double change) {
 
 std::string percentText(std::optional<double> percent) {
   if (!percent || !std::isfinite(*percent)) return "—";
-  return (*percent > 0 ? "+" : "") + fixedText(*percent, 2) + "%";
+  return values::signedFixedText(*percent, 2, values::ZeroSign::None) + "%";
 }
 
 std::string durationText(std::int64_t ms, texts::Language l) {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 #include "indicators/rsi_divergence_story.h"
 #include "indicators/rsi_divergence_texts.h"
 
@@ -53,7 +54,8 @@ std::string describeRsiDivergence(const DivergenceTooltipContext& context,
     std::string change;
     if (reference != 0) {
       const double percent = (price - reference) / reference * 100;
-      change = fmt::format("{}{:.2f}%", percent >= 0 ? "+" : "\u2212", std::fabs(percent));
+      change = values::signedFixedText(percent, 2, values::ZeroSign::Plus) + "%";
+      if (change.starts_with('-')) change.replace(0, 1, "\u2212");
     }
     return trimmed(fill(texts.text(words), {{"change", change}}));
   };

@@ -89,12 +89,12 @@ std::optional<double> parseDecimal(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
-  return value;
+  return value + 0.0;  // "-0" is 0: a quantity of -0 must not be drawn as "-0"
 }
 
 std::optional<double> decimalOf(const nlohmann::json& value) {
   if (value.is_number()) {
-    const double number = value.get<double>();
+    const double number = value.get<double>() + 0.0;  // -0 reads 0
     return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
   }
   if (value.is_string()) return parseDecimal(value.get_ref<const std::string&>());
@@ -135,7 +135,7 @@ std::string jsonText(const nlohmann::json& value) {
 }
 
 double jsonToDouble(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
+  if (value.is_number()) return value.get<double>() + 0.0;  // -0 reads 0
   return parseDecimal(jsonText(value)).value_or(0.0);
 }
 

@@ -39,7 +39,7 @@ size_t noteImpossibleRow(std::string_view reader);
 platform::Result<nlohmann::json> parseExchangeJson(std::string_view body);
 
 // A decimal number from text: blanks around it and a leading "+" allowed; none for anything
-// else, and for infinities and NaN.
+// else, and for infinities and NaN. A negative zero reads as 0, as in decimalOf and jsonToDouble.
 std::optional<double> parseDecimal(std::string_view text);
 
 // A JSON number, or a text holding a decimal number; none for anything else.

@@ -80,8 +80,8 @@ TEST(TodaysPnl, SignedTextsAndTones) {
       {-3.1, "-3.10", PnlTone::Down},
       {0, "0.00", PnlTone::Muted},
       {-0.0, "0.00", PnlTone::Muted},
-      // A tiny loss reads as -0.00 and still falls.
-      {-0.001, "-0.00", PnlTone::Down},
+      // A tiny loss reads 0.00, never "-0.00", and still falls.
+      {-0.001, "0.00", PnlTone::Down},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dashboard::signedNumberText(c.value), c.text) << c.value;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "market_data/json_readers.h"
 #include "market_data/search_values.h"
 #include "market_data/symbols.h"
+#include "market_data/ticker_quote.h"
 #include "market_data/timeframe.h"
 
 namespace {
@@ -102,6 +104,23 @@ TEST(JsonReaders, NumbersFromNumbersAndTexts) {
       {json("1e300"), std::nullopt},
       {json(uint64_t{1} << 63), std::nullopt}};
   for (const auto& [in, out] : stamps) EXPECT_EQ(timestampOf(in), out) << in.dump();
+}
+
+// An exchange's "-0" is a quantity of 0: every reader gives a zero without a sign, which no
+// formatter can draw as "-0".
+TEST(JsonReaders, ANegativeZeroReadsZero) {
+  const json zeros[] = {json(-0.0), json("-0"), json(" -0.000 "), json("-0e5")};
+  for (const auto& zero : zeros) {
+    SCOPED_TRACE(zero.dump());
+    ASSERT_TRUE(decimalOf(zero));
+    EXPECT_FALSE(std::signbit(*decimalOf(zero)));
+    EXPECT_FALSE(std::signbit(jsonToDouble(zero)));
+  }
+  EXPECT_FALSE(std::signbit(*parseDecimal("-0")));
+  EXPECT_EQ(decimalOf(json("-0.5")), -0.5) << "a true negative keeps its sign";
+  const auto quote = readTickerQuote(json{{"c", "1.5"}, {"o", "1.4"}, {"q", "-0"}});
+  ASSERT_TRUE(quote);
+  EXPECT_FALSE(std::signbit(quote->quoteVolume));
 }
 
 TEST(JsonReaders, StringList) {

@@ -6,6 +6,7 @@
 
 #include "chart/liquidity/liquidity_texts.h"
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 
 namespace chart {
 namespace {
@@ -24,21 +25,21 @@ std::string priceText(double price) { return values::formatPrice(nlohmann::json(
 std::string formatCompactVolume(double v) {
   if (!std::isfinite(v)) return "—";
   const double a = std::fabs(v);
-  if (a >= 1'000'000) return fmt::format("{:.1f}M", v / 1'000'000);
-  if (a >= 10'000) return fmt::format("{:.1f}K", v / 1'000);
-  if (a >= 100) return fmt::format("{:.0f}", v);
-  if (a >= 1) return fmt::format("{:.1f}", v);
+  if (a >= 1'000'000) return values::fixedText(v / 1'000'000, 1) + "M";
+  if (a >= 10'000) return values::fixedText(v / 1'000, 1) + "K";
+  if (a >= 100) return values::fixedText(v, 0);
+  if (a >= 1) return values::fixedText(v, 1);
   if (a == 0) return "0";
   // Two significant digits.
   const int decimals = 1 - static_cast<int>(std::floor(std::log10(a)));
-  return fmt::format("{:.{}f}", v, decimals);
+  return values::fixedText(v, decimals);
 }
 
 std::string formatWallLevel(const std::optional<market_data::LiquidityLevel>& level,
                             texts::Language language) {
   if (!level) return "—";
   const std::string distance =
-      fmt::format("{}{:.2f}%", level->distancePercent >= 0 ? "+" : "", level->distancePercent);
+      values::signedFixedText(level->distancePercent, 2, values::ZeroSign::Plus) + "%";
   const std::string size = formatCompactVolume(level->quantity);
   if (chinese(language)) return priceText(level->price) + "（" + distance + "）" + size;
   return priceText(level->price) + " (" + distance + ") " + size;

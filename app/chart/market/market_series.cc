@@ -9,6 +9,7 @@
 #include <map>
 
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 #include "market_data/json_readers.h"
 
 namespace chart::market {
@@ -324,21 +325,10 @@ std::pair<double, double> visibleValueRange(std::span<const std::span<const doub
   return {lo - pad, hi + pad};
 }
 
-std::string fixed(double value, int decimals) {
-  char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc()) return "0";
-  std::string text(buffer, end);
-  // "-0.00" reads as zero.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
-}
+std::string fixed(double value, int decimals) { return values::fixedText(value, decimals); }
 
 std::string signedFixed(double value, int decimals) {
-  std::string text = value >= 0 ? "+" : "";
-  text += fixed(value, decimals);
-  return text;
+  return values::signedFixedText(value, decimals, values::ZeroSign::Plus);
 }
 
 std::string formatPercentAxisLabel(double value) {

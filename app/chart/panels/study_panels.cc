@@ -16,6 +16,7 @@
 #include "chart/panels/study_panel_texts.h"
 #include "chart/viewport/candle_focus.h"
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 #include "indicators/macd.h"
 
 namespace chart {
@@ -181,9 +182,7 @@ std::string aoTitle(double value, texts::Language language) {
 
 std::string basisTitle(double percent, texts::Language language) {
   if (!std::isfinite(percent)) return "BASIS: " + std::string(tx::kNoData.form(language));
-  // -0.0 would print "-0.0000": the sign follows the comparison, not the bit.
-  const double shown = percent == 0 ? 0.0 : percent;
-  return fmt::format("BASIS: {}{:.4f}%", shown >= 0 ? "+" : "", shown);
+  return "BASIS: " + values::signedFixedText(percent, 4, values::ZeroSign::Plus) + "%";
 }
 
 std::optional<std::string> basisCondition(double percent, texts::Language language) {
@@ -196,7 +195,7 @@ std::string formatPercentLabel(double value) {
   const double a = std::fabs(value);
   if (!(a >= 1e-7)) return "0%";
   const int decimals = a >= 1 ? 2 : a >= 0.1 ? 3 : 4;
-  auto text = fmt::format("{:.{}f}", value, decimals);
+  auto text = values::fixedText(value, decimals);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text + "%";

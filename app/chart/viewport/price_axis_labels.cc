@@ -1,11 +1,11 @@
 #include "chart/viewport/price_axis_labels.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "common/layout_rules.h"
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 
 namespace chart {
 namespace {
@@ -13,13 +13,6 @@ namespace {
 // ceil and floor of a logarithm, forgiving the rounding of exact powers of ten.
 double ceilOf(double x) { return std::ceil(x - 1e-9); }
 double floorOf(double x) { return std::floor(x + 1e-9); }
-
-std::string fixed(double value, int decimals) {
-  char text[400];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return std::string(text, end.ptr);
-}
 
 }  // namespace
 
@@ -32,7 +25,7 @@ std::string formatAxisPrice(double price, double step) {
   const double forStep = ceilOf(-std::log10(step));
   const double forValue = floorOf(-std::log10(std::fabs(price))) + 6;
   const int decimals = static_cast<int>(std::clamp(std::min(forStep, forValue), 0.0, 12.0));
-  std::string fixedText = fixed(price, decimals);
+  std::string fixedText = values::fixedText(price, decimals);
   return fixedText.size() < quantity.size() ? quantity : fixedText;
 }
 

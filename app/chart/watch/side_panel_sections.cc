@@ -9,6 +9,7 @@
 
 #include "chart/watch/watch_list.h"
 #include "common/values/number_formats.h"
+#include "common/values/number_text.h"
 
 namespace chart {
 namespace {
@@ -28,20 +29,20 @@ BookLevelRow levelRow(double price, double quantity, double largest, bool ask) {
 
 std::string formatSignedPercent(std::optional<double> percent) {
   if (!percent || !std::isfinite(*percent)) return "—";
-  return fmt::format("{}{:.2f}%", *percent >= 0 ? "+" : "", *percent);
+  return values::signedFixedText(*percent, 2, values::ZeroSign::Plus) + "%";
 }
 
 std::string formatCompactNumber(std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return "-";
   const double v = *value;
   const double magnitude = std::fabs(v);
-  if (magnitude >= 1e9) return fmt::format("{:.2f}B", v / 1e9);
-  if (magnitude >= 1e6) return fmt::format("{:.2f}M", v / 1e6);
-  if (magnitude >= 1e3) return fmt::format("{:.2f}K", v / 1e3);
+  if (magnitude >= 1e9) return values::fixedText(v / 1e9, 2) + "B";
+  if (magnitude >= 1e6) return values::fixedText(v / 1e6, 2) + "M";
+  if (magnitude >= 1e3) return values::fixedText(v / 1e3, 2) + "K";
   // The shortest text that reads back as the same number, never the locale's comma.
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, written.ptr);
+  return values::withoutSignedZero(std::string(buffer, written.ptr));
 }
 
 std::string formatTradeTime(std::int64_t epochMs, const LocalTimeZone& zone) {

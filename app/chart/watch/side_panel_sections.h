@@ -21,9 +21,11 @@ namespace chart {
 inline constexpr int kMaxBookLevels = 20;
 inline constexpr size_t kMaxLatestTrades = 60;
 
-// "—" for none; else "+" from 0 up, two decimals and "%" ("+1.25%", "-0.40%").
+// "—" for none; else two decimals and "%", "+" unless negative once rounded ("+1.25%",
+// "-0.40%", "+0.00%" for -0.001).
 std::string formatSignedPercent(std::optional<double> percent);
-// "-" for none or a value that is no number; 1.23B, 4.50M, 12.00K, else the plain number.
+// "-" for none or a value that is no number; 1.23B, 4.50M, 12.00K, else the plain number;
+// never a signed zero.
 std::string formatCompactNumber(std::optional<double> value);
 // The moment's local time in the zone as HH:mm:ss ("09:05:03"); "" beyond the years 1..9999.
 std::string formatTradeTime(std::int64_t epochMs, const LocalTimeZone& zone);

@@ -65,7 +65,7 @@ std::string formatAmount(const nlohmann::json& value) {
   amountNumberFormat().format(*number, formatted);
   std::string out;
   formatted.toUTF8String(out);
-  return std::string(trimSpace(out));
+  return withoutSignedZero(std::string(trimSpace(out)));
 }
 
 }  // namespace values

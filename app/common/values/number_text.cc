@@ -47,13 +47,21 @@ std::string incrementMagnitude(std::string text) {
 
 }  // namespace
 
+std::string withoutSignedZero(std::string text) {
+  if (!text.starts_with('-')) return text;
+  const auto digits = std::string_view(text).substr(1, text.find_first_of("eE") - 1);
+  if (digits.find_first_of("123456789") == std::string_view::npos) text.erase(0, 1);
+  return text;
+}
+
 std::string fixedText(double number, int decimals) {
   if (!std::isfinite(number) || std::fabs(number) >= 1e21) return doubleText(number);
   // to_chars breaks exact ties towards the even digit; the server's runtime rounds them away
   // from zero (2.5 reads 3, 0.125 reads 0.13), and so do we.
   const auto guarded = charsOf(number, std::chars_format::fixed, decimals + kGuardDigits);
   const std::string_view guard = std::string_view(guarded).substr(guarded.size() - kGuardDigits);
-  if (!isExactTie(guard)) return charsOf(number, std::chars_format::fixed, decimals);
+  if (!isExactTie(guard))
+    return withoutSignedZero(charsOf(number, std::chars_format::fixed, decimals));
   auto head = guarded.substr(0, guarded.size() - kGuardDigits);
   if (head.ends_with('.')) head.pop_back();
   return incrementMagnitude(std::move(head));
@@ -109,11 +117,18 @@ std::string precisionText(double number, int digits) {
     out.append(mantissa, 0, whole);
     if (mantissa.size() > whole) out.append(".").append(mantissa, whole);
   }
-  return out;
+  return withoutSignedZero(std::move(out));
 }
 
 std::string fixedTextTiesToEven(double number, int decimals) {
-  return charsOf(number, std::chars_format::fixed, decimals);
+  return withoutSignedZero(charsOf(number, std::chars_format::fixed, decimals));
+}
+
+std::string signedFixedText(double number, int decimals, ZeroSign zero) {
+  auto text = fixedText(number, decimals);
+  if (text.starts_with('-') || !std::isfinite(number)) return text;
+  if (zero == ZeroSign::None && text.find_first_of("123456789") == std::string::npos) return text;
+  return "+" + text;
 }
 
 }  // namespace values

@@ -77,7 +77,7 @@ std::string integerText(Integer value) {
 std::string doubleText(double number) {
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-  if (number == 0) return std::signbit(number) ? "-0.0" : "0.0";
+  if (number == 0) return "0.0";  // a negative zero is drawn as zero
   // The shortest scientific form gives the digits and the exponent; the layout is ours.
   std::array<char, 40> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,

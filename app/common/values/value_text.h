@@ -14,7 +14,8 @@ namespace values {
 std::string valueText(const nlohmann::json& value);
 
 // The shortest text that reads back as the same double, laid out as the server's runtime does:
-// decimal notation from 1e-6 up to 1e21 (integral values keep ".0"), exponent form beyond.
+// decimal notation from 1e-6 up to 1e21 (integral values keep ".0"), exponent form beyond; a
+// negative zero reads "0.0".
 std::string doubleText(double number);
 
 // White space is Unicode white space (ASCII blanks, no-break and ideographic spaces, ...).

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "common/values/loose_number.h"
+#include "common/values/number_text.h"
 #include "dashboard/workspaces/trends_texts.h"
 
 namespace dashboard {
@@ -53,8 +52,7 @@ PeriodTotals periodTotals(const std::optional<nlohmann::json>& report, std::size
 
 std::string signedNumberText(double value) {
   if (!std::isfinite(value)) value = 0;
-  if (value == 0) value = 0;  // no "-0.00" for a negative zero
-  return (value > 0 ? "+" : "") + fmt::format("{:.2f}", value);
+  return values::signedFixedText(value, 2, values::ZeroSign::None);
 }
 
 PnlTone pnlTone(double value, bool shown) {

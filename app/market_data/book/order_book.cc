@@ -11,7 +11,7 @@ double decimalOf(std::string_view text) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return 0;
-  return value;
+  return value + 0.0;  // -0 reads 0
 }
 
 // A small forward reader over one JSON text: enough to pick the depth fields and skip anything

@@ -151,7 +151,7 @@ class KlineScanner {
     auto [last, error] = std::from_chars(token.data(), token.data() + token.size(), number);
     if (error != std::errc() || last != token.data() + token.size() || !std::isfinite(number))
       return std::nullopt;
-    return number;
+    return number + 0.0;  // -0 reads 0
   }
   static bool openTime(std::string_view token, int64_t& out) {
     auto [last, error] = std::from_chars(token.data(), token.data() + token.size(), out);

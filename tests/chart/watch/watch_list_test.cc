@@ -201,12 +201,21 @@ TEST(OrderBookView, UnevenSidesShowWhatTheyHaveWithBarsOfTheLargestShownLevel) {
 
 TEST(SidePanelFormats, PercentsCompactNumbersAndTheSelectedCoin) {
   EXPECT_EQ(chart::formatSignedPercent(std::nullopt), "—");
-  EXPECT_EQ(chart::formatSignedPercent(0.0), "+0.00%");
-  EXPECT_EQ(chart::formatSignedPercent(-0.404), "-0.40%");
+  const std::pair<double, const char*> percents[] = {{0.0, "+0.00%"},
+                                                     {-0.0, "+0.00%"},
+                                                     {-0.004, "+0.00%"},
+                                                     {-0.404, "-0.40%"},
+                                                     {-0.006, "-0.01%"}};
+  for (const auto& [value, text] : percents)
+    EXPECT_EQ(chart::formatSignedPercent(value), text) << value;
   const std::pair<std::optional<double>, const char*> compact[] = {
-      {1234567890, "1.23B"}, {4500000, "4.50M"}, {-12000, "-12.00K"},
-      {950, "950"},          {0.042, "0.042"},   {std::nullopt, "-"}};
-  for (const auto& [value, text] : compact) EXPECT_EQ(chart::formatCompactNumber(value), text);
+      {1234567890, "1.23B"}, {4500000, "4.50M"},  {-12000, "-12.00K"}, {950, "950"},
+      {0.042, "0.042"},      {std::nullopt, "-"}, {-0.0, "0"},         {-1e-9, "-1e-09"},
+      {-1000.004, "-1.00K"}, {-4e-7, "-4e-07"}};
+  for (const auto& [value, text] : compact)
+    EXPECT_EQ(chart::formatCompactNumber(value), text) << value.value_or(0);
+  EXPECT_EQ(chart::selectedCoinView("BTC/USDT", TickerQuote{100, 100, 110, 90, -0.0}).volume,
+            "0 USDT");
 
   const auto flat = chart::selectedCoinView("BTC/USDT", TickerQuote{100, 100, 110, 90, 1234567890});
   EXPECT_EQ(flat.changeLine, "+0  +0.00%");

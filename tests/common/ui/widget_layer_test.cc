@@ -5,6 +5,7 @@
 #include <gtkmm.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +156,54 @@ TEST_F(WidgetLayer, MessageBarShowsForFourSecondsWithAnOptionalAction) {
   EXPECT_FALSE(gtk_widget_get_visible(close));
   clock_.advance(1s);
   EXPECT_EQ(scene_->messageBar.currentText(), std::nullopt);
+}
+
+// A notice never hides what was just said: it waits until the message on show has had its time
+// or is closed, messages shown meanwhile go first, and a notice no longer wanted is dropped.
+TEST_F(WidgetLayer, MessageBarNoticesWaitTheirTurn) {
+  auto& bar = scene_->messageBar;
+  auto notice = [](std::string text, std::function<bool()> wanted = {}) {
+    MessageBarMessage message = plain(std::move(text));
+    message.duration = 8s;
+    message.stillWanted = std::move(wanted);
+    return message;
+  };
+  bar.showAfterCurrent(notice("on a free bar"));
+  EXPECT_EQ(bar.currentText(), "on a free bar") << "nothing to wait for";
+  clock_.advance(8s);
+  ASSERT_EQ(bar.currentText(), std::nullopt);
+
+  bar.show(plain("You have left the company workspace."));
+  bar.showAfterCurrent(notice("No coins configured yet"));
+  bar.showAfterCurrent(notice("gone", [] { return false; }));
+  bar.showAfterCurrent(notice("second notice"));
+  clock_.advance(3999ms);
+  EXPECT_EQ(bar.currentText(), "You have left the company workspace.");
+  clock_.advance(1ms);
+  EXPECT_EQ(bar.currentText(), "No coins configured yet") << "shown once the message's time is up";
+
+  // A message shown while notices wait goes first, also right after a hide.
+  bar.hideCurrent();
+  bar.show(plain("Saved."));
+  clock_.advance(0ms);
+  EXPECT_EQ(bar.currentText(), "Saved.");
+  clock_.advance(4s);
+  EXPECT_EQ(bar.currentText(), "second notice") << "the unwanted one is dropped in its turn";
+
+  // Closing a message lets the next notice in at once, on its own full time.
+  MessageBarMessage closable = plain("Could not reach the server.");
+  closable.showCloseButton = true;
+  closable.duration = 60s;
+  bar.show(closable);
+  bar.showAfterCurrent(notice("after the close"));
+  gtk_button_clicked(GTK_BUTTON(support::findWidget(root(), "message-bar-close")));
+  clock_.advance(0ms);
+  EXPECT_EQ(bar.currentText(), "after the close");
+  clock_.advance(7999ms);
+  EXPECT_EQ(bar.currentText(), "after the close");
+  clock_.advance(1ms);
+  EXPECT_EQ(bar.currentText(), std::nullopt);
+  EXPECT_EQ(clock_.pendingTimers(), 0u) << "nothing left waiting";
 }
 
 TEST_F(WidgetLayer, DialogsAndSheetsCloseWithAResultOrAreDismissed) {

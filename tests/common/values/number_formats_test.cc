@@ -55,6 +55,10 @@ const FormatCase kFormatCases[] = {
     {0.123456789, "0.123457", "0.123", "0.12345679"},
     {0.00000012, "1.20000e-7", "1.20e-7", "0.00000012"},
     {-0.00042, "-0.00042", "-0.00042", "-0.00042"},
+    // A zero is never signed; a true negative keeps its sign however small.
+    {-0.0, "0", "0", "0.00"},
+    {"-0", "0", "0", "0.00"},
+    {-0.000000001, "-1.00000e-9", "-1.00e-9", "0.00"},
     {"  +7.25 ", "7.25", "7.25", "7.25"},
 };
 
@@ -146,6 +150,42 @@ void checkMachineNumbers() {
 }
 
 TEST(MachineNumbers, ReadAndWrittenWithAPoint) { checkMachineNumbers(); }
+
+TEST(MachineNumbers, ARoundedZeroIsNeverSigned) {
+  struct Case {
+    double number;
+    int decimals;
+    std::string_view fixed, tiesToEven, plusOnZero, plainZero;
+  };
+  const Case cases[] = {
+      {-0.0, 2, "0.00", "0.00", "+0.00", "0.00"},
+      {-0.0000001, 0, "0", "0", "+0", "0"},
+      {-0.004, 2, "0.00", "0.00", "+0.00", "0.00"},
+      {-0.0049, 2, "0.00", "0.00", "+0.00", "0.00"},
+      {-0.00004, 4, "0.0000", "0.0000", "+0.0000", "0.0000"},
+      {0.004, 2, "0.00", "0.00", "+0.00", "0.00"},
+      // True negatives keep their sign once they round to a digit.
+      {-0.006, 2, "-0.01", "-0.01", "-0.01", "-0.01"},
+      {-0.125, 2, "-0.13", "-0.12", "-0.13", "-0.13"},
+      {-2.5, 0, "-3", "-2", "-3", "-3"},
+      {0.006, 2, "0.01", "0.01", "+0.01", "+0.01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " to " << c.decimals);
+    EXPECT_EQ(fixedText(c.number, c.decimals), c.fixed);
+    EXPECT_EQ(fixedTextTiesToEven(c.number, c.decimals), c.tiesToEven);
+    EXPECT_EQ(signedFixedText(c.number, c.decimals, ZeroSign::Plus), c.plusOnZero);
+    EXPECT_EQ(signedFixedText(c.number, c.decimals, ZeroSign::None), c.plainZero);
+  }
+  EXPECT_EQ(precisionText(-0.0, 3), "0.00");
+  EXPECT_EQ(precisionText(-1e-7, 3), "-1.00e-7");
+  EXPECT_EQ(doubleText(-0.0), "0.0");
+  EXPECT_EQ(valueText(json(-0.0)), "0.0");
+  EXPECT_EQ(withoutSignedZero("-0.00K"), "0.00K");
+  EXPECT_EQ(withoutSignedZero("-0.0e-5"), "0.0e-5");
+  EXPECT_EQ(withoutSignedZero("-0.01"), "-0.01");
+  EXPECT_EQ(withoutSignedZero("-1e-300"), "-1e-300");
+}
 
 // GTK sets the user's locale at start; a decimal comma must not reach machine numbers.
 TEST(MachineNumbers, IgnoreADecimalCommaLocale) {

@@ -39,6 +39,7 @@ MessageBar::Content& MessageBar::content() {
 }
 
 void MessageBar::show(MessageBarMessage message) {
+  nextTimer_.cancel();
   auto& c = content();
   c.text.set_text(message.text);
   c.action.set_visible(message.actionLabel.has_value());
@@ -52,6 +53,11 @@ void MessageBar::show(MessageBarMessage message) {
   hideTimer_ = clock_.after(message.duration, [this] { hideCurrent(); });
 }
 
+void MessageBar::showAfterCurrent(MessageBarMessage notice) {
+  waiting_.push_back(std::move(notice));
+  if (!showing_ && !nextTimer_) showNextWaiting();
+}
+
 void MessageBar::hideCurrent() {
   hideTimer_.cancel();
   onAction_ = nullptr;
@@ -59,6 +65,19 @@ void MessageBar::hideCurrent() {
   showing_ = false;
   set_reveal_child(false);
   Gtk::Revealer::hide();
+  if (!waiting_.empty())
+    nextTimer_ = clock_.after(std::chrono::milliseconds(0), [this] {
+      nextTimer_ = {};
+      showNextWaiting();
+    });
+}
+
+void MessageBar::showNextWaiting() {
+  while (!waiting_.empty() && !showing_) {
+    auto next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!next.stillWanted || next.stillWanted()) show(std::move(next));
+  }
 }
 
 std::optional<std::string> MessageBar::currentText() const {

@@ -1,9 +1,11 @@
 #pragma once
 // The application-wide message bar: one short message at a time at the bottom of the window,
 // 4 s by default, with an optional action button and an optional close button. A new message
-// replaces the one on show.
+// replaces the one on show; a notice waits its turn instead, so what the member was just told
+// stays readable.
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,8 @@ struct MessageBarMessage {
   bool showCloseButton = false;
   std::string closeLabel{};  // the close button's name in the member's language
   std::chrono::milliseconds duration = kDefaultDuration;
+  // For a waiting notice: asked when its turn comes; false drops it (its screen is gone).
+  std::function<bool()> stillWanted{};
 };
 
 class MessageBar : public Gtk::Revealer {
@@ -31,6 +35,10 @@ class MessageBar : public Gtk::Revealer {
   explicit MessageBar(platform::Clock& clock);
 
   void show(MessageBarMessage message);
+  // Shows the notice at once on a free bar; else it waits behind the message on show (and any
+  // notice waiting before it) until that one's time is up or it is closed or hidden, and a
+  // message shown meanwhile goes before it.
+  void showAfterCurrent(MessageBarMessage notice);
   void hideCurrent();
   // The text on show, or none.
   std::optional<std::string> currentText() const;
@@ -46,11 +54,15 @@ class MessageBar : public Gtk::Revealer {
 
   Content& content();
   void runAction();
+  // The next waiting notice, on a later turn, so a message shown right after a hide goes first.
+  void showNextWaiting();
 
   platform::Clock& clock_;
   std::unique_ptr<Content> content_;
   std::function<void()> onAction_;
   platform::Timer hideTimer_;
+  platform::Timer nextTimer_;
+  std::deque<MessageBarMessage> waiting_;
   bool showing_ = false;
 };
 

@@ -69,7 +69,6 @@ void HomeDashboardScreen::signOut() {
 
 void HomeDashboardScreen::showCoinNotice() {
   const auto& texts = common::ui::localizationsOf(scope_);
-  scope_.messageBar.hideCurrent();
   common::ui::MessageBarMessage message;
   message.text = std::string(texts.text(navigation_texts::kNoCoinsNotice));
   message.actionLabel = std::string(texts.text(common::search::search_texts::kMyCoinsTitle));
@@ -77,7 +76,9 @@ void HomeDashboardScreen::showCoinNotice() {
     if (!alive.expired()) openMyCoinsAndReload();
   };
   message.duration = kCoinNoticeDuration;
-  scope_.messageBar.show(std::move(message));
+  message.stillWanted = [alive = lifetime_.watch()] { return !alive.expired(); };
+  // The check answers right after a workspace change, whose own message must stay readable.
+  scope_.messageBar.showAfterCurrent(std::move(message));
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::meSectionContent() {
