@@ -9,6 +9,7 @@
 #include "analytics/scanner/ui/card/scanner_alert_rules_dialog.h"
 #include "cards/card_frame_rules.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/dashboard_row_frame.h"
 #include "chart/ui/chart_capture.h"
 #include "common/debug_log.h"
@@ -157,18 +158,15 @@ void ScannerIntelligenceCardWidget::redraw() {
                            (state.loading ? "|loading" : "|idle") +
                            (state.showLegend ? "|legend" : "|plain") + (narrow_ ? "|narrow" : "");
     if (signature != headerSignature_) {
-      const std::string focused = common::ui::focusedWidgetName(*headerHolder_);
       headerSignature_ = signature;
-      if (header_) headerHolder_->remove(*header_);
-      header_.reset();
-      menu_.reset();
-      header_ = header();
-      headerHolder_->pack_start(*header_, Gtk::PACK_SHRINK);
-      header_->show_all();
-      if (!focused.empty())
-        if (auto* again = common::ui::findNamedWidget(*header_, focused);
-            again && again->get_can_focus() && again->is_sensitive())
-          again->grab_focus();
+      cards::ui::keepingFocus(*headerHolder_, [this] {
+        if (header_) headerHolder_->remove(*header_);
+        header_.reset();
+        menu_.reset();
+        header_ = header();
+        headerHolder_->pack_start(*header_, Gtk::PACK_SHRINK);
+        header_->show_all();
+      });
     }
   }
   const bool breakouts = state.view == IntelligenceView::recentBreakouts;

@@ -7,6 +7,7 @@
 #include "analytics/scanner/ui/controls/intelligence_frame_rows.h"
 #include "analytics/scanner/ui/controls/rotation_map_view.h"
 #include "analytics/scanner/ui/controls/scanner_filters_sheet.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
@@ -60,14 +61,13 @@ void IntelligenceControls::later(std::function<void()> action) {
 
 void IntelligenceControls::rebuild() {
   shown_ = signature();
-  const auto focused = common::ui::focusedWidgetName(root_);
-  for (auto* child : root_.get_children()) root_.remove(*child);
-  root_.pack_start(*buildTabs(), Gtk::PACK_SHRINK);
-  if (context_.card.state().view != IntelligenceView::recentBreakouts)
-    root_.pack_start(*buildPanel(), Gtk::PACK_SHRINK);
-  root_.show_all();
-  if (!focused.empty())
-    if (auto* again = common::ui::findNamedWidget(root_, focused)) again->grab_focus();
+  cards::ui::keepingFocus(root_, [this] {
+    for (auto* child : root_.get_children()) root_.remove(*child);
+    root_.pack_start(*buildTabs(), Gtk::PACK_SHRINK);
+    if (context_.card.state().view != IntelligenceView::recentBreakouts)
+      root_.pack_start(*buildPanel(), Gtk::PACK_SHRINK);
+    root_.show_all();
+  });
 }
 
 Gtk::Widget* IntelligenceControls::buildTabs() {
