@@ -65,7 +65,7 @@ FullScreenCardHost::~FullScreenCardHost() {
 void FullScreenCardHost::followSize() {
   const auto layout = fullScreenHostLayout(get_allocated_width(), get_allocated_height());
   if (layout.landscape == landscape_ || pendingLayout_.connected()) return;
-  // Never inside the allocation: the turn makes the card anew in the other layout.
+  // Never inside the allocation: the turn lays the page out again around the same card.
   pendingLayout_ = Glib::signal_idle().connect([this] {
     const auto now = fullScreenHostLayout(get_allocated_width(), get_allocated_height());
     if (now.landscape != landscape_) {
@@ -116,8 +116,9 @@ std::unique_ptr<Gtk::Widget> FullScreenCardHost::cardSurface(int inset) {
 }
 
 void FullScreenCardHost::layOut() {
+  // The card moves to the new layout as it stands: a turn of the page makes no new card, so it
+  // asks the service once per open.
   if (card_ && cardHolder_) cardHolder_->remove(*card_);
-  card_.reset();
   if (content_) remove(*content_);
   content_.reset();
   cardHolder_ = nullptr;
@@ -189,8 +190,12 @@ void FullScreenCardHost::layOut() {
   }
   pack_start(*content_, Gtk::PACK_EXPAND_WIDGET);
   content_->show_all();
-  // The card is made anew in each layout, from the page's reload value.
-  placeCard();
+  if (card_) {
+    cardHolder_->pack_start(*card_, Gtk::PACK_EXPAND_WIDGET);
+    card_->show_all();
+  } else {
+    placeCard();
+  }
   // Only the landscape card stands in the scope the chart looks up.
   g_object_set_data(G_OBJECT(cardHolder_->gobj()), kScopeData, landscape_ ? &scope_ : nullptr);
   showRefreshing();

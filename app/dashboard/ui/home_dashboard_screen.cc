@@ -700,8 +700,7 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   scope_.navigator.push(std::move(page), [this, alive = lifetime_.watch()] {
     if (alive.expired()) return;
     fullScreenOpen_ = false;
-    // A hand-off may have changed what the dashboard shows.
-    bodySignature_.clear();
+    // The dashboard's card stands as it was: a hand-off from the page has made it anew already.
     scheduleRender();
   });
 }

@@ -454,6 +454,30 @@ TEST_F(HomeScreen, TheHostCountsOnItsOwnAndTheDashboardsCounterStays) {
   EXPECT_EQ(screen.state().reloadCounter("market_confirmation"), 3);
 }
 
+TEST_F(HomeScreen, AFullScreenOpenMakesTheCardOnceAndItsCloseLeavesTheDashboardsCard) {
+  std::vector<cards::CardMode> made;
+  standIn("trend_tracker", [&](cards::CardHost host) {
+    made.push_back(host.mode);
+    return standInCard();  // named by the host's key
+  });
+  support::storeSettledDashboardSections(*preferences_, {"trend_tracker"});
+  auto& screen = show(1280, 800);
+  ASSERT_TRUE(screen.state().openDashboardSection("trend_tracker"));
+  ASSERT_TRUE(support::pumpUntil([&] { return made.size() == 1; }, 5s));
+  // The page learns it is landscape after its first layout: the same card turns with it.
+  screen.openSectionFullScreen("trend_tracker");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return fullScreenHost(*window_) && fullScreenHost(*window_)->landscape(); }, 5s));
+  support::pumpFor(150ms);
+  EXPECT_EQ(made, (std::vector<cards::CardMode>{cards::CardMode::Inline,
+                                                cards::CardMode::FullScreen}));
+  click("dashboard-fullscreen-back");
+  support::pumpFor(150ms);
+  EXPECT_FALSE(find("dashboard-fullscreen"));
+  EXPECT_TRUE(showing("dashboard-workspace-trend_tracker"));
+  EXPECT_EQ(made.size(), 2u) << "the dashboard's card was made anew";
+}
+
 TEST_F(HomeScreen, ASquareWindowIsPortraitAndEscapeCloses) {
   auto& screen = show(1000, 1000);
   screen.openSectionFullScreen("trend_tracker");
