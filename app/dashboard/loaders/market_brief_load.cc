@@ -13,6 +13,13 @@
 namespace dashboard {
 namespace {
 
+// A stored visit later than this is damage: at most 1e15 ms (the year 33658), and never past the
+// clock's own end (with nanoseconds, the year 2262), where the conversion would overflow.
+constexpr std::int64_t kMaxLastVisitMs = std::min<std::int64_t>(
+    1'000'000'000'000'000, std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::duration::max())
+                               .count());
+
 bool blank(const nlohmann::json& row, const char* field) {
   const auto it = row.find(field);
   if (it == row.end() || !it->is_string()) return true;
@@ -121,8 +128,12 @@ std::optional<std::chrono::system_clock::time_point> readLastVisit(
     const std::optional<nlohmann::json>& stored, const std::string& localZone) {
   using namespace std::chrono;
   if (!stored) return std::nullopt;
-  if (stored->is_number_integer())
-    return system_clock::time_point(milliseconds(stored->get<std::int64_t>()));
+  if (stored->is_number_integer()) {
+    // An unsigned value beyond the signed range reads as negative.
+    const auto ms = stored->get<std::int64_t>();
+    if (ms <= 0 || ms > kMaxLastVisitMs) return std::nullopt;
+    return system_clock::time_point(milliseconds(ms));
+  }
   if (!stored->is_string()) return std::nullopt;
   // Earlier versions wrote local wall-clock time without a zone; it is read as local time.
   GTimeZone* zone =
@@ -133,6 +144,8 @@ std::optional<std::chrono::system_clock::time_point> readLastVisit(
   if (!when) return std::nullopt;
   const auto micros = g_date_time_to_unix(when) * 1000000 + g_date_time_get_microsecond(when);
   g_date_time_unref(when);
+  // A text reaches the year 9999, past the clock's end: the same bounds as the milliseconds.
+  if (micros <= 0 || micros / 1000 > kMaxLastVisitMs) return std::nullopt;
   return system_clock::time_point(duration_cast<system_clock::duration>(microseconds(micros)));
 }
 

@@ -71,8 +71,9 @@ int minutesSinceLastVisit(std::chrono::milliseconds since);
 std::vector<nlohmann::json> parseAnnouncementRows(const nlohmann::json& answer);
 std::optional<MarketBriefPrice> marketBriefPriceFrom(const nlohmann::json& answer,
                                                      std::string_view symbol = kBriefSymbol);
-// A stored last visit: milliseconds since the epoch (UTC), or an older ISO-8601 text, read in
-// its own offset when it has one and else in `localZone` (an identifier; empty: the system's).
+// A stored last visit: milliseconds since the epoch (UTC; only 0 < n <= 1e15 and within the
+// clock's range), or an older ISO-8601 text, read in its own offset when it has one and else in
+// `localZone` (an identifier; empty: the system's).
 std::optional<std::chrono::system_clock::time_point> readLastVisit(
     const std::optional<nlohmann::json>& stored, const std::string& localZone = {});
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -277,6 +279,15 @@ TEST(MarketBriefRules, LastVisitIsReadInUtcAndOldLocalTextInItsZone) {
     return t ? std::chrono::duration_cast<milliseconds>(t->time_since_epoch()).count() : -1;
   };
   EXPECT_EQ(ms(dashboard::readLastVisit(json(1'709'251'200'000LL))), 1'709'251'200'000LL);
+  // Milliseconds count only within 0 < n <= 1e15 and the clock's range; beyond, the conversion
+  // would overflow.
+  const std::int64_t latest = std::min<std::int64_t>(
+      1'000'000'000'000'000,
+      std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::duration::max()).count());
+  EXPECT_EQ(ms(dashboard::readLastVisit(json(latest))), latest);
+  for (const json& stored : {json(latest + 1), json(1'000'000'000'000'001LL), json(INT64_MAX),
+                             json(UINT64_MAX), json(0), json(-1'709'251'200'000LL)})
+    EXPECT_EQ(ms(dashboard::readLastVisit(stored)), -1) << stored;
   // 01:30 on 10 March 2024 in New York is before the clocks went forward: UTC−5.
   EXPECT_EQ(ms(dashboard::readLastVisit(json("2024-03-10T01:30:00.000"), "America/New_York")),
             1'710'052'200'000LL);
@@ -285,6 +296,7 @@ TEST(MarketBriefRules, LastVisitIsReadInUtcAndOldLocalTextInItsZone) {
             1'710'055'800'000LL);
   EXPECT_EQ(ms(dashboard::readLastVisit(json("2024-03-10T03:30:00.000123Z"), "America/New_York")),
             1'710'041'400'000LL);
+  EXPECT_EQ(ms(dashboard::readLastVisit(json("9999-12-31T00:00:00Z"))), -1);  // past the clock
   EXPECT_EQ(ms(dashboard::readLastVisit(json("yesterday"))), -1);
   EXPECT_EQ(ms(dashboard::readLastVisit(json(true))), -1);
   EXPECT_EQ(ms(dashboard::readLastVisit(std::nullopt)), -1);

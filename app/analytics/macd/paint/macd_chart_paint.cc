@@ -351,13 +351,61 @@ void paintSelectedLine(cairo_t* cr, const LineChartGeometry& at, double left, do
   cairo_restore(cr);
 }
 
+// The axis values drawn at the five grid lines, left and (with the price axis) right.
+std::string leftAxisText(const MacdChartModel& model, int k) {
+  return values::formatQuantity(k * model.histogram / 2);
+}
+std::string rightAxisText(const MacdChartModel& model, int k) {
+  return values::formatQuantity(
+      priceAtChartY(k * model.histogram / 2, *model.priceRange, model.histogram));
+}
+
+// The width of a text as the painters draw it. Hinting is off in the pinned context, so the width
+// is the same on every target and at every scale, and the hit tests, which have no target, get
+// the reserve the picture has.
+double measuredWidth(const std::string& text, double size) {
+  thread_local PangoContext* context = common::paint::newPinnedTextContext();
+  thread_local PangoLayout* layout = common::paint::newTabularLayout(context);
+  common::paint::setLayoutFont(layout, "Sans", size, 400);
+  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  return w;
+}
+
+// Room for the widest value beside the plot, never less than `least`.
+double axisReserve(const MacdChartModel& model, bool narrow, double least,
+                   std::string (*text)(const MacdChartModel&, int)) {
+  double widest = 0;
+  for (int k = -2; k <= 2; ++k)
+    widest = std::max(widest, measuredWidth(text(model, k), fontSize(narrow)));
+  constexpr double kLabelMargin = 2;
+  return std::max(std::round(common::scaledDimension(narrow, least)),
+                  std::ceil(widest + kLabelGap + kLabelMargin));
+}
+
 }  // namespace
 
-// Whole pixels: a plot on fractional edges is clipped and composited through a mask.
+// Whole pixels: a plot on fractional edges is clipped and composited through a mask. The values
+// beside the plot are right-aligned to it, so a fixed reserve would cut the start of a long one
+// (its minus sign first).
 ChartReserve macdChartReserve(const MacdChartModel& model, bool narrow) {
-  return {std::round(common::scaledDimension(narrow, 40)),
-          model.priceAxis() ? std::round(common::scaledDimension(narrow, 48)) : 0,
-          std::round(common::scaledDimension(narrow, 28))};
+  // The painter and the hit tests ask for the same model again and again.
+  thread_local struct {
+    double histogram = 0, low = 0, high = 0;
+    bool narrow = false, price = false, known = false;
+    ChartReserve reserve;
+  } last;
+  const bool price = model.priceAxis();
+  const double low = price ? model.priceRange->min : 0, high = price ? model.priceRange->max : 0;
+  if (last.known && last.histogram == model.histogram && last.narrow == narrow &&
+      last.price == price && last.low == low && last.high == high)
+    return last.reserve;
+  const ChartReserve reserve{axisReserve(model, narrow, 40, leftAxisText),
+                             price ? axisReserve(model, narrow, 48, rightAxisText) : 0,
+                             std::round(common::scaledDimension(narrow, 28))};
+  last = {model.histogram, low, high, narrow, price, true, reserve};
+  return reserve;
 }
 
 double macdBarX(const MacdChartModel& model, const ChartReserve& reserve, double width, double zoom,
@@ -479,16 +527,13 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   for (int k = -2; k <= 2; ++k) {
     const double v = k * H / 2;
     const double y = at.toY(v);
-    auto [w, h] = drawText(cr, values::formatQuantity(v), size, 400, palette.foreground, 0, 0,
-                           Align::Left, false);
+    const auto value = leftAxisText(model, k);
+    auto [w, h] = drawText(cr, value, size, 400, palette.foreground, 0, 0, Align::Left, false);
     const double top = std::clamp(y - h / 2, 0.0, std::max(0.0, at.plotHeight() - h));
-    drawText(cr, values::formatQuantity(v), size, 400, palette.foreground, reserve.left - kLabelGap,
-             top, Align::Right);
-    if (model.priceAxis()) {
-      const auto price = values::formatQuantity(priceAtChartY(v, *model.priceRange, H));
-      drawText(cr, price, size, 400, palette.foreground, reserve.left + plot + kLabelGap, top,
-               Align::Left);
-    }
+    drawText(cr, value, size, 400, palette.foreground, reserve.left - kLabelGap, top, Align::Right);
+    if (model.priceAxis())
+      drawText(cr, rightAxisText(model, k), size, 400, palette.foreground,
+               reserve.left + plot + kLabelGap, top, Align::Left);
   }
 }
 

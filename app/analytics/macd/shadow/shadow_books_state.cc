@@ -26,7 +26,8 @@ core::ApiRequest shadowBooksRequest(int windowDays, const std::string& timeZone,
   core::ApiRequest request;
   request.path = std::string(kShadowBooksPath);
   request.repeatedQuery.emplace_back("window_days", std::to_string(windowDays));
-  if (!timeZone.empty()) request.repeatedQuery.emplace_back("timezone", timeZone);
+  // No session zone: the days are asked for in UTC rather than in whatever the service assumes.
+  request.repeatedQuery.emplace_back("timezone", timeZone.empty() ? "UTC" : timeZone);
   if (!book.empty()) request.repeatedQuery.emplace_back("book", book);
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;

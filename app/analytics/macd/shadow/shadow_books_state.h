@@ -33,7 +33,8 @@ namespace macd {
 inline constexpr std::string_view kShadowBooksPath = "/dashboard/macd-shadow-books";
 inline constexpr std::string_view kLiveBookPath = "/admin/strategy/live-book";
 inline constexpr std::string_view kShadowBooksWindowKey = "dashboard_macd_shadow_books_window";
-// window_days, then timezone and book when not empty; only a 200 with an object counts.
+// window_days, timezone ("UTC" when none), then book when not empty; only a 200 with an
+// object counts.
 core::ApiRequest shadowBooksRequest(int windowDays, const std::string& timeZone,
                                     const std::string& book);
 core::ApiRequest liveBookRequest();

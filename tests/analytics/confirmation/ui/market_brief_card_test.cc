@@ -152,19 +152,42 @@ void widerThan(GtkWidget* widget, int limit, std::string& out) {
 
 TEST_F(MarketBriefCardTest, TheCardFitsANarrowWindow) {
   // The dashboard keeps the window as narrow as 600 px: nothing in the card may ask for more,
-  // with data, while the first load runs, after a failure, or with nothing at all.
+  // with data, while the first load runs, after a failure, with nothing at all, or after
+  // refreshes that each brought a new time (one chip, showing the newest).
   auto withVisit = withData();
   withVisit.lastVisit = kNow - 1h;
   dashboard::MarketBriefLoad::View loading;
   loading.loading = true;
-  const std::pair<const char*, dashboard::MarketBriefLoad::View> cases[] = {
-      {"data", withVisit}, {"loading", loading}, {"empty", {}}};
-  for (const auto& [name, view] : cases) {
+  struct Case {
+    const char* name;
+    dashboard::MarketBriefLoad::View view;
+    int refreshes = 0;
+  };
+  const Case cases[] = {{"data", withVisit},
+                        {"loading", loading},
+                        {"empty", {}},
+                        {"refreshed four times", withVisit, 4}};
+  for (const auto& [name, view, refreshes] : cases) {
     SCOPED_TRACE(name);
     for (const std::string error : {"", "Network unavailable"}) {
       error_ = error;
       show(520, view);
       if (HasFatalFailure()) return;
+      std::string at;
+      for (int i = 1; i <= refreshes; ++i) {
+        at = "2025-03-04T10:0" + std::to_string(i) + ":00Z";
+        view_.coinStatus = json{{"data", json::array()}, {"computed_at", at}};
+        draw();
+        support::pumpFor(20ms);
+      }
+      if (refreshes > 0) {
+        EXPECT_EQ(countNamed(GTK_WIDGET(card_->gobj()), "timestamp-chip"), 1);
+        auto* chip = find("timestamp-chip");
+        ASSERT_TRUE(chip);
+        EXPECT_TRUE(gtk_widget_get_mapped(chip));
+        EXPECT_EQ(Glib::convert_return_gchar_ptr_to_ustring(gtk_widget_get_tooltip_text(chip)),
+                  "Last refreshed: " + at);
+      }
       int least = 0;
       gtk_widget_get_preferred_width(GTK_WIDGET(card_->gobj()), &least, nullptr);
       std::string wide;

@@ -29,13 +29,14 @@ std::string stamp(int minute) {
   return text;
 }
 
-// 40 rows of two profiles with a crossing, prices, an event and a closed and an open trade.
-SignalHistoryColumns fixture() {
+// 40 rows of two profiles with a crossing, prices, an event and a closed and an open trade; the
+// histograms `scale` times ±1 at most, the closes `base` and up.
+SignalHistoryColumns fixture(double scale = 1, double base = 100) {
   json data = json::array();
   json prices = json::array();
   for (int i = 0; i < 40; ++i) {
-    const double fast = std::sin(i / 4.0);
-    const double slow = 0.5 * std::sin(i / 7.0 + 1);
+    const double fast = scale * std::sin(i / 4.0);
+    const double slow = scale * 0.5 * std::sin(i / 7.0 + 1);
     data.push_back(
         {{"timestamp", stamp(i * 15)},
          {"timestamp_ms", 900000 * i},
@@ -47,7 +48,7 @@ SignalHistoryColumns fixture() {
          {"macd_profiles",
           {{"fast", {{"histogram", fast}, {"direction", fast > 0 ? "LONG" : "SHORT"}}},
            {"slow", {{"histogram", slow}, {"direction", slow > 0 ? "LONG" : "SHORT"}}}}}});
-    prices.push_back({{"timestamp", stamp(i * 15)}, {"close", 100 + i + 3 * std::sin(i / 3.0)}});
+    prices.push_back({{"timestamp", stamp(i * 15)}, {"close", base + i + 3 * std::sin(i / 3.0)}});
   }
   return signalHistoryColumns(json{
       {"profiles", {"fast", "slow"}},
@@ -168,6 +169,38 @@ TEST(MacdChartPaint, EmptyFlatAndNarrowChartsPaintNothingBroken) {
     });
   }
   EXPECT_EQ(paint::macdBarAt(model, false, 300, 1, 0, 100), std::nullopt);
+}
+
+TEST(MacdChartPaint, TheAxisValuesShowWhole) {
+  // The values stand right-aligned beside the plot: a long one ("-392.80", a six-figure close)
+  // must not start beyond the picture's edge, where its first glyph would be cut.
+  struct Case {
+    double scale, base;
+    bool narrow;
+  };
+  const Case cases[] = {
+      {1, 100, false}, {327.33, 100, false}, {327.33, 100, true}, {-90'000, 104'250, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.base << " " << c.narrow);
+    const auto columns = fixture(c.scale, c.base);
+    const MacdChartOptions options{.showPrice = true};
+    const auto model = buildMacdChartModel(columns, options, {0, 39}, kGreen);
+    ASSERT_TRUE(model.priceAxis());
+    paint::ChartPalette palette;
+    palette.narrow = c.narrow;
+    palette.foreground = 0xFF000000;
+    for (int scale : {1, 2}) {
+      const auto image = painted(scale, 560, 200, [&](cairo_t* cr) {
+        paint::paintMacdChart(cr, 560, 200, model, columns.rows, 1, 0, palette);
+      });
+      // The first and last two pixels of every row stay blank.
+      int inked = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x : {0, 1, image.width() - 2, image.width() - 1})
+          if (image.at(x, y) != 0xFFFFFFFF) ++inked;
+      EXPECT_EQ(inked, 0) << "at scale " << scale;
+    }
+  }
 }
 
 TEST(MacdChartPaint, HitTestsFindTheBarUnderThePointer) {

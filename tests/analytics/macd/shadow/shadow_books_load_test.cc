@@ -79,9 +79,9 @@ TEST_F(ShadowBooksLoadTest, TheWindowAndTheQuery) {
   };
   const Case cases[] = {
       {"default", {}, {}, {}, "UTC", "", "window_days=14&timezone=UTC"},
-      {"scoped", 30, {}, {}, "", "", "window_days=30"},
-      {"bare key ignored", {}, 30, {}, "", "", "window_days=14"},
-      {"out of range ignored", 9000, {}, {}, "", "", "window_days=14"},
+      {"scoped", 30, {}, {}, "", "", "window_days=30&timezone=UTC"},
+      {"bare key ignored", {}, 30, {}, "", "", "window_days=14&timezone=UTC"},
+      {"out of range ignored", 9000, {}, {}, "", "", "window_days=14&timezone=UTC"},
       {"snapshot wins",
        30,
        {},

@@ -198,12 +198,12 @@ void MarketBriefCard::get_preferred_width_vfunc(int& minimum, int& natural) cons
 void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& view) {
   auto choices = briefTimeframeChoices(view.pulse);
   const auto refreshed = briefLastRefreshed(view.coinStatus, view.pulse);
-  if (choices != choices_ || refreshed != refreshed_) {
+  if (!controlsRow_ || choices != choices_) {
     choices_ = std::move(choices);
-    refreshed_ = refreshed;
     if (controlsRow_) controls_->remove(*controlsRow_);
     controlsRow_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, kGap);
     controls_->pack_start(*controlsRow_, Gtk::PACK_SHRINK);
+    controls_->reorder_child(*controlsRow_, 0);  // before the chip
     timeframes_.clear();
     if (choices_.size() >= 2) {
       auto* choice = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
@@ -232,14 +232,23 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
       }
       controlsRow_->pack_start(*choice, Gtk::PACK_SHRINK);
     }
-    if (!refreshed_.empty())
-      controls_->pack_start(
-          *Gtk::make_managed<common::ui::TimestampChip>(tr(texts_, dt::kLastRefreshed), refreshed_,
-                                                        false, width_ > 0 ? width_ : 1000),
-          Gtk::PACK_SHRINK);
-    controls_->show_all();
+    controlsRow_->show_all();
   }
-  controls_->set_visible(!controlsRow_->get_children().empty());
+  if (refreshed != refreshed_) {
+    refreshed_ = refreshed;
+    // One chip for the card's life: a new time is written into it, never added beside it.
+    if (refreshedChip_) {
+      refreshedChip_->setValue(refreshed_);
+    } else if (!refreshed_.empty()) {
+      refreshedChip_ = Gtk::make_managed<common::ui::TimestampChip>(
+          tr(texts_, dt::kLastRefreshed), refreshed_, false, width_ > 0 ? width_ : 1000);
+      refreshedChip_->set_no_show_all(true);  // shown only while there is a time
+      controls_->pack_start(*refreshedChip_, Gtk::PACK_SHRINK);
+    }
+    if (refreshedChip_) refreshedChip_->set_visible(!refreshed_.empty());
+  }
+  controls_->set_visible(!controlsRow_->get_children().empty() ||
+                         (refreshedChip_ && refreshedChip_->get_visible()));
   updating_ = true;
   const auto marked = briefMarkedTimeframe(choices_, view.timeframe);
   for (std::size_t i = 0; i < timeframes_.size(); ++i)

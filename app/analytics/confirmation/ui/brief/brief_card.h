@@ -23,6 +23,7 @@
 #include "analytics/confirmation/ui/brief/where_to_look_next_card.h"
 #include "analytics/confirmation/ui/brief/your_coin_panel.h"
 #include "cards/ui/server_card_frame.h"
+#include "common/ui/controls/cards/card_controls.h"
 #include "dashboard/loaders/market_brief_load.h"
 
 namespace confirmation::ui {
@@ -89,6 +90,7 @@ class MarketBriefCard : public cards::ui::ServerCardFrame {
   std::vector<std::string> choices_;
   std::vector<Gtk::ToggleButton*> timeframes_;
   std::string refreshed_;
+  common::ui::TimestampChip* refreshedChip_ = nullptr;  // managed by `controls_`; none: no time yet
   bool updating_ = false;
 
   // The inputs of the last update, kept for a relayout on a width change.

@@ -1,5 +1,7 @@
 #include "analytics/macd/ui/legend/signal_legend_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/macd/legend/legend_entries.h"
@@ -134,12 +136,32 @@ std::vector<LegendEntry> entriesOf(const SignalLegendInput& input) {
                            input.showTrades, input.colours);
 }
 
+// A line that scrolls sideways, as high as its items laid out in the width they get. A scrolled
+// window asks its child's height at the child's natural width, where every item stands on one
+// line; given less, the line shrinks its items onto two and the second was cut.
+class SidewaysLine : public Gtk::ScrolledWindow {
+ protected:
+  void get_preferred_height_vfunc(int& minimum, int& natural) const override {
+    get_preferred_height_for_width_vfunc(0, minimum, natural);
+  }
+  void get_preferred_height_for_width_vfunc(int width, int& minimum, int& natural) const override {
+    Gtk::ScrolledWindow::get_preferred_height_vfunc(minimum, natural);
+    const Gtk::Widget* child = get_child();
+    if (!child || !child->get_visible()) return;
+    int least = 0, widest = 0, low = 0, high = 0;
+    child->get_preferred_width(least, widest);
+    child->get_preferred_height_for_width(std::max(least, width), low, high);
+    minimum = std::max(minimum, high);
+    natural = std::max(natural, high);
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<Gtk::Widget> makeSignalLegendView(const SignalLegendInput& input) {
   const std::vector<LegendEntry> entries = entriesOf(input);
   if (input.mode == SignalHistoryMode::Macd && input.landscapeFullScreen) {
-    auto scroll = std::make_unique<Gtk::ScrolledWindow>();
+    auto scroll = std::make_unique<SidewaysLine>();
     scroll->set_name("macd-signal-legend");
     scroll->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_NEVER);
     auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);

@@ -54,10 +54,8 @@ std::string sized(const std::string& text, double size) {
 }  // namespace
 
 TimestampChip::TimestampChip(std::string label, std::string value, bool compact, double screenWidth)
-    : text_(label + ": " + value) {
+    : label_(std::move(label)), textSize_(dataStatusTextSize(screenWidth)) {
   set_name("timestamp-chip");
-  set_tooltip_text(text_);
-  get_accessible()->set_name(text_);
   if (timestampChipIconOnly(compact, screenWidth)) {
     auto* icon = Gtk::make_managed<Gtk::Image>();
     icon->set_from_icon_name("alarm-symbolic", Gtk::ICON_SIZE_MENU);
@@ -74,15 +72,22 @@ TimestampChip::TimestampChip(std::string label, std::string value, bool compact,
       return false;
     });
   } else {
-    auto* text = Gtk::make_managed<Gtk::Label>();
-    text->set_markup(sized(text_, dataStatusTextSize(screenWidth)));
-    text->set_ellipsize(Pango::ELLIPSIZE_END);
-    text->set_single_line_mode(true);
-    row_.pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
+    shown_ = Gtk::make_managed<Gtk::Label>();
+    shown_->set_ellipsize(Pango::ELLIPSIZE_END);
+    shown_->set_single_line_mode(true);
+    row_.pack_start(*shown_, Gtk::PACK_EXPAND_WIDGET);
   }
+  setValue(value);
   setWidgetCss(*this, "* { color: rgba(154,163,173,1); }");
   add(row_);
   show_all();
+}
+
+void TimestampChip::setValue(const std::string& value) {
+  text_ = label_ + ": " + value;
+  set_tooltip_text(text_);
+  get_accessible()->set_name(text_);
+  if (shown_) shown_->set_markup(sized(text_, textSize_));
 }
 
 CardControlsRow::CardControlsRow(Settings settings, double screenWidth)

@@ -62,9 +62,14 @@ class TimestampChip : public Gtk::EventBox {
  public:
   TimestampChip(std::string label, std::string value, bool compact, double screenWidth);
   std::string text() const { return text_; }
+  // A new time in the same chip, its form (icon or text) kept.
+  void setValue(const std::string& value);
 
  private:
+  std::string label_;
+  double textSize_ = 0;
   std::string text_;
+  Gtk::Label* shown_ = nullptr;  // the text form's label; none: the icon alone
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 4};
 };
 

@@ -6,6 +6,7 @@
 #include <gtkmm.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -110,6 +111,18 @@ class AnalysisRowWindow : public support::WindowTest {
     return text;
   }
 
+  static std::vector<GtkWidget*> labelsUnder(GtkWidget* widget) {
+    std::vector<GtkWidget*> out;
+    if (GTK_IS_LABEL(widget)) out.push_back(widget);
+    if (GTK_IS_CONTAINER(widget)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (GList* c = children; c; c = c->next)
+        for (GtkWidget* label : labelsUnder(GTK_WIDGET(c->data))) out.push_back(label);
+      g_list_free(children);
+    }
+    return out;
+  }
+
   std::string tooltipOf(std::string_view name) const {
     GtkWidget* widget = find(name);
     if (!widget) return "<none: " + std::string(name) + ">";
@@ -194,8 +207,21 @@ TEST_F(AnalysisRowWindow, LegendEntriesByModeAndTradesSwitch) {
   EXPECT_FALSE(find("macd-trade-legend"));
   EXPECT_TRUE(mapped("macd-event-legend:BEARISH_DIVERGENCE"));
 
+  // Full screen in landscape: one line that scrolls sideways; an item shrunk onto two lines
+  // shows both.
   showLegend(columns, true, true);
   EXPECT_TRUE(mapped("macd-profile-legend:1"));
+  const int shown = legend_->get_allocated_height();
+  int twoLines = 0;
+  for (GtkWidget* label : labelsUnder(GTK_WIDGET(legend_->gobj()))) {
+    int x = 0, y = 0, need = 0;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(label, GTK_WIDGET(legend_->gobj()), 0, 0, &x, &y));
+    gtk_widget_get_preferred_height_for_width(label, gtk_widget_get_allocated_width(label), &need,
+                                              nullptr);
+    EXPECT_LE(y + need, shown) << gtk_label_get_text(GTK_LABEL(label));
+    if (pango_layout_get_line_count(gtk_label_get_layout(GTK_LABEL(label))) == 2) ++twoLines;
+  }
+  EXPECT_GT(twoLines, 0);
 
   showLegend(columns, true, false, macd::SignalHistoryMode::Breadth,
              texts::Language::SimplifiedChinese);
