@@ -3,6 +3,7 @@
 // choice goes. The widgets are in ui/compact_selector.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,9 @@ struct SelectorOptions {
   std::function<void(const std::string& value)> onChange;
   std::string tooltip;
   bool coinSelector = false;
+  // Who applies the choice, when set: a choice reaches onChange while it lives, even if the
+  // chip that opened the choices was replaced meanwhile. Unset: only while the chip stands.
+  std::weak_ptr<const void> owner;
 };
 
 // An optional "all" entry first, then one entry per symbol (value and label the symbol).

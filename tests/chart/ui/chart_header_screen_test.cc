@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "common/places/time_zone_names.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/anchored_menu.h"
+#include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/app_style.h"
 #include "indicators/indicator_catalogue.h"
 #include "market_data/rest/rest_rate_limiter.h"
@@ -50,6 +52,29 @@ std::string candlesAnswer() {
   extras.lastUpdated = "2024-03-05 10:00:00";
   return support::priceCandlesAnswer({}, extras);
 }
+
+// Every widget under a root, each held so that a replaced one cannot come back at its address.
+class HeldWidgets {
+ public:
+  explicit HeldWidgets(GtkWidget* root) { hold(root); }
+  ~HeldWidgets() {
+    for (auto* widget : widgets_) g_object_unref(widget);
+  }
+  HeldWidgets(const HeldWidgets&) = delete;
+  HeldWidgets& operator=(const HeldWidgets&) = delete;
+  const std::set<GtkWidget*>& widgets() const { return widgets_; }
+
+ private:
+  void hold(GtkWidget* widget) {
+    widgets_.insert(GTK_WIDGET(g_object_ref(widget)));
+    if (GTK_IS_CONTAINER(widget))
+      gtk_container_forall(
+          GTK_CONTAINER(widget),
+          [](GtkWidget* child, gpointer self) { static_cast<HeldWidgets*>(self)->hold(child); },
+          this);
+  }
+  std::set<GtkWidget*> widgets_;
+};
 
 class ChartHeaderScreen : public support::ScreenTest {
  protected:
@@ -597,6 +622,119 @@ TEST_F(ChartHeaderScreen, TheIndicatorsListFollowsTheKeyboardFocus) {
     return check && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(check)) && focusName() == fr;
   })) << focusName();
   EXPECT_TRUE(support::pumpUntil([&] { return inView(fr).empty(); })) << inView(fr);
+}
+
+// A live merge changes only values: the header keeps every control (and the focus on one) and
+// shows the new refresh time in place. A change of form replaces them, but not under the focus:
+// the rebuild waits for the focus to leave the header.
+TEST_F(ChartHeaderScreen, ALiveMergeKeepsTheControlsAndAFormChangeWaitsForTheFocus) {
+  signIn();
+  tourSeen();
+  // The text a widget shows: its tooltip, or the first label inside it.
+  const std::function<std::string(GtkWidget*)> shownText = [&](GtkWidget* widget) {
+    if (!widget) return std::string();
+    if (GTK_IS_LABEL(widget)) return std::string(gtk_label_get_text(GTK_LABEL(widget)));
+    std::string text;
+    if (GTK_IS_CONTAINER(widget)) {
+      auto* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      for (auto* at = children; at && text.empty(); at = at->next)
+        text = shownText(GTK_WIDGET(at->data));
+      g_list_free(children);
+    }
+    if (text.empty() && gtk_widget_get_tooltip_text(widget))
+      text = gtk_widget_get_tooltip_text(widget);
+    return text;
+  };
+  const auto liveMerge = [](chart::MyChartState& state) {
+    const auto open = state.model().store().openTimes().back();
+    const market_data::Candle last{open, 64000, 64400, 63900, 64321, 12};
+    state.applyLiveRows(std::vector<market_data::Candle>{last}, "2024-03-05 10:00:07");
+  };
+  const auto otherSymbol = [](chart::MyChartState& state) {
+    state.candles().chartSymbol = "ETH/USDT";
+    state.notifyChanged();
+  };
+  const struct {
+    const char* name;
+    int width;
+    bool live;  // else another symbol
+    bool focusInHeader;
+  } cases[] = {
+      {"a live merge on the full row", 1700, true, true},
+      {"a live merge on the stacked header", 800, true, true},
+      {"another symbol", 1700, false, false},
+      {"another symbol under the focus", 1700, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& screen = show(c.width, 900);
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-last-refreshed"); }));
+    support::pumpFor(300ms);
+    auto& state = screen.view().state();
+    auto* window = GTK_WINDOW(window_->gobj());
+    auto* chip = find("quick-pick-symbol");
+    ASSERT_TRUE(chip);
+    if (c.focusInHeader)
+      gtk_widget_grab_focus(chip);
+    else
+      gtk_window_set_focus(window, nullptr);
+    support::pumpFor(50ms);
+    EXPECT_EQ(shownText(find("price-last-refreshed")), "Last refreshed: 2024-03-05 10:00:00");
+    const HeldWidgets before(find("price-chart-header"));
+    if (c.live)
+      liveMerge(state);
+    else
+      otherSymbol(state);
+    support::pumpFor(200ms);
+    const HeldWidgets after(find("price-chart-header"));
+    const bool replaced = !c.live && !c.focusInHeader;
+    EXPECT_EQ(before.widgets() != after.widgets(), replaced);
+    if (c.focusInHeader) {
+      EXPECT_EQ(gtk_window_get_focus(window), chip) << "the focus was lost";
+    }
+    if (c.live) {
+      EXPECT_EQ(shownText(find("price-last-refreshed")), "Last refreshed: 2024-03-05 10:00:07");
+      continue;
+    }
+    // The chosen symbol shows on its chip at once, in place or rebuilt.
+    EXPECT_EQ(shownText(find("quick-pick-symbol")), "ETH/USDT");
+    if (!replaced) {
+      // Once the focus leaves, the new form is built.
+      gtk_window_set_focus(window, nullptr);
+      EXPECT_TRUE(support::pumpUntil([&] { return find("quick-pick-symbol") != chip; }))
+          << "the rebuild never came after the focus left";
+    }
+  }
+}
+
+// A coin picked in the picker reaches the chart even when the chip that opened it was replaced
+// while the picker was open (its focus left the header, and the header's form changed).
+TEST_F(ChartHeaderScreen, APickAfterItsChipWasReplacedReachesTheChart) {
+  signIn();
+  tourSeen();
+  std::function<void(std::optional<std::string>)> pick;
+  const auto picker = common::ui::installCoinPicker(
+      [&](Gtk::Widget&, const common::SelectorOptions&, auto done) { pick = std::move(done); });
+  auto& screen = show(1700, 900);
+  ASSERT_TRUE(loaded());
+  support::pumpFor(300ms);
+  auto& state = screen.view().state();
+  auto* chip = find("quick-pick-symbol");
+  ASSERT_TRUE(chip);
+  g_object_ref(chip);
+  gtk_widget_grab_focus(chip);
+  gtk_widget_activate(chip);
+  ASSERT_TRUE(support::pumpUntil([&] { return bool(pick); })) << "the chip opened no picker";
+  gtk_window_set_focus(GTK_WINDOW(window_->gobj()), nullptr);
+  state.indicators().shortcutSet = std::vector<I>{I::Ma, I::Rsi};
+  state.notifyChanged();
+  EXPECT_TRUE(support::pumpUntil([&] { return find("quick-pick-symbol") != chip; }))
+      << "the header kept its chip";
+  g_object_unref(chip);
+  pick(std::string("ETH/USDT"));
+  EXPECT_TRUE(support::pumpUntil([&] { return state.candles().chartSymbol == "ETH/USDT"; }))
+      << "the pick was dropped";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ namespace ht = chart::header_texts;
 
 namespace {
 
+constexpr std::string_view kTimeframeChipPrefix = "candlestick-timeframe-option:";
+
 Gtk::Widget* verticalDivider() {
   auto* line = Gtk::make_managed<Gtk::Separator>(Gtk::ORIENTATION_VERTICAL);
   line->set_size_request(1, 20);
@@ -64,6 +66,42 @@ bool landscapeFull(const MyChartState& state) {
                                state.screen().height);
 }
 
+// The chart's symbol, when the answer offers it.
+std::optional<std::string> selectedSymbol(const MyChartState& state) {
+  const auto& symbol = state.candles().chartSymbol;
+  if (!symbol || !state.candles().loadedAnswer) return std::nullopt;
+  const auto& offered = state.candles().loadedAnswer->availableSymbols;
+  if (std::find(offered.begin(), offered.end(), *symbol) == offered.end()) return std::nullopt;
+  return symbol;
+}
+
+// The look of a timeframe chip, chosen or not.
+void showTimeframeChip(Gtk::Button& chip, bool selected, bool compact) {
+  const bool was = chip.get_style_context()->has_class("selected");
+  if (selected)
+    chip.get_style_context()->add_class("selected");
+  else
+    chip.get_style_context()->remove_class("selected");
+  if (auto accessible = chip.get_accessible(); accessible && (selected || was))
+    accessible->set_description(selected ? "selected" : "");
+  // The chips stand on the chart's backdrop: the theme's chart colours read on it.
+  const auto& theme = currentChartTheme();
+  const std::string pad = compact ? "1px 8px" : "4px 8px";
+  common::ui::setWidgetCss(
+      chip, "* { font-size: 12pt; min-height: 0; padding: " + pad + "; font-weight: " +
+                (selected ? "700; color: " + common::ui::cssColour(theme.primary) +
+                                "; background: " + common::ui::cssColour(theme.primary, 0.16) + ";"
+                          : "500; color: " + common::ui::cssColour(theme.secondaryText) + ";") +
+                " }");
+}
+
+template <typename Visit>
+void forEachDescendant(Gtk::Widget& widget, const Visit& visit) {
+  visit(widget);
+  if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+    for (auto* child : container->get_children()) forEachDescendant(*child, visit);
+}
+
 common::SelectorOptions symbolOptions(const std::shared_ptr<MyChartState>& state,
                                       texts::Language language) {
   common::SelectorOptions options;
@@ -75,9 +113,9 @@ common::SelectorOptions symbolOptions(const std::shared_ptr<MyChartState>& state
     for (const auto& s : state->candles().loadedAnswer->availableSymbols)
       if (!s.empty()) symbols.push_back(s);
   options.choices = common::symbolFilterItems(symbols);
-  if (state->candles().chartSymbol &&
-      std::find(symbols.begin(), symbols.end(), *state->candles().chartSymbol) != symbols.end())
-    options.selected = state->candles().chartSymbol;
+  options.selected = selectedSymbol(*state);
+  // The pick reaches the chart even when a rebuild replaced the chip meanwhile.
+  options.owner = state;
   std::weak_ptr<MyChartState> weak = state;
   options.onChange = [weak](const std::string& value) {
     if (auto s = weak.lock(); s && s->mounted()) pickWatchListCoin(*s, value);
@@ -93,6 +131,7 @@ common::SelectorOptions timeframeOptions(const std::shared_ptr<MyChartState>& st
   for (const auto& tf : state->offeredTimeframes())
     options.choices.push_back({tf, rawLabels ? tf : timeframeLabel(tf), true});
   options.selected = state->candles().chartTimeframe;
+  options.owner = state;
   std::weak_ptr<MyChartState> weak = state;
   options.onChange = [weak](const std::string& value) {
     if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, value);
@@ -125,6 +164,8 @@ ChartHeader::ChartHeader(std::shared_ptr<MyChartState> state, texts::Language la
 ChartHeader::~ChartHeader() {
   pending_.disconnect();
   followPending_.disconnect();
+  focusWait_.disconnect();
+  menuWait_.disconnect();
 }
 
 void ChartHeader::setWidth(double width) {
@@ -133,6 +174,8 @@ void ChartHeader::setWidth(double width) {
   scheduleRebuild();
 }
 
+// The header's form: what decides which controls stand in it. The values they show (the last
+// refresh, the chosen symbol and timeframe, a chip on or off) are shown in place.
 std::string ChartHeader::signature() const {
   const auto& s = *state_;
   std::string sig;
@@ -143,14 +186,13 @@ std::string ChartHeader::signature() const {
   if (s.candles().loadedAnswer) {
     for (const auto& x : s.candles().loadedAnswer->availableSymbols) sig += x + ",";
     sig += "|";
-    sig += s.candles().loadedAnswer->lastUpdated.value_or("") + "|" +
+    sig += (s.candles().loadedAnswer->lastUpdated ? "U|" : "u|") +
            s.candles().loadedAnswer->symbol.value_or("");
     sig += s.candles().loadedAnswer->liquidityHeatmap ? "L" : "l";
   }
   for (const auto& x : s.offeredTimeframes()) sig += x + ",";
   sig += "|";
-  for (auto id : indicatorsInUse(s.indicators())) sig += std::to_string(static_cast<int>(id)) + ",";
-  sig += "|";
+  sig += wheelHintVisible(s) ? "H|" : "h|";
   for (auto id : indicatorShortcuts(s)) sig += std::to_string(static_cast<int>(id)) + ",";
   sig += "|";
   for (auto id : visibleSubPanelIds(s)) sig += std::to_string(static_cast<int>(id)) + ",";
@@ -179,8 +221,15 @@ void ChartHeader::scheduleRebuild() {
 void ChartHeader::rebuild() {
   pending_.disconnect();
   const auto sig = signature();
-  if (sig == shown_ && body_) return;
+  if (body_ && (sig == shown_ || controlsInUse())) {
+    showValues();
+    return;
+  }
+  focusWait_.disconnect();
+  menuWait_.disconnect();
   shown_ = sig;
+  refreshed_ = nullptr;
+  refreshedText_ = nullptr;
   for (auto* child : get_children()) remove(*child);
   form_ = chartHeaderForm(width_, landscapeFull(*state_));
   if (form_ == HeaderForm::Stacked)
@@ -200,6 +249,68 @@ void ChartHeader::rebuild() {
   pack_start(divider_, Gtk::PACK_SHRINK);
   show_all();
   placeFollower(form_ == HeaderForm::OneRowCompact);
+}
+
+// A control in use is never replaced under the member: while the focus is in the header or a
+// menu is open, the rebuild waits for the focus to leave or the menu to close.
+bool ChartHeader::controlsInUse() {
+  bool inUse = false;
+  if (auto* menu = common::ui::openAnchoredMenu(); menu && menu->get_visible()) {
+    inUse = true;
+    if (!menuWait_.connected())
+      menuWait_ = menu->signal_hide().connect([this] {
+        menuWait_.disconnect();
+        scheduleRebuild();
+      });
+  }
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  if (focus && focus->is_ancestor(*body_)) {
+    inUse = true;
+    if (!focusWait_.connected())
+      focusWait_ = window->signal_set_focus().connect([this](Gtk::Widget*) { scheduleRebuild(); });
+  }
+  return inUse;
+}
+
+void ChartHeader::showValues() {
+  const bool compact = form_ != HeaderForm::Stacked;
+  const auto symbol = selectedSymbol(*state_);
+  const auto& timeframe = state_->candles().chartTimeframe;
+  forEachDescendant(*body_, [&](Gtk::Widget& widget) {
+    if (auto* selector = dynamic_cast<common::ui::CompactSelector*>(&widget)) {
+      const auto& options = selector->chip().options();
+      const auto& wanted = options.id == "symbol" ? symbol : timeframe;
+      if (options.selected != wanted) {
+        auto changed = options;
+        changed.selected = wanted;
+        selector->chip().setOptions(std::move(changed));
+      }
+      return;
+    }
+    const std::string name = widget.get_name();
+    if (name.starts_with(kTimeframeChipPrefix)) {
+      auto& chip = static_cast<Gtk::Button&>(widget);
+      const bool selected =
+          timeframe && name.compare(kTimeframeChipPrefix.size(), name.npos, *timeframe) == 0;
+      if (selected != chip.get_style_context()->has_class("selected"))
+        showTimeframeChip(chip, selected, compact);
+    } else {
+      showIndicatorChipState(widget, *state_, compact);
+    }
+  });
+  const auto& answer = state_->candles().loadedAnswer;
+  if (refreshed_ && answer) {
+    const std::string label(ht::kLastRefreshed.form(language_));
+    const std::string value = answer->lastUpdated.value_or("");
+    if (refreshedText_) {
+      if (refreshedText_->get_text() != label + ": " + value)
+        refreshedText_->set_text(label + ": " + value);
+    } else if (refreshed_->get_tooltip_text() != label + ": " + value) {
+      refreshed_->set_tooltip_text(label + ": " + value);
+      common::ui::describeAsValue(*refreshed_, label, value);
+    }
+  }
 }
 
 void ChartHeader::placeFollower(bool compact) {
@@ -344,26 +455,13 @@ Gtk::Widget* ChartHeader::timeframeChips(bool compact) {
   if (auto accessible = scroll->get_accessible())
     accessible->set_name(std::string(ht::kSelectTimeframe.form(language_)));
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
-  const std::string pad = compact ? "1px 8px" : "4px 8px";
   for (const auto& tf : state_->offeredTimeframes()) {
     const bool selected =
         state_->candles().chartTimeframe && *state_->candles().chartTimeframe == tf;
     auto* chip = Gtk::make_managed<Gtk::Button>(timeframeLabel(tf));
-    chip->set_name("candlestick-timeframe-option:" + tf);
+    chip->set_name(std::string(kTimeframeChipPrefix) + tf);
     chip->set_relief(Gtk::RELIEF_NONE);
-    if (selected) {
-      chip->get_style_context()->add_class("selected");
-      if (auto accessible = chip->get_accessible()) accessible->set_description("selected");
-    }
-    // The chips stand on the chart's backdrop: the theme's chart colours read on it.
-    const auto& theme = currentChartTheme();
-    common::ui::setWidgetCss(
-        *chip,
-        "* { font-size: 12pt; min-height: 0; padding: " + pad + "; font-weight: " +
-            (selected ? "700; color: " + common::ui::cssColour(theme.primary) +
-                            "; background: " + common::ui::cssColour(theme.primary, 0.16) + ";"
-                      : "500; color: " + common::ui::cssColour(theme.secondaryText) + ";") +
-            " }");
+    showTimeframeChip(*chip, selected, compact);
     std::weak_ptr<MyChartState> weak = state_;
     chip->signal_clicked().connect([weak, tf] {
       if (auto s = weak.lock(); s && s->mounted()) setChartTimeframe(*s, tf);
@@ -454,6 +552,7 @@ Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
   const std::string value = state_->candles().loadedAnswer->lastUpdated.value_or("");
   auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   chip->set_name("price-last-refreshed");
+  refreshed_ = chip;
   auto* clock = Gtk::make_managed<Gtk::Image>();
   clock->set_from_icon_name("document-open-recent-symbolic", Gtk::ICON_SIZE_MENU);
   common::ui::markDecorative(*clock);
@@ -464,6 +563,7 @@ Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
     common::ui::describeAsValue(*chip, label, value);
   } else {
     auto* text = Gtk::make_managed<Gtk::Label>(label + ": " + value);
+    refreshedText_ = text;
     common::ui::setWidgetCss(*text, "* { color: rgba(154,163,173,1); font-size: 10pt; }");
     chip->pack_start(*text, Gtk::PACK_SHRINK);
   }

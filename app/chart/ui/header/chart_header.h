@@ -3,7 +3,9 @@
 // row, the last refresh, the price-alert bell and the More menu, as one row on wide charts and
 // stacked (its pickers in a collapsible "Filter and sort" panel) otherwise, with the tour card
 // under it while the tour is on (it waits for a dialog over the page to close). It holds no chart
-// data: it reads the state and rebuilds when what it shows changes.
+// data: it reads the state, shows a changed value (the last refresh, the chosen symbol and
+// timeframe, a chip on or off) in place and rebuilds only when its form changes, never under a
+// control in use.
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,8 @@ class ChartHeader : public Gtk::Box {
   bool tourWaits() const;
   void scheduleRebuild();
   void rebuild();
+  bool controlsInUse();
+  void showValues();
   std::unique_ptr<Gtk::Widget> buildOneRow(bool compact);
   std::unique_ptr<Gtk::Widget> buildStacked(bool wide);
   Gtk::Widget* symbolSelector(int height);
@@ -75,6 +79,11 @@ class ChartHeader : public Gtk::Box {
   common::Subscription changes_;
   common::Subscription alertChanges_;
   sigc::connection pending_;
+  sigc::connection focusWait_;
+  sigc::connection menuWait_;
+  // The last-refresh chip and its text (none in the icon form), shown in place.
+  Gtk::Widget* refreshed_ = nullptr;
+  Gtk::Label* refreshedText_ = nullptr;
   // Present while the compact one-row form is shown.
   std::optional<LinkedCoinFollower> follower_;
   common::Subscription linkedChanges_;

@@ -46,20 +46,27 @@ std::string chipCss(bool on, bool compact, bool narrow) {
          "; min-height: 0; }";
 }
 
+constexpr std::string_view kChipPrefix = "price-indicator:";
+
+void showChipOn(Gtk::Widget& chip, bool on, bool compact, bool narrow) {
+  // The on state for assistive technology and for the walks that read it.
+  if (on)
+    chip.get_style_context()->add_class("indicator-on");
+  else
+    chip.get_style_context()->remove_class("indicator-on");
+  if (auto accessible = chip.get_accessible()) accessible->set_description(on ? "on" : "off");
+  common::ui::setWidgetCss(chip, chipCss(on, compact, narrow));
+}
+
 Gtk::Widget* buildIndicatorChip(const std::shared_ptr<MyChartState>& state, ChartIndicatorId id,
                                 texts::Language language, bool compact) {
   const bool locked = state->isIndicatorLocked(id);
-  const bool on = indicatorShownOn(*state, id);
   const bool narrow = state->screen().width < 600;
   auto* chip = Gtk::make_managed<Gtk::Button>();
   const std::string key(indicators::indicatorKey(id));
-  chip->set_name("price-indicator:" + key);
-  // The on state for assistive technology and for the walks that read it.
-  if (on) chip->get_style_context()->add_class("indicator-on");
-  if (auto accessible = chip->get_accessible()) {
+  chip->set_name(std::string(kChipPrefix) + key);
+  if (auto accessible = chip->get_accessible())
     accessible->set_name(std::string(indicatorLabel(id, language)));
-    accessible->set_description(on ? "on" : "off");
-  }
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 3);
   if (locked) {
     auto* lock = Gtk::make_managed<Gtk::Image>();
@@ -70,23 +77,34 @@ Gtk::Widget* buildIndicatorChip(const std::shared_ptr<MyChartState>& state, Char
   row->pack_start(*Gtk::make_managed<Gtk::Label>(std::string(indicatorLabel(id, language))),
                   Gtk::PACK_SHRINK);
   chip->add(*row);
-  common::ui::setWidgetCss(*chip, chipCss(on, compact, narrow));
+  showChipOn(*chip, indicatorShownOn(*state, id), compact, narrow);
   if (locked) {
     chip->set_tooltip_text(indicatorLockText(*state, id, language));
   } else if (auto description = indicatorDescription(id, language)) {
     chip->set_tooltip_text(std::string(*description));
   }
   std::weak_ptr<MyChartState> weak = state;
-  chip->signal_clicked().connect([weak, id, on] {
-    // The state rebuilds the row; the press only asks.
+  chip->signal_clicked().connect([weak, id] {
+    // The chip shows the state's answer; the press only asks. It is read now: the chip may
+    // have turned on or off in place since it was built.
     auto s = weak.lock();
     if (!s || !s->mounted()) return;
-    setIndicatorShown(*s, id, !on);
+    setIndicatorShown(*s, id, !indicatorShownOn(*s, id));
   });
   return chip;
 }
 
 }  // namespace
+
+void showIndicatorChipState(Gtk::Widget& chip, const MyChartState& state, bool compact) {
+  const std::string name = chip.get_name();
+  if (!name.starts_with(kChipPrefix)) return;
+  const auto id = indicators::indicatorFromKey(std::string_view(name).substr(kChipPrefix.size()));
+  if (!id) return;
+  const bool on = indicatorShownOn(state, *id);
+  if (on == chip.get_style_context()->has_class("indicator-on")) return;
+  showChipOn(chip, on, compact, state.screen().width < 600);
+}
 
 std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyChartState>& state,
                                                        texts::Language language,

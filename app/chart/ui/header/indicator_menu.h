@@ -1,7 +1,8 @@
 #pragma once
 // The indicator shortcut row (a chip per pinned indicator and the "Indicators" button) and the
 // "Indicators" dialog with the chart style presets and every indicator's switch and pin. Both
-// read the chart state afresh at each build and hold nothing of their own.
+// read the chart state afresh at each build and hold nothing of their own; a chip's on or off
+// follows the state in place.
 
 #include <memory>
 
@@ -24,6 +25,10 @@ std::unique_ptr<Gtk::Widget> buildIndicatorShortcutRow(const std::shared_ptr<MyC
                                                        texts::Language language,
                                                        ShortcutRowForm form,
                                                        common::ui::ModalHost* modals);
+
+// An indicator chip of the row ("price-indicator:" + key) shown on or off as the state says,
+// in place; any other widget is left as it is.
+void showIndicatorChipState(Gtk::Widget& chip, const MyChartState& state, bool compact);
 
 // The dialog's content, rebuilt after every change made in it.
 class IndicatorsDialog : public Gtk::Box {

@@ -77,10 +77,19 @@ QuickPickChip::QuickPickChip(SelectorOptions options, int height) : options_(std
   add(row_);
   signal_clicked().connect([this] {
     if (options_.choices.empty()) return;
-    auto chosen = [this, alive = lifetime_.watch()](std::optional<std::string> value) {
-      if (alive.expired() || !value || !options_.onChange) return;
-      options_.onChange(*value);
-    };
+    std::function<void(std::optional<std::string>)> chosen;
+    if (!options_.owner.expired()) {
+      chosen = [owner = options_.owner,
+                apply = options_.onChange](std::optional<std::string> value) {
+        if (!value || !apply || owner.expired()) return;
+        apply(*value);
+      };
+    } else {
+      chosen = [this, alive = lifetime_.watch()](std::optional<std::string> value) {
+        if (alive.expired() || !value || !options_.onChange) return;
+        options_.onChange(*value);
+      };
+    }
     if (auto picker = options_.coinSelector ? coinPicker() : nullptr) {
       (*picker)(*this, options_, std::move(chosen));
       return;
