@@ -16,6 +16,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/values/number_formats.h"
 #include "dashboard/dashboard_data_texts.h"
 
@@ -233,10 +234,10 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
       controlsRow_->pack_start(*choice, Gtk::PACK_SHRINK);
     }
     if (!refreshed_.empty())
-      controls_->pack_start(
-          *Gtk::make_managed<common::ui::TimestampChip>(tr(texts_, dt::kLastRefreshed), refreshed_,
-                                                        false, width_ > 0 ? width_ : 1000),
-          Gtk::PACK_SHRINK);
+      controls_->pack_start(*Gtk::make_managed<common::ui::TimestampChip>(
+                                tr(texts_, common::ui::control_texts::kLastRefreshed), refreshed_,
+                                false, width_ > 0 ? width_ : 1000),
+                            Gtk::PACK_SHRINK);
     controls_->show_all();
   }
   controls_->set_visible(!controlsRow_->get_children().empty());

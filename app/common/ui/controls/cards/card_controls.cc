@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/shell/app_style.h"
 
 namespace common::ui {
@@ -74,8 +75,11 @@ TimestampChip::TimestampChip(std::string label, std::string value, bool compact,
       return false;
     });
   } else {
-    auto* text = Gtk::make_managed<Gtk::Label>();
-    text->set_markup(sized(text_, dataStatusTextSize(screenWidth)));
+    // In the legend's size beside it: in the data size a whole date and time outgrows the
+    // chip's share of a card's row.
+    auto* text = Gtk::make_managed<Gtk::Label>(text_);
+    text->set_name("timestamp-chip-text");
+    legendTextStyle(*text);
     text->set_ellipsize(Pango::ELLIPSIZE_END);
     text->set_single_line_mode(true);
     row_.pack_start(*text, Gtk::PACK_EXPAND_WIDGET);

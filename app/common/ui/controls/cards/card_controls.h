@@ -79,7 +79,7 @@ class CardControlsRow : public Gtk::Box {
     Gtk::Widget* controls = nullptr;  // managed by the caller
     bool loading = false;
     bool scrollControls = false;
-    std::string lastRefreshedLabel = "Last refreshed";
+    std::string lastRefreshedLabel{};  // control_texts::kLastRefreshed in the member's language
     int padding = 0;
     int maximumWidth = 0;  // the widest the row stands, at the start; 0: as wide as given
   };
