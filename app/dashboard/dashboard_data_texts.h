@@ -10,7 +10,6 @@ using texts::TextRow;
 
 // clang-format off
 inline constexpr TextRow kTimeframe{"brief_timeframe", "Timeframe", "Rangka masa", "时间周期", "時間週期"};
-inline constexpr TextRow kLastRefreshed{"brief_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 inline constexpr TextRow kHowsTheMarket{"brief_market_title", "How's the market?", "Bagaimana pasaran?", "市场怎么样？", "市場怎麼樣？"};
 inline constexpr TextRow kMostlyBullish{"brief_lean_mostly_bullish", "Mostly bullish", "Kebanyakannya menaik", "大多看涨", "大多看漲"};
 inline constexpr TextRow kLeaningBullish{"brief_lean_leaning_bullish", "Mixed · leaning bullish", "Bercampur · cenderung menaik", "分化 · 偏看涨", "分化 · 偏看漲"};
@@ -32,10 +31,10 @@ inline constexpr TextRow kTablesFailed{"tables_failed", "Error loading tables", 
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
-    &kTimeframe,     &kLastRefreshed,     &kHowsTheMarket, &kMostlyBullish, &kLeaningBullish,
-    &kMostlyBearish, &kLeaningBearish,    &kMostlyNeutral, &kMixed,         &kChangeIn24h,
-    &kRecentAlerts,  &kNoRecentAlerts,    &kAlertHistory,  &kWindow30,      &kWindow360,
-    &kWindow1440,    &kDailyReportFailed, &kNoOpenTrades,  &kNoReport,      &kTablesFailed,
+    &kTimeframe,         &kHowsTheMarket, &kMostlyBullish, &kLeaningBullish, &kMostlyBearish,
+    &kLeaningBearish,    &kMostlyNeutral, &kMixed,         &kChangeIn24h,    &kRecentAlerts,
+    &kNoRecentAlerts,    &kAlertHistory,  &kWindow30,      &kWindow360,      &kWindow1440,
+    &kDailyReportFailed, &kNoOpenTrades,  &kNoReport,      &kTablesFailed,
 };
 
 }  // namespace dashboard::data_texts

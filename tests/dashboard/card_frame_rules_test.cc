@@ -10,6 +10,8 @@
 
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
+#include "chart/export/export_texts.h"
+#include "chart/panels/sub_panel_texts.h"
 #include "common/preference_scope.h"
 #include "dashboard/frame/workspace_tabs.h"
 #include "dashboard/home_dashboard_state.h"
@@ -158,6 +160,19 @@ TEST(PinnedStrip, ChipsByListOfferingAndRights) {
 TEST(CardHeader, EveryTextHasItsFourForms) {
   for (const auto* row : cards::card_frame_texts::kAll)
     for (auto language : texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
+}
+
+// The chart stands below the card kit and keeps its own "Open full screen" rows: they say what
+// the kit's row says, in every language.
+TEST(CardHeader, LocalOpenFullScreenRowsSayTheKitsText) {
+  const texts::TextRow* local[] = {&chart::export_texts::kOpenFullScreen,
+                                   &chart::sub_panel_texts::kOpenFullScreen};
+  const auto& shared = cards::card_frame_texts::kOpenFullScreen;
+  for (const auto* row : local)
+    for (auto language : texts::kLanguages)
+      EXPECT_EQ(row->form(language), shared.form(language))
+          << row->key << " " << texts::languageTag(language);
+  EXPECT_EQ(shared.form(texts::Language::TraditionalChinese), "以全螢幕開啟");
 }
 
 TEST(CardHeader, RefreshLegendsAndLoadingInTheState) {

@@ -17,7 +17,7 @@ inline constexpr TextRow kPngImage{"chart_share_png_filter", "PNG image", "Imej 
 // Joins the chart's coin and timeframe to the site in the caption; its spaces are part of it.
 inline constexpr TextRow kCaptionOn{"chart_share_caption_on", " on ", " di ", "，来自 ", "，來自 "};
 inline constexpr TextRow kMyChart{"my_chart_card_title", "My Chart", "Carta Saya", "我的图表", "我的圖表"};
-inline constexpr TextRow kOpenFullScreen{"my_chart_card_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
+inline constexpr TextRow kOpenFullScreen{"my_chart_card_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
 inline constexpr TextRow kRefresh{"my_chart_card_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kLoading{"my_chart_card_loading", "Loading", "Memuatkan", "加载中", "載入中"};
 // clang-format on

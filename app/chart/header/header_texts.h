@@ -14,7 +14,6 @@ using texts::TextRow;
 inline constexpr TextRow kSymbol{"chart_header_symbol", "Symbol", "Simbol", "交易对", "交易對"};
 inline constexpr TextRow kSelectTimeframe{"chart_header_select_timeframe", "Select timeframe", "Pilih jangka masa", "选择周期", "選擇週期"};
 inline constexpr TextRow kFilterAndSort{"chart_header_filter_sort", "Filter and sort", "Tapis dan isih", "筛选与排序", "篩選與排序"};
-inline constexpr TextRow kLastRefreshed{"chart_header_last_refreshed", "Last refreshed", "Kali terakhir dimuat semula", "最后刷新", "最後重新整理"};
 inline constexpr TextRow kPriceAlerts{"chart_header_price_alerts", "Price alerts", "Amaran harga", "价格提醒", "價格提醒"};
 inline constexpr TextRow kMore{"chart_header_more", "More", "Lagi", "更多", "更多"};
 inline constexpr TextRow kEditPanels{"chart_header_edit_panels", "Edit panels", "Sunting panel", "编辑面板", "編輯面板"};
@@ -51,10 +50,9 @@ inline constexpr TextRow kActiveTab{"chart_tab_active", "Active tab", "Tab aktif
 inline constexpr TextRow kTourCounter{"chart_tour_counter", "{step} of {count}", "{step} daripada {count}", "第 {step} 步，共 {count} 步", "第 {step} 步，共 {count} 步"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 38> kAll = {&kSymbol,
+inline constexpr std::array<const TextRow*, 37> kAll = {&kSymbol,
                                                         &kSelectTimeframe,
                                                         &kFilterAndSort,
-                                                        &kLastRefreshed,
                                                         &kPriceAlerts,
                                                         &kMore,
                                                         &kEditPanels,

@@ -9,6 +9,9 @@
 
 #include <chrono>
 
+#include "common/texts/language.h"
+#include "common/ui/controls/cards/legend_dot_item.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/app_style.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
@@ -245,6 +248,39 @@ TEST(CardControls, RowKeepsTheChipToItsShareAndItsWidestWidth) {
     GtkAllocation chipAt;
     gtk_widget_get_allocation(chip, &chipAt);
     EXPECT_LE(spinner.x + spinner.width, chipAt.x) << "the spinner stays before the chip";
+  }
+}
+
+// Beside a card's legend, in the 600-pixel row of a wide screen, the chip shows the whole date
+// and time after "Last refreshed" in every language.
+TEST(CardControls, TheChipShowsTheWholeTimeBesideALegend) {
+  if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+  Gtk::Main::init_gtkmm_internals();
+  AppStyle style;
+  style.apply(common::ThemeMode::Dark, 1.0);
+  for (auto language : texts::kLanguages) {
+    SCOPED_TRACE(texts::languageTag(language));
+    Gtk::Window window;
+    window.get_style_context()->add_class("vantyr-root");
+    window.set_default_size(900, 100);
+    auto* legend = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    for (const char* kind : {"Bullish", "Bearish", "Neutral", "Mixed"})
+      legend->pack_start(*legendDotItem("@vantyr_outline", kind), Gtk::PACK_SHRINK);
+    const auto label = control_texts::kLastRefreshed.form(language);
+    CardControlsRow row({.lastRefreshed = std::string("2027-01-02T03:00:00Z"),
+                         .controls = legend,
+                         .lastRefreshedLabel = std::string(label),
+                         .maximumWidth = 600},
+                        1280);
+    window.add(row);
+    window.show_all();
+    ASSERT_TRUE(support::pumpUntil([&] { return row.get_allocated_width() == 600; }));
+    support::pumpFor(std::chrono::milliseconds(50));
+    auto* text = support::findWidget(GTK_WIDGET(row.gobj()), "timestamp-chip-text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(pango_layout_is_ellipsized(gtk_label_get_layout(GTK_LABEL(text))))
+        << gtk_widget_get_allocated_width(text) << " px for "
+        << gtk_label_get_text(GTK_LABEL(text));
   }
 }
 

@@ -168,7 +168,7 @@ class MacdShadowBooksWalk : public Walk {
   }
 
   void fullScreen(const Language& language) {
-    auto open = control(language.text(st::kOpenFullScreen), 5s);
+    auto open = control(language.text(cards::card_frame_texts::kOpenFullScreen), 5s);
     ASSERT_TRUE(open) << user().describeShowing();
     const auto before = asked();
     user().click(open);

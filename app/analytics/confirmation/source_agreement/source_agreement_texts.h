@@ -35,7 +35,6 @@ inline constexpr TextRow kTimeWindow{"source_time_window", "Time window", "Tempo
 inline constexpr TextRow kConflicts{"source_legend_conflicts", "Conflicts", "Percanggahan", "分歧", "分歧"};
 inline constexpr TextRow kAligned{"source_legend_aligned", "Aligned", "Sejajar", "一致", "一致"};
 inline constexpr TextRow kQuiet{"source_legend_quiet", "Quiet", "Senyap", "无信号", "無訊號"};
-inline constexpr TextRow kLastRefreshed{"source_last_refreshed", "Last refreshed", "Kali terakhir disegarkan", "上次刷新", "上次重新整理"};
 inline constexpr TextRow kEmpty{"source_empty", "No source evidence in this window", "Tiada bukti sumber dalam tetingkap ini", "此时间窗口内没有来源证据", "此時間視窗內沒有來源證據"};
 inline constexpr TextRow kRetry{"source_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kTrendLanes{"source_trend_lanes", "Trend lanes", "Lorong trend", "趋势分轨", "趨勢分軌"};
@@ -45,15 +44,15 @@ inline constexpr TextRow kAgreeLine{"source_agree_line", "{agree} of {count} agr
 inline constexpr TextRow kAgainstNote{"source_against_note", "{against} against", "{against} bertentangan", "{against} 项相反", "{against} 項相反"};
 // clang-format on
 
-inline constexpr const TextRow* kAllTexts[] = {&kLong,           &kShort,         &kNeutral,
-                                               &kNoData,         &kSplit,         &kTrendStates,
-                                               &kScannerSignals, &kMacdStates,    &kReversalStates,
-                                               &kSortAgreement,  &kSortSymbol,    &kSortConflicts,
-                                               &kTitle,          &kSubtitle,      &kFilterTitle,
-                                               &kSymbol,         &kAll,           &kSortSummary,
-                                               &kTimeWindow,     &kConflicts,     &kAligned,
-                                               &kQuiet,          &kLastRefreshed, &kEmpty,
-                                               &kRetry,          &kTrendLanes,    &kSplitLine,
-                                               &kAgreeLine,      &kAgainstNote};
+inline constexpr const TextRow* kAllTexts[] = {&kLong,           &kShort,      &kNeutral,
+                                               &kNoData,         &kSplit,      &kTrendStates,
+                                               &kScannerSignals, &kMacdStates, &kReversalStates,
+                                               &kSortAgreement,  &kSortSymbol, &kSortConflicts,
+                                               &kTitle,          &kSubtitle,   &kFilterTitle,
+                                               &kSymbol,         &kAll,        &kSortSummary,
+                                               &kTimeWindow,     &kConflicts,  &kAligned,
+                                               &kQuiet,          &kEmpty,      &kRetry,
+                                               &kTrendLanes,     &kSplitLine,  &kAgreeLine,
+                                               &kAgainstNote};
 
 }  // namespace confirmation::source_texts

@@ -22,7 +22,6 @@ inline constexpr TextRow kViewTradeRisk{"forecast_view_trade_risk", "Trade risk"
 inline constexpr TextRow kViewValidation{"forecast_view_validation", "Validation", "Pengesahan", "验证", "驗證"};
 inline constexpr TextRow kGuideTitle{"forecast_guide_title", "How to read", "Cara membaca", "如何解读", "如何解讀"};
 inline constexpr TextRow kGuideSubtitle{"forecast_guide_subtitle", "What the probabilities, price and grades mean", "Maksud kebarangkalian, harga dan gred", "概率、价格和评级的含义", "機率、價格和評級的含義"};
-inline constexpr TextRow kOpenFullScreen{"forecast_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "全螢幕開啟"};
 inline constexpr TextRow kRefresh{"forecast_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kAll{"forecast_all", "All", "Semua", "全部", "全部"};
 

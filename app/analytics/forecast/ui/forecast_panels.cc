@@ -7,6 +7,7 @@
 
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/text_size_state.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/shell/app_style.h"
 
 namespace forecast::ui {
@@ -181,6 +182,7 @@ Gtk::Widget* forecastNoteBox(const std::string& text, const std::string& key, bo
   auto* icon = Gtk::make_managed<Gtk::Image>(
       caution ? "dialog-warning-symbolic" : "dialog-information-symbolic", Gtk::ICON_SIZE_BUTTON);
   icon->set_valign(Gtk::ALIGN_START);
+  common::ui::markDecorative(*icon);  // the note's text says it
   box->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* label = Gtk::make_managed<ForecastText>(text, colour, 400, 0, 110);
   label->set_name(key + ":text");

@@ -12,7 +12,6 @@ using ::texts::TextRow;
 // clang-format off
 inline constexpr TextRow kTitle{"shadow_title", "MACD Shadow Books", "Buku Bayangan MACD", "MACD 影子账本", "MACD 影子帳本"};
 inline constexpr TextRow kSubtitle{"shadow_subtitle", "Paper trades for every enabled preset, compared against the live pair's own book.", "Dagangan kertas untuk setiap pratetap yang didayakan, dibandingkan dengan buku pasangan langsung sendiri.", "每个已启用预设的模拟交易，与实盘交易对自己的账本对比。", "每個已啟用預設的模擬交易，與實盤交易對自己的帳本對比。"};
-inline constexpr TextRow kOpenFullScreen{"shadow_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
 inline constexpr TextRow kRefresh{"shadow_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
 inline constexpr TextRow kRetry{"shadow_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kLiveBooks{"shadow_live_books", "Live books", "Buku langsung", "实盘账本", "實盤帳本"};

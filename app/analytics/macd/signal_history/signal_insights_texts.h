@@ -19,7 +19,6 @@ inline constexpr TextRow kTimeframe{"signal_history_timeframe", "Select timefram
 inline constexpr TextRow kWindow{"signal_history_window", "Time window", "Tempoh masa", "时间窗口", "時間窗口"};
 inline constexpr TextRow kFilterAndSort{"signal_history_filter", "Filter and sort", "Tapis dan susun", "筛选和排序", "篩選和排序"};
 inline constexpr TextRow kCardTitle{"signal_history_title", "MACD Signal Insights", "Wawasan Isyarat MACD", "MACD 信号洞察", "MACD 訊號洞察"};
-inline constexpr TextRow kLastRefreshed{"signal_history_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 // The view body until its charts are drawn.
 // clang-format on
 

@@ -31,7 +31,6 @@ inline constexpr TextRow kBullish{"breakout_feed_bullish", "Bullish", "Menaik", 
 inline constexpr TextRow kBearish{"breakout_feed_bearish", "Bearish", "Menurun", "看跌", "看跌"};
 inline constexpr TextRow kRetry{"breakout_feed_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kNoEpisodes{"breakout_feed_no_episodes", "No breakout episodes in this window.", "Tiada episod penembusan dalam tetingkap ini.", "此时间范围内没有突破事件。", "此時間範圍內沒有突破事件。"};
-inline constexpr TextRow kLastRefreshed{"breakout_feed_last_refreshed", "Last refreshed", "Kali terakhir disegarkan", "上次刷新", "上次重新整理"};
 inline constexpr TextRow kGuide{"breakout_feed_guide", "Follows each recent breakout: Fresh, then Holding, Extended (1 ATR beyond the level) or Retesting, and how far price moved. Failed means it closed back through the level without reaching 1 ATR; Reversed means it reached 1 ATR first and closed back later. Short timeframes fail most often, so the list starts at 15m. It is a live tracker, not evidence of an edge.", "Menjejak setiap penembusan terkini: Baharu, kemudian Bertahan, Melanjut (1 ATR melepasi aras) atau Uji semula, dan sejauh mana harga bergerak. Gagal bermaksud harga ditutup kembali merentasi aras tanpa mencapai 1 ATR; Berbalik bermaksud ia mencapai 1 ATR dahulu dan kemudian ditutup kembali. Tempoh masa pendek paling kerap gagal, jadi senarai bermula pada 15m. Ini penjejak langsung, bukan bukti kelebihan.", "跟踪每一次近期突破：刚发生，然后维持、已延伸（超出突破位 1 个 ATR）或回测，以及价格移动了多远。失败表示价格在未达到 1 个 ATR 前收回突破位；已反转表示价格先达到 1 个 ATR，之后又收回。短周期最常失败，因此列表从 15m 开始。这是实时跟踪，并非优势的证据。", "追蹤每一次近期突破：剛發生，然後維持、已延伸（超出突破位 1 個 ATR）或回測，以及價格移動了多遠。失敗表示價格在未達到 1 個 ATR 前收回突破位；已反轉表示價格先達到 1 個 ATR，之後又收回。短週期最常失敗，因此列表從 15m 開始。這是即時追蹤，並非優勢的證據。"};
 // An episode card's measurements.
 inline constexpr TextRow kPrice{"breakout_feed_price", "Price", "Harga", "价格", "價格"};
@@ -51,11 +50,11 @@ inline constexpr TextRow kConfidence{"breakout_feed_confidence", "Confidence", "
 // clang-format on
 
 inline constexpr const TextRow* kAllTexts[] = {
-    &kFresh,   &kHolding,    &kRetesting,     &kExtended,    &kFailed,     &kReversed,
-    &kExpired, &kPending,    &kAllStates,     &kFilterTitle, &kSymbol,     &kAll,
-    &kFrom,    &kDirection,  &kStatus,        &kTimeWindow,  &kBullish,    &kBearish,
-    &kRetry,   &kNoEpisodes, &kLastRefreshed, &kGuide,       &kPrice,      &kBreakoutLevel,
-    &kCurrent, &kFromLevel,  &kAge,           &kMfe,         &kMae,        &kEvents,
-    &kVolume,  &kAtr,        &kAligned,       &kDetectedAt,  &kTrendLanes, &kConfidence};
+    &kFresh,     &kHolding,    &kRetesting,  &kExtended,    &kFailed,        &kReversed,
+    &kExpired,   &kPending,    &kAllStates,  &kFilterTitle, &kSymbol,        &kAll,
+    &kFrom,      &kDirection,  &kStatus,     &kTimeWindow,  &kBullish,       &kBearish,
+    &kRetry,     &kNoEpisodes, &kGuide,      &kPrice,       &kBreakoutLevel, &kCurrent,
+    &kFromLevel, &kAge,        &kMfe,        &kMae,         &kEvents,        &kVolume,
+    &kAtr,       &kAligned,    &kDetectedAt, &kTrendLanes,  &kConfidence};
 
 }  // namespace scanner::feed_texts

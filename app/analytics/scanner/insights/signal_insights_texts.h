@@ -18,7 +18,6 @@ inline constexpr TextRow kLegendWatch{"signal_insights_legend_watch", "Breakout 
 inline constexpr TextRow kLegendBreakout{"signal_insights_legend_breakout", "Breakout / breakdown", "Penembusan menaik / menurun", "突破 / 跌破", "突破 / 跌破"};
 inline constexpr TextRow kLegendConfirmed{"signal_insights_legend_confirmed", "Confirmed breakout", "Penembusan disahkan", "突破已确认", "突破已確認"};
 inline constexpr TextRow kLegendFailed{"signal_insights_legend_failed", "Failed breakout", "Penembusan gagal", "突破失败", "突破失敗"};
-inline constexpr TextRow kLastRefreshed{"signal_insights_last_refreshed", "Last refreshed", "Kali terakhir disegarkan", "上次刷新", "上次重新整理"};
 // Lane groups.
 inline constexpr TextRow kEarly{"signal_insights_early", "Early timeframes", "Rangka masa awal", "早期时间周期", "早期時間週期"};
 inline constexpr TextRow kIntraday{"signal_insights_intraday", "Intraday timeframes", "Rangka masa intrahari", "日内时间周期", "日內時間週期"};

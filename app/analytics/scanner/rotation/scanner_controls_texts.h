@@ -64,7 +64,9 @@ inline constexpr TextRow kTradeEntry{"scanner_intelligence_trade_entry", "Trade 
 // The data-freshness line.
 inline constexpr TextRow kDataAge{"scanner_intelligence_data_age", "Data age", "Usia data", "数据时效", "資料時效"};
 inline constexpr TextRow kUpdateFailed{"scanner_intelligence_update_failed", "Update failed — showing last successful data", "Kemas kini gagal — memaparkan data terakhir yang berjaya", "更新失败 — 正在显示上次成功数据", "更新失敗 — 正在顯示上次成功資料"};
-inline constexpr TextRow kLastRefreshed{"scanner_intelligence_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
+inline constexpr TextRow kStatusFailed{"scanner_intelligence_status_failed", "Update failed", "Kemas kini gagal", "更新失败", "更新失敗"};
+inline constexpr TextRow kStatusStale{"scanner_intelligence_status_stale", "Data is out of date", "Data sudah lapuk", "数据已过时", "資料已過時"};
+inline constexpr TextRow kStatusFresh{"scanner_intelligence_status_fresh", "Data is up to date", "Data terkini", "数据为最新", "資料為最新"};
 inline constexpr TextRow kRetry{"scanner_intelligence_retry", "Retry", "Cuba lagi", "重试", "重試"};
 
 // The export title.
@@ -118,7 +120,9 @@ inline constexpr std::array kControlsTexts = {kViewLeaders,
                                               kTradeEntry,
                                               kDataAge,
                                               kUpdateFailed,
-                                              kLastRefreshed,
+                                              kStatusFailed,
+                                              kStatusStale,
+                                              kStatusFresh,
                                               kRetry,
                                               kScannerIntelligence,
                                               kPartial,

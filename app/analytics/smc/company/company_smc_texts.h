@@ -40,6 +40,8 @@ inline constexpr TextRow kSearchHint{"company_smc_search_hint", "Search criteria
 inline constexpr TextRow kClearFilters{"company_smc_clear_filters", "Clear filters", "Kosongkan penapis", "清除筛选", "清除篩選"};
 inline constexpr TextRow kPagingTotal{"company_smc_paging_total", "Total", "Jumlah", "总计", "總計"};
 inline constexpr TextRow kPagingPage{"company_smc_paging_page", "Page", "Halaman", "页", "頁"};
+inline constexpr TextRow kPreviousPage{"company_smc_previous_page", "Previous page", "Halaman sebelumnya", "上一页", "上一頁"};
+inline constexpr TextRow kNextPage{"company_smc_next_page", "Next page", "Halaman seterusnya", "下一页", "下一頁"};
 inline constexpr TextRow kNotice{"company_smc_book_notice", "Recorded from the company SMC setup, one trade per coin at a time. No orders are placed.", "Direkodkan daripada persediaan SMC syarikat, satu dagangan bagi setiap syiling pada satu masa. Tiada pesanan dibuat.", "根据公司 SMC 设置记录，每个币种同一时间只有一笔交易。不会下任何订单。", "根據公司 SMC 設定記錄，每個幣種同一時間只有一筆交易。不會下任何訂單。"};
 inline constexpr TextRow kSummary{"company_smc_book_summary", "{closed} closed · {win} won · {total} total · {avg} per trade, before trading costs", "{closed} ditutup · {win} menang · {total} jumlah · {avg} setiap dagangan, sebelum kos dagangan", "已平仓 {closed} 笔 · 胜率 {win} · 合计 {total} · 每笔 {avg}，未计交易成本", "已平倉 {closed} 筆 · 勝率 {win} · 合計 {total} · 每筆 {avg}，未計交易成本"};
 inline constexpr TextRow kResultColumn{"company_smc_col_result", "Result (R)", "Hasil (R)", "结果 (R)", "結果 (R)"};

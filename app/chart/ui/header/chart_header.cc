@@ -16,6 +16,7 @@
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 
 namespace chart::ui {
@@ -548,7 +549,7 @@ Gtk::Widget* ChartHeader::moreMenu(bool compact) {
 }
 
 Gtk::Widget* ChartHeader::refreshedChip(bool iconOnly) {
-  const std::string label(ht::kLastRefreshed.form(language_));
+  const std::string label(common::ui::control_texts::kLastRefreshed.form(language_));
   const std::string value = state_->candles().loadedAnswer->lastUpdated.value_or("");
   auto* chip = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   chip->set_name("price-last-refreshed");

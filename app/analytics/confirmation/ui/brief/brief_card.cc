@@ -16,6 +16,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/values/number_formats.h"
 #include "dashboard/dashboard_data_texts.h"
 
@@ -241,7 +242,8 @@ void MarketBriefCard::updateTimeframes(const dashboard::MarketBriefLoad::View& v
       refreshedChip_->setValue(refreshed_);
     } else if (!refreshed_.empty()) {
       refreshedChip_ = Gtk::make_managed<common::ui::TimestampChip>(
-          tr(texts_, dt::kLastRefreshed), refreshed_, false, width_ > 0 ? width_ : 1000);
+          tr(texts_, common::ui::control_texts::kLastRefreshed), refreshed_, false,
+          width_ > 0 ? width_ : 1000);
       refreshedChip_->set_no_show_all(true);  // shown only while there is a time
       controls_->pack_start(*refreshedChip_, Gtk::PACK_SHRINK);
     }

@@ -33,7 +33,6 @@ inline constexpr TextRow kViewCandidates{"market_confirmation_view_candidates", 
 
 inline constexpr TextRow kTooltipDirection{"market_confirmation_tooltip_direction", "Direction", "Arah", "方向", "方向"};
 inline constexpr TextRow kTooltipStatus{"market_confirmation_tooltip_status", "Status", "Status", "状态", "狀態"};
-inline constexpr TextRow kLastRefreshed{"market_confirmation_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 
 inline constexpr TextRow kFilterTitle{"market_confirmation_filter_title", "Filter and sort", "Tapis dan susun", "筛选和排序", "篩選和排序"};
 inline constexpr TextRow kSymbol{"market_confirmation_symbol", "Symbol", "Simbol", "交易标的", "交易標的"};
@@ -48,9 +47,9 @@ inline constexpr TextRow kApply{"market_confirmation_apply", "Apply", "Guna", "�
 // clang-format on
 
 inline constexpr const TextRow* kAllRows[] = {
-    &kSubtitle,         &kNoMatch,       &kDisclaimer,    &kViewSummary, &kViewCandidates,
-    &kTooltipDirection, &kTooltipStatus, &kLastRefreshed, &kFilterTitle, &kSymbol,
-    &kMinimum,          &kSortSummary,   &kSortStrongest, &kSortNewest,  &kSortSymbol,
-    &kClearFilters,     &kCancel,        &kApply};
+    &kSubtitle,         &kNoMatch,       &kDisclaimer,  &kViewSummary, &kViewCandidates,
+    &kTooltipDirection, &kTooltipStatus, &kFilterTitle, &kSymbol,      &kMinimum,
+    &kSortSummary,      &kSortStrongest, &kSortNewest,  &kSortSymbol,  &kClearFilters,
+    &kCancel,           &kApply};
 
 }  // namespace confirmation::ui::card_texts

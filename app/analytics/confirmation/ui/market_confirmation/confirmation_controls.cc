@@ -9,6 +9,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/shared_control_texts.h"
 
 namespace confirmation::ui {
 namespace {
@@ -210,7 +211,7 @@ Gtk::Widget* buildConfirmationLegend(const MarketConfirmationCardState& state, L
   if (state.answer && state.answer->lastUpdated) settings.lastRefreshed = state.answer->lastUpdated;
   settings.loading = state.refreshing;
   settings.scrollControls = true;
-  settings.lastRefreshedLabel = text(ct::kLastRefreshed, language);
+  settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed, language);
   settings.maximumWidth = 600;
   if (!state.showLegend) {
     auto* legend = Gtk::make_managed<common::ui::CardControlsRow>(settings, screenWidth);

@@ -13,6 +13,7 @@
 #include "cards/ui/widget_card_collection.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
@@ -434,6 +435,7 @@ Gtk::Widget* MarketConfirmationCard::disclaimer() {
   icon->set_pixel_size(14);
   icon->set_valign(Gtk::ALIGN_START);
   icon->get_style_context()->add_class("dim-label");
+  common::ui::markDecorative(*icon);
   row->pack_start(*icon, Gtk::PACK_SHRINK);
   row->pack_start(*dimLabel(text(ct::kDisclaimer), 4), Gtk::PACK_EXPAND_WIDGET);
   return row;

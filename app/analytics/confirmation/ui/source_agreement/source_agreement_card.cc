@@ -16,6 +16,7 @@
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -282,7 +283,7 @@ Gtk::Widget* SourceAgreementCard::legendStrip() {
   if (state.answer) settings.lastRefreshed = state.answer->lastUpdated;
   settings.controls = legend;
   settings.loading = state.loading && state.answer;
-  settings.lastRefreshedLabel = text(st::kLastRefreshed);
+  settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.maximumWidth = 600;
   const double screen = common::ui::windowWidthOf(*this).value_or(1024);
   auto* strip = Gtk::make_managed<common::ui::CardControlsRow>(settings, screen);

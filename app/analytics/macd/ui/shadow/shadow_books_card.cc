@@ -9,6 +9,7 @@
 #include "analytics/macd/ui/shadow/shadow_book_parts.h"
 #include "analytics/macd/ui/shadow/shadow_details_dialog.h"
 #include "cards/card_frame_rules.h"
+#include "cards/card_frame_texts.h"
 #include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_colors.h"
@@ -205,8 +206,9 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
                                                                    text(st::kTitle)),
                   Gtk::PACK_SHRINK);
   if (hosting_.onOpenFullScreen) {
-    auto* full = iconButton("view-fullscreen-symbolic", text(st::kOpenFullScreen),
-                            "macd-shadow-books-open-full-screen");
+    auto* full =
+        iconButton("view-fullscreen-symbolic", text(cards::card_frame_texts::kOpenFullScreen),
+                   "macd-shadow-books-open-full-screen");
     full->signal_clicked().connect(
         [this] { later([this] { hosting_.onOpenFullScreen(state_->view()); }); });
     row->pack_start(*full, Gtk::PACK_SHRINK);

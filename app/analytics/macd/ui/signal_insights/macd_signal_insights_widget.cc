@@ -18,6 +18,7 @@
 #include "common/ui/controls/cards/no_data_placeholder.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -417,7 +418,7 @@ Gtk::Widget* MacdSignalInsightsWidget::legendBlock() {
   settings.showControls = state_->legendVisible();
   settings.lastRefreshed = payload.lastUpdated;
   settings.controls = legend;
-  settings.lastRefreshedLabel = text(texts::kLastRefreshed);
+  settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   auto* row = Gtk::make_managed<common::ui::CardControlsRow>(settings, screenWidth_);
   row->set_name("signal-history-legend-block");
   return row;

@@ -12,6 +12,7 @@
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/card_controls.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/layout_context.h"
 #include "core/session/session_state.h"
 
@@ -163,13 +164,13 @@ void IntelligenceStatusLine::update() {
     case DataFreshness::Icon::Error:
       icon->set_from_icon_name("dialog-error-symbolic", Gtk::ICON_SIZE_MENU);
       icon->get_style_context()->add_class("error");
-      icon->set_tooltip_text("error");
+      icon->set_tooltip_text(tr(texts::kStatusFailed, language));
       break;
     case DataFreshness::Icon::Stale:
       icon->set_from_icon_name("alarm-symbolic", Gtk::ICON_SIZE_MENU);
       common::ui::setWidgetCss(
           *icon, "* { color: " + common::ui::cssColour(scannerCautionColour(colours)) + "; }");
-      icon->set_tooltip_text("stale");
+      icon->set_tooltip_text(tr(texts::kStatusStale, language));
       break;
     case DataFreshness::Icon::Fresh:
       icon->set_from_icon_name("emblem-ok-symbolic", Gtk::ICON_SIZE_MENU);
@@ -177,9 +178,11 @@ void IntelligenceStatusLine::update() {
           *icon, "* { color: " +
                      common::ui::cssColour(common::upColor(colours, kScannerGreen, kScannerRed)) +
                      "; }");
-      icon->set_tooltip_text("fresh");
+      icon->set_tooltip_text(tr(texts::kStatusFresh, language));
       break;
   }
+  // Named as its tooltip: the toolkit would read the icon's English stock name.
+  icon->get_accessible()->set_name(icon->get_tooltip_text());
   row->pack_start(*icon, Gtk::PACK_SHRINK);
   auto* text = smallLabel(line.text, 2);
   text->set_name("scanner-intelligence-status-text");
@@ -187,7 +190,8 @@ void IntelligenceStatusLine::update() {
   const double screenWidth = common::ui::windowWidthOf(root_).value_or(1200);
   if (line.chip)
     row->pack_start(*Gtk::make_managed<common::ui::TimestampChip>(
-                        tr(texts::kLastRefreshed, language), *line.chip, false, screenWidth),
+                        tr(common::ui::control_texts::kLastRefreshed, language), *line.chip, false,
+                        screenWidth),
                     Gtk::PACK_SHRINK);
   if (line.spinner) {
     auto* spinner = Gtk::make_managed<Gtk::Spinner>();

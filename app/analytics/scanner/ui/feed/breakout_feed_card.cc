@@ -19,6 +19,7 @@
 #include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/controls/cards/load_state_stack.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -290,7 +291,7 @@ Gtk::Widget* BreakoutFeedCard::Impl::legend() {
   if (state.answer) settings.lastRefreshed = state.answer->lastUpdated;
   settings.controls = row;
   settings.loading = state.loading && state.answer;
-  settings.lastRefreshedLabel = text(ft::kLastRefreshed);
+  settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.maximumWidth = 600;
   const double screen = common::ui::windowWidthOf(root).value_or(1024);
   auto* strip = Gtk::make_managed<common::ui::CardControlsRow>(settings, screen);

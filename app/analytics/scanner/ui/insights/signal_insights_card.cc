@@ -19,6 +19,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/no_data_placeholder.h"
 #include "common/ui/controls/segmented_choice.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/session_preference_scope.h"
@@ -376,7 +377,8 @@ Gtk::Widget* SignalInsightsCard::legendBlock(const json& answer) {
   const json& updated = common::memberOrNull(answer, "last_updated");
   if (!updated.is_null()) {
     auto* chip = Gtk::make_managed<common::ui::TimestampChip>(
-        text(t::kLastRefreshed), common::textOrJson(updated), false, window);
+        text(common::ui::control_texts::kLastRefreshed), common::textOrJson(updated), false,
+        window);
     chip->set_halign(Gtk::ALIGN_START);
     box->pack_start(*chip, Gtk::PACK_SHRINK);
   }

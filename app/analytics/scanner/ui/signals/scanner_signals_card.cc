@@ -17,6 +17,7 @@
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/controls/cards/legend_dot_item.h"
+#include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/pickers/icon_segmented_selector.h"
 #include "common/ui/shell/layout_context.h"
@@ -292,6 +293,7 @@ Gtk::Widget* ScannerSignalsCard::legendBlock(const std::vector<ScannerSignalRow>
     const auto& stamp = common::memberOrNull(*state.answer, "last_updated");
     if (!rows.empty() || !stamp.is_null()) settings.lastRefreshed = common::textForm(stamp);
   }
+  settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.controls = legend;
   settings.maximumWidth = 600;
   const double screen = common::ui::windowWidthOf(*this).value_or(1024);

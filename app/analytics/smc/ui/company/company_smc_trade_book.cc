@@ -8,6 +8,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/cards/card_controls.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/ui/controls/segmented_choice.h"
@@ -124,14 +125,14 @@ CompanySmcTradeBook::CompanySmcTradeBook(common::ui::AppScope& scope,
   paging_.pack_start(total_, Gtk::PACK_EXPAND_WIDGET);
   prev_.set_name("company-smc-trades-prev");
   prev_.set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
-  prev_.get_accessible()->set_name("Previous page");
+  common::ui::nameIconButton(prev_, std::string(ct::kPreviousPage.form(language_)));
   prev_.signal_clicked().connect([this] {
     if (view_.page > 1) --view_.page;
     renderTable();
   });
   next_.set_name("company-smc-trades-next");
   next_.set_image_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
-  next_.get_accessible()->set_name("Next page");
+  common::ui::nameIconButton(next_, std::string(ct::kNextPage.form(language_)));
   next_.signal_clicked().connect([this] {
     ++view_.page;
     renderTable();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ui/colours/widget_colours.h"
+#include "common/ui/controls/cards/legend_dot_item.h"
 #include "common/ui/shell/app_style.h"
 
 namespace common::ui {
@@ -54,7 +55,7 @@ std::string sized(const std::string& text, double size) {
 }  // namespace
 
 TimestampChip::TimestampChip(std::string label, std::string value, bool compact, double screenWidth)
-    : label_(std::move(label)), textSize_(dataStatusTextSize(screenWidth)) {
+    : label_(std::move(label)) {
   set_name("timestamp-chip");
   if (timestampChipIconOnly(compact, screenWidth)) {
     auto* icon = Gtk::make_managed<Gtk::Image>();
@@ -72,7 +73,11 @@ TimestampChip::TimestampChip(std::string label, std::string value, bool compact,
       return false;
     });
   } else {
+    // In the legend's size beside it: in the data size a whole date and time outgrows the
+    // chip's share of a card's row.
     shown_ = Gtk::make_managed<Gtk::Label>();
+    shown_->set_name("timestamp-chip-text");
+    legendTextStyle(*shown_);
     shown_->set_ellipsize(Pango::ELLIPSIZE_END);
     shown_->set_single_line_mode(true);
     row_.pack_start(*shown_, Gtk::PACK_EXPAND_WIDGET);
@@ -87,7 +92,7 @@ void TimestampChip::setValue(const std::string& value) {
   text_ = label_ + ": " + value;
   set_tooltip_text(text_);
   get_accessible()->set_name(text_);
-  if (shown_) shown_->set_markup(sized(text_, textSize_));
+  if (shown_) shown_->set_text(text_);  // plain text: a server time is never markup
 }
 
 CardControlsRow::CardControlsRow(Settings settings, double screenWidth)

@@ -67,7 +67,6 @@ class TimestampChip : public Gtk::EventBox {
 
  private:
   std::string label_;
-  double textSize_ = 0;
   std::string text_;
   Gtk::Label* shown_ = nullptr;  // the text form's label; none: the icon alone
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 4};
@@ -84,7 +83,7 @@ class CardControlsRow : public Gtk::Box {
     Gtk::Widget* controls = nullptr;  // managed by the caller
     bool loading = false;
     bool scrollControls = false;
-    std::string lastRefreshedLabel = "Last refreshed";
+    std::string lastRefreshedLabel{};  // control_texts::kLastRefreshed in the member's language
     int padding = 0;
     int maximumWidth = 0;  // the widest the row stands, at the start; 0: as wide as given
   };

@@ -16,10 +16,14 @@ Gtk::Box* legendDotItem(const std::string& colour, const std::string& label) {
   item->pack_start(*dot, Gtk::PACK_SHRINK);
   auto* text = Gtk::make_managed<Gtk::Label>(label);
   text->set_xalign(0);
-  text->get_style_context()->add_class("caption");
-  setWidgetCss(*text, "* { font-size: smaller; }");
+  legendTextStyle(*text);
   item->pack_start(*text, Gtk::PACK_SHRINK);
   return item;
+}
+
+void legendTextStyle(Gtk::Label& label) {
+  label.get_style_context()->add_class("caption");
+  setWidgetCss(label, "* { font-size: smaller; }");
 }
 
 void symbolLinkTextStyle(Gtk::Label& label) {

@@ -11,6 +11,8 @@ namespace common::ui {
 
 // `colour` is a CSS colour ("rgba(...)", "@vantyr_outline"). Managed.
 Gtk::Box* legendDotItem(const std::string& colour, const std::string& label);
+// The legend's small text (the caption size, a step smaller), for what stands beside a legend.
+void legendTextStyle(Gtk::Label& label);
 
 void symbolLinkTextStyle(Gtk::Label& label);
 

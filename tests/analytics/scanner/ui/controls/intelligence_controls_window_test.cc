@@ -242,6 +242,28 @@ TEST_F(IntelligenceControlsWindowTest, RetryIsDisabledWhileLoading) {
   EXPECT_EQ(labelText("scanner-intelligence-status-text"), "Data age: 42s");
 }
 
+// The status icon says in the member's language what it shows, to the eye and to a screen
+// reader, from fresh data to a failed update.
+TEST_F(IntelligenceControlsWindowTest, TheStatusIconSpeaksTheMembersLanguage) {
+  locale_->selectLanguageTag("ms");
+  auto& card = start();
+  show(900);
+  const auto says = [&](const char* malay) {
+    auto* icon = find("scanner-intelligence-status-icon");
+    ASSERT_TRUE(icon);
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(icon)), malay);
+    gchar* tooltip = gtk_widget_get_tooltip_text(icon);
+    EXPECT_STREQ(tooltip, malay);
+    g_free(tooltip);
+  };
+  says("Data terkini");
+  service_->route("GET", kPath, support::FakeService::Response::apiError(500, "boom"));
+  card.loadScannerIntelligence(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return card.state().errorText.has_value(); }));
+  settle();
+  says("Kemas kini gagal");
+}
+
 TEST_F(IntelligenceControlsWindowTest, MapOnAFixtureAndATileAsksOneReplay) {
   start();
   show(900);

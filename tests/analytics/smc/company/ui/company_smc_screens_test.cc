@@ -246,6 +246,22 @@ TEST_F(CompanySmcScreens, TheTradeBookCountsItsListsFiltersAndPages) {
   EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()), path));
 }
 
+// The pager's arrows are named and hinted in the member's language, not by their icons.
+TEST_F(CompanySmcScreens, ThePagersArrowsSpeakTheMembersLanguage) {
+  locale_->selectLanguageTag("ms");
+  openBook({{"enabled", true}, {"closed", tradeRows(60, "TP", 100)}});
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("company-smc-trades-table"); }, 5s));
+  const std::pair<const char*, const char*> arrows[] = {
+      {"company-smc-trades-prev", "Halaman sebelumnya"},
+      {"company-smc-trades-next", "Halaman seterusnya"}};
+  for (const auto& [name, malay] : arrows) {
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(find(name))), malay) << name;
+    gchar* tooltip = gtk_widget_get_tooltip_text(find(name));
+    EXPECT_STREQ(tooltip, malay) << name;
+    g_free(tooltip);
+  }
+}
+
 TEST_F(CompanySmcScreens, TheHubOffersTheSetupToOwnersAndAdminsWhileThePlatformHasItOn) {
   auto screens = std::make_shared<account::ui::CompanyHubScreens>();
   screens->smcSetup = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
