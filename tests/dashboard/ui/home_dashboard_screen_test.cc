@@ -469,8 +469,8 @@ TEST_F(HomeScreen, AFullScreenOpenMakesTheCardOnceAndItsCloseLeavesTheDashboards
   ASSERT_TRUE(support::pumpUntil(
       [&] { return fullScreenHost(*window_) && fullScreenHost(*window_)->landscape(); }, 5s));
   support::pumpFor(150ms);
-  EXPECT_EQ(made, (std::vector<cards::CardMode>{cards::CardMode::Inline,
-                                                cards::CardMode::FullScreen}));
+  EXPECT_EQ(made,
+            (std::vector<cards::CardMode>{cards::CardMode::Inline, cards::CardMode::FullScreen}));
   click("dashboard-fullscreen-back");
   support::pumpFor(150ms);
   EXPECT_FALSE(find("dashboard-fullscreen"));
