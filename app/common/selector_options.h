@@ -28,7 +28,7 @@ struct SelectorOptions {
   bool coinSelector = false;
   // Who applies the choice, when set: a choice reaches onChange while it lives, even if the
   // chip that opened the choices was replaced meanwhile. Unset: only while the chip stands.
-  std::weak_ptr<const void> owner;
+  std::weak_ptr<const void> owner{};
 };
 
 // An optional "all" entry first, then one entry per symbol (value and label the symbol).

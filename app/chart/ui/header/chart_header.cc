@@ -302,7 +302,7 @@ void ChartHeader::showValues() {
   });
   const auto& answer = state_->candles().loadedAnswer;
   if (refreshed_ && answer) {
-    const std::string label(ht::kLastRefreshed.form(language_));
+    const std::string label(common::ui::control_texts::kLastRefreshed.form(language_));
     const std::string value = answer->lastUpdated.value_or("");
     if (refreshedText_) {
       if (refreshedText_->get_text() != label + ": " + value)
