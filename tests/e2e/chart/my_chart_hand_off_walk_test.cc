@@ -33,8 +33,8 @@ const Language kLanguages[] = {
      "Cari syiling", "Tt", "Kembali"},
     {"zh", "我的图表", "价格 / 持仓量洞察", "在我的图表中打开", "全屏打开", "搜索币种", "收",
      "返回"},
-    {"zh_Hant", "我的圖表", "價格 / 持倉量洞察", "在我的圖表中開啟", "全螢幕開啟", "搜尋幣種", "收",
-     "返回"},
+    {"zh_Hant", "我的圖表", "價格 / 持倉量洞察", "在我的圖表中開啟", "以全螢幕開啟", "搜尋幣種",
+     "收", "返回"},
 };
 
 // The newest candle the exchange streams in, far from every close the service sent.
