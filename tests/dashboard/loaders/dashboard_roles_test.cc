@@ -11,6 +11,8 @@
 
 #include "core/session/session_api.h"
 #include "dashboard/loaders/dashboard_roles.h"
+#include "platform/clock.h"
+#include "platform/net/http_client.h"
 #include "support/main_loop.h"
 #include "support/service_test.h"
 
@@ -53,8 +55,11 @@ class Roles : public support::ServiceTest {
     ServiceTest::SetUp();
     if (HasFatalFailure()) return;
     remembered_ = std::make_shared<RememberedInMemory>(nullptr);
-    session_ = std::make_unique<core::SessionState>(
-        core::SessionState::Services{nullptr, remembered_, std::nullopt});
+    // A client of the test's own, made on its test network: the process-wide one may have been
+    // made before it, by a test that ran earlier in the same program.
+    session_ = std::make_unique<core::SessionState>(core::SessionState::Services{
+        nullptr, remembered_,
+        core::ApiClient(platform::HttpClient::create(platform::glibClock()))});
     session_->update([](core::SessionState::Fields& f) {
       f.token = "tok-1";
       f.email = "ann@example.com";
