@@ -10,6 +10,7 @@
 #include "analytics/scanner/ui/plug_scanner.h"
 #include "analytics/smc/ui/plug_smc.h"
 #include "analytics/trend/ui/plug_trend.h"
+#include "cards/ui/plug_cards.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
 #include "core/startup/app_seams.h"
@@ -24,6 +25,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   core::ui::AppPlugs plugs(*host);
   core::ui::plugCore(plugs);
   common::settings_hub::ui::plugSettingsHub(plugs);
+  cards::ui::plugCards(plugs);
   account::ui::plugAccount(plugs);
   admin::ui::plugAdmin(plugs);
   chart::ui::plugChart(plugs);
