@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,26 +120,35 @@ TEST(LifecycleAlertsForm, TheBodyInItsOrderWithTheChosenStagesInChoiceOrder) {
   }
 }
 
-TEST(LifecycleAlertsForm, TheSavedSettingsAreTheSentOnesUnderTheAnswer) {
-  auto form = LifecycleAlertsForm::fromSettings(
-      {{"enabled", false}, {"cooldown_minutes", 45}, {"quiet_hours", "22-07"}});
+TEST(LifecycleAlertsForm, TheSavedSettingsAreTheOpenedOnesUnderTheAnswer) {
+  auto form = LifecycleAlertsForm::fromSettings({{"enabled", false},
+                                                 {"lifecycles", {"failed"}},
+                                                 {"cooldown_minutes", 45},
+                                                 {"quiet_hours", "22-07"}});
   form.alertsEnabled = true;
   form.selectedLifecycles = {"emerging"};
   const struct {
     const char* name;
     json answer;
     json enabled;
+    json lifecycles;
     json cooldown;
   } cases[] = {
-      {"an answer without enabled", {{"cooldown_minutes", 30}}, true, 30},
-      {"an answer that disagrees", {{"enabled", false}}, false, 15},
-      {"an empty answer", json::object(), true, 15},
+      // What was sent but not answered is not known to be stored.
+      {"an answer without enabled", {{"cooldown_minutes", 30}}, false, {"failed"}, 30},
+      {"an answer that disagrees", {{"enabled", false}}, false, {"failed"}, 45},
+      {"an empty answer", json::object(), false, {"failed"}, 45},
+      {"the whole stored object",
+       {{"enabled", true}, {"lifecycles", {"emerging"}}, {"cooldown_minutes", 15}},
+       true,
+       {"emerging"},
+       15},
   };
   for (const auto& c : cases) {
     const auto saved = form.settingsAfterSave(c.answer);
     EXPECT_EQ(saved["enabled"], c.enabled) << c.name;
     EXPECT_EQ(saved["cooldown_minutes"], c.cooldown) << c.name;
-    EXPECT_EQ(saved["lifecycles"], json({"emerging"})) << c.name;
+    EXPECT_EQ(saved["lifecycles"], c.lifecycles) << c.name;
     EXPECT_EQ(saved["quiet_hours"], "22-07") << c.name;
     EXPECT_EQ(saved["lifecycle_choices"].size(), 7u) << c.name;
     EXPECT_EQ(saved["cooldown_choices"], json({5, 15, 30, 60})) << c.name;
@@ -191,7 +201,7 @@ class LifecycleAlertsSaveTest : public support::SessionServiceTest {
   std::vector<std::string> messages_;
 };
 
-TEST_F(LifecycleAlertsSaveTest, ASaveSendsTheBodyAndTheBellFollowsIt) {
+TEST_F(LifecycleAlertsSaveTest, ASaveSendsTheBodyAndTheBellFollowsTheAnswer) {
   service_->route("PUT", kPath, FakeService::Response::json(200, R"({"cooldown_minutes":30})"));
   open();
   EXPECT_EQ(editor_->form().cooldownMinutes, 15);
@@ -211,11 +221,16 @@ TEST_F(LifecycleAlertsSaveTest, ASaveSendsTheBodyAndTheBellFollowsIt) {
             R"({"enabled":true,"lifecycles":["accelerating","failed"],"cooldown_minutes":15})");
   EXPECT_EQ(request.header("Authorization"), "Bearer tok-1");
   EXPECT_TRUE(request.header("Content-Type").value_or("").starts_with("application/json"));
-  // The answer names no "enabled": the bell follows what was sent.
-  EXPECT_TRUE(card_->lifecycleAlertsEnabled());
+  // The answer names no "enabled": the bell stays as it was when the dialog opened.
+  EXPECT_FALSE(card_->lifecycleAlertsEnabled());
+  EXPECT_EQ(stored()["lifecycles"], json({"failed"}));
   EXPECT_EQ(stored()["cooldown_minutes"], 30);
   EXPECT_EQ(stored()["cooldown_choices"], json({5, 15, 30, 60}));
   EXPECT_EQ(messages_, (std::vector<std::string>{"Trend Tracker alerts saved"}));
+  open();  // a reopened dialog shows the opened settings with the answer over them
+  EXPECT_FALSE(editor_->form().alertsEnabled);
+  EXPECT_EQ(editor_->form().selectedLifecycles, (std::set<std::string>{"failed"}));
+  EXPECT_EQ(editor_->form().cooldownMinutes, 30);
 }
 
 TEST_F(LifecycleAlertsSaveTest, AFailedSaveKeepsTheChoicesAndTheCard) {

@@ -89,11 +89,8 @@ nlohmann::ordered_json LifecycleAlertsForm::body() const {
 
 nlohmann::json LifecycleAlertsForm::settingsAfterSave(const nlohmann::json& answer) const {
   nlohmann::json settings = openedSettings.is_object() ? openedSettings : nlohmann::json::object();
-  // What was sent stands unless the service says otherwise: an answer without "enabled" must
-  // not leave the bell as it was before.
-  settings["enabled"] = alertsEnabled;
-  settings["lifecycles"] = lifecyclesToSend();
-  settings["cooldown_minutes"] = cooldownMinutes;
+  // Only the service's answer is written over the opened settings: a key it leaves out keeps
+  // the value the dialog opened with, so the bell shows what the service is known to hold.
   if (answer.is_object())
     for (const auto& [key, value] : answer.items()) settings[key] = value;
   settings["lifecycle_choices"] = lifecycleChoices;

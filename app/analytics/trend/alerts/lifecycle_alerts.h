@@ -48,8 +48,8 @@ struct LifecycleAlertsForm {
   bool canSave() const { return !alertsEnabled || !lifecyclesToSend().empty(); }
   // "enabled", "lifecycles", "cooldown_minutes", in that order.
   nlohmann::ordered_json body() const;
-  // The card's settings after a save: those it opened with, the values sent, the service's
-  // answer over them, and the choices the dialog offered.
+  // The card's settings after a save: those it opened with, the service's answer over them,
+  // and the choices the dialog offered.
   nlohmann::json settingsAfterSave(const nlohmann::json& answer) const;
 };
 

@@ -90,7 +90,9 @@ class TrendAlertDialogsTest : public support::ScreenTest {
 };
 
 TEST_F(TrendAlertDialogsTest, ASaveMovesTheBellAndSaysSo) {
-  service_->route("PUT", kSettingsPath, FakeService::Response::json(200, R"({"ok":true})"));
+  // The bell follows the stored "enabled" the service answers with.
+  service_->route("PUT", kSettingsPath,
+                  FakeService::Response::json(200, R"({"ok":true,"enabled":true})"));
   showCard();
   if (HasFatalFailure()) return;
   EXPECT_EQ(bellIcon(), "notifications-disabled-symbolic");
