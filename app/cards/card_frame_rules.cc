@@ -28,6 +28,7 @@ std::vector<CardHeaderAction> cardHeaderActionOrder(const CardHeaderParts& parts
   if (parts.fullScreen) order.push_back(CardHeaderAction::FullScreen);
   if (parts.refresh)
     order.push_back(parts.loading ? CardHeaderAction::Progress : CardHeaderAction::Refresh);
+  if (parts.remove) order.push_back(CardHeaderAction::Remove);
   return order;
 }
 

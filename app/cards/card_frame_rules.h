@@ -27,8 +27,8 @@ double widgetBodyHeight(double screenWidth, std::optional<double> available, dou
                         double reserved = 0);
 
 // The actions of a card's header row, in the order they stand. The progress indicator stands in
-// the place of Refresh while the card loads.
-enum class CardHeaderAction { Guide, LayoutToggle, Legend, FullScreen, Refresh, Progress };
+// the place of Refresh while the card loads; "Remove widget" stands last.
+enum class CardHeaderAction { Guide, LayoutToggle, Legend, FullScreen, Refresh, Progress, Remove };
 struct CardHeaderParts {
   bool guide = false;
   bool layoutToggle = false;
@@ -36,6 +36,7 @@ struct CardHeaderParts {
   bool fullScreen = false;
   bool refresh = false;
   bool loading = false;
+  bool remove = false;
 };
 std::vector<CardHeaderAction> cardHeaderActionOrder(const CardHeaderParts& parts);
 

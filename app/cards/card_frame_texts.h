@@ -17,6 +17,7 @@ inline constexpr TextRow kLoading{"card_loading_indicator", "Loading", "Memuatka
 inline constexpr TextRow kRefresh{"brief_refresh", "Refresh", "Segar Semula", "刷新", "重新整理"};
 inline constexpr TextRow kRetry{"brief_retry", "Retry", "Cuba lagi", "重试", "重試"};
 inline constexpr TextRow kOpenFullScreen{"card_open_full_screen", "Open full screen", "Buka skrin penuh", "全屏打开", "以全螢幕開啟"};
+inline constexpr TextRow kRemoveWidget{"card_remove_widget", "Remove widget", "Buang widget", "移除组件", "移除元件"};
 inline constexpr TextRow kExitFullScreen{"card_exit_full_screen", "Exit full screen", "Keluar dari skrin penuh", "退出全屏", "退出全螢幕"};
 inline constexpr TextRow kLoadingText{"data_card_loading", "Loading…", "Memuatkan…", "加载中…", "載入中…"};
 inline constexpr TextRow kHowToRead{"guide_tooltip", "How to read", "Cara membaca", "如何解读", "如何解讀"};
@@ -38,6 +39,6 @@ inline constexpr const TextRow* kAll[] = {
     &kRefresh,     &kRetry,          &kOpenFullScreen, &kExitFullScreen, &kLoadingText,
     &kHowToRead,   &kHowToReadTitle, &kThisTab,        &kStepByStep,     &kTabs,
     &kOtherTabs,   &kFieldsMean,     &kHowToUse,       &kCrypto,         &kStocks,
-    &kDisclaimer,  &kClose};
+    &kDisclaimer,  &kClose,          &kRemoveWidget};
 
 }  // namespace cards::card_frame_texts

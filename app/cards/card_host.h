@@ -62,6 +62,8 @@ struct CardHost {
   std::function<void(bool loading)> onLoadingChanged;
   // "Open full screen", with the card's current settings.
   std::function<void(std::any settings)> onOpenFullScreen;
+  // "Remove widget": the host takes the card off its screen. Empty: the card offers no removal.
+  std::function<void()> onRemove;
   // A coin the member opened from the card (with a timeframe where the card has one).
   std::function<void(const std::string& symbol, const std::string& timeframe)> onOpenSymbol;
   // Told the name of the view the card shows after each build ("bar", "table", "macd"…), for

@@ -86,6 +86,11 @@ TEST(CardHeader, ActionsStandInTheirOrderAndTheSpinnerTakesRefreshsPlace) {
       {{false, true, false, false, true, true}, {A::LayoutToggle, A::Progress}},
       {{true, false, true, false, false, true}, {A::Guide, A::Legend}},  // no Refresh, no spinner
       {{}, {}},
+      // "Remove widget" stands last, behind Refresh or its spinner.
+      {{true, true, true, true, true, false, true},
+       {A::Guide, A::LayoutToggle, A::Legend, A::FullScreen, A::Refresh, A::Remove}},
+      {{false, false, true, false, true, true, true}, {A::Legend, A::Progress, A::Remove}},
+      {{false, false, false, false, false, false, true}, {A::Remove}},
   };
   for (const auto& c : cases) EXPECT_EQ(cards::cardHeaderActionOrder(c.parts), c.order);
 }

@@ -65,6 +65,7 @@ std::vector<Gtk::Widget*> cardHeaderActions(common::ui::AppScope& scope,
   parts.fullScreen = static_cast<bool>(actions.openFullScreen);
   parts.refresh = static_cast<bool>(actions.refresh);
   parts.loading = actions.loading;
+  parts.remove = static_cast<bool>(actions.remove);
   std::vector<Gtk::Widget*> out;
   for (auto action : cardHeaderActionOrder(parts)) {
     switch (action) {
@@ -102,6 +103,14 @@ std::vector<Gtk::Widget*> cardHeaderActions(common::ui::AppScope& scope,
         spinner->get_accessible()->set_name(std::string(texts.text(card_frame_texts::kLoading)));
         spinner->start();
         out.push_back(spinner);
+        break;
+      }
+      case CardHeaderAction::Remove: {
+        auto* remove = cardActionButton("card-remove:" + actions.card, "window-close-symbolic",
+                                        std::string(texts.text(card_frame_texts::kRemoveWidget)),
+                                        actions.remove);
+        remove->set_margin_start(8);
+        out.push_back(remove);
         break;
       }
     }

@@ -2,7 +2,7 @@
 // The header row every analytics card of the dashboard stands under, and its small pieces: the
 // title (the free width, at most two lines) with the card's actions on the right, the legend
 // toggle, the actions in their fixed order (guide, list/grid, legends, full screen, Refresh or
-// its progress indicator), and the dense decoration of filter fields.
+// its progress indicator, "Remove widget"), and the dense decoration of filter fields.
 
 #include <functional>
 #include <optional>
@@ -57,6 +57,7 @@ struct CardHeaderActions {
   std::function<void()> openFullScreen;  // "card-full-screen:" + card
   std::function<void()> refresh;         // "card-refresh:" + card
   bool loading = false;                  // "card-loading:" + card in Refresh's place
+  std::function<void()> remove;          // "card-remove:" + card, 8 px after the others
 };
 std::vector<Gtk::Widget*> cardHeaderActions(common::ui::AppScope& scope,
                                             common::CardLayouts* layouts,

@@ -10,6 +10,7 @@
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
 #include "dashboard/dashboard_data_texts.h"
+#include "dashboard/frame/card_visibility.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/ui/home_dashboard_screen.h"
@@ -117,6 +118,20 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
       if (!alive.expired()) setCardLoadingFlag(*this, state_, "scanner_signal_analysis", loading);
     };
     host.onOpenFullScreen = openFullScreenWith("scanner_signal_analysis");
+    // "Remove widget" switches the scanner workspace off in the dashboard's widget list.
+    host.onRemove = [this, alive = lifetime_.watch()] {
+      // After the click: the new layout drops the card that holds the button.
+      Glib::signal_idle().connect_once([this, alive] {
+        if (alive.expired()) return;
+        CardVisibilitySettings widgets(run_.preferences, state_.rights().admin,
+                                       run_.offering.value());
+        widgets.loadCardVisibilitySettings();
+        widgets.toggleCardVisibility("scanner_intelligence", false);
+        state_.migrateDashboardLayout(narrow_);
+        followOffering();
+        scheduleRender();
+      });
+    };
     host.height = workspaceContentHeight(available);
     host.symbol = handOffs_->insightsFocusSymbol();
     auto made = makeCard("scanner_signal_analysis", std::move(host));

@@ -187,6 +187,7 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
     if (!alive.expired()) load_->loadSignalInsights();
   };
   actions.loading = state.loading;
+  actions.remove = hosting_.onRemove;
   auto* row = cards::ui::cardHeaderRow(kCardId, title,
                                        cards::ui::cardHeaderActions(scope_, nullptr, actions));
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);

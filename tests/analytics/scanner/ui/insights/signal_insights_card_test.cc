@@ -1,13 +1,15 @@
 // The Scanner Signal Insights card in a real window against the loopback service: the tiles at
 // their newest end with a tooltip reached by the keyboard and older rows asked for at the oldest
 // end, the view switch that asks nothing, the lanes' popup of plain text at the pointer, and the
-// filters folded into chips below 600 px.
+// filters folded into chips below 600 px, and "Remove widget" last in the header when the host
+// offers it.
 
 #include "analytics/scanner/ui/insights/signal_insights_card.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,7 +76,7 @@ class SignalInsightsCardTest : public support::ScreenTest {
   void serve(const json& body) {
     service_->route("GET", kPath, FakeService::Response::json(200, body.dump()));
   }
-  void showCard(int width = 1000) {
+  void showCard(int width = 1000, std::function<void()> onRemove = {}) {
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, 900);
     cards::CardHost hosting;
@@ -82,6 +84,7 @@ class SignalInsightsCardTest : public support::ScreenTest {
     hosting.services.scannerSymbol = &shared_;
     hosting.services.linkedCoin = &linked_;
     hosting.services.preferences = preferences_.get();
+    hosting.onRemove = std::move(onRemove);
     auto card = std::make_unique<SignalInsightsCard>(*scope_, std::move(hosting));
     card_ = card.get();
     window_->add(*Gtk::manage(card.release()));
@@ -205,6 +208,26 @@ TEST_F(SignalInsightsCardTest, BelowSixHundredPixelsTheFiltersFoldIntoChips) {
     window->options().onChange("12");
     ASSERT_TRUE(service_->waitForRequests(before + 1));
     EXPECT_EQ(service_->requests().back().query.at("window_hours"), "12");
+  }
+}
+
+TEST_F(SignalInsightsCardTest, TheHeaderEndsWithRemoveWidgetWhenTheHostOffersIt) {
+  for (const bool offered : {false, true}) {
+    SCOPED_TRACE(offered);
+    int removed = 0;
+    showCard(1000, offered ? std::function<void()>([&] { ++removed; }) : nullptr);
+    if (HasFatalFailure()) return;
+    GtkWidget* remove = find("card-remove:scanner_signal_analysis");
+    ASSERT_EQ(remove != nullptr, offered);
+    if (!offered) continue;
+    EXPECT_STREQ(gtk_widget_get_tooltip_text(remove), "Remove widget");
+    GList* actions =
+        gtk_container_get_children(GTK_CONTAINER(find("card-actions:scanner_signal_analysis")));
+    EXPECT_EQ(g_list_last(actions)->data, remove);
+    g_list_free(actions);
+    EXPECT_EQ(gtk_widget_get_margin_start(remove), 8);
+    gtk_button_clicked(GTK_BUTTON(remove));
+    EXPECT_EQ(removed, 1);
   }
 }
 
