@@ -25,14 +25,10 @@ ZonePtr systemZone(const std::string& name) {
   return ZonePtr(g_time_zone_new_identifier(name.c_str()));
 }
 
-// Formats `millis` with the locale's best pattern for `skeleton`, at a fixed UTC offset.
-std::string formatWithSkeleton(const icu::Locale& locale, const char* skeleton, UDate millis,
-                               int32_t offsetMillis) {
+// Formats `millis` with `pattern` in the locale's names, at a fixed UTC offset.
+std::string formatWithPattern(const icu::Locale& locale, const icu::UnicodeString& pattern,
+                              UDate millis, int32_t offsetMillis) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(locale, status));
-  if (U_FAILURE(status)) return {};
-  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
   icu::SimpleDateFormat format(pattern, locale, status);
   if (U_FAILURE(status)) return {};
   format.adoptTimeZone(new icu::SimpleTimeZone(offsetMillis, icu::UnicodeString("zone")));
@@ -41,6 +37,18 @@ std::string formatWithSkeleton(const icu::Locale& locale, const char* skeleton, 
   std::string out;
   text.toUTF8String(out);
   return out;
+}
+
+// Formats `millis` with the locale's best pattern for `skeleton`, at a fixed UTC offset.
+std::string formatWithSkeleton(const icu::Locale& locale, const char* skeleton, UDate millis,
+                               int32_t offsetMillis) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return {};
+  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
+  if (U_FAILURE(status)) return {};
+  return formatWithPattern(locale, pattern, millis, offsetMillis);
 }
 
 }  // namespace
@@ -82,6 +90,22 @@ std::string formatLocalDate(std::int64_t millisSinceEpoch, std::string_view loca
   const auto offsetMillis = static_cast<int32_t>(g_date_time_get_utc_offset(zoned.get()) / 1000);
   const icu::Locale locale(std::string(localeId).c_str());
   return formatWithSkeleton(locale, skeleton, static_cast<UDate>(millisSinceEpoch), offsetMillis);
+}
+
+std::string formatZonedPattern(std::int64_t millisSinceEpoch, std::string_view zoneName,
+                               Language language, const char* pattern) {
+  const auto zone = systemZone(normalizeZoneName(zoneName));
+  if (!zone) return {};
+  const auto seconds =
+      millisSinceEpoch >= 0 ? millisSinceEpoch / 1000 : -((-millisSinceEpoch + 999) / 1000);
+  TimePtr moment(g_date_time_new_from_unix_utc(seconds));
+  if (!moment) return {};
+  TimePtr zoned(g_date_time_to_timezone(moment.get(), zone.get()));
+  if (!zoned) return {};
+  const auto offsetMillis = static_cast<int32_t>(g_date_time_get_utc_offset(zoned.get()) / 1000);
+  const icu::Locale locale(std::string(languageTag(language)).c_str());
+  return formatWithPattern(locale, icu::UnicodeString(pattern),
+                           static_cast<UDate>(millisSinceEpoch), offsetMillis);
 }
 
 }  // namespace texts

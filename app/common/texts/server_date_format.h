@@ -22,4 +22,10 @@ std::string formatServerDateTime(std::string_view isoText, std::string_view zone
 std::string formatLocalDate(std::int64_t millisSinceEpoch, std::string_view localeId,
                             const char* skeleton);
 
+// A moment (ms since the epoch) in the named zone (as `normalizeZoneName` reads it), written
+// with a fixed ICU pattern ("d MMM HH:mm") in the language's names of months; "" for a moment
+// the zone database cannot place.
+std::string formatZonedPattern(std::int64_t millisSinceEpoch, std::string_view zoneName,
+                               Language language, const char* pattern);
+
 }  // namespace texts

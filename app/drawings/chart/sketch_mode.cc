@@ -8,6 +8,7 @@
 #include "chart/model/local_time_zone.h"
 #include "chart/tabs/coin_tabs.h"
 #include "common/texts/placeholder_format.h"
+#include "common/texts/server_date_format.h"
 #include "drawings/chart/chart_drawings.h"
 #include "drawings/chart/sketch_texts.h"
 #include "drawings/storage/drawing_storage.h"
@@ -20,26 +21,11 @@ namespace st = sketch_texts;
 using chart::MyChartState;
 using indicators::ChartIndicatorId;
 
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-struct WallClock {
-  std::string year, day, month, hour, minute;
-};
-
-// The fields of an instant in the member's zone; none beyond the zone's years.
-std::optional<WallClock> wallClockOf(std::int64_t ms, std::string_view timeZone) {
-  const auto text = chart::LocalTimeZone::forSession(timeZone).timestampOf(ms);  // yyyy-MM-dd HH:mm
-  if (text.size() < 16) return std::nullopt;
-  const int month = std::stoi(text.substr(5, 2));
-  if (month < 1 || month > 12) return std::nullopt;
-  WallClock w;
-  w.year = text.substr(0, 4);
-  w.month = std::string(kMonths[month - 1]);
-  w.day = std::to_string(std::stoi(text.substr(8, 2)));
-  w.hour = text.substr(11, 2);
-  w.minute = text.substr(14, 2);
-  return w;
+// An instant in the member's zone with the language's month names; "" beyond the zone's years.
+std::string zonedDate(std::int64_t ms, std::string_view timeZone, texts::Language language,
+                      const char* pattern) {
+  return texts::formatZonedPattern(ms, chart::LocalTimeZone::forSession(timeZone).name(), language,
+                                   pattern);
 }
 
 std::int64_t nowMsOf(const MyChartState& state) {
@@ -79,18 +65,17 @@ std::string sketchStatusText(const MyChartState& state, texts::Language language
 }
 
 std::string defaultSketchLabel(std::string_view coin, std::string_view timeframe,
-                               std::int64_t nowMs, std::string_view timeZone) {
+                               std::int64_t nowMs, std::string_view timeZone,
+                               texts::Language language) {
   std::string label = std::string(coin) + " " + std::string(timeframe);
-  if (const auto w = wallClockOf(nowMs, timeZone))
-    label += " " + w->day + " " + w->month + " " + w->hour + ":" + w->minute;
+  if (const auto date = zonedDate(nowMs, timeZone, language, "d MMM HH:mm"); !date.empty())
+    label += " " + date;
   return label;
 }
 
 std::string sketchListLine(const SketchRecord& sketch, std::string_view timeZone,
                            texts::Language language) {
-  std::string date;
-  if (const auto w = wallClockOf(sketch.savedAt, timeZone))
-    date = w->day + " " + w->month + " " + w->year + " " + w->hour + ":" + w->minute;
+  const auto date = zonedDate(sketch.savedAt, timeZone, language, "d MMM yyyy HH:mm");
   return fill(st::kListLine.form(language),
               {{"timeframe", sketch.timeframe},
                {"date", date},
@@ -167,7 +152,7 @@ void keepSketch(const std::shared_ptr<MyChartState>& state, const SketchPrompts&
   request.fieldLabel = std::string(st::kLabel.form(language));
   request.initialText = d.currentSketch ? d.currentSketch->label
                                         : defaultSketchLabel(coin, state->activeTimeframe(), now,
-                                                             sessionZone(*state));
+                                                             sessionZone(*state), language);
   if (d.currentSketch) request.saveAsNewLabel = std::string(st::kSaveAsNew.form(language));
   std::weak_ptr<MyChartState> weak = state;
   prompts.askLabel(

@@ -56,10 +56,11 @@ bool hasSketchContent(const chart::MyChartState& state);
 bool sketchUnsaved(const chart::MyChartState& state);
 std::string sketchStatusText(const chart::MyChartState& state, texts::Language language);
 
-// "BTCUSDT 4h 9 Mar 14:05" in the member's zone.
+// "BTCUSDT 4h 9 Mar 14:05" in the member's zone, the month named in the member's language.
 std::string defaultSketchLabel(std::string_view coin, std::string_view timeframe,
-                               std::int64_t nowMs, std::string_view timeZone);
-// "4h · kept 9 Mar 2024 14:05 · 3 lines" in the member's zone.
+                               std::int64_t nowMs, std::string_view timeZone,
+                               texts::Language language);
+// "4h · kept 9 Mar 2024 14:05 · 3 lines" in the member's zone and language.
 std::string sketchListLine(const SketchRecord& sketch, std::string_view timeZone,
                            texts::Language language);
 

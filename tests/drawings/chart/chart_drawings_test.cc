@@ -4,6 +4,7 @@
 
 #include "drawings/chart/chart_drawings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -205,6 +206,27 @@ TEST_F(ChartDrawingsTest, EnteringShowsNoIndicatorsAndOpeningASketchOnlyKnownOne
   EXPECT_FALSE(first_->indicators().sketchIndicators.contains(ChartIndicatorId::Liquidity));
   EXPECT_EQ(first_->indicators().sketchIndicators.size(), 4u);
   EXPECT_EQ(drawings::sketchStatusText(*first_, texts::Language::English), "Sketch mode: Plan");
+}
+
+TEST(SketchDates, MonthsAreNamedInTheMembersLanguage) {
+  constexpr std::int64_t kSaved = 1709993100000;  // 9 March 2024, 14:05 UTC
+  const struct {
+    texts::Language language;
+    const char* label;
+    const char* date;
+  } cases[] = {
+      {texts::Language::English, "BTCUSDT 4h 9 Mar 14:05", "9 Mar 2024 14:05"},
+      {texts::Language::Malay, "BTCUSDT 4h 9 Mac 14:05", "9 Mac 2024 14:05"},
+      {texts::Language::SimplifiedChinese, "BTCUSDT 4h 9 3月 14:05", "9 3月 2024 14:05"},
+      {texts::Language::TraditionalChinese, "BTCUSDT 4h 9 3月 14:05", "9 3月 2024 14:05"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawings::defaultSketchLabel("BTCUSDT", "4h", kSaved, "UTC", c.language), c.label);
+    SketchRecord sketch;
+    sketch.timeframe = "4h";
+    sketch.savedAt = kSaved;
+    EXPECT_THAT(drawings::sketchListLine(sketch, "UTC", c.language), testing::HasSubstr(c.date));
+  }
 }
 
 TEST_F(ChartDrawingsTest, KeepNamesTheSketchAndTheLimitHoldsForNewOnes) {
