@@ -689,6 +689,11 @@ TEST(ForecastAdminPlan, TheValidationViewStacksTheResearchOfItsCoin) {
                                 : item.note.key);
   EXPECT_NE(std::find(keys.begin(), keys.end(), "COIN01USDT:research-expand"), keys.end());
   EXPECT_NE(std::find(keys.begin(), keys.end(), "COIN01USDT:reliability"), keys.end());
+  for (const auto& item : plan.evidence) {
+    if (item.section && item.section->fold.key == "COIN01USDT:research-expand") {
+      EXPECT_EQ(item.section->iconColour, forecastCautionColor(theme));
+    }
+  }
 }
 
 }  // namespace

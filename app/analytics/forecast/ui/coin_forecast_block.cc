@@ -23,10 +23,10 @@ void addItems(Gtk::Box& column, const std::vector<ForecastBlockItem>& items,
       const auto& section = *item.section;
       auto* body = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
       addItems(*body, section.body, drawing);
-      column.pack_start(
-          *guardedExpansionSection(section.fold.key, section.fold.storageKey, section.fold.title,
-                                   section.subtitle, section.icon, *body, *drawing.memory),
-          Gtk::PACK_SHRINK);
+      column.pack_start(*guardedExpansionSection(section.fold.key, section.fold.storageKey,
+                                                 section.fold.title, section.subtitle, section.icon,
+                                                 *body, *drawing.memory, section.iconColour),
+                        Gtk::PACK_SHRINK);
       continue;
     }
     if (!item.panel) {

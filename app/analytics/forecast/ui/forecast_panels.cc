@@ -193,13 +193,16 @@ Gtk::Widget* forecastNoteBox(const std::string& text, const std::string& key, bo
 Gtk::Widget* guardedExpansionSection(const std::string& key, const std::string& storageKey,
                                      const std::string& title, const std::string& subtitle,
                                      const std::string& icon, Gtk::Widget& body,
-                                     ForecastViewMemory& memory) {
+                                     ForecastViewMemory& memory, std::optional<Argb> iconColour) {
   // Only a remembered true opens it; anything else reads as closed.
   auto [entry, fresh] = memory.expanded.try_emplace(storageKey, false);
   auto* expander = Gtk::make_managed<Gtk::Expander>();
   expander->set_name(key);
   auto* head = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  head->pack_start(*Gtk::make_managed<Gtk::Image>(icon, Gtk::ICON_SIZE_BUTTON), Gtk::PACK_SHRINK);
+  auto* image = Gtk::make_managed<Gtk::Image>(icon, Gtk::ICON_SIZE_BUTTON);
+  image->set_name(key + ":icon");
+  if (iconColour) setCss(*image, fmt::format("* {{ color: {}; }}", colourCss(*iconColour)));
+  head->pack_start(*image, Gtk::PACK_SHRINK);
   auto* titles = Gtk::make_managed<Gtk::Label>();
   titles->set_markup(
       "<b>" + Glib::Markup::escape_text(title) + "</b>" +

@@ -4,6 +4,7 @@
 // state the card remembers, and the titled panel frame.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gtkmm.h>
@@ -63,11 +64,13 @@ std::string colourCss(Argb colour);  // "rgba(r,g,b,a)"
 Gtk::Widget* forecastNoteBox(const std::string& text, const std::string& key, bool caution,
                              const ForecastTheme& theme);
 
-// A collapsible section keyed `key`; its open state lives in `memory` under `storageKey`.
+// A collapsible section keyed `key`; its open state lives in `memory` under `storageKey`. Its
+// leading icon ("<key>:icon") is drawn in `iconColour` when given, else in the text's colour.
 Gtk::Widget* guardedExpansionSection(const std::string& key, const std::string& storageKey,
                                      const std::string& title, const std::string& subtitle,
                                      const std::string& icon, Gtk::Widget& body,
-                                     ForecastViewMemory& memory);
+                                     ForecastViewMemory& memory,
+                                     std::optional<Argb> iconColour = std::nullopt);
 
 // A rounded titled frame "forecast-panel:<key>" around `content`.
 Gtk::Widget* buildForecastPanel(const std::string& key, const std::string& title,
