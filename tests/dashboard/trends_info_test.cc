@@ -301,6 +301,7 @@ TEST(TrendsInfoRoles, TradeDialogWidthRule) {
   EXPECT_FALSE(dashboard::tradeDialogIsWide(699));
   EXPECT_TRUE(dashboard::tradeDialogIsWide(700));
   EXPECT_EQ(dashboard::kTradeDialogMaxWidth, 620);
+  EXPECT_EQ(dashboard::tradeDialogMaxHeight(800), 720);
 }
 
 TEST(TrendsInfoTables, PickerEntriesTitlesAndTheQueryOfAChosenTable) {

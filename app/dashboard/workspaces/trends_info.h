@@ -86,8 +86,12 @@ bool isPremiumTrade(const nlohmann::json& row);
 // Trade dialogs are sized dialogs from 700 px of screen width, full-screen below.
 inline constexpr double kTradeDialogMinScreenWidth = 700;
 inline constexpr double kTradeDialogMaxWidth = 620;
+inline constexpr double kTradeDialogMaxHeightShare = 0.9;  // of the screen's height
 inline bool tradeDialogIsWide(double screenWidth) {
   return screenWidth >= kTradeDialogMinScreenWidth;
+}
+inline double tradeDialogMaxHeight(double screenHeight) {
+  return kTradeDialogMaxHeightShare * screenHeight;
 }
 
 }  // namespace dashboard

@@ -1,7 +1,7 @@
 // The Trends Info workspace in a window against the loopback service: a company admin gets the
-// tabs, the source switch, Place Trade (a dialog at most 620 px wide from 700 px of window, the
-// whole window below) and the company SMC book that Refresh reaches; a member without a right
-// to the open trades gets the records view alone, whatever view is stored.
+// tabs, the source switch, Place Trade (a dialog at most 620 px wide and 90 % of the window high
+// from 700 px of window, the whole window below) and the company SMC book that Refresh reaches; a
+// member without a right to the open trades gets the records view alone, whatever view is stored.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -62,6 +62,11 @@ TEST_F(TrendsInfoScreen, ACompanyAdminSwitchesToTheSmcBookAndPlacesTradesInADial
   click("open_trades_place_trade");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("place-trade"); }, 5s));
   EXPECT_EQ(widthAsked("place-trade"), 620);
+  // No higher than 90 % of the window's 800 px; the page scrolls inside beyond that.
+  EXPECT_EQ(
+      gtk_scrolled_window_get_max_content_height(GTK_SCROLLED_WINDOW(find("place-trade-scroll"))),
+      720);
+  EXPECT_LE(gtk_widget_get_allocated_height(find("place-trade-scroll")), 720);
   click("place-trade-close");
   ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 0; }, 5s));
 

@@ -192,8 +192,9 @@ void openTradeDetail(TrendsInfoHost& host, const std::string& id) {
   host.openInlineDetail(std::move(record));
 }
 
-// A page of the trades shown as a dialog: at most 620 px wide and 90 % of the screen high from
-// 700 px of screen width, the whole screen below. `closed` runs when it has closed.
+// A page of the trades shown as a dialog: at most 620 px wide and 90 % of the screen high (the
+// page scrolls inside beyond that) from 700 px of screen width, the whole screen below. `closed`
+// runs when it has closed.
 void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std::string& title,
                         const std::string& sentence, std::function<void()> closed) {
   const auto [width, height] = host.screenSize();
@@ -209,12 +210,23 @@ void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std
   close->set_valign(Gtk::ALIGN_END);
   close->signal_clicked().connect([&modals = host.scope.modals] { modals.close(); });
   page->pack_end(*close, Gtk::PACK_SHRINK);
+  std::unique_ptr<Gtk::Widget> shown;
   if (tradeDialogIsWide(width)) {
     page->set_size_request(static_cast<int>(std::min(kTradeDialogMaxWidth, width)), -1);
+    // As high as the page up to 90 % of the screen; a longer page scrolls inside.
+    auto scroll = std::make_unique<Gtk::ScrolledWindow>();
+    scroll->set_name(name + "-scroll");
+    scroll->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+    scroll->set_propagate_natural_height(true);
+    scroll->set_max_content_height(static_cast<int>(tradeDialogMaxHeight(height)));
+    scroll->add(*Gtk::manage(page.release()));
+    scroll->show_all();
+    shown = std::move(scroll);
   } else {
     page->set_size_request(static_cast<int>(width), static_cast<int>(height));
+    shown = std::move(page);
   }
-  host.scope.modals.present(common::ui::ModalKind::Dialog, std::move(page),
+  host.scope.modals.present(common::ui::ModalKind::Dialog, std::move(shown),
                             [closed = std::move(closed)](std::optional<std::string>) {
                               if (closed) closed();
                             });
