@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
@@ -149,6 +151,28 @@ std::optional<std::chrono::system_clock::time_point> readLastVisit(
   return system_clock::time_point(duration_cast<system_clock::duration>(microseconds(micros)));
 }
 
+std::string lastVisitText(std::chrono::system_clock::time_point at, const std::string& localZone) {
+  using namespace std::chrono;
+  const auto micros = duration_cast<microseconds>(at.time_since_epoch()).count();
+  const auto seconds = micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
+  const auto fraction = micros - seconds * 1000000;
+  GTimeZone* zone =
+      localZone.empty() ? g_time_zone_new_local() : g_time_zone_new_identifier(localZone.c_str());
+  if (!zone) return {};
+  GDateTime* utc = g_date_time_new_from_unix_utc(seconds);
+  GDateTime* local = utc ? g_date_time_to_timezone(utc, zone) : nullptr;
+  g_time_zone_unref(zone);
+  if (utc) g_date_time_unref(utc);
+  if (!local) return {};
+  gchar* wall = g_date_time_format(local, "%Y-%m-%dT%H:%M:%S");
+  g_date_time_unref(local);
+  if (!wall) return {};
+  std::string text = fmt::format("{}.{:03}", wall, fraction / 1000);
+  g_free(wall);
+  if (fraction % 1000 != 0) text += fmt::format("{:03}", fraction % 1000);
+  return text;
+}
+
 MarketBriefLoad::MarketBriefLoad(core::SessionState& session, DashboardRequests requests,
                                  platform::Clock& clock, const core::AppForegroundState& foreground,
                                  Services services)
@@ -273,11 +297,9 @@ void MarketBriefLoad::settle(const std::shared_ptr<Run>& run) {
     else
       view_.alertsSinceLastVisit.clear();
     // The visit read at start stays the one later runs of this screen count from.
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now().time_since_epoch())
-            .count();
     if (services_.preferences)
-      services_.preferences->set(key("dashboard_market_brief_last_visit"), ms);
+      services_.preferences->set(key("dashboard_market_brief_last_visit"),
+                                 lastVisitText(clock_.now()));
   }
   view_.loading = false;
   view_.refreshing = false;

@@ -76,6 +76,10 @@ std::optional<MarketBriefPrice> marketBriefPriceFrom(const nlohmann::json& answe
 // `localZone` (an identifier; empty: the system's).
 std::optional<std::chrono::system_clock::time_point> readLastVisit(
     const std::optional<nlohmann::json>& stored, const std::string& localZone = {});
+// The form a visit is stored in: ISO-8601 local time of `localZone` (empty: the system's), to the
+// millisecond, with the microseconds only when they are not zero ("2025-01-31T08:05:09.250").
+std::string lastVisitText(std::chrono::system_clock::time_point at,
+                          const std::string& localZone = {});
 
 class MarketBriefLoad {
  public:

@@ -302,6 +302,28 @@ TEST(MarketBriefRules, LastVisitIsReadInUtcAndOldLocalTextInItsZone) {
   EXPECT_EQ(ms(dashboard::readLastVisit(std::nullopt)), -1);
 }
 
+TEST(MarketBriefRules, AVisitIsStoredAsLocalIsoTextAndReadBack) {
+  using namespace std::chrono;
+  const struct {
+    std::int64_t micros;
+    const char* zone;
+    const char* text;
+  } cases[] = {
+      {1'710'052'200'000'000LL, "America/New_York", "2024-03-10T01:30:00.000"},
+      {1'710'055'800'000'000LL, "America/New_York", "2024-03-10T03:30:00.000"},  // UTC−4 now
+      {1'738'310'709'250'000LL, "UTC", "2025-01-31T08:05:09.250"},
+      {1'738'310'709'250'123LL, "UTC", "2025-01-31T08:05:09.250123"},  // no "Z": a local time
+      {1'738'310'709'000'007LL, "Asia/Kuala_Lumpur", "2025-01-31T16:05:09.000007"},
+  };
+  for (const auto& c : cases) {
+    const system_clock::time_point at{
+        duration_cast<system_clock::duration>(microseconds(c.micros))};
+    const auto text = dashboard::lastVisitText(at, c.zone);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(dashboard::readLastVisit(json(text), c.zone), at) << text;
+  }
+}
+
 TEST_F(DashboardLoads, BriefWindowSinceTheLastVisit) {
   serveBrief();
   struct Case {
@@ -342,12 +364,14 @@ TEST_F(DashboardLoads, BriefWindowSinceTheLastVisit) {
     EXPECT_EQ(view.announcements.at(0)["message"], "window 30");
     ASSERT_TRUE(view.price && view.price->referenceClose);
     EXPECT_EQ(*view.price->referenceClose, 100);
-    // The visit is stored as UTC milliseconds; this screen keeps counting from the one it read.
+    // The visit is stored as local ISO text; this screen keeps counting from the one it read.
     const auto stored = prefs_->get(key("dashboard_market_brief_last_visit"));
-    ASSERT_TRUE(stored && stored->is_number_integer());
-    EXPECT_EQ(*stored, std::chrono::duration_cast<std::chrono::milliseconds>(
-                           clock_->now().time_since_epoch())
-                           .count());
+    ASSERT_TRUE(stored && stored->is_string());
+    EXPECT_EQ(*stored, dashboard::lastVisitText(clock_->now()));
+    const auto readBack = dashboard::readLastVisit(stored);
+    ASSERT_TRUE(readBack);
+    EXPECT_EQ(std::chrono::floor<std::chrono::microseconds>(*readBack),
+              std::chrono::floor<std::chrono::microseconds>(clock_->now()));
     EXPECT_EQ(view.lastVisit.has_value(), c.ago.has_value());
   }
 }
