@@ -203,8 +203,10 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   subscriptions_.push_back(state_.observe([this] {
     followSectionForDetail();
     if (!quietChange_) scheduleRender();
-    // A section newly on screen starts its loads.
-    if (state_.currentSection() != loadedSection_) startSectionLoads(state_.currentSection());
+    // Every open starts the section's loads, the section already shown among them; so does a
+    // section the layout moved to.
+    if (state_.currentSection() != loadedSection_ || state_.sectionChoices() != loadedChoices_)
+      startSectionLoads(state_.currentSection());
   }));
   if (run_.linkedCoin) {
     // A coin card's chip follows the linked coin wherever it was picked.
@@ -264,6 +266,7 @@ void HomeDashboardScreen::loadShownData(bool silentBrief) {
 void HomeDashboardScreen::loadDashboardOnOpen() {
   if (!state_.beginRefresh()) return;
   loadedSection_ = state_.currentSection();  // its loads are below
+  loadedChoices_ = state_.sectionChoices();
   loadRolesAndTables([this, alive = lifetime_.watch()] {
     if (alive.expired()) return;
     const auto before = state_.currentSection();
@@ -296,6 +299,7 @@ void HomeDashboardScreen::reloadDashboard(std::function<void()> finished) {
 
 void HomeDashboardScreen::startSectionLoads(const std::string& id) {
   loadedSection_ = id;
+  loadedChoices_ = state_.sectionChoices();
   if (id == kOverview) {
     brief_->loadMarketBrief(true);
   } else if (id == "trends_info") {

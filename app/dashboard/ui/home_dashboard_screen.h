@@ -6,6 +6,7 @@
 // workspace or the synced settings change.
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -186,7 +187,8 @@ class HomeDashboardScreen : public Gtk::Box {
   std::unique_ptr<CoinConfigurationCheck> coinCheck_;
   platform::Timer offeringTimer_;  // every 60 s while the dashboard stands
   common::Subscription offeringChanges_;
-  std::string loadedSection_;  // the section whose loads ran last
+  std::string loadedSection_;        // the section whose loads ran last
+  std::uint64_t loadedChoices_ = 0;  // the opens counted when they ran
   bool fullScreenOpen_ = false;
   // What a card's "Open full screen" handed over, by card: its full-screen copy starts from it.
   std::map<std::string, std::any, std::less<>> fullScreenSettings_;

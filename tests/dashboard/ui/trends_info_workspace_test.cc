@@ -97,4 +97,24 @@ TEST_F(TrendsInfoScreen, AMemberWithoutTheOpenTradesHasTheRecordsViewAlone) {
   EXPECT_FALSE(find("todays_pnl_card"));
 }
 
+TEST_F(TrendsInfoScreen, OpeningTheSectionShownStartsItsLoadAgain) {
+  companyAdmin();
+  show();
+  openTrades();
+  if (HasFatalFailure()) return;
+  const struct {
+    const char* section;
+    const char* path;
+  } cases[] = {{"trends_info", "/generic/data/strategy_trades"},
+               {"overview", "/dashboard/common-announcements"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    ASSERT_TRUE(screen_->state().openDashboardSection(c.section));
+    support::pumpFor(300ms);  // the first open's loads settle
+    const auto before = asked(c.path);
+    ASSERT_TRUE(screen_->state().openDashboardSection(c.section));
+    EXPECT_TRUE(support::pumpUntil([&] { return asked(c.path) > before; }, 5s));
+  }
+}
+
 }  // namespace
