@@ -8,13 +8,25 @@ void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {
   Glib::signal_idle().connect_once(sigc::track_obj(std::move(work), owner));
 }
 
-void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild) {
+namespace {
+
+void giveFocusBack(Gtk::Widget& root, const std::string& name, const FocusReturn& how) {
+  if (how.before) how.before();
+  auto* again = common::ui::findNamedWidget(root, name);
+  if (!again || !again->get_can_focus() || !again->is_visible()) return;
+  again->grab_focus();
+  if (how.landed) how.landed(*again);
+}
+
+}  // namespace
+
+void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how) {
   const std::string focused = common::ui::focusedWidgetName(root);
   rebuild();
   if (focused.empty()) return;
-  if (auto* again = common::ui::findNamedWidget(root, focused);
-      again && again->get_can_focus() && again->is_visible())
-    again->grab_focus();
+  if (!how.whenMapped) return giveFocusBack(root, focused, how);
+  afterThisHandler(root,
+                   [&root, focused, how = std::move(how)] { giveFocusBack(root, focused, how); });
 }
 
 void DeferredRebuild::schedule() {

@@ -12,9 +12,21 @@ namespace cards::ui {
 // Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
 
+// When and how the focus goes back after a rebuild.
+struct FocusReturn {
+  // On the main loop's next turn, once the new controls are mapped: a focus given before
+  // reaches no assistive technology.
+  bool whenMapped = false;
+  // Runs just before the focus goes back (the scroll position the view keeps, say); may be empty.
+  std::function<void()> before{};
+  // Told the control that took the focus back; may be empty.
+  std::function<void(Gtk::Widget&)> landed{};
+};
+
 // Runs `rebuild` of the widgets below `root`, then gives the keyboard focus back to the control
-// of the same name, if it had it: a chip chosen by keyboard keeps the focus.
-void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild);
+// of the same name, if it had it: a chip chosen by keyboard keeps the focus. A focused control
+// with no name of its own (a drop-down's inner button) is known by the nearest named one around.
+void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how = {});
 
 // A rebuild on the main loop's next turn, once however often it is asked for before, and never
 // after its holder is gone.

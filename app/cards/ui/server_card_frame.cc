@@ -47,16 +47,12 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
 }
 
 void ServerCardFrame::setRefreshing(bool refreshing) {
-  spinner_.set_visible(refreshing);
+  spinner_.setBusy(refreshing);
   if (refresh_) {
     // Kept hidden through a show_all() of the page around it.
     refresh_->set_no_show_all(refreshing);
     refresh_->set_visible(!refreshing);
   }
-  if (refreshing)
-    spinner_.start();
-  else
-    spinner_.stop();
 }
 
 void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {

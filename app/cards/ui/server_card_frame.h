@@ -9,6 +9,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/busy_indicator.h"
 #include "common/observable.h"
 #include "common/texts/app_localizations.h"
 
@@ -31,7 +32,7 @@ class ServerCardFrame : public Gtk::Frame {
 
  private:
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 8};
-  Gtk::Spinner spinner_;
+  BusyIndicator spinner_;
   Gtk::Button* refresh_ = nullptr;  // managed by the header
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 0};
   std::unique_ptr<Gtk::Widget> content_;

@@ -1,7 +1,8 @@
 // The catalogue the plugs fill: every card there once, with its titles in the four languages, an
 // icon and a factory, each id one the dashboard knows; and the contract every card kind keeps
 // with its host, checked on each of them as the catalogue makes it: nothing sent while signed
-// out, no answer reaching a card that is gone, and a refresh while loading that settles.
+// out, no answer reaching a card that is gone, a refresh while loading that settles, an older
+// answer arriving last that changes nothing, and nothing asked while the member is away.
 
 #include "cards/ui/card_catalogue.h"
 
@@ -120,16 +121,26 @@ class CardContract : public support::ScreenTest, public testing::WithParamInterf
     made_ = {};
     window_.reset();
   }
-  // The paths the card asked for so far, each answered with an empty object after `delay`.
-  std::set<std::string> answerAskedPaths(std::chrono::milliseconds delay) {
+  // The paths the card asked for so far, each answered with an empty object (or `response`)
+  // after `delay`.
+  std::set<std::string> answerAskedPaths(
+      std::chrono::milliseconds delay,
+      FakeService::Response response = FakeService::Response::json(200, "{}")) {
     std::set<std::string> paths;
     for (const auto& request : service_->requests()) paths.insert(request.path);
-    for (const auto& path : paths) {
-      auto response = FakeService::Response::json(200, "{}");
-      response.delay = delay;
+    response.delay = delay;
+    for (const auto& path : paths)
       for (const auto* method : {"GET", "POST"}) service_->route(method, path, response);
-    }
     return paths;
+  }
+  // Whether a widget on screen below `widget` tells a failure (its name says "error").
+  static bool showsAnError(Gtk::Widget& widget) {
+    if (!widget.get_mapped()) return false;
+    if (std::string(widget.get_name()).find("error") != std::string::npos) return true;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+      for (auto* child : container->get_children())
+        if (showsAnError(*child)) return true;
+    return false;
   }
 
   dashboard::ui::DashboardRun run_;
@@ -185,6 +196,57 @@ TEST_P(CardContract, ARefreshWhileLoadingSettlesOnTheNewestAnswer) {
     EXPECT_FALSE(told_->back()) << GetParam() << " left busy";
   }
   EXPECT_TRUE(made_.widget->get_visible()) << GetParam();
+}
+
+TEST_P(CardContract, AnOlderAnswerArrivingLastChangesNothing) {
+  signIn();
+  make();
+  ASSERT_TRUE(service_->waitForRequests(1, 5s)) << GetParam();
+  if (!made_.setRefreshGeneration) GTEST_SKIP() << GetParam() << " is made anew on a refresh";
+  support::pumpFor(300ms);
+  // What the card shows of an answer on its own.
+  answerAskedPaths(0ms);
+  auto before = service_->requestCount();
+  made_.setRefreshGeneration(1);
+  ASSERT_TRUE(service_->waitForRequests(before + 1, 5s)) << GetParam();
+  support::pumpFor(600ms);
+  const bool failedAlone = showsAnError(*made_.widget);
+  // The same answer to a newer run while an older one fails slowly: it stands.
+  answerAskedPaths(900ms, FakeService::Response::apiError(500, "older_run_failed"));
+  before = service_->requestCount();
+  made_.setRefreshGeneration(2);
+  ASSERT_TRUE(service_->waitForRequests(before + 1, 5s)) << GetParam();
+  support::pumpFor(100ms);
+  answerAskedPaths(0ms);
+  before = service_->requestCount();
+  made_.setRefreshGeneration(3);
+  if (!service_->waitForRequests(before + 1, 2s))
+    GTEST_SKIP() << GetParam() << " takes the answer of the equal load in flight";
+  support::pumpFor(1600ms);
+  EXPECT_EQ(showsAnError(*made_.widget), failedAlone) << GetParam();
+  if (!told_->empty()) {
+    EXPECT_FALSE(told_->back()) << GetParam() << " left busy";
+  }
+}
+
+TEST_P(CardContract, NothingIsAskedWhileTheMemberIsAway) {
+  signIn();
+  make();
+  ASSERT_TRUE(service_->waitForRequests(1, 5s)) << GetParam();
+  answerAskedPaths(0ms);
+  support::pumpFor(300ms);
+  foreground_->setForeground(false);
+  clock_->advance(core::AppForegroundState::kAwayDelay);
+  ASSERT_TRUE(foreground_->away());
+  support::pumpFor(300ms);
+  const auto before = service_->requestCount();
+  // Ten minutes away: longer than any card's refresh period.
+  for (int minute = 0; minute < 10; ++minute) {
+    clock_->advance(std::chrono::minutes(1));
+    support::pumpFor(30ms);
+  }
+  support::pumpFor(300ms);
+  EXPECT_EQ(service_->requestCount(), before) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardContract, testing::ValuesIn(kCards),

@@ -5,6 +5,7 @@
 
 #include "analytics/forecast/forecast_registry_texts.h"
 #include "analytics/forecast/ui/forecast_card_texts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/app_chip.h"
@@ -258,11 +259,8 @@ void ForecastRegistryScreen::rebuildBody(Shown shown) {
               std::string(texts.text("administratorAccessRequired")));
       break;
     case Shown::Progress: {
-      auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-      spinner->set_name("forecast-registry-progress");
-      spinner->set_size_request(24, 24);
+      auto* spinner = cards::ui::busyIndicator("forecast-registry-progress", 24);
       spinner->set_halign(Gtk::ALIGN_CENTER);
-      spinner->start();
       body->pack_start(*spinner, Gtk::PACK_SHRINK);
       break;
     }

@@ -7,6 +7,7 @@
 #include "analytics/forecast/ui/coin_forecast_block.h"
 #include "analytics/forecast/ui/forecast_card_texts.h"
 #include "analytics/macd/shadow_book_labels.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/json_fields.h"
 #include "common/places/time_zone_names.h"
@@ -173,7 +174,6 @@ void MarketForecastCard::scheduleFollow() {
 }
 
 void MarketForecastCard::rebuild() {
-  const std::string focused = common::ui::focusedWidgetName(*this);
   double scrolled = scroll_ ? scroll_->get_vadjustment()->get_value() : 0;
   if (scrollTop_) scrolled = 0;
   scrollTop_ = false;
@@ -181,20 +181,13 @@ void MarketForecastCard::rebuild() {
   if (header_)
     if (auto* refresh = findNamed(*header_, std::string("card-refresh:") + kCardId))
       refresh->set_sensitive(!load_->query().loading);
-  setContent(content());
+  // Once more when the new controls are mapped: a focus given before reaches no assistive
+  // technology.
+  cards::ui::keepingFocus(*this, [this] { setContent(content()); }, {.whenMapped = true});
   if (scroll_) {
     auto adjustment = scroll_->get_vadjustment();
     Glib::signal_idle().connect_once([adjustment, scrolled] { adjustment->set_value(scrolled); });
   }
-  // Once more when the new controls are mapped: a focus given before reaches no assistive
-  // technology.
-  if (!focused.empty())
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [this, focused] {
-          if (auto* again = findNamed(*this, focused); again && again->get_can_focus())
-            again->grab_focus();
-        },
-        *this));
   scheduleFollow();
 }
 

@@ -89,22 +89,41 @@ std::shared_ptr<const json> emptySignalInsightsAnswer(const std::shared_ptr<cons
   return std::make_shared<const json>(std::move(copy));
 }
 
-std::shared_ptr<const json> keptSignalInsightsAnswer(json answer, std::string_view asked,
-                                                     bool coinSelected) {
+SignalInsightsAnswer readSignalInsightsAnswer(json&& answer) {
   capAnswerRows(answer, "data", kSignalInsightsRowLimit);
-  const bool other = answeredSymbolOf(answer).value_or("") != asked;
-  auto kept = platform::shareReleasedOffMainThread(std::move(answer));
-  return coinSelected && other ? emptySignalInsightsAnswer(kept) : kept;
+  SignalInsightsAnswer read;
+  read.symbol = answeredSymbolOf(answer);
+  const json& more = common::memberOrNull(answer, "has_more_history");
+  read.hasMoreHistory = more.is_boolean() && more.get<bool>();
+  if (const json& window = common::memberOrNull(answer, "window_hours"); window.is_number()) {
+    const double hours = window.get<double>();
+    if (hours == static_cast<double>(static_cast<std::int64_t>(hours)) &&
+        isSignalInsightsWindow(static_cast<std::int64_t>(hours)))
+      read.windowHours = static_cast<int>(hours);
+  }
+  read.answer = platform::shareReleasedOffMainThread(std::move(answer));
+  return read;
+}
+
+std::shared_ptr<const json> keptSignalInsightsAnswer(const SignalInsightsAnswer& read,
+                                                     std::string_view asked, bool coinSelected) {
+  const bool other = read.symbol.value_or("") != asked;
+  return coinSelected && other ? emptySignalInsightsAnswer(read.answer) : read.answer;
 }
 
 SignalInsightsLoad::SignalInsightsLoad(Services services, Parameters parameters)
-    : services_(std::move(services)), parameters_(std::move(parameters)) {
+    : services_(std::move(services)),
+      parameters_(std::move(parameters)),
+      cycle_(services_.api, state_, "Scanner Signal Insights", {.loadingChanged = [this](bool on) {
+               changed_.notify();
+               if (parameters_.onLoadingChanged) parameters_.onLoadingChanged(on);
+             }}) {
   start();
 }
 
 SignalInsightsLoad::~SignalInsightsLoad() {
-  load_.begin();  // an answer still on its way is dropped
   sharedWatch_ = {};
+  // An answer still on its way is dropped; a host told the card is busy is told it is idle.
   if (state_.loading && parameters_.onLoadingChanged) parameters_.onLoadingChanged(false);
 }
 
@@ -120,7 +139,6 @@ void SignalInsightsLoad::watch(cards::ScannerSymbolSelection* shared) {
 
 void SignalInsightsLoad::start() {
   watch(services_.sharedSymbol);
-  setSignalInsightsLoading(true);
   auto* shared = services_.sharedSymbol;
   const std::string initial =
       parameters_.initialSymbol ? common::trimText(*parameters_.initialSymbol) : std::string();
@@ -155,50 +173,28 @@ void SignalInsightsLoad::start() {
   loadSignalInsights();
 }
 
-void SignalInsightsLoad::setSignalInsightsLoading(bool value) {
-  if (state_.loading == value) return;
-  state_.loading = value;
-  changed_.notify();
-  if (parameters_.onLoadingChanged) parameters_.onLoadingChanged(value);
-}
-
 void SignalInsightsLoad::loadSignalInsights() {
-  const auto run = load_.begin();
   const std::string asked = state_.symbol;
-  setSignalInsightsLoading(true);
-  if (!services_.api.signedIn()) {
-    if (load_.current(run)) setSignalInsightsLoading(false);
-    return;
-  }
-  auto request =
-      signalInsightsRequest(asked, services_.api.session().fields().timeZone, state_.windowHours);
-  load_.keep(
-      services_.api.call(std::move(request), [this, run, asked](platform::Result<json> answer) {
-        finish(run, asked, std::move(answer));
-      }));
+  cycle_.fetch<SignalInsightsAnswer>(
+      signalInsightsRequest(asked, cycle_.api().session().fields().timeZone, state_.windowHours),
+      [](json&& answer) { return readSignalInsightsAnswer(std::move(answer)); },
+      [this, asked](SignalInsightsAnswer read) { finish(asked, std::move(read)); });
 }
 
-void SignalInsightsLoad::finish(cards::CardLoad::Run run, const std::string& asked,
-                                platform::Result<json> answer) {
-  // A newer load owns the state and the flag.
-  if (!load_.current(run)) return;
-  if (!answer) {
-    common::logDebug("Error loading Scanner Signal Insights: " + answer.error().message);
-    setSignalInsightsLoading(false);
-    return;
-  }
+void SignalInsightsLoad::finish(const std::string& asked, SignalInsightsAnswer read) {
   auto* shared = services_.sharedSymbol;
-  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, answeredSymbolOf(*answer),
+  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, read.symbol,
                                        [shared](const std::string& coin) {
                                          if (shared) applyIntelligenceSymbol(*shared, coin);
                                        });
   if (back) {
-    // The server did not honour the linked coin: the old coin again.
+    // The server did not honour the linked coin: the old coin again. The new load is the
+    // newest, so this one's end is not told.
     state_.symbol = std::move(*back);
     loadSignalInsights();
     return;
   }
-  applySignalInsightsAnswer(std::move(*answer), asked);
+  applySignalInsightsAnswer(read, asked);
   if (shared) seedIntelligenceSymbol(*shared, state_.symbol);
   resetOlderHistoryPan();
   state_.zoomRestoring = true;
@@ -206,18 +202,16 @@ void SignalInsightsLoad::finish(cards::CardLoad::Run run, const std::string& ask
   if (services_.restoreZoom) services_.restoreZoom();
   state_.zoomRestoring = false;
   saveSignalInsightsPreferences();
-  setSignalInsightsLoading(false);
 }
 
-void SignalInsightsLoad::applySignalInsightsAnswer(json answer, const std::string& asked) {
-  const std::string returned = answeredSymbolOf(answer).value_or("");
+void SignalInsightsLoad::applySignalInsightsAnswer(const SignalInsightsAnswer& read,
+                                                   const std::string& asked) {
   auto* shared = services_.sharedSymbol;
   const bool hasDetail = shared && shared->detailSymbol();
-  auto kept = keptSignalInsightsAnswer(std::move(answer), asked, hasDetail);
-  state_.answer = kept;
-  if (!hasDetail) state_.symbol = returned;
-  const json& more = common::memberOrNull(*kept, "has_more_history");
-  state_.hasMoreHistory = more.is_boolean() && more.get<bool>();
+  state_.answer = keptSignalInsightsAnswer(read, asked, hasDetail);
+  if (!hasDetail) state_.symbol = read.symbol.value_or("");
+  // The empty copy of another coin's answer has no older history.
+  state_.hasMoreHistory = state_.answer == read.answer && read.hasMoreHistory;
   // The zoom of each lane as a ratio to its stored zoom, put back once the new rows are drawn.
   for (const auto& [timeframe, transform] : state_.laneTransforms)
     state_.lanePendingZoomRatio[timeframe] =
@@ -228,13 +222,7 @@ void SignalInsightsLoad::applySignalInsightsAnswer(json answer, const std::strin
   state_.laneArmed.clear();
   state_.selectedObservation.reset();
   state_.selection.reset();
-  const json& window = common::memberOrNull(*kept, "window_hours");
-  if (window.is_number()) {
-    const double hours = window.get<double>();
-    if (hours == static_cast<double>(static_cast<std::int64_t>(hours)) &&
-        isSignalInsightsWindow(static_cast<std::int64_t>(hours)))
-      state_.windowHours = static_cast<int>(hours);
-  }
+  if (read.windowHours) state_.windowHours = *read.windowHours;
 }
 
 void SignalInsightsLoad::saveSignalInsightsPreferences() const {

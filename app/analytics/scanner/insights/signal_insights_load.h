@@ -1,12 +1,13 @@
 #pragma once
 // The Scanner Signal Insights card's state and its load: the scanner's observations of one coin
-// (or of all coins) over a window of hours. Each load takes the next number of the card's
-// CardLoad and only the newest one writes or clears the loading flag. While the dashboard has a
-// coin selected, an answer for another coin shows as no data rather than as that coin's. The
+// (or of all coins) over a window of hours, loaded through the card's load cycle: only the newest
+// load's answer applies and only it clears the loading flag, and the answer is read once on a
+// worker. While the dashboard has a coin selected, an answer for another coin shows as no data
+// rather than as that coin's. The
 // coin, window, view and legend are the member's scoped preferences. Older history comes page by
 // page when the member reaches the oldest end of the tiles or of a lane (scrolled there, panned
 // back there, or pulled past it), merged under the rows on screen. Failures only reach the debug
-// log; the previous answer stays. Main-loop thread only.
+// log (the card shows no error text); the previous answer stays. Main-loop thread only.
 
 #include <chrono>
 #include <cstdint>
@@ -22,7 +23,7 @@
 
 #include "analytics/scanner/insights/signal_insights_rows.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "chart/candles/candle_history.h"
 #include "common/layout_rules.h"
 #include "common/observable.h"
@@ -68,11 +69,10 @@ struct SignalInsightsSelection {
   bool operator==(const SignalInsightsSelection&) const = default;
 };
 
-struct SignalInsightsCardState {
+struct SignalInsightsCardState : cards::CardStatus {
   std::shared_ptr<const nlohmann::json> answer;  // the last applied answer, none before one
-  bool loading = false;
-  bool initialised = false;  // the stored settings are applied
-  std::string symbol;        // empty: all coins
+  bool initialised = false;                      // the stored settings are applied
+  std::string symbol;                            // empty: all coins
   PendingLinkedCoin pendingLinkedCoin;
   int windowHours = kDefaultSignalInsightsWindow;
   SignalInsightsView view = SignalInsightsView::tiles;
@@ -125,9 +125,19 @@ core::ApiRequest signalInsightsRequest(std::string_view symbol, std::string_view
 std::shared_ptr<const nlohmann::json> emptySignalInsightsAnswer(
     const std::shared_ptr<const nlohmann::json>& answer);
 
-// The answer as the card keeps it: at most kSignalInsightsRowLimit rows; while a coin is
-// selected, an answer for another coin than `asked` is its empty copy.
-std::shared_ptr<const nlohmann::json> keptSignalInsightsAnswer(nlohmann::json answer,
+// An answer as a worker reads it once: at most kSignalInsightsRowLimit rows, the coin it is for,
+// the window it names when that is one offered, and whether older history exists.
+struct SignalInsightsAnswer {
+  std::shared_ptr<const nlohmann::json> answer;
+  std::optional<std::string> symbol;
+  std::optional<int> windowHours;
+  bool hasMoreHistory = false;
+};
+SignalInsightsAnswer readSignalInsightsAnswer(nlohmann::json&& answer);
+
+// The answer as the card keeps it: while a coin is selected, an answer for another coin than
+// `asked` is its empty copy.
+std::shared_ptr<const nlohmann::json> keptSignalInsightsAnswer(const SignalInsightsAnswer& read,
                                                                std::string_view asked,
                                                                bool coinSelected);
 
@@ -202,10 +212,8 @@ class SignalInsightsLoad {
  private:
   void start();
   void followSignalInsightsSymbol();
-  void setSignalInsightsLoading(bool value);
-  void finish(cards::CardLoad::Run run, const std::string& asked,
-              platform::Result<nlohmann::json> answer);
-  void applySignalInsightsAnswer(nlohmann::json answer, const std::string& asked);
+  void finish(const std::string& asked, SignalInsightsAnswer read);
+  void applySignalInsightsAnswer(const SignalInsightsAnswer& read, const std::string& asked);
   void watch(cards::ScannerSymbolSelection* shared);
   std::chrono::system_clock::time_point now() const;
   void finishOlder(const std::shared_ptr<const nlohmann::json>& extended, std::int64_t before,
@@ -220,7 +228,7 @@ class SignalInsightsLoad {
   common::Subscription sharedWatch_;
   // Watched by the merges on a worker: a card that went drops their result.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  cards::CardLoad load_;  // last two: dropping them silences the running calls
+  cards::LoadCycle cycle_;  // last two: dropping them silences the running calls
   cards::CardLoad older_;
 };
 

@@ -1,5 +1,7 @@
 #include "analytics/trend/ui/dialog_pieces.h"
 
+#include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
 
@@ -27,12 +29,9 @@ Gtk::Label* boldText(const std::string& text) {
 }
 
 Gtk::Widget* centredSpinner(const std::string& name) {
-  auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-  spinner->set_name(name);
+  auto* spinner = cards::ui::busyIndicator(name, 24);
   spinner->set_halign(Gtk::ALIGN_CENTER);
   spinner->set_valign(Gtk::ALIGN_CENTER);
-  spinner->set_size_request(24, 24);
-  spinner->start();
   return spinner;
 }
 
@@ -100,13 +99,6 @@ Gtk::ScrolledWindow* scrolling(Gtk::Widget* content) {
   return scroll;
 }
 
-void restoreFocus(Gtk::Widget& root, const std::string& name) {
-  if (name.empty()) return;
-  if (auto* again = common::ui::findNamedWidget(root, name);
-      again && again->get_can_focus() && again->is_visible())
-    again->grab_focus();
-}
-
 ChoiceDialog::ChoiceDialog(common::ui::AppScope& scope, std::string key, Words words, int width,
                            int height)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 12),
@@ -147,7 +139,10 @@ void ChoiceDialog::rebuildSoon() {
 
 void ChoiceDialog::rebuild() {
   pending_.disconnect();
-  const std::string focused = common::ui::focusedWidgetName(result_);
+  cards::ui::keepingFocus(result_, [this] { replaceResult(); });
+}
+
+void ChoiceDialog::replaceResult() {
   // Managed children: destroying one takes it out and frees it.
   for (auto* child : result_.get_children()) gtk_widget_destroy(child->gobj());
   const auto& entry = current();
@@ -165,7 +160,6 @@ void ChoiceDialog::rebuild() {
   }
   result_.pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
   result_.show_all();
-  restoreFocus(result_, focused);
 }
 
 }  // namespace trend::ui

@@ -32,8 +32,6 @@ Gtk::Widget* failureView(std::string_view key, const std::string& text, const st
 Gtk::Box* listRow(std::string_view icon, common::Argb colour, const std::string& title,
                   const std::string& subtitle, const std::string& trailing);
 Gtk::ScrolledWindow* scrolling(Gtk::Widget* content);
-// Focus back on the widget of that name after a rebuild, when it is there and can take it.
-void restoreFocus(Gtk::Widget& root, const std::string& name);
 
 // A dialog over server data for a choice of windows: its title, explanation and choices, then
 // the current choice's request (loading, failed with "Refresh", or the finished answer) rebuilt
@@ -66,6 +64,7 @@ class ChoiceDialog : public Gtk::Box {
 
  private:
   void rebuild();
+  void replaceResult();
 
   std::string key_;
   Words words_;

@@ -4,6 +4,7 @@
 #include "analytics/confirmation/ui/brief/brief_segment_bar.h"
 #include "analytics/confirmation/ui/brief/brief_style.h"
 #include "cards/linked_coin_service.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/selector_options.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
@@ -158,10 +159,10 @@ void YourCoinPanel::changeBriefCoin(std::string symbol) {
 void YourCoinPanel::rebuild() {
   rebuildPending_.disconnect();
   // The focused control is found again by its name after the rebuild.
-  std::string focused;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(*this))
-      focused = focus->get_name();
+  cards::ui::keepingFocus(*this, [this] { replaceContent(); });
+}
+
+void YourCoinPanel::replaceContent() {
   for (auto* child : get_children()) gtk_widget_destroy(child->gobj());
 
   const ReadingsBySymbol readings(readings_);
@@ -280,8 +281,6 @@ void YourCoinPanel::rebuild() {
 
   for (auto* child : get_children()) child->show_all();
   show();
-  if (!focused.empty())
-    if (auto* again = common::ui::findNamedWidget(*this, focused)) again->grab_focus();
 }
 
 }  // namespace confirmation::ui

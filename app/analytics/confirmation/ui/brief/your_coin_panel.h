@@ -57,6 +57,7 @@ class YourCoinPanel : public Gtk::Box {
 
  private:
   void rebuild();
+  void replaceContent();
   void scheduleRebuild();
   // Holds the price watch of the coin shown while the panel is on screen.
   void followWatch();

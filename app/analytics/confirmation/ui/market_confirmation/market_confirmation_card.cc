@@ -7,7 +7,9 @@
 #include "analytics/confirmation/ui/market_confirmation/confirmation_card_texts.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_controls.h"
 #include "analytics/confirmation/ui/market_confirmation/confirmation_filter_sheet.h"
+#include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/dashboard_row_frame.h"
 #include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_card_collection.h"
@@ -102,7 +104,11 @@ bool MarketConfirmationCard::narrow() const {
 
 void MarketConfirmationCard::redraw() {
   later_.cancel();
-  const std::string focused = common::ui::focusedWidgetName(*this);
+  // The focus goes back once the new controls are mapped.
+  cards::ui::keepingFocus(*this, [this] { replaceContent(); }, {.whenMapped = true});
+}
+
+void MarketConfirmationCard::replaceContent() {
   const double scrolled = list_ ? list_->get_vadjustment()->get_value() : 0;
   list_ = nullptr;
   drawnNarrow_ = narrow();
@@ -122,15 +128,6 @@ void MarketConfirmationCard::redraw() {
     auto adjustment = list_->get_vadjustment();
     Glib::signal_idle().connect_once([adjustment, scrolled] { adjustment->set_value(scrolled); });
   }
-  // Once the new controls are mapped: a focus given before reaches no assistive technology.
-  if (!focused.empty())
-    Glib::signal_idle().connect_once(sigc::track_obj(
-        [this, focused] {
-          if (auto* again = common::ui::findNamedWidget(*this, focused);
-              again && again->get_can_focus())
-            again->grab_focus();
-        },
-        *this));
 }
 
 Gtk::Widget* MarketConfirmationCard::header() {
@@ -204,12 +201,9 @@ Gtk::Widget* MarketConfirmationCard::loadState() {
   if (state.loading) {
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->set_name("market-confirmation-loading");
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_size_request(24, 24);
-    spinner->start();
+    auto* spinner = cards::ui::busyIndicator("", 24, text(ct::kTitle));
     spinner->set_valign(Gtk::ALIGN_CENTER);
     spinner->set_halign(Gtk::ALIGN_CENTER);
-    spinner->get_accessible()->set_name(text(ct::kTitle));
     box->pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
     return box;
   }

@@ -57,6 +57,7 @@ class MarketConfirmationCard : public Gtk::Box {
  private:
   void applySheet(ConfirmationSheetValues values);
   void redraw();
+  void replaceContent();
   Gtk::Widget* header();
   Gtk::Widget* body();
   Gtk::Widget* loadState();

@@ -11,6 +11,7 @@
 #include <gtkmm.h>
 
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
+#include "cards/ui/busy_indicator.h"
 #include "platform/clock.h"
 
 namespace confirmation::ui {
@@ -36,7 +37,7 @@ class MarketConfirmationPage : public Gtk::Box {
   bool refreshing_ = false;
   Gtk::Stack refreshSlot_;
   Gtk::Button refreshButton_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   std::unique_ptr<MarketConfirmationCard> card_;
   platform::Timer hold_;
 };

@@ -8,6 +8,7 @@
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
 #include "cards/card_frame_rules.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/server_card_frame.h"
 #include "common/markets/dashboard_symbols.h"
 #include "common/my_chart/my_chart_bridge.h"
@@ -118,8 +119,14 @@ void MarketPulseCard::on_size_allocate(Gtk::Allocation& allocation) {
 void MarketPulseCard::redraw() {
   later_.cancel();
   narrow_ = common::ui::isNarrowLayout(*this);
-  const std::string focused = common::ui::focusedWidgetName(*this);
   const auto focusItem = canvas_ ? canvas_->focusedItem() : std::nullopt;
+  cards::ui::keepingFocus(*this, [this] { replaceContent(); },
+                          {.landed = [this, focusItem](Gtk::Widget& again) {
+                            if (&again == canvas_ && focusItem) canvas_->focusItem(*focusItem);
+                          }});
+}
+
+void MarketPulseCard::replaceContent() {
   if (headerHolder_) {
     if (header_) headerHolder_->remove(*header_);
     header_ = header();
@@ -132,12 +139,6 @@ void MarketPulseCard::redraw() {
   // The dashboard's card is as high as its body; the full-screen page's fills the page.
   bodyHolder_.pack_start(*body_, hosting_.framed ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   body_->show_all();
-  if (focused.empty()) return;
-  if (auto* again = common::ui::findNamedWidget(*this, focused);
-      again && again->get_can_focus() && again->is_visible()) {
-    again->grab_focus();
-    if (again == canvas_ && focusItem) canvas_->focusItem(*focusItem);
-  }
 }
 
 std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {

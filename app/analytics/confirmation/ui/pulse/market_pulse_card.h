@@ -59,6 +59,7 @@ class MarketPulseCard : public Gtk::Box {
   bool narrow() const { return narrow_; }
   // Draws the state again at once (the card does it on the next idle after a change).
   void redraw();
+  void replaceContent();
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;

@@ -52,7 +52,7 @@ void trackDrags(common::ui::TouchableLineChart& chart, MacdChartsState& charts, 
       false);
 }
 
-void placeSpinner(Gtk::Spinner& spinner) {
+void placeSpinner(cards::ui::BusyIndicator& spinner) {
   spinner.set_name("signal-history-older-progress");
   spinner.set_size_request(14, 14);
   spinner.set_halign(Gtk::ALIGN_START);
@@ -60,16 +60,6 @@ void placeSpinner(Gtk::Spinner& spinner) {
   spinner.set_margin_start(4);
   spinner.set_margin_top(4);
   spinner.set_no_show_all(true);
-}
-
-void showSpinner(Gtk::Spinner& spinner, bool on) {
-  if (on) {
-    spinner.show();
-    spinner.start();
-  } else {
-    spinner.stop();
-    spinner.hide();
-  }
 }
 
 std::string readoutText(const std::vector<ReadoutLine>& lines) {
@@ -187,7 +177,7 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
   overlay_.add_overlay(spinner_);
   overlay_.set_overlay_pass_through(spinner_, true);
   pack_start(overlay_, Gtk::PACK_EXPAND_WIDGET);
-  showSpinner(spinner_, paging.loadingOlder);
+  spinner_.setBusy(paging.loadingOlder);
 
   dataWatch_ = charts.observe([this] {
     if (input_.charts->macdVisibleFirst() != builtFirst_ ||
@@ -195,7 +185,7 @@ MacdProfilesView::MacdProfilesView(ChartViewInput input)
       rebuild();
       cache_.clear();
     }
-    showSpinner(spinner_, input_.charts->paging(PagedChart::Macd).loadingOlder);
+    spinner_.setBusy(input_.charts->paging(PagedChart::Macd).loadingOlder);
     chart_->queue_draw();
     readout_.queue_draw();
   });
@@ -377,7 +367,7 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   spinner_.set_margin_end(4);
   add_overlay(spinner_);
   set_overlay_pass_through(spinner_, true);
-  showSpinner(spinner_, paging.loadingOlder);
+  spinner_.setBusy(paging.loadingOlder);
   const auto describe = [this, lines] {
     if (auto accessible = readout_.get_accessible()) {
       std::string text;
@@ -390,7 +380,7 @@ SignalTimelineView::SignalTimelineView(ChartViewInput input) : input_(std::move(
   };
   describe();
   dataWatch_ = charts.observe([this] {
-    showSpinner(spinner_, input_.charts->paging(PagedChart::Timeline).loadingOlder);
+    spinner_.setBusy(input_.charts->paging(PagedChart::Timeline).loadingOlder);
     chart_->queue_draw();
   });
   selectionWatch_ = charts.observeSelection([this, describe] {

@@ -16,6 +16,7 @@
 #include "analytics/macd/chart/macd_charts_state.h"
 #include "analytics/macd/chart/macd_readout.h"
 #include "analytics/macd/paint/macd_chart_paint.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/observable.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/charts/touchable_line_chart.h"
@@ -68,7 +69,7 @@ class MacdProfilesView : public Gtk::Box {
   Gtk::DrawingArea readout_;
   Gtk::Overlay overlay_;
   common::ui::TouchableLineChart* chart_ = nullptr;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   LayerCache cache_;
   int builtFirst_ = 0, builtLast_ = -1;
   common::Subscription dataWatch_, selectionWatch_;
@@ -97,7 +98,7 @@ class SignalTimelineView : public Gtk::Overlay {
   TrendGradient gradient_;
   common::ui::TouchableLineChart* chart_ = nullptr;
   Gtk::DrawingArea readout_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   LayerCache cache_;
   sigc::connection resize_;
   common::Subscription dataWatch_, selectionWatch_;

@@ -259,11 +259,7 @@ void MacdProfileSettingsScreen::render() {
   const std::string saveText(texts.text(t::kSave));
   save_.set_label(saveText);
   save_.set_visible(!state_->saving());
-  saving_.set_visible(state_->saving());
-  if (state_->saving())
-    saving_.start();
-  else
-    saving_.stop();
+  saving_.setBusy(state_->saving());
   save_.set_sensitive(state_->saveOffered());
 }
 

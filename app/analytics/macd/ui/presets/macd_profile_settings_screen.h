@@ -15,6 +15,7 @@
 #include <gtkmm.h>
 
 #include "analytics/macd/presets/macd_profile_settings_state.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/observable.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/shell/app_scope.h"
@@ -54,7 +55,7 @@ class MacdProfileSettingsScreen : public Gtk::Box {
   core::ApiClient client_;
   common::ui::PageHeader header_;
   Gtk::Stack stack_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   Gtk::ScrolledWindow scroller_;
   Gtk::Box column_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Label intro_;
@@ -77,7 +78,7 @@ class MacdProfileSettingsScreen : public Gtk::Box {
   std::array<RoleCard, 4> roles_;
   Gtk::Box saveRow_{Gtk::ORIENTATION_HORIZONTAL, 0};
   Gtk::Button save_;
-  Gtk::Spinner saving_;
+  cards::ui::BusyIndicator saving_;
   // What the chooser's menu was built from.
   std::vector<std::string> shownMenu_;
   std::optional<texts::Language> shownLanguage_;

@@ -6,6 +6,7 @@
 #include "analytics/macd/presets/macd_preset_texts.h"
 #include "analytics/macd/presets/macd_preset_words.h"
 #include "analytics/macd/ui/presets/macd_profile_settings_screen.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_api.h"
 
@@ -142,12 +143,9 @@ void MacdPresetListScreen::render() {
                               std::string(texts.text("administratorAccessRequired"))),
                      Gtk::PACK_EXPAND_WIDGET);
   } else if (state_->busy()) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("macd-presets-progress");
-    spinner->set_size_request(24, 24);
+    auto* spinner = cards::ui::busyIndicator("macd-presets-progress", 24);
     spinner->set_valign(Gtk::ALIGN_CENTER);
     spinner->set_vexpand(true);
-    spinner->start();
     body->pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
   } else {
     for (const auto& preset : state_->presets()) {

@@ -8,6 +8,7 @@
 #include "analytics/macd/shadow/live_books.h"
 #include "analytics/macd/shadow/shadow_texts.h"
 #include "analytics/macd/ui/shadow/shadow_book_parts.h"
+#include "cards/ui/card_rebuild.h"
 #include "chart/ui/header/text_input_dialog.h"
 #include "common/lifetime_token.h"
 #include "common/ui/colours/widget_colours.h"
@@ -94,7 +95,10 @@ class LiveBookEditor : public Gtk::Box {
 
   void redraw() {
     pending_.disconnect();
-    const std::string focused = common::ui::focusedWidgetName(scroller_);
+    cards::ui::keepingFocus(scroller_, [this] { replaceEditor(); });
+  }
+
+  void replaceEditor() {
     if (holder_) viewport_.remove();
     holder_ = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     const auto held = state_.lock();
@@ -106,10 +110,6 @@ class LiveBookEditor : public Gtk::Box {
         Gtk::PACK_SHRINK);
     viewport_.add(*holder_);
     holder_->show_all();
-    if (!focused.empty())
-      if (auto* again = common::ui::findNamedWidget(scroller_, focused);
-          again && again->get_can_focus() && again->is_sensitive())
-        again->grab_focus();
   }
 
   common::ui::AppScope& scope_;

@@ -10,6 +10,7 @@
 #include "analytics/macd/ui/shadow/shadow_details_dialog.h"
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
+#include "cards/ui/busy_indicator.h"
 #include "cards/ui/server_card_frame.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_colors.h"
@@ -214,11 +215,8 @@ Gtk::Widget* ShadowBooksCard::titleRow() {
     row->pack_start(*full, Gtk::PACK_SHRINK);
   }
   if (state_->loading()) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("macd-shadow-books-refreshing");
-    spinner->set_size_request(18, 18);
-    spinner->start();
-    row->pack_start(*spinner, Gtk::PACK_SHRINK);
+    row->pack_start(*cards::ui::busyIndicator("macd-shadow-books-refreshing", 18),
+                    Gtk::PACK_SHRINK);
   } else {
     auto* refresh =
         iconButton("view-refresh-symbolic", text(st::kRefresh), "macd-shadow-books-refresh");

@@ -8,6 +8,7 @@
 #include "analytics/scanner/ui/card/card_texts.h"
 #include "analytics/scanner/ui/card/scanner_alert_rules_dialog.h"
 #include "cards/card_frame_rules.h"
+#include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_header_row.h"
 #include "cards/ui/card_rebuild.h"
 #include "cards/ui/dashboard_row_frame.h"
@@ -80,10 +81,7 @@ ScannerIntelligenceCardWidget::ScannerIntelligenceCardWidget(
   gap_.set_size_request(-1, 8);
   inside_.pack_start(gap_, Gtk::PACK_SHRINK);
 
-  auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-  spinner->set_name(std::string(kKey) + "-progress");
-  spinner->set_size_request(24, 24);
-  spinner->start();
+  auto* spinner = cards::ui::busyIndicator(std::string(kKey) + "-progress", 24);
   auto* progress = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   progress->set_size_request(-1, kProgressHeight);
   progress->pack_start(*centred(spinner), Gtk::PACK_EXPAND_WIDGET);

@@ -8,6 +8,7 @@
 #include "analytics/scanner/rotation/intelligence_controls_model.h"
 #include "analytics/scanner/rotation/intelligence_legend.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
+#include "cards/ui/busy_indicator.h"
 #include "chart/paint/candle_layer.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
@@ -194,11 +195,8 @@ void IntelligenceStatusLine::update() {
                         screenWidth),
                     Gtk::PACK_SHRINK);
   if (line.spinner) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("scanner-intelligence-refreshing");
-    spinner->set_size_request(14, 14);
-    spinner->start();
-    row->pack_start(*spinner, Gtk::PACK_SHRINK);
+    row->pack_start(*cards::ui::busyIndicator("scanner-intelligence-refreshing", 14),
+                    Gtk::PACK_SHRINK);
   }
   if (line.retry) {
     auto* retry = Gtk::make_managed<Gtk::Button>(tr(texts::kRetry, language));

@@ -10,6 +10,7 @@
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
 #include "cards/card_frame_rules.h"
+#include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_header_row.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
@@ -201,12 +202,9 @@ std::unique_ptr<Gtk::Widget> SignalInsightsCard::body() {
   const bool narrow = common::ui::isNarrowLayout(*this);
   std::unique_ptr<Gtk::Widget> inside;
   if (state.loading && !state.answer && !state.initialised) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("scanner-signal-insights-loading");
+    auto* spinner = cards::ui::busyIndicator("scanner-signal-insights-loading", 24);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->set_size_request(24, 24);
-    spinner->start();
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*spinner, Gtk::PACK_EXPAND_WIDGET);
     inside = std::move(box);
@@ -419,14 +417,11 @@ Gtk::Widget* SignalInsightsCard::viewArea(bool anyRow) {
     overlay->add(*lanes_);
   }
   if (state.loadingOlder) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("scanner-analysis-loading-older");
-    spinner->set_size_request(16, 16);
+    auto* spinner = cards::ui::busyIndicator("scanner-analysis-loading-older", 16);
     spinner->set_halign(Gtk::ALIGN_END);
     spinner->set_valign(Gtk::ALIGN_START);
     spinner->set_margin_top(4);
     spinner->set_margin_end(4);
-    spinner->start();
     overlay->add_overlay(*spinner);
     overlay->set_overlay_pass_through(*spinner, true);
   }

@@ -5,6 +5,7 @@
 
 #include "analytics/smc/all_coins/smc_all_coins_texts.h"
 #include "analytics/smc/all_coins/smc_setup_rows.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/cards/bull_bear_summary_panel.h"
@@ -84,12 +85,9 @@ void SmcSetupsView::render() {
     column->pack_start(*failed, Gtk::PACK_SHRINK);
     content_ = std::move(column);
   } else if (!state_.rows()) {
-    auto spinner = std::make_unique<Gtk::Spinner>();
-    spinner->set_name("smc-all-coins-loading");
+    auto spinner = std::make_unique<cards::ui::BusyIndicator>("smc-all-coins-loading", 32);
     spinner->set_halign(Gtk::ALIGN_CENTER);
     spinner->set_valign(Gtk::ALIGN_CENTER);
-    spinner->set_size_request(32, 32);
-    spinner->start();
     content_ = std::move(spinner);
   } else {
     const SmcSetupPalette palette{common::ui::colorSetOf(*this),

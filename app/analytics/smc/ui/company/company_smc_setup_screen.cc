@@ -7,6 +7,8 @@
 #include "analytics/smc/settings/smc_settings_texts.h"
 #include "analytics/smc/smc_requests.h"
 #include "analytics/smc/ui/settings/smc_settings_parts.h"
+#include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
@@ -38,14 +40,6 @@ Gtk::CheckButton* checkRow(const std::string& key, const std::string& title, boo
   check->signal_toggled().connect(
       [check, changed = std::move(changed)] { changed(check->get_active()); });
   return check;
-}
-
-Gtk::Widget* findNamed(Gtk::Widget& root, const std::string& name) {
-  if (root.get_name() == name) return &root;
-  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
-    for (auto* child : container->get_children())
-      if (auto* found = findNamed(*child, name)) return found;
-  return nullptr;
 }
 
 std::vector<json> asJson(const std::vector<std::string>& list) {
@@ -104,14 +98,10 @@ void CompanySmcSetupScreen::scheduleRender() {
 }
 
 void CompanySmcSetupScreen::render() {
-  std::string focused;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* focus = window->get_focus(); focus && focus->is_ancestor(holder_))
-      for (auto* w = focus; w && w != &holder_; w = w->get_parent())
-        if (const std::string name = w->get_name(); name.starts_with("company_smc_")) {
-          focused = name;
-          break;
-        }
+  cards::ui::keepingFocus(holder_, [this] { replaceBody(); });
+}
+
+void CompanySmcSetupScreen::replaceBody() {
   for (auto* child : holder_.get_children()) holder_.remove(*child);  // managed: gone
   Gtk::Widget* body = nullptr;
   const auto centred = [](Gtk::Widget* w) {
@@ -125,11 +115,7 @@ void CompanySmcSetupScreen::render() {
     text->set_name("company_smc_error");
     body = centred(text);
   } else if (!state_.payload()) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("company_smc_loading");
-    spinner->set_size_request(24, 24);
-    spinner->start();
-    body = centred(spinner);
+    body = centred(cards::ui::busyIndicator("company_smc_loading", 24));
   } else if (!state_.payload()->platformEnabled()) {
     auto* note = smcTextLine(std::string(ct::kUnavailable.form(language_)));
     note->set_name("company_smc_unavailable");
@@ -140,8 +126,6 @@ void CompanySmcSetupScreen::render() {
   }
   holder_.pack_start(*body, Gtk::PACK_EXPAND_WIDGET);
   holder_.show_all();
-  if (!focused.empty())
-    if (auto* again = findNamed(holder_, focused)) again->grab_focus();
 }
 
 Gtk::Widget* CompanySmcSetupScreen::selector(

@@ -25,6 +25,7 @@ class CompanySmcSetupScreen : public Gtk::Box {
  private:
   void scheduleRender();
   void render();
+  void replaceBody();
   Gtk::Widget* form();
   Gtk::Widget* selector(const std::string& key, const std::string& label,
                         const std::vector<nlohmann::json>& choices,

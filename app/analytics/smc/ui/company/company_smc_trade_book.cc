@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/smc/company/company_smc_texts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/colors/chart_colors.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
@@ -177,12 +178,9 @@ void CompanySmcTradeBook::render() {
   if (bookView.failed)
     return stateText(std::string(ct::kBookLoadError.form(language_)), "company-smc-trades-error");
   if (!answer_) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("company-smc-trades-loading");
-    spinner->set_size_request(24, 24);
+    auto* spinner = cards::ui::busyIndicator("company-smc-trades-loading", 24);
     spinner->set_margin_top(24);
     spinner->set_margin_bottom(24);
-    spinner->start();
     state_.pack_start(*spinner, Gtk::PACK_SHRINK);
     spinner->show();
     return;

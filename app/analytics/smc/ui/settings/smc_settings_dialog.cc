@@ -14,6 +14,8 @@
 #include "analytics/smc/settings/smc_settings_texts.h"
 #include "analytics/smc/ui/all_coins/smc_setups_view.h"
 #include "analytics/smc/ui/settings/smc_settings_parts.h"
+#include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
@@ -27,17 +29,6 @@ namespace {
 constexpr int kSettingsWidth = 520;
 constexpr int kAllCoinsWidth = 640;
 constexpr const char* kRuleSwitches[] = {"require_sweep", "require_zone", "ema_filter"};
-
-// The key of the control in focus inside `area`: the focused widget's, or that of the nearest
-// keyed widget around it (a drop-down's focus is its inner button).
-std::string focusKeyWithin(Gtk::Widget& dialog, Gtk::Widget& area) {
-  auto* window = dynamic_cast<Gtk::Window*>(dialog.get_toplevel());
-  auto* focus = window ? window->get_focus() : nullptr;
-  if (!focus || !focus->is_ancestor(area)) return {};
-  for (auto* w = focus; w && w != &area; w = w->get_parent())
-    if (const std::string name = w->get_name(); name.starts_with("smc-")) return name;
-  return {};
-}
 
 }  // namespace
 
@@ -96,7 +87,10 @@ void SmcSettingsDialog::renderViewSelector() {
   // A segment row knows the segment chosen when it was made: made again for each view.
   if (builtView_ == state_.view()) return;
   builtView_ = state_.view();
-  const std::string focusedName = focusKeyWithin(*this, viewSlot_);
+  cards::ui::keepingFocus(viewSlot_, [this] { replaceViewSelector(); });
+}
+
+void SmcSettingsDialog::replaceViewSelector() {
   for (auto* child : viewSlot_.get_children()) gtk_widget_destroy(child->gobj());
   const auto language = state_.language();
   auto* views = common::ui::segmentedChoice(
@@ -111,8 +105,6 @@ void SmcSettingsDialog::renderViewSelector() {
   views->set_margin_bottom(8);
   viewSlot_.pack_start(*views, Gtk::PACK_SHRINK);
   viewSlot_.show_all();
-  if (!focusedName.empty())
-    if (auto* again = common::ui::findNamedWidget(viewSlot_, focusedName)) again->grab_focus();
 }
 
 void SmcSettingsDialog::render() {
@@ -140,9 +132,16 @@ void SmcSettingsDialog::renderAllCoins() {
 void SmcSettingsDialog::renderSettings() {
   set_size_request(kSettingsWidth, -1);
   allCoins_.reset();  // a new state each time the view is shown
-  // The rebuilt form keeps the focused control and the scroll position.
-  const std::string focusedName = focusKeyWithin(*this, holder_);
+  // The rebuilt form keeps the focused control and the scroll position; the focus goes back
+  // once the new form has its places, so that it lands and the view stays.
   const double scrolled = scroller_.get_vadjustment()->get_value();
+  cards::ui::keepingFocus(holder_, [this, scrolled] { replaceForm(scrolled); },
+                          {.whenMapped = true, .before = [this, scrolled] {
+                             scroller_.get_vadjustment()->set_value(scrolled);
+                           }});
+}
+
+void SmcSettingsDialog::replaceForm(double scrolled) {
   if (auto* guide = dynamic_cast<Gtk::Expander*>(common::ui::findNamedWidget(holder_, "smc-guide")))
     guideOpen_ = guide->get_expanded();
 
@@ -159,12 +158,9 @@ void SmcSettingsDialog::renderSettings() {
     label->set_margin_end(24);
     column = label;
   } else {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("smc-settings-loading");
-    spinner->set_size_request(32, 32);
+    auto* spinner = cards::ui::busyIndicator("smc-settings-loading", 32);
     spinner->set_margin_top(24);
     spinner->set_margin_bottom(24);
-    spinner->start();
     column = spinner;
   }
   // Managed: destroying the old form takes it out and frees it.
@@ -172,14 +168,6 @@ void SmcSettingsDialog::renderSettings() {
   holder_.pack_start(*column, Gtk::PACK_SHRINK);
   scroller_.show_all();
   scroller_.get_vadjustment()->set_value(scrolled);
-  if (focusedName.empty()) return;
-  // Once the new form has its places, so that the focus lands and the view stays.
-  Glib::signal_idle().connect_once(sigc::track_obj(
-      [this, focusedName, scrolled] {
-        scroller_.get_vadjustment()->set_value(scrolled);
-        if (auto* again = common::ui::findNamedWidget(holder_, focusedName)) again->grab_focus();
-      },
-      *this));
 }
 
 Gtk::Widget* SmcSettingsDialog::settingsColumn(const SmcSettings& settings) {

@@ -37,6 +37,8 @@ class SmcSettingsDialog : public Gtk::Box {
   void render();
   void renderViewSelector();
   void renderSettings();
+  void replaceViewSelector();
+  void replaceForm(double scrolled);
   void renderAllCoins();
   Gtk::Widget* settingsColumn(const SmcSettings& settings);
   Gtk::Widget* alertsBlock(const SmcSettings& settings);

@@ -12,6 +12,7 @@
 #include "analytics/trend/trend_vocabulary.h"
 #include "analytics/trend/ui/alerts/alert_history_dialog.h"
 #include "analytics/trend/ui/dialog_pieces.h"
+#include "cards/ui/busy_indicator.h"
 
 namespace trend::ui {
 namespace {
@@ -182,7 +183,7 @@ class LifecycleAlertsDialog : public Gtk::Box {
   Gtk::Button save_;
   Gtk::Stack saveStack_;
   Gtk::Label saveLabel_;
-  Gtk::Spinner saving_;
+  cards::ui::BusyIndicator saving_;
   bool syncing_ = false;
   common::Subscription changes_;
   std::shared_ptr<char> alive_ = std::make_shared<char>();

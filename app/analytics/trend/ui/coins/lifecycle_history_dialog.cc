@@ -8,6 +8,8 @@
 #include "analytics/trend/coins/coins_texts.h"
 #include "analytics/trend/coins/lifecycle_history.h"
 #include "analytics/trend/trend_vocabulary.h"
+#include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/segmented_choice.h"
@@ -99,7 +101,10 @@ class LifecycleHistoryDialog : public Gtk::Box {
   }
 
   void redrawView() {
-    const std::string focused = common::ui::focusedWidgetName(*this);
+    cards::ui::keepingFocus(*this, [this] { replaceView(); });
+  }
+
+  void replaceView() {
     for (auto* child : windows_.get_children()) windows_.remove(*child);
     windows_.pack_start(*windowSegments(), Gtk::PACK_SHRINK);
     windows_.show_all();
@@ -107,12 +112,9 @@ class LifecycleHistoryDialog : public Gtk::Box {
     Gtk::Widget* shown = nullptr;
     switch (history_->shown()) {
       case LifecycleHistory::Shown::Spinner: {
-        auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-        spinner->set_name("trend-tracker-timeline-loading");
-        spinner->set_size_request(24, 24);
+        auto* spinner = cards::ui::busyIndicator("trend-tracker-timeline-loading", 24);
         spinner->set_halign(Gtk::ALIGN_CENTER);
         spinner->set_valign(Gtk::ALIGN_CENTER);
-        spinner->start();
         shown = spinner;
         break;
       }
@@ -125,10 +127,6 @@ class LifecycleHistoryDialog : public Gtk::Box {
     }
     view_.pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
     view_.show_all();
-    if (focused.empty()) return;
-    if (auto* again = common::ui::findNamedWidget(*this, focused);
-        again && again->get_can_focus() && again->is_visible())
-      again->grab_focus();
   }
 
   Gtk::Widget* failure() {

@@ -9,6 +9,7 @@
 #include <gtkmm.h>
 
 #include "analytics/trend/tables/table_row_details.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/generic_table_query.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/screen_factory.h"
@@ -30,7 +31,7 @@ class GenericTableView : public Gtk::Box {
   std::string name_;
   std::unique_ptr<trend::tables::TableRowDetails> details_;
   Gtk::Stack body_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   Gtk::ScrolledWindow scroller_;
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 0};
   common::Subscription changes_;

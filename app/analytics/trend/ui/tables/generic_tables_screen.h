@@ -13,6 +13,7 @@
 #include "analytics/trend/tables/generic_tables_state.h"
 #include "analytics/trend/ui/tables/table_grid.h"
 #include "analytics/trend/ui/tables/table_view_parts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/generic_table_query.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/screen_factory.h"
@@ -55,7 +56,7 @@ class GenericTablesScreen : public Gtk::Box {
   Gtk::Overlay overlay_;
   Gtk::Stack area_;
   Gtk::Box loadingBox_{Gtk::ORIENTATION_VERTICAL, 0};
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   Gtk::ScrolledWindow scroller_;
   TableGrid grid_;
   Gtk::Label empty_;

@@ -1,0 +1,125 @@
+// A card's content made again under Xvfb: the keyboard focus goes back to the new control of the
+// same name (a control without a name of its own by the named one around it), at once or once
+// the new controls are mapped, after the view's own step; and the kit's busy indicator, which
+// stays hidden through a show_all() while idle.
+
+#include "cards/ui/card_rebuild.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/ui/busy_indicator.h"
+#include "support/main_loop.h"
+#include "support/screens/screen_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class CardRebuild : public support::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    window_ = std::make_unique<Gtk::Window>();
+    root_ = Gtk::make_managed<Gtk::Box>();
+    window_->add(*root_);
+    fill();
+    window_->show_all();
+    support::pumpFor(50ms);
+  }
+  void TearDown() override {
+    window_.reset();
+    ScreenTest::TearDown();
+  }
+  // Two named buttons, the second inside a named box and without a name of its own.
+  void fill() {
+    for (auto* child : root_->get_children()) gtk_widget_destroy(child->gobj());
+    root_->pack_start(*Gtk::make_managed<Gtk::Button>("a"));
+    root_->get_children().back()->set_name("button-a");
+    auto* box = Gtk::make_managed<Gtk::Box>();
+    box->set_name("box-b");
+    box->set_can_focus(true);
+    box->pack_start(*Gtk::make_managed<Gtk::Button>("b"));
+    root_->pack_start(*box);
+    root_->show_all();
+  }
+  Gtk::Widget* focus() { return window_->get_focus(); }
+
+  std::unique_ptr<Gtk::Window> window_;
+  Gtk::Box* root_ = nullptr;  // managed by the window
+};
+
+TEST_F(CardRebuild, TheFocusGoesBackToTheNewControlOfTheSameName) {
+  struct Case {
+    const char* focused;  // the name of the control given the focus before
+    bool whenMapped;
+    const char* expected;  // the name of the control that has it after
+  };
+  for (const auto& c : std::vector<Case>{{"button-a", false, "button-a"},
+                                         {"button-a", true, "button-a"},
+                                         {"box-b", false, "box-b"}}) {
+    SCOPED_TRACE(std::string(c.focused) + (c.whenMapped ? " when mapped" : " at once"));
+    Gtk::Widget* first = c.focused == std::string("button-a")
+                             ? root_->get_children().front()
+                             : dynamic_cast<Gtk::Box*>(root_->get_children().back())
+                                   ->get_children()
+                                   .front();  // the box's unnamed button
+    first->grab_focus();
+    ASSERT_EQ(focus(), first);
+    std::vector<std::string> steps;
+    cards::ui::keepingFocus(
+        *root_,
+        [&] {
+          fill();
+          steps.push_back("rebuilt");
+        },
+        {.whenMapped = c.whenMapped,
+         .before = [&] { steps.push_back("before"); },
+         .landed = [&](Gtk::Widget& again) { steps.push_back("landed " + again.get_name()); }});
+    if (c.whenMapped) {
+      EXPECT_EQ(steps, (std::vector<std::string>{"rebuilt"}));
+      support::pumpFor(50ms);
+    }
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_NE(focus(), first);
+    EXPECT_EQ(focus()->get_name(), c.expected);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"rebuilt", "before", "landed " + std::string(c.expected)}));
+  }
+}
+
+TEST_F(CardRebuild, WithoutTheFocusInsideNothingIsGivenBack) {
+  window_->unset_focus();
+  bool told = false;
+  cards::ui::keepingFocus(
+      *root_, [this] { fill(); },
+      {.before = [&] { told = true; }, .landed = [&](Gtk::Widget&) { told = true; }});
+  support::pumpFor(50ms);
+  EXPECT_FALSE(told);
+  EXPECT_EQ(focus(), nullptr);
+}
+
+TEST_F(CardRebuild, TheBusyIndicatorTurnsOnlyWhileItShows) {
+  auto* busy = cards::ui::busyIndicator("probe-loading", 18, "Loading");
+  root_->pack_start(*busy);
+  busy->setBusy(false);
+  root_->show_all();
+  EXPECT_FALSE(busy->get_visible());
+  EXPECT_FALSE(busy->property_active().get_value());
+  busy->setBusy(true);
+  EXPECT_TRUE(busy->get_visible());
+  EXPECT_TRUE(busy->property_active().get_value());
+  EXPECT_EQ(busy->get_name(), "probe-loading");
+  int width = 0, height = 0;
+  busy->get_size_request(width, height);
+  EXPECT_EQ(width, 18);
+  EXPECT_EQ(height, 18);
+  EXPECT_EQ(busy->get_accessible()->get_name(), "Loading");
+}
+
+}  // namespace
