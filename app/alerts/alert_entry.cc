@@ -1,5 +1,6 @@
 #include "alerts/alert_entry.h"
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 
 namespace alerts {
@@ -7,9 +8,8 @@ namespace alerts {
 std::string alertMessageOf(const nlohmann::json& alert) {
   if (!alert.is_object()) return {};
   for (const char* field : {"message", "message_code"}) {
-    const auto it = alert.find(field);
-    if (it != alert.end() && it->is_string() && !it->get<std::string>().empty())
-      return common::cutToCodePoints(it->get<std::string>(), kAlertMessageLimit);
+    if (auto text = common::displayTextOrNone(alert, field))
+      return common::cutToCodePoints(*text, kAlertMessageLimit);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 
 #include "common/markets/dashboard_symbols.h"
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
 namespace cards {
@@ -99,7 +100,8 @@ void restoreScannerSymbol(ScannerSymbolSelection& selection, const platform::Pre
   if (!store || selection.disposed_) return;
   const auto value = store->get(key);
   if (!value || !value->is_string()) return;
-  const auto object = nlohmann::json::parse(value->get_ref<const std::string&>(), nullptr, false);
+  const auto object =
+      platform::parseJson(value->get_ref<const std::string&>()).value_or(nlohmann::json());
   if (!object.is_object() || selection.symbol_) return;
   auto symbol = scannerChoice(object, "symbol");
   if (!symbol) return;

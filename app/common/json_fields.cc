@@ -133,4 +133,83 @@ std::optional<std::string> trimmedTextOrNone(const nlohmann::json& value) {
   return trimmed;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at `at` and its code point; 0 for a byte that starts none.
+std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    point = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (next & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool breaksLine(char32_t c) {
+  return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0x0B || c == 0x0C || c == 0x85 ||
+         c == 0x2028 || c == 0x2029;
+}
+
+bool hidden(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+std::string displayText(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool pendingBlank = false;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t point = 0;
+    const auto length = decodeUtf8(text, at, point);
+    if (length == 0) {
+      ++at;
+      continue;
+    }
+    const auto sequence = text.substr(at, length);
+    at += length;
+    if (breaksLine(point)) {
+      pendingBlank = !result.empty();
+      continue;
+    }
+    if (hidden(point)) continue;
+    if (pendingBlank) result += ' ';
+    pendingBlank = false;
+    result += sequence;
+  }
+  return result;
+}
+
+std::optional<std::string> displayTextOrNone(const nlohmann::json& object,
+                                             std::string_view member) {
+  const auto& value = memberOrNull(object, member);
+  if (!value.is_string()) return std::nullopt;
+  auto text = displayText(value.get_ref<const std::string&>());
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
 }  // namespace common

@@ -49,4 +49,12 @@ std::optional<std::string> normalizeWhitespace(const nlohmann::json& value);
 // The value as text, trimmed; none when null or empty.
 std::optional<std::string> trimmedTextOrNone(const nlohmann::json& value);
 
+// A server text as a label shows it: line breaks (CR, LF, TAB, U+0085, U+2028, U+2029) read as
+// one blank, other C0/C1 controls and the bidirectional overrides and isolates
+// (U+202A-U+202E, U+2066-U+2069) are dropped, bytes that are no UTF-8 too; trimmed, runs of
+// blanks one. Plain text stays plain: nothing is read as markup.
+std::string displayText(std::string_view text);
+// The member's text cleaned by displayText; none when it is no text or nothing is left.
+std::optional<std::string> displayTextOrNone(const nlohmann::json& object, std::string_view member);
+
 }  // namespace common

@@ -40,8 +40,9 @@ OfferingValue offeringOfAnswer(const nlohmann::json& answer) {
     if (!views.is_array()) continue;
     for (const auto& view : views) {
       if (kept.size() == kMaxOfferedViews) break;
-      if (usableId(view) && std::find(kept.begin(), kept.end(), view) == kept.end())
-        kept.push_back(view.get<std::string>());
+      if (!usableId(view)) continue;
+      const auto& text = view.get_ref<const std::string&>();
+      if (std::find(kept.begin(), kept.end(), text) == kept.end()) kept.push_back(text);
     }
   }
   return out;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "common/debug_log.h"
+#include "platform/json_worker.h"
 
 namespace market_data {
 namespace {
@@ -70,10 +71,9 @@ size_t noteImpossibleRow(std::string_view reader) {
 platform::Result<nlohmann::json> parseExchangeJson(std::string_view body) {
   if (nestsTooDeep(body))
     return std::unexpected(platform::Failure::plain("The exchange answer nests too deep"));
-  auto value = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded())
-    return std::unexpected(platform::Failure::plain("The exchange answer is not JSON"));
-  return value;
+  auto value = platform::parseJson(body);
+  if (!value) return std::unexpected(platform::Failure::plain("The exchange answer is not JSON"));
+  return std::move(*value);
 }
 
 std::optional<int64_t> wholeNumberOf(const nlohmann::json& value) {

@@ -14,15 +14,16 @@ using nlohmann::json;
 
 // Builds the value as json::parse does, but refuses to go deeper than kMaxJsonDepth: a value of
 // unbounded depth cannot be copied, printed or compared without running out of stack.
+template <typename Json>
 class BoundedDomBuilder {
  public:
-  using number_integer_t = json::number_integer_t;
-  using number_unsigned_t = json::number_unsigned_t;
-  using number_float_t = json::number_float_t;
-  using string_t = json::string_t;
-  using binary_t = json::binary_t;
+  using number_integer_t = typename Json::number_integer_t;
+  using number_unsigned_t = typename Json::number_unsigned_t;
+  using number_float_t = typename Json::number_float_t;
+  using string_t = typename Json::string_t;
+  using binary_t = typename Json::binary_t;
 
-  explicit BoundedDomBuilder(json& root) : dom_(root, /*allow_exceptions=*/false) {}
+  explicit BoundedDomBuilder(Json& root) : dom_(root, /*allow_exceptions=*/false) {}
 
   bool null() { return dom_.null(); }
   bool boolean(bool value) { return dom_.boolean(value); }
@@ -60,7 +61,7 @@ class BoundedDomBuilder {
     return false;
   }
 
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  nlohmann::detail::json_sax_dom_parser<Json> dom_;
   std::size_t depth_ = 0;
 };
 
@@ -84,10 +85,13 @@ void deliverJob(GObject*, GAsyncResult*, gpointer data) {
 
 }  // namespace
 
-Result<json> parseJson(std::string_view text) {
-  json value;
-  BoundedDomBuilder builder(value);
-  if (json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true)) return value;
+namespace {
+
+template <typename Json>
+Result<Json> parseBounded(std::string_view text) {
+  Json value;
+  BoundedDomBuilder<Json> builder(value);
+  if (Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true)) return value;
   if (builder.tooDeep) {
     return std::unexpected(Failure::plain(fmt::format(
         "The answer is not usable JSON (nested more than {} levels deep)", kMaxJsonDepth)));
@@ -101,6 +105,14 @@ Result<json> parseJson(std::string_view text) {
   }
   return std::unexpected(Failure::plain(fmt::format(
       "The answer is not valid JSON (at byte {} of {})", builder.position, text.size())));
+}
+
+}  // namespace
+
+Result<json> parseJson(std::string_view text) { return parseBounded<json>(text); }
+
+Result<nlohmann::ordered_json> parseOrderedJson(std::string_view text) {
+  return parseBounded<nlohmann::ordered_json>(text);
 }
 
 namespace detail {

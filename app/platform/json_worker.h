@@ -31,6 +31,8 @@ inline constexpr std::size_t kMaxJsonDepth = 128;
 // Bad or too deeply nested JSON is a Failure saying where the text went wrong (never quoting it,
 // as answers may hold secrets).
 Result<nlohmann::json> parseJson(std::string_view text);
+// The same, keeping the members in the order the text gives them.
+Result<nlohmann::ordered_json> parseOrderedJson(std::string_view text);
 
 namespace detail {
 // Runs `work` on a worker thread, then `deliver` on the caller's main loop.

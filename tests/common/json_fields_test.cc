@@ -33,4 +33,29 @@ TEST(JsonFields, LenientReaders) {
   EXPECT_EQ(common::trimmedTextOrNone(" "), std::nullopt);
 }
 
+TEST(JsonFields, DisplayTextShowsANameAsItIsMeant) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"BTC\r\nUSDT", "BTC USDT"},
+      {"Ann\tLee", "Ann Lee"},
+      {std::string("Acme\0Ltd", 8), "AcmeLtd"},
+      {"Line\u0085Next", "Line Next"},
+      {"Para\u2028graph\u2029", "Para graph"},
+      {"\u202Egnp.exe", "gnp.exe"},
+      {"\u2066Kestrel\u2069 Books", "Kestrel Books"},
+      {"\u202A\u202B\u202C\u202D\u2067\u2068", ""},
+      {"\x1B[31mred\x7F\u009B", "[31mred"},
+      {"  <b>Bold</b> &amp; 比特币  ", "<b>Bold</b> &amp; 比特币"},  // no markup is read
+      {"bad\xFF\xC0"
+       "byte",
+       "badbyte"},
+  };
+  for (const auto& [raw, shown] : cases) EXPECT_EQ(common::displayText(raw), shown) << raw;
+
+  const json record = {{"name", "\u202Ename\n"}, {"blank", "\u2066\u2069"}, {"number", 7}};
+  EXPECT_EQ(common::displayTextOrNone(record, "name"), "name");
+  EXPECT_EQ(common::displayTextOrNone(record, "blank"), std::nullopt);
+  EXPECT_EQ(common::displayTextOrNone(record, "number"), std::nullopt);
+  EXPECT_EQ(common::displayTextOrNone(json::array(), "name"), std::nullopt);
+}
+
 }  // namespace

@@ -127,6 +127,19 @@ TEST(DecodeJsonAsync, ValuesNestedDeeperThanTheBoundAreAFailureNeverATree) {
   }
 }
 
+TEST(ParseOrderedJson, KeepsTheMembersInTheirOrderUnderTheSameBound) {
+  const auto ordered = platform::parseOrderedJson(R"({"zeta": 1, "alpha": [2], "mid": null})");
+  ASSERT_TRUE(ordered);
+  EXPECT_EQ(ordered->dump(), R"({"zeta":1,"alpha":[2],"mid":null})");
+  for (const size_t levels : {size_t{platform::kMaxJsonDepth}, size_t{100'000}}) {
+    const auto deep = platform::parseOrderedJson(nestedAnswer(levels));
+    ASSERT_FALSE(deep) << levels;
+    EXPECT_NE(deep.error().message.find("nested more than"), std::string::npos);
+  }
+  EXPECT_TRUE(platform::parseOrderedJson(nestedAnswer(platform::kMaxJsonDepth - 1)));
+  EXPECT_FALSE(platform::parseOrderedJson(R"({"a": 1)"));
+}
+
 TEST(DecodeJsonAsync, AConverterThatThrowsGivesAFailureAndOneThatFailsKeepsItsFailure) {
   const std::pair<const char*, std::function<Result<int>(const json&)>> throwing[] = {
       {"a missing key", [](const json& j) -> Result<int> { return j.at("missing").get<int>(); }},

@@ -265,6 +265,28 @@ TEST(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   g_free(dir);
 }
 
+TEST(AtomicWrite, AReplacedFileKeepsItsRights) {
+  gchar* dir = g_dir_make_tmp("atomic-write-XXXXXX", nullptr);
+  ASSERT_NE(dir, nullptr);
+  const std::string path = std::string(dir) + "/export.csv";
+  for (const mode_t mode : {0600, 0640, 0644}) {
+    std::optional<Result<void>> first;
+    platform::writeFileAtomically(path, {'a'}, [&](Result<void> r) { first = std::move(r); });
+    ASSERT_TRUE(support::pumpUntil([&] { return first.has_value(); }));
+    ASSERT_EQ(g_chmod(path.c_str(), mode), 0);
+    std::optional<Result<void>> replaced;
+    platform::writeFileAtomically(path, {'b'}, [&](Result<void> r) { replaced = std::move(r); });
+    ASSERT_TRUE(support::pumpUntil([&] { return replaced.has_value(); }));
+    ASSERT_TRUE(*replaced);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(contents(path), "b");
+  }
+  std::filesystem::remove_all(dir);
+  g_free(dir);
+}
+
 TEST(FilePattern, LettersMatchEitherCase) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"*.mp3", "*.[mM][pP]3"},

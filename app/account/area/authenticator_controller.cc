@@ -4,6 +4,7 @@
 
 #include "account/area/account_area_requests.h"
 #include "account/area/account_area_texts.h"
+#include "common/json_fields.h"
 #include "common/texts/error_localizer.h"
 
 namespace account {
@@ -47,8 +48,8 @@ void AuthenticatorController::configure() {
             showError(answer.error());
             return;
           }
-          const auto uri = answer->is_object() ? answer->value("otpauth_uri", nlohmann::json())
-                                               : nlohmann::json();
+          const auto uri =
+              answer->is_object() ? common::memberOrNull(*answer, "otpauth_uri") : nlohmann::json();
           // A page with nothing to scan would leave the member stuck: say so instead.
           if (!uri.is_string() || uri.get<std::string>().empty()) {
             showError(platform::Failure::plain(

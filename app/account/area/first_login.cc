@@ -5,6 +5,7 @@
 #include "account/area/account_area_requests.h"
 #include "account/area/account_area_texts.h"
 #include "common/debug_log.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 
@@ -142,8 +143,9 @@ void AgreementCheck::accept(std::function<void(platform::Result<void>)> done) {
       done({});
   };
   if (companyAgreement_) {
-    const auto& version =
-        companyAgreement_->is_object() ? companyAgreement_->value("version", json()) : json();
+    const auto& version = companyAgreement_->is_object()
+                              ? common::memberOrNull(*companyAgreement_, "version")
+                              : json();
     const std::string versionText = version.is_string() ? version.get<std::string>()
                                                         : (version.is_null() ? "" : version.dump());
     accept_ = acceptCompanyAgreement(services_.api, versionText, std::move(answered));

@@ -20,7 +20,9 @@ std::optional<std::string> textMember(const json& object, const char* key) {
 }
 bool trueMember(const json& object, const char* key) { return common::flagOr(object, key, false); }
 // "name" in its text form (any value), none when missing or null.
-std::optional<std::string> nameOf(const json& object) { return common::memberText(object, "name"); }
+std::optional<std::string> nameOf(const json& object) {
+  return common::memberText(object, "name").transform(common::displayText);
+}
 
 }  // namespace
 

@@ -82,8 +82,8 @@ void RegistrationController::verifyJoinCode(const std::string& email, const std:
         const bool isExisting = common::flagOr(*answer, "existing", false);
         update([&](View& v) {
           v.joinToken = common::memberText(*answer, "join_token");
-          v.companyName = common::memberText(*answer, "company").value_or("");
-          v.accountName = common::memberText(*answer, "name");
+          v.companyName = common::displayText(common::memberText(*answer, "company").value_or(""));
+          v.accountName = common::memberText(*answer, "name").transform(common::displayText);
           v.step = isExisting ? Step::Existing : Step::Details;
           v.busy = false;
         });

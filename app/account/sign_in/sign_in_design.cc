@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "platform/json_worker.h"
 
@@ -93,8 +94,8 @@ SignInDesign normalizeSignInDesign(const std::optional<nlohmann::json>& document
       if (entry.contains("visible") && entry["visible"].is_boolean())
         element.visible = entry["visible"].get<bool>();
       element.position =
-          positionOf(entry.value("position", nlohmann::json())).value_or(element.position);
-      element.style = styleOf(entry.value("style", nlohmann::json())).value_or(element.style);
+          positionOf(common::memberOrNull(entry, "position")).value_or(element.position);
+      element.style = styleOf(common::memberOrNull(entry, "style")).value_or(element.style);
       ordered.push_back(element);
       design.elements.erase(known);
     }

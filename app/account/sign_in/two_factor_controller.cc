@@ -4,6 +4,7 @@
 
 #include "account/sign_in/two_factor_requests.h"
 #include "account/sign_in/two_factor_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/error_localizer.h"
 
@@ -114,7 +115,7 @@ void TotpVerifyController::submit(const std::string& recoveryText) {
                                                      const TotpSubmit::Failed& failed) {
     if (!answer.is_object() || !answer.contains("access_token")) {
       show(detailMessageText(
-          texts(), answer.is_object() ? answer.value("detail", nlohmann::json()) : nlohmann::json(),
+          texts(), answer.is_object() ? common::memberOrNull(answer, "detail") : nlohmann::json(),
           texts().text(t::kVerificationFailed)));
       setBusy(false);
       return;
@@ -208,7 +209,7 @@ void TotpSetupController::answered(const nlohmann::json& answer) {
     });
     return;
   }
-  show(detailMessageText(texts(), answer.value("detail", nlohmann::json()),
+  show(detailMessageText(texts(), common::memberOrNull(answer, "detail"),
                          texts().text(t::kVerificationFailed)));
   setBusy(false);
 }

@@ -205,8 +205,8 @@ std::vector<ForecastMetricRow> directionProbabilityRows(const CoinForecastInputs
         if (leadingForecastDirection(r).empty())
           return plainCell(std::string(kMissingValue), muted);
         const json& p = jsonChildMap(r, "probabilities");
-        const double up = p["UP"].get<double>();
-        const double down = p["DOWN"].get<double>();
+        const double up = common::asDoubleOrZero(common::memberOrNull(p, "UP"));
+        const double down = common::asDoubleOrZero(common::memberOrNull(p, "DOWN"));
         if (!hasClearSide(up, down)) return plainCell(w(ft::kNoClearSide), muted);
         const double d = (up - down) * 100;
         const ::texts::TextParam params[] = {

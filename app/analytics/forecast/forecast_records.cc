@@ -38,7 +38,7 @@ SymbolRecords groupBySymbol(const std::vector<const nlohmann::json*>& records) {
   std::unordered_map<std::string, std::size_t> index;
   for (const auto* record : records) {
     const std::string symbol = common::textOrJson(member(*record, "symbol"));
-    const auto horizon = member(*record, "horizon_minutes").get<std::int64_t>();
+    const auto horizon = common::asIntOrZero(member(*record, "horizon_minutes"));
     auto [where, added] = index.try_emplace(symbol, groups.size());
     if (added) groups.emplace_back(symbol, HorizonRecords{});
     auto& horizons = groups[where->second].second;

@@ -1,4 +1,5 @@
 #include "analytics/smc/smc_requests.h"
+#include "platform/json_worker.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,7 +154,8 @@ nlohmann::ordered_json smcSettingsBody(const SmcSettings& settings) {
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   for (const auto key : kSmcSettingsBodyKeys) {
     const auto& v = member(settings.values, key);
-    body[std::string(key)] = nlohmann::ordered_json::parse(v.dump());
+    body[std::string(key)] =
+        platform::parseOrderedJson(v.dump()).value_or(nlohmann::ordered_json());
   }
   return body;
 }

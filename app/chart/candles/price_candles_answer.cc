@@ -1,5 +1,6 @@
 #include "chart/candles/price_candles_answer.h"
 
+#include "common/json_fields.h"
 #include "market_data/json_readers.h"
 
 namespace chart {
@@ -44,9 +45,9 @@ platform::Result<PriceCandlesAnswer> PriceCandlesAnswer::fromJson(const nlohmann
   answer.availableSymbols = textsOf(body, "available_symbols");
   answer.availableTimeframes = textsOf(body, "available_timeframes");
   answer.lastUpdated = textOf(body, "last_updated");
-  answer.hasMoreHistory = body.value("has_more_history", nlohmann::json()) == true;
+  answer.hasMoreHistory = common::memberOrNull(body, "has_more_history") == true;
   answer.source = textOf(body, "_source");
-  answer.liquidityHeatmap = body.value("liquidity_heatmap", nlohmann::json()) == true;
+  answer.liquidityHeatmap = common::memberOrNull(body, "liquidity_heatmap") == true;
 
   const auto data = body.find("data");
   if (data == body.end() || !data->is_array()) return answer;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/json_fields.h"
 #include "common/observable.h"
 #include "platform/run_later.h"
 
@@ -59,7 +60,7 @@ SmcAccessCall cachedSmcAccess(const core::SessionApi& api, Done done) {
   request.path = "/dashboard/smc/access";
   request.statusRule = core::StatusRule::Only200;
   auto call = api.call(std::move(request), [entry, key](platform::Result<nlohmann::json> answer) {
-    const bool available = answer && answer->value("available", nlohmann::json()) == true;
+    const bool available = answer && common::memberOrNull(*answer, "available") == true;
     auto& now = memo();
     if (answer) {
       entry->available = available;

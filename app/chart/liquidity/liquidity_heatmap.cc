@@ -13,6 +13,7 @@
 
 #include "chart/model/my_chart_state.h"
 #include "market_data/book/order_book_depth_stream.h"
+#include "platform/json_worker.h"
 
 namespace chart {
 namespace {
@@ -574,7 +575,7 @@ std::optional<std::vector<float>> decodeLiquidityBands(std::string_view base64) 
 
 std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
   if (body.size() > kMaxLiquidityHistoryBody) return {};
-  return readLiquidityHistory(nlohmann::json::parse(body, nullptr, false));
+  return readLiquidityHistory(platform::parseJson(body).value_or(nlohmann::json()));
 }
 
 std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {

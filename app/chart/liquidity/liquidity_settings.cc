@@ -11,6 +11,7 @@
 #include "chart/model/my_chart_state.h"
 #include "common/text_utilities.h"
 #include "market_data/streams/stream_endpoints.h"
+#include "platform/json_worker.h"
 
 namespace chart {
 namespace {
@@ -162,8 +163,9 @@ void loadLiquiditySettings(MyChartState& state) {
   if (!store || !state.mounted()) return;
   const auto stored = store->get(liquiditySettingsKey(state));
   if (!stored || !stored->is_string()) return;
-  const auto object = nlohmann::json::parse(stored->get<std::string>(), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return;
+  const auto object =
+      platform::parseJson(stored->get_ref<const std::string&>()).value_or(nlohmann::json());
+  if (!object.is_object()) return;
   applyLiquiditySettings(
       state, std::make_shared<const LiquiditySettings>(decodeLiquiditySettings(object)));
 }

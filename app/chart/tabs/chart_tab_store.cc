@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/preference_sync/ui_preference_client.h"
+#include "platform/json_worker.h"
 
 namespace chart {
 
@@ -42,8 +43,8 @@ std::string ChartTabStore::localKey() const { return std::string(kChartTabSetups
 TabSetups ChartTabStore::readLocalChartTabs() {
   const auto stored = preferences_.get(localKey());
   if (!stored || !stored->is_string()) return {};
-  auto parsed = nlohmann::ordered_json::parse(stored->get_ref<const std::string&>(), nullptr,
-                                              /*allow_exceptions=*/false);
+  auto parsed = platform::parseOrderedJson(stored->get_ref<const std::string&>())
+                    .value_or(nlohmann::ordered_json());
   const auto t = integerRevision(parsed);
   if (!t) return {};
   revision_ = *t;
@@ -66,7 +67,8 @@ void ChartTabStore::saveChartTabs(const TabSetups& setups, bool toServer) {
 void ChartTabStore::put(nlohmann::ordered_json value) {
   // A later save carries every setup, so it may take the place of one still on its way.
   putCall_ = common::preference_sync::putUiPreference(
-      *api_, kServerChartTabsKey, nlohmann::json::parse(value.dump()), [](auto) {});
+      *api_, kServerChartTabsKey, platform::parseJson(value.dump()).value_or(nlohmann::json()),
+      [](auto) {});
 }
 
 void ChartTabStore::syncChartTabs(std::function<void(std::optional<TabSetups>)> done) {

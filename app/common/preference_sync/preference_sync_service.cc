@@ -250,8 +250,8 @@ bool PreferenceSyncService::mergeServerGroup(const std::optional<json>& group) {
     const std::int64_t serverTime = t == member.end() ? 0 : wholeNumber(*t).value_or(0);
     const auto localTime = metaTime(meta, key);
     if (metaExisted && localTime && serverTime <= *localTime) continue;
-    const json type = member.value("type", json());
-    const json value = member.value("v", json());  // an absent value reads as removed
+    const json type = common::memberOrNull(member, "type");
+    const json value = common::memberOrNull(member, "v");  // an absent value reads as removed
     if (applySyncedPreference(preferences_, scope_, key, type, value)) changed = true;
     meta[key] = metaEntry(serverTime, encodeTypedPreference(localValue(preferences_, scope_, key)));
   }

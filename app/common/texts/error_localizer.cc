@@ -1,7 +1,9 @@
 #include "common/texts/error_localizer.h"
 
+#include <glib.h>
 #include <unicode/regex.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -17,7 +19,15 @@ namespace {
 
 // Server sentences that carry a value. Each is matched against the whole text; the classes
 // are ASCII and no group nests a repeat, so matching stays linear on hostile input.
-enum class Pattern { CoinExists, CoinLimit, AttemptsLeft, BareStatus, TrendSummary };
+enum class Pattern {
+  CoinExists,
+  CoinLimit,
+  AttemptsLeft,
+  BareStatus,
+  TrendSummary,
+  TooLarge,
+  TooDeep
+};
 
 const icu::RegexPattern* compiled(Pattern which) {
   static const auto patterns = [] {
@@ -27,6 +37,8 @@ const icu::RegexPattern* compiled(Pattern which) {
         "Incorrect email or password\\. ([0-9]+) attempts remaining\\.",
         "([0-9]{3})",
         "Failed to trigger trend summary api: ([0-9]{3})",
+        "The answer is larger than the ([0-9]{1,19}) bytes it may have",
+        "The answer is not usable JSON \\(nested more than ([0-9]{1,19}) levels deep\\)",
     };
     std::array<std::unique_ptr<icu::RegexPattern>, std::size(sources)> out;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -60,6 +72,15 @@ std::string integerDigits(const std::string& digits) {
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (ec != std::errc() || end != digits.data() + digits.size()) return digits;
   return std::to_string(value);
+}
+
+// A byte count in whole megabytes, never below 1.
+std::string megabytes(const std::string& digits) {
+  std::uint64_t bytes = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), bytes);
+  constexpr std::uint64_t kMegabyte = 1024 * 1024;
+  return std::to_string(
+      std::max<std::uint64_t>(1, bytes / kMegabyte + (bytes % kMegabyte >= kMegabyte / 2)));
 }
 
 // The standard reason phrases of HTTP: a server that words a failure only with one says nothing
@@ -168,6 +189,15 @@ std::string localizeText(const AppLocalizations& texts, const std::string& text,
   if (auto status = wholeMatch(Pattern::TrendSummary, unicode)) {
     return std::string(texts.text("trendSummaryTriggerFailed")) + ": " +
            texts.text("requestFailedWithStatus", {{"status", *status}});
+  }
+  if (auto limit = wholeMatch(Pattern::TooLarge, unicode)) {
+    // The member reads megabytes; the exact figures stay in the log.
+    g_log_structured("vantyr", G_LOG_LEVEL_DEBUG, "MESSAGE", "%s", text.c_str());
+    return texts.text("answerTooLarge", {{"size", megabytes(*limit)}});
+  }
+  if (wholeMatch(Pattern::TooDeep, unicode)) {
+    g_log_structured("vantyr", G_LOG_LEVEL_DEBUG, "MESSAGE", "%s", text.c_str());
+    return std::string(texts.text("answerTooDeep"));
   }
   for (const auto& known : kKnownServerTexts) {
     if (text == known.text || (!known.alsoText.empty() && text == known.alsoText)) {

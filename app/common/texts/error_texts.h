@@ -11,6 +11,8 @@ inline constexpr TextRow kErrorTexts[] = {
   {"genericError", "Error", "Ralat", "错误", "錯誤"},
   {"serverCertificateUntrusted", "The server's certificate is not trusted.", "Sijil pelayan tidak dipercayai.", "服务器的证书不受信任。", "伺服器的憑證不受信任。"},
   {"signedOut", "You are signed out. Please log in again.", "Anda telah log keluar. Sila log masuk semula.", "您已退出登录。请重新登录。", "您已登出。請重新登入。"},
+  {"answerTooLarge", "The answer is too large to read (over {size} MB).", "Jawapan terlalu besar untuk dibaca (melebihi {size} MB).", "回应过大，无法读取（超过 {size} MB）。", "回應過大，無法讀取（超過 {size} MB）。"},
+  {"answerTooDeep", "The answer is nested too deeply to read.", "Jawapan bersarang terlalu dalam untuk dibaca.", "回应的嵌套层级过深，无法读取。", "回應的巢狀層級過深，無法讀取。"},
   {"requestFailedWithStatus", "Request failed with status {status}", "Permintaan gagal dengan status {status}", "请求失败，状态码 {status}", "請求失敗，狀態碼 {status}"},
   {"trendSummaryTriggerFailed", "Failed to trigger trend summary", "Gagal mencetuskan ringkasan trend", "触发趋势汇总失败", "觸發趨勢彙總失敗"},
   {"enterValidEmail", "Enter a valid email address", "Masukkan alamat e-mel yang sah", "请输入有效的电子邮件地址", "請輸入有效的電子郵件地址"},

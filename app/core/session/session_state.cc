@@ -328,10 +328,12 @@ void SessionState::restoreSession(Done done) {
         fields_.isSubadmin = common::flagOr(r, "is_subadmin", false);
         fields_.vipLevel = parseVipLevel(member("is_vip"));
         fields_.isActive = common::flagOr(r, "is_active", true);
-        if (auto name = common::normalizeWhitespace(member("name"))) fields_.name = std::move(name);
+        if (auto name = common::normalizeWhitespace(member("name")).transform(common::displayText))
+          fields_.name = std::move(name);
         fields_.supportEmail = common::trimmedTextOrNone(member("support_email"));
         fields_.tenantId = common::jsonInt(member("tenant_id"));
-        fields_.tenantName = common::normalizeWhitespace(member("tenant_name"));
+        fields_.tenantName =
+            common::normalizeWhitespace(member("tenant_name")).transform(common::displayText);
         fields_.tenantType = common::textOrNone(r, "tenant_type").value_or("PERSONAL");
         fields_.tenantRole = common::textOrNone(r, "tenant_role");
         fields_.corpId = common::normalizeWhitespace(member("corp_id"));

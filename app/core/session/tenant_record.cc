@@ -16,7 +16,7 @@ platform::Result<TenantRecord> TenantRecord::fromJson(const json& j) {
   if (!number) return std::unexpected(platform::Failure::plain("a workspace id is out of range"));
   TenantRecord record;
   record.id = *number;
-  if (auto name = common::textOrNone(j, "name")) record.name = *name;
+  if (auto name = common::textOrNone(j, "name")) record.name = common::displayText(*name);
   if (auto type = common::textOrNone(j, "tenant_type")) record.tenantType = *type;
   if (auto role = common::textOrNone(j, "role")) record.role = *role;
   record.corpId = common::textOrNone(j, "corp_id");

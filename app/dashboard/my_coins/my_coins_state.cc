@@ -276,7 +276,7 @@ void MyCoinsState::reloadFromFirstPage(std::function<void()> done) {
 void MyCoinsState::showCoinAddedNotice(const nlohmann::json& answer) {
   if (closed_ || !window_.showMessage) return;
   if (common::memberOrNull(answer, "history_filling") != nlohmann::json(true)) return;
-  const auto symbol = common::textOrNone(answer, "symbol").value_or("");
+  const auto symbol = common::displayTextOrNone(answer, "symbol").value_or("");
   const texts::TextParam params[] = {
       {"coin", pairOf(common::cutToCodePoints(symbol, kMaxSymbolLength))}};
   window_.showMessage(texts::fillPlaceholders(texts_().text(tx::kAddedFilling), params));

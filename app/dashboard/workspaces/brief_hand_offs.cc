@@ -2,6 +2,7 @@
 
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
 
 namespace dashboard {
@@ -11,7 +12,8 @@ void updateScannerIntelligencePreferences(platform::PreferenceStore* store,
   if (!store) return;
   nlohmann::json object = nlohmann::json::object();
   if (auto stored = store->get(kScannerIntelligencePreferencesKey); stored && stored->is_string()) {
-    auto decoded = nlohmann::json::parse(stored->get_ref<const std::string&>(), nullptr, false);
+    auto decoded =
+        platform::parseJson(stored->get_ref<const std::string&>()).value_or(nlohmann::json());
     if (decoded.is_object()) object = std::move(decoded);
   }
   change(object);

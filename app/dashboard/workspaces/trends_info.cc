@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/values/column_labels.h"
 #include "dashboard/loaders/trading_loads.h"
@@ -34,8 +35,8 @@ int compareCells(const nlohmann::json* a, const nlohmann::json* b) {
   if (ra != rb) return ra < rb ? -1 : 1;
   if (ra == Rank::Missing) return 0;
   if (ra == Rank::Number) {
-    const double x = a->get<double>();
-    const double y = b->get<double>();
+    const double x = common::asDoubleOrZero(*a);
+    const double y = common::asDoubleOrZero(*b);
     return x < y ? -1 : x > y ? 1 : 0;
   }
   return common::compareCodeUnits(textOf(*a), textOf(*b));

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "market_data/json_readers.h"
 #include "market_data/rest/exchange_request.h"
@@ -29,7 +30,7 @@ platform::Result<TickerQuotes> readTickers(const platform::HttpResponse& respons
     if (!element.is_object()) continue;
     auto quote = readTickerQuote(element);
     if (!quote) continue;
-    quotes[common::upperCaseText(jsonText(element.value("symbol", nlohmann::json())))] = *quote;
+    quotes[common::upperCaseText(jsonText(common::memberOrNull(element, "symbol")))] = *quote;
   }
   return quotes;
 }

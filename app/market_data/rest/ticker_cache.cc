@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/json_fields.h"
 #include "market_data/json_readers.h"
 #include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_request.h"
@@ -151,7 +152,7 @@ BackupTickers TickerCache::readBackupTickers(const std::optional<nlohmann::json>
         (*it)["list"].size() <= kMaxTickers) {
       for (const auto& item : (*it)["list"]) {
         if (!item.is_object()) continue;
-        auto symbol = jsonText(item.value("symbol", nlohmann::json()));
+        auto symbol = jsonText(common::memberOrNull(item, "symbol"));
         if (!symbol.ends_with("USDT")) continue;
         add(std::move(symbol), item, "lastPrice", "prevPrice24h", "highPrice24h", "lowPrice24h",
             decimalField(item, "turnover24h").value_or(0.0), BackupExchange::bybit);
@@ -164,7 +165,7 @@ BackupTickers TickerCache::readBackupTickers(const std::optional<nlohmann::json>
       constexpr std::string_view kSuffix = "-USDT-SWAP";
       for (const auto& item : *it) {
         if (!item.is_object()) continue;
-        auto instrument = jsonText(item.value("instId", nlohmann::json()));
+        auto instrument = jsonText(common::memberOrNull(item, "instId"));
         if (!instrument.ends_with(kSuffix)) continue;
         auto symbol = instrument.substr(0, instrument.size() - kSuffix.size()) + "USDT";
         const double coins = decimalField(item, "volCcy24h").value_or(0.0);

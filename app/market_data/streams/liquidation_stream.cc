@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/json_fields.h"
 #include "market_data/json_readers.h"
 #include "market_data/streams/stream_endpoints.h"
 #include "market_data/symbols.h"
@@ -43,7 +44,7 @@ std::optional<LiquidationEvent> parseLiquidationEvent(std::string_view message) 
     return std::nullopt;
   }
   const auto t = order.find("T");
-  const auto time = wholeNumberOf(t != order.end() ? *t : parsed.value("E", nlohmann::json()));
+  const auto time = wholeNumberOf(t != order.end() ? *t : common::memberOrNull(parsed, "E"));
   if (!time) return std::nullopt;
   event.time = *time;
   const auto side = order.find("S");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <glib/gstdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,14 @@ Result<void> writeReplacing(const std::string& path, const std::vector<std::uint
       return std::unexpected(systemFailure("Cannot write the file", error));
     }
     written += static_cast<std::size_t>(n);
+  }
+  // A replaced file keeps its rights: a member's private export stays private.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    const int error = errno;
+    ::close(fd);
+    g_unlink(temp.c_str());
+    return std::unexpected(systemFailure("Cannot write the file", error));
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     const int error = errno;

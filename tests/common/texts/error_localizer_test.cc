@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "common/texts/error_localizer.h"
+#include "platform/json_worker.h"
 
 namespace texts {
 namespace {
@@ -212,6 +213,37 @@ TEST(LocalizeErrorMessage, EdgeCases) {
         [&](const auto& value) { return localizeErrorMessage(texts, value, context); }, c.input);
     EXPECT_EQ(got, c.expected) << c.name;
   }
+}
+
+TEST(LocalizeErrorMessage, AnswersBeyondTheReadersLimitsAreSaidInTheMembersWords) {
+  const auto deep = platform::parseJson(std::string(100'000, '[') + std::string(100'000, ']'));
+  ASSERT_FALSE(deep);
+  const Failure tooLarge =
+      Failure::plain("The answer is larger than the 67108864 bytes it may have");
+  const struct {
+    L language;
+    std::string large;
+    std::string nested;
+  } cases[] = {
+      {L::English, "The answer is too large to read (over 64 MB).",
+       "The answer is nested too deeply to read."},
+      {L::Malay, "Jawapan terlalu besar untuk dibaca (melebihi 64 MB).",
+       "Jawapan bersarang terlalu dalam untuk dibaca."},
+      {L::SimplifiedChinese, "回应过大，无法读取（超过 64 MB）。",
+       "回应的嵌套层级过深，无法读取。"},
+      {L::TraditionalChinese, "回應過大，無法讀取（超過 64 MB）。",
+       "回應的巢狀層級過深，無法讀取。"},
+  };
+  for (const auto& c : cases) {
+    const auto& texts = localizationsFor(c.language);
+    EXPECT_EQ(localizeErrorMessage(texts, tooLarge), c.large);
+    EXPECT_EQ(localizeErrorMessage(texts, deep.error()), c.nested);
+  }
+  // Smaller limits still read in whole megabytes, never as none.
+  EXPECT_EQ(
+      localizeErrorMessage(localizationsFor(L::English),
+                           Failure::plain("The answer is larger than the 4096 bytes it may have")),
+      "The answer is too large to read (over 1 MB).");
 }
 
 TEST(LocalizeErrorMessage, SiteCompanyStandsInForAMissingName) {

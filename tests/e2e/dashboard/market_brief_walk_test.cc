@@ -243,5 +243,44 @@ TEST_F(MarketBriefWalk, EveryWayOutOfTheBriefAndBackInFourLanguages) {
   }
 }
 
+TEST_F(MarketBriefWalk, AnAnswerOfTheWrongShapeOrDepthLeavesTheProgramAliveAndSaysSo) {
+  // "stale" as a text reads as not stale; an answer nested 100,000 deep is one the card cannot
+  // read, and says so under its banner while the program goes on.
+  auto deep = std::make_shared<std::atomic<bool>>(false);
+  service_->route("GET", "/dashboard/coin-status", [deep](const FakeService::Request& r) {
+    const auto tf = r.query.count("timeframe") ? r.query.at("timeframe") : "";
+    if (*deep)
+      return FakeService::Response::json(
+          200, R"({"data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+    auto answer = coinStatus(tf);
+    answer["stale"] = "yes";
+    return FakeService::Response::json(200, answer.dump());
+  });
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  const auto& en = kLanguages[0];
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 20s))
+      << user().describeShowing();
+
+  *deep = true;
+  ASSERT_TRUE(
+      tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
+      << user().describeShowing();
+  user().press("Return");
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 5s))
+      << "the readings shown stay";
+  seePage("market_brief_unreadable_en.png", ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed));
+
+  *deep = false;
+  auto retry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRetry), 5s);
+  ASSERT_TRUE(retry) << user().describeShowing();
+  user().click(retry);
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
+      << user().describeShowing();
+}
+
 }  // namespace
 }  // namespace e2e

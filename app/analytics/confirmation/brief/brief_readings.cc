@@ -63,7 +63,7 @@ CoinReading coinReadingFrom(const nlohmann::json& element) {
   CoinReading reading;
   if (!element.is_object()) return reading;
   if (auto symbol = common::memberText(element, "symbol"))
-    reading.symbol = common::cutToCodePoints(*symbol, kSymbolLimit);
+    reading.symbol = common::cutToCodePoints(common::displayText(*symbol), kSymbolLimit);
   for (std::size_t k = 0; k < kBriefSourceKeys.size(); ++k)
     reading.sides[k] = sourceSideOf(element, kBriefSourceKeys[k]);
   return reading;

@@ -29,7 +29,8 @@ std::int64_t countOf(const json& object, std::string_view key) {
 
 SourceAgreementRow readRow(const json& item) {
   SourceAgreementRow row;
-  if (auto symbol = common::memberText(item, "symbol")) row.symbol = shortText(*symbol);
+  if (auto symbol = common::memberText(item, "symbol"))
+    row.symbol = shortText(common::displayText(*symbol));
   if (auto consensus = common::memberText(item, "consensus")) row.consensus = shortText(*consensus);
   row.agree = countOf(item, "agree");
   row.disagree = countOf(item, "disagree");

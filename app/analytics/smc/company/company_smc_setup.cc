@@ -14,6 +14,7 @@
 #include "analytics/smc/smc_requests.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
+#include "platform/json_worker.h"
 
 namespace smc {
 namespace {
@@ -109,11 +110,13 @@ json companySmcWorkingCopy(const CompanySmcSetup& setup) {
 nlohmann::ordered_json companySmcSettingsBody(const json& settings) {
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   for (const auto key : kCompanySmcSettingsKeys)
-    body[std::string(key)] = nlohmann::ordered_json::parse(smcMember(settings, key).dump());
+    body[std::string(key)] = platform::parseOrderedJson(smcMember(settings, key).dump())
+                                 .value_or(nlohmann::ordered_json());
   if (settings.is_object())
     for (auto it = settings.begin(); it != settings.end(); ++it)
       if (!body.contains(it.key()))
-        body[it.key()] = nlohmann::ordered_json::parse(it.value().dump());
+        body[it.key()] =
+            platform::parseOrderedJson(it.value().dump()).value_or(nlohmann::ordered_json());
   return body;
 }
 

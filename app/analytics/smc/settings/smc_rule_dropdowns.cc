@@ -2,6 +2,7 @@
 
 #include "analytics/smc/settings/smc_rule_labels.h"
 #include "analytics/smc/settings/smc_settings_edit.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/values/value_text.h"
 
@@ -38,7 +39,9 @@ std::vector<json> choicesOf(const SmcSettings& settings, std::string_view key) {
 }
 
 // A real number with at least one decimal.
-std::string realText(const json& value) { return values::doubleText(value.get<double>()); }
+std::string realText(const json& value) {
+  return values::doubleText(common::asDoubleOrZero(value));
+}
 
 }  // namespace
 

@@ -74,7 +74,7 @@ AlertHistoryResult alertHistoryResult(const nlohmann::json& answer, std::string_
       row.delivered = common::memberOrNull(event, "delivery_status") == "DELIVERED";
       const auto previous = common::memberText(event, "previous_lifecycle").value_or("dormant");
       const auto lifecycle = common::memberText(event, "lifecycle").value_or("dormant");
-      row.title = common::memberText(event, "symbol").value_or(kDash) + " · " +
+      row.title = common::displayText(common::memberText(event, "symbol").value_or(kDash)) + " · " +
                   std::string(lifecycleLabel(previous, language)) + " → " +
                   std::string(lifecycleLabel(lifecycle, language));
       row.subtitle = common::memberText(event, "event_timestamp").value_or(kDash) + " · " +

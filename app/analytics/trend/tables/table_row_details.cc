@@ -5,6 +5,7 @@
 #include "common/texts/error_localizer.h"
 #include "common/values/column_labels.h"
 #include "core/rest/api_error.h"
+#include "platform/json_worker.h"
 
 namespace trend::tables {
 namespace {
@@ -14,10 +15,11 @@ platform::Result<nlohmann::ordered_json> readRow(platform::Result<platform::Http
   if (sent->status != 200) return std::unexpected(core::raiseApiError(*sent));
   auto text = sent->text();
   if (!text) return std::unexpected(std::move(text.error()));
-  auto row = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (row.is_discarded() || !row.is_object())
+  auto row = platform::parseOrderedJson(*text);
+  if (!row) return std::unexpected(std::move(row.error()));
+  if (!row->is_object())
     return std::unexpected(platform::Failure::plain("the row is not an object"));
-  return row;
+  return std::move(*row);
 }
 
 }  // namespace

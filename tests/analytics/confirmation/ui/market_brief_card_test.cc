@@ -335,4 +335,27 @@ TEST_F(MarketBriefCardTest, ServerTextsAreShownAsTheyAreNeverAsMarkup) {
   EXPECT_EQ(shown, (std::vector<std::string>{text, text})) << "both panels, word for word";
 }
 
+TEST_F(MarketBriefCardTest, AStaleFlagOfAnotherTypeReadsAsNotStale) {
+  const std::pair<json, bool> cases[] = {{true, true}, {false, false},          {"yes", false},
+                                         {1, false},   {json::object(), false}, {nullptr, false}};
+  for (const auto& [stale, shown] : cases) {
+    SCOPED_TRACE(stale.dump());
+    auto view = withData();
+    view.coinStatus = json{{"data", json::array()}, {"stale", stale}};
+    show(900, view);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(find("market-brief-stale") != nullptr, shown);
+  }
+}
+
+TEST_F(MarketBriefCardTest, ANoticeShowsWithoutControlsOrDirectionOverrides) {
+  auto view = withData();
+  view.announcements = {json{{"message", "\u202Eevil\r\nalert\u2066\tx\u2069\u0085"}}};
+  show(900, view);
+  if (HasFatalFailure()) return;
+  auto* label = find("alert-activity-message");
+  ASSERT_TRUE(label && GTK_IS_LABEL(label));
+  EXPECT_STREQ(gtk_label_get_label(GTK_LABEL(label)), "evil alert x");
+}
+
 }  // namespace

@@ -333,6 +333,18 @@ TEST_F(GenericTablesLoadTest, AnEmptyIdAsksNothingAndAFailureKeepsTheRow) {
   EXPECT_TRUE(details_->visibleEntries().empty());
 }
 
+TEST_F(GenericTablesLoadTest, ARowNestedDeeperThanTheBoundIsAFailedLoadNeverACrash) {
+  const std::string deep =
+      R"({"symbol":"BTC","notes":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  service_->route("GET", "/generic/data/strategy_trades/9", FakeService::Response::json(200, deep));
+  openRow({.table = "strategy_trades", .rowId = "9"});
+  details_->loadTableRowDetails();
+  ASSERT_TRUE(support::pumpUntil([&] { return !details_->loading(); }));
+  EXPECT_TRUE(details_->visibleEntries().empty());
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], "Error fetching details: The answer is nested too deeply to read.");
+}
+
 TEST(TableRowTitleTest, TheDefaultTitleIsTheTablesLabelAndDetails) {
   const texts::AppLocalizations ms(texts::Language::Malay);
   EXPECT_EQ(tableRowTitle(kEnglish, {.table = "strategy_trades"}), "Strategy Trades Details");

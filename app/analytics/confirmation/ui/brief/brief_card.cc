@@ -12,6 +12,7 @@
 #include "analytics/confirmation/ui/brief/brief_visit_card.h"
 #include "chart/model/change_format.h"
 #include "common/colors/chart_color_preferences.h"
+#include "common/json_fields.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
@@ -460,9 +461,7 @@ void MarketBriefCard::rebuildBody() {
   fill(*breadth, breadth_, breadthPanel(view, breadthWidth()));
   const auto alertsOfMember = briefAlertsOf(priceAlerts_);
   yourCoin_.update({readings_, view.timeframe, alertsOfMember});
-  lookNext_.update({readings_,
-                    view.coinStatus && view.coinStatus->is_object() &&
-                        view.coinStatus->value("stale", false) == true,
+  lookNext_.update({readings_, view.coinStatus && common::flagOr(*view.coinStatus, "stale", false),
                     view.timeframe, briefSummaryTopLimit(view.coinStatus)});
   Gtk::Box* since = nullptr;
   sinceSlot_ = nullptr;
