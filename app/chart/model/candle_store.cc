@@ -4,15 +4,6 @@
 
 namespace chart {
 
-void CandleStore::clear() {
-  openTimeMs_.clear();
-  open_.clear();
-  high_.clear();
-  low_.clear();
-  close_.clear();
-  volume_.clear();
-}
-
 void CandleStore::append(const market_data::Candle& c) {
   openTimeMs_.push_back(c.openTimeMs);
   open_.push_back(c.open);
@@ -53,9 +44,19 @@ void CandleStore::setCandles(std::span<const market_data::Candle> candles) {
     ordered = std::move(unique);
     candles = ordered;
   }
-  clear();
   const std::size_t from = candles.size() > kMaxCandles ? candles.size() - kMaxCandles : 0;
-  for (std::size_t i = from; i < candles.size(); ++i) append(candles[i]);
+  // Column by column into their final size: a long history is copied once, not regrown.
+  const std::size_t n = candles.size() - from;
+  const auto fill = [&](auto& column, auto field) {
+    column.resize(n);
+    for (std::size_t i = 0; i < n; ++i) column[i] = candles[from + i].*field;
+  };
+  fill(openTimeMs_, &market_data::Candle::openTimeMs);
+  fill(open_, &market_data::Candle::open);
+  fill(high_, &market_data::Candle::high);
+  fill(low_, &market_data::Candle::low);
+  fill(close_, &market_data::Candle::close);
+  fill(volume_, &market_data::Candle::volume);
   extents_.rebuild(low_, high_);
   ++generation_;
   firstDirty_ = 0;

@@ -55,7 +55,6 @@ class CandleStore {
   Extremes priceExtremes(long first, long last) const;
 
  private:
-  void clear();
   void append(const market_data::Candle& c);
   void overwrite(std::size_t i, const market_data::Candle& c);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The lowest and highest value of any row range of a column pair in O(n / 64 + 128): one
-// summary per 64 rows, redone from the first changed row on a tail merge. The minimum is taken
+// summary per 64 rows, redone from the first changed row on a tail merge. The whole column is
+// answered in O(1): the summary of the rows up to the end of each chunk is kept beside it, and
+// redone, like the chunks, only from the first changed one. The minimum is taken
 // over one column (lows) and the maximum over the other (highs), which may be the same column
 // (a series). NaN means no value and is skipped; the first row wins a tie.
 
@@ -37,10 +39,14 @@ class ChunkedMinMax {
   Extremes query(std::span<const double> lows, std::span<const double> highs, long first,
                  long last) const;
 
+  // Every row, as query(0, rows() - 1) answers it.
+  Extremes all() const;
+
   std::size_t rows() const { return rows_; }
 
  private:
   std::vector<Extremes> chunks_;
+  std::vector<Extremes> prefix_;  // chunks 0..c merged
   std::size_t rows_ = 0;
 };
 

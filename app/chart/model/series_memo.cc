@@ -48,6 +48,17 @@ std::span<const std::size_t> priceRangeColumns(std::string_view key) {
   return {};
 }
 
+namespace {
+
+// The columns whose extents are kept: the range-widening ones and the bands' middle lines,
+// which the painter reduces per pixel column like the others.
+std::span<const std::size_t> chunkedColumns(std::string_view key) {
+  if (key == keys::kBoll || key == keys::kDc || key == keys::kKc) return std::span(kAll).first(3);
+  return priceRangeColumns(key);
+}
+
+}  // namespace
+
 void SeriesMemo::follow(CandleStore& store) {
   if (store.generation() != generation_) {
     entries_.clear();
@@ -69,7 +80,7 @@ SeriesMemo::Entry* SeriesMemo::bringUpToDate(std::string_view key, const CandleS
   }
   Entry& entry = at->second;
   const auto rows = store.size();
-  const auto columns = priceRangeColumns(key);
+  const auto columns = chunkedColumns(key);
   if (entry.staleFrom >= rows && entry.kernel->series().rows() == rows &&
       entry.kernel->series().validUpTo() == rows && entry.extents.size() == columns.size()) {
     return &entry;
@@ -103,12 +114,28 @@ Extremes SeriesMemo::priceRangeExtremes(std::string_view key, const CandleStore&
   Entry* entry = bringUpToDate(key, store);
   if (!entry) return result;
   const auto columns = priceRangeColumns(key);
+  const auto kept = chunkedColumns(key);
   const auto& series = entry->kernel->series();
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    const auto column = series.column(columns[c]);
-    mergeExtremes(result, entry->extents[c].query(column, column, first, last));
+  for (const std::size_t c : columns) {
+    const auto column = series.column(c);
+    const auto at = static_cast<std::size_t>(std::find(kept.begin(), kept.end(), c) - kept.begin());
+    mergeExtremes(result, entry->extents[at].query(column, column, first, last));
   }
   return result;
+}
+
+const ChunkedMinMax* SeriesMemo::chunkedExtremes(std::span<const double> column) const {
+  for (const auto& [key, entry] : entries_) {
+    const auto& series = entry.kernel->series();
+    const auto kept = chunkedColumns(key);
+    for (std::size_t c = 0; c < kept.size() && c < entry.extents.size(); ++c) {
+      const auto values = series.column(kept[c]);
+      if (values.data() == column.data() && values.size() == column.size() &&
+          entry.extents[c].rows() == column.size())
+        return &entry.extents[c];
+    }
+  }
+  return nullptr;
 }
 
 void SeriesMemo::clear() {

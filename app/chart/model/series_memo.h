@@ -3,7 +3,8 @@
 // candle store empties the memo, a tail merge only marks every entry stale from the first row
 // it touched, and a series is brought up to date from there when it is asked for (the kernels
 // restore a checkpoint and step to the end). Series that widen the price range keep the
-// extents of every 64 rows, so a window's range costs O(n / 64 + 128).
+// extents of every 64 rows (all their lines), so a window's range costs O(n / 64 + 128) and so
+// does a line's reduction to pixel columns.
 
 #include <any>
 #include <cstddef>
@@ -46,6 +47,10 @@ class SeriesMemo {
   // Lowest and highest value of the range-widening columns of `key` over rows first..last.
   Extremes priceRangeExtremes(std::string_view key, const CandleStore& store, long first,
                               long last);
+
+  // The kept per-chunk extents of a column of a series held here (the column's own span, as
+  // series() gave it, still up to date); null for any other column.
+  const ChunkedMinMax* chunkedExtremes(std::span<const double> column) const;
 
   // A value of the caller's type (a whole-history analysis), computed once per state of the
   // candles (generation and revision).

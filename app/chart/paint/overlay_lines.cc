@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "chart/model/series_memo.h"
+
 namespace chart::paint {
 
 using indicators::hasValue;
@@ -47,10 +49,14 @@ double supertrendDotRadius(double w) { return std::clamp(1.4 * w, 1.6, 3.0); }
 
 namespace {
 
+// Below this many candles a pixel column, visiting every row costs less than the chunks.
+constexpr double kChunkedCandlesPerPixel = 8;
+
 struct Builder {
   const PanelGeometry& g;
   int first, last;
   std::vector<OverlayItem>& items;
+  const SeriesMemo* memo = nullptr;
 
   // The window with one candle more on each side, so lines leave the plot at its edges.
   std::pair<int, int> span(std::size_t rows, int from = 0) const {
@@ -90,10 +96,31 @@ struct Builder {
       }
       low = high = -1;
     };
+    const auto columnOf = [&](int j) { return std::lround(std::floor(xOf(j) / pixel)); };
+    const ChunkedMinMax* chunks = memo ? memo->chunkedExtremes(values) : nullptr;
+    if (chunks && 1 / (time.candleStep() * g.deviceScale) >= kChunkedCandlesPerPixel) {
+      // Whole pixel columns at a time: the last candle of each found from the inverse of the
+      // mapping and settled with the mapping itself, its rows reduced through the chunks.
+      const double perPixel = span / (plot * zoom);
+      for (int j = a; j <= b;) {
+        const long at = columnOf(j);
+        int end = static_cast<int>(std::clamp(
+            std::floor(xMin + ((at + 1) * pixel - shift) * perPixel), double(j), double(b)));
+        while (end > j && columnOf(end) != at) --end;
+        while (end < b && columnOf(end + 1) == at) ++end;
+        const Extremes e = chunks->query(values, values, j, end);
+        if (!e.empty()) {
+          low = static_cast<int>(e.minIndex), high = static_cast<int>(e.maxIndex);
+          flush();
+        }
+        j = end + 1;
+      }
+      return out;
+    }
     for (int j = a; j <= b; ++j) {
       const double v = values[j];
       if (!hasValue(v)) continue;
-      const long at = std::lround(std::floor(xOf(j) / pixel));
+      const long at = columnOf(j);
       if (low >= 0 && at != column) flush();
       if (low < 0) {
         low = high = j, column = at;
@@ -147,7 +174,7 @@ OverlayLinesView buildOverlayLinesView(const OverlaySeries& series, int first, i
   view.deviceScale = g.deviceScale;
   view.perColumn = g.time && g.time->candleStep() * g.deviceScale < 1;
   if (!g.usable() || last < first) return view;
-  Builder b{g, first, last, view.items};
+  Builder b{g, first, last, view.items, series.memo};
   const double w = style.seriesStrokeWidth();
   if (series.ma) {
     const Argb colours[] = {style.movingAverage1, style.movingAverage2, style.movingAverage3};
@@ -238,7 +265,7 @@ void paintOverlayLines(cairo_t* cr, const OverlayLinesView& view, ColumnRaster* 
       exact ? raster->stroke(item) : raster->line(item);
       continue;
     }
-    if (raster && !exact && item.kind == OverlayItem::Kind::Fill) {
+    if (raster && item.kind == OverlayItem::Kind::Fill) {
       raster->fill(item);
       continue;
     }

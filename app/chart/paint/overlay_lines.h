@@ -15,6 +15,10 @@
 #include "chart/paint/liquidity/column_raster.h"
 #include "indicators/derived_series.h"
 
+namespace chart {
+class SeriesMemo;
+}
+
 namespace chart::paint {
 
 struct Point {
@@ -42,6 +46,9 @@ struct OverlaySeries {
   const indicators::DerivedSeries* ichimoku = nullptr;
   const indicators::DerivedSeries* supertrend = nullptr;  // line, rising, flipped
   const indicators::DerivedSeries* sar = nullptr;         // value, rising
+  // Where the series come from: the per-chunk extents it keeps let a line of many candles a
+  // pixel column be reduced a chunk at a time. None: every row is visited.
+  const SeriesMemo* memo = nullptr;
 };
 
 // The segments start..end of a Supertrend line: broken before a candle without a value and
@@ -60,8 +67,8 @@ struct OverlayLinesView {
   // Candles thinner than a device pixel: at most a few points per pixel column, so solid lines
   // and fills are drawn as column spans, which costs far less than stroking.
   bool perColumn = false;
-  // Else, on an image surface, solid lines go straight into its pixels, those Cairo's aliased
-  // stroke would cover.
+  // Else, on an image surface, solid lines and fills go straight into its pixels, those Cairo's
+  // aliased stroke and fill would cover.
   bool directPixels = true;
 };
 

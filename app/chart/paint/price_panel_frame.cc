@@ -48,7 +48,8 @@ Gathered gather(const PricePanelInput& in) {
                   series(ChartIndicatorId::Kc, keys::kKc),
                   series(ChartIndicatorId::Ichimoku, keys::kIchimoku),
                   series(ChartIndicatorId::Supertrend, keys::kSupertrend),
-                  series(ChartIndicatorId::Sar, keys::kSar)};
+                  series(ChartIndicatorId::Sar, keys::kSar),
+                  &memo};
   out.td = series(ChartIndicatorId::Td, keys::kTd);
   if (on.contains(ChartIndicatorId::Sr)) {
     out.zones =

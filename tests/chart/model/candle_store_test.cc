@@ -169,6 +169,48 @@ TEST(CandleStore, WindowExtremesMatchAScanAfterMerges) {
   EXPECT_EQ(e.maxIndex, 3);
 }
 
+// The whole history's extremes (the axis width's input) are kept across ticks rather than
+// scanned; after every kind of tick they must be what a scan of the columns gives.
+TEST(CandleStore, HistoryExtremesFollowTicks) {
+  std::vector<Candle> history;
+  for (int i = 0; i < 191; ++i) history.push_back(candleAt(i, 100 + (i % 17)));
+  chart::CandleStore store;
+  store.setCandles(history);
+  const auto with = [](std::int64_t index, double low, double high) {
+    auto c = candleAt(index, (low + high) / 2);
+    c.low = low;
+    c.high = high;
+    return c;
+  };
+  const struct {
+    const char* name;
+    std::vector<Candle> rows;
+    long minIndex, maxIndex;
+  } ticks[] = {
+      {"a new high in the tail", {with(190, 99, 500)}, 0, 190},
+      {"a new low in the tail", {with(190, 1, 500)}, 190, 190},
+      {"the tail's high falls back below the old extreme", {with(190, 1, 110)}, 190, 16},
+      {"the tail's low falls back too", {with(190, 105, 110)}, 0, 16},
+      {"the tail ties the highest high", {with(190, 105, 117)}, 0, 16},
+      {"a new candle with a new high", {with(190, 105, 110), with(191, 105, 600)}, 0, 191},
+      {"a new candle opens the next chunk", {with(192, 0.5, 101)}, 192, 191},
+      {"the new chunk's tail falls back", {with(192, 104, 106)}, 0, 191},
+      {"a change older than the tail", {with(100, 0.25, 700), with(101, 99, 101)}, 100, 100},
+      {"the older row falls back", {with(100, 99, 101)}, 0, 191},
+  };
+  for (const auto& tick : ticks) {
+    SCOPED_TRACE(tick.name);
+    ASSERT_EQ(store.mergeTail(tick.rows), chart::CandleStore::MergeOutcome::Merged);
+    const long last = static_cast<long>(store.size()) - 1;
+    const auto kept = store.priceExtremes(0, last);
+    expectSameExtremes(kept, scan(store.lows(), store.highs(), 0, last));
+    EXPECT_EQ(kept.minIndex, tick.minIndex);
+    EXPECT_EQ(kept.maxIndex, tick.maxIndex);
+  }
+  store.setCandles(std::vector<Candle>(history.begin(), history.begin() + 40));
+  expectSameExtremes(store.priceExtremes(0, 39), scan(store.lows(), store.highs(), 0, 39));
+}
+
 bool sameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
          (std::isnan(a) && std::isnan(b));

@@ -1,6 +1,7 @@
 // Spans written straight into an image surface against what Cairo paints there: aliased strokes
 // with bevel joins (widths, scales, sharp turns, short and steep segments, a translucent colour
-// blended once), boxes, and when the raster must leave the drawing to Cairo.
+// blended once), boxes, bands between two edges, and when the raster must leave the drawing to
+// Cairo.
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,59 @@ TEST(ColumnRasterBoxes, FillThePixelsCairoFillsAliased) {
     cairo_destroy(cr);
     cairo_surface_flush(actual.surface);
     EXPECT_EQ(compare(actual, expected).differing, 0) << "@" << scale << "x";
+  }
+}
+
+// A band between two edges (the Bollinger band, the Ichimoku cloud whose spans cross), its
+// pixels written where Cairo's aliased fill of the closed outline covers them.
+TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
+  const auto edge = [](int n, double step, double y0, double amplitude, double phase) {
+    std::vector<Point> out;
+    for (int i = 0; i < n; ++i)
+      out.push_back({-3 + i * step, y0 + amplitude * std::sin(i * 0.7 + phase) + 0.21 * i});
+    return out;
+  };
+  const struct {
+    std::string name;
+    std::vector<Point> upper, lower;
+    double opacity;
+  } cases[] = {
+      {"a band of one point a pixel", edge(160, 1, 30, 6, 0), edge(160, 1, 55, 5, 1), 0.07},
+      {"a band of wide candles leaving the plot", edge(30, 6.3, 20, 15, 0),
+       edge(30, 6.3, 70, 12, 2), 0.07},
+      {"crossing edges", edge(50, 3.1, 40, 18, 0), edge(50, 3.1, 45, 18, 2.5), 0.16},
+      {"opaque and short", {{20.2, 30}, {31.7, 12}}, {{20.2, 50}, {31.7, 61.5}}, 1},
+  };
+  for (const auto& c : cases) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(c.name + " @" + std::to_string(scale) + "x");
+      const OverlayItem item{OverlayItem::Kind::Fill, c.upper, c.lower, 0xFF2060C0, c.opacity};
+      auto expected = blank(scale);
+      cairo_t* cr = cairo_create(expected.surface);
+      cairo_rectangle(cr, 0, 0, kPlotWidth, kPlotHeight);
+      cairo_clip(cr);
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+      chart::paint::setColour(cr, item.colour, item.opacity);
+      for (const auto& p : item.points) cairo_line_to(cr, p.x, p.y);
+      for (auto p = item.lower.rbegin(); p != item.lower.rend(); ++p) cairo_line_to(cr, p->x, p->y);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(expected.surface);
+
+      auto actual = blank(scale);
+      cr = cairo_create(actual.surface);
+      auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
+      ASSERT_TRUE(raster.has_value());
+      raster->fill(item);
+      raster->flush(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(actual.surface);
+      const auto result = compare(actual, expected);
+      ASSERT_GT(result.painted, 0);
+      EXPECT_LE(result.differing, result.painted / 100 + 2)
+          << result.differing << " of " << result.painted;
+    }
   }
 }
 

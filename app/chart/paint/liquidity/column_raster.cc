@@ -106,12 +106,14 @@ std::optional<ColumnRaster> ColumnRaster::onTarget(cairo_t* cr, double width, do
 }
 
 std::uint32_t ColumnRaster::premultiplied(Argb colour, double opacity) {
-  const double a = ((colour >> 24) & 0xFF) / 255.0 * std::clamp(opacity, 0.0, 1.0);
-  const auto channel = [a](std::uint32_t v) {
-    return static_cast<std::uint32_t>(std::lround(v * a));
+  // As Cairo turns the source colour setColour() gives into a pixel: each channel times alpha
+  // in 16 bits, rounded, then its high byte.
+  const double a = std::clamp(((colour >> 24) & 0xFF) / 255.0 * opacity, 0.0, 1.0);
+  const auto byte = [](double v) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v * 65535.0 + 0.5)) >> 8;
   };
-  return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 |
-         channel((colour >> 16) & 0xFF) << 16 | channel((colour >> 8) & 0xFF) << 8 |
+  const auto channel = [&](std::uint32_t v) { return byte(v / 255.0 * a); };
+  return byte(a) << 24 | channel((colour >> 16) & 0xFF) << 16 | channel((colour >> 8) & 0xFF) << 8 |
          channel(colour & 0xFF);
 }
 
@@ -175,6 +177,8 @@ void ColumnRaster::fill(const OverlayItem& item) {
   const std::uint32_t colour = premultiplied(item.colour, item.opacity);
   const int c0 = std::max(0, static_cast<int>(std::ceil(up[0].x * scale_ - 0.5)));
   const int c1 = std::min(width_ - 1, static_cast<int>(std::floor(up[n - 1].x * scale_ - 0.5)));
+  if (c1 < c0) return;
+  fillRows_.resize(static_cast<std::size_t>(c1 - c0 + 1));
   std::size_t k = 0;
   for (int c = c0; c <= c1; ++c) {
     const double x = c + 0.5;
@@ -183,9 +187,26 @@ void ColumnRaster::fill(const OverlayItem& item) {
     const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0;
     const double u = (up[k].y + t * (up[k + 1].y - up[k].y)) * scale_;
     const double l = (down[k].y + t * (down[k + 1].y - down[k].y)) * scale_;
-    const int top = static_cast<int>(std::ceil(std::min(u, l) - 0.5));
-    const int bottom = static_cast<int>(std::ceil(std::max(u, l) - 0.5)) - 1;
-    span(c, top, bottom, colour);
+    fillRows_[c - c0] = {static_cast<int>(std::ceil(std::min(u, l) - 0.5)),
+                         static_cast<int>(std::ceil(std::max(u, l) - 0.5)) - 1};
+  }
+  // As Cairo's aliased scan conversion, no gap of one pixel within a row: a pixel between two
+  // covered neighbours is covered too. Each pixel is written once.
+  for (int c = c0; c <= c1; ++c) {
+    Rows own = fillRows_[c - c0];
+    if (c > c0 && c < c1) {
+      const Rows& left = fillRows_[c - c0 - 1];
+      const Rows& right = fillRows_[c - c0 + 1];
+      const Rows both{std::max(left.top, right.top), std::min(left.bottom, right.bottom)};
+      if (both.top <= both.bottom) {
+        if (own.bottom < own.top || both.bottom + 1 < own.top || both.top > own.bottom + 1) {
+          span(c, both.top, both.bottom, colour);
+        } else {
+          own = {std::min(own.top, both.top), std::max(own.bottom, both.bottom)};
+        }
+      }
+    }
+    span(c, own.top, own.bottom, colour);
   }
 }
 

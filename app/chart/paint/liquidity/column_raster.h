@@ -75,6 +75,7 @@ class ColumnRaster {
   static constexpr int kRowsPerColumn = 6;
   std::vector<Rows> rows_;  // kRowsPerColumn a column, `counts_` of them in use
   std::vector<unsigned char> counts_;
+  std::vector<Rows> fillRows_;  // a fill's rows, from its first column
   int strokeFrom_ = 0, strokeTo_ = -1;
   std::uint32_t strokeColour_ = 0;
   int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
