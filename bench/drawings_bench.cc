@@ -1,5 +1,6 @@
 // The drawing layer's costs on a 1920 x 1080 image surface: one frame of 250 visible drawings
-// (20 pen strokes of 999 anchors and 10 Fibonacci drawings of 24 levels among them), one
+// (20 pen strokes of 999 anchors and 10 Fibonacci drawings of 24 levels among them), still and
+// while the view pans, one
 // pointer move's hit test over the same drawings, and writing and reading a document of 10,000
 // drawings.
 
@@ -103,6 +104,36 @@ void BM_DrawingLayerFrame(benchmark::State& bench) {
 }
 #pragma GCC diagnostic pop
 BENCHMARK(BM_DrawingLayerFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame while the view pans: before each, the view moved by 1 to 7 px, back and forth
+// over 300 px, repainted in place.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+void BM_DrawingLayerPanFrame(benchmark::State& bench) {
+  Scene scene;
+  drawings::paint::DrawingText text;
+  drawings::paint::DrawingLayerView view;
+  view.drawings = scene.list;
+  view.viewport = scene.viewport;
+  view.candleVolumes = scene.volumes;
+  view.selectedId = "40";
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth), int(kHeight));
+  cairo_t* cr = cairo_create(surface);
+  int frame = 0;
+  double direction = 1;
+  for (auto _ : bench) {
+    const double offset = view.viewport.zoomOffsetX + direction * (1 + frame++ % 7);
+    if (offset > 150 || offset < -150) direction = -direction;
+    view.viewport.zoomOffsetX = offset;
+    drawings::paint::paintDrawingLayer(cr, view, text);
+    cairo_surface_flush(surface);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+#pragma GCC diagnostic pop
+BENCHMARK(BM_DrawingLayerPanFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawingHitTest(benchmark::State& bench) {
   Scene scene;

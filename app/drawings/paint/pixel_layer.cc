@@ -1,6 +1,7 @@
 #include "drawings/paint/pixel_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -78,11 +79,11 @@ struct CoverageBuffer {
   std::vector<std::uint32_t> touched, sorted;  // the pixels with coverage, as indices in values
   std::vector<std::uint32_t> rowStarts;
   int width = 0, height = 0;
+  // Clear between strokes, so any as large will do.
   void reset(int w, int h) {
-    if (w != width || h != height) {
-      width = w, height = h;
-      values.assign(static_cast<std::size_t>(w) * h, 0);
-    }
+    width = w, height = h;
+    const auto size = static_cast<std::size_t>(w) * h;
+    if (values.size() < size) values.assign(size, 0);
     touched.clear();
   }
 };
@@ -252,6 +253,274 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
   _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), add));
 }
 #endif
+
+// Where a stroke is walked: the pixels it may cover, [left, right) x [top, bottom).
+struct WalkArea {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The coverage of a polyline on the pixels (a point that is not finite ends a piece) stroked
+// at half width `half` with round caps and joins, over the pixels of `area`: `emit(row, column,
+// coverage)` for each blend, in the order the blends are to be made, and `ask(row, column)` for a
+// pixel wanted soon.
+template <class Emit, class Ask>
+void walkRound(std::span<const Offset> points, double half, bool opaque, const WalkArea& area,
+               Emit&& emit, Ask&& ask) {
+  const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
+  // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
+  // four levels in 255); the last entry, beyond reach, is none.
+  constexpr double kSteps = 32;
+  std::uint8_t table[256];
+  const int entries = std::min(255, static_cast<int>(reach * kSteps) + 1);
+  for (int k = 0; k < entries; ++k)
+    table[k] = static_cast<std::uint8_t>(255 * strokeCoverage((k + 0.5) / kSteps, half) + 0.5);
+  table[entries] = 0;
+  const auto coverageAt = [&](double distance) {
+    return table[std::min(static_cast<int>(distance * kSteps), entries)];
+  };
+
+  // Consecutive finite points as pieces, repeats dropped; a piece of one point draws nothing,
+  // as Cairo's lone move does.
+  std::vector<std::vector<Offset>> pieces;
+  for (std::size_t i = 0; i < points.size();) {
+    std::vector<Offset> piece;
+    std::size_t finite = 0;
+    for (; i < points.size() && std::isfinite(points[i].x) && std::isfinite(points[i].y); ++i) {
+      const Offset q = points[i];
+      ++finite;
+      if (piece.empty() || !(q == piece.back())) piece.push_back(q);
+    }
+    if (finite >= 2) pieces.push_back(std::move(piece));
+    if (finite == 0) ++i;
+  }
+  if (pieces.empty()) return;
+
+  // A pixel within reach of a segment, by its distance to the segment (caps included).
+  struct Spine {
+    Offset a;
+    double dx, dy, length, inverseLength, inverseLength2;
+    double distance(double x, double y) const {
+      const double px = x - a.x, py = y - a.y;
+      const double t = (px * dx + py * dy) * inverseLength2;
+      if (t > 0 && t < 1) return std::fabs(px * dy - py * dx) * inverseLength;
+      const double ex = t <= 0 ? px : px - dx, ey = t <= 0 ? py : py - dy;
+      return std::sqrt(ex * ex + ey * ey);
+    }
+    // The same where the pixel is known to lie beside the segment, not beyond an end.
+    double across(double x, double y) const {
+      return std::fabs((x - a.x) * dy - (y - a.y) * dx) * inverseLength;
+    }
+  };
+  const auto spineOf = [](Offset a, Offset b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double length = std::sqrt(length2);
+    return Spine{a, dx, dy, length, length2 > 0 ? 1 / length : 0, length2 > 0 ? 1 / length2 : 0};
+  };
+  constexpr int kAhead = 24;
+  // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
+  // and `capAfter` beyond its ends: `visit(row, column, beside)`, beside where no pixel of the
+  // step lies beyond an end of the segment, and `prefetch` a few steps on.
+  const auto walk = [&](const Spine& spine, double capBefore, double capAfter, auto&& visit,
+                        auto&& prefetch) {
+    const Offset a = spine.a;
+    const double dx = spine.dx, dy = spine.dy;
+    const bool alongX = std::fabs(dx) >= std::fabs(dy);
+    const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
+    const double du = alongX ? dx : dy, dv = alongX ? dy : dx;
+    const double length = spine.length;
+    const double slope = du != 0 ? dv / du : 0, cosine = length > 0 ? std::fabs(du) / length : 1;
+    const double spread = reach / cosine;
+    const int uMin = alongX ? area.left : area.top, uMax = alongX ? area.right : area.bottom;
+    const int vMin = alongX ? area.top : area.left, vMax = alongX ? area.bottom : area.right;
+    const double u0 = std::min(au, au + du) - (du >= 0 ? capBefore : capAfter);
+    const double u1 = std::max(au, au + du) + (du >= 0 ? capAfter : capBefore);
+    const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
+    // A pixel of a step this far inside the ends projects onto the segment (its centre lies at
+    // most the spread off the spine across the step, which moves it half that along the spine).
+    const double inside = spread + 1;
+    const double besideFrom = std::min(au, au + du) + inside - 0.5;
+    const double besideTo = std::max(au, au + du) - inside - 0.5;
+    int askedFrom = 0, askedTo = -1;
+    for (int step = s0; step < s1; ++step) {
+      const double line = av + (step + 0.5 - au) * slope;
+      // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
+      // step far enough on to arrive in time. Along a row, the cache line of a pixel holds the
+      // next ones: asked again every eight steps, and where the rows reached grow between.
+      if (step + kAhead < s1) {
+        const double later = line + kAhead * slope;
+        const int from = floorTo(later - spread, vMin, vMax - 1);
+        const int to = floorTo(later + spread, vMin, vMax - 1);
+        if (!alongX) {
+          prefetch(step + kAhead, from);
+          prefetch(step + kAhead, to);
+        } else if (((step + kAhead) & 7) == 0 || askedTo < askedFrom) {
+          for (int t = from; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = from, askedTo = to;
+        } else {
+          for (int t = from; t < askedFrom; ++t) prefetch(t, step + kAhead);
+          for (int t = askedTo + 1; t <= to; ++t) prefetch(t, step + kAhead);
+          askedFrom = std::min(askedFrom, from), askedTo = std::max(askedTo, to);
+        }
+      }
+      const bool beside = step >= besideFrom && step <= besideTo;
+      const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
+      const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
+      for (int t = t0; t <= t1; ++t) {
+        if (alongX)
+          visit(t, step, beside);
+        else
+          visit(step, t, beside);
+      }
+    }
+  };
+
+  // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
+  const auto blendAt = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
+    if (v) emit(row, column, v);
+  };
+  const auto prefetchAt = [&](int row, int column) { ask(row, column); };
+
+  // Pieces of one segment each, apart from one another by more than the stroke covers (a
+  // channel's lines, a trend line), are capsules no pixel of which another touches: blended as
+  // they are walked.
+  bool apart = pieces.size() <= 8;
+  for (std::size_t i = 0; apart && i < pieces.size(); ++i) {
+    apart = pieces[i].size() <= 2;
+    for (std::size_t j = 0; apart && j < i; ++j) {
+      const auto& p = pieces[i];
+      const auto& q = pieces[j];
+      const Spine sp = spineOf(p.front(), p.back()), sq = spineOf(q.front(), q.back());
+      const double gap =
+          std::min({sp.distance(q.front().x, q.front().y), sp.distance(q.back().x, q.back().y),
+                    sq.distance(p.front().x, p.front().y), sq.distance(p.back().x, p.back().y)});
+      // Crossing segments have a gap of their own below that.
+      const auto side = [](const Spine& s, Offset o) {
+        return (o.x - s.a.x) * s.dy - (o.y - s.a.y) * s.dx;
+      };
+      const bool crossing = side(sp, q.front()) * side(sp, q.back()) <= 0 &&
+                            side(sq, p.front()) * side(sq, p.back()) <= 0;
+      apart = !crossing && gap > 2 * reach + 1;
+    }
+  }
+  if (apart) {
+    for (const auto& piece : pieces) {
+      const Spine spine = spineOf(piece.front(), piece.back());
+      walk(
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+          prefetchAt);
+    }
+    return;
+  }
+
+  // Else each segment's coverage goes into a buffer, the most of it where they meet, and every
+  // pixel is blended once from there (so a translucent pen does not darken where it crosses
+  // itself). A segment covers its steps from its start to its end; a cap or a join only where
+  // the piece ends, turns sharply or its walk changes axis, else the next segment's steps go
+  // on where this one's stop.
+  const int w = area.right - area.left;
+  coverage.reset(w, area.bottom - area.top);
+  const auto put = [&](const Spine& spine, int row, int column, bool beside) {
+    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
+                                             : spine.distance(column + 0.5, row + 0.5));
+    const auto at = static_cast<std::uint32_t>((row - area.top) * w + (column - area.left));
+    auto& value = coverage.values[at];
+    if (v <= value) return;
+    if (!value) coverage.touched.push_back(at);
+    value = v;
+  };
+  const auto ahead = [&](int row, int column) {
+    __builtin_prefetch(coverage.values.data() + static_cast<std::size_t>(row - area.top) * w +
+                           (column - area.left),
+                       1);
+  };
+  for (const auto& piece : pieces) {
+    const auto bend = [&](std::size_t k) {
+      if (k == 0 || k + 1 >= piece.size()) return true;
+      const double ax = piece[k].x - piece[k - 1].x, ay = piece[k].y - piece[k - 1].y;
+      const double bx = piece[k + 1].x - piece[k].x, by = piece[k + 1].y - piece[k].y;
+      const bool sameAxis = (std::fabs(ax) >= std::fabs(ay)) == (std::fabs(bx) >= std::fabs(by));
+      const double cosine =
+          (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+      return !sameAxis || cosine < 0.94;
+    };
+    if (piece.size() == 1) {
+      // Repeats of one point: a dot, as Cairo's round caps on a degenerate segment.
+      const Spine spine = spineOf(piece[0], piece[0]);
+      walk(
+          spine, reach, reach,
+          [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
+      continue;
+    }
+    // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
+    // cap or sharp join own their pixels alone: blended as they are walked. (Where the stroke
+    // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
+    // colour, as Cairo's pieces did.)
+    std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
+    std::vector<char> bent(piece.size());
+    double along = 0;
+    for (std::size_t k = 0; k < piece.size(); ++k) {
+      if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
+      bent[k] = bend(k);
+      if (bent[k]) bends.push_back(along);
+    }
+    const double apartFromBends = 2 * reach + 1;
+    std::size_t nextBend = 0;
+    along = 0;
+    // A pen's segments are a step or two long, too short for the walk to ask ahead: ask for
+    // the pixels around an anchor a few on.
+    constexpr std::size_t kAnchorsAhead = 8;
+    const auto askAhead = [&](std::size_t k, auto&& prefetch) {
+      if (k + kAnchorsAhead >= piece.size()) return;
+      const Offset q = piece[k + kAnchorsAhead];
+      const int column = floorTo(q.x, area.left, area.right - 1);
+      const int from = floorTo(q.y - reach, area.top, area.bottom - 1);
+      const int to = floorTo(q.y + reach, area.top, area.bottom - 1);
+      for (int row = from; row <= to; ++row) prefetch(row, column);
+    };
+    for (std::size_t k = 1; k < piece.size(); ++k) {
+      const Spine spine = spineOf(piece[k - 1], piece[k]);
+      const double from = along;
+      along += spine.length;
+      while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
+      const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
+      const double capBefore = bent[k - 1] ? reach : 0, capAfter = bent[k] ? reach : 0;
+      if (!opaque || nearBend) {
+        askAhead(k, ahead);
+        walk(
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
+      } else {
+        askAhead(k, prefetchAt);
+        walk(
+            spine, capBefore, capAfter,
+            [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
+            prefetchAt);
+      }
+    }
+  }
+  // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.
+  auto& touched = coverage.touched;
+  if (touched.empty()) return;
+  const int rows = area.bottom - area.top;
+  auto& starts = coverage.rowStarts;
+  starts.assign(static_cast<std::size_t>(rows) + 1, 0);
+  for (const auto at : touched) ++starts[at / w + 1];
+  for (int r = 0; r < rows; ++r) starts[r + 1] += starts[r];
+  coverage.sorted.resize(touched.size());
+  for (const auto at : touched) coverage.sorted[starts[at / w]++] = at;
+  const auto& sorted = coverage.sorted;
+  const auto rowOf = [&](std::uint32_t at) { return static_cast<int>(at / w) + area.top; };
+  const auto columnOf = [&](std::uint32_t at) { return static_cast<int>(at % w) + area.left; };
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    // The pixels are mostly not in the cache; ask for those a few steps on while blending.
+    if (k + 16 < sorted.size()) ask(rowOf(sorted[k + 16]), columnOf(sorted[k + 16]));
+    emit(rowOf(sorted[k]), columnOf(sorted[k]), coverage.values[sorted[k]]);
+    coverage.values[sorted[k]] = 0;
+  }
+}
 
 }  // namespace
 
@@ -486,15 +755,36 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   const double half = cairo_get_line_width(cr) * scale_ / 2;
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
+  const bool opaque = (pixel >> 24) == 0xFF;
   const Mixes mixes(pixel);
-  auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
 
-  // A stroke painted again where it was (the same points on the same pixels, width, clip and
-  // opacity, which picks how it is blended) blends the pixels it blended the time before, in the
-  // same order and at the same coverage: the same pixels, without walking it again.
+  std::vector<Offset> onPixels;
+  onPixels.reserve(points.size());
+  double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const auto& p : points) {
+    const Offset q{toX(p.x), toY(p.y)};
+    onPixels.push_back(q);
+    if (std::isfinite(q.x) && std::isfinite(q.y))
+      minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y),
+      maxY = std::max(maxY, q.y);
+  }
+  if (!(minX <= maxX)) return true;
+
+  // A stroke painted again where it was, or moved by whole pixels (the same points from the
+  // first one's pixel, the same width and opacity, which picks how it is blended), blends the
+  // pixels it blended the time before, moved as it moved, in the same order and at the same
+  // coverage: the same pixels, without walking it again. Its blends are kept over all it
+  // covers, so what the clip now shows of it is there; one too large for that is kept within
+  // the clip, at its place on the pixels.
   struct Blends {
-    std::vector<std::uint32_t> at;  // pixel indices from the first
+    std::vector<std::uint32_t> at;  // row << 16 | column, from the kept area's corner
     std::vector<std::uint8_t> values;
+    int left = 0, top = 0, width = 0, height = 0;  // the kept area, from the first point's pixel
+    std::vector<std::uint32_t> offsets;  // of the pixels from the area's corner, rows this apart
+    int offsetsRow = 0;
+    std::vector<std::uint32_t> shown;  // where part of it shows: the pixels' indices
+    std::vector<std::uint8_t> shownValues;
+    std::array<int, 7> shownPlace{};  // the row length, the area's corner and the clip
   };
   struct Strokes {
     std::map<std::vector<double>, Blends> kept;
@@ -502,314 +792,118 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     std::size_t bytes = 0;       // of the kept blends and their keys, bounded
   };
   thread_local Strokes strokes;
-  std::vector<double> key{half,           double((pixel >> 24) == 0xFF),
-                          double(left_),  double(top_),
-                          double(right_), double(bottom_),
-                          double(stride_)};
+  const Offset first = *std::find_if(onPixels.begin(), onPixels.end(), [](Offset q) {
+    return std::isfinite(q.x) && std::isfinite(q.y);
+  });
+  const double baseX = std::floor(first.x), baseY = std::floor(first.y);
+  WalkArea whole{static_cast<int>(std::max(-1e9, std::floor(minX - reach))) - 2,
+                 static_cast<int>(std::max(-1e9, std::floor(minY - reach))) - 2,
+                 static_cast<int>(std::min(1e9, std::ceil(maxX + reach))) + 2,
+                 static_cast<int>(std::min(1e9, std::ceil(maxY + reach))) + 2};
+  constexpr long kMostSide = 1 << 15, kMostArea = 1 << 23;
+  const long wholeWidth = long(whole.right) - whole.left,
+             wholeHeight = long(whole.bottom) - whole.top;
+  const bool movable =
+      wholeWidth < kMostSide && wholeHeight < kMostSide && wholeWidth * wholeHeight <= kMostArea;
+  std::vector<double> key{half, double(opaque), double(movable)};
+  if (!movable)
+    key.insert(key.end(),
+               {baseX, baseY, double(left_), double(top_), double(right_), double(bottom_)});
   key.reserve(key.size() + 2 * points.size());
-  for (const auto& p : points) {
-    const double x = toX(p.x), y = toY(p.y);
+  // Offsets from the first point's pixel to a fine grid, so that the same stroke moved by whole
+  // pixels (its points a rounding apart) finds its key.
+  constexpr double kGrid = 1 << 20;
+  for (const auto& q : onPixels) {
     // A break between pieces as a number the kept strokes can be ordered by.
-    key.push_back(std::isfinite(x) ? x : 1e300), key.push_back(std::isfinite(y) ? y : 1e300);
+    key.push_back(std::isfinite(q.x) ? std::nearbyint((q.x - baseX) * kGrid) / kGrid : 1e300);
+    key.push_back(std::isfinite(q.y) ? std::nearbyint((q.y - baseY) * kGrid) / kGrid : 1e300);
   }
-  if (const auto kept = strokes.kept.find(key); kept != strokes.kept.end()) {
-    const Blends& b = kept->second;
-    for (std::size_t k = 0; k < b.at.size(); ++k) {
-      if (k + 16 < b.at.size()) __builtin_prefetch(pixels + b.at[k + 16], 1);
-      mixes.blendInto(pixels + b.at[k], b.values[k]);
+  const auto pixelAt = [&](int row, int column) {
+    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
+           column;
+  };
+  const auto replay = [&](Blends& b) {
+    const int top = static_cast<int>(baseY) + b.top, left = static_cast<int>(baseX) + b.left;
+    const std::size_t n = b.at.size();
+    const std::uint8_t* const values = b.values.data();
+    const int rowPixels = stride_ / 4;
+    if (left >= left_ && top >= top_ && left + b.width <= right_ && top + b.height <= bottom_) {
+      // All of it shows: the pixels at offsets from the area's corner, made once a row length.
+      if (b.offsetsRow != rowPixels) {
+        b.offsets.resize(n);
+        for (std::size_t k = 0; k < n; ++k)
+          b.offsets[k] =
+              (b.at[k] >> 16) * static_cast<std::uint32_t>(rowPixels) + (b.at[k] & 0xFFFF);
+        b.offsetsRow = rowPixels;
+      }
+      std::uint32_t* const corner = pixelAt(top, left);
+      const std::uint32_t* const offsets = b.offsets.data();
+      for (std::size_t k = 0; k < n; ++k) {
+        if (k + 16 < n) __builtin_prefetch(corner + offsets[k + 16], 1);
+        mixes.blendInto(corner + offsets[k], values[k]);
+      }
+    } else {
+      // What the clip shows of it, as pixel indices and their coverage, made once a place.
+      const std::array<int, 7> place{rowPixels, top, left, left_, top_, right_, bottom_};
+      if (b.shownPlace != place) {
+        b.shown.clear(), b.shownValues.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+          const int row = top + static_cast<int>(b.at[k] >> 16);
+          const int column = left + static_cast<int>(b.at[k] & 0xFFFF);
+          if (row >= top_ && row < bottom_ && column >= left_ && column < right_)
+            b.shown.push_back(static_cast<std::uint32_t>(row * rowPixels + column)),
+                b.shownValues.push_back(values[k]);
+        }
+        b.shownPlace = place;
+      }
+      auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
+      const std::uint32_t* const shown = b.shown.data();
+      for (std::size_t k = 0, m = b.shown.size(); k < m; ++k) {
+        if (k + 16 < m) __builtin_prefetch(pixels + shown[k + 16], 1);
+        mixes.blendInto(pixels + shown[k], b.shownValues[k]);
+      }
     }
     markDirty(left_, top_, right_, bottom_);
+  };
+  if (const auto kept = strokes.kept.find(key); kept != strokes.kept.end()) {
+    replay(kept->second);
     return true;
   }
   // Kept the second time; one moving with the chart is painted once at each place.
-  Blends blends;
   const std::size_t hash = std::hash<std::string_view>{}(
       {reinterpret_cast<const char*>(key.data()), key.size() * sizeof(double)});
   const bool keep = !strokes.seen.insert(hash).second;
   if (strokes.seen.size() > 4096) strokes.seen = {hash};
-  const auto blendInto = [&](std::uint32_t* p, std::uint8_t v) {
-    mixes.blendInto(p, v);
-    if (keep)
-      blends.at.push_back(static_cast<std::uint32_t>(p - pixels)), blends.values.push_back(v);
-  };
-  struct Keeper {
-    const std::function<void()> done;
-    ~Keeper() { done(); }
-  } keeper{[&] {
-    if (!keep) return;
-    constexpr std::size_t kMostBytes = 8 << 20;
-    const std::size_t bytes = blends.at.size() * 5 + key.size() * sizeof(double);
-    if (bytes > kMostBytes) return;
-    if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
-      strokes.kept.clear(), strokes.bytes = 0;
-    strokes.bytes += bytes;
-    strokes.seen.erase(hash);
-    strokes.kept.emplace(std::move(key), std::move(blends));
-  }};
-
-  // Coverage by distance from the spine, in steps of 1/32 of a pixel (an error of at most
-  // four levels in 255); the last entry, beyond reach, is none.
-  constexpr double kSteps = 32;
-  std::uint8_t table[256];
-  const int entries = std::min(255, static_cast<int>(reach * kSteps) + 1);
-  for (int k = 0; k < entries; ++k)
-    table[k] = static_cast<std::uint8_t>(255 * strokeCoverage((k + 0.5) / kSteps, half) + 0.5);
-  table[entries] = 0;
-  const auto coverageAt = [&](double distance) {
-    return table[std::min(static_cast<int>(distance * kSteps), entries)];
-  };
-
-  // Consecutive finite points as pieces, repeats dropped; a piece of one point draws nothing,
-  // as Cairo's lone move does.
-  std::vector<std::vector<Offset>> pieces;
-  for (std::size_t i = 0; i < points.size();) {
-    std::vector<Offset> piece;
-    std::size_t finite = 0;
-    for (; i < points.size() && std::isfinite(points[i].x) && std::isfinite(points[i].y); ++i) {
-      const Offset q{toX(points[i].x), toY(points[i].y)};
-      ++finite;
-      if (piece.empty() || !(q == piece.back())) piece.push_back(q);
-    }
-    if (finite >= 2) pieces.push_back(std::move(piece));
-    if (finite == 0) ++i;
-  }
-  if (pieces.empty()) return true;
-
-  // A pixel within reach of a segment, by its distance to the segment (caps included).
-  struct Spine {
-    Offset a;
-    double dx, dy, length, inverseLength, inverseLength2;
-    double distance(double x, double y) const {
-      const double px = x - a.x, py = y - a.y;
-      const double t = (px * dx + py * dy) * inverseLength2;
-      if (t > 0 && t < 1) return std::fabs(px * dy - py * dx) * inverseLength;
-      const double ex = t <= 0 ? px : px - dx, ey = t <= 0 ? py : py - dy;
-      return std::sqrt(ex * ex + ey * ey);
-    }
-    // The same where the pixel is known to lie beside the segment, not beyond an end.
-    double across(double x, double y) const {
-      return std::fabs((x - a.x) * dy - (y - a.y) * dx) * inverseLength;
-    }
-  };
-  const auto spineOf = [](Offset a, Offset b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const double length = std::sqrt(length2);
-    return Spine{a, dx, dy, length, length2 > 0 ? 1 / length : 0, length2 > 0 ? 1 / length2 : 0};
-  };
-  constexpr int kAhead = 24;
-  // The pixels a segment may cover, a step at a time along its longer axis, reaching `capBefore`
-  // and `capAfter` beyond its ends: `visit(row, column, beside)`, beside where no pixel of the
-  // step lies beyond an end of the segment, and `prefetch` a few steps on.
-  const auto walk = [&](const Spine& spine, double capBefore, double capAfter, auto&& visit,
-                        auto&& prefetch) {
-    const Offset a = spine.a;
-    const double dx = spine.dx, dy = spine.dy;
-    const bool alongX = std::fabs(dx) >= std::fabs(dy);
-    const double au = alongX ? a.x : a.y, av = alongX ? a.y : a.x;
-    const double du = alongX ? dx : dy, dv = alongX ? dy : dx;
-    const double length = spine.length;
-    const double slope = du != 0 ? dv / du : 0, cosine = length > 0 ? std::fabs(du) / length : 1;
-    const double spread = reach / cosine;
-    const int uMin = alongX ? left_ : top_, uMax = alongX ? right_ : bottom_;
-    const int vMin = alongX ? top_ : left_, vMax = alongX ? bottom_ : right_;
-    const double u0 = std::min(au, au + du) - (du >= 0 ? capBefore : capAfter);
-    const double u1 = std::max(au, au + du) + (du >= 0 ? capAfter : capBefore);
-    const int s0 = ceilTo(u0 - 0.5, uMin, uMax), s1 = ceilTo(u1 - 0.5, uMin, uMax);
-    // A pixel of a step this far inside the ends projects onto the segment (its centre lies at
-    // most the spread off the spine across the step, which moves it half that along the spine).
-    const double inside = spread + 1;
-    const double besideFrom = std::min(au, au + du) + inside - 0.5;
-    const double besideTo = std::max(au, au + du) - inside - 0.5;
-    int askedFrom = 0, askedTo = -1;
-    for (int step = s0; step < s1; ++step) {
-      const double line = av + (step + 0.5 - au) * slope;
-      // Along a slanted line each step reaches pixels not in the cache: ask for all of those a
-      // step far enough on to arrive in time. Along a row, the cache line of a pixel holds the
-      // next ones: asked again every eight steps, and where the rows reached grow between.
-      if (step + kAhead < s1) {
-        const double later = line + kAhead * slope;
-        const int from = floorTo(later - spread, vMin, vMax - 1);
-        const int to = floorTo(later + spread, vMin, vMax - 1);
-        if (!alongX) {
-          prefetch(step + kAhead, from);
-          prefetch(step + kAhead, to);
-        } else if (((step + kAhead) & 7) == 0 || askedTo < askedFrom) {
-          for (int t = from; t <= to; ++t) prefetch(t, step + kAhead);
-          askedFrom = from, askedTo = to;
-        } else {
-          for (int t = from; t < askedFrom; ++t) prefetch(t, step + kAhead);
-          for (int t = askedTo + 1; t <= to; ++t) prefetch(t, step + kAhead);
-          askedFrom = std::min(askedFrom, from), askedTo = std::max(askedTo, to);
-        }
-      }
-      const bool beside = step >= besideFrom && step <= besideTo;
-      const int t0 = ceilTo(line - spread - 0.5, vMin, vMax);
-      const int t1 = floorTo(line + spread - 0.5, vMin - 1, vMax - 1);
-      for (int t = t0; t <= t1; ++t) {
-        if (alongX)
-          visit(t, step, beside);
-        else
-          visit(step, t, beside);
-      }
-    }
-  };
-
-  // A pixel blended straight from its distance to a spine; one asked for ahead of its turn.
-  const auto blendAt = [&](const Spine& spine, int row, int column, bool beside) {
-    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
-                                             : spine.distance(column + 0.5, row + 0.5));
-    if (!v) return;
-    blendInto(reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-                  column,
-              v);
-  };
-  const auto prefetchAt = [&](int row, int column) {
-    __builtin_prefetch(data_ + static_cast<std::ptrdiff_t>(row) * stride_ + column * 4, 1);
-  };
-
-  // Pieces of one segment each, apart from one another by more than the stroke covers (a
-  // channel's lines, a trend line), are capsules no pixel of which another touches: blended as
-  // they are walked.
-  bool apart = pieces.size() <= 8;
-  for (std::size_t i = 0; apart && i < pieces.size(); ++i) {
-    apart = pieces[i].size() <= 2;
-    for (std::size_t j = 0; apart && j < i; ++j) {
-      const auto& p = pieces[i];
-      const auto& q = pieces[j];
-      const Spine sp = spineOf(p.front(), p.back()), sq = spineOf(q.front(), q.back());
-      const double gap =
-          std::min({sp.distance(q.front().x, q.front().y), sp.distance(q.back().x, q.back().y),
-                    sq.distance(p.front().x, p.front().y), sq.distance(p.back().x, p.back().y)});
-      // Crossing segments have a gap of their own below that.
-      const auto side = [](const Spine& s, Offset o) {
-        return (o.x - s.a.x) * s.dy - (o.y - s.a.y) * s.dx;
-      };
-      const bool crossing = side(sp, q.front()) * side(sp, q.back()) <= 0 &&
-                            side(sq, p.front()) * side(sq, p.back()) <= 0;
-      apart = !crossing && gap > 2 * reach + 1;
-    }
-  }
-  if (apart) {
-    for (const auto& piece : pieces) {
-      const Spine spine = spineOf(piece.front(), piece.back());
-      walk(
-          spine, reach, reach,
-          [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
-          prefetchAt);
-    }
+  if (!keep) {
+    walkRound(
+        onPixels, half, opaque, {left_, top_, right_, bottom_},
+        [&](int row, int column, std::uint8_t v) { mixes.blendInto(pixelAt(row, column), v); },
+        [&](int row, int column) { __builtin_prefetch(pixelAt(row, column), 1); });
     markDirty(left_, top_, right_, bottom_);
     return true;
   }
-
-  // Else each segment's coverage goes into a buffer, the most of it where they meet, and every
-  // pixel is blended once from there (so a translucent pen does not darken where it crosses
-  // itself). A segment covers its steps from its start to its end; a cap or a join only where
-  // the piece ends, turns sharply or its walk changes axis, else the next segment's steps go
-  // on where this one's stop.
-  const int w = right_ - left_;
-  coverage.reset(w, bottom_ - top_);
-  const bool opaque = (pixel >> 24) == 0xFF;
-  const auto put = [&](const Spine& spine, int row, int column, bool beside) {
-    const std::uint8_t v = coverageAt(beside ? spine.across(column + 0.5, row + 0.5)
-                                             : spine.distance(column + 0.5, row + 0.5));
-    const auto at = static_cast<std::uint32_t>((row - top_) * w + (column - left_));
-    auto& value = coverage.values[at];
-    if (v <= value) return;
-    if (!value) coverage.touched.push_back(at);
-    value = v;
-  };
-  const auto ahead = [&](int row, int column) {
-    __builtin_prefetch(
-        coverage.values.data() + static_cast<std::size_t>(row - top_) * w + (column - left_), 1);
-  };
-  for (const auto& piece : pieces) {
-    const auto bend = [&](std::size_t k) {
-      if (k == 0 || k + 1 >= piece.size()) return true;
-      const double ax = piece[k].x - piece[k - 1].x, ay = piece[k].y - piece[k - 1].y;
-      const double bx = piece[k + 1].x - piece[k].x, by = piece[k + 1].y - piece[k].y;
-      const bool sameAxis = (std::fabs(ax) >= std::fabs(ay)) == (std::fabs(bx) >= std::fabs(by));
-      const double cosine =
-          (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
-      return !sameAxis || cosine < 0.94;
-    };
-    if (piece.size() == 1) {
-      // Repeats of one point: a dot, as Cairo's round caps on a degenerate segment.
-      const Spine spine = spineOf(piece[0], piece[0]);
-      walk(
-          spine, reach, reach,
-          [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
-      continue;
-    }
-    // An opaque stroke's segments farther along it than its reach (twice, and a pixel) from any
-    // cap or sharp join own their pixels alone: blended as they are walked. (Where the stroke
-    // passes over itself elsewhere, an edge pixel blended twice takes a little more of the
-    // colour, as Cairo's pieces did.)
-    std::vector<double> bends;  // the caps' and sharp joins' distances along the piece
-    std::vector<char> bent(piece.size());
-    double along = 0;
-    for (std::size_t k = 0; k < piece.size(); ++k) {
-      if (k > 0) along += distanceBetween(piece[k - 1], piece[k]);
-      bent[k] = bend(k);
-      if (bent[k]) bends.push_back(along);
-    }
-    const double apartFromBends = 2 * reach + 1;
-    std::size_t nextBend = 0;
-    along = 0;
-    // A pen's segments are a step or two long, too short for the walk to ask ahead: ask for
-    // the pixels around an anchor a few on.
-    constexpr std::size_t kAnchorsAhead = 8;
-    const auto askAhead = [&](std::size_t k, auto&& prefetch) {
-      if (k + kAnchorsAhead >= piece.size()) return;
-      const Offset q = piece[k + kAnchorsAhead];
-      const int column = floorTo(q.x, left_, right_ - 1);
-      const int from = floorTo(q.y - reach, top_, bottom_ - 1);
-      const int to = floorTo(q.y + reach, top_, bottom_ - 1);
-      for (int row = from; row <= to; ++row) prefetch(row, column);
-    };
-    for (std::size_t k = 1; k < piece.size(); ++k) {
-      const Spine spine = spineOf(piece[k - 1], piece[k]);
-      const double from = along;
-      along += spine.length;
-      while (nextBend < bends.size() && bends[nextBend] < from - apartFromBends) ++nextBend;
-      const bool nearBend = nextBend < bends.size() && bends[nextBend] <= along + apartFromBends;
-      const double capBefore = bent[k - 1] ? reach : 0, capAfter = bent[k] ? reach : 0;
-      if (!opaque || nearBend) {
-        askAhead(k, ahead);
-        walk(
-            spine, capBefore, capAfter,
-            [&](int row, int column, bool beside) { put(spine, row, column, beside); }, ahead);
-      } else {
-        askAhead(k, prefetchAt);
-        walk(
-            spine, capBefore, capAfter,
-            [&](int row, int column, bool beside) { blendAt(spine, row, column, beside); },
-            prefetchAt);
-      }
-    }
-  }
-  // Sorted by row (a counting sort), so the pixels are blended in the order they lie in memory.
-  auto& touched = coverage.touched;
-  if (touched.empty()) return true;
-  const int rows = bottom_ - top_;
-  auto& starts = coverage.rowStarts;
-  starts.assign(static_cast<std::size_t>(rows) + 1, 0);
-  for (const auto at : touched) ++starts[at / w + 1];
-  for (int r = 0; r < rows; ++r) starts[r + 1] += starts[r];
-  coverage.sorted.resize(touched.size());
-  for (const auto at : touched) coverage.sorted[starts[at / w]++] = at;
-  const auto address = [&](std::uint32_t at) {
-    const int row = static_cast<int>(at / w) + top_, column = static_cast<int>(at % w) + left_;
-    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
-           column;
-  };
-  const auto& sorted = coverage.sorted;
-  for (std::size_t k = 0; k < sorted.size(); ++k) {
-    // The pixels are mostly not in the cache; ask for those a few steps on while blending.
-    if (k + 16 < sorted.size()) __builtin_prefetch(address(sorted[k + 16]), 1);
-    blendInto(address(sorted[k]), coverage.values[sorted[k]]);
-    coverage.values[sorted[k]] = 0;
-  }
-  markDirty(left_, top_, right_, bottom_);
+  Blends blends;
+  const WalkArea area = movable ? whole : WalkArea{left_, top_, right_, bottom_};
+  blends.left = area.left - static_cast<int>(baseX),
+  blends.top = area.top - static_cast<int>(baseY);
+  blends.width = area.right - area.left, blends.height = area.bottom - area.top;
+  walkRound(
+      onPixels, half, opaque, area,
+      [&](int row, int column, std::uint8_t v) {
+        blends.at.push_back(static_cast<std::uint32_t>(row - area.top) << 16 |
+                            static_cast<std::uint32_t>(column - area.left));
+        blends.values.push_back(v);
+      },
+      [](int, int) {});
+  replay(blends);
+  constexpr std::size_t kMostBytes = 8 << 20;
+  const std::size_t bytes = blends.at.size() * 14 + key.size() * sizeof(double);
+  if (bytes > kMostBytes) return true;
+  if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
+    strokes.kept.clear(), strokes.bytes = 0;
+  strokes.bytes += bytes;
+  strokes.seen.erase(hash);
+  strokes.kept.emplace(std::move(key), std::move(blends));
   return true;
 }
 

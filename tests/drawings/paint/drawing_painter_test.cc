@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chart/paint/golden_image.h"
@@ -243,6 +245,62 @@ TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
     for (int y = 0; y < first.height(); ++y)
       for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
     EXPECT_EQ(differing, 0) << "scale " << scale;
+  }
+}
+
+// The view panned by whole pixels after the layer was painted: the long pens kept from before
+// are blended moved, and the picture is the one a first paint at the new place makes, pens
+// leaving the clip included. Each paint runs on a thread of its own, which has kept nothing.
+TEST(DrawingLayerPaint, PannedByWholePixelsPaintsAsAFirstPaintThere) {
+  Scene s;
+  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
+  for (int i = 0; i <= 150; ++i)
+    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
+  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
+  for (int i = 0; i <= 160; ++i)
+    loop.points.push_back(
+        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
+  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
+  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(330 - i * 3.1, 20 + i * 1.5));
+  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  s.add(DrawingTool::Horizontal, {s.at(50, 30)}, 0xFFFFB74D);
+  const auto onItsOwn = [](auto&& paint) {
+    std::optional<Image> image;
+    std::thread([&] { image.emplace(paint()); }).join();
+    return std::move(*image);
+  };
+  const struct {
+    int scale;
+    double shift;  // of the view, in layer units
+  } cases[] = {{1, 3}, {1, -6}, {1, 41}, {2, 0.5}, {2, -7}};
+  for (const auto& c : cases) {
+    Scene at = s;
+    const Image moved = onItsOwn([&] {
+      drawings::paint::DrawingText text("DejaVu Sans");
+      at.paint(c.scale, text);
+      at.paint(c.scale, text);
+      at.view.viewport.zoomOffsetX += c.shift;
+      return at.paint(c.scale, text);
+    });
+    const Image fresh = onItsOwn([&] {
+      drawings::paint::DrawingText text("DejaVu Sans");
+      return at.paint(c.scale, text);
+    });
+    // A stroke walked at the new place may round an edge pixel's reach the other way (its
+    // points moved by whole pixels, a rounding apart): within the stored pictures' tolerance.
+    long differing = 0;
+    int worst = 0;
+    for (int y = 0; y < moved.height(); ++y)
+      for (int x = 0; x < moved.width(); ++x) {
+        int d = 0;
+        for (int shift : {0, 8, 16, 24})
+          d = std::max(d, std::abs(int((moved.at(x, y) >> shift) & 0xFF) -
+                                   int((fresh.at(x, y) >> shift) & 0xFF)));
+        worst = std::max(worst, d);
+        differing += d > 0;
+      }
+    EXPECT_LE(worst, 48) << "scale " << c.scale << " shift " << c.shift;
+    EXPECT_LE(differing, 16) << "scale " << c.scale << " shift " << c.shift;
   }
 }
 
