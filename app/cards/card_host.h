@@ -28,6 +28,14 @@ class ScannerSymbolSelection;
 // Page: a page of its own for one coin, with its own Refresh and no shared selection.
 enum class CardMode { Inline, FullScreen, Page };
 
+// How a card stands on the full-screen page: not at all, in its dashboard form, or in its form
+// for a page of its own.
+enum class FullScreenForm { NoPage, DashboardForm, FullPage };
+// The shared coin selection a card takes.
+enum class SymbolSelection { NoSelection, Scanner, Confirmation, MarketPulse };
+// What a card's own action hands back to the dashboard from its full-screen page.
+enum class FullScreenHandOff { NoHandOff, MacdView, ScannerInsights };
+
 // The run's objects a card may use; any may be missing (a card in a test, a page of its own).
 struct CardServices {
   platform::PreferenceStore* preferences = nullptr;
