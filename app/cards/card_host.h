@@ -36,6 +36,14 @@ enum class SymbolSelection { NoSelection, Scanner, Confirmation, MarketPulse };
 // What a card's own action hands back to the dashboard from its full-screen page.
 enum class FullScreenHandOff { NoHandOff, MacdView, ScannerInsights };
 
+// Where a card stands among the home's sections: its group and its order there. NoSection: it
+// is a view of another section's, or shows elsewhere.
+enum class SectionGroup { NoSection, Explore, Analyze, Internal };
+struct CardSection {
+  SectionGroup group = SectionGroup::NoSection;
+  int order = 0;
+};
+
 // The run's objects a card may use; any may be missing (a card in a test, a page of its own).
 struct CardServices {
   platform::PreferenceStore* preferences = nullptr;

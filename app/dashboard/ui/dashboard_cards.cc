@@ -8,9 +8,10 @@ namespace {
 namespace ht = home_texts;
 
 cards::ui::CardEntry comingCardEntry(std::string id, const texts::TextRow& title, std::string icon,
-                                     cards::FullScreenForm form,
+                                     cards::CardSection section, cards::FullScreenForm form,
                                      cards::ui::CardAudience audience = {}) {
   cards::ui::CardEntry entry{std::move(id), title, std::move(icon), audience};
+  entry.section = section;
   entry.fullScreen = form;
   entry.make = [title](common::ui::AppScope& scope, cards::CardHost) {
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
@@ -29,6 +30,7 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
   using enum cards::FullScreenForm;
   cards::ui::CardEntry myChart{"price_candlestick", ht::kMyChart, "x-office-presentation-symbolic"};
   // The chart's own card, once the chart's plug has offered it; nothing before.
+  myChart.section = {cards::SectionGroup::Analyze, 0};
   myChart.make = [run](common::ui::AppScope& scope, cards::CardHost) {
     cards::ui::MadeCard made;
     if (auto held = run.lock(); held && held->charts.card) made.widget = held->charts.card(scope);
@@ -37,10 +39,39 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
   catalogue.add(std::move(myChart));
   // BTC Leverage Flush and Strategic Opportunity Insights keep their dashboard form on the page.
   catalogue.add(comingCardEntry("leverage_flush", ht::kLeverageFlush, "weather-showers-symbolic",
-                                DashboardForm, cards::ui::CardAudience::Administrators));
+                                {cards::SectionGroup::Internal, 1}, DashboardForm,
+                                cards::ui::CardAudience::Administrators));
   catalogue.add(comingCardEntry("strategy_signals", ht::kStrategySignals, "find-location-symbolic",
-                                DashboardForm));
-  catalogue.add(comingCardEntry("price_oi_analysis", ht::kPriceOi, "edit-find-symbolic", FullPage));
+                                {cards::SectionGroup::Explore, 2}, DashboardForm));
+  catalogue.add(comingCardEntry("price_oi_analysis", ht::kPriceOi, "edit-find-symbolic",
+                                {cards::SectionGroup::Analyze, 1}, FullPage));
+}
+
+std::vector<AddedSection> cardSections(const cards::ui::CardCatalogue& catalogue) {
+  std::vector<AddedSection> out;
+  for (const auto& entry : catalogue.entries()) {
+    NavGroup group = NavGroup::Explore;
+    switch (entry.section.group) {
+      case cards::SectionGroup::NoSection:
+        continue;
+      case cards::SectionGroup::Explore:
+        break;
+      case cards::SectionGroup::Analyze:
+        group = NavGroup::Analyze;
+        break;
+      case cards::SectionGroup::Internal:
+        group = NavGroup::Internal;
+        break;
+    }
+    out.push_back(
+        {.id = entry.id,
+         .title = entry.title,
+         .icon = entry.icon,
+         .group = group,
+         .order = entry.section.order,
+         .administratorsOnly = entry.audience == cards::ui::CardAudience::Administrators});
+  }
+  return out;
 }
 
 void packComingCard(Gtk::Box& box, common::ui::AppScope& scope, const std::string& title) {

@@ -53,6 +53,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       run_(run),
+      addedSections_(holdAddedSections(cardSections(run.catalogue))),
       state_(run.preferences, common::ui::preferenceScope(scope.states.session),
              hasAdminRights(scope.states.session.fields().isAdmin,
                             scope.states.session.fields().isSubadmin)),
