@@ -28,6 +28,22 @@ class ScannerSymbolSelection;
 // Page: a page of its own for one coin, with its own Refresh and no shared selection.
 enum class CardMode { Inline, FullScreen, Page };
 
+// How a card stands on the full-screen page: not at all, in its dashboard form, or in its form
+// for a page of its own.
+enum class FullScreenForm { NoPage, DashboardForm, FullPage };
+// The shared coin selection a card takes.
+enum class SymbolSelection { NoSelection, Scanner, Confirmation, MarketPulse };
+// What a card's own action hands back to the dashboard from its full-screen page.
+enum class FullScreenHandOff { NoHandOff, MacdView, ScannerInsights };
+
+// Where a card stands among the home's sections: its group and its order there. NoSection: it
+// is a view of another section's, or shows elsewhere.
+enum class SectionGroup { NoSection, Explore, Analyze, Internal };
+struct CardSection {
+  SectionGroup group = SectionGroup::NoSection;
+  int order = 0;
+};
+
 // The run's objects a card may use; any may be missing (a card in a test, a page of its own).
 struct CardServices {
   platform::PreferenceStore* preferences = nullptr;

@@ -47,6 +47,22 @@ const SectionInfo* infoOf(std::string_view id) {
   return nullptr;
 }
 
+// Never freed: a hold may go after the statics at exit.
+std::vector<AddedSection>& added() {
+  static auto* sections = new std::vector<AddedSection>;
+  return *sections;
+}
+
+const AddedSection* addedOf(std::string_view id) {
+  for (const auto& s : added())
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+bool adminsOnly(const AddedSection& s) {
+  return s.administratorsOnly || s.group == NavGroup::Internal;
+}
+
 bool contains(const std::vector<HomeSectionId>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -57,6 +73,17 @@ const std::vector<HomeSectionId> kAnalyze = {"price_candlestick", "price_oi_anal
                                              "market_forecast", "market_confirmation",
                                              "trends_info"};
 const std::vector<HomeSectionId> kInternal = {"macd_shadow_books", "leverage_flush"};
+
+// The dashboard's members of a group, then the added ones.
+std::vector<HomeSectionId> membersOf(NavGroup group) {
+  std::vector<HomeSectionId> out = group == NavGroup::Explore    ? kExplore
+                                   : group == NavGroup::Analyze  ? kAnalyze
+                                   : group == NavGroup::Internal ? kInternal
+                                                                 : std::vector<HomeSectionId>{};
+  for (const auto& s : added())
+    if (s.group == group && !contains(out, s.id)) out.push_back(s.id);
+  return out;
+}
 
 // The candidates of a group: the internal tools, else the group's visible members in order.
 std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
@@ -70,13 +97,32 @@ std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
 
 }  // namespace
 
+std::shared_ptr<void> holdAddedSections(std::vector<AddedSection> sections) {
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const AddedSection& a, const AddedSection& b) { return a.order < b.order; });
+  std::erase_if(sections, [](const AddedSection& s) { return infoOf(s.id) != nullptr; });
+  added() = std::move(sections);
+  // The hold that goes while its sections stand clears them; an earlier one leaves a later's.
+  static auto* current = new std::weak_ptr<int>;
+  auto hold = std::make_shared<int>(0);
+  *current = hold;
+  return std::shared_ptr<void>(hold.get(), [hold](void*) mutable {
+    if (current->lock() == hold) added().clear();
+    hold.reset();
+  });
+}
+
+const std::vector<AddedSection>& addedSections() { return added(); }
+
 std::string sectionTitle(std::string_view id, texts::Language language) {
   if (const auto* info = infoOf(id)) return std::string(info->title->form(language));
+  if (const auto* more = addedOf(id)) return std::string(more->title.form(language));
   return std::string(id);
 }
 
 std::string sectionIcon(std::string_view id) {
   if (const auto* info = infoOf(id)) return std::string(info->icon);
+  if (const auto* more = addedOf(id); more && !more->icon.empty()) return more->icon;
   return std::string(kInsightsIcon);
 }
 
@@ -84,13 +130,15 @@ bool hasAdminRights(bool isAdmin, bool isSubadmin) { return isAdmin || isSubadmi
 
 std::vector<HomeSectionId> internalToolSections(bool adminRights) {
   if (!adminRights) return {};
-  return kInternal;
+  return membersOf(NavGroup::Internal);
 }
 
 std::vector<HomeSectionId> availableSections(bool adminRights) {
   std::vector<HomeSectionId> out;
   for (auto id : kSectionCatalogue)
     if (adminRights || !contains(kInternal, id)) out.emplace_back(id);
+  for (const auto& s : added())
+    if (adminRights || !adminsOnly(s)) out.push_back(s.id);
   return out;
 }
 
@@ -148,9 +196,10 @@ std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohm
 
 std::vector<NavigationGroup> homeNavigationGroups(bool adminRights) {
   std::vector<NavigationGroup> groups = {{NavGroup::Overview, {HomeSectionId(kOverview)}},
-                                         {NavGroup::Explore, kExplore},
-                                         {NavGroup::Analyze, kAnalyze}};
-  if (!internalToolSections(adminRights).empty()) groups.push_back({NavGroup::Internal, kInternal});
+                                         {NavGroup::Explore, membersOf(NavGroup::Explore)},
+                                         {NavGroup::Analyze, membersOf(NavGroup::Analyze)}};
+  if (!internalToolSections(adminRights).empty())
+    groups.push_back({NavGroup::Internal, membersOf(NavGroup::Internal)});
   groups.push_back({NavGroup::Me, {HomeSectionId(kMe)}});
   return groups;
 }
@@ -199,9 +248,8 @@ std::string navigationIcon(NavGroup group, bool selected) {
 }
 
 std::optional<NavGroup> groupOfSection(std::string_view id) {
-  if (contains(kExplore, id)) return NavGroup::Explore;
-  if (contains(kAnalyze, id)) return NavGroup::Analyze;
-  if (contains(kInternal, id)) return NavGroup::Internal;
+  for (const auto group : {NavGroup::Explore, NavGroup::Analyze, NavGroup::Internal})
+    if (contains(membersOf(group), id)) return group;
   return std::nullopt;
 }
 
@@ -234,15 +282,8 @@ HomeSectionId navigationTarget(const SectionContext& context, int index) {
 
 std::vector<HomeSectionId> sectionChooserEntries(const SectionContext& context) {
   if (context.current == kOverview) return {};
-  NavGroup group = NavGroup::Internal;
-  if (contains(kExplore, context.current))
-    group = NavGroup::Explore;
-  else if (contains(kAnalyze, context.current))
-    group = NavGroup::Analyze;
-  const auto& members = group == NavGroup::Explore   ? kExplore
-                        : group == NavGroup::Analyze ? kAnalyze
-                                                     : kInternal;
-  auto entries = candidatesOf(context, {group, members});
+  const auto group = groupOfSection(context.current).value_or(NavGroup::Internal);
+  auto entries = candidatesOf(context, {group, membersOf(group)});
   if (entries.empty() || !contains(entries, context.current)) return {};
   return entries;
 }
@@ -266,7 +307,8 @@ std::vector<HomeSectionId> readPinnedSections(const std::vector<HomeSectionId>& 
   std::vector<HomeSectionId> out;
   for (const auto& id : stored) {
     const bool known = std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
-                       std::end(kSectionCatalogue);
+                           std::end(kSectionCatalogue) ||
+                       addedOf(id) != nullptr;
     if (known && !contains(out, id)) out.push_back(id);
   }
   return out;

@@ -3,6 +3,7 @@
 // the navigation groups of the bottom bar and the rules that pick which section a tap opens.
 // Pure functions; HomeDashboardState holds the values they read.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/texts/language.h"
+#include "common/texts/text_row.h"
 #include "dashboard/dashboard_offering.h"
 
 namespace dashboard {
@@ -20,7 +22,8 @@ using HomeSectionId = std::string;
 inline constexpr std::string_view kOverview = "overview";
 inline constexpr std::string_view kMe = "me";
 
-// The sections a member may keep visible, in their order.
+// The dashboard's own sections a member may keep visible, in their order (the added sections
+// follow).
 inline constexpr std::string_view kSectionCatalogue[] = {
     "macd_shadow_books", "leverage_flush",       "market_forecast",  "trends_info",
     "price_oi_analysis", "market_pulse",         "trend_tracker",    "market_confirmation",
@@ -66,6 +69,21 @@ std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohm
                                                        std::size_t limit = 64);
 
 enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
+
+// A section a plug's card brings beyond the dashboard's own: it follows them in its group and in
+// the member's list, by its order among the added ones.
+struct AddedSection {
+  std::string id;
+  texts::TextRow title;
+  std::string icon;
+  NavGroup group = NavGroup::Explore;  // Explore, Analyze or Internal
+  int order = 0;
+  bool administratorsOnly = false;  // the internal tools always are
+};
+// The rules below count these sections in while the returned hold stands; a later call
+// replaces them. Main-loop thread only.
+std::shared_ptr<void> holdAddedSections(std::vector<AddedSection> sections);
+const std::vector<AddedSection>& addedSections();
 
 struct NavigationGroup {
   NavGroup group;

@@ -50,6 +50,14 @@ struct CardEntry {
   // Names what the settings show, for a host that makes the card anew when that changes;
   // empty: the same card whatever its settings.
   std::function<std::string(const std::any& settings)> settingsKey{};
+  // Its section on the home; the dashboard keeps its own order for the sections it knows.
+  CardSection section{};
+  // The card on the full-screen page, the shared coin it takes and its hand-off from there.
+  FullScreenForm fullScreen = FullScreenForm::FullPage;
+  SymbolSelection selection = SymbolSelection::NoSelection;
+  FullScreenHandOff handOff = FullScreenHandOff::NoHandOff;
+  // The page offers the hand-off of the linked coin beside the card, which has none of its own.
+  bool pageHandOff = false;
 };
 
 class CardCatalogue {

@@ -11,6 +11,15 @@ namespace {
 constexpr std::string_view kSectionsKey = "dashboard_sections";
 constexpr std::string_view kForecastIntroducedKey = "market_forecast_summary_introduced";
 
+// The dashboard's own, then the added sections a member may switch off (not the internal tools).
+std::vector<std::string> manageableCards(bool adminRights) {
+  std::vector<std::string> out(std::begin(kManageableCards), std::end(kManageableCards));
+  for (const auto& s : addedSections())
+    if (s.group != NavGroup::Internal && (adminRights || !s.administratorsOnly))
+      out.push_back(s.id);
+  return out;
+}
+
 }  // namespace
 
 bool isFixedCard(std::string_view id) { return id == "trends_info" || id == "macd_shadow_books"; }
@@ -18,7 +27,7 @@ bool isFixedCard(std::string_view id) { return id == "trends_info" || id == "mac
 CardVisibilitySettings::CardVisibilitySettings(platform::PreferenceStore* preferences,
                                                bool adminRights, OfferingValue offering)
     : preferences_(preferences), admin_(adminRights) {
-  for (auto id : kManageableCards) {
+  for (const auto& id : manageableCards(adminRights)) {
     if (!offering.isSectionOffered(id)) continue;
     if (id == "macd_shadow_books" && !adminRights) continue;
     rows_.emplace_back(id);
@@ -31,7 +40,7 @@ void CardVisibilitySettings::loadCardVisibilitySettings() {
   if (stored) {
     for (const auto& id : *stored) read.insert(retiredSectionHost(id));
   } else {
-    for (auto id : kManageableCards) read.emplace(id);
+    for (const auto& id : manageableCards(admin_)) read.emplace(id);
   }
   const auto introduced = preferences_ ? preferences_->get(kForecastIntroducedKey) : std::nullopt;
   if (!(introduced && introduced->is_boolean() && introduced->get<bool>())) {
@@ -66,8 +75,8 @@ void CardVisibilitySettings::toggleCardVisibility(std::string_view id, bool on) 
 void CardVisibilitySettings::store(const std::set<std::string>& ids) {
   // Only the manageable ids, in their fixed order: the order the member sees is the catalogue's.
   nlohmann::json list = nlohmann::json::array();
-  for (auto id : kManageableCards)
-    if (ids.count(std::string(id))) list.push_back(id);
+  for (const auto& id : manageableCards(true))
+    if (ids.count(id)) list.push_back(id);
   if (preferences_) preferences_->set(std::string(kSectionsKey), std::move(list));
 }
 

@@ -10,14 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_host.h"
 #include "dashboard/home_dashboard_state.h"
 
 namespace dashboard {
 
-// What a card's own action hands back to the dashboard from its full-screen page.
-enum class FullScreenHandOff { NoHandOff, MacdView, ScannerInsights };
-// Which shared coin selection the card takes.
-enum class SymbolSelection { NoSelection, Scanner, Confirmation, MarketPulse };
+using cards::FullScreenHandOff;
+using cards::SymbolSelection;
 
 struct FullScreenCard {
   bool known = false;     // false: an empty box
@@ -28,6 +27,7 @@ struct FullScreenCard {
 
 // False for the sections that have no page of their own (the trading views).
 bool opensFullScreen(std::string_view id);
+// The page of a section whose card no plug added; a catalogue entry says it for its own card.
 FullScreenCard fullScreenCardOf(std::string_view id);
 // The section's reload counter when the page opens (0 for sections without one).
 std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string_view id);

@@ -100,7 +100,7 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   const bool inPlace = entry && entry->reloadsInPlace;
   if (entry && entry->settingsKey) {
     signature +=
-        "|" + entry->settingsKey(card == "market_confirmation" ? confirmationFilter_ : std::any());
+        "|" + entry->settingsKey(card == "market_confirmation" ? confirmationFilter() : std::any());
   } else if (!inPlace) {
     signature += "|reload-" + std::to_string(state_.reloadCounter(card));
     signature += state_.cardLoading(card) ? "|loading" : "";
@@ -206,13 +206,6 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = meSectionContent();
   } else if (section == "daily_report") {
     content = dashboard::ui::buildTodaysPnlCard(trendsHost());
-  } else if (section == "market_forecast" && hasCard(section)) {
-    auto host = cardHost();
-    host.onOpenFullScreen = openFullScreenWith(section);
-    if (available > 0) host.height = available;
-    auto* card = Gtk::manage(makeCard(section, std::move(host)).widget.release());
-    sizedSurfaces_.push_back({card, [](double a, double) { return a; }});
-    content = wrap(card);
   } else if (section == "trends_info") {
     content = dashboard::ui::buildTrendsInfo(trendsHost());
   } else if (section == "market_confirmation") {
@@ -231,15 +224,27 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildTrendTrackerCard(available);
   } else if (section == "macd_shadow_books" && hasCard(section)) {
     content = buildShadowBooksCard(available);
-  } else if (section == "leverage_flush" || section == "macd_shadow_books" ||
-             section == "market_forecast") {
+  } else if (section == "leverage_flush" || (!hasCard(section) && (section == "macd_shadow_books" ||
+                                                                   section == "market_forecast"))) {
     content = wrap(comingCard(section));
+  } else if (auto made = makeCard(section, inlineHost(section, available)); made.widget) {
+    // Any other card of the catalogue, with the body's height and "Open full screen".
+    auto* card = Gtk::manage(made.widget.release());
+    sizedSurfaces_.push_back({card, [](double a, double) { return a; }});
+    content = wrap(card);
   } else {
     // An id no card stands for (a retired one not mapped yet): an empty body.
     content = std::make_unique<Gtk::Box>();
   }
   content->set_name("dashboard-workspace-" + section);
   return content;
+}
+
+cards::CardHost HomeDashboardScreen::inlineHost(const std::string& card, double available) {
+  auto host = cardHost();
+  host.onOpenFullScreen = openFullScreenWith(card);
+  if (available > 0) host.height = available;
+  return host;
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* header) {
@@ -290,7 +295,7 @@ cards::ui::CardHeaderRow* HomeDashboardScreen::cardHeaderRow(const std::string& 
     actions.legendShown = state_.showLegend(card);
     actions.toggleLegend = [this, card] { state_.toggleShowLegend(card); };
   }
-  if (fullScreenCardOf(card).known && opensFullScreen(card))
+  if (fullScreenPageOf(card).known)
     actions.openFullScreen = [this, card] { openSectionFullScreen(card); };
   if (isCountedCard(card)) {
     actions.refresh = [this, card] { state_.raiseReloadCounter(card); };
@@ -424,14 +429,14 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     };
     host.onOpenFullScreen = [this, alive = lifetime_.watch()](std::any settings) {
       if (alive.expired()) return;
-      confirmationFilter_ = std::move(settings);
+      confirmationFilter() = std::move(settings);
       openSectionFullScreen("market_confirmation");
     };
-    host.settings = confirmationFilter_;
+    host.settings = confirmationFilter();
     host.refreshGeneration = state_.reloadCounter("market_confirmation");
     auto made = makeCard("market_confirmation", std::move(host));
     inside = Gtk::manage(made.widget.release());
-    if (entry->settingsKey) inside->set_name(entry->settingsKey(confirmationFilter_));
+    if (entry->settingsKey) inside->set_name(entry->settingsKey(confirmationFilter()));
     shownCardReload_ = std::move(made.setRefreshGeneration);
   } else {
     inside = comingCard("market_confirmation", {}, false);

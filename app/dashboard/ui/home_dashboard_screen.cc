@@ -26,6 +26,7 @@
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/navigation/workspace_menu.h"
+#include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/navigation/coin_picker_sheet.h"
 
 namespace dashboard::ui {
@@ -52,6 +53,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       run_(run),
+      addedSections_(holdAddedSections(cardSections(run.catalogue))),
       state_(run.preferences, common::ui::preferenceScope(scope.states.session),
              hasAdminRights(scope.states.session.fields().isAdmin,
                             scope.states.session.fields().isSubadmin)),
@@ -693,7 +695,7 @@ void HomeDashboardScreen::setTrendsInfoView(const std::string& view) {
 }
 
 void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
-  if (!opensFullScreen(id) || fullScreenOpen_) return;
+  if (!fullScreenPageOf(id).known || fullScreenOpen_) return;
   fullScreenShown_ = nullptr;  // a new page starts from what it is handed
   const auto& texts = common::ui::localizationsOf(scope_);
   auto page = std::make_unique<cards::ui::FullScreenCardHost>(
@@ -711,51 +713,48 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::fullScreenCard(const std::string& id,
                                                                  std::int64_t counter) {
-  const auto card = fullScreenCardOf(id);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   box->set_name("full-screen-card:" + id + ":" + std::to_string(counter));
-  if (!card.known) return box;
-  if (id == "price_candlestick" && run_.charts.card) {
-    box->pack_start(*Gtk::manage(run_.charts.card(scope_).release()), Gtk::PACK_EXPAND_WIDGET);
+  const auto page = fullScreenPageOf(id);
+  if (!page.known) return box;
+  const auto* entry = run_.catalogue.find(id);
+  // The page's Refresh makes the card anew from what it shows, else from what it was handed.
+  std::any shown = fullScreenShown_ ? fullScreenShown_() : std::any();
+  auto host = cardHost();
+  host.mode = cards::CardMode::FullScreen;
+  host.refreshGeneration = counter;
+  host.settings = shown.has_value() ? std::move(shown) : fullScreenSettings_[id];
+  host.onOpenSymbol = [this, id](const std::string& symbol, const std::string& timeframe) {
+    handOffFromFullScreen(id, symbol, timeframe);
+  };
+  auto made = entry ? makeCard(id, std::move(host)) : cards::ui::MadeCard{};
+  if (!made.widget) {
+    fullScreenStandIn(*box, id, page.handOff);
     return box;
   }
-  if (hasCard(id)) {
-    // The page's Refresh makes the card anew from what it shows, else from what it was handed.
-    std::any shown = fullScreenShown_ ? fullScreenShown_() : std::any();
-    auto host = cardHost();
-    host.mode = cards::CardMode::FullScreen;
-    host.refreshGeneration = counter;
-    // Market Confirmation's copy shows the dashboard's filter (a hand-off's coin among them).
-    host.settings = shown.has_value()             ? std::move(shown)
-                    : id == "market_confirmation" ? confirmationFilter_
-                                                  : fullScreenSettings_[id];
-    host.onOpenSymbol = [this, id](const std::string& symbol, const std::string& timeframe) {
-      handOffFromFullScreen(id, symbol, timeframe);
-    };
-    auto made = makeCard(id, std::move(host));
-    fullScreenShown_ = std::move(made.settings);
-    box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
-    // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
-    if (id == "trend_tracker") box->pack_start(*fullScreenHandOff(id, false), Gtk::PACK_SHRINK);
-    return box;
-  }
-  fullScreenStandIn(*box, id, card.handOff);
+  fullScreenShown_ = std::move(made.settings);
+  box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+  if (entry->pageHandOff)
+    box->pack_start(*fullScreenHandOff(id, page.handOff == FullScreenHandOff::MacdView),
+                    Gtk::PACK_SHRINK);
   return box;
+}
+
+FullScreenCard HomeDashboardScreen::fullScreenPageOf(std::string_view id) const {
+  const auto* entry = run_.catalogue.find(id);
+  if (!entry) return opensFullScreen(id) ? fullScreenCardOf(id) : FullScreenCard{};
+  if (entry->fullScreen == cards::FullScreenForm::NoPage) return {};
+  return {.known = true,
+          .fullPage = entry->fullScreen == cards::FullScreenForm::FullPage,
+          .selection = entry->selection,
+          .handOff = entry->handOff};
 }
 
 void HomeDashboardScreen::fullScreenStandIn(Gtk::Box& box, const std::string& id,
                                             FullScreenHandOff handOff) {
-  const auto language = common::ui::localizationsOf(scope_).language();
-  // The cards of subsystems still to come stand in with their title; their own hand-off
-  // action is there already, for the coin of the card's chip.
-  auto* title = Gtk::make_managed<Gtk::Label>();
-  title->set_markup("<b>" + Glib::Markup::escape_text(sectionTitle(id, language)) + "</b>");
-  title->set_xalign(0);
-  box.pack_start(*title, Gtk::PACK_SHRINK);
-  auto* coming = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kComingSoon));
-  coming->set_xalign(0);
-  coming->get_style_context()->add_class("dim-label");
-  box.pack_start(*coming, Gtk::PACK_SHRINK);
+  // A card no plug added stands in with its title; its own hand-off action is there already,
+  // for the coin of the card's chip.
+  packComingCard(box, scope_, sectionTitle(id, common::ui::localizationsOf(scope_).language()));
   if (handOff == FullScreenHandOff::NoHandOff) return;
   box.pack_start(*fullScreenHandOff(id, handOff == FullScreenHandOff::MacdView), Gtk::PACK_SHRINK);
 }
@@ -785,10 +784,7 @@ Gtk::Widget* HomeDashboardScreen::fullScreenHandOff(const std::string& id, bool 
 
 cards::CardHost HomeDashboardScreen::cardHost() {
   cards::CardHost host;
-  host.services.preferences = run_.preferences;
-  host.services.linkedCoin = run_.linkedCoin.get();
-  host.services.layouts = run_.layouts.get();
-  host.services.colours = run_.colours.get();
+  host.services = run_.services();
   host.services.confirmationSymbol = &state_.confirmationSymbol();
   host.services.marketPulseSymbol = &state_.marketPulseSymbol();
   host.services.scannerSymbol = &state_.scannerSymbol();
@@ -821,7 +817,7 @@ void HomeDashboardScreen::handOffFromFullScreen(const std::string& id, const std
 void HomeDashboardScreen::openMarketConfirmationForCoin(const std::string& symbol) {
   const auto* entry = run_.catalogue.find("market_confirmation");
   if (!entry || !entry->coinSettings) return;
-  confirmationFilter_ = entry->coinSettings(symbol);
+  confirmationFilter() = entry->coinSettings(symbol);
   bodySignature_.clear();  // made anew even when its key stays
   scheduleRender();
 }

@@ -159,11 +159,18 @@ class HomeDashboardScreen : public Gtk::Box {
   void fullScreenStandIn(Gtk::Box& box, const std::string& id, FullScreenHandOff handOff);
   // The page's hand-off of the linked coin (BTC/USDT without one) to the card's other view.
   Gtk::Widget* fullScreenHandOff(const std::string& id, bool macd);
-  const std::any& confirmationFilter() const { return confirmationFilter_; }
+  // The Market Confirmation card's settings, which its full-screen copy starts from too (empty:
+  // its default, until a hand-off or its "Open full screen" stores others).
+  std::any& confirmationFilter() { return fullScreenSettings_["market_confirmation"]; }
+  // The section's page: the catalogue entry's, else the dashboard's for a card no plug added;
+  // not known for a section without one.
+  FullScreenCard fullScreenPageOf(std::string_view id) const;
   // A card from the catalogue (an empty one when no plug added it), its host holding the run's
   // services and the dashboard's shared coins.
   bool hasCard(std::string_view id) const { return run_.catalogue.find(id) != nullptr; }
   cards::CardHost cardHost();
+  // The host of a card in the body: its height and "Open full screen".
+  cards::CardHost inlineHost(const std::string& card, double available);
   cards::ui::MadeCard makeCard(std::string_view id, cards::CardHost host);
   // "Open full screen" of a card: what it hands over is kept for the page's copy.
   std::function<void(std::any)> openFullScreenWith(const std::string& id);
@@ -177,6 +184,8 @@ class HomeDashboardScreen : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;
+  // The sections the run's cards bring, counted in before the state reads the list.
+  std::shared_ptr<void> addedSections_;
   HomeDashboardState state_;
   // The server cards' loads and the hand-offs live as long as the screen; the cards follow them.
   std::unique_ptr<TradingLoads> trading_;
@@ -195,9 +204,6 @@ class HomeDashboardScreen : public Gtk::Box {
   // The shown card's reload, for a card that reloads in place (Market Confirmation, Source
   // Agreement, Market Pulse).
   std::function<void(std::int64_t)> shownCardReload_;
-  // The Market Confirmation card's settings (empty: its default, until a hand-off or its
-  // "Open full screen" stores others).
-  std::any confirmationFilter_;
   // The full-screen card's settings: its page's Refresh makes it anew with what it shows.
   std::function<std::any()> fullScreenShown_;
   bool narrow_ = false;

@@ -5,6 +5,7 @@
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
+#include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
 #include "dashboard/ui/home_host.h"
 
@@ -58,6 +59,8 @@ HomeCharts homeCharts(const chart::ui::ChartScreens& screens,
 
 void plugDashboard(core::ui::AppPlugs& plugs) {
   auto run = std::make_shared<DashboardRun>();
+  // Before the subsystems' plugs: a card of theirs with the same id replaces the stand-in.
+  addDashboardCards(plugs.offer<cards::ui::CardCatalogue>(), run);
   plugs.whenPlugged([&plugs, run] {
     run->hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>();
     run->charts = homeCharts(plugs.offer<chart::ui::ChartScreens>(), linksOf(run));

@@ -56,6 +56,7 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry insights{"signal_history", dashboard::home_texts::kMacdSignalInsights,
                                 "media-playlist-repeat-symbolic"};
   insights.reloadsInPlace = true;
+  insights.selection = cards::SymbolSelection::MarketPulse;
   insights.firstView = "macd";
   insights.make = [options](common::ui::AppScope& scope, cards::CardHost hosting) {
     MacdDirectionWidgetState::Services services{
@@ -99,6 +100,7 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
                              "media-playlist-shuffle-symbolic",
                              cards::ui::CardAudience::Administrators};
   books.reloadsInPlace = true;
+  books.section = {cards::SectionGroup::Internal, 0};
   books.make = [](common::ui::AppScope& scope, cards::CardHost hosting) {
     std::optional<ShadowBooksViewState> initial;
     if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.settings)) initial = *view;
@@ -108,9 +110,9 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
                                        .scope = common::ui::preferenceScope(scope.states.session)},
         std::move(initial));
     state->setRefreshCounter(hosting.refreshGeneration);  // before the start: no load of its own
-    const bool fullScreen = hosting.mode != cards::CardMode::Inline;
-    ShadowBooksCard::Hosting shown{.fullScreen = fullScreen, .cardHeight = hosting.height};
-    if (hosting.onOpenFullScreen && !fullScreen)
+    ShadowBooksCard::Hosting shown{.fullScreen = hosting.mode != cards::CardMode::Inline,
+                                   .cardHeight = hosting.height};
+    if (hosting.onOpenFullScreen)
       shown.onOpenFullScreen = [open = std::move(hosting.onOpenFullScreen)](
                                    ShadowBooksViewState view) { open(std::any(std::move(view))); };
     auto card = std::make_unique<ShadowBooksCard>(scope, std::move(shown), state);

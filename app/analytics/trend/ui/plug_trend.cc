@@ -25,6 +25,10 @@ void addTrendCards(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"trend_tracker", dashboard::home_texts::kTrendTracker,
                              "go-up-symbolic"};
   entry.reloadsInPlace = true;
+  entry.section = {cards::SectionGroup::Explore, 1};
+  // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
+  entry.handOff = cards::FullScreenHandOff::ScannerInsights;
+  entry.pageHandOff = true;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     auto* linked = host.services.linkedCoin;
     TrendTrackerCard::Services services{.api = core::SessionApi(scope.states.session),

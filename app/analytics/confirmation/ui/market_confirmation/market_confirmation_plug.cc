@@ -51,6 +51,8 @@ void addMarketConfirmationCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"market_confirmation", dashboard::home_texts::kMarketConfirmation,
                              "object-select-symbolic"};
   entry.reloadsInPlace = true;
+  entry.section = {cards::SectionGroup::Analyze, 3};
+  entry.selection = cards::SymbolSelection::Confirmation;
   entry.make = makeCard;
   // Candidates of the coin ("ALL" for every coin) from the lowest minimum, strongest first.
   entry.coinSettings = [](const std::string& symbol) {

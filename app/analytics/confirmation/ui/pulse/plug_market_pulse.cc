@@ -10,6 +10,9 @@ void addMarketPulseCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"market_pulse", dashboard::home_texts::kMarketPulse,
                              "network-workgroup-symbolic"};
   entry.reloadsInPlace = true;
+  entry.section = {cards::SectionGroup::Explore, 0};
+  entry.selection = cards::SymbolSelection::MarketPulse;
+  entry.handOff = cards::FullScreenHandOff::MacdView;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     const auto generation = static_cast<int>(host.refreshGeneration);
     MarketPulseCardState::Services services{

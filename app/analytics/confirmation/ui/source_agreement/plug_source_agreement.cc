@@ -9,6 +9,8 @@ void addSourceAgreementCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"multi_source_confirmation", dashboard::home_texts::kSourceAgreement,
                              "folder-documents-symbolic"};
   entry.reloadsInPlace = true;
+  entry.selection = cards::SymbolSelection::Confirmation;
+  entry.handOff = cards::FullScreenHandOff::ScannerInsights;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     auto card = std::make_unique<SourceAgreementCard>(scope, std::move(host));
     cards::ui::MadeCard made;

@@ -9,6 +9,8 @@ void addScannerIntelligenceCard(cards::ui::CardCatalogue& catalogue, ScannerSave
   cards::ui::CardEntry entry{"scanner_intelligence", dashboard::home_texts::kScannerIntelligence,
                              "emblem-shared-symbolic"};
   entry.reloadsInPlace = true;
+  entry.section = {cards::SectionGroup::Explore, 3};
+  entry.selection = cards::SymbolSelection::Scanner;
   entry.make = [saveFile](common::ui::AppScope& scope, cards::CardHost host) {
     ScannerIntelligenceCard::Services services{.api = core::SessionApi(scope.states.session),
                                                .clock = scope.clock,

@@ -9,6 +9,7 @@ void addSignalInsightsCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"scanner_signal_analysis",
                              dashboard::home_texts::kScannerSignalInsights, "view-list-symbolic"};
   entry.reloadsInPlace = true;
+  entry.selection = cards::SymbolSelection::Scanner;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     auto card = std::make_unique<SignalInsightsCard>(scope, std::move(host));
     cards::ui::MadeCard made;

@@ -9,6 +9,9 @@ void addScannerSignalsCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"scanner_signals", dashboard::home_texts::kScannerSignals,
                              "network-wireless-symbolic"};
   entry.reloadsInPlace = true;
+  // The page shows it in its dashboard form.
+  entry.fullScreen = cards::FullScreenForm::DashboardForm;
+  entry.selection = cards::SymbolSelection::Scanner;
   entry.firstView = "bar";
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     auto card = std::make_unique<ScannerSignalsCard>(scope, std::move(host));

@@ -1,0 +1,81 @@
+// A card the dashboard has never heard of, added to the catalogue by a plug of the test's own:
+// it stands in the home's sections for its audience, in the widgets list, opens in the body with
+// the dashboard's host and opens full screen from its own "Open full screen".
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include "cards/ui/card_catalogue.h"
+#include "dashboard/home_sections.h"
+#include "dashboard/ui/frame/card_visibility_screen.h"
+#include "dashboard/ui/home_screen_test_fixture.h"
+#include "support/main_loop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using cards::ui::CardAudience;
+
+constexpr texts::TextRow kProbeTitle{"probe_card", "Probe Card", "Kad Kuar", "探针卡", "探針卡"};
+
+// The test's plug: one card, made as a box that names the mode it was made in and offers the
+// host's "Open full screen" as a button.
+void addProbeCard(cards::ui::CardCatalogue& catalogue, CardAudience audience) {
+  cards::ui::CardEntry entry{"probe_card", kProbeTitle, "starred-symbolic", audience};
+  entry.section = {cards::SectionGroup::Explore, 0};
+  entry.make = [](common::ui::AppScope&, cards::CardHost host) {
+    auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+    const bool inline_ = host.mode == cards::CardMode::Inline;
+    auto* label = Gtk::make_managed<Gtk::Label>("probe");
+    label->set_name(inline_ ? "probe-card:inline" : "probe-card:full");
+    box->pack_start(*label, Gtk::PACK_SHRINK);
+    if (host.onOpenFullScreen) {
+      auto* open = Gtk::make_managed<Gtk::Button>("full screen");
+      open->set_name("probe-open-full-screen");
+      open->signal_clicked().connect([open = host.onOpenFullScreen] { open({}); });
+      box->pack_start(*open, Gtk::PACK_SHRINK);
+    }
+    cards::ui::MadeCard made;
+    made.widget = std::move(box);
+    return made;
+  };
+  catalogue.add(std::move(entry));
+}
+
+using CatalogueCardSection = dashboard_test::HomeScreenTest;
+
+TEST_F(CatalogueCardSection, StandsForItsAudienceOpensAndOpensFullScreen) {
+  struct Case {
+    CardAudience audience;
+    bool admin, seen;
+  };
+  const Case cases[] = {{CardAudience::Members, false, true},
+                        {CardAudience::Administrators, false, false},
+                        {CardAudience::Administrators, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.admin) + std::to_string(c.seen));
+    addProbeCard(run_.catalogue, c.audience);
+    signIn(c.admin);
+    show();
+    EXPECT_EQ(find("section:probe_card") != nullptr, c.seen);
+    EXPECT_EQ(dashboard::sectionTitle("probe_card", texts::Language::Malay), "Kad Kuar");
+    navigator_->push(std::make_unique<dashboard::ui::CardVisibilityScreen>(
+        *scope_, preferences_.get(), dashboard::OfferingValue{}, [this] { navigator_->pop(); }));
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
+    EXPECT_EQ(find("dashboard-widget-row:probe_card") != nullptr, c.seen);
+    navigator_->pop();
+    if (!c.seen) continue;
+    click("section:probe_card");
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("probe-card:inline"); }, 5s));
+    EXPECT_TRUE(showing("dashboard-workspace-probe_card"));
+    EXPECT_EQ(screen_->state().currentSection(), "probe_card");
+    click("probe-open-full-screen");
+    ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-fullscreen"); }, 5s));
+    EXPECT_TRUE(showing("full-screen-card:probe_card:0"));
+    EXPECT_TRUE(showing("probe-card:full"));
+    EXPECT_EQ(countNamed(GTK_WIDGET(window_->gobj()), "probe-open-full-screen"), 1)
+        << "the page's copy offers no page of its own";
+  }
+}
+
+}  // namespace
