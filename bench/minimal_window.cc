@@ -1,11 +1,13 @@
 // The peer of the start-up benchmark: the least a gtkmm program does to paint a window, one
 // 1280 x 720 window with one label. It reports its first painted frame on standard error as the
-// program does with VANTYR_STARTUP_REPORT=exit, and ends.
+// program does with VANTYR_STARTUP_REPORT, and ends unless that asks it to stay (any value but
+// "exit").
 
 #include <gtkmm.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -55,7 +57,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first frame after %.1f ms, %.1f ms of processor time\n",
                      millisecondsSinceProcessStart(), processorMilliseconds());
         std::fflush(stderr);
-        Glib::signal_idle().connect_once([&] { window.hide(); });
+        // Any other report value keeps the window open, idle, as the program stays.
+        const char* report = std::getenv("VANTYR_STARTUP_REPORT");
+        if (!report || std::strcmp(report, "exit") == 0)
+          Glib::signal_idle().connect_once([&] { window.hide(); });
         return false;
       },
       true);

@@ -4,7 +4,8 @@
 // as ratio_to_minimal_window. A start is timed from the spawn to the line the program prints on
 // standard error at its first frame (VANTYR_STARTUP_REPORT=exit), after which it ends; that line
 // also gives the processor time spent by then (processor_ms, minimal_window_processor_ms), which
-// is what the ratio follows on a loaded machine. The
+// is what the ratio follows on a loaded machine. BM_IdleMemory compares the two programs'
+// resident sets 10 s after their first frames. The
 // program talks to the build's own server address, which a test machine does not reach, so the
 // start-up sequence takes its offline path; it uses whatever session bus the caller has (none
 // makes D-Bus start one for each program). BM_FirstFrame_LoopbackService is the start against a
@@ -12,6 +13,8 @@
 //   xvfb-run -a build-rel/bench/startup_bench
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -146,6 +150,87 @@ bool startSideBySide(benchmark::State& state, const BenchHome& home, const Envir
   state.counters["minimal_window_processor_ms"] = median(minimalProcessor);
   return true;
 }
+
+// The resident set in kB of `program` started in `home` with `extra`, `idle` after its first
+// frame, the program left running until then (VANTYR_STARTUP_REPORT=stay) and ended after; a
+// negative number when it reported no frame.
+double residentAfterFirstFrame(const std::string& program, const BenchHome& home,
+                               const Environment& extra, std::chrono::seconds idle) {
+  int fds[2];
+  if (home.path().empty() || pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDERR_FILENO);
+    close(fds[0]);
+    setenv("VANTYR_STARTUP_REPORT", "stay", 1);
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_HOME", home.dataDir().c_str(), 1);
+    for (const auto& [name, value] : extra) setenv(name.c_str(), value.c_str(), 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  // Standard error is read to the end of the idle span, so the program never waits on it.
+  std::string pending;
+  bool framed = false;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) break;
+    pollfd watched{fds[0], POLLIN, 0};
+    if (poll(&watched, 1, static_cast<int>(left)) <= 0) continue;
+    char chunk[4096];
+    const ssize_t n = read(fds[0], chunk, sizeof chunk);
+    if (n <= 0) break;
+    if (framed) continue;
+    pending.append(chunk, static_cast<std::size_t>(n));
+    if (pending.find("first frame after") != std::string::npos) {
+      framed = true;
+      deadline = std::chrono::steady_clock::now() + idle;
+    }
+  }
+  double kilobytes = -1;
+  if (framed) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("VmRSS:", 0) == 0) kilobytes = std::strtod(line.c_str() + 6, nullptr);
+  }
+  kill(pid, SIGTERM);
+  close(fds[0]);
+  int exitStatus = 0;
+  waitpid(pid, &exitStatus, 0);
+  return kilobytes;
+}
+
+// Idle memory: the resident sets of the program and of the minimal window 10 s after their
+// first frames, the minimal window with the toolkit's GL setting the program gives itself
+// (GDK_GL=disable unless the caller set GDK_GL). ratio_to_minimal_window is the ratio of their
+// medians.
+void BM_IdleMemory(benchmark::State& state) {
+  if (!haveDisplay(state)) return;
+  Environment peer;
+  if (!std::getenv("GDK_GL")) peer.emplace_back("GDK_GL", "disable");
+  std::vector<double> ours, minimal;
+  for (auto _ : state) {
+    const double program =
+        residentAfterFirstFrame(kProgram, benchHome(), {}, std::chrono::seconds(10));
+    const double window =
+        residentAfterFirstFrame(kMinimal, benchHome(), peer, std::chrono::seconds(10));
+    if (program < 0 || window < 0) {
+      state.SkipWithError("a program reported no first frame");
+      return;
+    }
+    ours.push_back(program);
+    minimal.push_back(window);
+  }
+  state.counters["resident_kb"] = median(ours);
+  state.counters["minimal_window_resident_kb"] = median(minimal);
+  state.counters["ratio_to_minimal_window"] = median(ours) / median(minimal);
+}
+BENCHMARK(BM_IdleMemory)->Iterations(3)->Unit(benchmark::kSecond);
 
 void BM_FirstFrame(benchmark::State& state) {
   if (!haveDisplay(state)) return;

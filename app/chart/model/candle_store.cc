@@ -26,9 +26,9 @@ void CandleStore::setCandles(std::span<const market_data::Candle> candles) {
     return a.openTimeMs < b.openTimeMs;
   };
   std::vector<market_data::Candle> ordered;
-  if (!std::is_sorted(candles.begin(), candles.end(), byTime) ||
-      std::adjacent_find(candles.begin(), candles.end(), [](const auto& a, const auto& b) {
-        return a.openTimeMs == b.openTimeMs;
+  // One pass: strictly ascending open times mean ordered and without repeats.
+  if (std::adjacent_find(candles.begin(), candles.end(), [](const auto& a, const auto& b) {
+        return a.openTimeMs >= b.openTimeMs;
       }) != candles.end()) {
     // One row per open time, the later row winning, so merges can search by time.
     ordered.assign(candles.begin(), candles.end());

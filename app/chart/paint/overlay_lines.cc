@@ -145,12 +145,26 @@ struct Builder {
     auto [a, b] = span(upper.size(), from);
     // One pair of edge points per device pixel column at most.
     const double pixel = 1 / g.deviceScale;
+    const double step = g.time->candleStep();
+    const bool dense = step * g.deviceScale * kChunkedCandlesPerPixel <= 1;
+    const auto columnOf = [&](int j) { return std::lround(std::floor(g.xOf(j) / pixel)); };
     long lastColumn = std::numeric_limits<long>::min();
     for (int j = a; j <= b; ++j) {
       if (!hasValue(upper[j]) || !hasValue(lower[j])) continue;
       const double x = g.xOf(j);
       const long at = std::lround(std::floor(x / pixel));
-      if (at == lastColumn && j != b) continue;
+      if (at == lastColumn && j != b) {
+        if (dense) {
+          // The rest of this column would be passed over one by one: skip to its last candle
+          // (found from the step, settled with the mapping), short of the band's last.
+          int end = static_cast<int>(
+              std::clamp(j + std::floor(((at + 1) * pixel - x) / step), double(j), double(b - 1)));
+          while (end > j && columnOf(end) != at) --end;
+          while (end < b - 1 && columnOf(end + 1) == at) ++end;
+          j = end;
+        }
+        continue;
+      }
       lastColumn = at;
       item.points.push_back({x, g.yOf(upper[j])});
       item.lower.push_back({x, g.yOf(lower[j])});

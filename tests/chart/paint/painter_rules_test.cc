@@ -1,7 +1,7 @@
 // The painters' rules on plain views: where overlay labels go (first free place, least covered,
 // ties, the edge, the distance cut, the mark's side, a swing chip beside its box), the legend's
-// lines and their layout by width, the Supertrend and Ichimoku breaks, the dot sizes, the TD
-// labels, the candle widths and the tags' placement.
+// lines and their layout by width, the Supertrend and Ichimoku breaks, the thin lines' reduction
+// to pixel columns, the dot sizes, the TD labels, the candle widths and the tags' placement.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,14 @@
 
 #include "chart/liquidity/liquidity_settings.h"
 #include "chart/liquidity/liquidity_status.h"
+#include "chart/model/candle_store.h"
+#include "chart/model/series_memo.h"
 #include "chart/paint/candle_layer.h"
 #include "chart/paint/overlay_labels.h"
 #include "chart/paint/overlay_lines.h"
 #include "chart/paint/price_legend.h"
 #include "chart/paint/price_tags.h"
+#include "indicators/indicator_catalogue.h"
 
 namespace {
 
@@ -310,6 +313,61 @@ TEST(OverlayLines, AMiddleGapIsJoined) {
   const auto view = buildOverlayLinesView(series, 40, 60, plot.g, ChartStyle{});
   ASSERT_EQ(view.items.size(), 1u);
   EXPECT_EQ(view.items[0].points.size(), 22u) << "41 to 61 less the gap, plus 39 at the edge";
+}
+
+// With many candles a pixel column, lines reduce each column through the memo's chunk extents
+// and the fill skips to each column's end: the points must be those a visit of every row gives.
+TEST(OverlayLines, ManyCandlesAPixelGiveThePointsOfEveryRow) {
+  chart::CandleStore store;
+  std::vector<market_data::Candle> candles;
+  for (int i = 0; i < 30000; ++i) {
+    const double close = 100 + 20 * std::sin(i / 700.0) + 3 * std::sin(i * 1.7);
+    candles.push_back({i * 60'000LL, close, close + 1, close - 1, close, 1});
+  }
+  store.setCandles(candles);
+  chart::SeriesMemo memo;
+  memo.follow(store);
+  namespace keys = indicators::memo_keys;
+  OverlaySeries series{memo.series(keys::kMa, store), memo.series(keys::kEma, store), nullptr,
+                       memo.series(keys::kBoll, store)};
+  ASSERT_TRUE(series.ma && series.ema && series.boll);
+  const struct {
+    const char* name;
+    double scale, shift, deviceScale;
+    int first, last;
+  } views[] = {
+      {"the whole history", 1, 0, 1, 0, 29999},
+      {"zoomed at a fraction of a pixel", 3.3, -417.37, 1, 9000, 18000},
+      {"at 2x, from the warm-up on", 1.7, 0.25, 2, 0, 17000},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.name);
+    chart::TimeScale time;
+    time.setAxis(30000, -0.5, 29999.5, 400);
+    time.setTransform(v.scale, v.shift);
+    Plot plot;
+    plot.g.time = &time;
+    plot.g.deviceScale = v.deviceScale;
+    plot.g.range = {60, 140};
+    const auto everyRow = buildOverlayLinesView(series, v.first, v.last, plot.g, ChartStyle{});
+    OverlaySeries chunked = series;
+    chunked.memo = &memo;
+    const auto byChunks = buildOverlayLinesView(chunked, v.first, v.last, plot.g, ChartStyle{});
+    ASSERT_TRUE(byChunks.perColumn);
+    ASSERT_EQ(byChunks.items.size(), everyRow.items.size());
+    for (std::size_t k = 0; k < everyRow.items.size(); ++k) {
+      const auto& a = byChunks.items[k];
+      const auto& b = everyRow.items[k];
+      ASSERT_EQ(a.points.size(), b.points.size()) << "item " << k;
+      ASSERT_EQ(a.lower.size(), b.lower.size()) << "item " << k;
+      for (std::size_t i = 0; i < a.points.size(); ++i) {
+        EXPECT_EQ(a.points[i].x, b.points[i].x) << "item " << k << " point " << i;
+        EXPECT_EQ(a.points[i].y, b.points[i].y) << "item " << k << " point " << i;
+      }
+      for (std::size_t i = 0; i < a.lower.size(); ++i)
+        EXPECT_EQ(a.lower[i].y, b.lower[i].y) << "item " << k << " lower " << i;
+    }
+  }
 }
 
 TEST(CandleGeometry, WidthsAndTags) {
