@@ -60,7 +60,8 @@ void BM_ScannerCardAnswers(benchmark::State& state) {
     json copy = answer;  // the worker's decode hands over a fresh tree
     state.ResumeTiming();
     if (insights) {
-      auto kept = scanner::keptSignalInsightsAnswer(std::move(copy), "BTC/USDT", true);
+      auto kept = scanner::keptSignalInsightsAnswer(
+          scanner::readSignalInsightsAnswer(std::move(copy)), "BTC/USDT", true);
       benchmark::DoNotOptimize(kept);
       state.PauseTiming();
       kept.reset();
