@@ -620,8 +620,9 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
   if (!ready(cr, pixel)) return false;
   // The boxes Cairo makes of the rectangles' paths: the corner to the nearest 1/256 of a
   // pixel, the far corner that plus the size, each cut to the clip.
-  std::vector<Box> boxes;
-  boxes.reserve(rects.size());
+  // Scratch kept between calls: a layer fills hundreds of small sets of rectangles a frame.
+  thread_local std::vector<Box> boxes;
+  boxes.clear();
   for (const auto& r : rects) {
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
         !std::isfinite(r.height))
@@ -664,8 +665,8 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     unsigned coverage;
     Mix mix;
   };
-  std::vector<Cell> cells;
-  std::vector<Span> spans;
+  thread_local std::vector<Cell> cells;
+  thread_local std::vector<Span> spans;
   const auto alpha = [](long area) {
     const long c = area >> 8;
     return static_cast<unsigned>(c - (c >> 8));
@@ -776,15 +777,21 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // coverage: the same pixels, without walking it again. Its blends are kept over all it
   // covers, so what the clip now shows of it is there; one too large for that is kept within
   // the clip, at its place on the pixels.
+  // What the clip shows of a kept stroke at each of the last few places it was painted.
+  constexpr std::size_t kPlaces = 4;
+  struct Shown {
+    std::array<int, 7> place{};     // the row length, the area's corner and the clip
+    std::vector<std::uint32_t> at;  // the pixels' indices
+    std::vector<std::uint8_t> values;
+  };
   struct Blends {
     std::vector<std::uint32_t> at;  // row << 16 | column, from the kept area's corner
     std::vector<std::uint8_t> values;
     int left = 0, top = 0, width = 0, height = 0;  // the kept area, from the first point's pixel
     std::vector<std::uint32_t> offsets;  // of the pixels from the area's corner, rows this apart
     int offsetsRow = 0;
-    std::vector<std::uint32_t> shown;  // where part of it shows: the pixels' indices
-    std::vector<std::uint8_t> shownValues;
-    std::array<int, 7> shownPlace{};  // the row length, the area's corner and the clip
+    std::vector<Shown> shown;  // where part of it shows
+    std::size_t nextShown = 0;
   };
   struct Strokes {
     std::map<std::vector<double>, Blends> kept;
@@ -843,24 +850,32 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
         mixes.blendInto(corner + offsets[k], values[k]);
       }
     } else {
-      // What the clip shows of it, as pixel indices and their coverage, made once a place.
+      // What the clip shows of it, as pixel indices and their coverage, made once a place (for
+      // the last few places: drawings of one shape stand at several).
       const std::array<int, 7> place{rowPixels, top, left, left_, top_, right_, bottom_};
-      if (b.shownPlace != place) {
-        b.shown.clear(), b.shownValues.clear();
+      auto shown = std::find_if(b.shown.begin(), b.shown.end(),
+                                [&](const Shown& s) { return s.place == place; });
+      if (shown == b.shown.end()) {
+        if (b.shown.size() < kPlaces)
+          shown = b.shown.emplace(b.shown.end());
+        else
+          shown = b.shown.begin() + static_cast<std::ptrdiff_t>(b.nextShown++ % kPlaces);
+        shown->place = place;
+        shown->at.clear(), shown->values.clear();
         for (std::size_t k = 0; k < n; ++k) {
           const int row = top + static_cast<int>(b.at[k] >> 16);
           const int column = left + static_cast<int>(b.at[k] & 0xFFFF);
           if (row >= top_ && row < bottom_ && column >= left_ && column < right_)
-            b.shown.push_back(static_cast<std::uint32_t>(row * rowPixels + column)),
-                b.shownValues.push_back(values[k]);
+            shown->at.push_back(static_cast<std::uint32_t>(row * rowPixels + column)),
+                shown->values.push_back(values[k]);
         }
-        b.shownPlace = place;
       }
       auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
-      const std::uint32_t* const shown = b.shown.data();
-      for (std::size_t k = 0, m = b.shown.size(); k < m; ++k) {
-        if (k + 16 < m) __builtin_prefetch(pixels + shown[k + 16], 1);
-        mixes.blendInto(pixels + shown[k], b.shownValues[k]);
+      const std::uint32_t* const at = shown->at.data();
+      const std::uint8_t* const coverage = shown->values.data();
+      for (std::size_t k = 0, m = shown->at.size(); k < m; ++k) {
+        if (k + 16 < m) __builtin_prefetch(pixels + at[k + 16], 1);
+        mixes.blendInto(pixels + at[k], coverage[k]);
       }
     }
     markDirty(left_, top_, right_, bottom_);
@@ -895,11 +910,25 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
         blends.values.push_back(v);
       },
       [](int, int) {});
+  // In the order the pixels lie in memory, which a replay reads far faster than a walk's; the
+  // blends of one pixel keep theirs, and those of two pixels do not meet.
+  {
+    std::vector<std::uint32_t> order(blends.at.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return blends.at[a] < blends.at[b]; });
+    std::vector<std::uint32_t> at(order.size());
+    std::vector<std::uint8_t> values(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+      at[k] = blends.at[order[k]], values[k] = blends.values[order[k]];
+    blends.at = std::move(at), blends.values = std::move(values);
+  }
   replay(blends);
-  constexpr std::size_t kMostBytes = 8 << 20;
-  const std::size_t bytes = blends.at.size() * 14 + key.size() * sizeof(double);
+  // A full layer's pens and channels at a few places each.
+  constexpr std::size_t kMostBytes = 48 << 20;
+  const std::size_t bytes = blends.at.size() * (9 + 5 * kPlaces) + key.size() * sizeof(double);
   if (bytes > kMostBytes) return true;
-  if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
+  if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 512)
     strokes.kept.clear(), strokes.bytes = 0;
   strokes.bytes += bytes;
   strokes.seen.erase(hash);
