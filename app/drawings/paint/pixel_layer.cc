@@ -254,6 +254,57 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
 }
 #endif
 
+// Premultiplied pixels over others as pixman composites them: what lies under times 255 less
+// the source's alpha (rounded with 0x80), plus the source, at most 255; a bare source leaves
+// the pixel, an opaque one replaces it.
+inline std::uint32_t overPixel(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0xFF) return s;
+  if (s == 0) return d;
+  return mixPixel(d, Mix{s, 255 - a, 0x80});
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int overRowWide(std::uint32_t* d, const std::uint32_t* s,
+                                                int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(0x80), by257 = _mm256_set1_epi16(257);
+  const __m256i full = _mm256_set1_epi16(255);
+  // Each pixel's alpha into its four 16-bit lanes.
+  const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
+                                          7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    if (_mm256_testz_si256(src, src)) continue;
+    auto* at = reinterpret_cast<__m256i*>(d + i);
+    const __m256i alpha = _mm256_srli_epi32(src, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF))) == -1) {
+      _mm256_storeu_si256(at, src);
+      continue;
+    }
+    const __m256i dst = _mm256_loadu_si256(at);
+    __m256i low = _mm256_unpacklo_epi8(dst, zero), high = _mm256_unpackhi_epi8(dst, zero);
+    const __m256i keepLow =
+        _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpacklo_epi8(src, zero), alphas));
+    const __m256i keepHigh =
+        _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpackhi_epi8(src, zero), alphas));
+    low = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(low, keepLow), half), by257);
+    high = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(high, keepHigh), half), by257);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), src));
+  }
+  return i;
+}
+#endif
+
+void overRow(std::uint32_t* d, const std::uint32_t* s, int count) {
+  int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes) i = overRowWide(d, s, count);
+#endif
+  for (; i < count; ++i) d[i] = overPixel(d[i], s[i]);
+}
+
 // Where a stroke is walked: the pixels it may cover, [left, right) x [top, bottom).
 struct WalkArea {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -1107,6 +1158,44 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
       }
       blendOne(c++);
     }
+  }
+  markDirty(c0, r0, c1, r1);
+  return true;
+}
+
+bool PixelLayer::blendImage(cairo_t* cr, cairo_surface_t* image, double width, double height) {
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != surface_ ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32)
+    return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != matrix_.xx || m.yy != matrix_.yy || m.xy != matrix_.xy || m.yx != matrix_.yx ||
+      m.x0 != matrix_.x0 || m.y0 != matrix_.y0)
+    return false;
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(image, &sx, &sy);
+  // The image's pixels on the target's, one for one, over a box of whole pixels.
+  const double w = width * scale_, h = height * scale_;
+  if (sx != scale_ || sy != scale_ || w != std::floor(w) || h != std::floor(h) || !(w >= 0) ||
+      !(h >= 0) || w > cairo_image_surface_get_width(image) ||
+      h > cairo_image_surface_get_height(image))
+    return false;
+  cairo_surface_flush(image);
+  cairo_surface_flush(surface_);
+  const unsigned char* source = cairo_image_surface_get_data(image);
+  if (!source) return false;
+  const int sourceStride = cairo_image_surface_get_stride(image);
+  const int x0 = static_cast<int>(originX_), y0 = static_cast<int>(originY_);
+  const int c0 = std::max(x0, left_), c1 = std::min(x0 + static_cast<int>(w), right_);
+  const int r0 = std::max(y0, top_), r1 = std::min(y0 + static_cast<int>(h), bottom_);
+  for (int r = r0; r < r1; ++r) {
+    const auto* s = reinterpret_cast<const std::uint32_t*>(
+                        source + static_cast<std::ptrdiff_t>(r - y0) * sourceStride) -
+                    x0;
+    auto* d = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    overRow(d + c0, s + c0, c1 - c0);
   }
   markDirty(c0, r0, c1, r1);
   return true;
