@@ -1,7 +1,6 @@
 #include "drawings/paint/pixel_layer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -828,21 +827,11 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // coverage: the same pixels, without walking it again. Its blends are kept over all it
   // covers, so what the clip now shows of it is there; one too large for that is kept within
   // the clip, at its place on the pixels.
-  // What the clip shows of a kept stroke at each of the last few places it was painted.
-  constexpr std::size_t kPlaces = 4;
-  struct Shown {
-    std::array<int, 7> place{};     // the row length, the area's corner and the clip
-    std::vector<std::uint32_t> at;  // the pixels' indices
-    std::vector<std::uint8_t> values;
-  };
   struct Blends {
-    std::vector<std::uint32_t> at;  // row << 16 | column, from the kept area's corner
+    std::vector<std::uint32_t> at;  // row << 16 | column from the kept area's corner, in order
     std::vector<std::uint8_t> values;
+    std::vector<std::uint32_t> rows;               // where each row's blends start, and the end
     int left = 0, top = 0, width = 0, height = 0;  // the kept area, from the first point's pixel
-    std::vector<std::uint32_t> offsets;  // of the pixels from the area's corner, rows this apart
-    int offsetsRow = 0;
-    std::vector<Shown> shown;  // where part of it shows
-    std::size_t nextShown = 0;
   };
   struct Strokes {
     std::map<std::vector<double>, Blends> kept;
@@ -880,53 +869,25 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
            column;
   };
-  const auto replay = [&](Blends& b) {
+  const auto replay = [&](const Blends& b) {
     const int top = static_cast<int>(baseY) + b.top, left = static_cast<int>(baseX) + b.left;
-    const std::size_t n = b.at.size();
+    const std::uint32_t* const at = b.at.data();
     const std::uint8_t* const values = b.values.data();
-    const int rowPixels = stride_ / 4;
-    if (left >= left_ && top >= top_ && left + b.width <= right_ && top + b.height <= bottom_) {
-      // All of it shows: the pixels at offsets from the area's corner, made once a row length.
-      if (b.offsetsRow != rowPixels) {
-        b.offsets.resize(n);
-        for (std::size_t k = 0; k < n; ++k)
-          b.offsets[k] =
-              (b.at[k] >> 16) * static_cast<std::uint32_t>(rowPixels) + (b.at[k] & 0xFFFF);
-        b.offsetsRow = rowPixels;
-      }
-      std::uint32_t* const corner = pixelAt(top, left);
-      const std::uint32_t* const offsets = b.offsets.data();
-      for (std::size_t k = 0; k < n; ++k) {
-        if (k + 16 < n) __builtin_prefetch(corner + offsets[k + 16], 1);
-        mixes.blendInto(corner + offsets[k], values[k]);
-      }
-    } else {
-      // What the clip shows of it, as pixel indices and their coverage, made once a place (for
-      // the last few places: drawings of one shape stand at several).
-      const std::array<int, 7> place{rowPixels, top, left, left_, top_, right_, bottom_};
-      auto shown = std::find_if(b.shown.begin(), b.shown.end(),
-                                [&](const Shown& s) { return s.place == place; });
-      if (shown == b.shown.end()) {
-        if (b.shown.size() < kPlaces)
-          shown = b.shown.emplace(b.shown.end());
-        else
-          shown = b.shown.begin() + static_cast<std::ptrdiff_t>(b.nextShown++ % kPlaces);
-        shown->place = place;
-        shown->at.clear(), shown->values.clear();
-        for (std::size_t k = 0; k < n; ++k) {
-          const int row = top + static_cast<int>(b.at[k] >> 16);
-          const int column = left + static_cast<int>(b.at[k] & 0xFFFF);
-          if (row >= top_ && row < bottom_ && column >= left_ && column < right_)
-            shown->at.push_back(static_cast<std::uint32_t>(row * rowPixels + column)),
-                shown->values.push_back(values[k]);
+    // Row by row, in the order they lie in memory; the columns checked only where the kept area
+    // reaches past the clip.
+    const bool across = left >= left_ && left + b.width <= right_;
+    const int from = std::max(0, top_ - top), to = std::min(b.height, bottom_ - top);
+    for (int r = from; r < to; ++r) {
+      std::uint32_t* const row = pixelAt(top + r, 0);
+      const std::uint32_t first = b.rows[r], last = b.rows[r + 1];
+      if (across) {
+        for (std::uint32_t k = first; k < last; ++k)
+          mixes.blendInto(row + left + static_cast<int>(at[k] & 0xFFFF), values[k]);
+      } else {
+        for (std::uint32_t k = first; k < last; ++k) {
+          const int column = left + static_cast<int>(at[k] & 0xFFFF);
+          if (column >= left_ && column < right_) mixes.blendInto(row + column, values[k]);
         }
-      }
-      auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
-      const std::uint32_t* const at = shown->at.data();
-      const std::uint8_t* const coverage = shown->values.data();
-      for (std::size_t k = 0, m = shown->at.size(); k < m; ++k) {
-        if (k + 16 < m) __builtin_prefetch(pixels + at[k + 16], 1);
-        mixes.blendInto(pixels + at[k], coverage[k]);
       }
     }
     markDirty(left_, top_, right_, bottom_);
@@ -961,8 +922,8 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
         blends.values.push_back(v);
       },
       [](int, int) {});
-  // In the order the pixels lie in memory, which a replay reads far faster than a walk's; the
-  // blends of one pixel keep theirs, and those of two pixels do not meet.
+  // In the order the pixels lie in memory, row by row, as a replay walks them; the blends of one
+  // pixel keep theirs, and those of two pixels do not meet.
   {
     std::vector<std::uint32_t> order(blends.at.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
@@ -973,11 +934,15 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     for (std::size_t k = 0; k < order.size(); ++k)
       at[k] = blends.at[order[k]], values[k] = blends.values[order[k]];
     blends.at = std::move(at), blends.values = std::move(values);
+    blends.rows.assign(static_cast<std::size_t>(blends.height) + 1, 0);
+    for (const auto a : blends.at) ++blends.rows[(a >> 16) + 1];
+    for (int r = 0; r < blends.height; ++r) blends.rows[r + 1] += blends.rows[r];
   }
   replay(blends);
   // A full layer's pens and channels at a few places each.
-  constexpr std::size_t kMostBytes = 48 << 20;
-  const std::size_t bytes = blends.at.size() * (9 + 5 * kPlaces) + key.size() * sizeof(double);
+  constexpr std::size_t kMostBytes = 16 << 20;
+  const std::size_t bytes =
+      blends.at.size() * 5 + blends.rows.size() * 4 + key.size() * sizeof(double);
   if (bytes > kMostBytes) return true;
   if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 512)
     strokes.kept.clear(), strokes.bytes = 0;
