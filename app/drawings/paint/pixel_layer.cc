@@ -973,6 +973,25 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
   const Mixes mixes(pixel);
+  // A fill painted again where it was (the same corners on the same pixels and clip: a channel
+  // across the layer) blends each row's partly covered pixels and its run between them from
+  // what they were the time before, without sampling its edges again. Kept the second time.
+  struct Row {
+    int row, c0, full0, full1, c1;
+    std::uint32_t at;  // of its partly covered pixels' coverage, left of the run and right of it
+  };
+  struct Fill {
+    std::vector<Row> rows;
+    std::vector<std::uint8_t> values;
+  };
+  struct Fills {
+    std::map<std::vector<double>, Fill> kept;
+    std::set<std::vector<double>> seen;
+    std::size_t bytes = 0;
+  };
+  thread_local Fills fills;
+  std::vector<double> key{double(left_), double(top_), double(right_), double(bottom_)};
+  for (const auto& q : p) key.push_back(q.x), key.push_back(q.y);
   double top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const int r0 = floorTo((top), top_, bottom_);
@@ -1004,6 +1023,23 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     }
     lastC0 = c0, lastC1 = c1;
   };
+  if (const auto kept = fills.kept.find(key); kept != fills.kept.end()) {
+    const Fill& f = kept->second;
+    for (const Row& row : f.rows) {
+      askAhead(row.row, row.c0, row.c1);
+      auto* line =
+          reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row.row) * stride_);
+      const std::uint8_t* v = f.values.data() + row.at;
+      for (int c = row.c0; c < row.full0; ++c) line[c] = mixes.blend(line[c], *v++);
+      blendRun(row.row, row.full0, row.full1, pixel, 255);
+      for (int c = row.full1; c < row.c1; ++c) line[c] = mixes.blend(line[c], *v++);
+    }
+    markDirty(left_, r0, right_, r1 + 1);
+    return true;
+  }
+  const bool keep = !fills.seen.insert(key).second;
+  if (fills.seen.size() > 1024) fills.seen = {key};
+  Fill fill;
   for (int r = r0; r <= r1; ++r) {
     double lo[kLines], hi[kLines];
     double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
@@ -1035,15 +1071,29 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         double share = 0;
         for (int s = 0; s < kLines; ++s)
           share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
-        row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
+        const auto v = static_cast<std::uint8_t>(share / kLines * 255 + 0.5);
+        if (keep) fill.values.push_back(v);
+        row[c] = mixes.blend(row[c], v);
       }
     };
+    if (keep)
+      fill.rows.push_back(
+          {r, c0, full0, full1, c1, static_cast<std::uint32_t>(fill.values.size())});
     askAhead(r, c0, c1);
     partial(c0, full0);
     blendRun(r, full0, full1, pixel, 255);
     partial(full1, c1);
   }
   markDirty(left_, r0, right_, r1 + 1);
+  if (keep) {
+    constexpr std::size_t kMostBytes = 4 << 20;
+    const std::size_t bytes = fill.rows.size() * sizeof(Row) + fill.values.size();
+    if (fills.bytes + bytes > kMostBytes || fills.kept.size() >= 256)
+      fills.kept.clear(), fills.bytes = 0;
+    fills.bytes += bytes;
+    fills.seen.erase(key);
+    fills.kept.emplace(std::move(key), std::move(fill));
+  }
   return true;
 }
 
