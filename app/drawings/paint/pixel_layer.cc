@@ -253,6 +253,24 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
 }
 #endif
 
+// A layer's colours' mixes at every coverage, kept in slots picked by the colour (a reference
+// stays good until another colour of its slot is asked for).
+const Mixes& mixesOf(std::uint32_t pixel, bool glyphs = false) {
+  struct Table {
+    std::uint32_t pixel = 0;
+    bool made = false, glyphs = false;
+    Mixes mixes;
+  };
+  constexpr int kSlotBits = 7;
+  thread_local std::vector<Table> tables(std::size_t{1} << kSlotBits);
+  Table& table = tables[((pixel ^ (glyphs ? 0x5BD1E995u : 0)) * 2654435761u) >> (32 - kSlotBits)];
+  if (!table.made || table.pixel != pixel || table.glyphs != glyphs) {
+    table.pixel = pixel, table.made = true, table.glyphs = glyphs;
+    table.mixes = Mixes(pixel, glyphs);
+  }
+  return table.mixes;
+}
+
 // Premultiplied pixels over others as pixman composites them: what lies under times 255 less
 // the source's alpha (rounded with 0x80), plus the source, at most 255; a bare source leaves
 // the pixel, an opaque one replaces it.
@@ -807,7 +825,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
   const bool opaque = (pixel >> 24) == 0xFF;
-  const Mixes mixes(pixel);
+  const Mixes& mixes = mixesOf(pixel);
 
   std::vector<Offset> onPixels;
   onPixels.reserve(points.size());
@@ -972,7 +990,7 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   }
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
-  const Mixes mixes(pixel);
+  const Mixes& mixes = mixesOf(pixel);
   // A fill painted again where it was (the same corners on the same pixels and clip: a channel
   // across the layer) blends each row's partly covered pixels and its run between them from
   // what they were the time before, without sampling its edges again. Kept the second time.
@@ -1101,23 +1119,7 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
                                const std::uint8_t* values, int stride, bool glyphs) {
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
-  // Texts and boxes come in few colours: their mixes at every coverage are kept for the last few.
-  struct Table {
-    std::uint32_t pixel = 0;
-    bool made = false, glyphs = false;
-    Mixes mixes;
-  };
-  thread_local Table tables[8];
-  thread_local unsigned nextTable = 0;
-  Table* table = std::find_if(std::begin(tables), std::end(tables), [&](const Table& t) {
-    return t.made && t.pixel == pixel && t.glyphs == glyphs;
-  });
-  if (table == std::end(tables)) {
-    table = &tables[nextTable++ % std::size(tables)];
-    table->pixel = pixel, table->made = true, table->glyphs = glyphs;
-    table->mixes = Mixes(pixel, glyphs);
-  }
-  const Mixes& mixes = table->mixes;
+  const Mixes& mixes = mixesOf(pixel, glyphs);
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
   const bool opaque = (pixel >> 24) == 0xFF;
