@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "drawings/paint/pixel_layer.h"
+
 namespace drawings::paint {
 
 DrawingLayerCache::~DrawingLayerCache() {
@@ -21,6 +23,10 @@ cairo_surface_t* DrawingLayerCache::sized(cairo_surface_t*& surface, int w, int 
 }
 
 void DrawingLayerCache::blit(cairo_t* cr, cairo_surface_t* surface, const DrawingViewport& v) {
+  // Onto an image, the kept pixels are blended straight in (a drag step blends two full layers).
+  if (auto pixels = PixelLayer::onTarget(cr);
+      pixels && pixels->blendImage(cr, surface, v.width, v.height))
+    return;
   cairo_save(cr);
   cairo_set_source_surface(cr, surface, 0, 0);
   cairo_rectangle(cr, 0, 0, v.width, v.height);
@@ -112,11 +118,7 @@ void DrawingLayerCache::paint(cairo_t* cr, const DrawingLayerView& view, Drawing
     key_ = std::move(key);
     ++renders_;
   }
-  cairo_save(cr);
-  cairo_set_source_surface(cr, surface_, 0, 0);
-  cairo_rectangle(cr, 0, 0, v.width, v.height);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  blit(cr, surface_, v);
 }
 
 }  // namespace drawings::paint

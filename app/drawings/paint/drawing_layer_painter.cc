@@ -96,11 +96,32 @@ void strokeKept(cairo_t* cr, PixelLayer* pixels, std::span<const Offset> lines) 
              });
 }
 
+// A line across the layer, the segment of it the layer shows, as a longer one whose ends lie
+// beyond the layer's edges (past the caps' reach) at whole steps along it from `through`: the
+// view moved by whole pixels moves the same segment, whose kept coverage is blended moved.
+Segment beyondTheEdges(const Segment& s, Offset through, double reach) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y, length = std::hypot(dx, dy);
+  if (!(length > 0) || !std::isfinite(length)) return s;
+  // One direction for every pan, whichever way the shown part was found.
+  const double sign = dx > 0 || (dx == 0 && dy > 0) ? 1 : -1;
+  const double ux = sign * dx / length, uy = sign * dy / length;
+  // The point of the line nearest the anchor.
+  const double along = (through.x - s.a.x) * ux + (through.y - s.a.y) * uy;
+  const Offset o{s.a.x + ux * along, s.a.y + uy * along};
+  const double ta = (s.a.x - o.x) * ux + (s.a.y - o.y) * uy;
+  const double tb = (s.b.x - o.x) * ux + (s.b.y - o.y) * uy;
+  constexpr double kStep = 256;
+  const double from = std::floor((std::min(ta, tb) - reach) / kStep) * kStep;
+  const double to = std::ceil((std::max(ta, tb) + reach) / kStep) * kStep;
+  return {{o.x + ux * from, o.y + uy * from}, {o.x + ux * to, o.y + uy * to}};
+}
+
 // Segments across the whole layer (a horizontal line) end beyond the clip, so their caps never
 // show and they are filled as boxes; the others are stroked, a channel's straight into the
-// pixels where that can be (its lines cross the whole layer).
+// pixels where that can be (its lines cross the whole layer, and are stroked past its edges
+// from `through`, a point they keep when the view moves).
 void strokeSegments(cairo_t* cr, PixelLayer* pixels, std::span<const Segment> segments,
-                    double layerWidth, bool direct) {
+                    double layerWidth, bool direct, std::optional<Offset> through = {}) {
   std::vector<RectArgs> boxes;
   std::vector<Offset> lines;
   const double width = cairo_get_line_width(cr);
@@ -111,8 +132,9 @@ void strokeSegments(cairo_t* cr, PixelLayer* pixels, std::span<const Segment> se
       continue;
     }
     if (!lines.empty()) lines.push_back({NAN, NAN});
-    lines.push_back(s.a);
-    lines.push_back(s.b);
+    const Segment drawn = direct && pixels && through ? beyondTheEdges(s, *through, width + 2) : s;
+    lines.push_back(drawn.a);
+    lines.push_back(drawn.b);
   }
   if (!lines.empty()) {
     if (direct)
@@ -208,7 +230,10 @@ void paintOne(cairo_t* cr, PixelLayer* pixels, const DrawingLayerView& view, Dra
   if (d.tool == DrawingTool::Pen || d.tool == DrawingTool::TrendLine)
     strokePolyline(cr, pixels, screen, (d.colour >> 24) == 0xFF);
   else
-    strokeSegments(cr, pixels, segments, v.width, d.tool == DrawingTool::Channel);
+    strokeSegments(cr, pixels, segments, v.width, d.tool == DrawingTool::Channel,
+                   d.tool == DrawingTool::Channel && finitePoint(screen[0])
+                       ? std::optional(screen[0])
+                       : std::nullopt);
 
   if (d.tool == DrawingTool::Horizontal && std::isfinite(screen[0].y))
     paintDrawingText(cr, view, text, {4, screen[0].y - 16},

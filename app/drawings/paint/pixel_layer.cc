@@ -1,7 +1,6 @@
 #include "drawings/paint/pixel_layer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -253,6 +252,75 @@ inline void mixFour(std::uint32_t* pixels, const std::uint8_t* values, const Mix
   _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(low, high), add));
 }
 #endif
+
+// A layer's colours' mixes at every coverage, kept in slots picked by the colour (a reference
+// stays good until another colour of its slot is asked for).
+const Mixes& mixesOf(std::uint32_t pixel, bool glyphs = false) {
+  struct Table {
+    std::uint32_t pixel = 0;
+    bool made = false, glyphs = false;
+    Mixes mixes;
+  };
+  constexpr int kSlotBits = 7;
+  thread_local std::vector<Table> tables(std::size_t{1} << kSlotBits);
+  Table& table = tables[((pixel ^ (glyphs ? 0x5BD1E995u : 0)) * 2654435761u) >> (32 - kSlotBits)];
+  if (!table.made || table.pixel != pixel || table.glyphs != glyphs) {
+    table.pixel = pixel, table.made = true, table.glyphs = glyphs;
+    table.mixes = Mixes(pixel, glyphs);
+  }
+  return table.mixes;
+}
+
+// Premultiplied pixels over others as pixman composites them: what lies under times 255 less
+// the source's alpha (rounded with 0x80), plus the source, at most 255; a bare source leaves
+// the pixel, an opaque one replaces it.
+inline std::uint32_t overPixel(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0xFF) return s;
+  if (s == 0) return d;
+  return mixPixel(d, Mix{s, 255 - a, 0x80});
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int overRowWide(std::uint32_t* d, const std::uint32_t* s,
+                                                int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(0x80), by257 = _mm256_set1_epi16(257);
+  const __m256i full = _mm256_set1_epi16(255);
+  // Each pixel's alpha into its four 16-bit lanes.
+  const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
+                                          7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    if (_mm256_testz_si256(src, src)) continue;
+    auto* at = reinterpret_cast<__m256i*>(d + i);
+    const __m256i alpha = _mm256_srli_epi32(src, 24);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(0xFF))) == -1) {
+      _mm256_storeu_si256(at, src);
+      continue;
+    }
+    const __m256i dst = _mm256_loadu_si256(at);
+    __m256i low = _mm256_unpacklo_epi8(dst, zero), high = _mm256_unpackhi_epi8(dst, zero);
+    const __m256i keepLow =
+        _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpacklo_epi8(src, zero), alphas));
+    const __m256i keepHigh =
+        _mm256_sub_epi16(full, _mm256_shuffle_epi8(_mm256_unpackhi_epi8(src, zero), alphas));
+    low = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(low, keepLow), half), by257);
+    high = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(high, keepHigh), half), by257);
+    _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_packus_epi16(low, high), src));
+  }
+  return i;
+}
+#endif
+
+void overRow(std::uint32_t* d, const std::uint32_t* s, int count) {
+  int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes) i = overRowWide(d, s, count);
+#endif
+  for (; i < count; ++i) d[i] = overPixel(d[i], s[i]);
+}
 
 // Where a stroke is walked: the pixels it may cover, [left, right) x [top, bottom).
 struct WalkArea {
@@ -620,8 +688,9 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
   if (!ready(cr, pixel)) return false;
   // The boxes Cairo makes of the rectangles' paths: the corner to the nearest 1/256 of a
   // pixel, the far corner that plus the size, each cut to the clip.
-  std::vector<Box> boxes;
-  boxes.reserve(rects.size());
+  // Scratch kept between calls: a layer fills hundreds of small sets of rectangles a frame.
+  thread_local std::vector<Box> boxes;
+  boxes.clear();
   for (const auto& r : rects) {
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
         !std::isfinite(r.height))
@@ -664,8 +733,8 @@ bool PixelLayer::fillRectangles(cairo_t* cr, std::span<const RectArgs> rects) {
     unsigned coverage;
     Mix mix;
   };
-  std::vector<Cell> cells;
-  std::vector<Span> spans;
+  thread_local std::vector<Cell> cells;
+  thread_local std::vector<Span> spans;
   const auto alpha = [](long area) {
     const long c = area >> 8;
     return static_cast<unsigned>(c - (c >> 8));
@@ -756,7 +825,7 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   if (!(half > 0) || right_ <= left_ || bottom_ <= top_) return true;
   const double reach = half + 0.5;  // a pixel centre farther from the spine gets nothing
   const bool opaque = (pixel >> 24) == 0xFF;
-  const Mixes mixes(pixel);
+  const Mixes& mixes = mixesOf(pixel);
 
   std::vector<Offset> onPixels;
   onPixels.reserve(points.size());
@@ -777,14 +846,10 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
   // covers, so what the clip now shows of it is there; one too large for that is kept within
   // the clip, at its place on the pixels.
   struct Blends {
-    std::vector<std::uint32_t> at;  // row << 16 | column, from the kept area's corner
+    std::vector<std::uint32_t> at;  // row << 16 | column from the kept area's corner, in order
     std::vector<std::uint8_t> values;
+    std::vector<std::uint32_t> rows;               // where each row's blends start, and the end
     int left = 0, top = 0, width = 0, height = 0;  // the kept area, from the first point's pixel
-    std::vector<std::uint32_t> offsets;  // of the pixels from the area's corner, rows this apart
-    int offsetsRow = 0;
-    std::vector<std::uint32_t> shown;  // where part of it shows: the pixels' indices
-    std::vector<std::uint8_t> shownValues;
-    std::array<int, 7> shownPlace{};  // the row length, the area's corner and the clip
   };
   struct Strokes {
     std::map<std::vector<double>, Blends> kept;
@@ -822,45 +887,25 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
     return reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row) * stride_) +
            column;
   };
-  const auto replay = [&](Blends& b) {
+  const auto replay = [&](const Blends& b) {
     const int top = static_cast<int>(baseY) + b.top, left = static_cast<int>(baseX) + b.left;
-    const std::size_t n = b.at.size();
+    const std::uint32_t* const at = b.at.data();
     const std::uint8_t* const values = b.values.data();
-    const int rowPixels = stride_ / 4;
-    if (left >= left_ && top >= top_ && left + b.width <= right_ && top + b.height <= bottom_) {
-      // All of it shows: the pixels at offsets from the area's corner, made once a row length.
-      if (b.offsetsRow != rowPixels) {
-        b.offsets.resize(n);
-        for (std::size_t k = 0; k < n; ++k)
-          b.offsets[k] =
-              (b.at[k] >> 16) * static_cast<std::uint32_t>(rowPixels) + (b.at[k] & 0xFFFF);
-        b.offsetsRow = rowPixels;
-      }
-      std::uint32_t* const corner = pixelAt(top, left);
-      const std::uint32_t* const offsets = b.offsets.data();
-      for (std::size_t k = 0; k < n; ++k) {
-        if (k + 16 < n) __builtin_prefetch(corner + offsets[k + 16], 1);
-        mixes.blendInto(corner + offsets[k], values[k]);
-      }
-    } else {
-      // What the clip shows of it, as pixel indices and their coverage, made once a place.
-      const std::array<int, 7> place{rowPixels, top, left, left_, top_, right_, bottom_};
-      if (b.shownPlace != place) {
-        b.shown.clear(), b.shownValues.clear();
-        for (std::size_t k = 0; k < n; ++k) {
-          const int row = top + static_cast<int>(b.at[k] >> 16);
-          const int column = left + static_cast<int>(b.at[k] & 0xFFFF);
-          if (row >= top_ && row < bottom_ && column >= left_ && column < right_)
-            b.shown.push_back(static_cast<std::uint32_t>(row * rowPixels + column)),
-                b.shownValues.push_back(values[k]);
+    // Row by row, in the order they lie in memory; the columns checked only where the kept area
+    // reaches past the clip.
+    const bool across = left >= left_ && left + b.width <= right_;
+    const int from = std::max(0, top_ - top), to = std::min(b.height, bottom_ - top);
+    for (int r = from; r < to; ++r) {
+      std::uint32_t* const row = pixelAt(top + r, 0);
+      const std::uint32_t first = b.rows[r], last = b.rows[r + 1];
+      if (across) {
+        for (std::uint32_t k = first; k < last; ++k)
+          mixes.blendInto(row + left + static_cast<int>(at[k] & 0xFFFF), values[k]);
+      } else {
+        for (std::uint32_t k = first; k < last; ++k) {
+          const int column = left + static_cast<int>(at[k] & 0xFFFF);
+          if (column >= left_ && column < right_) mixes.blendInto(row + column, values[k]);
         }
-        b.shownPlace = place;
-      }
-      auto* const pixels = reinterpret_cast<std::uint32_t*>(data_);
-      const std::uint32_t* const shown = b.shown.data();
-      for (std::size_t k = 0, m = b.shown.size(); k < m; ++k) {
-        if (k + 16 < m) __builtin_prefetch(pixels + shown[k + 16], 1);
-        mixes.blendInto(pixels + shown[k], b.shownValues[k]);
       }
     }
     markDirty(left_, top_, right_, bottom_);
@@ -895,11 +940,29 @@ bool PixelLayer::strokeRound(cairo_t* cr, std::span<const Offset> points) {
         blends.values.push_back(v);
       },
       [](int, int) {});
+  // In the order the pixels lie in memory, row by row, as a replay walks them; the blends of one
+  // pixel keep theirs, and those of two pixels do not meet.
+  {
+    std::vector<std::uint32_t> order(blends.at.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return blends.at[a] < blends.at[b]; });
+    std::vector<std::uint32_t> at(order.size());
+    std::vector<std::uint8_t> values(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+      at[k] = blends.at[order[k]], values[k] = blends.values[order[k]];
+    blends.at = std::move(at), blends.values = std::move(values);
+    blends.rows.assign(static_cast<std::size_t>(blends.height) + 1, 0);
+    for (const auto a : blends.at) ++blends.rows[(a >> 16) + 1];
+    for (int r = 0; r < blends.height; ++r) blends.rows[r + 1] += blends.rows[r];
+  }
   replay(blends);
-  constexpr std::size_t kMostBytes = 8 << 20;
-  const std::size_t bytes = blends.at.size() * 14 + key.size() * sizeof(double);
+  // A full layer's pens and channels at a few places each.
+  constexpr std::size_t kMostBytes = 16 << 20;
+  const std::size_t bytes =
+      blends.at.size() * 5 + blends.rows.size() * 4 + key.size() * sizeof(double);
   if (bytes > kMostBytes) return true;
-  if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 256)
+  if (strokes.bytes + bytes > kMostBytes || strokes.kept.size() >= 512)
     strokes.kept.clear(), strokes.bytes = 0;
   strokes.bytes += bytes;
   strokes.seen.erase(hash);
@@ -927,7 +990,26 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
   }
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
-  const Mixes mixes(pixel);
+  const Mixes& mixes = mixesOf(pixel);
+  // A fill painted again where it was (the same corners on the same pixels and clip: a channel
+  // across the layer) blends each row's partly covered pixels and its run between them from
+  // what they were the time before, without sampling its edges again. Kept the second time.
+  struct Row {
+    int row, c0, full0, full1, c1;
+    std::uint32_t at;  // of its partly covered pixels' coverage, left of the run and right of it
+  };
+  struct Fill {
+    std::vector<Row> rows;
+    std::vector<std::uint8_t> values;
+  };
+  struct Fills {
+    std::map<std::vector<double>, Fill> kept;
+    std::set<std::vector<double>> seen;
+    std::size_t bytes = 0;
+  };
+  thread_local Fills fills;
+  std::vector<double> key{double(left_), double(top_), double(right_), double(bottom_)};
+  for (const auto& q : p) key.push_back(q.x), key.push_back(q.y);
   double top = p[0].y, bottom = p[0].y;
   for (const auto& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
   const int r0 = floorTo((top), top_, bottom_);
@@ -959,6 +1041,23 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
     }
     lastC0 = c0, lastC1 = c1;
   };
+  if (const auto kept = fills.kept.find(key); kept != fills.kept.end()) {
+    const Fill& f = kept->second;
+    for (const Row& row : f.rows) {
+      askAhead(row.row, row.c0, row.c1);
+      auto* line =
+          reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(row.row) * stride_);
+      const std::uint8_t* v = f.values.data() + row.at;
+      for (int c = row.c0; c < row.full0; ++c) line[c] = mixes.blend(line[c], *v++);
+      blendRun(row.row, row.full0, row.full1, pixel, 255);
+      for (int c = row.full1; c < row.c1; ++c) line[c] = mixes.blend(line[c], *v++);
+    }
+    markDirty(left_, r0, right_, r1 + 1);
+    return true;
+  }
+  const bool keep = !fills.seen.insert(key).second;
+  if (fills.seen.size() > 1024) fills.seen = {key};
+  Fill fill;
   for (int r = r0; r <= r1; ++r) {
     double lo[kLines], hi[kLines];
     double minLo = INFINITY, maxHi = -INFINITY, maxLo = -INFINITY, minHi = INFINITY;
@@ -990,15 +1089,29 @@ bool PixelLayer::fillConvex(cairo_t* cr, std::span<const Offset> corners) {
         double share = 0;
         for (int s = 0; s < kLines; ++s)
           share += std::clamp(std::min(hi[s], c + 1.0) - std::max(lo[s], double(c)), 0.0, 1.0);
-        row[c] = mixes.blend(row[c], static_cast<unsigned>(share / kLines * 255 + 0.5));
+        const auto v = static_cast<std::uint8_t>(share / kLines * 255 + 0.5);
+        if (keep) fill.values.push_back(v);
+        row[c] = mixes.blend(row[c], v);
       }
     };
+    if (keep)
+      fill.rows.push_back(
+          {r, c0, full0, full1, c1, static_cast<std::uint32_t>(fill.values.size())});
     askAhead(r, c0, c1);
     partial(c0, full0);
     blendRun(r, full0, full1, pixel, 255);
     partial(full1, c1);
   }
   markDirty(left_, r0, right_, r1 + 1);
+  if (keep) {
+    constexpr std::size_t kMostBytes = 4 << 20;
+    const std::size_t bytes = fill.rows.size() * sizeof(Row) + fill.values.size();
+    if (fills.bytes + bytes > kMostBytes || fills.kept.size() >= 256)
+      fills.kept.clear(), fills.bytes = 0;
+    fills.bytes += bytes;
+    fills.seen.erase(key);
+    fills.kept.emplace(std::move(key), std::move(fill));
+  }
   return true;
 }
 
@@ -1006,23 +1119,7 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
                                const std::uint8_t* values, int stride, bool glyphs) {
   std::uint32_t pixel = 0;
   if (!ready(cr, pixel)) return false;
-  // Texts and boxes come in few colours: their mixes at every coverage are kept for the last few.
-  struct Table {
-    std::uint32_t pixel = 0;
-    bool made = false, glyphs = false;
-    Mixes mixes;
-  };
-  thread_local Table tables[8];
-  thread_local unsigned nextTable = 0;
-  Table* table = std::find_if(std::begin(tables), std::end(tables), [&](const Table& t) {
-    return t.made && t.pixel == pixel && t.glyphs == glyphs;
-  });
-  if (table == std::end(tables)) {
-    table = &tables[nextTable++ % std::size(tables)];
-    table->pixel = pixel, table->made = true, table->glyphs = glyphs;
-    table->mixes = Mixes(pixel, glyphs);
-  }
-  const Mixes& mixes = table->mixes;
+  const Mixes& mixes = mixesOf(pixel, glyphs);
   const int c0 = std::max(x, left_), c1 = std::min(x + width, right_);
   const int r0 = std::max(y, top_), r1 = std::min(y + height, bottom_);
   const bool opaque = (pixel >> 24) == 0xFF;
@@ -1078,6 +1175,44 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
       }
       blendOne(c++);
     }
+  }
+  markDirty(c0, r0, c1, r1);
+  return true;
+}
+
+bool PixelLayer::blendImage(cairo_t* cr, cairo_surface_t* image, double width, double height) {
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != surface_ ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32)
+    return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != matrix_.xx || m.yy != matrix_.yy || m.xy != matrix_.xy || m.yx != matrix_.yx ||
+      m.x0 != matrix_.x0 || m.y0 != matrix_.y0)
+    return false;
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(image, &sx, &sy);
+  // The image's pixels on the target's, one for one, over a box of whole pixels.
+  const double w = width * scale_, h = height * scale_;
+  if (sx != scale_ || sy != scale_ || w != std::floor(w) || h != std::floor(h) || !(w >= 0) ||
+      !(h >= 0) || w > cairo_image_surface_get_width(image) ||
+      h > cairo_image_surface_get_height(image))
+    return false;
+  cairo_surface_flush(image);
+  cairo_surface_flush(surface_);
+  const unsigned char* source = cairo_image_surface_get_data(image);
+  if (!source) return false;
+  const int sourceStride = cairo_image_surface_get_stride(image);
+  const int x0 = static_cast<int>(originX_), y0 = static_cast<int>(originY_);
+  const int c0 = std::max(x0, left_), c1 = std::min(x0 + static_cast<int>(w), right_);
+  const int r0 = std::max(y0, top_), r1 = std::min(y0 + static_cast<int>(h), bottom_);
+  for (int r = r0; r < r1; ++r) {
+    const auto* s = reinterpret_cast<const std::uint32_t*>(
+                        source + static_cast<std::ptrdiff_t>(r - y0) * sourceStride) -
+                    x0;
+    auto* d = reinterpret_cast<std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(r) * stride_);
+    overRow(d + c0, s + c0, c1 - c0);
   }
   markDirty(c0, r0, c1, r1);
   return true;

@@ -45,6 +45,10 @@ class PixelLayer {
   // Cairo composites glyphs (pixman's rounding for every colour), or as it fills a path.
   bool blendCoverage(cairo_t* cr, int x, int y, int width, int height, const std::uint8_t* values,
                      int stride, bool glyphs = true);
+  // An ARGB32 image of the layer's pixels, its top-left on the user space's origin, blended over
+  // (as Cairo paints such a source: pixman's rounding) where it covers `width` x `height` units
+  // of the user space on whole pixels; else false.
+  bool blendImage(cairo_t* cr, cairo_surface_t* image, double width, double height);
   // A shape Cairo fills (or strokes, in `cr`'s line state): `path` makes it in a context of its
   // own with its origin at (0, 0), inside `bounds` there. Painted again at the same place on the
   // pixel grid, its look (`look`: whatever its outline depends on but its place) the same, it is

@@ -222,8 +222,9 @@ TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
   }
 }
 
-// Long pens (one over itself, one translucent) and a channel's lines painted again where they
-// were blend the pixels they blended before: the same as the first paint, at both scales.
+// Long pens (one over itself, one translucent) and a channel's lines and fill painted again
+// where they were blend the pixels they blended before: the same as the first paint, at both
+// scales.
 TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
   Scene s;
   auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);

@@ -318,3 +318,55 @@ TEST(PixelLayerConvexFills, CloseToCairo) {
 }
 
 }  // namespace
+
+// A layer's kept image blended over the picture as Cairo paints it, to the last bit: every
+// alpha (bare and opaque runs among them), at both scales, on the surface's corner and on a
+// plot moved and clipped inside it; a box not on whole pixels is Cairo's.
+TEST(PixelLayerImages, OverAsCairoPaintsThemToTheBit) {
+  const struct {
+    double dx, dy;         // the plot's place in the surface
+    double width, height;  // of the image's box
+    bool clipped;          // to a part of the plot
+  } cases[] = {{0, 0, kWidth, kHeight, false}, {7, 5, 100, 60, true}, {3, 0, 90, 70, false}};
+  for (int scale : {1, 2}) {
+    for (const auto& c : cases) {
+      const int w = kWidth * scale, h = kHeight * scale;
+      cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      cairo_surface_flush(image);
+      for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image) +
+                                                     y * cairo_image_surface_get_stride(image));
+        for (int x = 0; x < w; ++x) {
+          // Runs of 8 alike here and there, as the wide blend takes them.
+          const int k = (x / 8) % 5 == 0 ? 0 : (x / 8) % 5 == 1 ? 255 : (x * 7 + y * 13) % 256;
+          const std::uint32_t a = (x / 8) % 5 == 0 && y % 2 ? 0 : k;
+          row[x] = a << 24 | (a * (x % 256) / 255) << 16 | (a * (y % 256) / 255) << 8 |
+                   (a * ((x + y) % 256) / 255);
+        }
+      }
+      cairo_surface_mark_dirty(image);
+      cairo_surface_set_device_scale(image, scale, scale);
+      Picture theirs(scale), ours(scale);
+      for (Picture* p : {&theirs, &ours}) {
+        cairo_t* cr = cairo_create(p->surface);
+        cairo_translate(cr, c.dx, c.dy);
+        cairo_rectangle(cr, 0, 0, c.clipped ? 80 : kWidth, c.clipped ? 50 : kHeight);
+        cairo_clip(cr);
+        auto layer = PixelLayer::onTarget(cr);
+        ASSERT_TRUE(layer.has_value());
+        if (p == &ours) {
+          EXPECT_TRUE(layer->blendImage(cr, image, c.width, c.height));
+        } else {
+          cairo_set_source_surface(cr, image, 0, 0);
+          cairo_rectangle(cr, 0, 0, c.width, c.height);
+          cairo_fill(cr);
+        }
+        EXPECT_FALSE(layer->blendImage(cr, image, c.width + 0.3, c.height));
+        cairo_destroy(cr);
+        cairo_surface_flush(p->surface);
+      }
+      EXPECT_EQ(compare(theirs, ours).pixels, 0) << "@" << scale << "x at " << c.dx;
+      cairo_surface_destroy(image);
+    }
+  }
+}
