@@ -1,6 +1,7 @@
 // A card the dashboard has never heard of, added to the catalogue by a plug of the test's own:
-// it stands in the home's sections for its audience, in the widgets list, opens in the body with
-// the dashboard's host and opens full screen from its own "Open full screen".
+// it stands in the home's sections for its audience (brought into a list the member settled
+// before it came), in the widgets list, opens in the body with the dashboard's host and opens
+// full screen from its own "Open full screen".
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -9,6 +10,7 @@
 #include "dashboard/home_sections.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
+#include "support/dashboard_layout.h"
 #include "support/main_loop.h"
 
 namespace {
@@ -52,6 +54,8 @@ TEST_F(CatalogueCardSection, StandsForItsAudienceOpensAndOpensFullScreen) {
   const Case cases[] = {{CardAudience::Members, false, true},
                         {CardAudience::Administrators, false, false},
                         {CardAudience::Administrators, true, true}};
+  // A member who settled the list before the card came: it is brought in once.
+  support::storeSettledDashboardSections(*preferences_, {"market_pulse", "trends_info"});
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.admin) + std::to_string(c.seen));
     addProbeCard(run_.catalogue, c.audience);
