@@ -1,6 +1,7 @@
 #pragma once
 // The titles of the cards the subsystems add to the catalogue, in the four languages: each
-// card's entry carries its row, and the dashboard's section list shows the same row.
+// card's entry carries its row, and the dashboard's section list shows the same row. The last
+// three stand for cards still to come, whose stand-ins the dashboard adds meanwhile.
 
 #include "common/texts/text_row.h"
 
@@ -19,11 +20,15 @@ inline constexpr TextRow kScannerIntelligence{"section_scanner_intelligence", "S
 inline constexpr TextRow kMarketConfirmation{"section_market_confirmation", "Market Confirmation Insights", "Wawasan Pengesahan Pasaran", "市场确认洞察", "市場確認洞察"};
 inline constexpr TextRow kScannerSignals{"section_scanner_signals", "Scanner Signals", "Isyarat Pengimbas", "扫描信号", "掃描信號"};
 inline constexpr TextRow kMacdSignalInsights{"section_signal_history", "MACD Signal Insights", "Wawasan Isyarat MACD", "MACD 信号洞察", "MACD 訊號洞察"};
+inline constexpr TextRow kLeverageFlush{"section_leverage_flush", "BTC Leverage Flush", "Pembersihan Leveraj BTC", "BTC 杠杆出清", "BTC 槓桿出清"};
+inline constexpr TextRow kPriceOi{"section_price_oi_analysis", "Price / OI Insights", "Wawasan Harga / OI", "价格 / 持仓量洞察", "價格 / 持倉量洞察"};
+inline constexpr TextRow kStrategySignals{"section_strategy_signals", "Strategic Opportunity Insights", "Pandangan Peluang Strategik", "战略机会洞察", "策略機會洞察"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
     &kMacdShadowBooks, &kMarketForecast,        &kMarketPulse,         &kTrendTracker,
     &kSourceAgreement, &kScannerSignalInsights, &kScannerIntelligence, &kMarketConfirmation,
-    &kScannerSignals,  &kMacdSignalInsights};
+    &kScannerSignals,  &kMacdSignalInsights,    &kLeverageFlush,       &kPriceOi,
+    &kStrategySignals};
 
 }  // namespace cards::card_titles

@@ -16,11 +16,8 @@ using namespace cards::card_titles;
 inline constexpr TextRow kOverview{"section_overview", "Market Brief", "Ringkasan Pasaran", "市场简报", "市場簡報"};
 inline constexpr TextRow kMe{"section_me", "Me", "Saya", "我的", "我的"};
 inline constexpr TextRow kDailyReport{"section_daily_report", "Today's PnL", "Untung Rugi Hari Ini", "今日盈亏", "今日盈虧"};
-inline constexpr TextRow kLeverageFlush{"section_leverage_flush", "BTC Leverage Flush", "Pembersihan Leveraj BTC", "BTC 杠杆出清", "BTC 槓桿出清"};
 inline constexpr TextRow kTrendsInfo{"section_trends_info", "Trends Info", "Maklumat Trend", "趋势信息", "趨勢資訊"};
-inline constexpr TextRow kPriceOi{"section_price_oi_analysis", "Price / OI Insights", "Wawasan Harga / OI", "价格 / 持仓量洞察", "價格 / 持倉量洞察"};
 inline constexpr TextRow kMyChart{"section_price_candlestick", "My Chart", "Carta Saya", "我的图表", "我的圖表"};
-inline constexpr TextRow kStrategySignals{"section_strategy_signals", "Strategic Opportunity Insights", "Pandangan Peluang Strategik", "战略机会洞察", "策略機會洞察"};
 inline constexpr TextRow kOpenTrades{"section_open_trades", "Open Trades (Simulated)", "Dagangan Terbuka (Simulasi)", "未平仓交易（模拟）", "未平倉交易（模擬）"};
 
 // Bottom bar.
@@ -71,11 +68,8 @@ inline constexpr TextRow kCoin{"coin_picker_chip", "Coin", "Syiling", "币种", 
 inline constexpr const TextRow* kAll[] = {&kOverview,
                                           &kMe,
                                           &kDailyReport,
-                                          &kLeverageFlush,
                                           &kTrendsInfo,
-                                          &kPriceOi,
                                           &kMyChart,
-                                          &kStrategySignals,
                                           &kOpenTrades,
                                           &kNavHome,
                                           &kNavSignals,
