@@ -1,6 +1,7 @@
 // The catalogue the plugs fill: every card there once, with its titles in the four languages, an
-// icon and a factory, each id one the dashboard knows; and the contract every card kind keeps
-// with its host, checked on each of them as the catalogue makes it: nothing sent while signed
+// icon and a factory, each id one the dashboard knows, with its full-screen form, shared coin,
+// hand-off and section, the dashboard's own entries among them; and the contract every card kind
+// keeps with its host, checked on each of them as the catalogue makes it: nothing sent while signed
 // out, no answer reaching a card that is gone, and a refresh while loading that settles.
 
 #include "cards/ui/card_catalogue.h"
