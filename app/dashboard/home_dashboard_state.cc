@@ -157,8 +157,12 @@ void HomeDashboardState::migrateDashboardLayout(bool narrow) {
     insertSectionInOrder(list, id, admin);
     changed = true;
   };
-  std::vector<std::string_view> newlyIntroduced;
-  for (auto id : kIntroducedSections) {
+  std::vector<std::string> newlyIntroduced;
+  // A section a card brings is brought in once too, so a member's stored list shows it.
+  std::vector<std::string> introduced(std::begin(kIntroducedSections),
+                                      std::end(kIntroducedSections));
+  for (const auto& added : addedSections()) introduced.push_back(added.id);
+  for (const auto& id : introduced) {
     if (globalFlag(introducedFlagKey(id))) continue;
     newlyIntroduced.push_back(id);
     bringIn(id);
@@ -189,7 +193,7 @@ void HomeDashboardState::migrateDashboardLayout(bool narrow) {
 
   if (changed) storeGlobal(kSectionsKey, list);
   if (version < kDashboardLayoutVersion) storeGlobal(kLayoutVersionKey, kDashboardLayoutVersion);
-  for (auto id : newlyIntroduced) storeGlobal(introducedFlagKey(id), true);
+  for (const auto& id : newlyIntroduced) storeGlobal(introducedFlagKey(id), true);
   if (!admin && !globalFlag(kPromotedTopKey)) storeGlobal(kPromotedTopKey, true);
 
   context_.visible = std::move(list);

@@ -1,33 +1,23 @@
 #pragma once
-// The home dashboard's own texts in the four languages: section titles, the bottom bar, the
-// header, pins, the workspace menu, the coin picker, card layouts, guides and coming cards.
+// The home dashboard's own texts in the four languages: its own sections' titles, the bottom bar,
+// the header, pins, the workspace menu, the coin picker, card layouts, guides and coming cards.
 
+#include "cards/card_titles.h"
 #include "common/texts/text_row.h"
 
 namespace dashboard::home_texts {
 
 using texts::TextRow;
+// The titles of the cards a plug adds are the card kit's, written once.
+using namespace cards::card_titles;
 
 // clang-format off
 // Section titles.
 inline constexpr TextRow kOverview{"section_overview", "Market Brief", "Ringkasan Pasaran", "市场简报", "市場簡報"};
 inline constexpr TextRow kMe{"section_me", "Me", "Saya", "我的", "我的"};
 inline constexpr TextRow kDailyReport{"section_daily_report", "Today's PnL", "Untung Rugi Hari Ini", "今日盈亏", "今日盈虧"};
-inline constexpr TextRow kMacdShadowBooks{"section_macd_shadow_books", "MACD Shadow Books", "Buku Bayangan MACD", "MACD 影子账本", "MACD 影子帳本"};
-inline constexpr TextRow kLeverageFlush{"section_leverage_flush", "BTC Leverage Flush", "Pembersihan Leveraj BTC", "BTC 杠杆出清", "BTC 槓桿出清"};
-inline constexpr TextRow kMarketForecast{"section_market_forecast", "Market Forecast", "Ramalan Pasaran", "市场预测", "市場預測"};
-inline constexpr TextRow kMarketPulse{"section_market_pulse", "Market Pulse", "Nadi Pasaran", "市场脉搏", "市場脈搏"};
-inline constexpr TextRow kTrendTracker{"section_trend_tracker", "Trend Tracker", "Penjejak Aliran", "趋势追踪", "趨勢追蹤"};
-inline constexpr TextRow kSourceAgreement{"section_multi_source_confirmation", "Source Agreement", "Persetujuan Sumber", "来源一致性", "來源一致性"};
 inline constexpr TextRow kTrendsInfo{"section_trends_info", "Trends Info", "Maklumat Trend", "趋势信息", "趨勢資訊"};
-inline constexpr TextRow kPriceOi{"section_price_oi_analysis", "Price / OI Insights", "Wawasan Harga / OI", "价格 / 持仓量洞察", "價格 / 持倉量洞察"};
-inline constexpr TextRow kScannerSignalInsights{"section_scanner_signal_analysis", "Scanner Signal Insights", "Wawasan Isyarat Pengimbas", "扫描信号洞察", "掃描信號洞察"};
-inline constexpr TextRow kScannerIntelligence{"section_scanner_intelligence", "Scanner Intelligence", "Kecerdasan Pengimbas", "扫描智能分析", "掃描智能分析"};
-inline constexpr TextRow kMarketConfirmation{"section_market_confirmation", "Market Confirmation Insights", "Wawasan Pengesahan Pasaran", "市场确认洞察", "市場確認洞察"};
 inline constexpr TextRow kMyChart{"section_price_candlestick", "My Chart", "Carta Saya", "我的图表", "我的圖表"};
-inline constexpr TextRow kScannerSignals{"section_scanner_signals", "Scanner Signals", "Isyarat Pengimbas", "扫描信号", "掃描信號"};
-inline constexpr TextRow kMacdSignalInsights{"section_signal_history", "MACD Signal Insights", "Wawasan Isyarat MACD", "MACD 信号洞察", "MACD 訊號洞察"};
-inline constexpr TextRow kStrategySignals{"section_strategy_signals", "Strategic Opportunity Insights", "Pandangan Peluang Strategik", "战略机会洞察", "策略機會洞察"};
 inline constexpr TextRow kOpenTrades{"section_open_trades", "Open Trades (Simulated)", "Dagangan Terbuka (Simulasi)", "未平仓交易（模拟）", "未平倉交易（模擬）"};
 
 // Bottom bar.
@@ -78,21 +68,8 @@ inline constexpr TextRow kCoin{"coin_picker_chip", "Coin", "Syiling", "币种", 
 inline constexpr const TextRow* kAll[] = {&kOverview,
                                           &kMe,
                                           &kDailyReport,
-                                          &kMacdShadowBooks,
-                                          &kLeverageFlush,
-                                          &kMarketForecast,
-                                          &kMarketPulse,
-                                          &kTrendTracker,
-                                          &kSourceAgreement,
                                           &kTrendsInfo,
-                                          &kPriceOi,
-                                          &kScannerSignalInsights,
-                                          &kScannerIntelligence,
-                                          &kMarketConfirmation,
                                           &kMyChart,
-                                          &kScannerSignals,
-                                          &kMacdSignalInsights,
-                                          &kStrategySignals,
                                           &kOpenTrades,
                                           &kNavHome,
                                           &kNavSignals,

@@ -147,6 +147,8 @@ TEST(HomeSections, EveryTextHasItsFourForms) {
   for (const auto* row : dashboard::home_texts::kAll) {
     for (auto language : texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
   }
+  for (const auto* row : cards::card_titles::kAll)
+    for (auto language : texts::kLanguages) EXPECT_FALSE(row->form(language).empty()) << row->key;
 }
 
 TEST_F(StoreTest, OpeningRaisesTheSlotsCounterAndIsRemembered) {

@@ -58,6 +58,9 @@ struct CardEntry {
   FullScreenHandOff handOff = FullScreenHandOff::NoHandOff;
   // The page offers the hand-off of the linked coin beside the card, which has none of its own.
   bool pageHandOff = false;
+  // A host's stand-in for a card still to come: inline the host draws its own coming card, which
+  // a subsystem's entry of the same id replaces.
+  bool standIn = false;
 };
 
 class CardCatalogue {

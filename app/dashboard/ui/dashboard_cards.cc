@@ -13,6 +13,7 @@ cards::ui::CardEntry comingCardEntry(std::string id, const texts::TextRow& title
   cards::ui::CardEntry entry{std::move(id), title, std::move(icon), audience};
   entry.section = section;
   entry.fullScreen = form;
+  entry.standIn = true;
   entry.make = [title](common::ui::AppScope& scope, cards::CardHost) {
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
     packComingCard(*box, scope,

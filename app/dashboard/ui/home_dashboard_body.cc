@@ -212,20 +212,20 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildConfirmationWorkspace(available);
   } else if (section == "price_candlestick") {
     content = buildMyChartCard(available);
-  } else if (section == "strategy_signals") {
+  } else if (section == "strategy_signals" && standsIn(section)) {
     content = buildStrategicOpportunityWrapper(available);
   } else if (section == "scanner_intelligence") {
     content = buildScannerWorkspace(available);
   } else if (section == "market_pulse") {
     content = buildMarketPulseWorkspace(available);
-  } else if (section == "price_oi_analysis") {
+  } else if (section == "price_oi_analysis" && standsIn(section)) {
     content = buildPriceOiCard(available);
   } else if (section == "trend_tracker") {
     content = buildTrendTrackerCard(available);
   } else if (section == "macd_shadow_books" && hasCard(section)) {
     content = buildShadowBooksCard(available);
-  } else if (section == "leverage_flush" || (!hasCard(section) && (section == "macd_shadow_books" ||
-                                                                   section == "market_forecast"))) {
+  } else if (standsIn(section) && (section == "leverage_flush" || section == "macd_shadow_books" ||
+                                   section == "market_forecast")) {
     content = wrap(comingCard(section));
   } else if (auto made = makeCard(section, inlineHost(section, available)); made.widget) {
     // Any other card of the catalogue, with the body's height and "Open full screen".

@@ -805,8 +805,9 @@ std::function<void(std::any)> HomeDashboardScreen::openFullScreenWith(const std:
 
 void HomeDashboardScreen::handOffFromFullScreen(const std::string& id, const std::string& symbol,
                                                 const std::string& timeframe) {
-  // A Market Pulse reading opens MACD Signal Insights; a coin of the others the scanner's lanes.
-  if (id == "market_pulse")
+  // A reading of a card whose hand-off is the MACD view opens MACD Signal Insights; a coin of the
+  // others the scanner's lanes.
+  if (fullScreenPageOf(id).handOff == FullScreenHandOff::MacdView)
     handOffs_->openMacdInsightsForCoin(symbol, timeframe);
   else
     handOffs_->openScannerInsightsForCoin(symbol);

@@ -168,6 +168,11 @@ class HomeDashboardScreen : public Gtk::Box {
   // A card from the catalogue (an empty one when no plug added it), its host holding the run's
   // services and the dashboard's shared coins.
   bool hasCard(std::string_view id) const { return run_.catalogue.find(id) != nullptr; }
+  // No plug's card stands for the id: none was added, or only the dashboard's stand-in.
+  bool standsIn(std::string_view id) const {
+    const auto* entry = run_.catalogue.find(id);
+    return !entry || entry->standIn;
+  }
   cards::CardHost cardHost();
   // The host of a card in the body: its height and "Open full screen".
   cards::CardHost inlineHost(const std::string& card, double available);

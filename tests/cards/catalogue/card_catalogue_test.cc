@@ -1,8 +1,10 @@
 // The catalogue the plugs fill: every card there once, with its titles in the four languages, an
-// icon and a factory, each id one the dashboard knows; and the contract every card kind keeps
-// with its host, checked on each of them as the catalogue makes it: nothing sent while signed
-// out, no answer reaching a card that is gone, a refresh while loading that settles, an older
-// answer arriving last that changes nothing, and nothing asked while the member is away.
+// The catalogue the plugs fill: every card there once, with its titles in the four languages, an
+// icon and a factory, each id one the dashboard knows, with its full-screen form, shared coin,
+// hand-off and section, the dashboard's own entries among them; and the contract every card kind
+// keeps with its host, checked on each of them as the catalogue makes it: nothing sent while
+// signed out, no answer reaching a card that is gone, a refresh while loading that settles, an
+// older answer arriving last that changes nothing, and nothing asked while the member is away.
 
 #include "cards/ui/card_catalogue.h"
 
@@ -22,6 +24,7 @@
 #include "analytics/trend/ui/plug_trend.h"
 #include "cards/shared_symbol_selection.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/dashboard_run.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -33,6 +36,7 @@ using support::FakeService;
 
 cards::ui::CardCatalogue everyCard() {
   cards::ui::CardCatalogue catalogue;
+  dashboard::ui::addDashboardCards(catalogue, {});
   confirmation::ui::addConfirmationCards(catalogue);
   scanner::ui::addScannerCards(catalogue, {});
   trend::ui::addTrendCards(catalogue);
@@ -46,6 +50,9 @@ const std::vector<std::string> kCards = {"market_confirmation", "multi_source_co
                                          "scanner_signals",     "scanner_signal_analysis",
                                          "trend_tracker",       "signal_history",
                                          "macd_shadow_books",   "market_forecast"};
+// What the dashboard adds itself: My Chart and the cards still to come.
+const std::vector<std::string> kDashboardCards = {"price_candlestick", "leverage_flush",
+                                                  "strategy_signals", "price_oi_analysis"};
 
 TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
   const auto catalogue = everyCard();
@@ -64,8 +71,55 @@ TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
               entry.title.form(texts::Language::English))
         << entry.id;
   }
-  EXPECT_EQ(ids, std::set<std::string>(kCards.begin(), kCards.end()));
+  auto expected = std::set<std::string>(kCards.begin(), kCards.end());
+  expected.insert(kDashboardCards.begin(), kDashboardCards.end());
+  EXPECT_EQ(ids, expected);
   EXPECT_EQ(catalogue.find("macd_shadow_books")->audience, cards::ui::CardAudience::Administrators);
+  EXPECT_EQ(catalogue.find("leverage_flush")->audience, cards::ui::CardAudience::Administrators);
+}
+
+TEST(CardCatalogue, EachCardSaysItsPageCoinHandOffAndSection) {
+  using enum cards::FullScreenForm;
+  using enum cards::SymbolSelection;
+  using enum cards::FullScreenHandOff;
+  using enum cards::SectionGroup;
+  struct Case {
+    const char* id;
+    cards::FullScreenForm page;
+    cards::SymbolSelection selection;
+    cards::FullScreenHandOff handOff;
+    bool pageHandOff;
+    cards::SectionGroup group;
+  };
+  // BTC Leverage Flush, Scanner Signals and Strategic Opportunity Insights keep their dashboard
+  // form on the page; the views of another section's card have no section of their own.
+  const Case cases[] = {
+      {"leverage_flush", DashboardForm, NoSelection, NoHandOff, false, Internal},
+      {"macd_shadow_books", FullPage, NoSelection, NoHandOff, false, Internal},
+      {"market_forecast", FullPage, NoSelection, NoHandOff, false, Analyze},
+      {"market_pulse", FullPage, MarketPulse, MacdView, false, Explore},
+      {"multi_source_confirmation", FullPage, Confirmation, ScannerInsights, false, NoSection},
+      {"trend_tracker", FullPage, NoSelection, ScannerInsights, true, Explore},
+      {"price_oi_analysis", FullPage, NoSelection, NoHandOff, false, Analyze},
+      {"scanner_signal_analysis", FullPage, Scanner, NoHandOff, false, NoSection},
+      {"scanner_intelligence", FullPage, Scanner, NoHandOff, false, Explore},
+      {"market_confirmation", FullPage, Confirmation, NoHandOff, false, Analyze},
+      {"price_candlestick", FullPage, NoSelection, NoHandOff, false, Analyze},
+      {"scanner_signals", DashboardForm, Scanner, NoHandOff, false, NoSection},
+      {"signal_history", FullPage, MarketPulse, NoHandOff, false, NoSection},
+      {"strategy_signals", DashboardForm, NoSelection, NoHandOff, false, Explore},
+  };
+  const auto catalogue = everyCard();
+  for (const auto& c : cases) {
+    const auto* entry = catalogue.find(c.id);
+    ASSERT_NE(entry, nullptr) << c.id;
+    EXPECT_EQ(entry->fullScreen, c.page) << c.id;
+    EXPECT_EQ(entry->selection, c.selection) << c.id;
+    EXPECT_EQ(entry->handOff, c.handOff) << c.id;
+    EXPECT_EQ(entry->pageHandOff, c.pageHandOff) << c.id;
+    EXPECT_EQ(entry->section.group, c.group) << c.id;
+  }
+  EXPECT_EQ(std::size(cases), catalogue.entries().size()) << "a card left out of the table";
 }
 
 TEST(CardCatalogue, ASecondEntryReplacesTheFirstAndAnUnknownIdMakesNothing) {

@@ -1,14 +1,18 @@
 // A card the dashboard has never heard of, added to the catalogue by a plug of the test's own:
-// it stands in the home's sections for its audience, in the widgets list, opens in the body with
-// the dashboard's host and opens full screen from its own "Open full screen".
+// it stands in the home's sections for its audience (brought into a list the member settled
+// before it came), in the widgets list, opens in the body with the dashboard's host and opens
+// full screen from its own "Open full screen"; and a subsystem's card that takes the place of
+// the dashboard's stand-in for a card still to come.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
 #include "cards/ui/card_catalogue.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
 #include "dashboard/ui/home_screen_test_fixture.h"
+#include "support/dashboard_layout.h"
 #include "support/main_loop.h"
 
 namespace {
@@ -20,8 +24,9 @@ constexpr texts::TextRow kProbeTitle{"probe_card", "Probe Card", "Kad Kuar", "æŽ
 
 // The test's plug: one card, made as a box that names the mode it was made in and offers the
 // host's "Open full screen" as a button.
-void addProbeCard(cards::ui::CardCatalogue& catalogue, CardAudience audience) {
-  cards::ui::CardEntry entry{"probe_card", kProbeTitle, "starred-symbolic", audience};
+void addProbeCard(cards::ui::CardCatalogue& catalogue, CardAudience audience,
+                  std::string id = "probe_card") {
+  cards::ui::CardEntry entry{std::move(id), kProbeTitle, "starred-symbolic", audience};
   entry.section = {cards::SectionGroup::Explore, 0};
   entry.make = [](common::ui::AppScope&, cards::CardHost host) {
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
@@ -52,6 +57,8 @@ TEST_F(CatalogueCardSection, StandsForItsAudienceOpensAndOpensFullScreen) {
   const Case cases[] = {{CardAudience::Members, false, true},
                         {CardAudience::Administrators, false, false},
                         {CardAudience::Administrators, true, true}};
+  // A member who settled the list before the card came: it is brought in once.
+  support::storeSettledDashboardSections(*preferences_, {"market_pulse", "trends_info"});
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.admin) + std::to_string(c.seen));
     addProbeCard(run_.catalogue, c.audience);
@@ -76,6 +83,22 @@ TEST_F(CatalogueCardSection, StandsForItsAudienceOpensAndOpensFullScreen) {
     EXPECT_EQ(countNamed(GTK_WIDGET(window_->gobj()), "probe-open-full-screen"), 1)
         << "the page's copy offers no page of its own";
   }
+}
+
+TEST_F(CatalogueCardSection, ASubsystemsCardTakesTheStandInsPlace) {
+  dashboard::ui::addDashboardCards(run_.catalogue, {});
+  show();
+  click("section:price_oi_analysis");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("card-coming:price_oi_analysis"); }, 5s));
+  addProbeCard(run_.catalogue, CardAudience::Members, "price_oi_analysis");
+  show();
+  click("section:price_oi_analysis");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("probe-card:inline"); }, 5s));
+  EXPECT_FALSE(find("card-coming:price_oi_analysis"));
+  EXPECT_TRUE(showing("dashboard-workspace-price_oi_analysis"));
+  click("probe-open-full-screen");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("probe-card:full"); }, 5s));
+  EXPECT_TRUE(showing("full-screen-card:price_oi_analysis:0"));
 }
 
 }  // namespace

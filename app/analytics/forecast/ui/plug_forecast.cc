@@ -4,7 +4,7 @@
 #include "analytics/forecast/forecast_registry_texts.h"
 #include "analytics/forecast/ui/forecast_registry_screen.h"
 #include "analytics/forecast/ui/market_forecast_card.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace forecast::ui {
 
@@ -20,7 +20,7 @@ admin::ui::SystemsMenuEntry forecastRegistryMenuEntry() {
 }
 
 void addForecastCards(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"market_forecast", dashboard::home_texts::kMarketForecast,
+  cards::ui::CardEntry entry{"market_forecast", cards::card_titles::kMarketForecast,
                              "weather-few-clouds-symbolic"};
   entry.section = {cards::SectionGroup::Analyze, 2};
   // Inline it starts from the defaults and its "Open full screen" hands over what it shows; the

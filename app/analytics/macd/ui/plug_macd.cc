@@ -11,8 +11,8 @@
 #include "analytics/macd/ui/presets/macd_settings_hub.h"
 #include "analytics/macd/ui/shadow/shadow_books_card.h"
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
+#include "cards/card_titles.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/home_texts.h"
 
 namespace macd::ui {
 
@@ -53,7 +53,7 @@ void plugPresetScreens(core::ui::AppPlugs& plugs) {
 void addMacdCards(cards::ui::CardCatalogue& catalogue) {
   // One for the run: the dashboard's card and a full-screen copy show the same chart options.
   auto options = std::make_shared<SignalInsightsOptionsChannel>();
-  cards::ui::CardEntry insights{"signal_history", dashboard::home_texts::kMacdSignalInsights,
+  cards::ui::CardEntry insights{"signal_history", cards::card_titles::kMacdSignalInsights,
                                 "media-playlist-repeat-symbolic"};
   insights.reloadsInPlace = true;
   insights.selection = cards::SymbolSelection::MarketPulse;
@@ -96,7 +96,7 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
   };
   catalogue.add(std::move(insights));
 
-  cards::ui::CardEntry books{"macd_shadow_books", dashboard::home_texts::kMacdShadowBooks,
+  cards::ui::CardEntry books{"macd_shadow_books", cards::card_titles::kMacdShadowBooks,
                              "media-playlist-shuffle-symbolic",
                              cards::ui::CardAudience::Administrators};
   books.reloadsInPlace = true;

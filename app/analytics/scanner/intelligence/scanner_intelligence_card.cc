@@ -15,7 +15,6 @@
 #include "common/markets/dashboard_symbols.h"
 #include "common/markets/scanner_timeframes.h"
 #include "common/text_utilities.h"
-#include "dashboard/home_sections.h"
 #include "dashboard/workspaces/brief_hand_offs.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"
@@ -105,7 +104,7 @@ ScannerIntelligenceCard::~ScannerIntelligenceCard() {
 
 bool ScannerIntelligenceCard::isAdministrator() const {
   const auto& fields = services_.api.session().fields();
-  return services_.api.signedIn() && dashboard::hasAdminRights(fields.isAdmin, fields.isSubadmin);
+  return services_.api.signedIn() && (fields.isAdmin || fields.isSubadmin);
 }
 
 bool ScannerIntelligenceCard::timerRunning() const { return timer_.has_value(); }

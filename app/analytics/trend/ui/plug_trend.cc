@@ -3,9 +3,9 @@
 #include "analytics/trend/ui/tables/generic_table_view.h"
 #include "analytics/trend/ui/tables/generic_tables_screen.h"
 #include "analytics/trend/ui/trend_tracker_widget.h"
+#include "cards/card_titles.h"
 #include "cards/linked_coin_service.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/home_texts.h"
 #include "dashboard/ui/dashboard_screens.h"
 
 namespace trend::ui {
@@ -22,8 +22,7 @@ void plugTrend(core::ui::AppPlugs& plugs) {
 }
 
 void addTrendCards(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"trend_tracker", dashboard::home_texts::kTrendTracker,
-                             "go-up-symbolic"};
+  cards::ui::CardEntry entry{"trend_tracker", cards::card_titles::kTrendTracker, "go-up-symbolic"};
   entry.reloadsInPlace = true;
   entry.section = {cards::SectionGroup::Explore, 1};
   // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.

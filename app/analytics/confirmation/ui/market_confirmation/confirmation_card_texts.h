@@ -5,9 +5,8 @@
 
 #include "analytics/confirmation/market_confirmation/confirmation_texts.h"
 #include "cards/card_frame_texts.h"
+#include "cards/card_titles.h"
 #include "common/texts/text_row.h"
-#include "dashboard/dashboard_data_texts.h"
-#include "dashboard/home_texts.h"
 
 namespace confirmation::ui::card_texts {
 
@@ -19,7 +18,7 @@ inline constexpr const TextRow& kBearish = confirmation::texts::kDirectionBearis
 inline constexpr const TextRow& kMixed = confirmation::texts::kDirectionMixed;
 inline constexpr const TextRow& kConfirmed = confirmation::texts::kStatusConfirmed;
 // The card's title is its section's; Refresh and Retry are the dashboard cards' words.
-inline constexpr const TextRow& kTitle = dashboard::home_texts::kMarketConfirmation;
+inline constexpr const TextRow& kTitle = cards::card_titles::kMarketConfirmation;
 inline constexpr const TextRow& kRefresh = cards::card_frame_texts::kRefresh;
 inline constexpr const TextRow& kRetry = cards::card_frame_texts::kRetry;
 

@@ -2,7 +2,7 @@
 
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_card.h"
 #include "analytics/confirmation/ui/market_confirmation/market_confirmation_page.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace confirmation::ui {
 namespace {
@@ -48,7 +48,7 @@ cards::ui::MadeCard makeCard(common::ui::AppScope& scope, cards::CardHost host) 
 }  // namespace
 
 void addMarketConfirmationCard(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"market_confirmation", dashboard::home_texts::kMarketConfirmation,
+  cards::ui::CardEntry entry{"market_confirmation", cards::card_titles::kMarketConfirmation,
                              "object-select-symbolic"};
   entry.reloadsInPlace = true;
   entry.section = {cards::SectionGroup::Analyze, 3};

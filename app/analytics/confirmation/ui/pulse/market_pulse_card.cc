@@ -7,6 +7,7 @@
 #include "analytics/confirmation/ui/pulse/pulse_card_texts.h"
 #include "analytics/confirmation/ui/pulse/pulse_heatmap_view.h"
 #include "cards/card_frame_rules.h"
+#include "cards/card_titles.h"
 #include "cards/ui/card_header_row.h"
 #include "cards/ui/card_rebuild.h"
 #include "cards/ui/server_card_frame.h"
@@ -22,7 +23,6 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/layout_context.h"
-#include "dashboard/home_texts.h"
 
 namespace confirmation::ui {
 namespace {
@@ -143,7 +143,7 @@ void MarketPulseCard::replaceContent() {
 
 std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {
   const auto& texts = common::ui::localizationsOf(scope_);
-  const auto title = std::string(texts.text(dashboard::home_texts::kMarketPulse));
+  const auto title = std::string(texts.text(cards::card_titles::kMarketPulse));
   cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
   // The guide ("market-pulse", on its breadth tab) and the list/grid key as the dashboard has

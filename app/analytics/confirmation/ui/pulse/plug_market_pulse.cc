@@ -1,13 +1,13 @@
 #include "analytics/confirmation/ui/pulse/plug_market_pulse.h"
 
 #include "analytics/confirmation/ui/pulse/market_pulse_card.h"
+#include "cards/card_titles.h"
 #include "common/ui/shell/session_preference_scope.h"
-#include "dashboard/home_texts.h"
 
 namespace confirmation::ui {
 
 void addMarketPulseCard(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"market_pulse", dashboard::home_texts::kMarketPulse,
+  cards::ui::CardEntry entry{"market_pulse", cards::card_titles::kMarketPulse,
                              "network-workgroup-symbolic"};
   entry.reloadsInPlace = true;
   entry.section = {cards::SectionGroup::Explore, 0};

@@ -1,12 +1,12 @@
 #include "analytics/confirmation/ui/source_agreement/plug_source_agreement.h"
 
 #include "analytics/confirmation/ui/source_agreement/source_agreement_card.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace confirmation::ui {
 
 void addSourceAgreementCard(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"multi_source_confirmation", dashboard::home_texts::kSourceAgreement,
+  cards::ui::CardEntry entry{"multi_source_confirmation", cards::card_titles::kSourceAgreement,
                              "folder-documents-symbolic"};
   entry.reloadsInPlace = true;
   entry.selection = cards::SymbolSelection::Confirmation;

@@ -1,12 +1,12 @@
 #include "analytics/scanner/ui/card/plug_scanner_intelligence.h"
 
 #include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace scanner::ui {
 
 void addScannerIntelligenceCard(cards::ui::CardCatalogue& catalogue, ScannerSaveFile saveFile) {
-  cards::ui::CardEntry entry{"scanner_intelligence", dashboard::home_texts::kScannerIntelligence,
+  cards::ui::CardEntry entry{"scanner_intelligence", cards::card_titles::kScannerIntelligence,
                              "emblem-shared-symbolic"};
   entry.reloadsInPlace = true;
   entry.section = {cards::SectionGroup::Explore, 3};

@@ -1,13 +1,13 @@
 #include "analytics/scanner/ui/insights/plug_signal_insights.h"
 
 #include "analytics/scanner/ui/insights/signal_insights_card.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace scanner::ui {
 
 void addSignalInsightsCard(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"scanner_signal_analysis",
-                             dashboard::home_texts::kScannerSignalInsights, "view-list-symbolic"};
+  cards::ui::CardEntry entry{"scanner_signal_analysis", cards::card_titles::kScannerSignalInsights,
+                             "view-list-symbolic"};
   entry.reloadsInPlace = true;
   entry.selection = cards::SymbolSelection::Scanner;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {

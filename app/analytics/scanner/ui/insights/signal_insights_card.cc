@@ -10,6 +10,7 @@
 #include "analytics/scanner/ui/insights/signal_tiles_view.h"
 #include "analytics/scanner/ui/insights/trend_lanes_view.h"
 #include "cards/card_frame_rules.h"
+#include "cards/card_titles.h"
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_header_row.h"
 #include "common/json_fields.h"
@@ -26,7 +27,6 @@
 #include "common/ui/shell/session_preference_scope.h"
 #include "common/values/column_labels.h"
 #include "common/values/number_formats.h"
-#include "dashboard/home_texts.h"
 
 namespace scanner::ui {
 namespace {
@@ -170,7 +170,7 @@ void SignalInsightsCard::redraw() {
 
 std::unique_ptr<Gtk::Widget> SignalInsightsCard::header() {
   const auto& state = load_->state();
-  const std::string title = text(dashboard::home_texts::kScannerSignalInsights);
+  const std::string title = text(cards::card_titles::kScannerSignalInsights);
   cards::ui::CardHeaderActions actions;
   actions.card = kCardId;
   if (auto guide = cards::cardGuideOf(kCardId)) {

@@ -1,12 +1,12 @@
 #include "analytics/scanner/ui/signals/plug_scanner_signals.h"
 
 #include "analytics/scanner/ui/signals/scanner_signals_card.h"
-#include "dashboard/home_texts.h"
+#include "cards/card_titles.h"
 
 namespace scanner::ui {
 
 void addScannerSignalsCard(cards::ui::CardCatalogue& catalogue) {
-  cards::ui::CardEntry entry{"scanner_signals", dashboard::home_texts::kScannerSignals,
+  cards::ui::CardEntry entry{"scanner_signals", cards::card_titles::kScannerSignals,
                              "network-wireless-symbolic"};
   entry.reloadsInPlace = true;
   // The page shows it in its dashboard form.

@@ -3,7 +3,6 @@
 
 #include "cards/ui/server_card_frame.h"
 #include "common/ui/controls/shared_control_texts.h"
-#include "dashboard/dashboard_data_texts.h"
 
 namespace trend::ui::tables {
 
