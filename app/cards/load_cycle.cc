@@ -6,31 +6,37 @@
 namespace cards {
 
 LoadCycle::LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks,
-                     std::int64_t refreshGeneration)
+                     std::int64_t refreshGeneration, Order order)
     : api_(std::move(api)),
       status_(status),
       what_(std::move(what)),
       hooks_(std::move(hooks)),
-      generation_(refreshGeneration) {}
+      generation_(refreshGeneration),
+      order_(order) {}
 
 std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   const auto run = load_.begin();
   if (quiet) {
-    if (api_.signedIn()) return run;
-    setLoading(false);  // a run it replaced may have been busy; only the newest ends that
+    if (api_.signedIn()) return sent(run);
+    if (inFlight_ == 0) setLoading(false);  // a run it replaced may have been busy
     return std::nullopt;
   }
   setLoading(true);
   changed();
-  if (api_.signedIn()) return run;
-  setLoading(false);
+  if (api_.signedIn()) return sent(run);
+  if (inFlight_ == 0) setLoading(false);
   changed();
   return std::nullopt;
 }
 
+LoadCycle::Run LoadCycle::sent(Run run) {
+  if (order_ == Order::Arrival) ++inFlight_;
+  return run;
+}
+
 void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
                        const std::optional<Quiet>& quiet) {
-  if (!load_.current(run)) return;
+  if (!applies(run)) return;
   // A cancelled call: the member who asked is gone; nothing to tell the next one.
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
     const auto text = texts::errorText(*failure);
@@ -40,6 +46,8 @@ void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
       if (hooks_.failed) hooks_.failed(*failure);
     }
   }
+  // In arrival order a run still in flight keeps the busy state.
+  if (order_ == Order::Arrival && --inFlight_ > 0) return changed();
   setLoading(false);
   changed();
 }
@@ -62,6 +70,8 @@ void LoadCycle::setRefreshGeneration(std::int64_t generation, const std::functio
 
 void LoadCycle::stop() {
   load_.dropAll();
+  stopped_ = load_.newest();
+  inFlight_ = 0;
   setLoading(false);
   changed();
 }

@@ -1,6 +1,7 @@
 // The card kit's load cycle against the loopback service: signed out, an older answer arriving
-// last, a cycle gone before its answer, failures kept apart from the rows held, a reader that
-// throws, a quiet run, a run with a follow-up call, and the host's refresh counter.
+// last (dropped, or standing in arrival order), a cycle gone before its answer, failures kept apart
+// from the rows held, a reader that throws, a quiet run, a run with a follow-up call, and the
+// host's refresh counter.
 
 #include "cards/load_cycle.h"
 
@@ -46,11 +47,12 @@ class LoadCycleTest : public support::SessionServiceTest {
     response.delay = delay;
     service_->route("GET", kPath, response);
   }
-  void make() {
+  void make(cards::LoadCycle::Order order = cards::LoadCycle::Order::Newest) {
     cycle_ = std::make_unique<cards::LoadCycle>(
         api_, state_, "probe",
         cards::LoadCycle::Hooks{[this](bool busy) { busyTold_.push_back(busy); },
-                                [this] { ++changes_; }});
+                                [this] { ++changes_; }},
+        0, order);
   }
   void fetch(std::function<std::vector<std::string>(json&&)> read = {},
              std::optional<cards::LoadCycle::Quiet> quiet = std::nullopt) {
@@ -112,6 +114,30 @@ TEST_F(LoadCycleTest, AnOlderAnswerArrivingLastIsDropped) {
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
   EXPECT_EQ(state_.applied, 1);
   EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoadCycleTest, InArrivalOrderTheLastToArriveStandsAndEveryRunKeepsItBusy) {
+  make(cards::LoadCycle::Order::Arrival);
+  serve({"SLOWUSDT"}, 600ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+  serve({"FASTUSDT"});
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+  EXPECT_TRUE(state_.loading) << "the older run is still in flight";
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"SLOWUSDT"}));
+  EXPECT_EQ(state_.applied, 2);
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+  // Stopped, a run in flight is dropped as in the newest order.
+  serve({"BTCUSDT"}, 200ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 3; }));
+  cycle_->stop();
+  EXPECT_FALSE(state_.loading);
+  support::pumpFor(500ms);
+  EXPECT_EQ(state_.applied, 2);
 }
 
 TEST_F(LoadCycleTest, NoAnswerReachesACycleThatIsGoneOrStopped) {
