@@ -14,8 +14,23 @@ LoadCycle::LoadCycle(core::SessionApi api, CardStatus& status, std::string what,
       generation_(refreshGeneration),
       order_(order) {}
 
+LoadCycle::~LoadCycle() {
+  if (!hostRuns_.empty() && hooks_.runsBusy) hooks_.runsBusy(false);
+}
+
+void LoadCycle::beginRun(Run run, bool quiet) {
+  if (quiet || !hooks_.runsBusy) return;
+  if (hostRuns_.empty()) hooks_.runsBusy(true);
+  hostRuns_.insert(run);
+}
+
+void LoadCycle::endRun(Run run) {
+  if (hostRuns_.erase(run) && hostRuns_.empty()) hooks_.runsBusy(false);
+}
+
 std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   const auto run = load_.begin();
+  beginRun(run, quiet);
   if (quiet) {
     if (api_.signedIn()) return sent(run);
     if (inFlight_ == 0) setLoading(false);  // a run it replaced may have been busy
@@ -26,6 +41,7 @@ std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   if (api_.signedIn()) return sent(run);
   if (inFlight_ == 0) setLoading(false);
   changed();
+  endRun(run);
   return std::nullopt;
 }
 
@@ -36,7 +52,7 @@ LoadCycle::Run LoadCycle::sent(Run run) {
 
 void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
                        const std::optional<Quiet>& quiet) {
-  if (!applies(run)) return;
+  if (!applies(run)) return endRun(run);
   // A cancelled call: the member who asked is gone; nothing to tell the next one.
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
     const auto text = texts::errorText(*failure);
@@ -47,9 +63,13 @@ void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
     }
   }
   // In arrival order a run still in flight keeps the busy state.
-  if (order_ == Order::Arrival && --inFlight_ > 0) return changed();
+  if (order_ == Order::Arrival && --inFlight_ > 0) {
+    changed();
+    return endRun(run);
+  }
   setLoading(false);
   changed();
+  endRun(run);
 }
 
 void LoadCycle::setLoading(bool loading) {
@@ -74,6 +94,8 @@ void LoadCycle::stop() {
   inFlight_ = 0;
   setLoading(false);
   changed();
+  if (!hostRuns_.empty() && hooks_.runsBusy) hooks_.runsBusy(false);
+  hostRuns_.clear();
 }
 
 }  // namespace cards

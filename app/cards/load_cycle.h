@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,10 @@ struct LoadHooks {
   // The newest run failed (not cancelled), its error text set: what the card drops of what it
   // shows, for a card that shows no stale rows beside an error; may be empty.
   std::function<void(const platform::Failure&)> failed{};
+  // A host mirror counted over runs, for a host whose spinner waits for every load it was told
+  // of: true when the first run that is not quiet starts, false when the last of them ends,
+  // dropped and stopped ones and the cycle's going included; may be empty.
+  std::function<void(bool)> runsBusy{};
 };
 
 class LoadCycle {
@@ -57,6 +62,7 @@ class LoadCycle {
   // `what` names the card in the debug log ("source agreement").
   LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks = {},
             std::int64_t refreshGeneration = 0, Order order = Order::Newest);
+  ~LoadCycle();
   LoadCycle(const LoadCycle&) = delete;
   LoadCycle& operator=(const LoadCycle&) = delete;
 
@@ -96,7 +102,7 @@ class LoadCycle {
         [this, followUp = std::move(followUp), apply = std::move(apply)](Run run, Rows rows) {
           auto show = [this, run, apply,
                        rows = std::make_shared<Rows>(std::move(rows))](FollowUpAnswer answer) {
-            if (!load_.current(run)) return;
+            if (!load_.current(run)) return endRun(run);
             status_.errorText.reset();
             apply(std::move(*rows), std::move(answer));
             settle(run, std::nullopt, std::nullopt);
@@ -130,7 +136,7 @@ class LoadCycle {
                            if (!applies(run)) {
                              // An older answer can be megabytes: freed off the main loop.
                              if (answer) platform::releaseOffMainThread(std::move(*answer));
-                             return;
+                             return endRun(run);
                            }
                            if (!answer) return settle(run, std::move(answer.error()), quiet);
                            platform::convertJsonAsync<Rows>(
@@ -141,7 +147,8 @@ class LoadCycle {
                                [alive = std::weak_ptr<LoadCycle*>(self_), run, land, quiet,
                                 arrival = ++arrived_](platform::Result<Rows> rows) mutable {
                                  const auto cycle = alive.lock();
-                                 if (!cycle || !(*cycle)->applies(run)) return;
+                                 if (!cycle) return;
+                                 if (!(*cycle)->applies(run)) return (*cycle)->endRun(run);
                                  if (!rows)
                                    return (*cycle)->settle(run, std::move(rows.error()), quiet);
                                  // A later arrival read sooner stands.
@@ -157,6 +164,9 @@ class LoadCycle {
   // run is quiet).
   std::optional<Run> start(bool quiet);
   Run sent(Run run);
+  // The runs the host mirror counts.
+  void beginRun(Run run, bool quiet);
+  void endRun(Run run);
   bool applies(Run run) const {
     return order_ == Order::Arrival ? run > stopped_ : load_.current(run);
   }
@@ -172,7 +182,8 @@ class LoadCycle {
   Order order_;
   int inFlight_ = 0;  // runs sent and not yet settled, in arrival order
   std::uint64_t arrived_ = 0, landed_ = 0;
-  Run stopped_ = 0;  // the runs up to this one were dropped
+  Run stopped_ = 0;         // the runs up to this one were dropped
+  std::set<Run> hostRuns_;  // the runs not quiet and not yet ended
   CardLoad load_;
   // Worker deliveries find the cycle through this; it goes with the cycle.
   std::shared_ptr<LoadCycle*> self_ = std::make_shared<LoadCycle*>(this);

@@ -1,5 +1,6 @@
 // The card kit's load cycle against the loopback service: signed out, an older answer arriving
-// last (dropped, or standing in arrival order), a cycle gone before its answer, failures kept apart
+// last (dropped, or standing in arrival order), the host mirror counted over runs, a cycle gone
+// before its answer, failures kept apart
 // from the rows held, a reader that throws, a quiet run, a run with a follow-up call, and the
 // host's refresh counter.
 
@@ -138,6 +139,37 @@ TEST_F(LoadCycleTest, InArrivalOrderTheLastToArriveStandsAndEveryRunKeepsItBusy)
   EXPECT_FALSE(state_.loading);
   support::pumpFor(500ms);
   EXPECT_EQ(state_.applied, 2);
+}
+
+TEST_F(LoadCycleTest, TheRunCountedMirrorWaitsForEveryRunItWasToldOf) {
+  std::vector<bool> runsTold;
+  const auto makeCounted = [&] {
+    cycle_ = std::make_unique<cards::LoadCycle>(
+        api_, state_, "probe",
+        cards::LoadCycle::Hooks{.runsBusy = [&](bool busy) { runsTold.push_back(busy); }});
+  };
+  makeCounted();
+  serve({"SLOWUSDT"}, 600ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+  serve({"FASTUSDT"});
+  fetch();
+  fetch({}, cards::LoadCycle::Quiet{});  // a quiet run is not counted
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+  EXPECT_EQ(runsTold, std::vector<bool>{true}) << "the dropped run is still in flight";
+  ASSERT_TRUE(support::pumpUntil([&] { return runsTold.size() == 2; }, 5s));
+  EXPECT_EQ(runsTold, (std::vector<bool>{true, false}));
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+
+  // A cycle that goes with a run in flight tells the end once.
+  serve({"BTCUSDT"}, 300ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 4; }));
+  cycle_.reset();
+  EXPECT_EQ(runsTold, (std::vector<bool>{true, false, true, false}));
+  support::pumpFor(500ms);
+  EXPECT_EQ(runsTold.size(), 4u);
 }
 
 TEST_F(LoadCycleTest, NoAnswerReachesACycleThatIsGoneOrStopped) {
