@@ -73,6 +73,15 @@ class LoadCycleTest : public support::SessionServiceTest {
     return support::pumpUntil([&] { return !state_.loading; }, 10s);
   }
   std::size_t asked() const { return service_->requestCount(); }
+  // A slow run, then a fast one while it is in flight; back when the first answer is applied.
+  void raceSlowThenFast() {
+    serve({"SLOWUSDT"}, 600ms);
+    fetch();
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+    serve({"FASTUSDT"});
+    fetch();
+    ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  }
 
   ProbeState state_;
   std::vector<bool> busyTold_;
@@ -104,12 +113,7 @@ TEST_F(LoadCycleTest, SignedOutTheCardIsBusyOnceAndNothingIsSent) {
 
 TEST_F(LoadCycleTest, AnOlderAnswerArrivingLastIsDropped) {
   make();
-  serve({"SLOWUSDT"}, 600ms);
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
-  serve({"FASTUSDT"});
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  ASSERT_NO_FATAL_FAILURE(raceSlowThenFast());
   EXPECT_FALSE(state_.loading) << "the busy state follows the newest run";
   support::pumpFor(900ms);
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
@@ -119,12 +123,7 @@ TEST_F(LoadCycleTest, AnOlderAnswerArrivingLastIsDropped) {
 
 TEST_F(LoadCycleTest, InArrivalOrderTheLastToArriveStandsAndEveryRunKeepsItBusy) {
   make(cards::LoadCycle::Order::Arrival);
-  serve({"SLOWUSDT"}, 600ms);
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
-  serve({"FASTUSDT"});
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  ASSERT_NO_FATAL_FAILURE(raceSlowThenFast());
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
   EXPECT_TRUE(state_.loading) << "the older run is still in flight";
   ASSERT_TRUE(settled());
