@@ -6,31 +6,53 @@
 namespace cards {
 
 LoadCycle::LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks,
-                     std::int64_t refreshGeneration)
+                     std::int64_t refreshGeneration, Order order)
     : api_(std::move(api)),
       status_(status),
       what_(std::move(what)),
       hooks_(std::move(hooks)),
-      generation_(refreshGeneration) {}
+      generation_(refreshGeneration),
+      order_(order) {}
+
+LoadCycle::~LoadCycle() {
+  if (!hostRuns_.empty() && hooks_.runsBusy) hooks_.runsBusy(false);
+}
+
+void LoadCycle::beginRun(Run run, bool quiet) {
+  if (quiet || !hooks_.runsBusy) return;
+  if (hostRuns_.empty()) hooks_.runsBusy(true);
+  hostRuns_.insert(run);
+}
+
+void LoadCycle::endRun(Run run) {
+  if (hostRuns_.erase(run) && hostRuns_.empty()) hooks_.runsBusy(false);
+}
 
 std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   const auto run = load_.begin();
+  beginRun(run, quiet);
   if (quiet) {
-    if (api_.signedIn()) return run;
-    setLoading(false);  // a run it replaced may have been busy; only the newest ends that
+    if (api_.signedIn()) return sent(run);
+    if (inFlight_ == 0) setLoading(false);  // a run it replaced may have been busy
     return std::nullopt;
   }
   setLoading(true);
   changed();
-  if (api_.signedIn()) return run;
-  setLoading(false);
+  if (api_.signedIn()) return sent(run);
+  if (inFlight_ == 0) setLoading(false);
   changed();
+  endRun(run);
   return std::nullopt;
+}
+
+LoadCycle::Run LoadCycle::sent(Run run) {
+  if (order_ == Order::Arrival) ++inFlight_;
+  return run;
 }
 
 void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
                        const std::optional<Quiet>& quiet) {
-  if (!load_.current(run)) return;
+  if (!applies(run)) return endRun(run);
   // A cancelled call: the member who asked is gone; nothing to tell the next one.
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
     const auto text = texts::errorText(*failure);
@@ -40,8 +62,14 @@ void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
       if (hooks_.failed) hooks_.failed(*failure);
     }
   }
+  // In arrival order a run still in flight keeps the busy state.
+  if (order_ == Order::Arrival && --inFlight_ > 0) {
+    changed();
+    return endRun(run);
+  }
   setLoading(false);
   changed();
+  endRun(run);
 }
 
 void LoadCycle::setLoading(bool loading) {
@@ -62,8 +90,12 @@ void LoadCycle::setRefreshGeneration(std::int64_t generation, const std::functio
 
 void LoadCycle::stop() {
   load_.dropAll();
+  stopped_ = load_.newest();
+  inFlight_ = 0;
   setLoading(false);
   changed();
+  if (!hostRuns_.empty() && hooks_.runsBusy) hooks_.runsBusy(false);
+  hostRuns_.clear();
 }
 
 }  // namespace cards

@@ -6,12 +6,15 @@
 // failure keeps the rows held and gives the card its error text. A quiet run (a refresh the member
 // did not ask for) tells no busy state. The reader turns an answer into the card's typed rows
 // once, on a worker, so no view reads JSON members. When the cycle goes no answer is delivered.
+// A cycle in arrival order (a card whose every answer is whole and none stale) applies each run's
+// answer as it arrives, the last to arrive standing, and stays busy while any run is in flight.
 // Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -37,6 +40,10 @@ struct LoadHooks {
   // The newest run failed (not cancelled), its error text set: what the card drops of what it
   // shows, for a card that shows no stale rows beside an error; may be empty.
   std::function<void(const platform::Failure&)> failed{};
+  // A host mirror counted over runs, for a host whose spinner waits for every load it was told
+  // of: true when the first run that is not quiet starts, false when the last of them ends,
+  // dropped and stopped ones and the cycle's going included; may be empty.
+  std::function<void(bool)> runsBusy{};
 };
 
 class LoadCycle {
@@ -48,10 +55,14 @@ class LoadCycle {
   struct Quiet {
     std::function<bool()> showFailure{};
   };
+  // Which answers apply: only the newest run's, or every run's in the order they arrive (fetch
+  // only).
+  enum class Order { Newest, Arrival };
 
   // `what` names the card in the debug log ("source agreement").
   LoadCycle(core::SessionApi api, CardStatus& status, std::string what, Hooks hooks = {},
-            std::int64_t refreshGeneration = 0);
+            std::int64_t refreshGeneration = 0, Order order = Order::Newest);
+  ~LoadCycle();
   LoadCycle(const LoadCycle&) = delete;
   LoadCycle& operator=(const LoadCycle&) = delete;
 
@@ -91,7 +102,7 @@ class LoadCycle {
         [this, followUp = std::move(followUp), apply = std::move(apply)](Run run, Rows rows) {
           auto show = [this, run, apply,
                        rows = std::make_shared<Rows>(std::move(rows))](FollowUpAnswer answer) {
-            if (!load_.current(run)) return;
+            if (!load_.current(run)) return endRun(run);
             status_.errorText.reset();
             apply(std::move(*rows), std::move(answer));
             settle(run, std::nullopt, std::nullopt);
@@ -122,10 +133,10 @@ class LoadCycle {
     load_.keep(api_.call(std::move(request),
                          [this, run = *run, read = std::move(read), land = std::move(land),
                           quiet = std::move(quiet)](platform::Result<nlohmann::json> answer) {
-                           if (!load_.current(run)) {
+                           if (!applies(run)) {
                              // An older answer can be megabytes: freed off the main loop.
                              if (answer) platform::releaseOffMainThread(std::move(*answer));
-                             return;
+                             return endRun(run);
                            }
                            if (!answer) return settle(run, std::move(answer.error()), quiet);
                            platform::convertJsonAsync<Rows>(
@@ -133,12 +144,17 @@ class LoadCycle {
                                [read](nlohmann::json&& value) -> platform::Result<Rows> {
                                  return read(std::move(value));
                                },
-                               [alive = std::weak_ptr<LoadCycle*>(self_), run, land,
-                                quiet](platform::Result<Rows> rows) mutable {
+                               [alive = std::weak_ptr<LoadCycle*>(self_), run, land, quiet,
+                                arrival = ++arrived_](platform::Result<Rows> rows) mutable {
                                  const auto cycle = alive.lock();
-                                 if (!cycle || !(*cycle)->load_.current(run)) return;
+                                 if (!cycle) return;
+                                 if (!(*cycle)->applies(run)) return (*cycle)->endRun(run);
                                  if (!rows)
                                    return (*cycle)->settle(run, std::move(rows.error()), quiet);
+                                 // A later arrival read sooner stands.
+                                 if (arrival < (*cycle)->landed_)
+                                   return (*cycle)->settle(run, std::nullopt, quiet);
+                                 (*cycle)->landed_ = arrival;
                                  land(run, std::move(*rows));
                                });
                          }));
@@ -147,6 +163,13 @@ class LoadCycle {
   // The new run's number, or none when signed out (the busy state told and ended, unless the
   // run is quiet).
   std::optional<Run> start(bool quiet);
+  Run sent(Run run);
+  // The runs the host mirror counts.
+  void beginRun(Run run, bool quiet);
+  void endRun(Run run);
+  bool applies(Run run) const {
+    return order_ == Order::Arrival ? run > stopped_ : load_.current(run);
+  }
   void settle(Run run, std::optional<platform::Failure> failure, const std::optional<Quiet>& quiet);
   void setLoading(bool loading);
   void changed();
@@ -156,6 +179,11 @@ class LoadCycle {
   std::string what_;
   Hooks hooks_;
   std::int64_t generation_;
+  Order order_;
+  int inFlight_ = 0;  // runs sent and not yet settled, in arrival order
+  std::uint64_t arrived_ = 0, landed_ = 0;
+  Run stopped_ = 0;         // the runs up to this one were dropped
+  std::set<Run> hostRuns_;  // the runs not quiet and not yet ended
   CardLoad load_;
   // Worker deliveries find the cycle through this; it goes with the cycle.
   std::shared_ptr<LoadCycle*> self_ = std::make_shared<LoadCycle*>(this);

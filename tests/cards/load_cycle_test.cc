@@ -1,6 +1,8 @@
 // The card kit's load cycle against the loopback service: signed out, an older answer arriving
-// last, a cycle gone before its answer, failures kept apart from the rows held, a reader that
-// throws, a quiet run, a run with a follow-up call, and the host's refresh counter.
+// last (dropped, or standing in arrival order), the host mirror counted over runs, a cycle gone
+// before its answer, failures kept apart
+// from the rows held, a reader that throws, a quiet run, a run with a follow-up call, and the
+// host's refresh counter.
 
 #include "cards/load_cycle.h"
 
@@ -46,11 +48,12 @@ class LoadCycleTest : public support::SessionServiceTest {
     response.delay = delay;
     service_->route("GET", kPath, response);
   }
-  void make() {
+  void make(cards::LoadCycle::Order order = cards::LoadCycle::Order::Newest) {
     cycle_ = std::make_unique<cards::LoadCycle>(
         api_, state_, "probe",
         cards::LoadCycle::Hooks{[this](bool busy) { busyTold_.push_back(busy); },
-                                [this] { ++changes_; }});
+                                [this] { ++changes_; }},
+        0, order);
   }
   void fetch(std::function<std::vector<std::string>(json&&)> read = {},
              std::optional<cards::LoadCycle::Quiet> quiet = std::nullopt) {
@@ -70,6 +73,15 @@ class LoadCycleTest : public support::SessionServiceTest {
     return support::pumpUntil([&] { return !state_.loading; }, 10s);
   }
   std::size_t asked() const { return service_->requestCount(); }
+  // A slow run, then a fast one while it is in flight; back when the first answer is applied.
+  void raceSlowThenFast() {
+    serve({"SLOWUSDT"}, 600ms);
+    fetch();
+    ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+    serve({"FASTUSDT"});
+    fetch();
+    ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  }
 
   ProbeState state_;
   std::vector<bool> busyTold_;
@@ -101,17 +113,62 @@ TEST_F(LoadCycleTest, SignedOutTheCardIsBusyOnceAndNothingIsSent) {
 
 TEST_F(LoadCycleTest, AnOlderAnswerArrivingLastIsDropped) {
   make();
-  serve({"SLOWUSDT"}, 600ms);
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
-  serve({"FASTUSDT"});
-  fetch();
-  ASSERT_TRUE(support::pumpUntil([&] { return state_.applied == 1; }, 10s));
+  ASSERT_NO_FATAL_FAILURE(raceSlowThenFast());
   EXPECT_FALSE(state_.loading) << "the busy state follows the newest run";
   support::pumpFor(900ms);
   EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
   EXPECT_EQ(state_.applied, 1);
   EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoadCycleTest, InArrivalOrderTheLastToArriveStandsAndEveryRunKeepsItBusy) {
+  make(cards::LoadCycle::Order::Arrival);
+  ASSERT_NO_FATAL_FAILURE(raceSlowThenFast());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+  EXPECT_TRUE(state_.loading) << "the older run is still in flight";
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"SLOWUSDT"}));
+  EXPECT_EQ(state_.applied, 2);
+  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
+  // Stopped, a run in flight is dropped as in the newest order.
+  serve({"BTCUSDT"}, 200ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 3; }));
+  cycle_->stop();
+  EXPECT_FALSE(state_.loading);
+  support::pumpFor(500ms);
+  EXPECT_EQ(state_.applied, 2);
+}
+
+TEST_F(LoadCycleTest, TheRunCountedMirrorWaitsForEveryRunItWasToldOf) {
+  std::vector<bool> runsTold;
+  const auto makeCounted = [&] {
+    cycle_ = std::make_unique<cards::LoadCycle>(
+        api_, state_, "probe",
+        cards::LoadCycle::Hooks{.runsBusy = [&](bool busy) { runsTold.push_back(busy); }});
+  };
+  makeCounted();
+  serve({"SLOWUSDT"}, 600ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 1; }));
+  serve({"FASTUSDT"});
+  fetch();
+  fetch({}, cards::LoadCycle::Quiet{});  // a quiet run is not counted
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+  EXPECT_EQ(runsTold, std::vector<bool>{true}) << "the dropped run is still in flight";
+  ASSERT_TRUE(support::pumpUntil([&] { return runsTold.size() == 2; }, 5s));
+  EXPECT_EQ(runsTold, (std::vector<bool>{true, false}));
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+
+  // A cycle that goes with a run in flight tells the end once.
+  serve({"BTCUSDT"}, 300ms);
+  fetch();
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 4; }));
+  cycle_.reset();
+  EXPECT_EQ(runsTold, (std::vector<bool>{true, false, true, false}));
+  support::pumpFor(500ms);
+  EXPECT_EQ(runsTold.size(), 4u);
 }
 
 TEST_F(LoadCycleTest, NoAnswerReachesACycleThatIsGoneOrStopped) {

@@ -10,18 +10,31 @@ void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {
 
 namespace {
 
+std::string focusedKey(Gtk::Widget& root, const std::string& prefix) {
+  if (prefix.empty()) return common::ui::focusedWidgetName(root);
+  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  if (!focus || !focus->is_ancestor(root)) return {};
+  for (auto* widget = focus; widget && widget != &root; widget = widget->get_parent())
+    if (std::string name = widget->get_name(); name.starts_with(prefix)) return name;
+  return {};
+}
+
 void giveFocusBack(Gtk::Widget& root, const std::string& name, const FocusReturn& how) {
   if (how.before) how.before();
   auto* again = common::ui::findNamedWidget(root, name);
-  if (!again || !again->get_can_focus() || !again->is_visible()) return;
+  if (!again || !again->is_visible()) return;
+  // A drop-down takes no focus itself and hands it to its button.
   again->grab_focus();
-  if (how.landed) how.landed(*again);
+  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  if (how.landed && focus && (focus == again || focus->is_ancestor(*again))) how.landed(*again);
 }
 
 }  // namespace
 
 void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how) {
-  const std::string focused = common::ui::focusedWidgetName(root);
+  const std::string focused = focusedKey(root, how.keyPrefix);
   rebuild();
   if (focused.empty()) return;
   if (!how.whenMapped) return giveFocusBack(root, focused, how);

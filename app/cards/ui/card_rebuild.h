@@ -4,6 +4,7 @@
 // and with the keyboard focus given back to the control of the same name.
 
 #include <functional>
+#include <string>
 
 #include <gtkmm.h>
 
@@ -21,11 +22,15 @@ struct FocusReturn {
   std::function<void()> before{};
   // Told the control that took the focus back; may be empty.
   std::function<void(Gtk::Widget&)> landed{};
+  // Where a form keys its controls by a name prefix ("smc-"): a focused control is known by the
+  // nearest one around it whose name starts so. Empty: by the nearest named one.
+  std::string keyPrefix{};
 };
 
 // Runs `rebuild` of the widgets below `root`, then gives the keyboard focus back to the control
 // of the same name, if it had it: a chip chosen by keyboard keeps the focus. A focused control
-// with no name of its own (a drop-down's inner button) is known by the nearest named one around.
+// with no name of its own (a drop-down's inner button) is known by the nearest named one around,
+// which hands the focus on to it again.
 void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how = {});
 
 // A rebuild on the main loop's next turn, once however often it is asked for before, and never

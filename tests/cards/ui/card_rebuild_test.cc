@@ -25,10 +25,10 @@ class CardRebuild : public support::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    window_ = std::make_unique<Gtk::Window>();
     root_ = Gtk::make_managed<Gtk::Box>();
-    window_->add(*root_);
     fill();
+    window_ = std::make_unique<Gtk::Window>();
+    window_->add(*root_);
     window_->show_all();
     support::pumpFor(50ms);
   }
@@ -36,7 +36,8 @@ class CardRebuild : public support::ScreenTest {
     window_.reset();
     ScreenTest::TearDown();
   }
-  // Two named buttons, the second inside a named box and without a name of its own.
+  // A named button, and a named box around a button without a name of its own and a button
+  // named "inner".
   void fill() {
     for (auto* child : root_->get_children()) gtk_widget_destroy(child->gobj());
     root_->pack_start(*Gtk::make_managed<Gtk::Button>("a"));
@@ -45,6 +46,8 @@ class CardRebuild : public support::ScreenTest {
     box->set_name("box-b");
     box->set_can_focus(true);
     box->pack_start(*Gtk::make_managed<Gtk::Button>("b"));
+    box->pack_start(*Gtk::make_managed<Gtk::Button>("inner"));
+    box->get_children().back()->set_name("inner");
     root_->pack_start(*box);
     root_->show_all();
   }
@@ -56,19 +59,22 @@ class CardRebuild : public support::ScreenTest {
 
 TEST_F(CardRebuild, TheFocusGoesBackToTheNewControlOfTheSameName) {
   struct Case {
-    const char* focused;  // the name of the control given the focus before
+    const char* focused;  // the control given the focus before: a name, or "" for the unnamed one
     bool whenMapped;
+    const char* keyPrefix;
     const char* expected;  // the name of the control that has it after
   };
-  for (const auto& c : std::vector<Case>{{"button-a", false, "button-a"},
-                                         {"button-a", true, "button-a"},
-                                         {"box-b", false, "box-b"}}) {
-    SCOPED_TRACE(std::string(c.focused) + (c.whenMapped ? " when mapped" : " at once"));
-    Gtk::Widget* first = c.focused == std::string("button-a")
-                             ? root_->get_children().front()
-                             : dynamic_cast<Gtk::Box*>(root_->get_children().back())
-                                   ->get_children()
-                                   .front();  // the box's unnamed button
+  for (const auto& c : std::vector<Case>{{"button-a", false, "", "button-a"},
+                                         {"button-a", true, "", "button-a"},
+                                         {"", false, "", "box-b"},
+                                         {"inner", false, "", "inner"},
+                                         {"inner", false, "box-", "box-b"}}) {
+    SCOPED_TRACE(std::string(c.focused) + (c.whenMapped ? " when mapped" : " at once") + " " +
+                 c.keyPrefix);
+    auto* box = dynamic_cast<Gtk::Box*>(root_->get_children().back());
+    Gtk::Widget* first = c.focused == std::string("button-a") ? root_->get_children().front()
+                         : c.focused == std::string("inner")  ? box->get_children().back()
+                                                              : box->get_children().front();
     first->grab_focus();
     ASSERT_EQ(focus(), first);
     std::vector<std::string> steps;
@@ -80,7 +86,8 @@ TEST_F(CardRebuild, TheFocusGoesBackToTheNewControlOfTheSameName) {
         },
         {.whenMapped = c.whenMapped,
          .before = [&] { steps.push_back("before"); },
-         .landed = [&](Gtk::Widget& again) { steps.push_back("landed " + again.get_name()); }});
+         .landed = [&](Gtk::Widget& again) { steps.push_back("landed " + again.get_name()); },
+         .keyPrefix = c.keyPrefix});
     if (c.whenMapped) {
       EXPECT_EQ(steps, (std::vector<std::string>{"rebuilt"}));
       support::pumpFor(50ms);

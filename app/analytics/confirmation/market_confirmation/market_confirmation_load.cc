@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "cards/shared_symbol_selection.h"
-#include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "platform/storage/preference_store.h"
 
@@ -25,7 +24,18 @@ core::ApiRequest marketConfirmationRequest(int minConfirmations, const std::stri
 
 MarketConfirmationLoad::MarketConfirmationLoad(Services services,
                                                const MarketConfirmationConfig& config)
-    : services_(std::move(services)) {
+    : services_(std::move(services)),
+      cycle_(services_.api, state_, "market confirmations",
+             {.changed =
+                  [this] {
+                    if (!state_.loading) state_.refreshing = false;
+                    changed_.notify();
+                  },
+              .failed = [this](const platform::Failure& failure) { state_.error = failure; },
+              .runsBusy =
+                  [this](bool busy) {
+                    if (services_.onLoadingChanged) services_.onLoadingChanged(busy);
+                  }}) {
   state_.directionFilter = config.direction;
   state_.statusFilter = config.status;
   state_.minConfirmations = config.minConfirmations;
@@ -38,10 +48,10 @@ MarketConfirmationLoad::MarketConfirmationLoad(Services services,
 }
 
 MarketConfirmationLoad::~MarketConfirmationLoad() {
-  load_.begin();  // an answer still on its way is dropped
+  // An answer still on its way is dropped as the cycle goes, and a host told of a load is told
+  // it ended.
   timer_.reset();
   if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
-  if (normalLoadsRunning_ > 0 && services_.onLoadingChanged) services_.onLoadingChanged(false);
 }
 
 std::chrono::milliseconds MarketConfirmationLoad::timerPeriod() const {
@@ -64,57 +74,30 @@ void MarketConfirmationLoad::start() {
 }
 
 void MarketConfirmationLoad::load(bool silent) {
-  const auto run = load_.begin();
   if (!silent || !state_.answer)
     state_.loading = true;
   else
     state_.refreshing = true;
   state_.error.reset();
   changed_.notify();
-  if (!silent && normalLoadsRunning_++ == 0 && services_.onLoadingChanged)
-    services_.onLoadingChanged(true);
-  if (!services_.api.signedIn()) {
-    endLoad(run, silent);
-    return;
-  }
-  auto request =
-      marketConfirmationRequest(state_.minConfirmations, services_.api.session().fields().timeZone);
-  load_.keep(services_.api.call(std::move(request),
-                                [this, run, silent](platform::Result<nlohmann::json> answer) {
-                                  finish(run, silent, std::move(answer));
-                                }));
-}
-
-void MarketConfirmationLoad::finish(cards::CardLoad::Run run, bool silent,
-                                    platform::Result<nlohmann::json> answer) {
-  if (answer) {
-    if (load_.current(run)) {
-      if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
-      state_.answer = confirmationAnswerFrom(std::move(*answer));
-    }
-  } else {
-    common::logDebug("Unable to load market confirmations: " + answer.error().message);
-    // A session change is no failure of this card: nothing to show.
-    if (load_.current(run) && answer.error().kind != platform::Failure::Kind::Cancelled)
-      state_.error = answer.error();
-  }
-  endLoad(run, silent);
-}
-
-void MarketConfirmationLoad::endLoad(cards::CardLoad::Run run, bool silent) {
-  if (load_.current(run)) {
+  cycle_.fetch<ConfirmationAnswer>(
+      marketConfirmationRequest(state_.minConfirmations, cycle_.api().session().fields().timeZone),
+      [](nlohmann::json&& answer) { return confirmationAnswerFrom(std::move(answer)); },
+      [this](ConfirmationAnswer answer) {
+        if (state_.answer) releaseConfirmationAnswer(std::move(*state_.answer));
+        state_.answer = std::move(answer);
+      },
+      silent ? std::optional<cards::LoadCycle::Quiet>(cards::LoadCycle::Quiet{}) : std::nullopt);
+  if (silent && !cycle_.signedIn()) {
+    // Signed out a quiet run ends at once and tells nothing: what it showed ends with it.
     state_.loading = false;
     state_.refreshing = false;
     changed_.notify();
   }
-  if (!silent && --normalLoadsRunning_ == 0 && services_.onLoadingChanged)
-    services_.onLoadingChanged(false);
 }
 
 void MarketConfirmationLoad::setRefreshGeneration(int generation) {
-  if (generation == refreshGeneration_) return;
-  refreshGeneration_ = generation;
-  load();
+  cycle_.setRefreshGeneration(generation, [this] { load(); });
 }
 
 void MarketConfirmationLoad::restartTimer() {

@@ -1,12 +1,12 @@
 #pragma once
-// The Market Confirmation card's state and its loads. Each load takes the next number of the
-// card's CardLoad; only the newest one changes the state, so an older answer arriving last is
-// dropped. The host's loading callback is told true when the first normal load starts and false
-// when the last running one ends (dropped ones included), so its spinner never sticks. A silent
-// refresh runs every 67 s (spread once by ±20 %); while the member is away the timer stops, and
-// 300 ms after the window is back one silent load runs and the timer starts again. The filters,
-// the sort, the view and the summary side only act on the answer held: only the minimum
-// confirmations is sent. The legend flag and the view are the member's stored preferences.
+// The Market Confirmation card's state and its loads, through the card's load cycle: only the
+// newest load changes the state, so an older answer arriving last is dropped, and the answer is
+// taken apart once on a worker. The host's loading callback is told true when the first normal load
+// starts and false when the last running one ends (dropped ones included), so its spinner never
+// sticks. A silent refresh runs every 67 s (spread once by ±20 %); while the member is away the
+// timer stops, and 300 ms after the window is back one silent load runs and the timer starts again.
+// The filters, the sort, the view and the summary side only act on the answer held: only the
+// minimum confirmations is sent. The legend flag and the view are the member's stored preferences.
 // Main-loop thread only.
 
 #include <chrono>
@@ -16,7 +16,7 @@
 
 #include "analytics/confirmation/confirmation_selection.h"
 #include "analytics/confirmation/market_confirmation/confirmation_data.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
@@ -40,7 +40,9 @@ inline constexpr std::string_view kConfirmationLegendKey =
     "dashboard_market_confirmation_show_legend";
 inline constexpr std::string_view kConfirmationViewKey = "dashboard_market_confirmation_view";
 
-struct MarketConfirmationCardState {
+// `loading` is set from the start: the card shows its loading body until the first answer.
+struct MarketConfirmationCardState : cards::CardStatus {
+  MarketConfirmationCardState() { loading = true; }
   std::string directionFilter = "ALL";
   std::string statusFilter = "ALL";
   std::string symbol = "ALL";
@@ -50,7 +52,6 @@ struct MarketConfirmationCardState {
   std::string summarySide = "BULLISH";
   bool showLegend = true;
   std::optional<ConfirmationAnswer> answer{};
-  bool loading = true;
   bool refreshing = false;
   std::optional<platform::Failure> error{};  // the last failure, shown through the localiser
 };
@@ -121,8 +122,6 @@ class MarketConfirmationLoad {
   }
 
  private:
-  void finish(cards::CardLoad::Run run, bool silent, platform::Result<nlohmann::json> answer);
-  void endLoad(cards::CardLoad::Run run, bool silent);
   void onForeground();
   void restartTimer();
   void readPreferences(bool configFixesView);
@@ -131,14 +130,12 @@ class MarketConfirmationLoad {
 
   Services services_;
   MarketConfirmationCardState state_;
-  int refreshGeneration_ = 0;
   bool started_ = false;
-  int normalLoadsRunning_ = 0;
-  cards::CardLoad load_;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;
   common::ChangeNotifier changed_;
-  ConfirmationCardSymbol cardSymbol_;         // state_.symbol mirrors it
+  ConfirmationCardSymbol cardSymbol_;  // state_.symbol mirrors it
+  cards::LoadCycle cycle_;
   std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 

@@ -9,6 +9,7 @@
 #include "cards/stored_settings.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
+#include "dashboard/loaders/dashboard_requests.h"
 #include "platform/json_worker.h"
 
 namespace confirmation {
@@ -62,12 +63,37 @@ void writeMarketPulseSettings(platform::PreferenceStore* store,
   settingsTable(store, scope, written).write();
 }
 
+core::ApiRequest marketPulseRequest(std::string_view timeZone) {
+  core::ApiRequest request;
+  request.path = dashboard::marketPulsePath(timeZone);  // the query is in it, in its own order
+  request.statusRule = core::StatusRule::Only200;
+  request.shape = core::BodyShape::Object;
+  // Every coin's readings: decoded off the main loop.
+  request.decodeOffMainThread = true;
+  return request;
+}
+
+MarketPulseAnswer readMarketPulseAnswer(json&& answer) {
+  MarketPulseAnswer read{.tree = platform::shareReleasedOffMainThread(std::move(answer))};
+  try {
+    read.facts = pulseAnswerFacts(read.tree.get());
+  } catch (...) {
+    read.facts.reset();
+  }
+  return read;
+}
+
 MarketPulseCardState::MarketPulseCardState(Services services, int refreshGeneration,
                                            std::function<void(bool)> onLoadingChanged)
     : services_(std::move(services)),
-      requests_(services_.api),
-      refreshGeneration_(refreshGeneration),
-      onLoadingChanged_(std::move(onLoadingChanged)) {
+      onLoadingChanged_(std::move(onLoadingChanged)),
+      cycle_(services_.api, status_, "market pulse",
+             {.loadingChanged =
+                  [this](bool on) {
+                    changed_.notify();
+                    if (onLoadingChanged_) onLoadingChanged_(on);
+                  }},
+             refreshGeneration, cards::LoadCycle::Order::Arrival) {
   auto* shared = services_.sharedSymbol;
   if (shared) sharedWatch_ = shared->observe([this] { followSharedPulseSymbol(); });
   // The dashboard restored the shared selection before any card was made.
@@ -88,68 +114,18 @@ void MarketPulseCardState::setOnLoadingChanged(std::function<void(bool)> onLoadi
 }
 
 void MarketPulseCardState::setRefreshGeneration(int generation) {
-  if (generation == refreshGeneration_) return;
-  refreshGeneration_ = generation;
-  loadMarketPulse();
-}
-
-void MarketPulseCardState::setMarketPulseLoading(bool value) {
-  if (loading_ == value) return;
-  loading_ = value;
-  changed_.notify();
-  if (onLoadingChanged_) onLoadingChanged_(value);
+  cycle_.setRefreshGeneration(generation, [this] { loadMarketPulse(); });
 }
 
 void MarketPulseCardState::loadMarketPulse() {
-  ++running_;
-  setMarketPulseLoading(true);
-  if (!services_.api.signedIn()) {
-    finish(std::nullopt);
-    return;
-  }
-  const std::string zone = services_.api.session().fields().timeZone;
-  // The call is owned by load_: when the card goes, no answer reaches it.
-  load_.keep(requests_.fetchMarketPulse(
-      zone, [this](platform::Result<json> answer) { finish(std::move(answer)); }));
-}
-
-void MarketPulseCardState::finish(std::optional<platform::Result<json>> answer) {
-  if (!answer || !*answer) {
-    if (answer) common::logDebug("Error fetching market pulse: " + answer->error().message);
-    endLoad(false);
-    return;
-  }
-  auto tree = std::make_shared<const json>(std::move(**answer));
-  auto facts = std::make_shared<PulseAnswerFacts>();
-  platform::detail::runOnWorker(
-      [tree, facts] {
-        // Worker thread. Without facts the card reads them itself.
-        try {
-          *facts = pulseAnswerFacts(tree.get());
-        } catch (...) {
-          facts->reset();
-        }
-      },
-      [this, alive = std::weak_ptr<int>(alive_), arrival = ++arrived_, tree, facts] {
-        if (!alive.expired()) apply(arrival, tree, std::move(*facts));
+  cycle_.fetch<MarketPulseAnswer>(
+      marketPulseRequest(cycle_.api().session().fields().timeZone),
+      [](json&& answer) { return readMarketPulseAnswer(std::move(answer)); },
+      [this](MarketPulseAnswer read) {
+        answer_ = std::move(read.tree);
+        facts_ = std::move(read.facts);
+        changed_.notify();
       });
-}
-
-void MarketPulseCardState::apply(std::uint64_t arrival, std::shared_ptr<const json> answer,
-                                 PulseAnswerFacts facts) {
-  const bool newest = arrival > applied_;
-  if (newest) {
-    applied_ = arrival;
-    answer_ = std::move(answer);
-    facts_ = std::move(facts);
-  }
-  endLoad(newest);
-}
-
-void MarketPulseCardState::endLoad(bool changed) {
-  // Another load still running keeps the flag on.
-  if (--running_ == 0) setMarketPulseLoading(false);
-  if (changed) changed_.notify();
 }
 
 void MarketPulseCardState::followSharedPulseSymbol() {

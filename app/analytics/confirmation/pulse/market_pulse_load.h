@@ -2,12 +2,12 @@
 // The Market Pulse card's state and its load: one answer covering every coin of the last two
 // hours, asked for through the dashboard's session-bound request (the one the Market Brief's
 // load uses too), and the card's four stored view settings under the member's scoped keys.
-// There is no load counter: answers apply in the order they arrive, the last one winning (the
-// facts of its readings are read on a worker first, which may take longer for one than another
-// without changing that order); the
-// calls are owned by the state, so a card that is gone gets none. A failure only goes to the
-// debug log and the answer already shown stays. Without a token nothing is sent. The loading
-// flag stays on while any load runs. Main-loop thread only.
+// Its load cycle runs in arrival order: answers apply in the order they arrive, the last one
+// winning (the facts of its readings are read on a worker first, which may take longer for one
+// than another without changing that order); the calls are owned by the cycle, so a card that is
+// gone gets none. A failure only goes to the debug log (the card shows no error text) and the
+// answer already shown stays. Without a token nothing is sent. The loading flag stays on while
+// any load runs. Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -19,10 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/pulse/pulse_facts.h"
-#include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/dashboard_requests.h"
 
 namespace platform {
 class PreferenceStore;
@@ -63,6 +62,17 @@ void writeMarketPulseSettings(platform::PreferenceStore* store,
                               const std::optional<std::string>& scope,
                               const MarketPulseSettings& settings);
 
+// The request of one load: every coin of the last two hours, in the member's zone.
+core::ApiRequest marketPulseRequest(std::string_view timeZone);
+
+// An answer as a worker reads it once: the tree and the facts of its readings (none when they
+// could not be read: the card reads them itself).
+struct MarketPulseAnswer {
+  std::shared_ptr<const nlohmann::json> tree;
+  PulseAnswerFacts facts{};
+};
+MarketPulseAnswer readMarketPulseAnswer(nlohmann::json&& answer);
+
 class MarketPulseCardState {
  public:
   struct Services {
@@ -85,7 +95,7 @@ class MarketPulseCardState {
   const nlohmann::json* answerOrNull() const { return answer_.get(); }
   // The facts of the answer's readings, read on a worker when it arrived (none before).
   const PulseAnswerFacts& answerFacts() const { return facts_; }
-  bool loading() const { return loading_; }
+  bool loading() const { return status_.loading; }
   const MarketPulseSettings& settings() const { return settings_; }
   const std::string& coin() const { return settings_.coin; }
   const std::string& alignment() const { return settings_.alignment; }
@@ -122,31 +132,19 @@ class MarketPulseCardState {
   }
 
  private:
-  void setMarketPulseLoading(bool value);
   void followSharedPulseSymbol();
-  // None: nothing was asked (no token).
-  void finish(std::optional<platform::Result<nlohmann::json>> answer);
-  // An answer in, with its facts; the later arrival wins.
-  void apply(std::uint64_t arrival, std::shared_ptr<const nlohmann::json> answer,
-             PulseAnswerFacts facts);
-  void endLoad(bool changed);
 
   Services services_;
-  dashboard::DashboardRequests requests_;
-  int refreshGeneration_;
   std::function<void(bool)> onLoadingChanged_;
+  cards::CardStatus status_;
   std::shared_ptr<const nlohmann::json> answer_;
   PulseAnswerFacts facts_;
-  std::uint64_t arrived_ = 0, applied_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the facts' reading
-  bool loading_ = false;
-  int running_ = 0;
   bool writingShared_ = false;  // our own write to the shared selection is no change
   MarketPulseSettings settings_;
   std::string summarySide_ = "BULLISH";
   common::ChangeNotifier changed_;
   common::Subscription sharedWatch_;
-  cards::CardLoad load_;  // last: dropping it silences the running calls
+  cards::LoadCycle cycle_;  // last: dropping it silences the running calls
 };
 
 }  // namespace confirmation

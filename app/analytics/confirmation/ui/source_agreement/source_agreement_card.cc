@@ -5,6 +5,7 @@
 #include "analytics/confirmation/source_agreement/source_agreement_texts.h"
 #include "analytics/confirmation/source_agreement/source_agreement_words.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/hours_window_choice.h"
 #include "cards/ui/widget_card_collection.h"
 #include "cards/ui/widget_guide_button.h"
 #include "common/colors/chart_color_preferences.h"
@@ -214,22 +215,10 @@ Gtk::Widget* SourceAgreementCard::filterBlock() {
   add(Gtk::make_managed<common::ui::FilterFieldBox>(*dropdown, 72, 150, text(st::kSortSummary),
                                                     screen));
 
-  std::vector<common::ui::SegmentedChoiceItem> segments;
-  for (const int hours : windows)
-    segments.push_back({std::to_string(hours), "", std::to_string(hours) + "h"});
   const int marked = markedWindowChoice(windows, state.windowHours);
-  const auto at = std::find(windows.begin(), windows.end(), marked) - windows.begin();
-  auto* window =
-      common::ui::segmentedChoice("multi-source-window", segments, static_cast<std::size_t>(at),
-                                  [this, windows](std::size_t index) {
-                                    if (index >= windows.size()) return;
-                                    const int hours = windows[index];
-                                    later([this, hours] { load_->chooseWindow(hours); });
-                                  });
-  window->set_halign(Gtk::ALIGN_START);
-  window->get_accessible()->set_name(text(st::kTimeWindow));
-  window->set_tooltip_text(text(st::kTimeWindow));
-  add(window);
+  add(cards::ui::hoursWindowChoice(
+      "multi-source-window", windows, marked, text(st::kTimeWindow),
+      [this](int hours) { later([this, hours] { load_->chooseWindow(hours); }); }));
 
   common::ui::CollapsibleControlsPanel::Config config;
   config.title = text(st::kFilterTitle);

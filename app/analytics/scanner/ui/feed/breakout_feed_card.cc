@@ -10,6 +10,7 @@
 #include "analytics/scanner/feed/breakout_feed_words.h"
 #include "analytics/scanner/ui/feed/breakout_episode_card.h"
 #include "cards/ui/card_rebuild.h"
+#include "cards/ui/hours_window_choice.h"
 #include "cards/ui/widget_card_collection.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/selector_options.h"
@@ -209,21 +210,9 @@ Gtk::Widget* BreakoutFeedCard::Impl::header() {
            shown.status, 138, [this](const std::string& v) { feed->pickStatus(v); });
 
   const auto& windows = choices.windowChoices;
-  std::vector<common::ui::SegmentedChoiceItem> segments;
-  for (const int hours : windows)
-    segments.push_back({std::to_string(hours), "", std::to_string(hours) + "h"});
-  const auto at = std::find(windows.begin(), windows.end(), shown.windowHours) - windows.begin();
-  auto* window =
-      common::ui::segmentedChoice("breakout-window", segments, static_cast<std::size_t>(at),
-                                  [this, windows](std::size_t index) {
-                                    if (index >= windows.size()) return;
-                                    const int hours = windows[index];
-                                    later([this, hours] { feed->pickWindow(hours); });
-                                  });
-  window->set_halign(Gtk::ALIGN_START);
-  window->get_accessible()->set_name(text(ft::kTimeWindow));
-  window->set_tooltip_text(text(ft::kTimeWindow));
-  add(window);
+  add(cards::ui::hoursWindowChoice(
+      "breakout-window", windows, shown.windowHours, text(ft::kTimeWindow),
+      [this](int hours) { later([this, hours] { feed->pickWindow(hours); }); }));
 
   common::ui::CollapsibleControlsPanel::Config config;
   config.title = text(ft::kFilterTitle);

@@ -98,7 +98,7 @@ void CompanySmcSetupScreen::scheduleRender() {
 }
 
 void CompanySmcSetupScreen::render() {
-  cards::ui::keepingFocus(holder_, [this] { replaceBody(); });
+  cards::ui::keepingFocus(holder_, [this] { replaceBody(); }, {.keyPrefix = "company_smc_"});
 }
 
 void CompanySmcSetupScreen::replaceBody() {

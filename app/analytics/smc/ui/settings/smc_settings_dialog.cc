@@ -87,7 +87,7 @@ void SmcSettingsDialog::renderViewSelector() {
   // A segment row knows the segment chosen when it was made: made again for each view.
   if (builtView_ == state_.view()) return;
   builtView_ = state_.view();
-  cards::ui::keepingFocus(viewSlot_, [this] { replaceViewSelector(); });
+  cards::ui::keepingFocus(viewSlot_, [this] { replaceViewSelector(); }, {.keyPrefix = "smc-"});
 }
 
 void SmcSettingsDialog::replaceViewSelector() {
@@ -135,10 +135,11 @@ void SmcSettingsDialog::renderSettings() {
   // The rebuilt form keeps the focused control and the scroll position; the focus goes back
   // once the new form has its places, so that it lands and the view stays.
   const double scrolled = scroller_.get_vadjustment()->get_value();
-  cards::ui::keepingFocus(holder_, [this, scrolled] { replaceForm(scrolled); },
-                          {.whenMapped = true, .before = [this, scrolled] {
-                             scroller_.get_vadjustment()->set_value(scrolled);
-                           }});
+  cards::ui::keepingFocus(
+      holder_, [this, scrolled] { replaceForm(scrolled); },
+      {.whenMapped = true,
+       .before = [this, scrolled] { scroller_.get_vadjustment()->set_value(scrolled); },
+       .keyPrefix = "smc-"});
 }
 
 void SmcSettingsDialog::replaceForm(double scrolled) {
