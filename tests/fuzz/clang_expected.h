@@ -4,6 +4,8 @@
 // implement. This stand-in has the part of the interface the program uses; the GCC builds never
 // see it.
 
+// Only C++23 has std::expected (and no longer the old std::unexpected()).
+#if __cplusplus > 202002L
 #define _GLIBCXX_EXPECTED 1
 
 #include <exception>
@@ -165,3 +167,5 @@ class expected<void, E> {
 };
 
 }  // namespace std
+
+#endif

@@ -291,7 +291,9 @@ std::optional<SubPanel> openInterestPanel(SubPanelContext& context) {
   }
   const auto [first, last] = visibleIndexRange(state.viewport(), n);
   const std::span<const double> oiOnly[] = {oi};
-  const auto [lo, hi] = visibleValueRange(oiOnly, first, last);
+  // Plain names, not a structured binding: the value formatter below captures `lo`.
+  const auto [low, high] = visibleValueRange(oiOnly, first, last);
+  const double lo = low, hi = high;
   const double range = hi - lo == 0 ? 1 : hi - lo;
   double d = visibleAbsMax(change, first, last);
   if (d == 0) d = 1;

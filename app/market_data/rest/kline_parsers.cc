@@ -24,11 +24,11 @@ bool isPossibleCandle(const Candle& c) {
 // Rows with an impossible value dropped (and counted), then ascending by open time with one row
 // per open time: of rows sharing one, the later in the answer wins.
 Candles settled(Candles candles, std::string_view exchange) {
-  const auto impossible =
-      std::ranges::remove_if(candles, [](const Candle& c) { return !isPossibleCandle(c); });
-  for (auto it = impossible.begin(); it != impossible.end(); ++it)
+  const auto impossible = std::remove_if(candles.begin(), candles.end(),
+                                         [](const Candle& c) { return !isPossibleCandle(c); });
+  for (auto it = impossible; it != candles.end(); ++it)
     noteImpossibleRow(std::string(exchange) + " klines");
-  candles.erase(impossible.begin(), impossible.end());
+  candles.erase(impossible, candles.end());
   const auto byTime = [](const Candle& a, const Candle& b) { return a.openTimeMs < b.openTimeMs; };
   if (!std::is_sorted(candles.begin(), candles.end(), byTime))
     std::stable_sort(candles.begin(), candles.end(), byTime);
