@@ -1,23 +1,9 @@
 #include "alerts/price_alert_monitor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace alerts {
-
-std::string normalizeAlertSymbol(std::string_view symbol) {
-  while (!symbol.empty() && std::isspace(static_cast<unsigned char>(symbol.front())))
-    symbol.remove_prefix(1);
-  while (!symbol.empty() && std::isspace(static_cast<unsigned char>(symbol.back())))
-    symbol.remove_suffix(1);
-  std::string out;
-  out.reserve(symbol.size() + 4);
-  for (char c : symbol)
-    if (c != '/') out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  if (!out.ends_with("USDT")) out += "USDT";
-  return out;
-}
 
 std::optional<double> PriceAlertMonitor::lastPriceOf(std::string_view symbol) const {
   const auto it = prices_.find(normalizeAlertSymbol(symbol));

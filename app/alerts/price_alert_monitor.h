@@ -14,26 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/date_time_parse.h"
+#include "alerts/price_alert_record.h"
 #include "common/observable.h"
 
 namespace alerts {
-
-// One of the member's price alerts, as the screens read it.
-struct PriceAlertRecord {
-  int id = 0;
-  std::string symbol;
-  bool enabled = false;
-  std::string direction;  // "UP" is rising; anything else falling
-  std::string targetPrice;
-  std::optional<common::Instant> lastTriggeredAt;
-  std::optional<double> lastTriggeredPrice;
-  bool rising() const { return direction == "UP"; }
-  bool operator==(const PriceAlertRecord&) const = default;
-};
-
-// Trimmed, upper-cased, "/" removed, "USDT" appended unless it ends so.
-std::string normalizeAlertSymbol(std::string_view symbol);
 
 class PriceAlertMonitor {
  public:
