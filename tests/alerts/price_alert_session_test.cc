@@ -96,12 +96,17 @@ class PriceAlertSessionTest : public support::SessionServiceTest {
 
 TEST_F(PriceAlertSessionTest, ATargetReachedExactlyEitherWayNotifiesOncePerTriggerCount) {
   list(alert(1, "UP", "100", true) + "," + alert(2, "DOWN", "100.00", true) + "," +
-       alert(3, "UP", "100.01", true));
+       alert(3, "UP", "100.01", true) + "," + alert(4, "UP", "90", true));
   triggerAnswers(1, 1, true, /*stillArmed=*/true);  // the service says notify for every report
   triggerAnswers(2, 4, true);
+  // Without a trigger count there is no key to notify by.
+  service_->route("POST", "/users/me/price-alerts/4/trigger",
+                  FakeService::Response::json(200, R"({"notify":true,"alert":{"id":4}})"));
   startWithList();
   nextCheck();
   ASSERT_TRUE(support::pumpUntil([&] { return notified_.size() == 2; }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return requestsTo("/users/me/price-alerts/4/trigger") == 1; }));
   EXPECT_EQ(requestsTo("/users/me/price-alerts/3/trigger"), 0u);
   const auto reports = service_->requests();
   const auto first =
