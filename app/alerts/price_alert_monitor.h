@@ -2,8 +2,11 @@
 // The member's price alerts and the last polled price of each watched symbol, with a change
 // signal the screens that show them follow. Symbols are kept by their normalised form
 // (normalizeAlertSymbol), so "btc/usdt", "BTC" and "BTCUSDT" are one coin. A PriceWatch holds one
-// reference on a coin among the symbols whose prices are polled while it lives. The monitor
-// holds no alerts and polls nothing yet: its records and prices are set by what fills it.
+// reference on a coin among the symbols whose prices are polled while it lives.
+// Once connected and started with a session, it reloads the alerts every minute and checks them
+// against every futures price every 3 s: a crossing is reported to the service, which answers
+// whether it may notify; each trigger key notifies once in a run, across sign-ins. Triggers the
+// service already knows of (another device, an earlier run) are listed, never notified.
 // Main-loop thread only.
 
 #include <cstddef>
@@ -14,30 +17,55 @@
 #include <string_view>
 #include <vector>
 
-#include "common/date_time_parse.h"
+#include <chrono>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "alerts/alert_price_source.h"
+#include "alerts/price_alert_record.h"
 #include "common/observable.h"
+#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
+#include "market_data/market_data_context.h"
+#include "platform/clock.h"
 
 namespace alerts {
 
-// One of the member's price alerts, as the screens read it.
-struct PriceAlertRecord {
-  int id = 0;
-  std::string symbol;
-  bool enabled = false;
-  std::string direction;  // "UP" is rising; anything else falling
-  std::string targetPrice;
-  std::optional<common::Instant> lastTriggeredAt;
-  std::optional<double> lastTriggeredPrice;
-  bool rising() const { return direction == "UP"; }
-  bool operator==(const PriceAlertRecord&) const = default;
-};
+inline constexpr std::chrono::seconds kPriceAlertCheckPeriod{3};
+inline constexpr std::chrono::seconds kPriceAlertReloadPeriod{60};
+inline constexpr std::chrono::microseconds kRecentTriggerAge{1'800'000'000};  // 30 min
+inline constexpr std::size_t kRecentTriggerLimit = 20;
 
-// Trimmed, upper-cased, "/" removed, "USDT" appended unless it ends so.
-std::string normalizeAlertSymbol(std::string_view symbol);
+struct PriceAlertTrigger {
+  PriceAlertRecord alert;
+  double price = 0;
+  int triggerCount = 0;
+  common::Instant time{};
+  bool live = false;  // seen in this run, not restored from the service's record
+};
+// "price-alert:<id>:<count>"
+std::string priceAlertKey(int id, int triggerCount);
+// The key, ":" and the symbol.
+std::string priceAlertPayload(int id, int triggerCount, std::string_view symbol);
+
+// How a monitor reaches the service (through the session's own client) and the exchanges.
+struct PriceAlertConnections {
+  std::shared_ptr<platform::Clock> clock;
+  core::SessionApi api;
+  market_data::MarketDataContext market;
+};
 
 class PriceAlertMonitor {
  public:
-  PriceAlertMonitor() = default;
+  // Called for a trigger the service allows to notify, with the alert as it was before.
+  using TriggerHook = std::function<void(const PriceAlertRecord&, double price, int count)>;
+
+  // Unconnected: start() only holds the token.
+  PriceAlertMonitor();
+  explicit PriceAlertMonitor(PriceAlertConnections connections);
+  ~PriceAlertMonitor();
   PriceAlertMonitor(const PriceAlertMonitor&) = delete;
   PriceAlertMonitor& operator=(const PriceAlertMonitor&) = delete;
 
@@ -50,6 +78,30 @@ class PriceAlertMonitor {
   void setAlerts(std::vector<PriceAlertRecord> alerts);
   void setLastPrice(std::string_view symbol, double price);
 
+  // A new token resets and starts the timers and a load; the held one changes nothing.
+  void start(const std::string& token);
+  // Forgets the session, its alerts, prices and recent triggers; the notified keys, watched
+  // symbols and any back-off stay.
+  void reset();
+  const std::optional<std::string>& token() const { return token_; }
+  int limitPerSymbol() const { return limitPerSymbol_; }
+  std::optional<std::chrono::system_clock::time_point> backoffUntil() const { return backoff_; }
+  const std::vector<PriceAlertTrigger>& recentTriggers() const { return recent_; }
+  void setTriggerHook(TriggerHook hook) { onTriggered_ = std::move(hook); }
+
+  void loadPriceAlerts();
+  // Ignored without a token; at most kMaxPriceAlerts are kept.
+  void applyPriceAlertList(const nlohmann::json& answer);
+  // Replaces the alert of the same id; an unknown id changes nothing.
+  void applyPriceAlertUpdate(const nlohmann::json& record);
+  void checkPriceAlerts();
+  void recordPriceAlertTrigger(const PriceAlertRecord& alert, int triggerCount, bool live,
+                               double price, std::optional<common::Instant> time = std::nullopt);
+
+  std::vector<PriceAlertRecord> priceAlertsForCoin(std::string_view coin) const;
+  std::optional<PriceAlertRecord> findSamePriceAlert(std::string_view coin, bool rising,
+                                                     double price, std::optional<int> skipId) const;
+
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));
   }
@@ -58,6 +110,25 @@ class PriceAlertMonitor {
   friend class PriceWatch;
   void holdSymbolSubscription(const std::string& symbol);
   void releaseSymbolSubscription(const std::string& symbol);
+
+  struct Running;
+  void catchUp();
+  void reportTrigger(const PriceAlertRecord& alert, double price);
+  void rearm(const PriceAlertRecord& alert);
+  common::Instant now() const;
+
+  std::optional<PriceAlertConnections> connections_;
+  std::optional<AlertPriceSource> source_;
+  std::unique_ptr<Running> running_;  // timers and calls of the current session
+  std::optional<std::string> token_;
+  std::uint64_t generation_ = 0;  // changes with every start and reset
+  int limitPerSymbol_ = 10;
+  bool busy_ = false;
+  std::optional<std::chrono::system_clock::time_point> backoff_;
+  std::set<int> inFlight_;
+  std::set<std::string> notifiedKeys_;
+  std::vector<PriceAlertTrigger> recent_;
+  TriggerHook onTriggered_;
 
   std::vector<PriceAlertRecord> alerts_;
   std::map<std::string, double, std::less<>> prices_;

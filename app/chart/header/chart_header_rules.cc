@@ -3,14 +3,12 @@
 #include "chart/panels/sub_panel_actions.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "chart/header/header_texts.h"
 #include "chart/header/indicator_orders.h"
 #include "chart/header/indicator_presets.h"
 #include "chart/header/indicator_texts.h"
 #include "chart/tabs/chart_preferences.h"
-#include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 
 namespace chart {
@@ -42,16 +40,6 @@ void setChartTimeframe(MyChartState& state, const std::string& timeframe) {
   state.notifyChanged();
   saveMyChartPreferences(state);
   state.loadCandles();
-}
-
-std::string normalizeAlertSymbol(std::string_view symbol) {
-  std::string out;
-  for (char c : common::trimText(symbol)) {
-    if (c == '/') continue;
-    out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  }
-  if (!out.ends_with("USDT")) out += "USDT";
-  return out;
 }
 
 std::vector<PriceAlertRecord> priceAlertsForCoin(const std::vector<PriceAlertRecord>& alerts,

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "alerts/price_alert_record.h"
 #include "chart/model/my_chart_state.h"
 #include "common/texts/language.h"
 #include "indicators/indicator_catalogue.h"
@@ -29,13 +30,9 @@ std::string headerSummary(const MyChartState& state);
 // A new timeframe is set, stored and loaded; the current one changes nothing.
 void setChartTimeframe(MyChartState& state, const std::string& timeframe);
 
-// One of the member's price alerts as the chart reads it.
-struct PriceAlertRecord {
-  std::string symbol;
-  bool enabled = false;
-};
-// Trimmed, upper case, "/" removed, "USDT" appended unless it ends with it.
-std::string normalizeAlertSymbol(std::string_view symbol);
+// The member's price alerts as the alerts read them; the bell counts the chart coin's enabled ones.
+using alerts::normalizeAlertSymbol;
+using alerts::PriceAlertRecord;
 std::vector<PriceAlertRecord> priceAlertsForCoin(const std::vector<PriceAlertRecord>& alerts,
                                                  std::string_view symbol);
 // The answer's symbol, else the chart's; none without either.

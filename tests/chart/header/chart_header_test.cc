@@ -49,9 +49,18 @@ TEST(ChartHeaderForm, TimeframeLabels) {
   for (const auto& [tf, label] : cases) EXPECT_EQ(chart::timeframeLabel(tf), label) << tf;
 }
 
+// An alert of the coin, on or off.
+chart::PriceAlertRecord alertOn(const char* symbol, bool enabled) {
+  chart::PriceAlertRecord alert;
+  alert.symbol = symbol;
+  alert.enabled = enabled;
+  return alert;
+}
+
 TEST(ChartHeaderForm, AlertSymbolsAreComparedNormalised) {
   const std::vector<chart::PriceAlertRecord> alerts = {
-      {" btc/usdt ", true}, {"BTCUSDT", true}, {"BTC", false}, {"ETHUSDT", true}};
+      alertOn(" btc/usdt ", true), alertOn("BTCUSDT", true), alertOn("BTC", false),
+      alertOn("ETHUSDT", true)};
   EXPECT_EQ(chart::priceAlertsForCoin(alerts, "BTC/USDT").size(), 3u);
   EXPECT_EQ(chart::priceAlertsForCoin(alerts, "eth").size(), 1u);
   EXPECT_EQ(chart::normalizeAlertSymbol("sol/usdt"), "SOLUSDT");
@@ -146,11 +155,12 @@ TEST_F(ChartHeaderState, TimeframeChangeIsStoredOnlyWhenItChanges) {
 TEST_F(ChartHeaderState, BellCoinAndCount) {
   auto& s = chart(true);
   EXPECT_FALSE(chart::priceAlertCoin(s));
-  EXPECT_EQ(chart::enabledPriceAlertCount(s, {{"BTCUSDT", true}}), 0) << "no coin, no count";
+  EXPECT_EQ(chart::enabledPriceAlertCount(s, {alertOn("BTCUSDT", true)}), 0) << "no coin, no count";
   EXPECT_FALSE(chart::priceAlertReferencePrice(s)) << "no candles, no reference price";
   s.candles().chartSymbol = "BTC/USDT";
   const std::vector<chart::PriceAlertRecord> alerts = {
-      {"BTCUSDT", true}, {"btc/usdt", true}, {"BTCUSDT", false}, {"ETHUSDT", true}};
+      alertOn("BTCUSDT", true), alertOn("btc/usdt", true), alertOn("BTCUSDT", false),
+      alertOn("ETHUSDT", true)};
   EXPECT_EQ(chart::enabledPriceAlertCount(s, alerts), 2);
 }
 

@@ -1,0 +1,210 @@
+// The monitor while a member is signed in, against the loopback service and exchange: what it
+// reports and rearms at which price, which triggers notify, when it asks for prices at all.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "alerts/price_alert_monitor.h"
+#include "support/fakes/fake_exchange.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/session_service_test.h"
+
+namespace {
+
+using support::FakeService;
+using namespace std::chrono_literals;
+
+constexpr const char* kBinanceHost = "fapi.binance.com";
+
+class PriceAlertSessionTest : public support::SessionServiceTest {
+ protected:
+  void SetUp() override {
+    SessionServiceTest::SetUp();
+    if (HasFatalFailure()) return;
+    auto started = support::FakeExchange::start();
+    ASSERT_TRUE(started) << started.error().message;
+    exchange_ = std::move(*started);
+    exchange_->rest().route("GET", "/api/v5/market/tickers",
+                            FakeService::Response::json(200, R"({"code":"0","data":[]})"));
+    exchange_->rest().route(
+        "GET", "/v5/market/tickers",
+        FakeService::Response::json(200, R"({"retCode":0,"result":{"list":[]}})"));
+    price(100);
+    signIn("token-a", "a@example.test");
+    monitor_ = std::make_unique<alerts::PriceAlertMonitor>(alerts::PriceAlertConnections{
+        clock_, api_,
+        market_data::MarketDataContext::make(
+            clock_, {exchange_->urlFor(kBinanceHost), exchange_->urlFor("www.okx.com"),
+                     exchange_->urlFor("api.bybit.com")})});
+    monitor_->setTriggerHook([this](const alerts::PriceAlertRecord& alert, double, int count) {
+      notified_.push_back(std::to_string(alert.id) + ":" + std::to_string(count));
+    });
+  }
+
+  void price(double btc) {
+    exchange_->rest().route("GET", "/fapi/v1/ticker/price",
+                            FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":")" +
+                                                                 std::to_string(btc) + R"("}])"));
+  }
+  void list(const std::string& alerts) {
+    service_->route("GET", "/users/me/price-alerts",
+                    FakeService::Response::json(200, R"({"alerts":[)" + alerts + "]}"));
+  }
+  // The service's answer to every report: the alert fired with `count`, notify or not.
+  void triggerAnswers(int id, int count, bool notify, bool stillArmed = false) {
+    service_->route(
+        "POST", "/users/me/price-alerts/" + std::to_string(id) + "/trigger",
+        FakeService::Response::json(
+            200, R"({"notify":)" + std::string(notify ? "true" : "false") + R"(,"alert":{"id":)" +
+                     std::to_string(id) +
+                     R"(,"symbol":"BTC","enabled":true,"direction":"UP","target_price":"100",)"
+                     R"("armed":)" +
+                     (stillArmed ? "true" : "false") + R"(,"trigger_count":)" +
+                     std::to_string(count) + "}}"));
+  }
+  static std::string alert(int id, const char* direction, const char* target, bool armed,
+                           const char* frequency = "ONCE", bool enabled = true) {
+    return R"({"id":)" + std::to_string(id) + R"(,"symbol":"BTC","direction":")" + direction +
+           R"(","target_price":")" + target + R"(","frequency":")" + frequency + R"(","enabled":)" +
+           (enabled ? "true" : "false") + R"(,"armed":)" + (armed ? "true" : "false") + "}";
+  }
+
+  size_t requestsTo(const std::string& path) const {
+    size_t count = 0;
+    for (const auto& request : service_->requests()) count += request.path == path;
+    return count;
+  }
+  size_t priceRequests() const { return exchange_->requestsTo(kBinanceHost).size(); }
+  // Starts the session and waits for its list.
+  void startWithList() {
+    monitor_->start("token-a");
+    ASSERT_TRUE(support::pumpUntil([&] { return !monitor_->alerts().empty(); }));
+  }
+  // One check's period passes and its answers arrive.
+  void nextCheck() {
+    clock_->advance(alerts::kPriceAlertCheckPeriod);
+    support::pumpFor(150ms);
+  }
+
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::unique_ptr<support::FakeExchange> exchange_;
+  std::unique_ptr<alerts::PriceAlertMonitor> monitor_;
+  std::vector<std::string> notified_;
+};
+
+TEST_F(PriceAlertSessionTest, ATargetReachedExactlyEitherWayNotifiesOncePerTriggerCount) {
+  list(alert(1, "UP", "100", true) + "," + alert(2, "DOWN", "100.00", true) + "," +
+       alert(3, "UP", "100.01", true) + "," + alert(4, "UP", "90", true));
+  triggerAnswers(1, 1, true, /*stillArmed=*/true);  // the service says notify for every report
+  triggerAnswers(2, 4, true);
+  // Without a trigger count there is no key to notify by.
+  service_->route("POST", "/users/me/price-alerts/4/trigger",
+                  FakeService::Response::json(200, R"({"notify":true,"alert":{"id":4}})"));
+  startWithList();
+  nextCheck();
+  ASSERT_TRUE(support::pumpUntil([&] { return notified_.size() == 2; }));
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return requestsTo("/users/me/price-alerts/4/trigger") == 1; }));
+  EXPECT_EQ(requestsTo("/users/me/price-alerts/3/trigger"), 0u);
+  const auto reports = service_->requests();
+  const auto first =
+      std::ranges::find(reports, "/users/me/price-alerts/1/trigger", &FakeService::Request::path);
+  ASSERT_NE(first, reports.end());
+  EXPECT_EQ(nlohmann::json::parse(first->body), (nlohmann::json{{"price", "100.0"}}));
+  nextCheck();  // alert 1 is still armed: reported again, the same count notifies nothing
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return requestsTo("/users/me/price-alerts/1/trigger") == 2; }));
+  support::pumpFor(100ms);
+  std::ranges::sort(notified_);  // the two answers may come in either order
+  EXPECT_EQ(notified_, (std::vector<std::string>{"1:1", "2:4"}));
+}
+
+TEST_F(PriceAlertSessionTest, AnEveryTimeAlertIsRearmedOnlyOnceThePriceMovedBack) {
+  list(alert(5, "DOWN", "100", false, "EVERY_TIME") + "," +
+       alert(6, "DOWN", "100", false, "DAILY"));
+  service_->route("POST", "/users/me/price-alerts/5/rearm",
+                  FakeService::Response::json(200, alert(5, "DOWN", "100", true, "EVERY_TIME")));
+  startWithList();
+  nextCheck();
+  EXPECT_EQ(priceRequests(), 1u);
+  EXPECT_EQ(requestsTo("/users/me/price-alerts/5/rearm"), 0u) << "still at the target";
+  price(100.5);
+  nextCheck();
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor_->alerts().front().armed; }));
+  EXPECT_EQ(requestsTo("/users/me/price-alerts/5/rearm"), 1u);
+  EXPECT_EQ(requestsTo("/users/me/price-alerts/6/rearm"), 0u) << "only the service rearms daily";
+}
+
+TEST_F(PriceAlertSessionTest, ARateLimitPausesTheChecksUntilItsRetryAfterThenTheyResume) {
+  list(alert(1, "UP", "1000", true));
+  auto limited = FakeService::Response::json(429, "{}");
+  limited.headers.push_back({"Retry-After", "120"});
+  exchange_->rest().route("GET", "/fapi/v1/ticker/price", limited);
+  startWithList();
+  nextCheck();
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor_->backoffUntil().has_value(); }));
+  EXPECT_EQ(priceRequests(), 1u);
+  price(100);
+  for (int i = 0; i < 38; ++i) clock_->advance(alerts::kPriceAlertCheckPeriod);  // 114 s more
+  support::pumpFor(100ms);
+  EXPECT_EQ(priceRequests(), 1u);
+  clock_->advance(6s);
+  ASSERT_TRUE(support::pumpUntil([&] { return priceRequests() == 2; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor_->lastPriceOf("BTC").has_value(); }));
+}
+
+TEST_F(PriceAlertSessionTest, TriggersOfTheLastHalfHourAreListedOnceAndNeverNotified) {
+  // The clock stands at 2027-01-15T08:00:00Z.
+  list(R"({"id":1,"symbol":"BTC","direction":"UP","target_price":"100","enabled":true,)"
+       R"("armed":true,"trigger_count":2,"last_triggered_at":"2027-01-15T07:31:00Z",)"
+       R"("last_triggered_price":"100.5"},)"
+       R"({"id":2,"symbol":"BTC","direction":"UP","target_price":"90","enabled":false,)"
+       R"("trigger_count":1,"last_triggered_at":"2027-01-15T07:29:00Z"})");
+  triggerAnswers(1, 2, true);
+  startWithList();
+  ASSERT_EQ(monitor_->recentTriggers().size(), 1u);
+  EXPECT_EQ(monitor_->recentTriggers()[0].alert.id, 1);
+  EXPECT_FALSE(monitor_->recentTriggers()[0].live);
+  EXPECT_EQ(monitor_->recentTriggers()[0].price, 100.5);
+  nextCheck();
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return requestsTo("/users/me/price-alerts/1/trigger") == 1; }));
+  support::pumpFor(100ms);
+  EXPECT_TRUE(notified_.empty());
+  clock_->advance(alerts::kPriceAlertReloadPeriod);  // a reload lists it no second time
+  support::pumpFor(150ms);
+  EXPECT_EQ(monitor_->recentTriggers().size(), 1u);
+}
+
+TEST_F(PriceAlertSessionTest, WithNothingEnabledOrWatchedNoPriceIsAsked) {
+  list(alert(1, "UP", "100", true, "ONCE", /*enabled=*/false));
+  startWithList();
+  nextCheck();
+  nextCheck();
+  EXPECT_EQ(priceRequests(), 0u);
+  alerts::PriceWatch watch(monitor_.get(), "ETH");  // a watch checks at once
+  ASSERT_TRUE(support::pumpUntil([&] { return priceRequests() == 1; }));
+  monitor_->reset();
+  EXPECT_TRUE(monitor_->alerts().empty());
+  EXPECT_FALSE(monitor_->lastPriceOf("BTC"));
+  nextCheck();
+  EXPECT_EQ(priceRequests(), 1u) << "signed out: no more requests";
+}
+
+TEST_F(PriceAlertSessionTest, AListAnswerAppliesOnlyToTheSessionThatAskedForIt) {
+  auto slow = FakeService::Response::json(200, R"({"alerts":[)" + alert(1, "UP", "1", true) + "]}");
+  slow.delay = 300ms;
+  service_->route("GET", "/users/me/price-alerts", slow);
+  monitor_->start("token-a");
+  ASSERT_TRUE(service_->waitForRequests(1));
+  signIn("token-b", "b@example.test");
+  monitor_->start("token-b");
+  list("");
+  support::pumpFor(600ms);
+  EXPECT_TRUE(monitor_->alerts().empty());
+  EXPECT_EQ(monitor_->token(), "token-b");
+}
+
+}  // namespace
