@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/observable.h"
+#include "core/session/session_state.h"
 #include "platform/run_later.h"
 
 namespace chart {

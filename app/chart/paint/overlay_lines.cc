@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "chart/paint/candle_layer.h"
+#include "chart/paint/liquidity/column_raster.h"
+
 namespace chart::paint {
 
 using indicators::hasValue;

@@ -4,6 +4,7 @@
 #include "analytics/forecast/forecast_registry_texts.h"
 #include "analytics/forecast/ui/forecast_registry_screen.h"
 #include "analytics/forecast/ui/market_forecast_card.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/home_texts.h"
 
 namespace forecast::ui {

@@ -7,6 +7,7 @@
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace macd {

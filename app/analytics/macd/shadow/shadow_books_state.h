@@ -23,6 +23,7 @@
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
+#include "core/session/session_state.h"
 
 namespace platform {
 class PreferenceStore;

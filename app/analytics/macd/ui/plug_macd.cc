@@ -12,6 +12,7 @@
 #include "analytics/macd/ui/shadow/shadow_books_card.h"
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 #include "common/ui/shell/session_preference_scope.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/home_texts.h"
 
 namespace macd::ui {

@@ -5,6 +5,7 @@
 #include "analytics/trend/ui/trend_tracker_widget.h"
 #include "cards/linked_coin_service.h"
 #include "common/ui/shell/session_preference_scope.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/ui/dashboard_screens.h"
 

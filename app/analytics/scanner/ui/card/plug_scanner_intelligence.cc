@@ -1,6 +1,7 @@
 #include "analytics/scanner/ui/card/plug_scanner_intelligence.h"
 
 #include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/home_texts.h"
 
 namespace scanner::ui {
