@@ -1,6 +1,7 @@
 // One redraw of the MACD Shadow Books card's rows: 300 books and 100 trades, every row's name
-// made once, an activity filter, a search and a sort by Net R in the books view, and a status
-// filter, a search and a sort by timeframe in the trades view (at most 2 ms for both).
+// made once with the answer, an activity filter, a search and a sort by Net R in the books view,
+// and a status filter, a search and a sort by timeframe in the trades view (at most 2 ms for
+// both). BM_ShadowRowsRead: the read of that answer's rows, once per answer on the worker.
 
 #include <benchmark/benchmark.h>
 
@@ -74,14 +75,24 @@ void BM_ShadowRowsVisible(benchmark::State& state) {
   trades.statusFilter = "closed";
   trades.searchQuery = "usdt";
   trades.tradeSortColumn = 1;
+  const auto rows = macd::readShadowAnswerRows(&payload);
   for (auto _ : state) {
-    auto bookRows = macd::visibleShadowRows(&payload, books, texts::Language::English);
-    auto tradeRows = macd::visibleShadowRows(&payload, trades, texts::Language::English);
+    auto bookRows = macd::visibleShadowRows(rows, books, texts::Language::English);
+    auto tradeRows = macd::visibleShadowRows(rows, trades, texts::Language::English);
     benchmark::DoNotOptimize(bookRows.data());
     benchmark::DoNotOptimize(tradeRows.data());
   }
 }
 BENCHMARK(BM_ShadowRowsVisible)->Unit(benchmark::kMicrosecond);
+
+void BM_ShadowRowsRead(benchmark::State& state) {
+  const json payload = shadowPayload();
+  for (auto _ : state) {
+    auto rows = macd::readShadowAnswerRows(&payload);
+    benchmark::DoNotOptimize(rows.books.data());
+  }
+}
+BENCHMARK(BM_ShadowRowsRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

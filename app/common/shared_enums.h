@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
-#include "common/states/text_size_state.h"
 
 namespace common {
+
+// Declared where their states live; only their names are needed here.
+enum class AppTextSize;
+enum class ColorPreset;
 
 enum class LeaveCompanyOutcome { AccountDeleted, SignedOut, Switched };
 enum class BackupExchange { Okx, Bybit };

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/session/session_state.h"
+
 namespace dashboard {
 namespace {
 
@@ -84,7 +86,8 @@ void refreshDashboardOffering(DashboardOffering& offering, const core::SessionAp
       }));
 }
 
-std::string offeringKey(const core::SessionState::Fields& fields) {
+std::string offeringKey(const core::SessionState& session) {
+  const auto& fields = session.fields();
   return fmt::format("{}:{}", fields.tenantId ? std::to_string(*fields.tenantId) : std::string(),
                      fields.workspaceGeneration);
 }

@@ -70,6 +70,6 @@ void refreshDashboardOffering(DashboardOffering& offering, const core::SessionAp
 
 // The key the dashboard refreshes under: the tenant id (empty when none), ":" and the workspace
 // generation.
-std::string offeringKey(const core::SessionState::Fields& fields);
+std::string offeringKey(const core::SessionState& session);
 
 }  // namespace dashboard

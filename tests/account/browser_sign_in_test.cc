@@ -19,6 +19,7 @@
 #include "common/states/locale_state.h"
 #include "common/texts/error_localizer.h"
 #include "core/rest/api_error.h"
+#include "core/session/session_state.h"
 #include "platform/storage/preference_store.h"
 #include "support/fakes/test_browser.h"
 #include "support/main_loop.h"

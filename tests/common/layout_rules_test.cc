@@ -15,6 +15,7 @@
 #include "common/places/time_zone_names.h"
 #include "common/preference_scope.h"
 #include "common/shared_enums.h"
+#include "common/states/text_size_state.h"
 #include "common/text_utilities.h"
 #include "platform/storage/preference_store.h"
 #include "support/temp_preferences.h"

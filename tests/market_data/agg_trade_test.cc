@@ -10,6 +10,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "market_data/rest/exchange_host_pause.h"
 #include "market_data/streams/agg_trade_feed.h"
 #include "market_data/streams/agg_trade_stream.h"
 #include "market_data/trade_flow_stats.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/json_fields.h"
+#include "common/texts/app_localizations.h"
 
 namespace account {
 

@@ -7,9 +7,11 @@
 #include "account/ui/sign_in/account_reset_screen.h"
 #include "account/ui/sign_in/provider_block.h"
 #include "account/ui/sign_in/registration_screen.h"
+#include "account/ui/sign_in/sign_in_screen.h"
 #include "account/ui/sign_in/two_factor_screens.h"
 #include "core/session/device_context.h"
 #include "core/startup/app_runtime.h"
+#include "core/ui/app_plugs.h"
 
 namespace account::ui {
 namespace {

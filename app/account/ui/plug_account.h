@@ -5,11 +5,17 @@
 
 #include <memory>
 
-#include "account/ui/sign_in/sign_in_screen.h"
-#include "core/ui/app_plugs.h"
+#include "core/ui/root_screens.h"
 #include "platform/desktop/platform_services.h"
 
+namespace core::ui {
+class AppPlugs;
+struct ApplicationOptions;
+}  // namespace core::ui
+
 namespace account::ui {
+
+struct SignInServices;
 
 void plugAccount(core::ui::AppPlugs& plugs);
 

@@ -13,6 +13,7 @@
 #include "account/ui/area/profiles_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/screen_factory.h"
+#include "core/ui/app_plugs.h"
 
 namespace account::ui {
 

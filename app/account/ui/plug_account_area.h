@@ -4,7 +4,10 @@
 // check around the root's home screen, whichever subsystem makes it. Part of the account's plug.
 
 #include "common/ui/shell/screen_factory.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace account::ui {
 

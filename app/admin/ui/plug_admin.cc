@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
+#include "core/ui/app_plugs.h"
 
 namespace admin::ui {
 

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "admin/ui/systems_menu_screen.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace admin::ui {
 

@@ -2,6 +2,7 @@
 
 #include "alerts/ui/recent_alerts_screen.h"
 #include "common/ui/shell/app_scope.h"
+#include "core/ui/app_plugs.h"
 
 namespace alerts::ui {
 

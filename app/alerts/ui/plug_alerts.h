@@ -1,8 +1,11 @@
 #pragma once
 // Offers the alerts' screens to the home dashboard.
 
-#include "core/ui/app_plugs.h"
 #include "dashboard/ui/market_brief_hosting.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace alerts::ui {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/session/session_state.h"
+
 namespace forecast {
 
 bool hasRegistryAccess(const core::SessionState& session) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/json_fields.h"
+#include "core/session/session_state.h"
 
 namespace forecast {
 namespace {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "analytics/smc/smc_requests.h"
+#include "chart/model/my_chart_state.h"
 
 namespace smc {
 namespace {

@@ -15,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chart/model/my_chart_state.h"
+namespace chart {
+class MyChartState;
+}
 
 namespace smc {
 

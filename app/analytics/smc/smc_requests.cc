@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "core/session/session_state.h"
+
 namespace smc {
 namespace {
 

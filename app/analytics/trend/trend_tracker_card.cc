@@ -4,6 +4,7 @@
 
 #include "analytics/trend/trend_tracker_answer.h"
 #include "common/json_fields.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace trend {

@@ -8,6 +8,7 @@
 #include "chart/header/indicator_orders.h"
 #include "chart/header/indicator_presets.h"
 #include "chart/header/indicator_texts.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/tabs/chart_preferences.h"
 #include "common/texts/placeholder_format.h"
 

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "alerts/price_alert_record.h"
-#include "chart/model/my_chart_state.h"
 #include "common/texts/language.h"
 #include "indicators/indicator_catalogue.h"
 
 namespace chart {
+
+class MyChartState;
 
 inline constexpr double kOneRowHeaderWidth = 1280;
 inline constexpr double kCompactOneRowHeaderWidth = 560;

@@ -7,6 +7,7 @@
 
 #include "common/json_fields.h"
 #include "common/observable.h"
+#include "core/session/session_state.h"
 #include "platform/run_later.h"
 
 namespace chart {

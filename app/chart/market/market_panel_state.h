@@ -20,11 +20,14 @@
 #include "core/rest/api_client.h"
 #include "market_data/rest/fetch_handle.h"
 #include "market_data/rest/futures_statistics.h"
-#include "market_data/streams/agg_trade_feed.h"
-#include "market_data/streams/agg_trade_stream_manager.h"
 #include "market_data/streams/liquidation_stream.h"
 #include "market_data/streams/reconnect_backoff.h"
 #include "platform/clock.h"
+
+namespace market_data {
+class AggTradeFeed;
+class AggTradeStreamManager;
+}  // namespace market_data
 
 namespace chart::market {
 
@@ -100,26 +103,7 @@ struct MarketPanelState {
   platform::Timer largeTradeTick;  // 1 s
   std::int64_t lastSeenStatsVersion = -1;
 
-  void dispose() {
-    retryTimer.cancel();
-    takerPauseTimer.cancel();
-    takerSpotFetch.cancel();
-    takerFuturesFetch.cancel();
-    marketHistoryCall = {};
-    priceDerivativesCall = {};
-    ratiosFetch.cancel();
-    basisFetch.cancel();
-    premiumIndexFetch.cancel();
-    liquidationRepaint.cancel();
-    largeTradeTick.cancel();
-    largeTradeFeedChanges = {};
-    if (largeTradeFeed && largeTradeManager)
-      largeTradeManager->releaseAggTradeStream(largeTradeFeed);
-    largeTradeFeed.reset();
-    liquidationEvents = {};
-    if (liquidationStream) liquidationStream->disposeLiquidationStream();
-    liquidationStream.reset();
-  }
+  void dispose();
 };
 
 }  // namespace chart::market

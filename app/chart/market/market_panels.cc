@@ -13,6 +13,7 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/viewport/candle_focus.h"
 #include "chart/viewport/time_axis_labels.h"
+#include "market_data/streams/agg_trade_feed.h"
 
 namespace chart::market {
 namespace {

@@ -4,6 +4,8 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/viewport/candle_focus.h"
+#include "market_data/streams/agg_trade_feed.h"
+#include "market_data/streams/agg_trade_stream_manager.h"
 #include "market_data/streams/stream_endpoints.h"
 
 namespace chart::market {

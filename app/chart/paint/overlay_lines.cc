@@ -7,6 +7,8 @@
 #include <string>
 
 #include "chart/model/series_memo.h"
+#include "chart/paint/candle_layer.h"
+#include "chart/paint/liquidity/column_raster.h"
 
 namespace chart::paint {
 

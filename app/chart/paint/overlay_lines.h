@@ -11,8 +11,8 @@
 
 #include <cairo.h>
 
-#include "chart/paint/candle_layer.h"
-#include "chart/paint/liquidity/column_raster.h"
+#include "chart/paint/panel_geometry.h"
+#include "common/colors/chart_colors.h"
 #include "indicators/derived_series.h"
 
 namespace chart {
@@ -20,6 +20,13 @@ class SeriesMemo;
 }
 
 namespace chart::paint {
+
+using common::Argb;
+
+class ColumnRaster;
+class TextPainter;
+struct ChartStyle;
+struct Rect;
 
 struct Point {
   double x = 0, y = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "chart/paint/price_panel_frame.h"
+
 namespace chart::paint {
 namespace {
 

@@ -10,9 +10,12 @@
 
 #include <cairo.h>
 
-#include "chart/paint/price_panel_frame.h"
+#include "chart/paint/candle_layer.h"
 
 namespace chart::paint {
+
+struct PricePanelFrame;
+class TextPainter;
 
 // What a painted frame needs beside itself to be scrolled later, read while its time scale is
 // still the one it was built on.

@@ -6,6 +6,7 @@
 #include "chart/tabs/chart_preferences.h"
 #include "chart/ui/header/exchange_help_dialog.h"
 #include "chart/ui/header/text_input_dialog.h"
+#include "chart/ui/my_chart_view.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/message_bar.h"
 

@@ -11,11 +11,13 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/my_chart_card_frame.h"
-#include "chart/ui/my_chart_view.h"
 #include "common/ui/shell/page_header.h"
 #include "common/ui/shell/screen_factory.h"
 
 namespace chart::ui {
+
+class MyChartView;
+struct ChartHeaderSeams;
 
 // What the dashboard lends the charts it opens: its linked coin, its changes and the way to make
 // a coin the linked one. Empty: no dashboard, nothing linked.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "chart/ui/header/chart_add_ons.h"
+#include "core/ui/app_plugs.h"
 #include "platform/storage/file_saving.h"
 
 namespace chart::ui {

@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "chart/ui/my_charts_screen.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace chart::ui {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/app_localizations.h"
 #include "common/json_fields.h"
 #include "platform/storage/preference_store.h"
 

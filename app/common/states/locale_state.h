@@ -7,15 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "common/app_localizations.h"
 #include "common/observable.h"
 #include "common/states/locale.h"
 
 namespace platform {
 class PreferenceStore;
 }
+namespace texts {
+class AppLocalizations;
+}
 
 namespace common {
+
+using texts::AppLocalizations;
 
 class LocaleState {
  public:

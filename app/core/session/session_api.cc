@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/rest/api_error.h"
+#include "core/session/session_state.h"
 
 namespace core {
 namespace {
@@ -42,6 +43,8 @@ SessionApi::SessionApi(SessionState& session) : SessionApi(session, session.rest
 
 SessionApi::SessionApi(SessionState& session, ApiClient client)
     : session_(&session), client_(std::move(client)) {}
+
+bool SessionApi::signedIn() const { return session_->hasToken(); }
 
 std::string SessionApi::sessionKey() const {
   return std::to_string(session_->serial()) + ":" + std::to_string(session_->generation());

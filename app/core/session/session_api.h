@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rest/api_client.h"
-#include "core/session/session_state.h"
 #include "platform/failure.h"
 
 namespace core {
@@ -24,6 +23,8 @@ namespace core {
 // The code of a call made with no session; the error localiser has its sentence.
 inline constexpr std::string_view kSignedOut = "signed_out";
 platform::Failure signedOutFailure();
+
+class SessionState;
 
 class SessionApi {
  public:
@@ -37,7 +38,7 @@ class SessionApi {
   SessionState& session() const { return *session_; }
   // The same connections without the session: for the requests a signed-out member makes.
   const ApiClient& client() const { return client_; }
-  bool signedIn() const { return session_->hasToken(); }
+  bool signedIn() const;
   // Tells sessions apart without naming their token, for answers kept per session: it differs
   // between the sessions of a run and changes with every start, clear and workspace change.
   std::string sessionKey() const;

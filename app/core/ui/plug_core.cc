@@ -2,6 +2,7 @@
 
 #include "core/startup/server_steps.h"
 #include "core/startup/session_steps.h"
+#include "core/ui/app_plugs.h"
 #include "core/ui/server_messages.h"
 #include "core/ui/workspace_messages.h"
 

@@ -3,7 +3,9 @@
 // the site information and the company brand, the slow-server follow-up, the session's restore,
 // check and close, and the lost-company follow-up.
 
-#include "core/ui/app_plugs.h"
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace core::ui {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/texts/app_localizations.h"
 #include "common/ui/shell/root_keys.h"
 #include "core/session/session_texts.h"
 #include "core/session/workspaces.h"

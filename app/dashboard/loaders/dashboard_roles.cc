@@ -1,6 +1,7 @@
 #include "dashboard/loaders/dashboard_roles.h"
 
 #include "common/debug_log.h"
+#include "core/session/session_state.h"
 #include "core/session/session_values.h"
 
 namespace dashboard {

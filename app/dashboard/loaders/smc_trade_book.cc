@@ -1,6 +1,7 @@
 #include "dashboard/loaders/smc_trade_book.h"
 
 #include "common/debug_log.h"
+#include "core/session/session_state.h"
 
 namespace dashboard {
 

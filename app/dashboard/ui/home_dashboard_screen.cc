@@ -142,7 +142,7 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
   {
     auto refresh = [this](bool force) {
       refreshDashboardOffering(run_.offering, core::SessionApi(scope_.states.session, api_), force,
-                               offeringKey(scope_.states.session.fields()));
+                               offeringKey(scope_.states.session));
     };
     refresh(false);
     offeringTimer_ = scope_.clock.every(kOfferingRefreshPeriod, [refresh] { refresh(true); });

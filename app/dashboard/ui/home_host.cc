@@ -3,6 +3,7 @@
 #include "common/ui/shell/post_frame.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "core/session/workspaces.h"
+#include "dashboard/ui/home_dashboard_screen.h"
 
 namespace dashboard::ui {
 

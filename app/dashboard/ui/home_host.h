@@ -15,9 +15,10 @@
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/home_host_state.h"
 #include "dashboard/ui/dashboard_run.h"
-#include "dashboard/ui/home_dashboard_screen.h"
 
 namespace dashboard::ui {
+
+class HomeDashboardScreen;
 
 class HomeHost : public Gtk::Box {
  public:

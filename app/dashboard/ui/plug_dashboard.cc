@@ -5,6 +5,7 @@
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/startup/app_runtime.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/frame/card_visibility_screen.h"
 #include "dashboard/ui/home_host.h"

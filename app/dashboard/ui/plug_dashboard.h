@@ -3,7 +3,9 @@
 // settings hub and the chart's screens with what their plugs offer, and lends the charts its
 // linked coin.
 
-#include "core/ui/app_plugs.h"
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace dashboard::ui {
 

@@ -1,6 +1,7 @@
 #include "drawings/ui/plug_drawings.h"
 
 #include "chart/ui/header/chart_add_ons.h"
+#include "core/ui/app_plugs.h"
 #include "drawings/ui/drawing_layer_input.h"
 #include "drawings/ui/drawing_selection_panel.h"
 #include "drawings/ui/drawing_toolbar.h"

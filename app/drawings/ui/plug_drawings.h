@@ -2,7 +2,9 @@
 // Connects the drawings to the running program: the sketch button and bar are offered to the
 // chart (`plugs.offer<chart::ui::ChartAddOns>()`), for its header and its price panel.
 
-#include "core/ui/app_plugs.h"
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace chart::ui {
 struct ChartAddOns;

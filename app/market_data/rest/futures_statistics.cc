@@ -9,6 +9,7 @@
 
 #include "market_data/candle_aggregation.h"
 #include "market_data/json_readers.h"
+#include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_host_pause.h"
 #include "market_data/rest/exchange_request.h"
 #include "market_data/rest/exchange_timeouts.h"

@@ -19,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "market_data/market_data_context.h"
 #include "market_data/rest/exchange_backoff_error.h"
 #include "market_data/rest/fetch_handle.h"
 
@@ -99,6 +98,8 @@ std::vector<std::int64_t> statisticPageStarts(std::int64_t periodMs, std::int64_
 std::optional<TakerRows> parseTakerVolumeKlines(std::string_view body);
 // Rows summed into composite buckets (candleBucketStart of the base interval and factor).
 TakerRows bucketTakerRows(const TakerRows& rows, std::string_view base, int factor);
+
+struct MarketDataContext;
 
 class FuturesStatisticsClient {
  public:

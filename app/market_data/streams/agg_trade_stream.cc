@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "market_data/market_data_context.h"
+#include "market_data/rest/exchange_host_pause.h"
 #include "market_data/rest/exchange_request.h"
 #include "market_data/rest/exchange_timeouts.h"
 #include "market_data/streams/stream_endpoints.h"

@@ -16,7 +16,6 @@
 #include "common/observable.h"
 #include "market_data/agg_trade.h"
 #include "market_data/rest/agg_trade_rest_pacer.h"
-#include "market_data/rest/exchange_host_pause.h"
 #include "market_data/rest/fetch_handle.h"
 #include "market_data/streams/reconnect_backoff.h"
 #include "market_data/streams/stream_channel.h"
@@ -24,6 +23,8 @@
 #include "platform/net/http_client.h"
 
 namespace market_data {
+
+class ExchangeHostPause;
 
 class AggTradeStream : public std::enable_shared_from_this<AggTradeStream> {
  public:

@@ -11,6 +11,7 @@
 #include "analytics/smc/paint/smc_layer_paint.h"
 #include "analytics/smc/smc_overlay.h"
 #include "chart/header/smc_overlay_hooks.h"
+#include "chart/model/my_chart_state.h"
 #include "chart/paint/price_panel_frame.h"
 #include "chart/viewport/chart_viewport.h"
 #include "support/manual_clock.h"

@@ -21,6 +21,7 @@
 #include "chart/model/my_chart_state.h"
 #include "chart/panels/sub_panel_actions.h"
 #include "chart/panels/sub_panel_builders.h"
+#include "market_data/streams/agg_trade_stream_manager.h"
 #include "support/main_loop.h"
 
 namespace {

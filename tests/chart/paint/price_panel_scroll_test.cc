@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/model/my_chart_state.h"
+#include "chart/paint/price_panel_frame.h"
 #include "chart/paint/price_panel_scroll.h"
 #include "chart/viewport/chart_viewport.h"
 #include "chart/viewport/chart_zoom.h"

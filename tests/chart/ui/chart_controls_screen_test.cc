@@ -13,6 +13,7 @@
 
 #include "chart/tabs/coin_tabs.h"
 #include "chart/ui/liquidity/liquidity_settings_sheet.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/ui/controls/anchored_menu.h"
 #include "common/ui/shell/app_style.h"

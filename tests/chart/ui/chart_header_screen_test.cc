@@ -25,6 +25,7 @@
 #include "chart/paint/chart_style.h"
 #include "chart/tabs/chart_preferences.h"
 #include "chart/tabs/coin_tabs.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/places/time_zone_names.h"
 #include "common/ui/colours/widget_colours.h"

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/panels/sub_panel_actions.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/places/time_zone_names.h"
 #include "support/main_loop.h"

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chart/panels/sub_panel_actions.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "chart/ui/panel_column.h"
 #include "common/places/time_zone_names.h"

@@ -19,6 +19,7 @@
 
 #include "chart/liquidity/liquidity_heatmap.h"
 #include "chart/paint/chart_image.h"
+#include "chart/ui/my_chart_view.h"
 #include "common/places/time_zone_names.h"
 #include "market_data/book/order_book_depth_stream.h"
 #include "support/fakes/candle_answers.h"

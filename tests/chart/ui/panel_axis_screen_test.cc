@@ -18,6 +18,7 @@
 
 #include "chart/paint/candle_layer.h"
 #include "chart/ui/header/chart_add_ons.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "chart/viewport/chart_zoom.h"
 #include "common/ui/shell/layout_context.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/header/indicator_presets.h"
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "chart/ui/price_legend_view.h"
 #include "chart/ui/price_panel_widget.h"

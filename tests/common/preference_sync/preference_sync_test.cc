@@ -18,6 +18,7 @@
 #include "common/preference_sync/synced_card_setting_keys.h"
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
+#include "core/session/session_state.h"
 #include "core/startup/app_foreground_state.h"
 #include "support/fakes/fake_service.h"
 #include "support/fakes/test_network.h"

@@ -10,6 +10,7 @@
 
 #include "core/rest/failure_hooks.h"
 #include "core/rest/server_base_url.h"
+#include "core/session/session_state.h"
 #include "support/fakes/fake_service.h"
 #include "support/fakes/test_network.h"
 #include "support/main_loop.h"

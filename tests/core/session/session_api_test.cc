@@ -15,6 +15,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "core/rest/failure_hooks.h"
+#include "core/session/session_state.h"
 #include "support/fakes/fake_service.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/session/session_api.h"
+#include "core/session/session_state.h"
 #include "dashboard/loaders/dashboard_roles.h"
 #include "platform/clock.h"
 #include "platform/net/http_client.h"

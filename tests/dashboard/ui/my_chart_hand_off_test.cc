@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chart/ui/my_chart_view.h"
 #include "chart/ui/my_charts_screen.h"
 #include "common/my_chart/my_chart_bridge.h"
 #include "common/settings_hub/settings_hub_full_screen_flag.h"

@@ -4,6 +4,7 @@
 
 #include "cards/shared_symbol_selection.h"
 #include "common/preference_scope.h"
+#include "core/session/session_state.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {

@@ -9,6 +9,7 @@
 #include "cards/stored_settings.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
+#include "core/session/session_state.h"
 #include "dashboard/loaders/dashboard_requests.h"
 #include "platform/json_worker.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
+#include "core/session/session_state.h"
 #include "platform/storage/preference_store.h"
 
 namespace confirmation {

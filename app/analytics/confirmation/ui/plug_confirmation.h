@@ -3,7 +3,10 @@
 // Market Brief) to the home dashboard: the first three through the card catalogue.
 
 #include "cards/ui/card_catalogue.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace confirmation::ui {
 

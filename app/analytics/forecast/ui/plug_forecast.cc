@@ -5,6 +5,7 @@
 #include "analytics/forecast/ui/forecast_registry_screen.h"
 #include "analytics/forecast/ui/market_forecast_card.h"
 #include "cards/card_titles.h"
+#include "core/ui/app_plugs.h"
 
 namespace forecast::ui {
 

@@ -68,7 +68,7 @@ std::string signalEventText(std::string_view code, const AppLocalizations& l10n)
 MacdReadoutSource macdReadoutSource(const SignalHistoryColumns& columns,
                                     const MacdChartModel& model, const MacdChartOptions& options,
                                     const AppLocalizations& l10n, const common::ColorSet& colours) {
-  MacdReadoutSource source{&columns, &model, options, &l10n, colours, {}, {}, {}};
+  MacdReadoutSource source{&columns, &model, options, &l10n, colours, {}, {}, {}, {}};
   if (options.showEvents)
     for (const auto* list : {&columns.signalEvents, &columns.divergences})
       for (const auto& event : *list) source.events[event.timeKey].push_back(&event);
@@ -116,12 +116,15 @@ std::vector<ReadoutLine> macdReadoutLines(const MacdReadoutSource& source, int b
     if (!sample.entry) continue;
     ReadoutLine line;
     line.push_back({columns.profiles[p] + " ", {}, false});
-    line.push_back({directionWord(sample.direction, l10n, "-"),
-                    directionBiasColor(sample.bias, source.colours), true});
-    std::string rest =
-        "  DIF " + values::formatQuantity(sample.dif) + "  DEA " +
-        values::formatQuantity(sample.dea) + "  H " + quantity(sample.histogram) + "  " +
-        std::string(phaseLabel(momentumPhaseOf(sample.histogram, sample.prevHistogram), l10n));
+    auto word = source.directionWords.find(sample.direction);
+    if (word == source.directionWords.end())
+      word = source.directionWords
+                 .emplace(sample.direction, directionWord(sample.direction, l10n, "-"))
+                 .first;
+    line.push_back({word->second, directionBiasColor(sample.bias, source.colours), true});
+    // Columns made by hand carry no number texts.
+    std::string rest = sample.numbers.empty() ? profileSampleNumbers(sample) : sample.numbers;
+    rest += phaseLabel(momentumPhaseOf(sample.histogram, sample.prevHistogram), l10n);
     if (p < source.model->profiles.size()) {
       const auto& events = source.model->profiles[p].events;
       if (auto found = events.find(bar); found != events.end()) {

@@ -40,6 +40,8 @@ struct MacdReadoutSource {
   // By time key, in list order: events (signal events, then divergences), trade entries, exits.
   std::unordered_map<std::string_view, std::vector<const SignalEvent*>> events;
   std::unordered_map<std::string_view, std::vector<const TradeEvent*>> entries, exits;
+  // The word of each sample direction, found the first time a bar shows it (main loop only).
+  mutable std::unordered_map<std::string, std::string> directionWords;
 };
 MacdReadoutSource macdReadoutSource(const SignalHistoryColumns& columns,
                                     const MacdChartModel& model, const MacdChartOptions& options,

@@ -13,6 +13,7 @@
 #include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
+#include "core/session/session_state.h"
 #include "platform/failure.h"
 
 namespace macd {

@@ -7,6 +7,7 @@
 #include "common/debug_log.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace macd {
@@ -98,24 +99,28 @@ void ShadowBooksCardState::loadShadowBooks() {
   if (disposed_) return;
   const std::string timeZone =
       services_.api.signedIn() ? services_.api.session().fields().timeZone : std::string();
-  cycle_.fetchWithFollowUp<std::shared_ptr<nlohmann::json>>(
+  cycle_.fetchWithFollowUp<Loaded>(
       shadowBooksRequest(view_.windowDays, timeZone, view_.bookFilter),
       [](nlohmann::json&& answer) {
         boundShadowBooksAnswer(answer);
-        return std::make_shared<nlohmann::json>(std::move(answer));
+        Loaded loaded{std::make_shared<nlohmann::json>(std::move(answer)), nullptr};
+        loaded.rows =
+            std::make_shared<const ShadowAnswerRows>(readShadowAnswerRows(loaded.payload.get()));
+        return loaded;
       },
       [this]() -> std::optional<core::ApiRequest> {
         if (!services_.api.session().fields().isAdmin) return std::nullopt;
         return liveBookRequest();
       },
-      [this](std::shared_ptr<nlohmann::json> books, cards::LoadCycle::FollowUpAnswer liveBook) {
+      [this](Loaded books, cards::LoadCycle::FollowUpAnswer liveBook) {
         apply(std::move(books), std::move(liveBook));
       });
 }
 
-void ShadowBooksCardState::apply(std::shared_ptr<nlohmann::json> books,
-                                 cards::LoadCycle::FollowUpAnswer liveBook) {
-  auto old = std::exchange(payload_, std::move(books));
+void ShadowBooksCardState::apply(Loaded books, cards::LoadCycle::FollowUpAnswer liveBook) {
+  // The rows point into their payload: they go first.
+  rows_ = std::move(books.rows);
+  auto old = std::exchange(payload_, std::move(books.payload));
   if (old && old.use_count() == 1) platform::releaseOffMainThread(std::move(*old));
   liveBook_.reset();
   if (liveBook && *liveBook) {

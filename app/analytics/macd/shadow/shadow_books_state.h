@@ -17,12 +17,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/macd/shadow/shadow_rows.h"
 #include "analytics/macd/shadow/shadow_view_state.h"
 #include "cards/load_cycle.h"
 #include "cards/stored_settings.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
+#include "core/session/session_state.h"
 
 namespace platform {
 class PreferenceStore;
@@ -67,6 +69,8 @@ class ShadowBooksCardState {
 
   const ShadowBooksViewState& view() const { return view_; }
   const nlohmann::json* payload() const { return payload_.get(); }
+  // The payload's rows as read with it; empty while none is loaded.
+  const ShadowAnswerRows& rows() const { return *rows_; }
   const nlohmann::json* liveBook() const { return liveBook_ ? &*liveBook_ : nullptr; }
   bool loading() const { return status_.loading; }
   const std::optional<std::string>& errorText() const { return status_.errorText; }
@@ -111,7 +115,12 @@ class ShadowBooksCardState {
   }
 
  private:
-  void apply(std::shared_ptr<nlohmann::json> books, cards::LoadCycle::FollowUpAnswer liveBook);
+  // An answer and its rows, read together on the worker.
+  struct Loaded {
+    std::shared_ptr<nlohmann::json> payload;
+    std::shared_ptr<const ShadowAnswerRows> rows;
+  };
+  void apply(Loaded books, cards::LoadCycle::FollowUpAnswer liveBook);
   void liveBooksAnswered(platform::Result<nlohmann::json> answer, const LiveBooksDone& done);
   void changed();
   void bumpVersion();
@@ -121,6 +130,7 @@ class ShadowBooksCardState {
   cards::StoredSettings stored_;  // the window
   bool fromSnapshot_ = false;
   std::shared_ptr<nlohmann::json> payload_;
+  std::shared_ptr<const ShadowAnswerRows> rows_ = std::make_shared<const ShadowAnswerRows>();
   std::optional<nlohmann::json> liveBook_;
   std::optional<std::set<std::string>> pendingLiveBookKeys_;
   bool savingLiveBook_ = false;

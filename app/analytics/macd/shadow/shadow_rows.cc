@@ -62,6 +62,70 @@ std::string tieKey(const json& row) {
 
 int sign(int value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
 
+constexpr int kBookColumns = 12;
+constexpr int kTradeColumns = 14;
+// The column whose sort value is the row's label.
+constexpr int kBookLabelColumn = 0;
+constexpr int kTradeLabelColumn = 3;
+
+std::size_t languageIndex(::texts::Language language) { return static_cast<std::size_t>(language); }
+
+ShadowRowFacts factsOf(const json& row, bool trades) {
+  ShadowRowFacts facts;
+  facts.row = &row;
+  facts.bookKey = textOf(row, "book_key");
+  facts.trigger = textOf(row, "trigger");
+  const auto& mode = common::memberOrNull(row, "scanner_mode");
+  facts.scannerMode = mode.is_null() ? std::string("agree") : common::textOrJson(mode);
+  facts.symbol = textOf(row, "symbol");
+  facts.timeframe = textOf(row, "timeframe");
+  facts.direction = textOf(row, "direction");
+  facts.status = common::lowerCaseText(textOf(row, "status"));
+  const auto& active = common::memberOrNull(row, "active");
+  facts.active = active.is_boolean() && active.get<bool>();
+  facts.liveOrControl = isLiveOrControlBook(row);
+  std::string values;
+  for (const auto& [key, value] : row.items()) appendValues(values, value);
+  for (const auto language : ::texts::kLanguages) {
+    const auto at = languageIndex(language);
+    facts.labels[at] =
+        trades ? shadowTradeBookLabel(row, language) : shadowBookDescription(row, language);
+    facts.search[at] = common::lowerCaseText(facts.labels[at] + values);
+  }
+  const int columns = trades ? kTradeColumns : kBookColumns;
+  const int labelColumn = trades ? kTradeLabelColumn : kBookLabelColumn;
+  facts.sortValues.reserve(static_cast<std::size_t>(columns));
+  for (int column = 0; column < columns; ++column)
+    facts.sortValues.push_back(column == labelColumn
+                                   ? ShadowSortValue{}
+                                   : shadowSortValue(row, column, trades, std::string()));
+  facts.tieKey = tieKey(row);
+  return facts;
+}
+
+// matchesShadowFilters over the row's facts.
+bool factsPass(const ShadowBooksViewState& view, const ShadowRowFacts& facts,
+               ::texts::Language language) {
+  const auto equals = [](const std::string& value, const std::string& filter) {
+    return filter.empty() || value == filter;
+  };
+  if (!equals(facts.bookKey, view.bookFilter)) return false;
+  if (!view.showTrades) {
+    if (!equals(facts.trigger, view.triggerFilter)) return false;
+    if (!view.scannerFilter.empty() && facts.scannerMode != view.scannerFilter) return false;
+    if (view.activityFilter == "active" && !facts.active) return false;
+    if (view.activityFilter == "inactive" && facts.active) return false;
+    if (view.activityFilter == "live" && !facts.liveOrControl) return false;
+  } else {
+    if (!equals(facts.symbol, view.symbolFilter)) return false;
+    if (!equals(facts.timeframe, view.timeframeFilter)) return false;
+    if (!equals(facts.direction, view.directionFilter)) return false;
+    if (!view.statusFilter.empty() && facts.status != view.statusFilter) return false;
+  }
+  return view.searchQuery.empty() ||
+         facts.search[languageIndex(language)].find(view.searchQuery) != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<const json*> payloadRows(const json* payload, const char* key) {
@@ -199,18 +263,40 @@ int compareShadowRows(const ShadowRow& a, const ShadowRow& b, bool ascending) {
   return sign(common::compareCodeUnits(a.tieKey, b.tieKey));
 }
 
+ShadowAnswerRows readShadowAnswerRows(const json* payload) {
+  ShadowAnswerRows rows;
+  for (const bool trades : {false, true}) {
+    auto& list = trades ? rows.trades : rows.books;
+    const auto found = payloadRows(payload, trades ? "recent_trades" : "books");
+    list.reserve(found.size());
+    for (const auto* row : found) list.push_back(factsOf(*row, trades));
+  }
+  return rows;
+}
+
 std::vector<ShadowRow> visibleShadowRows(const json* payload, const ShadowBooksViewState& view,
+                                         ::texts::Language language) {
+  return visibleShadowRows(readShadowAnswerRows(payload), view, language);
+}
+
+std::vector<ShadowRow> visibleShadowRows(const ShadowAnswerRows& answer,
+                                         const ShadowBooksViewState& view,
                                          ::texts::Language language) {
   std::vector<ShadowRow> rows;
   const bool trades = view.showTrades;
   const int column = trades ? view.tradeSortColumn : view.bookSortColumn;
   const bool ascending = trades ? view.tradeSortAscending : view.bookSortAscending;
-  for (const auto* row : payloadRows(payload, shadowListKey(view))) {
-    std::string label =
-        trades ? shadowTradeBookLabel(*row, language) : shadowBookDescription(*row, language);
-    if (!matchesShadowFilters(view, *row, label)) continue;
-    auto value = shadowSortValue(*row, column, trades, label);
-    rows.push_back({row, std::move(label), std::move(value), tieKey(*row)});
+  const int labelColumn = trades ? kTradeLabelColumn : kBookLabelColumn;
+  const auto at = languageIndex(language);
+  for (const auto& facts : trades ? answer.trades : answer.books) {
+    if (!factsPass(view, facts, language)) continue;
+    const auto& label = facts.labels[at];
+    ShadowSortValue value;
+    if (column == labelColumn)
+      value = label;
+    else if (column >= 0 && static_cast<std::size_t>(column) < facts.sortValues.size())
+      value = facts.sortValues[static_cast<std::size_t>(column)];
+    rows.push_back({facts.row, label, std::move(value), facts.tieKey});
   }
   std::stable_sort(rows.begin(), rows.end(), [ascending](const ShadowRow& a, const ShadowRow& b) {
     return compareShadowRows(a, b, ascending) < 0;

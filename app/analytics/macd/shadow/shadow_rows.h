@@ -1,8 +1,11 @@
 #pragma once
 // Which loaded rows the shadow-books card shows: the filters and the search, a total order by
-// the chosen column and the page. Every row's label (the book's description or the trade's
-// book name) is made once per call and serves the search, the sort and the table.
+// the chosen column and the page. Every row is read once per answer (ShadowAnswerRows, on the
+// loader's worker): its filter fields, sort values, tie key, and in each language its label (the
+// book's description or the trade's book name) and search text, so a redraw reads no JSON.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -42,7 +45,30 @@ struct ShadowRow {
 // directions; ties fall to "book_key" + " " + "id", also in both directions.
 int compareShadowRows(const ShadowRow& a, const ShadowRow& b, bool ascending);
 
+// One loaded row as the filters, the search and the sort read it.
+struct ShadowRowFacts {
+  const nlohmann::json* row = nullptr;
+  std::string bookKey, trigger, scannerMode, symbol, timeframe, direction;
+  std::string status;  // lower-cased
+  bool active = false;
+  bool liveOrControl = false;
+  std::array<std::string, 4> labels;        // by language
+  std::array<std::string, 4> search;        // by language: the label and every value, lower-cased
+  std::vector<ShadowSortValue> sortValues;  // by column; a label column holds none
+  std::string tieKey;
+};
+
+// The rows of one answer, read once; they point into the answer, which must outlive them.
+struct ShadowAnswerRows {
+  std::vector<ShadowRowFacts> books, trades;
+};
+ShadowAnswerRows readShadowAnswerRows(const nlohmann::json* payload);
+
 // The rows of the current view that pass, in display order.
+std::vector<ShadowRow> visibleShadowRows(const ShadowAnswerRows& rows,
+                                         const ShadowBooksViewState& view,
+                                         ::texts::Language language);
+// The same over an answer read for this call.
 std::vector<ShadowRow> visibleShadowRows(const nlohmann::json* payload,
                                          const ShadowBooksViewState& view,
                                          ::texts::Language language);

@@ -5,6 +5,7 @@
 
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "common/values/number_formats.h"
 
 namespace macd {
 namespace {
@@ -38,10 +39,19 @@ ProfileSample sampleOf(const nlohmann::json& sample) {
   made.role = lowerText(memberOrNull(sample, "role"));
   made.dif = asDoubleOrZero(memberOrNull(sample, "dif"));
   made.dea = asDoubleOrZero(memberOrNull(sample, "dea"));
+  made.numbers = profileSampleNumbers(made);
   return made;
 }
 
 }  // namespace
+
+std::string profileSampleNumbers(const ProfileSample& sample) {
+  return "  DIF " + values::formatQuantity(sample.dif) + "  DEA " +
+         values::formatQuantity(sample.dea) + "  H " +
+         (sample.histogram ? values::formatQuantity(*sample.histogram)
+                           : values::formatQuantity(nullptr)) +
+         "  ";
+}
 
 RowDraft draftSignalHistoryRow(const nlohmann::json& row) {
   RowDraft draft;

@@ -47,7 +47,12 @@ struct ProfileSample {
   std::string role;  // trimmed, lower-cased; empty: no role
   double dif = 0;
   double dea = 0;
+  // "  DIF <dif>  DEA <dea>  H <histogram>  ", formatted once with the answer: the readout
+  // measures every bar of every profile, and these texts were most of that work.
+  std::string numbers;
 };
+// The readout's number texts of a sample.
+std::string profileSampleNumbers(const ProfileSample& sample);
 
 struct BreadthCounts {
   double bullish = 0;

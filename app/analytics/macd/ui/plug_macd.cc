@@ -13,6 +13,7 @@
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 #include "cards/card_titles.h"
 #include "common/ui/shell/session_preference_scope.h"
+#include "core/ui/app_plugs.h"
 
 namespace macd::ui {
 

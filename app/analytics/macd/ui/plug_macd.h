@@ -4,7 +4,10 @@
 
 #include "admin/ui/systems_menu_screen.h"
 #include "cards/ui/card_catalogue.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace macd::ui {
 

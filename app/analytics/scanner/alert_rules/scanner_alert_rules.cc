@@ -10,6 +10,7 @@
 #include "common/text_utilities.h"
 #include "common/values/table_value_format.h"
 #include "core/rest/api_error.h"
+#include "core/session/session_state.h"
 
 namespace scanner {
 namespace {

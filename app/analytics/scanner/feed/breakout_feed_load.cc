@@ -4,6 +4,7 @@
 
 #include "cards/linked_coin_service.h"
 #include "common/preference_scope.h"
+#include "core/session/session_state.h"
 
 namespace scanner {
 namespace {

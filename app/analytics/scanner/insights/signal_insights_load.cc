@@ -13,6 +13,7 @@
 #include "common/json_fields.h"
 #include "common/preference_scope.h"
 #include "common/text_utilities.h"
+#include "core/session/session_state.h"
 #include "platform/clock.h"
 #include "platform/json_worker.h"
 #include "platform/storage/preference_store.h"

@@ -14,6 +14,7 @@
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace scanner {

@@ -3,6 +3,7 @@
 #include "analytics/scanner/ui/card/plug_scanner_intelligence.h"
 #include "analytics/scanner/ui/insights/plug_signal_insights.h"
 #include "analytics/scanner/ui/signals/plug_scanner_signals.h"
+#include "core/ui/app_plugs.h"
 
 namespace scanner::ui {
 

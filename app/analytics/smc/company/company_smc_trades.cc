@@ -73,38 +73,52 @@ void appendTextForm(std::string& text, const json& value) {
   }
 }
 
+bool plainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+std::string lowerAscii(std::string text) {
+  for (auto& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string_view statusWord(std::string_view code, ::texts::Language language) {
+  const auto& row = code == "TP"           ? ct::kStatusTp
+                    : code == "SL"         ? ct::kStatusSl
+                    : code == "TIME_LIMIT" ? ct::kStatusTime
+                    : code == "OPEN"       ? ct::kStatusOpen
+                                           : ct::kStatusWaiting;
+  return row.form(language);
+}
+
+std::string_view directionWord(bool isLong, ::texts::Language language) {
+  return (isLong ? ct::kLong : ct::kShort).form(language);
+}
+
 // The codes of direction and status stand as the words the table shows, so a search finds what
 // the member reads in their own language.
-std::string searchTextOf(const json& row, ::texts::Language language) {
-  std::string text;
-  text.reserve(160);
-  for (auto it = row.begin(); it != row.end(); ++it) {
-    if (it.key() == "direction" || it.key() == "status") continue;
-    if (!text.empty()) text += ' ';
-    appendTextForm(text, it.value());
-  }
-  text += ' ';
-  text += smcTradeDirectionWord(smcMember(row, "direction"), language);
-  text += ' ';
-  text += smcTradeStatusLabel(smcMember(row, "status"), language);
-  // Most rows are plain ASCII: lower-cased in place, the Unicode rules only for the rest.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-    for (auto& c : text)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+std::string searchTextOf(const CompanySmcTradeFacts& facts, ::texts::Language language) {
+  const auto direction = directionWord(facts.isLong, language);
+  const auto status = statusWord(facts.statusCode, language);
+  // Most rows are plain ASCII: lower-cased letter by letter, the Unicode rules only for the rest.
+  if (facts.ascii && plainAscii(direction) && plainAscii(status)) {
+    std::string text;
+    text.reserve(facts.asciiLowerBase.size() + direction.size() + status.size() + 2);
+    ((text += facts.asciiLowerBase) += ' ') += direction;
+    (text += ' ') += status;
+    for (auto c = text.begin() + static_cast<std::ptrdiff_t>(facts.asciiLowerBase.size());
+         c != text.end(); ++c)
+      if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
     return text;
   }
+  std::string text = facts.searchBase;
+  ((text += ' ') += direction) += ' ';
+  text += status;
   return common::lowerCaseText(text);
 }
 
-// A row's value under a filter's key equals the chosen text.
-bool holds(const json& row, std::string_view key, const std::string& wanted) {
-  const auto& value = smcMember(row, key);
-  if (value.is_string()) return value.get_ref<const std::string&>() == wanted;
-  return smcTextForm(value) == wanted;
-}
-
-// None, a number or a text: numbers before texts, none after both.
-using SortValue = std::variant<std::monostate, double, std::string>;
+using SortValue = CompanySmcSortValue;
 
 SortValue sortValueOf(const json& row, std::string_view column, ::texts::Language language) {
   if (column == "lateness") {
@@ -134,21 +148,46 @@ CompanySmcTradesAnswer readCompanySmcTrades(const json& object) {
   answer.open = rowsOf(smcMember(object, "open"));
   answer.waiting = rowsOf(smcMember(object, "waiting"));
   answer.closed = rowsOf(smcMember(object, "closed"));
+  for (const auto* list : {&answer.open, &answer.waiting, &answer.closed}) {
+    auto& facts = list == &answer.open      ? answer.openFacts
+                  : list == &answer.waiting ? answer.waitingFacts
+                                            : answer.closedFacts;
+    facts.reserve(list->size());
+    for (const auto& row : *list) facts.push_back(readCompanySmcTradeFacts(row));
+  }
   return answer;
 }
 
+CompanySmcTradeFacts readCompanySmcTradeFacts(const json& row) {
+  CompanySmcTradeFacts facts;
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (it.key() == "direction" || it.key() == "status") continue;
+    if (!facts.searchBase.empty()) facts.searchBase += ' ';
+    appendTextForm(facts.searchBase, it.value());
+  }
+  facts.ascii = plainAscii(facts.searchBase);
+  if (facts.ascii) facts.asciiLowerBase = lowerAscii(facts.searchBase);
+  facts.isLong = codeOf(smcMember(row, "direction")) == "LONG";
+  facts.statusCode = codeOf(smcMember(row, "status"));
+  for (std::size_t i = 0; i < kCompanySmcTradeFilters.size(); ++i) {
+    const auto& value = smcMember(row, kCompanySmcTradeFilters[i]);
+    facts.filterTexts[i] =
+        value.is_string() ? value.get_ref<const std::string&>() : smcTextForm(value);
+  }
+  for (std::size_t i = 0; i < kCompanySmcTradeColumns.size(); ++i) {
+    const auto column = kCompanySmcTradeColumns[i];
+    if (column != "direction" && column != "status")
+      facts.sortValues[i] = sortValueOf(row, column, ::texts::Language::English);
+  }
+  return facts;
+}
+
 std::string smcTradeStatusLabel(const json& status, ::texts::Language language) {
-  const auto code = codeOf(status);
-  const auto& row = code == "TP"           ? ct::kStatusTp
-                    : code == "SL"         ? ct::kStatusSl
-                    : code == "TIME_LIMIT" ? ct::kStatusTime
-                    : code == "OPEN"       ? ct::kStatusOpen
-                                           : ct::kStatusWaiting;
-  return std::string(row.form(language));
+  return std::string(statusWord(codeOf(status), language));
 }
 
 std::string smcTradeDirectionWord(const json& direction, ::texts::Language language) {
-  return std::string((codeOf(direction) == "LONG" ? ct::kLong : ct::kShort).form(language));
+  return std::string(directionWord(codeOf(direction) == "LONG", language));
 }
 
 std::optional<long long> smcTradeLatenessMinutes(const json& row) {
@@ -247,15 +286,24 @@ const std::string& CompanySmcTradeView::filter(std::string_view key) const {
 CompanySmcTradeIndex::CompanySmcTradeIndex(const CompanySmcTradesAnswer& answer,
                                            ::texts::Language language)
     : language_(language) {
-  const auto fill = [&](const std::vector<json>& rows, std::vector<Entry>& into) {
+  const auto fill = [&](const std::vector<json>& rows,
+                        const std::vector<CompanySmcTradeFacts>& read,
+                        std::vector<CompanySmcTradeFacts>& own, std::vector<Entry>& into) {
+    const auto* facts = &read;
+    if (read.size() != rows.size()) {
+      own.reserve(rows.size());
+      for (const auto& row : rows) own.push_back(readCompanySmcTradeFacts(row));
+      facts = &own;
+    }
     into.reserve(rows.size());
-    for (const auto& row : rows) into.push_back({&row, searchTextOf(row, language)});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      into.push_back({&rows[i], &(*facts)[i], searchTextOf((*facts)[i], language)});
     all_.insert(all_.end(), into.begin(), into.end());
   };
   all_.reserve(companySmcSegmentCount(answer, "all"));
-  fill(answer.open, open_);
-  fill(answer.waiting, waiting_);
-  fill(answer.closed, closed_);
+  fill(answer.open, answer.openFacts, ownFacts_[0], open_);
+  fill(answer.waiting, answer.waitingFacts, ownFacts_[1], waiting_);
+  fill(answer.closed, answer.closedFacts, ownFacts_[2], closed_);
 }
 
 const std::vector<CompanySmcTradeIndex::Entry>& CompanySmcTradeIndex::listOf(
@@ -267,21 +315,32 @@ const std::vector<CompanySmcTradeIndex::Entry>& CompanySmcTradeIndex::listOf(
 }
 
 std::vector<const json*> CompanySmcTradeIndex::visible(const CompanySmcTradeView& view) const {
-  std::vector<const json*> rows;
+  std::vector<const Entry*> kept;
   for (const auto& entry : listOf(view.segment)) {
     bool keep = true;
     for (std::size_t i = 0; keep && i < kCompanySmcTradeFilters.size(); ++i)
-      if (!view.filters[i].empty())
-        keep = holds(*entry.row, kCompanySmcTradeFilters[i], view.filters[i]);
+      if (!view.filters[i].empty()) keep = entry.facts->filterTexts[i] == view.filters[i];
     if (keep && !view.search.empty()) keep = entry.search.find(view.search) != std::string::npos;
-    if (keep) rows.push_back(entry.row);
+    if (keep) kept.push_back(&entry);
   }
+  std::vector<const json*> rows;
+  rows.reserve(kept.size());
+  for (const auto* entry : kept) rows.push_back(entry->row);
   if (!view.sortColumn) return rows;
   // Each row's sort value once, then a stable sort by a total order.
+  const auto& column = *view.sortColumn;
+  const auto at = std::find(kCompanySmcTradeColumns.begin(), kCompanySmcTradeColumns.end(), column);
+  const auto sortValue = [&](const Entry& entry) -> SortValue {
+    if (column == "direction") return std::string(directionWord(entry.facts->isLong, language_));
+    if (column == "status") return std::string(statusWord(entry.facts->statusCode, language_));
+    if (at != kCompanySmcTradeColumns.end())
+      return entry.facts
+          ->sortValues[static_cast<std::size_t>(at - kCompanySmcTradeColumns.begin())];
+    return sortValueOf(*entry.row, column, language_);
+  };
   std::vector<std::pair<SortValue, const json*>> keyed;
-  keyed.reserve(rows.size());
-  for (const auto* row : rows)
-    keyed.emplace_back(sortValueOf(*row, *view.sortColumn, language_), row);
+  keyed.reserve(kept.size());
+  for (const auto* entry : kept) keyed.emplace_back(sortValue(*entry), entry->row);
   const bool ascending = view.sortAscending;
   std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
     const bool noneA = std::holds_alternative<std::monostate>(a.first);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,15 +21,35 @@ namespace smc {
 inline constexpr std::size_t kCompanySmcTradeLimit = 10000;
 inline constexpr std::size_t kCompanySmcTradePageSize = 50;
 
+// A row's value to sort by: none, a number or a text; numbers before texts, none after both.
+using CompanySmcSortValue = std::variant<std::monostate, double, std::string>;
+
+// What the filters, the search and the sort read of a row, read once with the answer.
+struct CompanySmcTradeFacts {
+  // Every member but direction and status in its text form, joined by blanks, and that text
+  // lower-cased while it is plain ASCII (else empty).
+  std::string searchBase;
+  std::string asciiLowerBase;
+  bool ascii = false;
+  bool isLong = false;                     // the direction code
+  std::string statusCode;                  // trimmed, upper-cased
+  std::array<std::string, 4> filterTexts;  // by kCompanySmcTradeFilters
+  // By the table's columns; none for direction and status, whose words depend on the language.
+  std::array<CompanySmcSortValue, 12> sortValues;
+};
+
 struct CompanySmcTradesAnswer {
   bool enabled = false;
   nlohmann::json summary = nlohmann::json::object();
   std::vector<nlohmann::json> open;
   std::vector<nlohmann::json> waiting;
   std::vector<nlohmann::json> closed;
+  // Beside each list, its rows' facts.
+  std::vector<CompanySmcTradeFacts> openFacts, waitingFacts, closedFacts;
 };
 // Missing lists are empty, entries that are not objects skipped, the rest in the server's order.
 CompanySmcTradesAnswer readCompanySmcTrades(const nlohmann::json& object);
+CompanySmcTradeFacts readCompanySmcTradeFacts(const nlohmann::json& row);
 
 // The table's columns in display order; every one but "lateness" is a key of the row.
 inline constexpr std::array<std::string_view, 12> kCompanySmcTradeColumns = {
@@ -79,6 +100,8 @@ struct CompanySmcTradeView {
 class CompanySmcTradeIndex {
  public:
   CompanySmcTradeIndex(const CompanySmcTradesAnswer& answer, ::texts::Language language);
+  CompanySmcTradeIndex(const CompanySmcTradeIndex&) = delete;
+  CompanySmcTradeIndex& operator=(const CompanySmcTradeIndex&) = delete;
 
   // The rows of the view's segment that pass its filters and search, in its order.
   std::vector<const nlohmann::json*> visible(const CompanySmcTradeView& view) const;
@@ -87,12 +110,15 @@ class CompanySmcTradeIndex {
  private:
   struct Entry {
     const nlohmann::json* row;
+    const CompanySmcTradeFacts* facts;
     std::string search;
   };
   const std::vector<Entry>& listOf(std::string_view segment) const;
 
   ::texts::Language language_;
   std::vector<Entry> open_, waiting_, closed_, all_;
+  // The facts of an answer that came without them (made by hand), read here.
+  std::vector<CompanySmcTradeFacts> ownFacts_[3];
 };
 
 std::size_t companySmcPageCount(std::size_t rows);

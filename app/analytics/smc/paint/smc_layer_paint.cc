@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/model/candle_store.h"
+#include "chart/model/my_chart_state.h"
 
 namespace smc::paint {
 namespace {

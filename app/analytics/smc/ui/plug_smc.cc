@@ -10,6 +10,7 @@
 #include "analytics/smc/ui/smc_badge.h"
 #include "chart/header/smc_overlay_hooks.h"
 #include "chart/ui/header/chart_add_ons.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/ui/dashboard_screens.h"
 
 namespace smc::ui {

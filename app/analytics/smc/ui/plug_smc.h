@@ -2,7 +2,9 @@
 // Connects the smart-money setups to the price chart: the overlay's load, its layer over the
 // candles and the badge that opens the SMC settings.
 
-#include "core/ui/app_plugs.h"
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace smc::ui {
 

@@ -6,6 +6,7 @@
 #include "analytics/trend/alerts/alerts_texts.h"
 #include "analytics/trend/trend_vocabulary.h"
 #include "common/json_fields.h"
+#include "core/session/session_state.h"
 
 namespace trend {
 namespace {

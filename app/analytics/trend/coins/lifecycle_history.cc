@@ -8,6 +8,7 @@
 #include "chart/model/change_format.h"
 #include "common/date_time_parse.h"
 #include "common/json_fields.h"
+#include "core/session/session_state.h"
 
 namespace trend {
 namespace {

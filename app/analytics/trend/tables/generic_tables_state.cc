@@ -10,6 +10,7 @@
 #include "common/debug_log.h"
 #include "common/texts/error_localizer.h"
 #include "common/values/column_labels.h"
+#include "core/session/session_state.h"
 
 namespace trend::tables {
 namespace {

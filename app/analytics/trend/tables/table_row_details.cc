@@ -5,6 +5,7 @@
 #include "common/texts/error_localizer.h"
 #include "common/values/column_labels.h"
 #include "core/rest/api_error.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace trend::tables {

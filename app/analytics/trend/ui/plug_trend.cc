@@ -6,6 +6,7 @@
 #include "cards/card_titles.h"
 #include "cards/linked_coin_service.h"
 #include "common/ui/shell/session_preference_scope.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/ui/dashboard_screens.h"
 
 namespace trend::ui {

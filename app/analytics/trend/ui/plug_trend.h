@@ -3,7 +3,10 @@
 // details) to the home dashboard.
 
 #include "cards/ui/card_catalogue.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace trend::ui {
 

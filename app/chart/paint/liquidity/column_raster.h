@@ -11,9 +11,11 @@
 
 #include <cairo.h>
 
-#include "chart/paint/chart_style.h"
+#include "common/colors/chart_colors.h"
 
 namespace chart::paint {
+
+using common::Argb;
 
 struct OverlayItem;
 struct Rect;

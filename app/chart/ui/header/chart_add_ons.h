@@ -11,11 +11,14 @@
 
 #include <gtkmm.h>
 
-#include "chart/model/my_chart_state.h"
 #include "common/texts/language.h"
 #include "common/ui/shell/modal_host.h"
 #include "drawings/drawing_geometry.h"
 #include "drawings/paint/drawing_layer_painter.h"
+
+namespace chart {
+class MyChartState;
+}
 
 namespace chart::ui {
 

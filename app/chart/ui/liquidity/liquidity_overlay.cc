@@ -2,6 +2,8 @@
 
 #include <glibmm/main.h>
 
+#include "chart/model/my_chart_state.h"
+#include "chart/paint/price_panel_frame.h"
 #include "chart/viewport/chart_viewport.h"
 
 namespace chart::ui {

@@ -9,12 +9,22 @@
 
 #include <cairo.h>
 
-#include "chart/model/my_chart_state.h"
 #include "chart/paint/liquidity/depth_ladder.h"
 #include "chart/paint/liquidity/liquidity_heat_layer.h"
-#include "chart/paint/price_panel_frame.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
+
+namespace market_data {
+class OrderBookDepthStream;
+}
+namespace chart {
+class MyChartState;
+}
+namespace chart::paint {
+struct ChartStyle;
+struct PricePanelFrame;
+class TextPainter;
+}  // namespace chart::paint
 
 namespace chart::ui {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/build_config.h"
+#include "core/ui/app_plugs.h"
 
 namespace common::settings_hub::ui {
 

@@ -5,7 +5,10 @@
 // and which the screen that opens the hub (the home screen) takes.
 
 #include "common/settings_hub/ui/settings_hub_screen.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace common::settings_hub::ui {
 

@@ -3,7 +3,7 @@
 // information and foreground state, and the root's shared widget services. Screens keep the
 // reference; the root outlives every screen.
 
-#include "common/app_localizations.h"
+#include "common/texts/app_localizations.h"
 #include "common/ui/shell/message_bar.h"
 #include "common/ui/shell/modal_host.h"
 #include "common/ui/shell/navigator.h"
@@ -11,6 +11,10 @@
 #include "core/startup/app_foreground_state.h"
 #include "core/startup/app_states.h"
 #include "platform/clock.h"
+
+namespace common {
+using texts::AppLocalizations;
+}
 
 namespace common::ui {
 

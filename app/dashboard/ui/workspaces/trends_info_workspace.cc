@@ -17,6 +17,8 @@
 #include "common/values/table_value_format.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_sections.h"
+#include "dashboard/loaders/trading_loads.h"
+#include "dashboard/ui/dashboard_screens.h"
 #include "dashboard/ui/frame/workspace_tab_bar.h"
 #include "dashboard/workspaces/todays_pnl.h"
 #include "dashboard/workspaces/trends_texts.h"

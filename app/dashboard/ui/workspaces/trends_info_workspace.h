@@ -17,12 +17,16 @@
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/loaders/dashboard_roles.h"
 #include "dashboard/loaders/smc_trade_book.h"
-#include "dashboard/loaders/trading_loads.h"
-#include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/frame/inline_detail.h"
 #include "dashboard/workspaces/trends_info.h"
 
+namespace dashboard {
+class TradingLoads;
+}
+
 namespace dashboard::ui {
+
+struct ServerTableScreens;
 
 // What lives as long as the dashboard and is never stored: the chosen source of the open
 // trades card, and the SMC book on screen (so Refresh reaches it).

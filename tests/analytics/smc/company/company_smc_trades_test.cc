@@ -223,6 +223,31 @@ TEST(CompanySmcTradeSearch, LooksInTheValuesAndTheWordsOfTheLanguage) {
   }
 }
 
+// An answer put together by hand carries no facts: the index reads them and lists alike.
+TEST(CompanySmcTradeIndex, ListsAnAnswerMadeByHandAsAReadOne) {
+  const auto read = readCompanySmcTrades(
+      {{"open", {trade(1, "BTCUSDT", "LONG", "OPEN", 2.0)}},
+       {"closed", {trade(2, "ETHUSDT", "SHORT", "TP", -1.0), trade(3, "BTCUSDT", "SHORT", "SL")}}});
+  CompanySmcTradesAnswer byHand;
+  byHand.open = read.open;
+  byHand.closed = read.closed;
+  for (const auto language : {texts::Language::English, texts::Language::SimplifiedChinese}) {
+    const CompanySmcTradeIndex fromRead(read, language), fromHand(byHand, language);
+    for (const char* search : {"", "btc", "short", "做空"})
+      for (const char* column : {"status", "r_multiple", "direction", "lateness"}) {
+        SCOPED_TRACE(std::string(search) + " / " + column);
+        CompanySmcTradeView view;
+        view.changeSearch(search);
+        view.tapHeader(column);
+        EXPECT_EQ(idsOf(fromHand.visible(view)), idsOf(fromRead.visible(view)));
+      }
+  }
+  CompanySmcTradeView bySymbol;
+  bySymbol.tapHeader("symbol");
+  EXPECT_EQ(idsOf(CompanySmcTradeIndex(byHand, texts::Language::English).visible(bySymbol)),
+            (std::vector<int>{1, 3, 2}));
+}
+
 TEST(CompanySmcTradeFilters, FilterExactlyAndKeepAStaleChoice) {
   json eth = trade(2, "ETHUSDT", "SHORT", "SL");
   eth["timeframe"] = "1h";

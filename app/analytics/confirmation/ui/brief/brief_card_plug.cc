@@ -3,6 +3,7 @@
 #include "analytics/confirmation/ui/brief/brief_card.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/shell/app_scope.h"
+#include "core/ui/app_plugs.h"
 #include "dashboard/ui/market_brief_hosting.h"
 
 namespace confirmation::ui {

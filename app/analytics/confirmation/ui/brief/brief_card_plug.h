@@ -1,8 +1,11 @@
 #pragma once
 // Offers the Market Brief card to the home dashboard's overview.
 
-#include "core/ui/app_plugs.h"
 #include "dashboard/ui/market_brief_hosting.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace confirmation::ui {
 

@@ -143,7 +143,7 @@ void ShadowBooksCard::rebuild() {
   if (content_) remove(*content_);
   content_.reset();
 
-  const auto rows = visibleShadowRows(state_->payload(), state_->view(), language());
+  const auto rows = visibleShadowRows(state_->rows(), state_->view(), language());
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   column->pack_start(*header(rows.size()), Gtk::PACK_SHRINK);
   const bool narrow = screenWidth_ > 0 && screenWidth_ < 600;

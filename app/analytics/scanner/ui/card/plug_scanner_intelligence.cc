@@ -2,6 +2,7 @@
 
 #include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
 #include "cards/card_titles.h"
+#include "core/ui/app_plugs.h"
 
 namespace scanner::ui {
 

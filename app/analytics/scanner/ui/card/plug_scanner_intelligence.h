@@ -4,7 +4,10 @@
 
 #include "analytics/scanner/ui/card/scanner_intelligence_card_widget.h"
 #include "cards/ui/card_catalogue.h"
-#include "core/ui/app_plugs.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace scanner::ui {
 
