@@ -3,7 +3,7 @@
 pkg_check_modules(ATSPI REQUIRED IMPORTED_TARGET atspi-2)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 if(NOT TARGET e2e_driver)
-  add_library(e2e_driver STATIC e2e/desktop_user.cc e2e/user_desktop.cc)
+  add_library(e2e_driver STATIC e2e/desktop_user.cc e2e/user_desktop.cc e2e/streaming_market.cc)
   target_link_libraries(e2e_driver PUBLIC test_support app_core PkgConfig::ATSPI PkgConfig::XTST
     PkgConfig::X11)
   target_compile_definitions(e2e_driver PUBLIC

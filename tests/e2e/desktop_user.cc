@@ -434,6 +434,18 @@ bool DesktopUser::clickAt(const Element& element, double across, double down) {
   return true;
 }
 
+bool DesktopUser::hurriedClick(const Element& element) {
+  const auto box = element.box();
+  if (!display_ || !box || box->width <= 0) return false;
+  XTestFakeMotionEvent(display_, -1, box->x + box->width / 2, box->y + box->height / 2,
+                       CurrentTime);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+  settle();
+  return true;
+}
+
 bool DesktopUser::pointAt(const Element& element) {
   const auto box = element.box();
   if (!display_ || !box || box->width <= 0) return false;

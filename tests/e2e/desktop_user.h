@@ -121,6 +121,9 @@ class DesktopUser {
   bool clickAt(const Element& element, double across, double down);
   // Moves the pointer over the element's centre without pressing, as a mouse does.
   bool pointAt(const Element& element);
+  // A click as a quick hand makes it: the pointer moves there and presses in one go, before the
+  // program has seen it arrive (whatever it shows under the pointer then takes the press).
+  bool hurriedClick(const Element& element);
   // Presses the first button on `from`'s centre, moves in small steps to `to`'s centre and lets
   // go there, as a person drags with a mouse: each step waits for the drag image to follow, and
   // the steps aim at `to` where it stands then. False when the program starts no drag, its

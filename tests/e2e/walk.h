@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of a walk: the shipped program on the walk's desktop against one loopback
 // service scripted as a small real server (health, site information, sign-in, profile,
-// workspaces, devices). Every walk ends with no GLib critical or toolkit warning in the
-// program's standard error.
+// workspaces, devices) and a loopback exchange streaming its market as the real one does.
+// Every walk ends with no GLib critical or toolkit warning in the program's standard error.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +22,7 @@
 
 #include "common/texts/text_row.h"
 #include "e2e/desktop_user.h"
+#include "e2e/streaming_market.h"
 #include "e2e/user_desktop.h"
 #include "support/fakes/fake_service.h"
 #include "support/temp_dir.h"
@@ -65,6 +66,8 @@ class Walk : public testing::Test {
     if (!desktop_) GTEST_SKIP() << whyNot;
     service_ = startService("api.vantyr.test");
     ASSERT_TRUE(service_);
+    market_ = StreamingMarket::start();
+    ASSERT_TRUE(market_) << "the loopback exchange did not start";
     run_ = std::make_unique<ProgramRun>(*desktop_, home_);
     run_->cacheRegions({{"test", "Test", service_->baseUrl()}});
   }
@@ -80,6 +83,7 @@ class Walk : public testing::Test {
       }
     }
     run_.reset();
+    market_.reset();
   }
 
   // A service answering what the program asks at start and on sign-in.
@@ -170,6 +174,9 @@ class Walk : public testing::Test {
   // overlay.
   void serveChartCandles(bool liquidity = false) {
     const json rows = chartCandleRows(80);
+    // The exchange's live candles meet the service's own.
+    for (const char* symbol : {"BTCUSDT", "ETHUSDT"})
+      market_->serveCandles(symbol, rows, 3'600'000LL);
     // The asked coin when it is offered, else BTC/USDT, as the server does.
     service_->route("GET", "/dashboard/price-candles",
                     [rows, liquidity](const FakeService::Request& r) {
@@ -188,28 +195,38 @@ class Walk : public testing::Test {
                     });
   }
 
+  // Eighty hourly candles in waves of 1% around `price`.
+  static json coinCandleRows(double price) {
+    json rows = json::array();
+    for (int i = 0; i < 80; ++i) {
+      const double close = price * (1 + 0.01 * std::sin(i / 7.0));
+      rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
+                      {"timestamp", ""},
+                      {"open", close * 0.999},
+                      {"high", close * 1.002},
+                      {"low", close * 0.997},
+                      {"close", close},
+                      {"volume", 10 + i}});
+    }
+    return rows;
+  }
+
   // Each offered coin's own hourly candles in waves around its own price, the first coin for
   // any other symbol, as the server answers.
   void serveCoinCandles(const std::vector<std::pair<std::string, double>>& coins) {
     json offered = json::array();
-    for (const auto& coin : coins) offered.push_back(coin.first);
+    for (const auto& coin : coins) {
+      offered.push_back(coin.first);
+      market_->serveCandles(coin.first.substr(0, coin.first.find('/')) + "USDT",
+                            coinCandleRows(coin.second), 3'600'000LL);
+    }
     service_->route(
         "GET", "/dashboard/price-candles", [coins, offered](const FakeService::Request& r) {
           const auto asked = r.query.find("symbol");
           auto coin = coins.front();
           for (const auto& c : coins)
             if (asked != r.query.end() && asked->second.starts_with(c.first.substr(0, 3))) coin = c;
-          json rows = json::array();
-          for (int i = 0; i < 80; ++i) {
-            const double close = coin.second * (1 + 0.01 * std::sin(i / 7.0));
-            rows.push_back({{"open_time_ms", 1'709'251'200'000LL + i * 3'600'000LL},
-                            {"timestamp", ""},
-                            {"open", close * 0.999},
-                            {"high", close * 1.002},
-                            {"low", close * 0.997},
-                            {"close", close},
-                            {"volume", 10 + i}});
-          }
+          const json rows = coinCandleRows(coin.second);
           return FakeService::Response::json(200,
                                              json{{"symbol", coin.first},
                                                   {"timeframe", "1h"},
@@ -265,8 +282,10 @@ class Walk : public testing::Test {
     return chart;
   }
 
-  // Starts the program; the walk stops here when it cannot.
-  bool start(const std::vector<std::string>& env = {}) {
+  // Starts the program, its exchange clients on the walk's exchange; the walk stops here when it
+  // cannot.
+  bool start(std::vector<std::string> env = {}) {
+    env.push_back("VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(market_->port()));
     const bool started = run_->start(env);
     EXPECT_TRUE(started) << run_->standardError();
     return started;
@@ -313,17 +332,16 @@ class Walk : public testing::Test {
     user().click(charts);
     ASSERT_TRUE(skipTour()) << "no tour, or Skip does not close it; showing:\n"
                             << user().describeShowing();
-    waitForTheOutageNotice();
+    waitForTheStreams();
   }
 
-  // A walk that serves candles but no exchange meets the outage notice above the chart once the
-  // exchanges have failed: it moves everything under it, so a press on the chart waits for it to
-  // stand. Its text names the exchange in every language.
-  void waitForTheOutageNotice() {
-    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "Binance", 30s))
-        << "no outage notice; showing:\n"
+  // The chart page standing with the exchange streaming to it: the tickers' stream taken and
+  // the page settled, so a press on the chart lands where it was aimed.
+  void waitForTheStreams() {
+    EXPECT_TRUE(market_->waitForStream("miniTicker", 30s))
+        << "the program never took the tickers' stream; showing:\n"
         << user().describeShowing();
-    user().settle(300ms);
+    user().settle(500ms);
   }
 
   // Tabs until a control with `role` whose name holds `fragment` has the focus, as a user
@@ -488,6 +506,7 @@ class Walk : public testing::Test {
 
   UserDesktop* desktop_ = nullptr;
   std::unique_ptr<FakeService> service_;
+  std::unique_ptr<StreamingMarket> market_;
   support::TempDir home_{"e2e-home"};
   std::unique_ptr<ProgramRun> run_;
 };

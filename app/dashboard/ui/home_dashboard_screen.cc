@@ -548,16 +548,22 @@ Gtk::Widget* HomeDashboardScreen::pinButton(const std::string& id) {
 
 void HomeDashboardScreen::buildSidebar() {
   // Made again only when what it shows changed: a refresh's waves leave the entries standing,
-  // so a press that lands meanwhile is not lost.
+  // so a press that lands meanwhile is not lost. Folded, another current section restyles the
+  // entries in place: a press on the next entry right after one was taken still meets its
+  // button (unfolded, the pin beside the current section comes and goes with it).
   const auto& shown = state_.context();
+  const bool expanded = state_.navigationExpanded();
   std::string signature = std::string(common::ui::localizationsOf(scope_).localeName()) + "|" +
-                          shown.current + (narrow_ ? "|narrow" : "") +
+                          (expanded ? shown.current : "") + (narrow_ ? "|narrow" : "") +
                           (shown.adminRights ? "|admin" : "") +
-                          (state_.navigationExpanded() ? "|expanded" : "|folded");
+                          (expanded ? "|expanded" : "|folded");
   for (const auto& id : shown.visible)
     if (isSectionAvailable(shown, id)) signature += "|" + id;
   for (const auto& id : state_.pinned()) signature += "|pin:" + id;
-  if (signature == sidebarSignature_ && (sidebar_ || narrow_)) return;
+  if (signature == sidebarSignature_ && (sidebar_ || narrow_)) {
+    if (sidebar_) sidebar_->markCurrent(shown.current);
+    return;
+  }
   sidebarSignature_ = signature;
   // A keyboard user keeps the focus on the toggle, or the section just opened, when the
   // sidebar is made again.

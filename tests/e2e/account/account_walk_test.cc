@@ -1,6 +1,7 @@
 // The account area as a member meets it from the settings hub: My Profile saves a new name,
 // Linked accounts lists what is connected, Delete Account and Leave company stop at Cancel and
-// Close with nothing sent, and the first sign-in shows its tips dialog, which Next and Done end.
+// Close with nothing sent, leaving the company is said in the message bar, and the first sign-in
+// shows its tips dialog, which Next and Done end.
 
 #include "e2e/hub_walk.h"
 
@@ -106,6 +107,35 @@ TEST_F(AccountWalk, LeaveCompanyStopsAtClose) {
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Close", 3s)) << user().describeShowing();
   EXPECT_EQ(sent("POST", "/company/me/leave"), 0);
   EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "Companies")) << user().describeShowing();
+}
+
+// Leaving for real: the password typed where the dialog put the focus, the dialog's Leave
+// company sends it, and the message bar says the company workspace is left.
+TEST_F(AccountWalk, LeavingTheCompanyIsSaidInTheMessageBar) {
+  service_->route("POST", "/company/me/leave",
+                  FakeService::Response::json(
+                      200, R"({"tenant":{"id":9,"name":"Ann Personal","tenant_type":"PERSONAL"},)"
+                           R"("access_token":"tok-2"})"));
+  if (!reachHub()) return;
+  ASSERT_TRUE(open("Companies", ATSPI_ROLE_PUSH_BUTTON, "Back", "account_companies.png"));
+  ASSERT_TRUE(open("Leave company", ATSPI_ROLE_PUSH_BUTTON, "Close", "account_leave_company.png"));
+  ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_PASSWORD_TEXT, "", 3s))
+      << "the password field does not have the focus; focus on " << user().focused().describe();
+  user().type("s3cret pw");
+  // The dialog's button stands after the tile of the same name.
+  Element leave;
+  for (auto& element : user().showing())
+    if (element.role() == ATSPI_ROLE_PUSH_BUTTON && element.name() == "Leave company")
+      leave = element;
+  ASSERT_TRUE(leave) << user().describeShowing();
+  user().click(leave);
+  EXPECT_TRUE(
+      user().waitForContaining(ATSPI_ROLE_LABEL, "You have left the company workspace.", 10s))
+      << "the message bar says nothing; showing:\n"
+      << user().describeShowing();
+  EXPECT_EQ(sent("POST", "/company/me/leave"), 1);
+  user().settle(300ms);
+  EXPECT_TRUE(user().screenshot(screenshotPath("account_left_company.png")));
 }
 
 TEST_F(AccountWalk, FirstSignInShowsTheTipsDialogToItsEnd) {

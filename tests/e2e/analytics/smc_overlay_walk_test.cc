@@ -106,8 +106,7 @@ class SmcOverlayWalk : public Walk {
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(ht::kIndicators), 20s))
         << user().describeShowing();
     skipTourIfShown(2s);
-    user().waitForContaining(ATSPI_ROLE_LABEL, "Binance", 10s);
-    user().settle(300ms);
+    waitForTheStreams();
   }
 };
 

@@ -132,7 +132,7 @@ class SmcSettingsWalk : public Walk, public testing::WithParamInterface<AppLangu
     EXPECT_TRUE(charts) << "no My Charts entry; showing:\n" << user().describeShowing();
     if (!charts) return {};
     user().click(charts);
-    waitForTheOutageNotice();
+    waitForTheStreams();
     auto indicators =
         user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(chart::header_texts::kIndicators));
     EXPECT_TRUE(indicators) << user().describeShowing();

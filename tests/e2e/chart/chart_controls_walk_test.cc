@@ -1,7 +1,9 @@
-// The controls of My Charts as a member with a mouse and a keyboard meets them: the header's
-// coin picker switches the chart's candles with the linked coin on and off; a coin tab's menu
-// dots and cross, pressed where they are drawn, open its menu and close it; Tab and Shift+Tab
-// reach every control of the page in reading order and back, and Space and Return press them.
+// The controls of My Charts as a member with a mouse and a keyboard meets them, the exchange
+// streaming: the header's coin picker, by mouse and by keyboard, switches the chart's candles
+// with the linked coin on and off, and the new coin's live candles are asked of the exchange; a
+// coin tab's menu dots and cross, pressed where they are drawn, open its menu and close it; Tab
+// and Shift+Tab reach every control of the page in reading order and back, the same way round
+// each time, and Space and Return press them.
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +64,18 @@ class ChartControlsWalk : public Walk {
     return false;
   }
 
+  // Until the exchange has been asked for `coin`'s ("ETH/USDT") candles: the chart's live
+  // updates, every few seconds.
+  bool exchangeAskedFor(const std::string& coin, std::chrono::milliseconds limit = 15s) {
+    const auto wanted = coin.substr(0, coin.find('/')) + "USDT";
+    for (auto waited = 0ms; waited <= limit; waited += 200ms) {
+      for (const auto& symbol : market_->askedCandles())
+        if (symbol == wanted) return true;
+      user().settle(200ms);
+    }
+    return false;
+  }
+
   // The showing push button named `name` whose box lies inside `area`.
   Element buttonInside(const std::string& name, const ScreenBox& area) {
     for (const auto& e : user().showing())
@@ -108,6 +122,43 @@ TEST_F(ChartControlsWalk, TheCoinPickerSwitchesTheChartWithLinkingOnAndOff) {
     ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 3s)) << user().describeShowing();
     EXPECT_TRUE(candlesAskedFor(to.substr(0, 3) + "%2FUSDT", since)) << "the pick loads " << to;
     EXPECT_TRUE(symbolPicker(to)) << user().describeShowing();
+    EXPECT_TRUE(exchangeAskedFor(to)) << "the chart's live candles of " << to;
+  }
+
+  // By keyboard, linking still on: Tab to the picker, Space opens it, Tab to the coin's row and
+  // Space take it; the chart's live candles of the new coin come from the exchange.
+  {
+    auto picker = tabTo(ATSPI_ROLE_PUSH_BUTTON, "BTC/USDT", 90);
+    for (int i = 0; i < 3 && picker && picker.description() != "Symbol"; ++i) {
+      user().press("Tab");
+      picker = tabTo(ATSPI_ROLE_PUSH_BUTTON, "BTC/USDT", 90);
+    }
+    ASSERT_TRUE(picker && picker.description() == "Symbol")
+        << "Tab does not reach the symbol; focus on " << user().focused().describe();
+    const auto since = service_->requests().size();
+    user().press("space");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+    auto link = user().find(ATSPI_ROLE_TOGGLE_BUTTON, "Link coin across widgets");
+    ASSERT_TRUE(link) << user().describeShowing();
+    EXPECT_TRUE(link.has(ATSPI_STATE_CHECKED)) << "linking is on";
+    // A short list: Tab goes down its rows to the coin, Space takes it.
+    auto row = tabTo(ATSPI_ROLE_PUSH_BUTTON, "SOL/USDT", 20);
+    ASSERT_TRUE(row) << "Tab does not reach the coin's row; focus on "
+                     << user().focused().describe();
+    user().press("space");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, "Search coin", 3s)) << user().describeShowing();
+    EXPECT_TRUE(candlesAskedFor("SOL%2FUSDT", since)) << "the pick loads SOL/USDT";
+    EXPECT_TRUE(symbolPicker("SOL/USDT")) << user().describeShowing();
+    EXPECT_TRUE(exchangeAskedFor("SOL/USDT")) << "the chart's live candles of SOL/USDT";
+    // Back to BTC/USDT for the home's check below.
+    auto again = symbolPicker("SOL/USDT");
+    ASSERT_TRUE(again);
+    user().click(again);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();
+    auto btc = pickerRow("BTC/USDT");
+    ASSERT_TRUE(btc) << user().describeShowing();
+    user().click(btc);
+    ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
   }
 
   // Home's coin card (Price / OI Insights) follows the linked coin the chart moved.
@@ -216,7 +267,12 @@ TEST_F(ChartControlsWalk, TabAndShiftTabReachEveryControl) {
          {"MA", "RSI", "Indicators", "Price alerts", "More", "Next", "Hide Watch List", "ETH"})
       inOrder.push_back(next);
     auto forward = focusRound(user(), "Tab");
+    // A second round goes the same way (a streaming market redraws nothing into the order).
+    auto second = focusRound(user(), "Tab");
     auto backward = focusRound(user(), "shift+Tab");
+    auto secondBack = focusRound(user(), "shift+Tab");
+    for (auto* round : {&second, &secondBack})
+      std::rotate(round->begin(), std::find(round->begin(), round->end(), "Back"), round->end());
     // Both rounds read from the page's first control.
     for (auto* round : {&forward, &backward})
       std::rotate(round->begin(), std::find(round->begin(), round->end(), "Back"), round->end());
@@ -232,8 +288,10 @@ TEST_F(ChartControlsWalk, TabAndShiftTabReachEveryControl) {
           << "Shift+Tab does not reach " << inOrder[i] << ": " << joined(backward);
     }
     // Shift+Tab is the same round the other way.
+    EXPECT_EQ(joined(secondBack), joined(backward));
     std::reverse(backward.begin() + 1, backward.end());
     EXPECT_EQ(joined(backward), joined(forward));
+    EXPECT_EQ(joined(second), joined(forward));
   }
 
   // The focused control shows its ring: its place looks different once the focus leaves it.

@@ -306,7 +306,7 @@ TEST_F(DrawingLayerWalk, ATrendLineIsRecolouredInMalay) {
   ASSERT_TRUE(charts) << user().describeShowing();
   user().click(charts);
   ASSERT_TRUE(skipTourNamed("Langkau")) << user().describeShowing();
-  waitForTheOutageNotice();
+  waitForTheStreams();
   placeTrendLineAndRecolour(kMalayColour);
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "e2e/walk.h"
-#include "support/fakes/fake_exchange.h"
 
 namespace e2e {
 namespace {
@@ -65,30 +64,10 @@ class LiquidityWalk : public Walk {
       service_->route("PUT", path, FakeService::Response::json(200, "{}"));
     service_->route("GET", "/dashboard/liquidity-history",
                     FakeService::Response::json(200, recordedHistory()));
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
-    // One diff that continues the snapshot, sent on connection: the book goes live.
-    const std::string diff =
-        R"({"stream":"btcusdt@depth","data":{"e":"depthUpdate","E":1,"T":1,"s":"BTCUSDT",)"
-        R"("U":100,"u":101,"pu":99,"b":[["63990.0","5"]],"a":[["64010.0","4"]]}})";
-    for (const char* speed : {"100ms", "500ms"})
-      exchange_->addStream(std::string("/public/ws/btcusdt@depth@") + speed, {diff});
-    json bids = json::array(), asks = json::array();
-    for (int k = 1; k <= 200; ++k) {
-      bids.push_back({std::to_string(64000 - 10 * k), std::to_string(1 + k % 7)});
-      asks.push_back({std::to_string(64000 + 10 * k), std::to_string(1 + k % 5)});
-    }
-    exchange_->rest().route(
-        "GET", "/fapi/v1/depth",
-        FakeService::Response::json(
-            200, json{{"lastUpdateId", 100}, {"E", 1}, {"T", 1}, {"bids", bids}, {"asks", asks}}
-                     .dump()));
   }
 
   bool startSignedIn() {
-    if (!start({"VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(exchange_->rest().port())}))
-      return false;
+    if (!start()) return false;
     signInWithKeyboard();
     if (HasFatalFailure()) return false;
     auto charts = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);
@@ -134,8 +113,6 @@ class LiquidityWalk : public Walk {
     EXPECT_TRUE(closed) << user().describeShowing();
     return closed;
   }
-
-  std::unique_ptr<support::FakeExchange> exchange_;
 };
 
 TEST_F(LiquidityWalk, HeatFromTheStreamAndTheSettingsSheet) {
@@ -151,7 +128,7 @@ TEST_F(LiquidityWalk, HeatFromTheStreamAndTheSettingsSheet) {
     if (!both) user().settle(100ms);
   }
   ASSERT_TRUE(both) << user().describeShowing();
-  EXPECT_TRUE(exchange_->waitForConnections("/public/ws/btcusdt@depth@100ms", 1))
+  EXPECT_TRUE(market_->waitForStream("btcusdt@depth@100ms"))
       << "a wide window streams the faster depth";
   user().settle(1500ms);  // the recorded history lands and the heat is drawn
   EXPECT_NE(user().windowBrightness(), before) << "the heat layer draws nothing";

@@ -10,7 +10,6 @@
 
 #include "e2e/walk.h"
 #include "e2e/watch_list_market.h"
-#include "support/fakes/fake_exchange.h"
 
 namespace e2e {
 namespace {
@@ -49,9 +48,6 @@ class MyChartHandOffWalk : public Walk, public testing::WithParamInterface<Langu
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts",
                               "dashboard.widget_settings", "price_action.drawings",
                               "price_action.sketches"});
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
     // The two newest candles of whichever coin is asked: the service's last hour, then the
     // hour after it, closing at the live price.
     const long long last = 1'709'251'200'000LL + 79 * 3'600'000LL;
@@ -59,12 +55,12 @@ class MyChartHandOffWalk : public Walk, public testing::WithParamInterface<Langu
       return fmt::format(R"([{0},"{1}","{2}","{3}","{1}","12",{4},"0",10,"0","0","0"])", open,
                          close, close + 50, close - 50, open + 3'599'999);
     };
-    exchange_->rest().route(
+    market_->exchange().rest().route(
         "GET", "/fapi/v1/klines",
         FakeService::Response::json(
             200, "[" + row(last, 64000) + "," + row(last + 3'600'000LL, kLiveClose) + "]"));
     // What the watch list beside a wide chart asks for.
-    serveWatchListMarket(*exchange_, {{"BTCUSDT", kLiveClose, 64000}, {"ETHUSDT", 3050, 3100}});
+    serveWatchListMarket(*market_, {{"BTCUSDT", kLiveClose, 64000}, {"ETHUSDT", 3050, 3100}});
     // The member has seen the chart's tour.
     run_->storePreference("price_chart_tour_seen", true);
     run_->storePreference("locale_tag", GetParam().tag);
@@ -111,16 +107,15 @@ class MyChartHandOffWalk : public Walk, public testing::WithParamInterface<Langu
   // What the program asked the exchange, for failure messages.
   std::string exchangeAsked() const {
     std::string out;
-    for (const auto& r : exchange_->rest().requests()) out += r.path + "?" + r.rawQuery + "\n";
+    for (const auto& r : market_->exchange().rest().requests())
+      out += r.path + "?" + r.rawQuery + "\n";
     return out;
   }
-
-  std::unique_ptr<support::FakeExchange> exchange_;
 };
 
 TEST_P(MyChartHandOffWalk, TheCardLiveAndTheHandOffToMyChartAndBack) {
   const auto& language = GetParam();
-  if (!start({"VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(exchange_->rest().port())})) return;
+  if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
 

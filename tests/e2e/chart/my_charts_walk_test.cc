@@ -59,7 +59,7 @@ TEST_F(MyChartsWalk, OpensFromHomeAndLeavesByEscapeAndBack) {
 TEST_F(MyChartsWalk, PointerOverTheChartAndTheValuesToggle) {
   serveChartCandles();
   if (!startAtMyCharts()) return;
-  waitForTheOutageNotice();
+  waitForTheStreams();
   auto hide = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Hide price and indicator values", 10s);
   ASSERT_TRUE(hide) << "no values toggle; showing:\n" << user().describeShowing();
 

@@ -11,7 +11,6 @@
 
 #include "e2e/walk.h"
 #include "e2e/watch_list_market.h"
-#include "support/fakes/fake_exchange.h"
 
 namespace e2e {
 namespace {
@@ -25,9 +24,6 @@ class WatchListWalk : public Walk {
     // The candles of whichever coin is asked for.
     serveCoinCandles({{"BTC/USDT", 64000}, {"ETH/USDT", 3100}});
 
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
@@ -36,19 +32,12 @@ class WatchListWalk : public Walk {
       trades.push_back(
           fmt::format(R"({{"e":"aggTrade","E":{0},"a":{1},"p":"{2}","q":"0.25","T":{0},"m":{3}}})",
                       now - (5 - i) * 1000, 100 + i, 64000 + i, i % 2 == 0 ? "true" : "false"));
-    serveWatchListMarket(*exchange_, {{"BTCUSDT", 64010, 63000}, {"ETHUSDT", 3050, 3100}}, trades);
+    serveWatchListMarket(*market_, {{"BTCUSDT", 64010, 63000}, {"ETHUSDT", 3050, 3100}}, trades);
   }
-
-  // The program reaches the exchange's real names, on this walk's exchange.
-  bool startWithExchange() {
-    return start({"VANTYR_E2E_EXCHANGE_PORT=" + std::to_string(exchange_->rest().port())});
-  }
-
-  std::unique_ptr<support::FakeExchange> exchange_;
 };
 
 TEST_F(WatchListWalk, CoinsBookAndTradesFromTheStreamsByMouseAndKeyboard) {
-  if (!startWithExchange()) return;
+  if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
   auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 20s);

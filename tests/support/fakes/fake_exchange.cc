@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "support/main_loop.h"
 
@@ -18,6 +19,7 @@ struct FakeExchange::Streams {
     std::vector<FakeService::Request> handshakes;
     std::vector<SoupWebsocketConnection*> open;               // referenced
     std::map<SoupWebsocketConnection*, std::string> queries;  // of the open connections
+    std::map<SoupWebsocketConnection*, std::string> paths;    // as each handshake asked
   };
 
   mutable std::mutex mutex;
@@ -62,6 +64,7 @@ void FakeExchange::Streams::onConnected(SoupServer*, SoupServerMessage* message,
     stream->handshakes.push_back(FakeService::describe(message));
     stream->open.push_back(connection);
     stream->queries[connection] = stream->handshakes.back().rawQuery;
+    stream->paths[connection] = stream->handshakes.back().path;
     frames = stream->scripted;
   }
   for (const auto& frame : frames) soup_websocket_connection_send_text(connection, frame.c_str());
@@ -83,6 +86,7 @@ void FakeExchange::Streams::onClosed(SoupWebsocketConnection* connection, gpoint
     std::lock_guard lock(stream->owner->mutex);
     std::erase(stream->open, connection);
     stream->queries.erase(connection);
+    stream->paths.erase(connection);
   }
   g_signal_handlers_disconnect_by_data(connection, stream);
   g_object_unref(connection);  // the emission holds its own reference
@@ -96,6 +100,7 @@ void FakeExchange::Streams::dropAll() {
       for (auto* connection : stream->open) dropped.emplace_back(stream.get(), connection);
       stream->open.clear();
       stream->queries.clear();
+      stream->paths.clear();
     }
   }
   for (auto [stream, connection] : dropped) {
@@ -179,6 +184,27 @@ size_t FakeExchange::sendFrames(const std::string& path, const std::vector<std::
       if (soup_websocket_connection_get_state(connection) != SOUP_WEBSOCKET_STATE_OPEN) continue;
       for (const auto& text : texts) soup_websocket_connection_send_text(connection, text.c_str());
       ++sent;
+    }
+  });
+  return sent;
+}
+
+size_t FakeExchange::sendEach(const std::string& path, const FramesFor& framesFor) {
+  size_t sent = 0;
+  rest_->runOnServerThread([&](SoupServer*) {
+    std::vector<std::tuple<SoupWebsocketConnection*, std::string, std::string>> open;
+    {
+      std::lock_guard lock(streams_->mutex);
+      if (const auto* stream = streams_->find(path))
+        for (auto* connection : stream->open)
+          open.emplace_back(connection, stream->paths.at(connection),
+                            stream->queries.at(connection));
+    }
+    for (const auto& [connection, asked, query] : open) {
+      if (soup_websocket_connection_get_state(connection) != SOUP_WEBSOCKET_STATE_OPEN) continue;
+      const auto frames = framesFor(asked, query);
+      for (const auto& text : frames) soup_websocket_connection_send_text(connection, text.c_str());
+      if (!frames.empty()) ++sent;
     }
   });
   return sent;

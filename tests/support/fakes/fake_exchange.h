@@ -6,6 +6,7 @@
 // server-side closes are sent on demand; what clients send is recorded.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ class FakeExchange {
                    const std::string& queryPart = {});
   // Sends the frames in order, in one turn of the server's loop.
   size_t sendFrames(const std::string& path, const std::vector<std::string>& texts);
+  // Sends every open connection under `path` (a stream added at a folder takes every path below
+  // it) the frames `framesFor` makes of the path and query its handshake asked for, in one turn
+  // of the server's loop; `framesFor` runs on the server's thread. How many connections got any.
+  using FramesFor =
+      std::function<std::vector<std::string>(const std::string& path, const std::string& query)>;
+  size_t sendEach(const std::string& path, const FramesFor& framesFor);
   // Closes every open connection of the stream from the server's side.
   void closeStream(const std::string& path, int code, const std::string& reason = {});
 

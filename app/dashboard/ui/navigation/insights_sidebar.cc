@@ -68,6 +68,20 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
   }
   pack_start(top_, Gtk::PACK_SHRINK);
 
+  tip_.set_name("sidebar-tooltip");
+  tip_.set_type_hint(Gdk::WINDOW_TYPE_HINT_TOOLTIP);
+  tip_.get_style_context()->add_class("tooltip");
+  tip_.get_style_context()->add_class("background");
+  tipText_.set_margin_start(6);
+  tipText_.set_margin_end(6);
+  tipText_.set_margin_top(4);
+  tipText_.set_margin_bottom(4);
+  tip_.add(tipText_);
+  tipText_.show();
+  // Shaped each time it shows: a press meant for the entry under it goes to that entry.
+  tip_.signal_map().connect(
+      [this] { tip_.get_window()->input_shape_combine_region(Cairo::Region::create(), 0, 0); });
+
   bool first = true;
   for (const auto& group : navigationGroups(context, language)) {
     if (expanded) {
@@ -106,11 +120,19 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
       button->add(*inside);
       button->get_accessible()->set_name(title);
       button->set_tooltip_text(title);
+      button->set_tooltip_window(tip_);
+      button->signal_query_tooltip().connect(
+          [this, title](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>&) {
+            tipText_.set_text(title);
+            return true;
+          },
+          false);
       button->get_accessible()->set_description("");  // a reader has the name already
       button->signal_clicked().connect([this, id] {
         if (services_.select) services_.select(id);
       });
       if (selected) current_ = button;
+      entries_[id] = button;
       row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
       const auto& pinned = state_.pinned();
       const bool isPinned = std::find(pinned.begin(), pinned.end(), id) != pinned.end();
@@ -121,6 +143,15 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
   }
   show_all();
   animateFrom(startWidth);
+}
+
+void InsightsSidebar::markCurrent(const std::string& id) {
+  current_ = nullptr;
+  for (auto& [entry, button] : entries_) {
+    const bool selected = entry == id;
+    button->set_relief(selected ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
+    if (selected) current_ = button;
+  }
 }
 
 InsightsSidebar::~InsightsSidebar() {

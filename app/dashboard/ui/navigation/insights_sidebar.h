@@ -3,9 +3,11 @@
 // then the navigation groups, each section an icon with its title as tooltip and accessible
 // name; unfolded, the group labels, the titles and the pin toggle of a selected or pinned
 // section show too. Folded it is 68 px wide, unfolded 256; a change of the fold animates the
-// width from where the previous sidebar stood. Made anew whenever what it shows changes.
+// width from where the previous sidebar stood. Made anew whenever what it shows changes; folded,
+// a new current section only restyles the entries, so the one under the pointer stays.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include <gtkmm.h>
@@ -42,6 +44,8 @@ class InsightsSidebar : public Gtk::Box {
   Gtk::Button& toggle() { return toggle_; }
   // The selected section's item, if it is shown.
   Gtk::Button* currentItem() const { return current_; }
+  // Marks `id`'s entry as the selected one, in place.
+  void markCurrent(const std::string& id);
 
  protected:
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
@@ -57,7 +61,13 @@ class InsightsSidebar : public Gtk::Box {
   guint tick_ = 0;
   Gtk::Box top_{Gtk::ORIENTATION_HORIZONTAL, 4};
   Gtk::Button toggle_;
+  // The entries' tooltip. The toolkit's own stands over the entries below the pointer and takes a
+  // press meant for one of them when the pointer moves on before the program has hidden it;
+  // this one lets every press through to the entry under it.
+  Gtk::Window tip_{Gtk::WINDOW_POPUP};
+  Gtk::Label tipText_;
   Gtk::Button* current_ = nullptr;
+  std::map<std::string, Gtk::Button*> entries_;
 };
 
 }  // namespace dashboard::ui
