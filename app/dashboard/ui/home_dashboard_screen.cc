@@ -379,8 +379,6 @@ void HomeDashboardScreen::scrollToTop() {
 }
 
 void HomeDashboardScreen::buildHeader() {
-  if (headerContent_) header_.remove(*headerContent_);
-  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   const auto& fields = scope_.states.session.fields();
   const auto language = common::ui::localizationsOf(scope_).language();
   const auto name = homeDisplayName(fields.name, fields.email);
@@ -389,6 +387,26 @@ void HomeDashboardScreen::buildHeader() {
     const texts::TextParam params[] = {{"name", name}};
     titleText = texts::fillPlaceholders(ht::kGreeting.form(language), params);
   }
+  // A render for the body or the sidebar leaves the header's controls in place: they are made
+  // anew only when what they show changes, and never under the open workspace menu (its hide
+  // brings the deferred change).
+  std::string signature = titleText + '\n' + workspaceChipText(fields, language) + '\n' +
+                          fields.tenantType + '\n' + std::to_string(static_cast<int>(language)) +
+                          (narrow_ ? "n" : "w") + (run_.charts.page ? "c" : "-");
+  if (narrow_) signature += state_.announcementsVisible(true) ? "A" : "a";
+  if (showsWorkspaceSwitcher(fields))
+    for (const auto& item : workspaceMenuItems(fields, language))
+      signature += '\n' + std::to_string(item.id) + item.name + '\t' + item.subtitle +
+                   (item.current ? "*" : "") + (item.company ? "c" : "p");
+  if (headerContent_ && signature == headerSignature_) return;
+  if (headerContent_ && workspaceMenu_ && workspaceMenu_->get_visible()) {
+    headerDeferred_ = true;
+    return;
+  }
+  headerSignature_ = std::move(signature);
+  headerDeferred_ = false;
+  if (headerContent_) header_.remove(*headerContent_);
+  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
   auto* title = Gtk::make_managed<Gtk::Button>();
   title->set_name("home-title");
   title->set_relief(Gtk::RELIEF_NONE);
@@ -453,6 +471,9 @@ void HomeDashboardScreen::buildHeader() {
       workspaceMenu_->append(*entry);
     }
     workspaceMenu_->show_all();
+    workspaceMenu_->signal_hide().connect([this] {
+      if (headerDeferred_) scheduleRender();
+    });
     switcher->set_popup(*workspaceMenu_);
     row->pack_start(*switcher, Gtk::PACK_SHRINK);
   }

@@ -248,6 +248,8 @@ class HomeDashboardScreen : public Gtk::Box {
   Gtk::Button backToTop_;
   Gtk::Box bottomBar_{Gtk::ORIENTATION_HORIZONTAL, 0};
   std::unique_ptr<Gtk::Widget> headerContent_;
+  std::string headerSignature_;  // what the header's controls show
+  bool headerDeferred_ = false;  // a change waits for the workspace menu to close
   std::unique_ptr<Gtk::Widget> stripContent_;
   std::unique_ptr<InsightsSidebar> sidebar_;
   std::unique_ptr<Gtk::Widget> chooserContent_;

@@ -39,6 +39,9 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   EXPECT_FALSE(showing("home-bottom-bar"));
   EXPECT_TRUE(showing("open-settings-hub"));
   EXPECT_TRUE(showing("home-contact-us"));
+  // Opening sections renders the home again; the header's controls stay the ones under the
+  // member's pointer and focus.
+  GtkWidget* const settingsButton = find("open-settings-hub");
   const std::string sections[] = {"market_pulse",         "trend_tracker",     "strategy_signals",
                                   "scanner_intelligence", "price_oi_analysis", "market_forecast",
                                   "market_confirmation",  "trends_info",       "macd_shadow_books",
@@ -62,6 +65,7 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
       EXPECT_TRUE(showing("card-coming:" + card)) << "a blank card";
     }
   }
+  EXPECT_EQ(find("open-settings-hub"), settingsButton) << "a section change made the header anew";
   EXPECT_FALSE(find("section:me")) << "the member's page is the narrow window's";
   click("section:trend_tracker");
   EXPECT_FALSE(find("pin-widget:trend_tracker")) << "folded: icons only";
