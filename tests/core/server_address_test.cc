@@ -105,6 +105,7 @@ TEST(ServerAddresses, NormalFormAndHttpsRoots) {
 
 // One process-wide value: the steps run in order in one test.
 TEST(ServerAddresses, TheCurrentServerTakesOnlyTrustedAddresses) {
+  core::forgetServerAddresses();  // whatever an earlier run of the program chose
   EXPECT_EQ(core::serverBaseUrl(), std::nullopt);
   EXPECT_EQ(core::currentServerBaseUrl(), core::defaultServerBaseUrl());
   EXPECT_FALSE(core::setServerBaseUrl("https://eu.example.test")) << "nothing trusted yet";

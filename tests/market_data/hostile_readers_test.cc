@@ -211,12 +211,15 @@ TEST(HostileReaders, IntegersOutOfRangeAreNeverConverted) {
 
 // The 1st, 2nd, 4th, 8th ... drop of a reader is logged, so a hostile stream cannot flood it.
 TEST(HostileReaders, DropsAreCountedInTheDebugLog) {
+  // The counts are the process's: a reader of its own for each run of this test.
+  static int runs = 0;
+  const std::string reader = "test reader " + std::to_string(++runs);
   std::vector<std::string> lines;
   common::DebugLogCapture capture([&](const std::string& line) { lines.push_back(line); });
-  for (int i = 0; i < 9; ++i) noteImpossibleRow("a test reader");
+  for (int i = 0; i < 9; ++i) noteImpossibleRow(reader);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3],
-            "Market data: dropped a row with an impossible value from a test reader (8 so far)");
+            "Market data: dropped a row with an impossible value from " + reader + " (8 so far)");
 }
 
 // Of rows sharing an open time the later one stays, in every kline reader.

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/fakes/test_network.h"
+
 namespace {
 
 constexpr std::string_view kFileFlag = "--test_file=";
@@ -64,6 +66,10 @@ bool selectFile(const std::string& file) {
 
 int main(int argc, char** argv) {
   setenv("TZ", "UTC", 1);
+  // Before any test: a network session takes its trust and resolver when made, and a
+  // process-wide one made by an early test (a chart's market data) would otherwise miss the
+  // loopback service of every later test. A failure is reported by the tests that need it.
+  (void)support::installTestNetwork();
   const std::string file = takeFileFlag(argc, argv);
   testing::InitGoogleMock(&argc, argv);
   if (!file.empty() && !selectFile(file)) {

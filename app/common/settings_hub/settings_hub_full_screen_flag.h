@@ -23,6 +23,11 @@ class MyChartFullScreenFlag {
   void load(const platform::PreferenceStore& preferences);
   // Sets the value, marks it loaded, notifies, then stores it.
   void set(bool value, platform::PreferenceStore* preferences);
+  // Back to unread and true (for tests of the state before the load); nobody is told.
+  void forget() {
+    value_ = true;
+    loaded_ = false;
+  }
 
   [[nodiscard]] Subscription observe(std::function<void()> listener) {
     return notifier_.observe(std::move(listener));

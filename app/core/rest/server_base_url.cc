@@ -35,6 +35,8 @@ void setTrustedServerAddresses(const std::vector<std::string>& list) {
   addresses().trusted = std::move(trusted);
 }
 
+void forgetServerAddresses() { addresses() = {}; }
+
 bool setServerBaseUrl(std::string_view address) {
   auto normal = normalizeServerBaseUrl(address);
   if (!addresses().trusted.contains(normal)) return false;

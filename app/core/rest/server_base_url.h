@@ -19,5 +19,7 @@ std::string currentServerBaseUrl();
 void setTrustedServerAddresses(const std::vector<std::string>& addresses);
 // Takes the normalised address only when it is trusted; false leaves the current one.
 bool setServerBaseUrl(std::string_view address);
+// Forgets the choice and the trusted set (for tests of the state before the choice).
+void forgetServerAddresses();
 
 }  // namespace core

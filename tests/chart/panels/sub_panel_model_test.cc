@@ -194,6 +194,9 @@ TEST(SubPanelBuilders, StochRsiFromTheMemoAndIdsWithoutABuilder) {
                                  [](chart::SubPanelContext&) { return std::optional<SubPanel>(); });
   EXPECT_TRUE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Sr))
       << "another subsystem's builder plugs in";
+  // The table is the process's: an empty builder takes the test's out again for the next test.
+  chart::registerSubPanelBuilder(indicators::ChartIndicatorId::Sr, {});
+  EXPECT_FALSE(chart::subPanelBuilderFor(indicators::ChartIndicatorId::Sr));
 }
 
 }  // namespace

@@ -31,6 +31,10 @@
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
 
+// Xlib's macros clash with the toolkit's headers: after them.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -288,6 +292,11 @@ TEST_F(PanelAxis, ASubPanelShownAloneCarriesTheTimeAxisAndEscapeClosesItFirst) {
 }
 
 TEST_F(PanelAxis, APointerComingIntoAChartPointsAtOnce) {
+  // The real pointer an earlier test left on this display stays out of the window: its motion
+  // would point at a candle of its own between the crossings below.
+  Display* x11 = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  XTestFakeMotionEvent(x11, -1, 1919, 1079, CurrentTime);
+  XSync(x11, False);
   openWindow(1280, 800);
   navigator_->replaceAll(std::make_unique<Gtk::Label>("home"));
   auto* view = openPage();

@@ -212,6 +212,7 @@ TEST(MyChartFullScreenFlag, LoadsOnceThenTheSwitchStoresIt) {
     support::TempPreferences other("full-screen-flag");  // nothing stored: true
 
     auto& flag = common::settings_hub::MyChartFullScreenFlag::instance();
+    flag.forget();  // the process's flag, whatever an earlier test loaded
     int notified = 0;
     auto subscription = flag.observe([&] { ++notified; });
     EXPECT_FALSE(flag.loaded());

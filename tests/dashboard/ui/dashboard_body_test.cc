@@ -164,7 +164,20 @@ TEST_F(DashboardBody, SpacingAndCardHeightsFollowTheBodysSize) {
     SCOPED_TRACE(width);
     show(width, 900);
     open("strategy_signals");
-    support::pumpFor(120ms);
+    // The heights follow the body's allocation once the window has settled; under load that
+    // takes more than a fixed wait.
+    const auto settledCardHeight = [&] {
+      auto* body = find("dashboard-strategy_signals");
+      auto* card = find("card:strategy_signals");
+      if (!body || !card) return false;
+      const double available = cards::availableCardHeight(gtk_widget_get_allocated_width(body),
+                                                          gtk_widget_get_allocated_height(body));
+      int w = 0, h = 0;
+      gtk_widget_get_size_request(card, &w, &h);
+      return h == static_cast<int>(
+                      cards::widgetBodyHeight(width, available, width < 600 ? 620 : 540, 58));
+    };
+    support::pumpUntil(settledCardHeight, 5s);
     auto* scroll = find("dashboard-strategy_signals");
     ASSERT_TRUE(scroll);
     const double bodyWidth = gtk_widget_get_allocated_width(scroll);

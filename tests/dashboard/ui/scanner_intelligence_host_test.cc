@@ -2,7 +2,8 @@
 // the "intelligence" tab makes it once with the card's counter, the scanner family's selection,
 // its busy mirror and "Open full screen"; a raised counter reaches the standing card; its
 // full-screen page makes it framed with the page's own counter; the Brief's breakout hand-off
-// makes it anew under the next key.
+// makes it anew under the next key; the Signal Insights tab's "Remove widget" switches the
+// workspace off in the widget list.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -76,6 +77,26 @@ TEST_F(ScannerIntelligenceHost, TheTabHostsTheCardItsPageFramesItAndTheHandOffMa
   EXPECT_EQ(state.scannerSymbol().symbol(), "ETH/USDT");
   EXPECT_FALSE((hosts_.back().mode != cards::CardMode::Inline));
   EXPECT_TRUE(showing(key()));
+}
+
+TEST_F(ScannerIntelligenceHost, RemovingTheInsightsCardSwitchesTheScannerWorkspaceOff) {
+  std::vector<cards::CardHost> insights;
+  standIn("scanner_signal_analysis", [&](cards::CardHost host) {
+    insights.push_back(host);
+    return standInCard();
+  });
+  show();
+  auto& state = screen_->state();
+  ASSERT_TRUE(state.openDashboardSection(kCard));
+  state.setScannerView("insights");
+  ASSERT_TRUE(support::pumpUntil([&] { return !insights.empty(); }, 5s));
+  ASSERT_TRUE(insights.back().onRemove);
+  insights.back().onRemove();
+  ASSERT_TRUE(support::pumpUntil([&] { return !state.isSectionActive(kCard); }, 5s));
+  EXPECT_EQ(state.currentSection(), "overview");
+  const auto stored = preferences_->get("dashboard_sections");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->dump().find(kCard), std::string::npos) << stored->dump();
 }
 
 }  // namespace

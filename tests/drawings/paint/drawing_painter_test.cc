@@ -169,6 +169,11 @@ TEST(DrawingLayerGoldens, EachToolAtBothScales) {
 TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
   for (Scene (*scene)() : {positionTools, rangeTools, fibonacciDrawings, simpleTools}) {
     for (int scale : {1, 2}) {
+      // Cairo's process-wide glyph cache blends a glyph it meets the first time a little
+      // differently: a throwaway paint lets the first paint below be Cairo's settled one,
+      // whatever ran before in the program.
+      drawings::paint::DrawingText warmUp("DejaVu Sans");
+      scene().paint(scale, warmUp);
       drawings::paint::DrawingText text("DejaVu Sans");
       Scene s = scene();
       const Image first = s.paint(scale, text);

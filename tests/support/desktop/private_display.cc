@@ -10,6 +10,9 @@
 
 #include "support/desktop/child_process.h"
 
+// Xlib's macros clash with other headers: after them.
+#include <X11/Xlib.h>
+
 namespace support {
 
 PrivateDisplay::PrivateDisplay() {
@@ -54,7 +57,15 @@ bool PrivateDisplay::startWindowManager(const std::vector<std::string>& argv) {
 
 void useOwnDisplay() {
   static PrivateDisplay display;  // stopped at exit
-  if (!display.name().empty()) setenv("DISPLAY", display.name().c_str(), 1);
+  if (display.name().empty()) return;
+  setenv("DISPLAY", display.name().c_str(), 1);
+  // Each suite starts with the real pointer in the screen's far corner: left where an earlier
+  // suite's window stood, it would send this suite's windows motion of its own.
+  if (Display* x = XOpenDisplay(display.name().c_str())) {
+    XWarpPointer(x, None, DefaultRootWindow(x), 0, 0, 0, 0, 1919, 1079);
+    XSync(x, False);
+    XCloseDisplay(x);
+  }
 }
 
 }  // namespace support

@@ -109,10 +109,10 @@ class ShadowBooksCardTest : public support::ScreenTest {
 };
 
 TEST_F(ShadowBooksCardTest, TheFirstLoadShowsASpinnerAndAReloadKeepsTheTable) {
-  serve(kAnswer, 400ms);
+  // Held long enough that a slow build (a sanitizer under load) still sees both loads run.
+  serve(kAnswer, 2s);
   show({.onOpenFullScreen = [](ShadowBooksViewState) {}});
-  support::pumpFor(150ms);
-  EXPECT_TRUE(shown("macd-shadow-books-progress"));
+  EXPECT_TRUE(support::pumpUntil([&] { return shown("macd-shadow-books-progress"); }, 1500ms));
   EXPECT_FALSE(find("macd-shadow-books-table"));
   ASSERT_TRUE(settle());
   EXPECT_TRUE(shown("macd-shadow-books-table"));
