@@ -278,10 +278,6 @@ std::vector<std::string> ProgramRun::toolkitComplaints() const {
   return out;
 }
 
-// LeakSanitizer's tracking of dynamic TLS misreads the blocks glibc gives the TLS backend that
-// the loopback service loads (gnutls, p11-kit) and crashes at exit; the heap is still scanned.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
-
 std::string screenshotPath(const std::string& fileName) {
   const fs::path folder = fs::path(VANTYR_E2E_SCREENS_DIR);
   fs::create_directories(folder);
