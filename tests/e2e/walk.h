@@ -511,4 +511,15 @@ class Walk : public testing::Test {
   std::unique_ptr<ProgramRun> run_;
 };
 
+// A walk of My Charts: the chart's candles served, and no stored tabs or indicator shortcuts.
+class ChartWalk : public Walk {
+ protected:
+  void SetUp() override {
+    Walk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    serveChartCandles();
+    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
+  }
+};
+
 }  // namespace e2e

@@ -18,13 +18,11 @@ namespace {
 namespace ht = chart::header_texts;
 namespace st = smc::texts;
 
-class SmcOverlayWalk : public Walk {
+class SmcOverlayWalk : public ChartWalk {
  protected:
   void SetUp() override {
-    Walk::SetUp();
+    ChartWalk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    serveChartCandles();
-    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     // Two setups on the served hours: a long one that reached its target and a short one still
     // open.
     const long long t0 = 1'709'251'200'000LL, hour = 3'600'000LL;

@@ -15,15 +15,8 @@
 namespace e2e {
 namespace {
 
-class ChartHeaderWalk : public Walk {
+class ChartHeaderWalk : public ChartWalk {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    serveChartCandles();
-    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
-  }
-
   // Signs in, opens My Charts and skips its tour.
   void openChartsPastTheTour() {
     ASSERT_TRUE(start());

@@ -90,15 +90,8 @@ class Picture {
   ScreenBox window_;
 };
 
-class ChartThemeWalk : public Walk {
+class ChartThemeWalk : public ChartWalk {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    serveChartCandles();
-    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
-  }
-
   // Signs in, opens My Charts from home past its tour, in a window wide enough for the
   // timeframe labels to stand in the header.
   bool startAtMyCharts() {

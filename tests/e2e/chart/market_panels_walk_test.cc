@@ -10,13 +10,11 @@
 namespace e2e {
 namespace {
 
-class MarketPanelsWalk : public Walk {
+class MarketPanelsWalk : public ChartWalk {
  protected:
   void SetUp() override {
-    Walk::SetUp();
+    ChartWalk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    serveChartCandles();
-    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     // The member pinned the trade count panel to the shortcut row.
     service_->route("GET", "/users/me/ui-preferences/price_action.indicator_shortcuts",
                     FakeService::Response::json(200, R"({"value":["ma","volume","tradeCount"]})"));

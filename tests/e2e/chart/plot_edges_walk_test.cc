@@ -16,15 +16,8 @@ namespace {
 // The value labels right of a plot.
 constexpr int kValueAxis = 90;
 
-class PlotEdgesWalk : public Walk {
+class PlotEdgesWalk : public ChartWalk {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    serveChartCandles();
-    serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
-  }
-
   // The price chart and the panel under it: the two drawings of the page's left column, the
   // panel the one right below the price chart.
   std::optional<std::pair<ScreenBox, ScreenBox>> plots() {

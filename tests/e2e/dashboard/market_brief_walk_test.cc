@@ -112,6 +112,29 @@ class MarketBriefWalk : public Walk {
         << user().describeShowing();
   }
 
+  // A Refresh while `failure` holds fails under the Brief's banner and keeps `kept` shown; Retry,
+  // once it is lifted, brings the Brief back.
+  void refreshFailsThenRetry(std::atomic<bool>& failure, const std::string& kept,
+                             const std::string& screenshot) {
+    const auto& en = kLanguages[0];
+    failure = true;
+    ASSERT_TRUE(
+        tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
+        << user().describeShowing();
+    user().press("Return");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
+        << user().describeShowing();
+    EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, kept, 5s)) << "what was shown stays";
+    seePage(screenshot, ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed));
+    failure = false;
+    auto retry =
+        user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRetry), 5s);
+    ASSERT_TRUE(retry) << user().describeShowing();
+    user().click(retry);
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
+        << user().describeShowing();
+  }
+
   std::shared_ptr<std::atomic<bool>> failing_ = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -210,22 +233,8 @@ TEST_F(MarketBriefWalk, EveryWayOutOfTheBriefAndBackInFourLanguages) {
       << user().describeShowing();
 
   // A refresh that fails keeps the Brief under its banner; Retry brings it back.
-  *failing_ = true;
-  ASSERT_TRUE(
-      tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
-      << user().describeShowing();
-  user().press("Return");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
-      << user().describeShowing();
-  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 5s))
-      << "the evidence shown stays";
-  seePage("market_brief_failed_en.png", ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed));
-  *failing_ = false;
-  auto retry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRetry), 5s);
-  ASSERT_TRUE(retry) << user().describeShowing();
-  user().click(retry);
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
-      << user().describeShowing();
+  refreshFailsThenRetry(*failing_, "More coins are bullish", "market_brief_failed_en.png");
+  if (HasFatalFailure()) return;
 
   // The Brief in each language.
   for (std::size_t i = 1; i < std::size(kLanguages); ++i) {
@@ -263,23 +272,7 @@ TEST_F(MarketBriefWalk, AnAnswerOfTheWrongShapeOrDepthLeavesTheProgramAliveAndSa
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 20s))
       << user().describeShowing();
 
-  *deep = true;
-  ASSERT_TRUE(
-      tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRefresh), 200, "shift+Tab"))
-      << user().describeShowing();
-  user().press("Return");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
-      << user().describeShowing();
-  EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 5s))
-      << "the readings shown stay";
-  seePage("market_brief_unreadable_en.png", ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed));
-
-  *deep = false;
-  auto retry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRetry), 5s);
-  ASSERT_TRUE(retry) << user().describeShowing();
-  user().click(retry);
-  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
-      << user().describeShowing();
+  refreshFailsThenRetry(*deep, "More coins are bullish", "market_brief_unreadable_en.png");
 }
 
 }  // namespace
