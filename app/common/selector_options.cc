@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/json_fields.h"
 #include "common/markets/dashboard_symbols.h"
 
 namespace common {
@@ -12,7 +13,8 @@ std::vector<DropdownChoice> symbolFilterItems(std::span<const std::string> symbo
   std::vector<DropdownChoice> items;
   items.reserve(symbols.size() + 1);
   if (allLabel) items.push_back({std::string(allValue), std::string(*allLabel), true});
-  for (const auto& symbol : symbols) items.push_back({symbol, symbol, true});
+  // The value goes back to the service as it came; only the label is cleaned.
+  for (const auto& symbol : symbols) items.push_back({symbol, displayText(symbol), true});
   return items;
 }
 

@@ -31,7 +31,8 @@ struct SelectorOptions {
   std::weak_ptr<const void> owner{};
 };
 
-// An optional "all" entry first, then one entry per symbol (value and label the symbol).
+// An optional "all" entry first, then one entry per symbol: the symbol as value, cleaned by
+// displayText as label.
 std::vector<DropdownChoice> symbolFilterItems(std::span<const std::string> symbols,
                                               std::optional<std::string_view> allLabel = {},
                                               std::string_view allValue = "ALL");

@@ -374,6 +374,7 @@ CoinForecastPlan planCoinForecastBlock(const CoinForecastInputs& inputs) {
   const bool shadow = someShadow(records);
   CoinForecastPlan plan;
   plan.symbol = symbol;
+  plan.title = common::displayText(symbol);
   plan.border = !shadow                                 ? ForecastBlockBorder::Caution
                 : query.view == ForecastView::TradeRisk ? ForecastBlockBorder::Primary
                                                         : ForecastBlockBorder::Outline;

@@ -101,6 +101,7 @@ enum class ForecastBlockBorder { Caution, Primary, Outline };
 
 struct CoinForecastPlan {
   std::string symbol;
+  std::string title;  // the symbol cleaned by displayText
   ForecastBlockBorder border = ForecastBlockBorder::Outline;
   std::vector<ForecastBlockItem> head;  // shown below the title
   // Forecast view of the full view: the evidence folds into "Details & evidence".

@@ -236,7 +236,7 @@ RegistryCoinView registryCoinView(const RegistryCoin& coin, texts::Language lang
                                   const RegistryPalette& palette) {
   RegistryCoinView view;
   view.key = "forecast-registry-" + coin.symbol;
-  view.symbol = coin.symbol;
+  view.symbol = common::displayText(coin.symbol);
   for (const auto& h : coin.horizons) {
     const bool promising = isCode(h.quality, "PROMISING");
     view.chips.push_back({formatMinutesShort(h.minutes) + " · " +

@@ -114,8 +114,8 @@ struct RegistryHorizonView {
 };
 
 struct RegistryCoinView {
-  std::string key;  // "forecast-registry-" + symbol
-  std::string symbol;
+  std::string key;                  // "forecast-registry-" + symbol as sent
+  std::string symbol;               // cleaned by displayText
   std::vector<RegistryChip> chips;  // one per horizon, the tile's subtitle
   std::string activeLine;
   std::vector<RegistryHorizonView> horizons;

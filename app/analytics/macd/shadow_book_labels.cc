@@ -27,9 +27,10 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator) {
   }
 }
 
+// A book's texts are read as a label shows them: every name here is built from them.
 std::string textOf(const nlohmann::json& book, const char* key) {
   const auto& value = common::memberOrNull(book, key);
-  return value.is_null() ? std::string() : common::textOrJson(value);
+  return value.is_null() ? std::string() : common::displayText(common::textOrJson(value));
 }
 
 std::string withNumber(const ::texts::TextRow& row, std::string_view number, Language language) {
@@ -232,7 +233,7 @@ std::string shadowBookDescription(const nlohmann::json& book, Language language)
   if (const auto* family = familyLabel({preset})) return std::string(family->form(language));
   const auto& name = common::memberOrNull(book, "preset_name");
   std::string label =
-      shadowPresetLabel(preset, name.is_null() ? preset : common::textOrJson(name), language);
+      shadowPresetLabel(preset, name.is_null() ? preset : textOf(book, "preset_name"), language);
   (label += kJoin) += shadowTriggerLabel(textOf(book, "trigger"), language);
   (label += kJoin) += shadowScannerLabel(textOf(book, "scanner_mode") == "not_opposed", language);
   if (flagSet(book, "skips_neutral_guard"))

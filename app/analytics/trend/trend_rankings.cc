@@ -66,6 +66,7 @@ RankingRow buildRankingRow(const nlohmann::json& row, int windowHours,
   const auto language = l10n.language();
   RankingRow out;
   out.symbol = rowText(row, "symbol");
+  out.title = common::displayText(out.symbol);
   auto status = rowText(row, "status");
   if (common::memberOrNull(row, "status").is_null()) status = "steady";
   out.status = std::string(statusLabel(status, language));

@@ -23,7 +23,8 @@ struct RankingMetric {
 };
 
 struct RankingRow {
-  std::string symbol;  // the title; empty: the row cannot be tapped
+  std::string symbol;  // empty: the row cannot be tapped
+  std::string title;   // the symbol cleaned by displayText
   std::string status;  // the status tag's label
   TrendColour statusColour;
   bool withMacro = false;  // the "With macro" tag

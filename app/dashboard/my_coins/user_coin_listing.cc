@@ -120,10 +120,12 @@ std::string removedCoinLine(const texts::AppLocalizations& texts, const RemovedC
     row = &tx::kRemovedCompany;
   else if (!notice.reason.empty())
     row = &tx::kRemovedReason;
-  const texts::TextParam params[] = {{"symbol", notice.symbol}, {"reason", notice.reason}};
+  const auto symbol = common::displayText(notice.symbol);
+  const auto reason = common::displayText(notice.reason);
+  const texts::TextParam params[] = {{"symbol", symbol}, {"reason", reason}};
   return texts::fillPlaceholders(texts.text(*row), params);
 }
 
-std::string pairOf(std::string_view symbol) { return std::string(symbol) + "/USDT"; }
+std::string pairOf(std::string_view symbol) { return common::displayText(symbol) + "/USDT"; }
 
 }  // namespace dashboard::my_coins

@@ -50,8 +50,9 @@ std::string serverTableTitle(const texts::AppLocalizations& l10n,
   for (const auto& table : tables) {
     const auto* tableId = cellOf(table, "id");
     if (!tableId || !tableId->is_string() || tableId->get_ref<const std::string&>() != id) continue;
-    if (const auto* n = cellOf(table, "name"); n && n->is_string() && !n->empty())
-      name = n->get<std::string>();
+    if (const auto* n = cellOf(table, "name"); n && n->is_string())
+      if (auto shown = common::displayText(n->get_ref<const std::string&>()); !shown.empty())
+        name = std::move(shown);
     break;
   }
   return values::columnLabelOr(l10n, id, name).value_or(std::string(id));

@@ -73,7 +73,7 @@ Gtk::Widget* drawCoinForecastPlan(const CoinForecastPlan& plan, const BlockDrawi
   setCss(*block, fmt::format("* {{ border: 1px solid {}; border-radius: 8px; padding: 10px; "
                              "background-color: {}; }}",
                              colourCss(border), colourCss(withOpacity(theme.outline, 0.12))));
-  auto* title = Gtk::make_managed<Gtk::Label>(plan.symbol);
+  auto* title = Gtk::make_managed<Gtk::Label>(plan.title);
   title->set_name("forecast-coin:" + plan.symbol);
   title->set_xalign(0);
   styleLabel(*title, theme.text, 600, drawing.titlePixels);

@@ -5,6 +5,7 @@
 #include "analytics/macd/direction/direction_colours.h"
 #include "analytics/macd/direction/direction_texts.h"
 #include "analytics/macd/direction_words.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
 #include "common/values/words/state_words.h"
@@ -181,7 +182,7 @@ DirectionDetailsView directionDetailsView(const DirectionDetails& details, Langu
     row.icon = directionBiasIcon(bias);
     row.iconColour = directionBiasColor(bias, colours);
     row.title = directionRoleLabel(entry.role, language);
-    row.subtitle = entry.profile + " · " +
+    row.subtitle = common::displayText(entry.profile) + " · " +
                    (entry.timestamp && !entry.timestamp->empty()
                         ? *entry.timestamp
                         : std::string(texts::kNoChange.form(language)));

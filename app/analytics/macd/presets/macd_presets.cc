@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/json_fields.h"
+
 namespace macd {
 
 namespace {
@@ -62,9 +64,10 @@ std::optional<std::string> jsonTextForm(const json& object, std::string_view key
 MacdPresetRecord readMacdPresetRecord(const json& object) {
   MacdPresetRecord record;
   record.presetKey = textOr(object, "preset_key");
-  record.name = textOr(object, "name");
-  record.description = textOr(object, "description");
-  record.suggestedUse = textOr(object, "suggested_use");
+  // Labels only: the editor starts from `record`, so what is saved goes back as it came.
+  record.name = common::displayText(textOr(object, "name"));
+  record.description = common::displayText(textOr(object, "description"));
+  record.suggestedUse = common::displayText(textOr(object, "suggested_use"));
   record.noiseLevel = textOr(object, "noise_level");
   if (const json* profiles = member(object, "profiles"); profiles && !profiles->is_null())
     record.profiles = bounded(*profiles, kMaxMacdProfileEntries);

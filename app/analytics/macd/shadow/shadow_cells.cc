@@ -132,7 +132,7 @@ ShadowTradeCells shadowTradeCells(const json& trade, const std::string& label, L
   cells.rowKey = "macd-shadow-trade-" + textOr(trade, "id", "");
   auto& t = cells.texts;
   t.reserve(14);
-  t.push_back(textOr(trade, "symbol"));
+  t.push_back(common::displayText(textOr(trade, "symbol")));
   t.push_back(textOr(trade, "timeframe"));
   const auto& direction = field(trade, "direction");
   if (direction.is_null()) {
@@ -234,7 +234,8 @@ std::vector<ShadowChoice> shadowTradeValueChoices(const json* payload, const cha
   });
   values.erase(std::unique(values.begin(), values.end()), values.end());
   std::vector<ShadowChoice> choices;
-  for (auto& value : values) choices.push_back({value, value});
+  // The filter matches the value as sent; only its label is cleaned.
+  for (auto& value : values) choices.push_back({value, common::displayText(value)});
   return choices;
 }
 

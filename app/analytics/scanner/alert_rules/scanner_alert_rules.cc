@@ -87,7 +87,7 @@ ScannerAlertRuleRow scannerAlertRuleRow(const ::texts::AppLocalizations& texts, 
   ScannerAlertRuleRow row;
   const auto& timeframe = common::memberOrNull(rule, "timeframe");
   const auto& condition = common::memberOrNull(rule, "condition_type");
-  row.first = asSent(common::memberOrNull(rule, "symbol")) + " " +
+  row.first = common::displayText(asSent(common::memberOrNull(rule, "symbol"))) + " " +
               (timeframe.is_null() ? text(language, at::kAnyTimeframe) : asSent(timeframe)) +
               " · " + scannerAlertConditionLabel(language, asSent(condition));
   const auto& direction = common::memberOrNull(rule, "direction");

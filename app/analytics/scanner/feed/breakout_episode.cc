@@ -58,6 +58,7 @@ BreakoutEpisodePlan breakoutEpisodePlan(const json& episode, ::texts::Language l
   };
   BreakoutEpisodePlan plan;
   plan.symbol = common::memberText(episode, "symbol").value_or("");
+  plan.name = common::displayText(plan.symbol);
   plan.tappable = !plan.symbol.empty();
   plan.timeframe = common::memberText(episode, "timeframe").value_or("");
   const auto direction = common::memberText(episode, "direction").value_or("");

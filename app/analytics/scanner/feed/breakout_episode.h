@@ -30,6 +30,7 @@ struct BreakoutMetric {
 
 struct BreakoutEpisodePlan {
   std::string symbol;
+  std::string name;            // the symbol cleaned by displayText
   bool tappable = false;       // an empty coin links nowhere
   std::string timeframe;       // its pill; empty: none
   bool isLong = false;         // exactly "LONG"

@@ -172,7 +172,7 @@ std::string rotationCellText(const RotationCell& cell, std::string_view symbol,
                                   : language == ::texts::Language::SimplifiedChinese  ? "zh"
                                   : language == ::texts::Language::TraditionalChinese ? "zh_Hant"
                                                                                       : "en";
-  std::string text = std::string(symbol) + "  " + std::string(timestamp) + "\n";
+  std::string text = common::displayText(symbol) + "  " + std::string(timestamp) + "\n";
   text += macd::localizeDirection(nlohmann::json(cell.direction), language) + "  " + confidence +
           "/100\n";
   text += tr(texts::kPrice) + ": " + valueText(cell.source, "last_price") + "\n";

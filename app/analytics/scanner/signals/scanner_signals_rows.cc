@@ -151,7 +151,7 @@ SignalTrendColours signalTrendColours(const common::ColorSet& set) {
 }
 
 std::string displaySymbol(std::string_view symbol) {
-  auto upper = common::asciiUpper(symbol);
+  auto upper = common::asciiUpper(common::displayText(symbol));
   if (upper.ends_with("/USDT")) return upper;
   if (upper.ends_with("USDT")) return upper.substr(0, upper.size() - 4) + "/USDT";
   return upper + "/USDT";
@@ -212,7 +212,7 @@ std::string scannerSignalTooltip(const ScannerSignalRow& row, Language language)
   const auto word = [language](const ::texts::TextRow& row) {
     return std::string(row.form(language));
   };
-  std::string text = row.symbol;
+  std::string text = common::displayText(row.symbol);
   text += "\n" + values::columnLabel(tag, "trend") + ": " + trendLabel(row.trend, language);
   text += "\n" + values::columnLabel(tag, "price") + ": " + formatSignalPrice(row.price);
   text += "\n" + values::columnLabel(tag, "confidence_score") + ": " +
@@ -236,7 +236,8 @@ std::vector<std::string> signalBarLabels(const ScannerSignalRow& row, std::strin
 }
 
 std::string shortSymbolLabel(std::string_view symbol) {
-  return common::asciiUpper(symbol.substr(0, symbol.find('/')));
+  const auto shown = common::displayText(symbol);
+  return common::asciiUpper(std::string_view(shown).substr(0, shown.find('/')));
 }
 
 StackedCountParts stackedCountParts(const ScannerSignalRow& row, std::int64_t largestTotal) {

@@ -66,7 +66,7 @@ struct SignalTrendColours {
 };
 SignalTrendColours signalTrendColours(const common::ColorSet& set);
 
-// BTCUSDT → BTC/USDT, ETH → ETH/USDT, SOL/USDT stays.
+// BTCUSDT → BTC/USDT, ETH → ETH/USDT, SOL/USDT stays; cleaned by displayText first.
 std::string displaySymbol(std::string_view symbol);
 // "ALL", the available symbols, then the current one; each once.
 std::vector<std::string> symbolChoices(const std::vector<std::string>& available,

@@ -39,7 +39,7 @@ std::vector<ConfluenceGroup> confluenceGroups(const std::vector<const nlohmann::
 
 std::string confluenceHeading(std::string_view coinFilter, texts::Language language) {
   const std::string coin =
-      coinFilter == "ALL" ? std::string(vt::kAll.form(language)) : std::string(coinFilter);
+      coinFilter == "ALL" ? std::string(vt::kAll.form(language)) : common::displayText(coinFilter);
   return coin + " " + std::string(vt::kMultiTimeframe.form(language));
 }
 

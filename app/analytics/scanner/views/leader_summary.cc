@@ -52,6 +52,7 @@ LeaderRowView leaderRowView(const nlohmann::json& row,
                             texts::Language language) {
   LeaderRowView view;
   view.symbol = common::memberText(row, "symbol").value_or("");
+  view.title = common::displayText(view.symbol);
   view.direction = upperText(row, "direction");
   view.chartTimeframe = common::memberText(row, "timeframe");
   if (!view.chartTimeframe) view.chartTimeframe = cardTimeframe;

@@ -30,6 +30,7 @@ std::vector<const nlohmann::json*> leaderSideRows(const std::vector<const nlohma
 
 struct LeaderRowView {
   std::string symbol;     // empty when missing: such a row opens nothing
+  std::string title;      // the symbol cleaned by displayText
   std::string direction;  // upper-cased
   std::optional<std::string> chartTimeframe;
   // The latest direction when it has turned to the other side: the "Now:" badge.

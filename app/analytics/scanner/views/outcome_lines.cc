@@ -13,7 +13,7 @@ namespace vt = view_texts;
 
 // The member as the answer wrote it; "—" when missing or empty.
 std::string shown(const nlohmann::json& object, std::string_view key) {
-  auto text = common::memberText(object, key);
+  auto text = common::memberText(object, key).transform(common::displayText);
   return text && !text->empty() ? *text : std::string("—");
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "analytics/smc/all_coins/smc_all_coins_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "common/values/number_formats.h"
@@ -50,7 +51,7 @@ SmcSetupRowModel smcSetupRowModel(const SmcSetupRow& row, ::texts::Language lang
   const common::Argb falling = downColor(palette.colours, kGreen, kRed);
   const common::Argb closed = palette.secondMuted.value_or(palette.muted);
   SmcSetupRowModel model;
-  model.title = common::cutToCodePoints(row.symbol, kShownTextLimit);
+  model.title = common::cutToCodePoints(common::displayText(row.symbol), kShownTextLimit);
   if (row.timeframe) model.timeframe = common::cutToCodePoints(*row.timeframe, kShownTextLimit);
   const std::string status = common::asciiUpper(common::trimAscii(row.status));
   if (status == "TP") {

@@ -12,6 +12,7 @@
 #include "analytics/smc/settings/smc_settings_edit.h"
 #include "analytics/smc/settings/smc_settings_texts.h"
 #include "analytics/smc/smc_requests.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "platform/json_worker.h"
@@ -95,7 +96,7 @@ std::vector<CompanySmcGroup> companySmcGroups(const CompanySmcSetup& setup) {
     if (out.size() >= kCompanySmcListLimit) break;
     const auto id = wholeOf(smcMember(g, "id"));
     if (!id) continue;
-    out.push_back({*id, shown(smcMember(g, "name"))});
+    out.push_back({*id, common::displayText(shown(smcMember(g, "name")))});
   }
   return out;
 }

@@ -13,6 +13,7 @@
 #include "analytics/smc/settings/smc_settings_edit.h"
 #include "analytics/smc/smc_requests.h"
 #include "common/date_time_parse.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 
@@ -229,6 +230,10 @@ std::string smcTradeText(const json& row, std::string_view key) {
   return smcTextForm(smcMember(row, key));
 }
 
+std::string smcTradeLabel(const json& row, std::string_view key) {
+  return common::displayText(smcTradeText(row, key));
+}
+
 const std::vector<json>& companySmcTradeList(const CompanySmcTradesAnswer& answer,
                                              std::string_view segment) {
   if (segment == "open") return answer.open;
@@ -405,11 +410,11 @@ std::vector<CompanySmcFilterOption> companySmcFilterOptions(const CompanySmcTrad
     seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
     // A long tail of symbols is cut at the list limit of the other choices.
     if (seen.size() > kCompanySmcTradeLimit) seen.resize(kCompanySmcTradeLimit);
-    for (auto& s : seen) out.push_back({s, s});
+    for (auto& s : seen) out.push_back({s, common::displayText(s)});
   }
   if (!chosen.empty() &&
       std::none_of(out.begin(), out.end(), [&](const auto& o) { return o.value == chosen; }))
-    out.push_back({chosen, chosen});
+    out.push_back({chosen, common::displayText(chosen)});
   return out;
 }
 

@@ -74,6 +74,8 @@ std::string formatLatenessDuration(const nlohmann::json& row);
 std::string formatRMultiple(const nlohmann::json& value);
 // The text form of a row's value: texts as they are, numbers printed, missing empty.
 std::string smcTradeText(const nlohmann::json& row, std::string_view key);
+// The same as a label shows it (displayText); the plain form stays the key and what is sent.
+std::string smcTradeLabel(const nlohmann::json& row, std::string_view key);
 
 const std::vector<nlohmann::json>& companySmcTradeList(const CompanySmcTradesAnswer& answer,
                                                        std::string_view segment);

@@ -2,13 +2,16 @@
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/smc/settings/smc_settings_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 
 namespace smc {
 namespace {
 
-std::string cut(std::string_view text) { return common::cutToCodePoints(text, kSmcAlertTextLimit); }
+std::string cut(std::string_view text) {
+  return common::cutToCodePoints(common::displayText(text), kSmcAlertTextLimit);
+}
 
 const ::texts::TextRow* eventForm(std::string_view code) {
   const auto event = smcEventOfCode(code);

@@ -115,6 +115,7 @@ TrendRowModel buildTrendRowModel(const nlohmann::json& row, int windowHours,
   const auto label = [&](const ::texts::TextRow& text) { return std::string(text.form(language)); };
   TrendRowModel out;
   out.symbol = rowText(row, "symbol");
+  out.name = common::displayText(out.symbol);
   out.lifecycle = common::memberText(row, "lifecycle").value_or("dormant");
   out.status = common::memberText(row, "status").value_or("quiet");
   const double value = number(row, "value");
@@ -211,7 +212,8 @@ TrendTooltip trendPointTooltip(const nlohmann::json& row, const nlohmann::json& 
   const auto language = l10n.language();
   const auto label = [&](const ::texts::TextRow& text) { return std::string(text.form(language)); };
   TrendTooltip out;
-  out.title = rowText(row, "symbol") + " · " + macroTrendLabel(rowText(row, "trend"), l10n);
+  out.title = common::displayText(rowText(row, "symbol")) + " · " +
+              macroTrendLabel(rowText(row, "trend"), l10n);
   const auto time = rowText(point, "timestamp");
   out.lines.push_back({label(ct::kTooltipTime), time.empty() ? "-" : time, std::nullopt});
   const auto& price = common::memberOrNull(point, "price");

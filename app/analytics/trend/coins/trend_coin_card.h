@@ -47,6 +47,7 @@ struct TrendRowItem {
 
 struct TrendRowModel {
   std::string symbol;
+  std::string name;       // the symbol cleaned by displayText
   std::string lifecycle;  // "dormant" when absent
   std::string status;     // "quiet" when absent
   std::string score;      // "Intraday Short 43"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/values/table_value_format.h"
 
@@ -66,7 +67,9 @@ std::string tableCellText(const texts::AppLocalizations& l10n, std::string_view 
   values::TableCellOptions options;
   options.tableName = table;
   options.displayText = number;
-  return values::formatTableValue(l10n, column, raw, options);
+  auto text = values::formatTableValue(l10n, column, raw, options);
+  // A symbol cell is a coin's label; the row keeps the symbol as sent for its key.
+  return column == "symbol" ? common::displayText(text) : text;
 }
 
 std::string tableCellTextCut(const texts::AppLocalizations& l10n, std::string_view table,

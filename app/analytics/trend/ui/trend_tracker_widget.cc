@@ -273,7 +273,7 @@ Gtk::Widget* TrendTrackerWidget::summary() {
     for (const auto* row : rankedSideRows(answer, side)) {
       const auto made = buildRankingRow(*row, card_->preferences().windowHours, texts, colours);
       common::ui::SummarySideRow shown;
-      shown.title = made.symbol;
+      shown.title = made.title;
       shown.badges.push_back({made.status, made.statusColour.value_or(kMuted), false});
       shown.badgeKeys.emplace_back();
       if (made.withMacro) {

@@ -128,7 +128,8 @@ void RotationMapCanvas::announce() {
       name = rotationCellText(*cell, model_->rows[focus_->first], model_->columns[focus_->second],
                               language_);
     else
-      name = model_->rows[focus_->first] + "  " + model_->columns[focus_->second];
+      name =
+          common::displayText(model_->rows[focus_->first]) + "  " + model_->columns[focus_->second];
   }
   get_accessible()->set_name(name);
 }

@@ -84,7 +84,7 @@ std::unique_ptr<Gtk::Widget> buildBreakoutEpisodeCard(const BreakoutEpisodePlan&
   line->pack_start(*middle, Gtk::PACK_EXPAND_WIDGET);
   auto* title = wrappingRow(6, 4);
   title->set_name(settings.key + "-title");
-  auto* name = Gtk::make_managed<Gtk::Label>(plan.symbol);
+  auto* name = Gtk::make_managed<Gtk::Label>(plan.name);
   name->set_xalign(0);
   name->set_line_wrap(true);
   name->set_lines(2);

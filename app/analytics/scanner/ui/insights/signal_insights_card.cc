@@ -256,7 +256,7 @@ Gtk::Widget* SignalInsightsCard::controls() {
   box->pack_start(*views, Gtk::PACK_SHRINK);
 
   auto* title = Gtk::make_managed<Gtk::Label>();
-  title->set_text(text(t::kFilterAndSort) + "  ·  " + state.symbol + " · " +
+  title->set_text(text(t::kFilterAndSort) + "  ·  " + common::displayText(state.symbol) + " · " +
                   std::to_string(state.windowHours) + "h");
   title->set_name("scanner-analysis-filter-summary");
   title->set_xalign(0);
@@ -269,7 +269,7 @@ Gtk::Widget* SignalInsightsCard::controls() {
   coin.id = "symbol";
   coin.selected = state.symbol.empty() ? std::nullopt : std::optional(state.symbol);
   for (const auto& symbol : availableSymbolsOf(available, state.symbol))
-    coin.choices.push_back({symbol, symbol});
+    coin.choices.push_back({symbol, common::displayText(symbol)});
   coin.tooltip = text(t::kCoinSymbol);
   coin.coinSelector = true;
   coin.onChange = [this, alive = lifetime_.watch()](const std::string& symbol) {

@@ -332,8 +332,9 @@ Gtk::Widget* ScannerSignalsCard::table(std::vector<ScannerSignalRow> rows) {
     auto* shares = Gtk::make_managed<Gtk::Grid>();
     shares->set_column_homogeneous(true);
     shares->set_hexpand(true);
-    auto* symbol = plainLabel(row.symbol, "font-weight: 600; font-size: " +
-                                              std::to_string(static_cast<int>(body)) + "px;");
+    auto* symbol = plainLabel(
+        common::displayText(row.symbol),
+        "font-weight: 600; font-size: " + std::to_string(static_cast<int>(body)) + "px;");
     symbol->set_xalign(0);
     symbol->set_ellipsize(Pango::ELLIPSIZE_END);
     symbol->set_max_width_chars(1);

@@ -14,6 +14,7 @@
 #include "analytics/scanner/views/leader_summary.h"
 #include "analytics/scanner/views/scanner_view_texts.h"
 #include "cards/ui/widget_card_collection.h"
+#include "common/json_fields.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
@@ -223,7 +224,7 @@ class ConfluenceView : public IntelligenceViewWidget {
     }
     if (context_.card.state().rotationSymbolFilter == kAllSymbols) {
       auto* title =
-          styledLabel(root_, groupRows.key,
+          styledLabel(root_, common::displayText(groupRows.key),
                       {.size = 11, .weight = 800, .colour = "@vantyr_primary", .ellipsize = true});
       title->set_name("scanner-confluence-symbol:" + groupRows.key);
       box->pack_start(*title, Gtk::PACK_SHRINK);

@@ -62,7 +62,7 @@ class LeadersView : public IntelligenceViewWidget {
     const auto view = leaderRowView(leader, state.timeframe, context_.texts.language());
     const auto colours = common::ui::colorSetOf(root_);
     common::ui::SummarySideRow shown;
-    shown.title = view.symbol;
+    shown.title = view.title;
     if (view.nowDirection) {
       shown.badges.push_back({view.nowText, directionColour(colours, *view.nowDirection), true});
       shown.badgeKeys.push_back("scanner-intelligence-now-" + view.symbol);

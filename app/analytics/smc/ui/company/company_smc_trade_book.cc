@@ -252,7 +252,7 @@ Gtk::Widget* CompanySmcTradeBook::cell(const json& row, std::string_view column)
   if (column == "symbol") {
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
     const auto symbol = smcTradeText(row, "symbol");
-    box->pack_start(*strongLabel(symbol, std::nullopt), Gtk::PACK_SHRINK);
+    box->pack_start(*strongLabel(smcTradeLabel(row, "symbol"), std::nullopt), Gtk::PACK_SHRINK);
     if (!value.is_null()) {
       const auto tf = row.contains("timeframe") && !row["timeframe"].is_null()
                           ? std::optional<std::string>(smcTradeText(row, "timeframe"))
@@ -293,7 +293,7 @@ Gtk::Widget* CompanySmcTradeBook::cell(const json& row, std::string_view column)
   if (column == "limit_price" || column == "stop_price" || column == "target_price" ||
       column == "exit_price")
     return plainLabel(value.is_null() ? "\u2014" : values::formatPrice(value));
-  return plainLabel(value.is_null() ? "\u2014" : smcTradeText(row, column));
+  return plainLabel(value.is_null() ? "\u2014" : smcTradeLabel(row, column));
 }
 
 void CompanySmcTradeBook::renderTable() {

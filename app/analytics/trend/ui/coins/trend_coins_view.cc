@@ -350,8 +350,8 @@ Gtk::Widget* TrendCoinsView::rowsArea() {
   return overlay;
 }
 
-Gtk::Widget* TrendCoinsView::symbolLink(const std::string& symbol) {
-  auto* name = Gtk::make_managed<Gtk::Label>(symbol);
+Gtk::Widget* TrendCoinsView::symbolLink(const std::string& symbol, const std::string& shown) {
+  auto* name = Gtk::make_managed<Gtk::Label>(shown);
   name->set_xalign(0);
   name->set_lines(2);
   name->set_line_wrap(true);
@@ -363,7 +363,7 @@ Gtk::Widget* TrendCoinsView::symbolLink(const std::string& symbol) {
   link->set_name("trend-tracker-symbol-link:" + symbol);
   link->set_relief(Gtk::RELIEF_NONE);
   link->set_tooltip_text(text(ct::kTrendLanes));
-  link->get_accessible()->set_name(symbol);
+  link->get_accessible()->set_name(shown);
   link->get_accessible()->set_description(text(ct::kTrendLanes));
   common::ui::setWidgetCss(*link, "* { padding: 0 2px; border-radius: 4px; min-height: 0; }");
   link->add(*name);
@@ -405,7 +405,7 @@ std::unique_ptr<Gtk::Widget> TrendCoinsView::rowCard(const nlohmann::json& row) 
   left->set_max_children_per_line(4);
   left->set_valign(Gtk::ALIGN_CENTER);
   left->set_halign(Gtk::ALIGN_START);
-  left->add(*symbolLink(model.symbol));
+  left->add(*symbolLink(model.symbol, model.name));
   left->add(*Gtk::make_managed<common::ui::OpenInMyChartButton>(language, model.symbol,
                                                                 std::nullopt, 14));
   // The lifecycle pill opens the coin's history.

@@ -53,7 +53,7 @@ class TrendCoinsView : public Gtk::Box {
   Gtk::Widget* chipRow(bool lifecycles);
   Gtk::Widget* rowsArea();
   std::unique_ptr<Gtk::Widget> rowCard(const nlohmann::json& row);
-  Gtk::Widget* symbolLink(const std::string& symbol);
+  Gtk::Widget* symbolLink(const std::string& symbol, const std::string& shown);
   void hoverAt(const nlohmann::json& row, TrendSparkline& line, std::size_t index, double x,
                double y);
   void clearHover(const std::string& symbol);
