@@ -4,10 +4,13 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "common/values/loose_number.h"
 #include "common/values/number_text.h"
@@ -27,19 +30,83 @@ std::string formatPrice(const nlohmann::json& value) {
   return trimZerosKeeping(precisionText(*number, 6), 0);
 }
 
-std::string formatQuantity(const nlohmann::json& value) {
-  const auto number = parseLooseNumber(value);
-  if (!number || !std::isfinite(*number) || *number == 0) return "0";
-  const auto magnitude = std::fabs(*number);
-  // A magnitude on a bound takes the upper band: 1000 reads 1000, 1 reads 1.00.
-  if (magnitude >= 1000) return fixedText(*number, 0);
-  if (magnitude >= 1) return fixedText(*number, 2);
-  auto text = precisionText(*number, 3);
+namespace {
+
+// Whether number x 10^decimals lies exactly halfway between two integers. A double is a
+// dyadic fraction, so that holds exactly when number x 2^(decimals + 1) is an odd integer.
+bool isDecimalTie(double number, int decimals) {
+  return std::fabs(std::fmod(std::ldexp(number, decimals + 1), 2.0)) == 1.0;
+}
+
+// fixedText for 1 <= |number| < 1e21. Off a tie the plain rounding of to_chars is the answer;
+// the rare exact tie goes the long way, which rounds it away from zero.
+std::string quantityFixed(double number, int decimals) {
+  if (std::fabs(number) >= 1e21 || isDecimalTie(number, decimals))
+    return fixedText(number, decimals);
+  std::array<char, 40> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
+  return std::string(buffer.data(), end);
+}
+
+std::string trimmedFraction(std::string text) {
   if (text.find('.') != std::string::npos) {
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
   }
   return text;
+}
+
+// precisionText(number, 3) trimmed, for 0 < |number| < 1.
+std::string quantitySmall(double number) {
+  std::array<char, 40> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
+                                 std::chars_format::scientific, 2)
+                       .ptr;
+  const std::string_view rounded(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // "d.dde-XX": three digits and the exponent of the rounded value.
+  int exponent = 0;
+  const auto ex = rounded.substr(5);
+  std::from_chars(ex.data() + (ex.front() == '+' ? 1 : 0), ex.data() + ex.size(), exponent);
+  // The tie sits at the third digit of the unrounded value, whose exponent is the rounded
+  // one or, after a carry (0.09995 to 0.100), one below it.
+  if (isDecimalTie(number, 2 - exponent) || isDecimalTie(number, 3 - exponent))
+    return trimmedFraction(precisionText(number, 3));
+  const char digits[3] = {rounded[0], rounded[2], rounded[3]};
+  std::string out = number < 0 ? "-" : "";
+  if (exponent < -6) {
+    out.push_back(digits[0]);
+    out.push_back('.');
+    out.append(digits + 1, 2);
+    out.append("e-").append(std::to_string(-exponent));
+    // Trimmed like the rest, so an exponent ending in 0 loses its zeros as it always has.
+    return trimmedFraction(std::move(out));
+  }
+  if (exponent < 0) {
+    out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, 3);
+  } else {  // rounded up to 1.00
+    out.push_back(digits[0]);
+    out.push_back('.');
+    out.append(digits + 1, 2);
+  }
+  return trimmedFraction(std::move(out));
+}
+
+}  // namespace
+
+std::string formatQuantityNumber(double number) {
+  if (!std::isfinite(number) || number == 0) return "0";
+  const auto magnitude = std::fabs(number);
+  // A magnitude on a bound takes the upper band: 1000 reads 1000, 1 reads 1.00.
+  if (magnitude >= 1000) return quantityFixed(number, 0);
+  if (magnitude >= 1) return quantityFixed(number, 2);
+  return quantitySmall(number);
+}
+
+std::string formatQuantity(const nlohmann::json& value) {
+  const auto number = parseLooseNumber(value);
+  return number ? formatQuantityNumber(*number) : "0";
 }
 
 const icu::DecimalFormat& amountNumberFormat() {

@@ -18,6 +18,9 @@ std::string formatPrice(const nlohmann::json& value);
 // "0" without a number or for 0; from 1000 up no decimals (12346); from 1 up two decimals
 // (2.50); below 1 three significant digits without trailing zeros (0.0123).
 std::string formatQuantity(const nlohmann::json& value);
+// The same text for a number already read, without the detour through a JSON value; cheap
+// enough for the texts a decode makes for every sample.
+std::string formatQuantityNumber(double number);
 
 // "-" without a number, else grouped with at least two and at most eight decimals (1,000.00).
 std::string formatAmount(const nlohmann::json& value);

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "common/values/loose_number.h"
 #include "common/values/number_formats.h"
@@ -69,6 +72,89 @@ TEST(NumberFormats, PricesQuantitiesAndAmounts) {
     EXPECT_EQ(formatQuantity(c.value), c.quantity);
     EXPECT_EQ(formatAmount(c.value), c.amount);
   }
+}
+
+// The quantity text as first defined, from the general number texts.
+std::string quantityByDefinition(double number) {
+  if (!std::isfinite(number) || number == 0) return "0";
+  if (std::fabs(number) >= 1000) return fixedText(number, 0);
+  if (std::fabs(number) >= 1) return fixedText(number, 2);
+  auto text = precisionText(number, 3);
+  if (text.find('.') != std::string::npos) {
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return text;
+}
+
+TEST(NumberFormats, QuantityOfANumberReadsAsByDefinition) {
+  std::vector<double> values = {-0.0,
+                                kNaN,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                1e21,
+                                -1e21,
+                                9.99e20,
+                                1e300,
+                                1e-300,
+                                1e-7,
+                                1e-6,
+                                9.995e-7,
+                                0.999,
+                                0.9995,
+                                0.99951171875,
+                                std::nextafter(1.0, 0.0),
+                                1,
+                                999.995,
+                                999.9999,
+                                std::nextafter(1000.0, 0.0),
+                                1000,
+                                1000.5,
+                                -1000.5,
+                                2.5,
+                                -2.5,
+                                1.125,
+                                -1.125,
+                                1.005,
+                                0.8125,
+                                -0.8125,
+                                0.03125,
+                                0.0625,
+                                0.001953125,
+                                12.3456789,
+                                -11.987654321};
+  // Dyadic fractions land on exact ties; decimal steps lie just beside them; raw bit patterns
+  // span every magnitude.
+  std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const auto bits = next();
+    const double sign = bits & 1 ? -1.0 : 1.0;
+    values.push_back(sign *
+                     std::ldexp(static_cast<double>(bits >> 44), -static_cast<int>(bits % 40)));
+    values.push_back(sign * static_cast<double>(bits >> 40) *
+                     std::pow(10.0, -static_cast<int>(bits % 12)));
+    values.push_back(std::bit_cast<double>(bits));
+  }
+  for (const double value : values) {
+    SCOPED_TRACE(testing::Message() << std::hexfloat << value);
+    const auto expected = quantityByDefinition(value);
+    ASSERT_EQ(formatQuantityNumber(value), expected);
+    ASSERT_EQ(formatQuantity(value), expected);
+  }
+  EXPECT_EQ(formatQuantityNumber(1000.5), "1001");
+  EXPECT_EQ(formatQuantityNumber(-1.125), "-1.13");
+  EXPECT_EQ(formatQuantityNumber(0.03125), "0.0313");
 }
 
 struct ParseCase {

@@ -46,11 +46,14 @@ ProfileSample sampleOf(const nlohmann::json& sample) {
 }  // namespace
 
 std::string profileSampleNumbers(const ProfileSample& sample) {
-  return "  DIF " + values::formatQuantity(sample.dif) + "  DEA " +
-         values::formatQuantity(sample.dea) + "  H " +
-         (sample.histogram ? values::formatQuantity(*sample.histogram)
-                           : values::formatQuantity(nullptr)) +
-         "  ";
+  std::string text;
+  text.reserve(64);
+  text.append("  DIF ").append(values::formatQuantityNumber(sample.dif));
+  text.append("  DEA ").append(values::formatQuantityNumber(sample.dea));
+  text.append("  H ").append(sample.histogram ? values::formatQuantityNumber(*sample.histogram)
+                                              : values::formatQuantity(nullptr));
+  text.append("  ");
+  return text;
 }
 
 RowDraft draftSignalHistoryRow(const nlohmann::json& row) {
