@@ -50,8 +50,10 @@ std::string quantityFixed(double number, int decimals) {
   return std::string(buffer.data(), end);
 }
 
+// Trailing zeros of a fraction go; an exponent form stays as it is, since its last digits are
+// the exponent's (1.20e-10 would read 1.20e-1).
 std::string trimmedFraction(std::string text) {
-  if (text.find('.') != std::string::npos) {
+  if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
   }
@@ -80,8 +82,7 @@ std::string quantitySmall(double number) {
     out.push_back('.');
     out.append(digits + 1, 2);
     out.append("e-").append(std::to_string(-exponent));
-    // Trimmed like the rest, so an exponent ending in 0 loses its zeros as it always has.
-    return trimmedFraction(std::move(out));
+    return out;
   }
   if (exponent < 0) {
     out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits, 3);

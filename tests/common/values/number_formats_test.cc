@@ -57,6 +57,9 @@ const FormatCase kFormatCases[] = {
     {0.0001234567, "0.000123457", "0.000123", "0.00012346"},
     {0.123456789, "0.123457", "0.123", "0.12345679"},
     {0.00000012, "1.20000e-7", "1.20e-7", "0.00000012"},
+    // An exponent ending in 0 keeps its digits.
+    {1.2e-10, "1.20000e-10", "1.20e-10", "0.00"},
+    {1e-300, "1.00000e-300", "1.00e-300", "0.00"},
     {-0.00042, "-0.00042", "-0.00042", "-0.00042"},
     // A zero is never signed; a true negative keeps its sign however small.
     {-0.0, "0", "0", "0.00"},
@@ -80,7 +83,7 @@ std::string quantityByDefinition(double number) {
   if (std::fabs(number) >= 1000) return fixedText(number, 0);
   if (std::fabs(number) >= 1) return fixedText(number, 2);
   auto text = precisionText(number, 3);
-  if (text.find('.') != std::string::npos) {
+  if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
   }
