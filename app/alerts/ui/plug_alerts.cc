@@ -81,7 +81,7 @@ class DesktopAlerts final : public AlertNotifier {
 
 }  // namespace
 
-void plugAlerts(core::ui::AppPlugs& plugs, std::optional<market_data::MarketDataContext> market) {
+void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
   // The run's runtime, known once the start-up has made it. A weak hold: the monitor may outlive
   // the run.
@@ -96,11 +96,11 @@ void plugAlerts(core::ui::AppPlugs& plugs, std::optional<market_data::MarketData
     else
       done({});
   };
-  auto connect = [runtime, market]() -> std::optional<PriceAlertConnections> {
+  auto connect = [runtime]() -> std::optional<PriceAlertConnections> {
     auto made = runtime->lock();
     if (!made || !made->session || !made->clock) return std::nullopt;
     return PriceAlertConnections{made->clock, core::SessionApi(*made->session),
-                                 market.value_or(market_data::MarketDataContext::shared())};
+                                 market_data::MarketDataContext::shared()};
   };
   auto desktop = std::make_shared<DesktopAlerts>();
   auto prepare = [runtime, desktop](PriceAlertMonitor& monitor) {

@@ -41,8 +41,6 @@ class RunPriceAlerts {
 // The root's control of the run's monitor: the token stays with the session-bound client.
 core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run);
 
-// `market`: the exchanges the monitor polls; none: the process-wide ones.
-void plugAlerts(core::ui::AppPlugs& plugs,
-                std::optional<market_data::MarketDataContext> market = std::nullopt);
+void plugAlerts(core::ui::AppPlugs& plugs);
 
 }  // namespace alerts::ui
