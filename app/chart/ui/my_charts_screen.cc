@@ -85,6 +85,18 @@ common::Argb exportBackground(Gtk::Widget* widget) {
 
 }  // namespace
 
+void lendPriceAlerts(ChartDashboardLinks& links,
+                     std::function<alerts::PriceAlertMonitor*()> monitor) {
+  links.priceAlerts = [monitor] {
+    auto* held = monitor ? monitor() : nullptr;
+    return held ? held->alerts() : std::vector<alerts::PriceAlertRecord>{};
+  };
+  links.observePriceAlerts = [monitor](std::function<void()> listener) {
+    auto* held = monitor ? monitor() : nullptr;
+    return held ? held->observe(std::move(listener)) : common::Subscription{};
+  };
+}
+
 ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
                                     const std::shared_ptr<MyChartState>& state, SaveFile saveFile,
                                     const ChartDashboardLinks& links) {
@@ -115,6 +127,8 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
   seams.modals = &scope.modals;
   seams.linkedCoin = links.linkedCoin;
   seams.observeLinkedCoin = links.observeLinkedCoin;
+  seams.priceAlerts = links.priceAlerts;
+  seams.observePriceAlerts = links.observePriceAlerts;
   // The coin's alerts screen lands with the alerts; until then its page says so. The
   // reference price goes to that screen.
   seams.openPriceAlerts = [&scope](const std::string& symbol, std::optional<double>) {

@@ -5,9 +5,12 @@
 // as the home screen shows it until the dashboard's cards land.
 
 #include <memory>
+#include <vector>
 
 #include <gtkmm.h>
 
+#include "alerts/price_alert_monitor.h"
+#include "alerts/price_alert_record.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/my_chart_card_frame.h"
@@ -20,12 +23,20 @@ class MyChartView;
 struct ChartHeaderSeams;
 
 // What the dashboard lends the charts it opens: its linked coin, its changes and the way to make
-// a coin the linked one. Empty: no dashboard, nothing linked.
+// a coin the linked one, and the member's price alerts. Empty: no dashboard, nothing linked.
 struct ChartDashboardLinks {
   std::function<LinkedCoinView()> linkedCoin;
   std::function<common::Subscription(std::function<void()>)> observeLinkedCoin;
   std::function<void(const std::string&)> selectLinkedCoin;
+  // The member's price alerts the bell counts, and their changes; none: no alerts.
+  std::function<std::vector<alerts::PriceAlertRecord>()> priceAlerts;
+  std::function<common::Subscription(std::function<void()>)> observePriceAlerts;
 };
+
+// The links' price alerts as the run's monitor holds them, asked for each time (none yet: no
+// alerts, no changes).
+void lendPriceAlerts(ChartDashboardLinks& links,
+                     std::function<alerts::PriceAlertMonitor*()> monitor);
 
 // The services a chart of this run uses: the session, the REST client and the shared answers.
 MyChartState::Services chartServicesOf(common::ui::AppScope& scope,

@@ -30,10 +30,15 @@ struct DashboardRun {
     linkedCoin = std::make_unique<cards::LinkedCoinService>(&store);
     layouts = std::make_unique<common::CardLayouts>(store);
     colours = std::make_unique<common::ChartColorPreferences>(store);
-    priceAlerts = std::make_unique<alerts::PriceAlertMonitor>();
   }
 
   // What a card of the run may use, the shared coins aside (a dashboard's own).
+  // The run's price-alert monitor, the alerts plug's (none without it); the Market Brief and the
+  // chart's bell follow it.
+  alerts::PriceAlertMonitor* priceMonitor() const {
+    return alerts.priceMonitor ? alerts.priceMonitor() : nullptr;
+  }
+
   cards::CardServices services() const {
     return {.preferences = preferences,
             .linkedCoin = linkedCoin.get(),
@@ -45,8 +50,6 @@ struct DashboardRun {
   std::unique_ptr<cards::LinkedCoinService> linkedCoin;
   std::unique_ptr<common::CardLayouts> layouts;
   std::unique_ptr<common::ChartColorPreferences> colours;
-  // The member's price alerts and polled prices; the Market Brief follows it.
-  std::unique_ptr<alerts::PriceAlertMonitor> priceAlerts;
   // What the company offers on the dashboard; every dashboard of the run refreshes it.
   DashboardOffering offering;
   // Every card the plugs added.

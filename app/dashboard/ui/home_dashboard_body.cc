@@ -260,7 +260,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
   }
   MarketBriefHosting hosting;
   hosting.load = brief_.get();
-  hosting.monitor = run_.priceAlerts.get();
+  hosting.monitor = run_.priceMonitor();
   hosting.linkedCoin = run_.linkedCoin.get();
   hosting.header = header;
   hosting.exploreEvidence = briefHandOffs_->exploreAction();

@@ -33,11 +33,13 @@ struct MarketBriefCards {
 };
 
 // The alerts subsystem's screens the dashboard opens: Recent Alerts on a window of minutes,
-// `back` run when the member leaves it.
+// `back` run when the member leaves it; and the run's one price-alert monitor (none until the
+// start-up has made the session).
 struct AlertScreens {
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, int minutes,
                                              std::function<void()> back)>
       recentAlerts;
+  std::function<alerts::PriceAlertMonitor*()> priceMonitor;
 };
 
 }  // namespace dashboard::ui

@@ -35,6 +35,11 @@ chart::ui::ChartDashboardLinks linksOf(const std::shared_ptr<DashboardRun>& run)
     if (auto held = weak.lock(); held && held->linkedCoin)
       held->linkedCoin->selectLinkedCoin(symbol);
   };
+  // The bell counts the run's monitor's alerts.
+  chart::ui::lendPriceAlerts(links, [weak]() -> alerts::PriceAlertMonitor* {
+    auto held = weak.lock();
+    return held ? held->priceMonitor() : nullptr;
+  });
   return links;
 }
 

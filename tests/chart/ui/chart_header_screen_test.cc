@@ -535,9 +535,11 @@ TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
   chart::LinkedCoinView linked{true, false, std::nullopt};
   common::ChangeNotifier changes;
   std::vector<std::string> madeLinked;
-  chart::ui::ChartDashboardLinks links{
-      [&] { return linked; }, [&](std::function<void()> f) { return changes.observe(f); },
-      [&](const std::string& coin) { madeLinked.push_back(coin); }};
+  chart::ui::ChartDashboardLinks links{[&] { return linked; },
+                                       [&](std::function<void()> f) { return changes.observe(f); },
+                                       [&](const std::string& coin) { madeLinked.push_back(coin); },
+                                       {},
+                                       {}};
   const auto askedFor = [&](const std::string& coin) {
     for (const auto& r : service_->requests())
       if (r.path == "/dashboard/price-candles" && r.query.count("symbol") &&
@@ -736,6 +738,46 @@ TEST_F(ChartHeaderScreen, APickAfterItsChipWasReplacedReachesTheChart) {
   pick(std::string("ETH/USDT"));
   EXPECT_TRUE(support::pumpUntil([&] { return state.candles().chartSymbol == "ETH/USDT"; }))
       << "the pick was dropped";
+}
+
+// The bell as the dashboard lends it the run's monitor: it counts the chart coin's enabled
+// alerts, whatever way the symbol is written, and follows every change of the list.
+class ChartHeaderBell : public ChartHeaderScreen {
+ protected:
+  static alerts::PriceAlertRecord alert(int id, const char* symbol, bool enabled) {
+    alerts::PriceAlertRecord record;
+    record.id = id;
+    record.symbol = symbol;
+    record.direction = "UP";
+    record.enabled = enabled;
+    return record;
+  }
+  std::string badge() {
+    auto* label = find("price-chart-alerts-badge");
+    return label && GTK_IS_LABEL(label) && gtk_widget_get_mapped(label)
+               ? gtk_label_get_text(GTK_LABEL(label))
+               : "";
+  }
+  alerts::PriceAlertMonitor monitor_;
+};
+
+TEST_F(ChartHeaderBell, CountsTheMonitorsEnabledAlertsOfTheCoin) {
+  signIn();
+  tourSeen();
+  chart::ui::ChartDashboardLinks links;
+  chart::ui::lendPriceAlerts(links, [this] { return &monitor_; });
+  show(1700, 900, links);
+  ASSERT_TRUE(loaded());
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("price-chart-alerts"); }));
+  EXPECT_EQ(badge(), "");
+
+  monitor_.setAlerts({alert(1, "BTC", true), alert(2, "btc/usdt", true), alert(3, "BTCUSDT", false),
+                      alert(4, "ETH", true)});
+  EXPECT_TRUE(support::pumpUntil([&] { return badge() == "2"; })) << badge();
+  monitor_.setAlerts({alert(5, "BTC/USDT", true)});
+  EXPECT_TRUE(support::pumpUntil([&] { return badge() == "1"; })) << badge();
+  monitor_.reset();  // signed out elsewhere: the list is gone
+  EXPECT_TRUE(support::pumpUntil([&] { return badge().empty(); })) << badge();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class MarketBriefHosting : public dashboard_test::HomeScreenTest {
     if (IsSkipped() || HasFatalFailure()) return;
     run_.marketBrief = confirmation::ui::marketBriefCards();
     run_.alerts = alerts::ui::alertScreens();
+    run_.alerts.priceMonitor = [this] { return &monitor_; };
     service_->route("GET", "/dashboard/market-pulse",
                     FakeService::Response::json(200, json{{"timeframes", {"1h"}}}.dump()));
     json readings = json::array();
@@ -44,6 +45,7 @@ class MarketBriefHosting : public dashboard_test::HomeScreenTest {
                       duration_cast<milliseconds>(visit_.time_since_epoch()).count());
   }
   system_clock::time_point visit_;
+  alerts::PriceAlertMonitor monitor_;
 };
 
 TEST_F(MarketBriefHosting, DrawnFromTheLoadAgainOnAFiredAlertAndOpeningRecentAlerts) {
@@ -57,7 +59,7 @@ TEST_F(MarketBriefHosting, DrawnFromTheLoadAgainOnAFiredAlertAndOpeningRecentAle
   fired.symbol = "BTC/USDT";
   fired.direction = "UP";
   fired.lastTriggeredAt = time_point_cast<microseconds>(clock_->now() - 1min);
-  run_.priceAlerts->setAlerts({fired});
+  monitor_.setAlerts({fired});
   EXPECT_TRUE(support::pumpUntil([&] { return find("market-brief-since-price-alert:9"); }, 2s))
       << "a fired alert shows at once";
 

@@ -1,0 +1,128 @@
+// The run's one price-alert monitor as the root drives it, against the loopback service and
+// exchange: a sign-in loads the member's list and polls the prices, a sign-out stops both, and
+// the monitor is made once, when its connections exist, then kept.
+
+#include "alerts/ui/plug_alerts.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fakes/fake_exchange.h"
+#include "support/main_loop.h"
+#include "support/manual_clock.h"
+#include "support/session_service_test.h"
+
+namespace {
+
+using support::FakeService;
+using namespace std::chrono_literals;
+
+constexpr const char* kFuturesHost = "fapi.binance.com";
+constexpr const char* kListPath = "/users/me/price-alerts";
+
+class RunPriceAlertsTest : public support::SessionServiceTest {
+ protected:
+  void SetUp() override {
+    SessionServiceTest::SetUp();
+    if (HasFatalFailure()) return;
+    auto started = support::FakeExchange::start();
+    ASSERT_TRUE(started) << started.error().message;
+    exchange_ = std::move(*started);
+    exchange_->rest().route(
+        "GET", "/fapi/v1/ticker/price",
+        FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":"100"}])"));
+    service_->route(
+        "GET", kListPath,
+        FakeService::Response::json(
+            200, R"({"alerts":[{"id":1,"symbol":"BTC","direction":"UP","target_price":"500",)"
+                 R"("frequency":"ONCE","enabled":true,"armed":true}]})"));
+    run_ = std::make_shared<alerts::ui::RunPriceAlerts>(
+        [this]() -> std::optional<alerts::PriceAlertConnections> {
+          ++connects_;
+          if (!connectable_) return std::nullopt;
+          return alerts::PriceAlertConnections{
+              clock_, api_,
+              market_data::MarketDataContext::make(
+                  clock_, {exchange_->urlFor(kFuturesHost), exchange_->urlFor("www.okx.com"),
+                           exchange_->urlFor("api.bybit.com")})};
+        },
+        [this](alerts::PriceAlertMonitor&) { ++prepared_; });
+    follower_ = std::make_unique<core::RootTokenFollower>(
+        alerts::ui::alertMonitorControl(run_), [] {}, [](std::function<void()> work) { work(); });
+  }
+
+  size_t listRequests() const {
+    size_t count = 0;
+    for (const auto& request : service_->requests()) count += request.path == kListPath;
+    return count;
+  }
+  size_t priceRequests() const { return exchange_->requestsTo(kFuturesHost).size(); }
+  // Both timers' periods pass and whatever they asked for is answered.
+  void minutePasses() {
+    for (int i = 0; i < 21; ++i) {
+      clock_->advance(alerts::kPriceAlertCheckPeriod);
+      support::pumpFor(20ms);
+    }
+    support::pumpFor(150ms);
+  }
+
+  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
+  std::unique_ptr<support::FakeExchange> exchange_;
+  std::shared_ptr<alerts::ui::RunPriceAlerts> run_;
+  std::unique_ptr<core::RootTokenFollower> follower_;
+  bool connectable_ = true;
+  int connects_ = 0;
+  int prepared_ = 0;
+};
+
+TEST_F(RunPriceAlertsTest, ASignInLoadsTheListAndPollsPricesUntilTheSignOut) {
+  signIn("token-a", "a@example.test");
+  follower_->follow(session_.token());
+  auto* monitor = run_->monitor();
+  ASSERT_NE(monitor, nullptr);
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor->alerts().size() == 1; }))
+      << "the list is asked for at the loopback service";
+  EXPECT_EQ(listRequests(), 1u);
+  clock_->advance(alerts::kPriceAlertCheckPeriod);
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor->lastPriceOf("BTC") == 100.0; }))
+      << "the prices are asked for at the loopback exchange";
+  EXPECT_GE(priceRequests(), 1u);
+  minutePasses();
+  EXPECT_GE(listRequests(), 2u) << "reloaded every minute";
+
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  follower_->follow(session_.token());
+  EXPECT_FALSE(monitor->token());
+  EXPECT_TRUE(monitor->alerts().empty());
+  const auto lists = listRequests();
+  const auto prices = priceRequests();
+  minutePasses();
+  EXPECT_EQ(listRequests(), lists) << "no list after the sign-out";
+  EXPECT_EQ(priceRequests(), prices) << "no prices after the sign-out";
+
+  signIn("token-b", "b@example.test");
+  follower_->follow(session_.token());
+  EXPECT_EQ(run_->monitor(), monitor) << "the next session has the same monitor";
+  EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == lists + 1; }));
+}
+
+TEST_F(RunPriceAlertsTest, MadeOnceItsConnectionsExistAndKeptForTheRun) {
+  connectable_ = false;
+  signIn("token-a", "a@example.test");
+  follower_->follow(session_.token());
+  EXPECT_EQ(run_->monitor(), nullptr);
+  EXPECT_EQ(prepared_, 0);
+
+  connectable_ = true;
+  follower_->follow(session_.token());  // the root's next build starts it
+  auto* monitor = run_->monitor();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->token(), std::optional<std::string>("token-a"));
+  const auto connects = connects_;
+  follower_->follow(session_.token());
+  EXPECT_EQ(run_->monitor(), monitor);
+  EXPECT_EQ(connects_, connects) << "asked for its connections no more";
+  EXPECT_EQ(prepared_, 1);
+  EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == 1; }));
+}
+
+}  // namespace
