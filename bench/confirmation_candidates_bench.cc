@@ -66,7 +66,7 @@ void BM_ConfirmationCandidatesFrame(benchmark::State& state) {
     return;
   }
   Gtk::Main::init_gtkmm_internals();
-  const auto rows = readings();
+  const auto rows = readConfirmationRows(readings());
   support::TempDir dir("confirmation-bench");
   auto store = platform::PreferenceStore::open(dir.path() / "p.sqlite3");
   common::CardLayouts layouts(*store);
@@ -109,7 +109,7 @@ BENCHMARK(BM_ConfirmationCandidatesFrame)->Unit(benchmark::kMillisecond);
 
 // The frame's share that needs no display: both sides grouped and the candidates filtered.
 void BM_ConfirmationCandidatesGrouping(benchmark::State& state) {
-  const auto rows = readings();
+  const auto rows = readConfirmationRows(readings());
   for (auto _ : state) {
     benchmark::DoNotOptimize(buildConfirmationSummary(rows, "BULLISH", 10));
     benchmark::DoNotOptimize(buildConfirmationSummary(rows, "BEARISH", 10));

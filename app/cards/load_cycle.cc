@@ -26,6 +26,19 @@ void LoadCycle::beginRun(Run run, bool quiet) {
 
 void LoadCycle::endRun(Run run) {
   if (hostRuns_.erase(run) && hostRuns_.empty()) hooks_.runsBusy(false);
+  if (auto it = ended_.find(run); it != ended_.end()) {
+    auto ended = std::move(it->second);
+    ended_.erase(it);
+    ended();
+  }
+}
+
+void LoadCycle::whenNewestEnds(std::function<void()> ended) {
+  if (!ended) return;
+  const auto run = load_.newest();
+  // A run that was never sent has ended already.
+  if (run == sentless_) return ended();
+  ended_[run] = std::move(ended);
 }
 
 std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
@@ -34,6 +47,7 @@ std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   if (quiet) {
     if (api_.signedIn()) return sent(run);
     if (inFlight_ == 0) setLoading(false);  // a run it replaced may have been busy
+    sentless_ = run;
     return std::nullopt;
   }
   setLoading(true);
@@ -42,6 +56,7 @@ std::optional<LoadCycle::Run> LoadCycle::start(bool quiet) {
   if (inFlight_ == 0) setLoading(false);
   changed();
   endRun(run);
+  sentless_ = run;
   return std::nullopt;
 }
 
@@ -55,7 +70,7 @@ void LoadCycle::settle(Run run, std::optional<platform::Failure> failure,
   if (!applies(run)) return endRun(run);
   // A cancelled call: the member who asked is gone; nothing to tell the next one.
   if (failure && failure->kind != platform::Failure::Kind::Cancelled) {
-    const auto text = texts::errorText(*failure);
+    const auto text = hooks_.errorText ? hooks_.errorText(*failure) : texts::errorText(*failure);
     common::logDebug("Error fetching " + what_ + ": " + text);
     if (!quiet || !quiet->showFailure || quiet->showFailure()) {
       status_.errorText = text;
@@ -96,6 +111,7 @@ void LoadCycle::stop() {
   changed();
   if (!hostRuns_.empty() && hooks_.runsBusy) hooks_.runsBusy(false);
   hostRuns_.clear();
+  ended_.clear();
 }
 
 }  // namespace cards

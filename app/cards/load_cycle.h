@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +45,8 @@ struct LoadHooks {
   // of: true when the first run that is not quiet starts, false when the last of them ends,
   // dropped and stopped ones and the cycle's going included; may be empty.
   std::function<void(bool)> runsBusy{};
+  // The card's own text of a failure; texts::errorText when empty.
+  std::function<std::string(const platform::Failure&)> errorText{};
 };
 
 class LoadCycle {
@@ -116,6 +119,10 @@ class LoadCycle {
         std::nullopt);
   }
 
+  // `ended` runs once when the newest run ends however it ends: applied, failed, dropped by a
+  // newer run or never sent. stop() and the cycle's going drop it untold.
+  void whenNewestEnds(std::function<void()> ended);
+
   // The host's counter: a new value starts `reload` once; the same one does nothing.
   void setRefreshGeneration(std::int64_t generation, const std::function<void()>& reload);
   std::int64_t refreshGeneration() const { return generation_; }
@@ -182,8 +189,10 @@ class LoadCycle {
   Order order_;
   int inFlight_ = 0;  // runs sent and not yet settled, in arrival order
   std::uint64_t arrived_ = 0, landed_ = 0;
-  Run stopped_ = 0;         // the runs up to this one were dropped
-  std::set<Run> hostRuns_;  // the runs not quiet and not yet ended
+  Run stopped_ = 0;                             // the runs up to this one were dropped
+  std::set<Run> hostRuns_;                      // the runs not quiet and not yet ended
+  std::map<Run, std::function<void()>> ended_;  // whenNewestEnds, by run
+  Run sentless_ = 0;                            // the newest run that was not sent
   CardLoad load_;
   // Worker deliveries find the cycle through this; it goes with the cycle.
   std::shared_ptr<LoadCycle*> self_ = std::make_shared<LoadCycle*>(this);

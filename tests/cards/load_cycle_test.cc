@@ -189,6 +189,42 @@ TEST_F(LoadCycleTest, NoAnswerReachesACycleThatIsGoneOrStopped) {
   }
 }
 
+TEST_F(LoadCycleTest, TheEndOfTheNewestRunIsToldOnceHoweverItEndsInTheCardsOwnWords) {
+  cycle_ = std::make_unique<cards::LoadCycle>(
+      api_, state_, "probe",
+      cards::LoadCycle::Hooks{
+          .errorText = [](const platform::Failure& failure) { return "own: " + failure.message; }});
+  std::vector<std::string> ended;
+  const auto watch = [&](std::string name) {
+    cycle_->whenNewestEnds([&ended, name] { ended.push_back(name); });
+  };
+  serve({"BTCUSDT"});
+  fetch();
+  watch("applied");
+  ASSERT_TRUE(settled());
+  service_->route("GET", kPath, FakeService::Response::apiError(500, "internal", "Server down"));
+  fetch();
+  watch("failed");
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(state_.errorText);
+  EXPECT_TRUE(state_.errorText->starts_with("own: ")) << *state_.errorText;
+  serve({"SLOWUSDT"}, 400ms);
+  fetch();
+  watch("dropped");
+  ASSERT_TRUE(support::pumpUntil([&] { return asked() == 3; }));
+  serve({"FASTUSDT"});
+  fetch();
+  watch("newest");
+  ASSERT_TRUE(support::pumpUntil([&] { return ended.size() == 4; }, 10s));
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  fetch();
+  watch("never sent");
+  support::pumpFor(100ms);
+  EXPECT_EQ(ended,
+            (std::vector<std::string>{"applied", "failed", "newest", "dropped", "never sent"}));
+  EXPECT_EQ(state_.rows, (std::vector<std::string>{"FASTUSDT"}));
+}
+
 TEST_F(LoadCycleTest, AFailureKeepsTheRowsAndSaysWhyUntilTheNextAnswer) {
   serve({"BTCUSDT"});
   make();

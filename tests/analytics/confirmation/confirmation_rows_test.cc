@@ -19,8 +19,8 @@ TEST(ConfirmationAnswer, KeepsTheObjectRowsUpToTheLimitAsked) {
   for (int i = 0; i < 1005; ++i) data.push_back({{"symbol", "C" + std::to_string(i)}});
   auto answer = confirmationAnswerFrom(json{{"data", data}, {"last_updated", "10:00"}});
   ASSERT_EQ(answer.rows.size(), 1000u);
-  EXPECT_EQ(answer.rows.front()["symbol"], "C0");
-  EXPECT_EQ(answer.rows.back()["symbol"], "C999");
+  EXPECT_EQ(answer.rows.front().symbol, "C0");
+  EXPECT_EQ(answer.rows.back().symbol, "C999");
   EXPECT_EQ(answer.lastUpdated, std::optional<std::string>("10:00"));
 
   EXPECT_TRUE(confirmationAnswerFrom(json{{"data", {{"symbol", "x"}}}}).rows.empty());
@@ -137,6 +137,22 @@ TEST(ConfirmationRow, TextsChipsAndDetails) {
        {{"symbol", "BTCUSDT"}, {"confluence_score", 130}, {"direction", "BULLISH"}},
        false,
        {{"score", "130/100"}, {"bar", "1.00"}, {"direction", "Bullish"}}},
+      {"a wrong-typed number reads 0, a wrong-typed text its JSON form",
+       {{"symbol", 7},
+        {"timeframe", json::array({"1h"})},
+        {"direction", "BULLISH"},
+        {"confluence_score", json::array({90})},
+        {"bullish_confirmations", {{"n", 4}}},
+        {"opposing_confirmations", true},
+        {"price", "n/a"},
+        {"evidence", "volume_surge"}},
+       false,
+       {{"title", "7/USDT · [\"1h\"]"},
+        {"score", "0/100"},
+        {"confirmations", "Confirmations: 0"},
+        {"opposing", "Opposing signals: 0"},
+        {"price", "Price: -"},
+        {"chips", "0"}}},
       {"a negative score leaves the bar empty",
        {{"symbol", "BTCUSDT"}, {"confluence_score", "-5"}},
        false,
@@ -144,7 +160,8 @@ TEST(ConfirmationRow, TextsChipsAndDetails) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto values = confirmationRowValues(c.row, Language::English, colors, c.narrow);
+    const auto values =
+        confirmationRowValues(readConfirmationRow(c.row), Language::English, colors, c.narrow);
     for (const auto& [what, text] : c.expected) {
       SCOPED_TRACE(what);
       std::string shown;
@@ -171,6 +188,8 @@ TEST(ConfirmationRow, TextsChipsAndDetails) {
         shown = lineOf(values.evidence, "Risk context");
       } else if (what == "score") {
         shown = values.scoreText;
+      } else if (what == "chips") {
+        shown = std::to_string(values.evidence.chips.size());
       } else if (what == "bar") {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.2f", values.barFraction);
@@ -180,7 +199,8 @@ TEST(ConfirmationRow, TextsChipsAndDetails) {
     }
   }
 
-  const auto mixed = confirmationRowValues(cases[0].row, Language::English, colors, false);
+  const auto mixed =
+      confirmationRowValues(readConfirmationRow(cases[0].row), Language::English, colors, false);
   EXPECT_EQ(mixed.directionIcon, ConfirmationIcon::LeftRightArrows);
   EXPECT_EQ(mixed.directionColour,
             common::resolveTokenColour(colors, common::ChartColor::Caution, 0xFFFF8F00));
@@ -209,7 +229,7 @@ TEST(ConfirmationRow, EvidenceDetailsAndProfileAgreement) {
            {{{"source", "macd_profile_confirm"}, {"direction", "bullish"}, {"weight", 1.26}},
             7,
             {{"source", " volume_surge "}, {"direction", "BEARISH"}}})}};
-  const auto details = buildEvidenceDetails(row, Language::English, colors);
+  const auto details = buildEvidenceDetails(readConfirmationRow(row), Language::English, colors);
   EXPECT_EQ(details.heading, "Evidence details");
   ASSERT_EQ(details.chips.size(), 2u);
   EXPECT_EQ(details.chips[0].text, "MACD Confirm");
@@ -228,25 +248,26 @@ TEST(ConfirmationRow, EvidenceDetailsAndProfileAgreement) {
   EXPECT_EQ(lineOf(details, "Participation"), "- · New longs");
   EXPECT_EQ(lineOf(details, "Profile agreement"),
             "Aligned Bullish — Confirm: Bullish · Trend: Unavailable");
-  EXPECT_EQ(profileAgreementText(row, Language::SimplifiedChinese),
+  EXPECT_EQ(profileAgreementText(readConfirmationRow(row), Language::SimplifiedChinese),
             "一致看涨 — 确认：看涨 · 趋势：暂无数据");
 
   row.erase("evidence");
   row.erase("macd_agreement");
   row["macd_bullish_profiles"] = 2;
   row["macd_bearish_profiles"] = "1";
-  const auto bare = buildEvidenceDetails(row, Language::English, colors);
+  const auto bare = buildEvidenceDetails(readConfirmationRow(row), Language::English, colors);
   EXPECT_TRUE(bare.chips.empty());
   EXPECT_EQ(lineOf(bare, "Profile agreement"), "- — 2 bullish · 1 bearish · 0 neutral");
-  EXPECT_EQ(profileAgreementText(row, Language::TraditionalChinese),
+  EXPECT_EQ(profileAgreementText(readConfirmationRow(row), Language::TraditionalChinese),
             "- — 看漲 2 · 看跌 1 · 中性 0");
-  EXPECT_EQ(buildEvidenceDetails(row, Language::Malay, colors).heading, "Butiran bukti");
+  EXPECT_EQ(buildEvidenceDetails(readConfirmationRow(row), Language::Malay, colors).heading,
+            "Butiran bukti");
 
   // A long evidence list stops at 32 chips.
   json many = json::array();
   for (int i = 0; i < 40; ++i) many.push_back({{"source", "s" + std::to_string(i)}});
   row["evidence"] = many;
-  const auto capped = buildEvidenceDetails(row, Language::English, colors);
+  const auto capped = buildEvidenceDetails(readConfirmationRow(row), Language::English, colors);
   ASSERT_EQ(capped.chips.size(), kMaxEvidenceChips);
   EXPECT_EQ(capped.chips.back().text, "s31");
 }
@@ -263,10 +284,11 @@ TEST(ConfirmationRow, CodesAsWords) {
   EXPECT_EQ(oiQuadrantLabel("SIDEWAYS", Language::English), "Neutral");
 
   const json row = {{"symbol", "btcusdt"}, {"timeframe", "15m"}};
-  const auto fallback = confirmationRowFallback(row, Language::TraditionalChinese);
+  const auto fallback =
+      confirmationRowFallback(readConfirmationRow(row), Language::TraditionalChinese);
   EXPECT_EQ(fallback.title, "BTC/USDT · 15m");
   EXPECT_EQ(fallback.message, "無法顯示此列");
-  EXPECT_EQ(confirmationRowFailureLog(row, "bad value"),
+  EXPECT_EQ(confirmationRowFailureLog(readConfirmationRow(row), "bad value"),
             "Market confirmation row failed (btcusdt 15m): bad value");
 }
 

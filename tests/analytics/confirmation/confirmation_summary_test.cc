@@ -26,7 +26,7 @@ json row(std::string symbol, std::string timeframe, std::string direction, std::
 std::vector<std::string> describe(const std::vector<ConfirmationSummaryEntry>& entries) {
   std::vector<std::string> out;
   for (const auto& e : entries) {
-    std::string text = e.symbol + " " + (*e.leading)["timeframe"].get<std::string>() + " " +
+    std::string text = e.symbol + " " + e.leading->timeframe.value_or("") + " " +
                        std::to_string(e.opposing) + " [";
     for (std::size_t i = 0; i < e.timeframes.size(); ++i) text += (i ? "," : "") + e.timeframes[i];
     out.push_back(text + "]");
@@ -94,8 +94,10 @@ TEST(ConfirmationSummary, GroupsEachCoinOnItsDominantSide) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(describe(buildConfirmationSummary(c.rows, "BULLISH", 10)), c.bullish);
-    EXPECT_EQ(describe(buildConfirmationSummary(c.rows, "BEARISH", 10)), c.bearish);
+    EXPECT_EQ(describe(buildConfirmationSummary(readConfirmationRows(c.rows), "BULLISH", 10)),
+              c.bullish);
+    EXPECT_EQ(describe(buildConfirmationSummary(readConfirmationRows(c.rows), "BEARISH", 10)),
+              c.bearish);
   }
 }
 
@@ -110,8 +112,10 @@ TEST(ConfirmationSummary, TheTopLimitIsTheServersPositiveWholeNumber) {
   for (const auto& [value, limit] : cases) {
     SCOPED_TRACE(value.dump());
     EXPECT_EQ(summaryTopLimit(value), limit);
-    EXPECT_EQ(buildConfirmationSummary(rows, "BULLISH", summaryTopLimit(value)).size(),
-              static_cast<std::size_t>(limit));
+    EXPECT_EQ(
+        buildConfirmationSummary(readConfirmationRows(rows), "BULLISH", summaryTopLimit(value))
+            .size(),
+        static_cast<std::size_t>(limit));
   }
   MarketConfirmationCardState state;
   state.answer = confirmationAnswerFrom(json{{"data", rows}, {"summary_top_limit", 3}});
@@ -158,12 +162,12 @@ TEST(ConfirmationCandidates, FilterThenOrderAsTheMemberChose) {
   };
   for (auto& r : rows)
     if (!r.contains("symbol")) r["symbol"] = nullptr;
+  const auto typed = readConfirmationRows(rows);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.direction) + " " + c.status + " " + c.symbol);
-    auto kept = filteredConfirmationRows(rows, c.direction, c.status, c.symbol, c.sort);
+    auto kept = filteredConfirmationRows(typed, c.direction, c.status, c.symbol, c.sort);
     Lines shown;
-    for (const auto* r : kept)
-      shown.push_back((*r)["symbol"].is_null() ? "null" : (*r)["symbol"].get<std::string>());
+    for (const auto* r : kept) shown.push_back(r->symbol.value_or("null"));
     EXPECT_EQ(shown, c.symbols);
   }
 }
@@ -180,7 +184,8 @@ TEST(ConfirmationSummary, RowTextsOfAnEntry) {
       row("BTCUSDT", "1h", "BEARISH", "WATCH"),
       row("BTCUSDT", "15m", "BULLISH", "WATCH"),
   };
-  const auto entries = buildConfirmationSummary(rows, "BEARISH", 10);
+  const auto typed = readConfirmationRows(rows);
+  const auto entries = buildConfirmationSummary(typed, "BEARISH", 10);
   ASSERT_EQ(entries.size(), 1u);
   const common::ColorSet colors;
   const auto values =
@@ -203,7 +208,7 @@ TEST(ConfirmationSummary, RowTextsOfAnEntry) {
           .timeframesLabel,
       "週期");
 
-  const json bare = {{"symbol", "ETHUSDT"}};
+  const auto bare = readConfirmationRow({{"symbol", "ETHUSDT"}});
   const ConfirmationSummaryEntry noStatus{.symbol = "ETH/USDT", .leading = &bare};
   const auto watch = confirmationSummaryRowValues(noStatus, "BULLISH", Language::English, colors);
   EXPECT_EQ(watch.statusLabel, "Watch");

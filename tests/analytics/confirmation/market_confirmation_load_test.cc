@@ -77,7 +77,7 @@ class MarketConfirmationLoadTest : public support::SessionServiceTest {
   std::vector<std::string> shownSymbols() const {
     std::vector<std::string> out;
     if (const auto& answer = load_->state().answer)
-      for (const auto& row : answer->rows) out.push_back(row["symbol"].get<std::string>());
+      for (const auto& row : answer->rows) out.push_back(row.symbol.value_or(""));
     return out;
   }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "analytics/confirmation/market_confirmation/confirmation_texts.h"
 #include "common/json_fields.h"
@@ -14,14 +15,14 @@ namespace {
 
 namespace t = confirmation::texts;
 
-std::vector<nlohmann::json> rowsOf(nlohmann::json&& data) {
-  std::vector<nlohmann::json> rows;
+std::vector<ConfirmationRow> rowsOf(const nlohmann::json& data) {
+  std::vector<ConfirmationRow> rows;
   if (!data.is_array()) return rows;
   rows.reserve(std::min<std::size_t>(data.size(), kConfirmationRowLimit));
-  for (auto& item : data) {
+  for (const auto& item : data) {
     if (!item.is_object()) continue;
     if (rows.size() == static_cast<std::size_t>(kConfirmationRowLimit)) break;
-    rows.push_back(std::move(item));
+    rows.push_back(readConfirmationRow(item));
   }
   return rows;
 }
@@ -80,10 +81,59 @@ std::string confirmationCardKey(const MarketConfirmationConfig& config) {
   return "market-confirmation-" + config.symbol + "-" + std::to_string(config.minConfirmations);
 }
 
+ConfirmationRow readConfirmationRow(const nlohmann::json& row) {
+  using common::memberOrNull;
+  using common::memberText;
+  ConfirmationRow out;
+  out.symbol = memberText(row, "symbol");
+  out.timeframe = memberText(row, "timeframe");
+  out.direction = memberText(row, "direction");
+  out.status = memberText(row, "status");
+  out.sourceLatestAt = memberText(row, "source_latest_at");
+  auto number = [&row](std::string_view member) {
+    return jsonDoubleOrZero(memberOrNull(row, member));
+  };
+  auto count = [&row](std::string_view member) { return jsonIntValue(memberOrNull(row, member)); };
+  out.confluenceScore = number("confluence_score");
+  out.price = number("price");
+  out.bullishScore = number("bullish_score");
+  out.bearishScore = number("bearish_score");
+  out.scannerConfidence = number("scanner_confidence");
+  out.breakoutLevel = number("breakout_level");
+  out.supportLevel = number("support_level");
+  out.resistanceLevel = number("resistance_level");
+  out.bullishConfirmations = count("bullish_confirmations");
+  out.bearishConfirmations = count("bearish_confirmations");
+  out.opposingConfirmations = count("opposing_confirmations");
+  out.higherTimeframeConfirmations = count("higher_timeframe_confirmations");
+  out.macdBullishProfiles = count("macd_bullish_profiles");
+  out.macdBearishProfiles = count("macd_bearish_profiles");
+  out.macdNeutralProfiles = count("macd_neutral_profiles");
+  out.tdContext = memberOrNull(row, "td_context");
+  out.riskContext = memberOrNull(row, "risk_context");
+  out.breakoutStatus = memberOrNull(row, "breakout_status");
+  out.priceOiDirection = memberOrNull(row, "price_oi_direction");
+  out.priceOiAction = memberOrNull(row, "price_oi_action");
+  out.macdAgreement = memberOrNull(row, "macd_agreement");
+  if (const auto& evidence = memberOrNull(row, "evidence"); evidence.is_array())
+    for (const auto& item : evidence)
+      if (item.is_object())
+        out.evidence.push_back({memberText(item, "source"), memberText(item, "direction"),
+                                jsonDoubleOrZero(memberOrNull(item, "weight"))});
+  return out;
+}
+
+std::vector<ConfirmationRow> readConfirmationRows(const std::vector<nlohmann::json>& rows) {
+  std::vector<ConfirmationRow> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back(readConfirmationRow(row));
+  return out;
+}
+
 ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer) {
   ConfirmationAnswer out;
   if (!answer.is_object()) return out;
-  if (auto data = answer.find("data"); data != answer.end()) out.rows = rowsOf(std::move(*data));
+  if (auto data = answer.find("data"); data != answer.end()) out.rows = rowsOf(*data);
   if (auto limit = answer.find("summary_top_limit"); limit != answer.end())
     out.summaryTopLimit = std::move(*limit);
   out.lastUpdated = common::textOrNone(answer, "last_updated");
@@ -91,23 +141,23 @@ ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer) {
 }
 
 void releaseConfirmationAnswer(ConfirmationAnswer&& answer) {
-  nlohmann::json rows = nlohmann::json::array();
-  rows.get_ref<nlohmann::json::array_t&>() = std::move(answer.rows);
-  platform::releaseOffMainThread(std::move(rows));
+  if (answer.rows.empty()) return;
+  auto rows = std::make_shared<std::vector<ConfirmationRow>>(std::move(answer.rows));
+  // The worker holds the only reference once the job has run.
+  platform::detail::runOnWorker([rows = std::move(rows)]() mutable { rows.reset(); }, [] {});
 }
 
-std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer) {
-  return rowsOf(nlohmann::json(common::memberOrNull(answer, "data")));
+std::vector<ConfirmationRow> confirmationRows(const nlohmann::json& answer) {
+  return rowsOf(common::memberOrNull(answer, "data"));
 }
 
 std::string formatConfirmationNumber(const nlohmann::json& value) {
-  const double x = jsonDoubleOrZero(value);
-  if (x == 0) return "-";
-  return fixed(x, std::fabs(x) >= 1 ? 2 : 6);
+  return formatConfirmationNumber(jsonDoubleOrZero(value));
 }
 
-std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback) {
-  return common::memberText(row, member).value_or(std::string(fallback));
+std::string formatConfirmationNumber(double x) {
+  if (x == 0) return "-";
+  return fixed(x, std::fabs(x) >= 1 ? 2 : 6);
 }
 
 std::string confirmationDisplaySymbolOf(const nlohmann::json& value) {

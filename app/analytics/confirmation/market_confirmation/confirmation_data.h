@@ -1,7 +1,7 @@
 #pragma once
 // The Market Confirmation answer as the card keeps it, its configuration, and the words and
 // colours of its status and direction vocabularies. A row is one reading (one symbol on one
-// timeframe) as the server sent it: a JSON object, read leniently where it is shown.
+// timeframe), read leniently once on a worker into a typed row the texts read.
 
 #include <cstddef>
 #include <optional>
@@ -52,10 +52,37 @@ MarketConfirmationConfig confirmationCoinConfig(std::optional<std::string> symbo
 // The dashboard's key of a card made from `config`: "market-confirmation-", symbol, "-", minimum.
 std::string confirmationCardKey(const MarketConfirmationConfig& config);
 
+// One evidence item of a row (object items only, in the server's order).
+struct ConfirmationEvidence {
+  std::optional<std::string> source;     // text form; none when missing or null
+  std::optional<std::string> direction;  // text form; none when missing or null
+  double weight = 0;
+};
+
+// One reading as the lenient readers give it: a text member in its text form (a non-text value
+// in its JSON form; none when missing or null), a number member 0 when unreadable. The codes the
+// value tables translate keep the server's scalar (null when missing).
+struct ConfirmationRow {
+  std::optional<std::string> symbol, timeframe, direction, status, sourceLatestAt;
+  double confluenceScore = 0;
+  double price = 0, bullishScore = 0, bearishScore = 0, scannerConfidence = 0;
+  double breakoutLevel = 0, supportLevel = 0, resistanceLevel = 0;
+  long long bullishConfirmations = 0, bearishConfirmations = 0, opposingConfirmations = 0;
+  long long higherTimeframeConfirmations = 0;
+  long long macdBullishProfiles = 0, macdBearishProfiles = 0, macdNeutralProfiles = 0;
+  nlohmann::json tdContext, riskContext, breakoutStatus, priceOiDirection, priceOiAction;
+  nlohmann::json macdAgreement;
+  std::vector<ConfirmationEvidence> evidence;
+};
+
+// A row of the answer read once (on the worker that takes the answer apart).
+ConfirmationRow readConfirmationRow(const nlohmann::json& row);
+std::vector<ConfirmationRow> readConfirmationRows(const std::vector<nlohmann::json>& rows);
+
 // One answer. Rows are the objects of its "data" list in the server's order (other items and
 // those past kConfirmationRowLimit dropped).
 struct ConfirmationAnswer {
-  std::vector<nlohmann::json> rows;
+  std::vector<ConfirmationRow> rows;
   nlohmann::json summaryTopLimit;  // as sent; summaryTopLimit() reads it
   std::optional<std::string> lastUpdated;
 };
@@ -65,8 +92,8 @@ struct ConfirmationAnswer {
 ConfirmationAnswer confirmationAnswerFrom(nlohmann::json&& answer);
 // Frees an answer no longer shown on a worker: a thousand rows take the main loop milliseconds.
 void releaseConfirmationAnswer(ConfirmationAnswer&& answer);
-// The rows of a decoded answer, copied.
-std::vector<nlohmann::json> confirmationRows(const nlohmann::json& answer);
+// The rows of a decoded answer, read.
+std::vector<ConfirmationRow> confirmationRows(const nlohmann::json& answer);
 
 // The card's names of the shared lenient readers: a number, or a numeric text; 0 when unreadable.
 inline double jsonDoubleOrZero(const nlohmann::json& value) {
@@ -75,9 +102,7 @@ inline double jsonDoubleOrZero(const nlohmann::json& value) {
 inline long long jsonIntValue(const nlohmann::json& value) { return common::asIntOrZero(value); }
 // "-" for 0, 2 decimals from magnitude 1, else 6 decimals.
 std::string formatConfirmationNumber(const nlohmann::json& value);
-
-// A row member's text; `fallback` when it is missing or null. Non-text values in their JSON form.
-std::string rowText(const nlohmann::json& row, std::string_view member, std::string_view fallback);
+std::string formatConfirmationNumber(double value);
 
 // The shared symbol forms (common/markets/dashboard_symbols.h) of a JSON value's text: the
 // title form (BTCUSDT gives BTC/USDT; missing: empty) and the key one coin's rows share (BTC).

@@ -15,7 +15,6 @@ namespace confirmation {
 namespace {
 
 namespace t = confirmation::texts;
-using common::memberOrNull;
 
 constexpr std::string_view kTable = "market_confirmation_summary";
 
@@ -52,15 +51,12 @@ std::string profileDirectionWord(const std::optional<std::string>& direction, La
 }
 
 // The upper-cased direction of the first evidence item of `source`; none without one.
-std::optional<std::string> profileDirection(const nlohmann::json& evidence,
+std::optional<std::string> profileDirection(const std::vector<ConfirmationEvidence>& evidence,
                                             std::string_view source) {
-  if (!evidence.is_array()) return std::nullopt;
   for (const auto& item : evidence) {
-    if (!item.is_object()) continue;
-    if (common::memberText(item, "source").value_or("") != source) continue;
-    auto direction = common::memberText(item, "direction");
-    if (!direction) return std::nullopt;
-    return common::upperCaseText(*direction);
+    if (item.source.value_or("") != source) continue;
+    if (!item.direction) return std::nullopt;
+    return common::upperCaseText(*item.direction);
   }
   return std::nullopt;
 }
@@ -75,9 +71,8 @@ std::string agreementWord(const nlohmann::json& value, Language language) {
   return values::formatTableValue(l10nOf(language), "macd_agreement", value);
 }
 
-std::string titleOf(const nlohmann::json& row) {
-  return common::confirmationDisplaySymbol(common::memberText(row, "symbol")) + " · " +
-         rowText(row, "timeframe", "");
+std::string titleOf(const ConfirmationRow& row) {
+  return common::confirmationDisplaySymbol(row.symbol) + " · " + row.timeframe.value_or("");
 }
 
 }  // namespace
@@ -103,48 +98,46 @@ ConfirmationChip confirmationMetricChip(ConfirmationIcon icon, std::string text,
   return chip;
 }
 
-ConfirmationChip buildEvidenceChip(const nlohmann::json& item, Language language,
+ConfirmationChip buildEvidenceChip(const ConfirmationEvidence& item, Language language,
                                    const common::ColorSet& colors) {
-  const std::string direction = rowText(item, "direction", "");
+  const std::string direction = item.direction.value_or("");
   ConfirmationChip chip;
-  chip.text = evidenceSourceLabel(memberOrNull(item, "source"), language);
+  chip.text = evidenceSourceLabel(item.source, language);
   chip.colour = confirmationDirectionColour(direction, colors);
   chip.icon = confirmationDirectionIcon(direction);
-  chip.tooltip = chip.text + " · " + oneDecimal(jsonDoubleOrZero(memberOrNull(item, "weight")));
+  chip.tooltip = chip.text + " · " + oneDecimal(item.weight);
   return chip;
 }
 
-ConfirmationRowValues confirmationRowValues(const nlohmann::json& row, Language language,
+ConfirmationRowValues confirmationRowValues(const ConfirmationRow& row, Language language,
                                             const common::ColorSet& colors, bool narrow) {
   using common::ChartColor;
   ConfirmationRowValues values;
-  values.symbol = rowText(row, "symbol", "");
-  values.timeframe = rowText(row, "timeframe", "");
+  values.symbol = row.symbol.value_or("");
+  values.timeframe = row.timeframe.value_or("");
   values.key = "market-confirmation:" + values.symbol + ":" + values.timeframe;
   values.titleKey = "market-confirmation-title:" + values.symbol + ":" + values.timeframe;
   values.title = titleOf(row);
-  values.direction = rowText(row, "direction", "MIXED");
+  values.direction = row.direction.value_or("MIXED");
   values.directionLabel = std::string(confirmationDirectionLabel(values.direction, language));
   values.directionColour = confirmationDirectionColour(values.direction, colors);
   values.directionIcon = confirmationDirectionIcon(values.direction);
-  values.statusChip = confirmationStatusChip(rowText(row, "status", "MIXED"), language, colors);
+  values.statusChip = confirmationStatusChip(row.status.value_or("MIXED"), language, colors);
 
-  const double score = jsonDoubleOrZero(memberOrNull(row, "confluence_score"));
+  const double score = row.confluenceScore;
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.0f/100", score);
   values.scoreText = buffer;
   values.barFraction = std::clamp(score / 100.0, 0.0, 1.0);
 
-  const long long bullish = jsonIntValue(memberOrNull(row, "bullish_confirmations"));
-  const long long bearish = jsonIntValue(memberOrNull(row, "bearish_confirmations"));
+  const long long bullish = row.bullishConfirmations;
+  const long long bearish = row.bearishConfirmations;
   const long long confirmations = values.direction == "BULLISH"   ? bullish
                                   : values.direction == "BEARISH" ? bearish
                                                                   : std::max(bullish, bearish);
-  const std::string price = formatConfirmationNumber(memberOrNull(row, "price"));
-  const std::string opposing =
-      std::to_string(jsonIntValue(memberOrNull(row, "opposing_confirmations")));
-  const std::string higher =
-      std::to_string(jsonIntValue(memberOrNull(row, "higher_timeframe_confirmations")));
+  const std::string price = formatConfirmationNumber(row.price);
+  const std::string opposing = std::to_string(row.opposingConfirmations);
+  const std::string higher = std::to_string(row.higherTimeframeConfirmations);
   values.chips.push_back(confirmationMetricChip(
       ConfirmationIcon::Coin, word(t::kPrice, language) + ": " + price,
       common::resolveTokenColour(colors, ChartColor::PriceLine, 0xFF0097A7), price, narrow));
@@ -158,41 +151,37 @@ ConfirmationRowValues confirmationRowValues(const nlohmann::json& row, Language 
   values.chips.push_back(confirmationMetricChip(
       ConfirmationIcon::StackedLines, word(t::kHigherTimeframes, language) + ": " + higher,
       common::resolveTokenColour(colors, ChartColor::Neutral, 0xFF607D8B), higher, narrow));
-  if (rowText(row, "td_context", "NONE") != "NONE")
+  if ((row.tdContext.is_null() ? std::string("NONE") : common::textOrJson(row.tdContext)) != "NONE")
     values.chips.push_back(confirmationMetricChip(
-        ConfirmationIcon::Timer, tdContextLabel(memberOrNull(row, "td_context"), language),
+        ConfirmationIcon::Timer, tdContextLabel(row.tdContext, language),
         common::resolveTokenColour(colors, ChartColor::Special, 0xFF7C4DFF), std::nullopt, narrow));
   values.evidence = buildEvidenceDetails(row, language, colors);
   return values;
 }
 
-EvidenceDetails buildEvidenceDetails(const nlohmann::json& row, Language language,
+EvidenceDetails buildEvidenceDetails(const ConfirmationRow& row, Language language,
                                      const common::ColorSet& colors) {
   const auto& l10n = l10nOf(language);
   EvidenceDetails details;
   details.heading = word(t::kEvidenceDetails, language);
-  if (const auto& evidence = memberOrNull(row, "evidence"); evidence.is_array()) {
-    for (const auto& item : evidence) {
-      if (details.chips.size() == kMaxEvidenceChips) break;
-      if (item.is_object()) details.chips.push_back(buildEvidenceChip(item, language, colors));
-    }
+  for (const auto& item : row.evidence) {
+    if (details.chips.size() == kMaxEvidenceChips) break;
+    details.chips.push_back(buildEvidenceChip(item, language, colors));
   }
-  auto number = [&row](std::string_view member) {
-    return formatConfirmationNumber(memberOrNull(row, member));
-  };
+  auto number = [](double value) { return formatConfirmationNumber(value); };
   auto line = [&details, language](const ::texts::TextRow& label, std::string value) {
     details.lines.push_back({word(label, language), std::move(value)});
   };
-  line(t::kBullishScore, number("bullish_score"));
-  line(t::kBearishScore, number("bearish_score"));
-  line(t::kConfidence, number("scanner_confidence"));
-  const auto& breakout = memberOrNull(row, "breakout_status");
+  line(t::kBullishScore, number(row.bullishScore));
+  line(t::kBearishScore, number(row.bearishScore));
+  line(t::kConfidence, number(row.scannerConfidence));
+  const auto& breakout = row.breakoutStatus;
   line(t::kBreakouts,
        (breakout.is_null() ? std::string("-") : values::translateStatusWord(l10n, breakout)) +
-           " · " + number("breakout_level"));
+           " · " + number(row.breakoutLevel));
   line(t::kProfileAgreement, profileAgreementText(row, language));
-  const auto& oiDirection = memberOrNull(row, "price_oi_direction");
-  const auto& oiAction = memberOrNull(row, "price_oi_action");
+  const auto& oiDirection = row.priceOiDirection;
+  const auto& oiAction = row.priceOiAction;
   line(t::kParticipation,
        (oiDirection.is_null() ? std::string("-")
                               : values::formatTableValue(l10n, "price_oi_direction", oiDirection)) +
@@ -200,20 +189,21 @@ EvidenceDetails buildEvidenceDetails(const nlohmann::json& row, Language languag
            (oiAction.is_null()
                 ? std::string("-")
                 : std::string(oiQuadrantLabel(common::textOrJson(oiAction), language))));
-  line(t::kMarketStructure, "S " + number("support_level") + " · R " + number("resistance_level"));
-  line(t::kTdContext, tdContextLabel(memberOrNull(row, "td_context"), language));
-  if (const auto& risk = memberOrNull(row, "risk_context"); !risk.is_null())
-    line(t::kRiskContext, riskContextLabel(risk, language));
+  line(t::kMarketStructure,
+       "S " + number(row.supportLevel) + " · R " + number(row.resistanceLevel));
+  line(t::kTdContext, tdContextLabel(row.tdContext, language));
+  if (!row.riskContext.is_null())
+    line(t::kRiskContext, riskContextLabel(row.riskContext, language));
   return details;
 }
 
-ConfirmationRowFallback confirmationRowFallback(const nlohmann::json& row, Language language) {
+ConfirmationRowFallback confirmationRowFallback(const ConfirmationRow& row, Language language) {
   return {.title = titleOf(row), .message = word(t::kRowFailed, language)};
 }
 
-std::string confirmationRowFailureLog(const nlohmann::json& row, std::string_view error) {
-  return "Market confirmation row failed (" + rowText(row, "symbol", "") + " " +
-         rowText(row, "timeframe", "") + "): " + std::string(error);
+std::string confirmationRowFailureLog(const ConfirmationRow& row, std::string_view error) {
+  return "Market confirmation row failed (" + row.symbol.value_or("") + " " +
+         row.timeframe.value_or("") + "): " + std::string(error);
 }
 
 std::string tdContextLabel(const nlohmann::json& value, Language language) {
@@ -228,8 +218,13 @@ std::string riskContextLabel(const nlohmann::json& value, Language language) {
 }
 
 std::string evidenceSourceLabel(const nlohmann::json& source, Language language) {
-  const std::string text =
-      source.is_null() ? std::string() : common::trimText(common::textOrJson(source));
+  return evidenceSourceLabel(
+      source.is_null() ? std::nullopt : std::optional<std::string>(common::textOrJson(source)),
+      language);
+}
+
+std::string evidenceSourceLabel(const std::optional<std::string>& source, Language language) {
+  const std::string text = source ? common::trimText(*source) : std::string();
   if (text.empty()) return text;
   if (text == "macd_profile_confirm") return "MACD " + word(t::kConfirmWord, language);
   if (text == "macd_profile_trend") return "MACD " + word(t::kTrendWord, language);
@@ -238,18 +233,14 @@ std::string evidenceSourceLabel(const nlohmann::json& source, Language language)
   return stateWord(nlohmann::json(text), "evidence_source", language, std::move(spaced));
 }
 
-std::string profileAgreementText(const nlohmann::json& row, Language language) {
-  const std::string agreement = agreementWord(memberOrNull(row, "macd_agreement"), language);
-  const auto& evidence = memberOrNull(row, "evidence");
-  const auto confirmDir = profileDirection(evidence, "macd_profile_confirm");
-  const auto trendDir = profileDirection(evidence, "macd_profile_trend");
+std::string profileAgreementText(const ConfirmationRow& row, Language language) {
+  const std::string agreement = agreementWord(row.macdAgreement, language);
+  const auto confirmDir = profileDirection(row.evidence, "macd_profile_confirm");
+  const auto trendDir = profileDirection(row.evidence, "macd_profile_trend");
   if (!confirmDir && !trendDir) {
-    auto count = [&row](std::string_view member) {
-      return std::to_string(jsonIntValue(memberOrNull(row, member)));
-    };
-    const std::string b = count("macd_bullish_profiles");
-    const std::string r = count("macd_bearish_profiles");
-    const std::string n = count("macd_neutral_profiles");
+    const std::string b = std::to_string(row.macdBullishProfiles);
+    const std::string r = std::to_string(row.macdBearishProfiles);
+    const std::string n = std::to_string(row.macdNeutralProfiles);
     std::string counts;
     switch (language) {
       case Language::SimplifiedChinese:

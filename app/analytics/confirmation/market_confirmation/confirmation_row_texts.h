@@ -2,6 +2,7 @@
 // One Market Confirmation reading as the candidates list shows it: the collapsed row (title,
 // status chip, direction with its score bar, metric chips) and its evidence details, as plain
 // texts and resolved colours, so the screen only lays them out. Server codes become words here.
+// Each reads the typed row (confirmation_data.h), never the server's object.
 
 #include <cstddef>
 #include <optional>
@@ -55,7 +56,7 @@ ConfirmationChip confirmationMetricChip(ConfirmationIcon icon, std::string text,
                                         common::Argb colour, std::optional<std::string> shortValue,
                                         bool narrow);
 // One evidence item: its source's label, its direction's colour and icon, "label · weight".
-ConfirmationChip buildEvidenceChip(const nlohmann::json& item, Language language,
+ConfirmationChip buildEvidenceChip(const ConfirmationEvidence& item, Language language,
                                    const common::ColorSet& colors);
 
 struct EvidenceDetailLine {
@@ -87,9 +88,9 @@ struct ConfirmationRowValues {
   EvidenceDetails evidence;
 };
 
-ConfirmationRowValues confirmationRowValues(const nlohmann::json& row, Language language,
+ConfirmationRowValues confirmationRowValues(const ConfirmationRow& row, Language language,
                                             const common::ColorSet& colors, bool narrow);
-EvidenceDetails buildEvidenceDetails(const nlohmann::json& row, Language language,
+EvidenceDetails buildEvidenceDetails(const ConfirmationRow& row, Language language,
                                      const common::ColorSet& colors);
 
 // The row shown in place of one that could not be built.
@@ -98,15 +99,17 @@ struct ConfirmationRowFallback {
   std::string message{};  // "This row could not be displayed"
   common::Argb iconColour = 0xFFFF5252;
 };
-ConfirmationRowFallback confirmationRowFallback(const nlohmann::json& row, Language language);
+ConfirmationRowFallback confirmationRowFallback(const ConfirmationRow& row, Language language);
 // The debug log's line for such a row, without its stack trace.
-std::string confirmationRowFailureLog(const nlohmann::json& row, std::string_view error);
+std::string confirmationRowFailureLog(const ConfirmationRow& row, std::string_view error);
 
 // Server codes as words.
 std::string tdContextLabel(const nlohmann::json& value, Language language);
 std::string riskContextLabel(const nlohmann::json& value, Language language);
+std::string evidenceSourceLabel(const std::optional<std::string>& source, Language language);
 std::string evidenceSourceLabel(const nlohmann::json& source, Language language);
-std::string profileAgreementText(const nlohmann::json& row, Language language);
+std::string profileAgreementText(const ConfirmationRow& row, Language language);
+
 // NEW_LONGS, LONG_LIQUIDATION, NEW_SHORTS, SHORT_COVERING; any other code Neutral.
 std::string_view oiQuadrantLabel(std::string_view code, Language language);
 

@@ -18,25 +18,18 @@ namespace {
 
 namespace t = confirmation::texts;
 
-// The row's text member; the orders compare a missing one as "null".
-std::string orderText(const nlohmann::json& row, std::string_view member) {
-  return rowText(row, member, "null");
-}
+double score(const ConfirmationRow& row) { return row.confluenceScore; }
 
-double score(const nlohmann::json& row) {
-  return jsonDoubleOrZero(common::memberOrNull(row, "confluence_score"));
-}
+std::string statusOf(const ConfirmationRow& row) { return row.status.value_or(""); }
+std::string directionOf(const ConfirmationRow& row) { return row.direction.value_or(""); }
 
-std::string statusOf(const nlohmann::json& row) { return rowText(row, "status", ""); }
-std::string directionOf(const nlohmann::json& row) { return rowText(row, "direction", ""); }
-
-bool eligible(const nlohmann::json& row) {
+bool eligible(const ConfirmationRow& row) {
   const std::string direction = directionOf(row);
   return confirmationStatusRank(statusOf(row)) > 0 &&
          (direction == "BULLISH" || direction == "BEARISH");
 }
 
-std::string scoreOutOf100(const nlohmann::json& row) {
+std::string scoreOutOf100(const ConfirmationRow& row) {
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.0f/100", score(row));
   return buffer;
@@ -63,7 +56,7 @@ int summaryTopLimit(const ConfirmationAnswer& answer) {
   return summaryTopLimit(answer.summaryTopLimit);
 }
 
-int compareConfirmationRows(const nlohmann::json& a, const nlohmann::json& b) {
+int compareConfirmationRows(const ConfirmationRow& a, const ConfirmationRow& b) {
   const int rankA = confirmationStatusRank(statusOf(a));
   const int rankB = confirmationStatusRank(statusOf(b));
   if (rankA != rankB) return rankA > rankB ? -1 : 1;
@@ -72,20 +65,16 @@ int compareConfirmationRows(const nlohmann::json& a, const nlohmann::json& b) {
   return 0;
 }
 
-std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nlohmann::json>& rows,
-                                                            std::string_view direction,
-                                                            std::string_view status,
-                                                            std::string_view symbol,
-                                                            MarketConfirmationSort sort) {
+std::vector<const ConfirmationRow*> filteredConfirmationRows(
+    const std::vector<ConfirmationRow>& rows, std::string_view direction, std::string_view status,
+    std::string_view symbol, MarketConfirmationSort sort) {
   const std::string wanted =
       symbol == "ALL" ? std::string() : common::confirmationSymbolKey(symbol);
-  std::vector<const nlohmann::json*> kept;
+  std::vector<const ConfirmationRow*> kept;
   for (const auto& row : rows) {
     if (direction != "ALL" && directionOf(row) != direction) continue;
     if (status != "ALL" && statusOf(row) != status) continue;
-    if (symbol != "ALL" &&
-        common::confirmationSymbolKey(common::memberText(row, "symbol")) != wanted)
-      continue;
+    if (symbol != "ALL" && common::confirmationSymbolKey(row.symbol) != wanted) continue;
     kept.push_back(&row);
   }
   switch (sort) {
@@ -95,13 +84,15 @@ std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nl
       break;
     case MarketConfirmationSort::Newest:
     case MarketConfirmationSort::Symbol: {
-      // Keys read once: the comparisons of a thousand rows would read each many times.
-      const std::string_view member =
-          sort == MarketConfirmationSort::Newest ? "source_latest_at" : "symbol";
-      const int direction = sort == MarketConfirmationSort::Newest ? -1 : 1;
-      std::vector<std::pair<std::string, const nlohmann::json*>> keyed;
+      // A missing key compares as "null".
+      const bool newest = sort == MarketConfirmationSort::Newest;
+      const int direction = newest ? -1 : 1;
+      std::vector<std::pair<std::string_view, const ConfirmationRow*>> keyed;
       keyed.reserve(kept.size());
-      for (const auto* row : kept) keyed.emplace_back(orderText(*row, member), row);
+      for (const auto* row : kept) {
+        const auto& key = newest ? row->sourceLatestAt : row->symbol;
+        keyed.emplace_back(key ? std::string_view(*key) : std::string_view("null"), row);
+      }
       std::stable_sort(keyed.begin(), keyed.end(), [direction](const auto& a, const auto& b) {
         return common::compareCodeUnits(a.first, b.first) * direction < 0;
       });
@@ -112,7 +103,7 @@ std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nl
   return kept;
 }
 
-std::vector<const nlohmann::json*> filteredConfirmationRows(
+std::vector<const ConfirmationRow*> filteredConfirmationRows(
     const MarketConfirmationCardState& state) {
   if (!state.answer) return {};
   return filteredConfirmationRows(state.answer->rows, state.directionFilter, state.statusFilter,
@@ -120,17 +111,17 @@ std::vector<const nlohmann::json*> filteredConfirmationRows(
 }
 
 std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
-    const std::vector<nlohmann::json>& rows, std::string_view side, int topLimit) {
+    const std::vector<ConfirmationRow>& rows, std::string_view side, int topLimit) {
   const std::string_view other = side == "BULLISH" ? "BEARISH" : "BULLISH";
   struct Group {
-    std::vector<const nlohmann::json*> rows;
+    std::vector<const ConfirmationRow*> rows;
   };
   // Groups in the order their coins first appear.
   std::vector<std::pair<std::string, Group>> groups;
   std::map<std::string, std::size_t, std::less<>> index;
   for (const auto& row : rows) {
     if (!eligible(row)) continue;
-    const auto symbol = common::memberText(row, "symbol").value_or("");
+    const auto symbol = row.symbol.value_or("");
     if (symbol.empty()) continue;
     const std::string key = common::confirmationDisplaySymbol(symbol);
     auto [at, fresh] = index.try_emplace(key, groups.size());
@@ -140,7 +131,7 @@ std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
 
   std::vector<ConfirmationSummaryEntry> entries;
   for (auto& [symbol, group] : groups) {
-    std::vector<const nlohmann::json*> sideRows;
+    std::vector<const ConfirmationRow*> sideRows;
     int sideConfirmed = 0, otherCount = 0, otherConfirmed = 0;
     for (const auto* row : group.rows) {
       const bool confirmed = statusOf(*row) == "CONFIRMED";
@@ -162,7 +153,7 @@ std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
     std::vector<std::optional<std::string>> timeframes;
     for (const auto* row : sideRows) {
       if (compareConfirmationRows(*row, *entry.leading) < 0) entry.leading = row;
-      timeframes.push_back(common::memberText(*row, "timeframe"));
+      timeframes.push_back(row->timeframe);
     }
     entry.timeframes = common::sortTimeframes(timeframes);
     entry.opposing = static_cast<int>(group.rows.size()) - sideCount;
@@ -190,20 +181,20 @@ std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
 ConfirmationSummaryRowValues confirmationSummaryRowValues(const ConfirmationSummaryEntry& entry,
                                                           std::string_view side, Language language,
                                                           const common::ColorSet& colors) {
-  static const nlohmann::json empty = nlohmann::json::object();
-  const nlohmann::json& row = entry.leading ? *entry.leading : empty;
+  static const ConfirmationRow empty;
+  const ConfirmationRow& row = entry.leading ? *entry.leading : empty;
   ConfirmationSummaryRowValues values;
   values.key = "market-confirmation-summary:" + std::string(side) + ":" + entry.symbol;
   values.title = entry.symbol;
-  values.status = rowText(row, "status", "WATCH");
+  values.status = row.status.value_or("WATCH");
   values.statusLabel = std::string(confirmationStatusLabel(values.status, language));
   values.statusColour = confirmationStatusColour(values.status, colors);
   values.sideColour = confirmationDirectionColour(side, colors);
   values.scoreLabel = std::string(t::kConfluenceScore.form(language));
   values.scoreText = scoreOutOf100(row);
   values.confirmationsLabel = std::string(t::kConfirmations.form(language));
-  values.confirmationsText = std::to_string(jsonIntValue(common::memberOrNull(
-      row, side == "BULLISH" ? "bullish_confirmations" : "bearish_confirmations")));
+  values.confirmationsText =
+      std::to_string(side == "BULLISH" ? row.bullishConfirmations : row.bearishConfirmations);
   values.opposingLabel = std::string(t::kOpposing.form(language));
   values.opposingText = std::to_string(entry.opposing);
   values.opposingWarns = entry.opposing >= 1;
@@ -215,7 +206,7 @@ ConfirmationSummaryRowValues confirmationSummaryRowValues(const ConfirmationSumm
     if (!values.timeframesText.empty()) values.timeframesText += " · ";
     values.timeframesText += timeframe;
   }
-  values.timeframe = rowText(row, "timeframe", "");
+  values.timeframe = row.timeframe.value_or("");
   return values;
 }
 

@@ -23,27 +23,25 @@ int summaryTopLimit(const nlohmann::json& value);
 int summaryTopLimit(const ConfirmationAnswer& answer);
 
 // Negative when a goes first: status rank, then confluence score, both descending.
-int compareConfirmationRows(const nlohmann::json& a, const nlohmann::json& b);
+int compareConfirmationRows(const ConfirmationRow& a, const ConfirmationRow& b);
 
 // The candidate rows: the filters of `state`, ordered by its sort (pointers into its answer).
-std::vector<const nlohmann::json*> filteredConfirmationRows(
+std::vector<const ConfirmationRow*> filteredConfirmationRows(
     const MarketConfirmationCardState& state);
-std::vector<const nlohmann::json*> filteredConfirmationRows(const std::vector<nlohmann::json>& rows,
-                                                            std::string_view direction,
-                                                            std::string_view status,
-                                                            std::string_view symbol,
-                                                            MarketConfirmationSort sort);
+std::vector<const ConfirmationRow*> filteredConfirmationRows(
+    const std::vector<ConfirmationRow>& rows, std::string_view direction, std::string_view status,
+    std::string_view symbol, MarketConfirmationSort sort);
 
 struct ConfirmationSummaryEntry {
   std::string symbol{};                   // display form: BTC/USDT
-  const nlohmann::json* leading{};        // the strongest row of the side, into the answer
+  const ConfirmationRow* leading{};       // the strongest row of the side, into the answer
   std::vector<std::string> timeframes{};  // distinct, in timeframe order
   int opposing = 0;                       // the coin's eligible readings on the other side
 };
 
 // The entries of `side` ("BULLISH" or "BEARISH") from every row of the answer.
 std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
-    const std::vector<nlohmann::json>& rows, std::string_view side, int topLimit);
+    const std::vector<ConfirmationRow>& rows, std::string_view side, int topLimit);
 std::vector<ConfirmationSummaryEntry> buildConfirmationSummary(
     const MarketConfirmationCardState& state, std::string_view side);
 

@@ -87,19 +87,31 @@ void cutIntelligenceLists(nlohmann::json& answer) {
 }
 
 ScannerIntelligenceCard::ScannerIntelligenceCard(Services services, ScannerIntelligenceHost host)
-    : services_(std::move(services)), host_(std::move(host)) {}
+    : services_(std::move(services)),
+      host_(std::move(host)),
+      cycle_(services_.api, state_, "scanner intelligence",
+             {.changed =
+                  [this] {
+                    if (!state_.loading) state_.refreshing = false;
+                    changed();
+                  },
+              .runsBusy =
+                  [this](bool busy) {
+                    if (host_.onLoadingChanged) host_.onLoadingChanged(busy);
+                  },
+              // The server's message as it came.
+              .errorText = [](const platform::Failure& failure) { return failure.message; }}) {}
 
 ScannerIntelligenceCard::~ScannerIntelligenceCard() {
   disposed_ = true;
-  load_.begin();  // every answer still on its way is dropped
-  state_.requestCounter = load_.newest();
+  cycle_.stop();  // every answer still on its way is dropped
+  state_.requestCounter = cycle_.newest();
   selectionWatch_.reset();
   timer_.reset();
   resume_.cancel();
   foregroundWatch_.reset();
   scrollLater_.cancel();
   rotationScroll_ = {};
-  if (normalLoadsRunning_ > 0 && host_.onLoadingChanged) host_.onLoadingChanged(false);
 }
 
 bool ScannerIntelligenceCard::isAdministrator() const {
@@ -227,59 +239,40 @@ void ScannerIntelligenceCard::loadScannerIntelligence(bool silent, std::function
 
 void ScannerIntelligenceCard::startLoad(bool silent) {
   const bool nearEnd = isRotationNearEnd();
-  const auto run = load_.begin();
-  state_.requestCounter = run;
   auto symbolAtStart = state_.symbol;
   auto load = inFlight_;
-  if (!silent || !state_.answer)
-    state_.loading = true;
-  else
-    state_.refreshing = true;
+  // A silent load over a shown answer only refreshes; with none the loading body shows.
+  const bool quiet = silent && state_.answer;
+  if (silent && !state_.answer) state_.loading = true;
+  if (quiet) state_.refreshing = true;
   state_.errorText.reset();
-  changed();
-  if (!silent && normalLoadsRunning_++ == 0 && host_.onLoadingChanged) host_.onLoadingChanged(true);
-  if (!services_.api.signedIn()) {
-    endLoad(run, silent, load);
-    return;
-  }
+  if (silent) changed();
   auto request = scannerIntelligenceRequest(state_, services_.api.session().fields().timeZone);
-  load_.keep(services_.api.call(
-      std::move(request), [this, run, silent, nearEnd, symbolAtStart = std::move(symbolAtStart),
-                           load](platform::Result<nlohmann::json> answer) {
-        finish(run, silent, symbolAtStart, nearEnd, load, std::move(answer));
-      }));
-}
-
-void ScannerIntelligenceCard::finish(cards::CardLoad::Run run, bool silent,
-                                     const std::optional<std::string>& symbolAtStart, bool nearEnd,
-                                     const std::shared_ptr<Load>& load,
-                                     platform::Result<nlohmann::json> answer) {
-  if (!answer) {
-    common::logDebug("Unable to load Scanner Intelligence: " + answer.error().message);
-    // A session change is no failure of this card: nothing to show.
-    if (load_.current(run) && answer.error().kind != platform::Failure::Kind::Cancelled)
-      state_.errorText = answer.error().message;
-    endLoad(run, silent, load);
-    return;
+  cycle_.fetch<std::shared_ptr<IntelligenceAnswer>>(
+      std::move(request),
+      // Cut and read once on the worker.
+      [](nlohmann::json&& answer) -> platform::Result<std::shared_ptr<IntelligenceAnswer>> {
+        auto held = holdIntelligenceAnswer(std::move(answer));
+        prepareIntelligenceAnswer(*held);
+        return held;
+      },
+      [this, silent, nearEnd, symbolAtStart, load](std::shared_ptr<IntelligenceAnswer> held) {
+        // The load is over from here: one with the same key (the reload of a timeframe
+        // adoption, say) asks anew.
+        settle(load);
+        apply(silent, symbolAtStart, nearEnd, std::move(held));
+      },
+      silent ? std::optional<cards::LoadCycle::Quiet>(cards::LoadCycle::Quiet{}) : std::nullopt);
+  state_.requestCounter = cycle_.newest();
+  cycle_.whenNewestEnds([this, load] {
+    settle(load);
+    complete(load);
+  });
+  if (silent && !cycle_.signedIn()) {
+    state_.loading = false;
+    state_.refreshing = false;
+    changed();
   }
-  if (disposed_ || !load_.current(run)) {
-    platform::releaseOffMainThread(std::move(*answer));
-    endLoad(run, silent, load);
-    return;
-  }
-  // Cut and read once on a worker; the load goes on when it is back.
-  auto held = holdIntelligenceAnswer(std::move(*answer));
-  auto* prepared = held.get();
-  platform::detail::runOnWorker([prepared] { prepareIntelligenceAnswer(*prepared); },
-                                [this, alive = std::weak_ptr<int>(alive_), run, silent,
-                                 symbolAtStart, nearEnd, load, held = std::move(held)]() mutable {
-                                  if (alive.expired()) return;
-                                  // The load is over from here: one with the same key (the reload
-                                  // of a timeframe adoption, say) asks anew.
-                                  settle(load);
-                                  apply(run, silent, symbolAtStart, nearEnd, std::move(held));
-                                  complete(load);
-                                });
 }
 
 void ScannerIntelligenceCard::settle(const std::shared_ptr<Load>& load) {
@@ -294,20 +287,9 @@ void ScannerIntelligenceCard::complete(const std::shared_ptr<Load>& load) {
     if (waiter && !disposed_) waiter();
 }
 
-void ScannerIntelligenceCard::endLoad(cards::CardLoad::Run run, bool silent,
-                                      const std::shared_ptr<Load>& load) {
-  settle(load);
-  endLoad(run, silent);
-  complete(load);
-}
-
-void ScannerIntelligenceCard::apply(cards::CardLoad::Run run, bool silent,
-                                    const std::optional<std::string>& symbolAtStart, bool nearEnd,
-                                    std::shared_ptr<IntelligenceAnswer> held) {
-  if (disposed_ || !load_.current(run)) {
-    endLoad(run, silent);
-    return;
-  }
+void ScannerIntelligenceCard::apply(bool silent, const std::optional<std::string>& symbolAtStart,
+                                    bool nearEnd, std::shared_ptr<IntelligenceAnswer> held) {
+  const auto run = cycle_.newest();
   auto* answer = &held->object;
   auto* shared = host_.sharedSymbol;
   const auto answered = answerText(*answer, "symbol");
@@ -320,7 +302,6 @@ void ScannerIntelligenceCard::apply(cards::CardLoad::Run run, bool silent,
   if (fallback) {
     state_.symbol = std::move(fallback);
     loadScannerIntelligence(false);
-    endLoad(run, silent);
     return;
   }
   const bool detailShared = shared && shared->detailSymbol();
@@ -348,23 +329,11 @@ void ScannerIntelligenceCard::apply(cards::CardLoad::Run run, bool silent,
   if (!adoptionReload && adoptTimeframeForWindow(timeframes)) {
     saveScannerIntelligencePreferences();
     loadScannerIntelligence(false);
-    adoptionReload_ = load_.newest();
-    endLoad(run, silent);
+    adoptionReload_ = cycle_.newest();
     return;
   }
   if (state_.view == IntelligenceView::rotation && (!silent || nearEnd)) scrollRotationToEnd();
   saveScannerIntelligencePreferences();
-  endLoad(run, silent);
-}
-
-void ScannerIntelligenceCard::endLoad(cards::CardLoad::Run run, bool silent) {
-  if (!disposed_ && load_.current(run)) {
-    state_.loading = false;
-    state_.refreshing = false;
-    changed();
-  }
-  if (!silent && --normalLoadsRunning_ == 0 && host_.onLoadingChanged)
-    host_.onLoadingChanged(false);
 }
 
 bool ScannerIntelligenceCard::adoptTimeframeForWindow(const std::vector<std::string>& available) {

@@ -1,9 +1,9 @@
 #pragma once
 // The Scanner Intelligence card without its widgets: the state, the one request that feeds six
-// of its seven views, the loads (numbered by a CardLoad: only the newest writes; a load equal
-// to the one in flight joins it), the stored settings, the following of the scanner family's
-// shared coin, the silent refresh about every 73 s (paused while the member is away) and what
-// the toolbar, the views and the embedded breakout feed ask of it. Every change of the state
+// of its seven views, the loads (through the card kit's load cycle: only the newest writes; a
+// load equal to the one in flight joins it), the stored settings, the following of the scanner
+// family's shared coin, the silent refresh about every 73 s (paused while the member is away) and
+// what the toolbar, the views and the embedded breakout feed ask of it. Every change of the state
 // is told through observe(). Main-loop thread only.
 
 #include <chrono>
@@ -19,6 +19,7 @@
 #include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/scanner_intelligence_state.h"
 #include "cards/card_load.h"
+#include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
@@ -156,14 +157,9 @@ class ScannerIntelligenceCard {
  private:
   struct Load;
   void startLoad(bool silent);
-  void finish(cards::CardLoad::Run run, bool silent,
-              const std::optional<std::string>& symbolAtStart, bool nearEnd,
-              const std::shared_ptr<Load>& load, platform::Result<nlohmann::json> answer);
-  void apply(cards::CardLoad::Run run, bool silent, const std::optional<std::string>& symbolAtStart,
-             bool nearEnd, std::shared_ptr<IntelligenceAnswer> answer);
-  void endLoad(cards::CardLoad::Run run, bool silent);
-  // The load's end: no longer joined, its flags cleared, its callers told.
-  void endLoad(cards::CardLoad::Run run, bool silent, const std::shared_ptr<Load>& load);
+  void apply(bool silent, const std::optional<std::string>& symbolAtStart, bool nearEnd,
+             std::shared_ptr<IntelligenceAnswer> answer);
+  // The load is no longer joined: one with the same key asks anew.
   void settle(const std::shared_ptr<Load>& load);
   void complete(const std::shared_ptr<Load>& load);
   void followScannerSymbolSelection();
@@ -178,9 +174,7 @@ class ScannerIntelligenceCard {
   ScannerIntelligenceCardState state_;
   bool started_ = false;
   bool disposed_ = false;
-  int normalLoadsRunning_ = 0;
   cards::CardLoad::Run adoptionReload_ = 0;  // the reload a timeframe adoption started
-  cards::CardLoad load_;
   std::shared_ptr<Load> inFlight_;
   RotationScroll rotationScroll_;
   common::Subscription selectionWatch_;
@@ -189,6 +183,7 @@ class ScannerIntelligenceCard {
   platform::Timer scrollLater_;
   common::ChangeNotifier changed_;
   std::shared_ptr<int> alive_ = std::make_shared<int>();
+  cards::LoadCycle cycle_;                    // after the host and the state its hooks reach
   std::optional<cards::RefreshTimer> timer_;  // last: its ticks reach the members above
 };
 

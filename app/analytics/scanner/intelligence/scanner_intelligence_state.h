@@ -16,6 +16,7 @@
 
 #include "analytics/scanner/intelligence/intelligence_index.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "cards/load_cycle.h"
 
 namespace scanner {
 
@@ -53,7 +54,9 @@ struct ChartSelection {
   friend bool operator==(const ChartSelection&, const ChartSelection&) = default;
 };
 
-struct ScannerIntelligenceCardState {
+// `loading` is set from the start: the card shows its loading body until the first answer.
+struct ScannerIntelligenceCardState : cards::CardStatus {
+  ScannerIntelligenceCardState() { loading = true; }
   IntelligenceView view = IntelligenceView::leaders;
   std::optional<std::string> symbol;  // the replay coin and the request's symbol
   std::string rotationSymbolFilter = std::string(kAllSymbols);
@@ -72,9 +75,7 @@ struct ScannerIntelligenceCardState {
   // The answer's rows read once, for the row selection; it belongs to `answer` only while its
   // source is that answer (a cleared copy has none).
   std::shared_ptr<const IntelligenceIndex> index;
-  bool loading = true;
   bool refreshing = false;
-  std::optional<std::string> errorText;
   std::optional<std::chrono::system_clock::time_point> lastRefreshedAt;
   std::optional<ChartSelection> chartSelection;  // not stored; every applied answer clears it
   std::uint64_t requestCounter = 0;              // the newest load's number

@@ -167,7 +167,7 @@ Gtk::Widget* evidenceDetailsWidget(const EvidenceDetails& details, bool narrow) 
   return panel;
 }
 
-ConfirmationCandidateRow::ConfirmationCandidateRow(const nlohmann::json& row, Language language,
+ConfirmationCandidateRow::ConfirmationCandidateRow(const ConfirmationRow& row, Language language,
                                                    const common::ColorSet& colors, bool narrow,
                                                    bool expanded,
                                                    std::function<void(bool)> onExpanded)
@@ -275,7 +275,7 @@ void ConfirmationCandidateRow::setExpanded(bool expanded) {
   if (onExpanded_) onExpanded_(expanded);
 }
 
-std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const nlohmann::json& row,
+std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const ConfirmationRow& row,
                                                           Language language) {
   const auto fallback = confirmationRowFallback(row, language);
   auto card = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
@@ -303,7 +303,7 @@ std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const nlohmann::json& 
   return card;
 }
 
-std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(const nlohmann::json& row,
+std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(const ConfirmationRow& row,
                                                         Language language,
                                                         const common::ColorSet& colors, bool narrow,
                                                         bool expanded,

@@ -24,7 +24,7 @@ Gtk::Widget* confirmationChipWidget(const ConfirmationChip& chip);
 class ConfirmationCandidateRow : public Gtk::Box {
  public:
   // `onExpanded` hears every opening and closing (the card keeps them across its redraws).
-  ConfirmationCandidateRow(const nlohmann::json& row, Language language,
+  ConfirmationCandidateRow(const ConfirmationRow& row, Language language,
                            const common::ColorSet& colors, bool narrow, bool expanded = false,
                            std::function<void(bool)> onExpanded = {});
 
@@ -32,7 +32,7 @@ class ConfirmationCandidateRow : public Gtk::Box {
   void setExpanded(bool expanded);
 
  private:
-  nlohmann::json row_;
+  ConfirmationRow row_;
   Language language_;
   common::ColorSet colors_;
   bool narrow_;
@@ -45,12 +45,12 @@ class ConfirmationCandidateRow : public Gtk::Box {
 
 // The tile, or the fallback card when making it fails (logged with the row's symbol and
 // timeframe). One broken row never hides the others.
-std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(const nlohmann::json& row,
+std::unique_ptr<Gtk::Widget> buildConfirmationRowSafely(const ConfirmationRow& row,
                                                         Language language,
                                                         const common::ColorSet& colors, bool narrow,
                                                         bool expanded = false,
                                                         std::function<void(bool)> onExpanded = {});
-std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const nlohmann::json& row,
+std::unique_ptr<Gtk::Widget> buildConfirmationRowFallback(const ConfirmationRow& row,
                                                           Language language);
 
 // The evidence details panel (managed).

@@ -22,12 +22,6 @@ std::string text(const ::texts::TextRow& row, Language language) {
   return std::string(row.form(language));
 }
 
-std::string rowSymbol(const nlohmann::json& row) {
-  const auto it = row.find("symbol");
-  if (it == row.end() || it->is_null()) return {};
-  return it->is_string() ? it->get<std::string>() : it->dump();
-}
-
 }  // namespace
 
 const char* confirmationStatusIcon(std::string_view status) {
@@ -51,15 +45,15 @@ StripFilters afterStripTap(const StripFilters& now, std::string_view direction,
 std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCardState& state,
                                                      bool wide, Language language,
                                                      const common::ColorSet& colors) {
-  static const std::vector<nlohmann::json> kNone;
+  static const std::vector<ConfirmationRow> kNone;
   const auto& rows = state.answer ? state.answer->rows : kNone;
   // The card's coin only; the direction and status filters leave the counts alone.
   const auto counted = filteredConfirmationRows(rows, "ALL", "ALL", state.symbol, state.sort);
-  const auto count = [&](std::string_view member, std::string_view value) {
-    return static_cast<int>(std::count_if(counted.begin(), counted.end(), [&](const auto* row) {
-      const auto it = row->find(std::string(member));
-      return it != row->end() && it->is_string() && it->template get<std::string>() == value;
-    }));
+  // A code that is no text never equals one: its JSON form differs.
+  const auto count = [&](std::optional<std::string> ConfirmationRow::*member,
+                         std::string_view value) {
+    return static_cast<int>(std::count_if(counted.begin(), counted.end(),
+                                          [&](const auto* row) { return row->*member == value; }));
   };
   const auto tooltip = [&](const ::texts::TextRow& prefix, std::string_view label) {
     return text(prefix, language) + ": " + std::string(label);
@@ -86,7 +80,7 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
     chip.key = std::string(kChipPrefix) + "direction-" + d.code;
     chip.icon = d.icon;
     chip.label = text(*d.label, language);
-    chip.count = count("direction", d.code);
+    chip.count = count(&ConfirmationRow::direction, d.code);
     chip.colour = confirmationDirectionColour(d.code, colors);
     chip.selected = state.directionFilter == d.code;
     if (d.tooltip) chip.tooltip = tooltip(ct::kTooltipDirection, chip.label);
@@ -101,7 +95,7 @@ std::vector<StatusCountChip> confirmationStatusChips(const MarketConfirmationCar
     chip.label = std::string(std::string_view(status) == "CONFIRMED"
                                  ? ct::kConfirmed.form(language)
                                  : confirmationStatusLabel(status, language));
-    chip.count = count("status", status);
+    chip.count = count(&ConfirmationRow::status, status);
     chip.colour = confirmationStatusColour(status, colors);
     chip.selected = state.statusFilter == status;
     chip.tooltip = tooltip(ct::kTooltipStatus, chip.label);
@@ -122,7 +116,7 @@ std::vector<std::string> confirmationSymbolOptions(const MarketConfirmationCardS
   std::vector<std::string> options;
   if (state.answer)
     for (const auto& row : state.answer->rows) {
-      auto symbol = rowSymbol(row);
+      auto symbol = row.symbol.value_or("");
       if (symbol.empty() || std::find(options.begin(), options.end(), symbol) != options.end())
         continue;
       options.push_back(std::move(symbol));

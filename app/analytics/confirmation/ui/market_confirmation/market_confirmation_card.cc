@@ -300,7 +300,7 @@ Gtk::Widget* MarketConfirmationCard::candidatesView() {
     if (drawn != changes_ || index >= rows.size()) return std::make_unique<Gtk::Box>();
     const auto& row = *rows[index];
     const std::string key =
-        "market-confirmation:" + rowText(row, "symbol", "") + ":" + rowText(row, "timeframe", "");
+        "market-confirmation:" + row.symbol.value_or("") + ":" + row.timeframe.value_or("");
     return buildConfirmationRowSafely(row, language, colors_, isNarrow, expanded_.contains(key),
                                       [this, key](bool open) {
                                         if (open)
