@@ -268,7 +268,6 @@ TEST_F(MarketBriefWalk, AnAnswerOfTheWrongShapeOrDepthLeavesTheProgramAliveAndSa
   if (!start()) return;
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  const auto& en = kLanguages[0];
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, "More coins are bullish", 20s))
       << user().describeShowing();
 
