@@ -8,7 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/server/region_registry.h"
 #include "platform/storage/preference_store.h"
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Destroyed with the program's statics, which stops the helpers, the bus and the display.
 std::unique_ptr<UserDesktop>& instance() {
   static std::unique_ptr<UserDesktop> desktop;
   return desktop;
@@ -55,6 +58,25 @@ std::string accessibilityBusAddress(GDBusConnection* bus) {
   const gchar* address = nullptr;
   g_variant_get(reply, "(&s)", &address);
   return address ? address : "";
+}
+
+// The object paths in property `property` (of type "ao") of `path`'s `interface` on the key store.
+std::vector<std::string> keyStorePaths(GDBusConnection* bus, const char* path,
+                                       const char* interface, const char* property) {
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.secrets", path, "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", interface, property), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE,
+      5000, nullptr, nullptr);
+  std::vector<std::string> out;
+  if (!reply) return out;
+  g_autoptr(GVariant) value = nullptr;
+  g_variant_get(reply, "(v)", &value);
+  if (!g_variant_is_of_type(value, G_VARIANT_TYPE("ao"))) return out;
+  GVariantIter iter;
+  g_variant_iter_init(&iter, value);
+  const gchar* object = nullptr;
+  while (g_variant_iter_next(&iter, "&o", &object)) out.emplace_back(object);
+  return out;
 }
 
 // The top-level client window of process `pid`, from the window manager's client list.
@@ -145,7 +167,22 @@ UserDesktop::~UserDesktop() {
   bus_.reset();
 }
 
-void UserDesktop::release() { instance().reset(); }
+void UserDesktop::forgetSuite() {
+  if (auto& desktop = instance()) desktop->clearKeyStore();
+}
+
+void UserDesktop::clearKeyStore() {
+  auto connection = bus_->connect();
+  if (!connection) return;
+  for (const auto& collection : keyStorePaths(connection.get(), "/org/freedesktop/secrets",
+                                              "org.freedesktop.Secret.Service", "Collections"))
+    for (const auto& item : keyStorePaths(connection.get(), collection.c_str(),
+                                          "org.freedesktop.Secret.Collection", "Items")) {
+      g_autoptr(GVariant) deleted = g_dbus_connection_call_sync(
+          connection.get(), "org.freedesktop.secrets", item.c_str(), "org.freedesktop.Secret.Item",
+          "Delete", nullptr, G_VARIANT_TYPE("(o)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+    }
+}
 
 ProgramRun::ProgramRun(UserDesktop& desktop, fs::path home)
     : desktop_(desktop), home_(std::move(home)) {

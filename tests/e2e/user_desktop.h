@@ -1,11 +1,11 @@
 #pragma once
 // The desktop an end-to-end walk runs on, and one run of the shipped program on it.
 //
-// UserDesktop (one per test program): a private X display with a window manager, a private
-// session bus holding the accessibility bus and an unlocked key store, and the DesktopUser who
-// sees and drives it. ProgramRun (one per start): the bundle's desktop_host started as a user
-// starts it, with a home of its own whose region cache names the loopback services, the test
-// network put in by a preloaded test library (the shipped program holds no seam for it), and
+// UserDesktop (one per test program, kept until it exits): a private X display with a window
+// manager, a private session bus holding the accessibility bus and an unlocked key store, and the
+// DesktopUser who sees and drives it. ProgramRun (one per start): the bundle's desktop_host started
+// as a user starts it, with a home of its own whose region cache names the loopback services, the
+// test network put in by a preloaded test library (the shipped program holds no seam for it), and
 // its standard error kept for the check on GLib criticals.
 
 #include <sys/types.h>
@@ -28,11 +28,14 @@ namespace e2e {
 
 class UserDesktop {
  public:
-  // Made on first use and kept for the program; null (with a reason) when this machine cannot
-  // hold one.
+  // Made on first use and kept until the test program exits; null (with a reason) when this
+  // machine cannot hold one. Never made twice: the accessibility client library keeps its
+  // connection to the first accessibility bus for the whole process, so a second desktop's
+  // programs would never be seen.
   static UserDesktop* get(std::string* whyNot);
-  // Stops everything it started (at the end of the test program).
-  static void release();
+  // Forgets what the programs of a suite left on the desktop beside their own homes (the key
+  // store's items), so the next suite meets it as the first one did.
+  static void forgetSuite();
   ~UserDesktop();
 
   const std::string& display() const { return display_.name(); }
@@ -43,6 +46,7 @@ class UserDesktop {
  private:
   UserDesktop() = default;
   bool start(std::string* whyNot);
+  void clearKeyStore();
 
   support::PrivateDisplay display_;
   std::unique_ptr<support::PrivateSessionBus> bus_;

@@ -58,7 +58,7 @@ inline const AppLanguage kAppLanguages[] = {
 
 class Walk : public testing::Test {
  protected:
-  static void TearDownTestSuite() { UserDesktop::release(); }
+  static void TearDownTestSuite() { UserDesktop::forgetSuite(); }
 
   void SetUp() override {
     std::string whyNot;
