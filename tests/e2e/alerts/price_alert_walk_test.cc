@@ -114,7 +114,8 @@ class PriceAlertWalk : public Walk, public testing::WithParamInterface<Language>
 
   // Signed in on the settings hub, the walk's crossing shows its one notice, checked here.
   // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
-  void crossAndSeeTheNotice(support::FakeNotificationServer::Received& notice) {
+  void crossAndSeeTheNotice(const std::string& walk,
+                            support::FakeNotificationServer::Received& notice) {
     const auto& language = GetParam();
     signInWithKeyboard();
     if (HasFatalFailure()) return;
@@ -131,7 +132,7 @@ class PriceAlertWalk : public Walk, public testing::WithParamInterface<Language>
     user().click(settings);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.settings, 10s))
         << user().describeShowing();
-    seePage(picture("before_crossing"), ATSPI_ROLE_LABEL, language.settings);
+    seePage(picture(walk + "_before_crossing"), ATSPI_ROLE_LABEL, language.settings);
     EXPECT_TRUE(notices_->received().empty());
 
     // ETH crosses the target: one report, one silent notice in the member's language.
@@ -184,7 +185,7 @@ TEST_P(PriceAlertWalk, ACrossingNotifiesInTheMembersLanguageAndItsClickOpensMyCh
   const auto& language = GetParam();
   if (!start()) return;
   support::FakeNotificationServer::Received notice;
-  crossAndSeeTheNotice(notice);
+  crossAndSeeTheNotice("click", notice);
   if (HasFatalFailure()) return;
 
   // Its click: the hub closes and My Chart shows ETH.
@@ -200,7 +201,7 @@ TEST_P(PriceAlertWalk, AClickAfterTheSignOutOpensTheCoinOnceSignedInAgain) {
   const auto& language = GetParam();
   if (!start()) return;
   support::FakeNotificationServer::Received notice;
-  crossAndSeeTheNotice(notice);
+  crossAndSeeTheNotice("signed_out", notice);
   if (HasFatalFailure()) return;
 
   auto logout = tabTo(ATSPI_ROLE_PUSH_BUTTON, language.logout);
