@@ -1,6 +1,7 @@
 #include "analytics/scanner/export/scanner_export.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -288,17 +289,40 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
   std::vector<const json*> stamps;
   rowCells.reserve(rows.size() * 24);
   rowEnds.reserve(rows.size());
-  for (const auto* row : rows) {
-    if (row && row->is_object()) {
-      std::size_t place = 0;
-      for (auto item = row->begin(); item != row->end(); ++item) {
-        const auto& key = item.key();
-        if (sameText(key, "timestamp")) stamps.push_back(&item.value());
-        if (const auto column = columnAt(place++, key); column != kNoColumn)
-          rowCells.emplace_back(column, &item.value());
+  // A tree's walk waits on each node in turn: a few rows' trees are walked side by side, so their
+  // waits overlap, and their members are then read in row order.
+  using Member = json::object_t::value_type;
+  constexpr std::size_t kSideBySide = 4;
+  std::array<std::vector<const Member*>, kSideBySide> members;
+  for (std::size_t from = 0; from < rows.size(); from += kSideBySide) {
+    const std::size_t count = std::min(kSideBySide, rows.size() - from);
+    std::array<json::object_t::const_iterator, kSideBySide> at{}, end{};
+    std::size_t walking = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      members[k].clear();
+      const auto* row = rows[from + k];
+      if (const auto* object = row ? row->get_ptr<const json::object_t*>() : nullptr) {
+        at[k] = object->begin();
+        end[k] = object->end();
+        if (at[k] != end[k]) ++walking;
       }
     }
-    rowEnds.push_back(rowCells.size());
+    while (walking > 0)
+      for (std::size_t k = 0; k < count; ++k)
+        if (at[k] != end[k]) {
+          members[k].push_back(&*at[k]);
+          if (++at[k] == end[k]) --walking;
+        }
+    for (std::size_t k = 0; k < count; ++k) {
+      std::size_t place = 0;
+      for (const auto* member : members[k]) {
+        const auto& key = member->first;
+        if (sameText(key, "timestamp")) stamps.push_back(&member->second);
+        if (const auto column = columnAt(place++, key); column != kNoColumn)
+          rowCells.emplace_back(column, &member->second);
+      }
+      rowEnds.push_back(rowCells.size());
+    }
   }
   const auto coverage = coverageOf(stamps, context.windowHours);
   std::string coverageHours;
