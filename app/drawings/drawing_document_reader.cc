@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drawings/drawing_records.h"
-#include "drawings/json_events.h"
+#include "platform/json_events.h"
 
 namespace drawings {
 namespace {
@@ -451,7 +451,7 @@ class Reader final : public nlohmann::json_sax<json> {
 
 std::vector<DrawingRecord> readDrawingListText(std::string_view text) {
   Reader reader;
-  const bool ok = readJsonEvents(text, reader);
+  const bool ok = platform::readJsonEvents(text, reader);
   if (!ok || reader.failed) return {};
   return std::move(reader.out);
 }
@@ -464,7 +464,7 @@ DrawingListAt readDrawingListAt(std::string_view text, std::span<const std::stri
     return at;
   }
   Reader reader(path);
-  const bool ok = readJsonEvents(text, reader);
+  const bool ok = platform::readJsonEvents(text, reader);
   if (!ok || reader.failed) return {};
   reader.at.parsed = true;
   if (reader.at.listFound()) {

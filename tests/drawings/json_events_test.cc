@@ -3,7 +3,7 @@
 // (numbers at the limits of each kind, escapes, surrogates, bad UTF-8, bad syntax) and over a
 // document with bytes changed at random.
 
-#include "drawings/json_events.h"
+#include "platform/json_events.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ void expectSameAsTheLibrary(const std::string& text, std::size_t stopAt = SIZE_M
   Log theirs, ours;
   theirs.stopAt = ours.stopAt = stopAt;
   const bool theirResult = json::sax_parse(text, &theirs);
-  const bool ourResult = drawings::readJsonEvents(text, ours);
+  const bool ourResult = platform::readJsonEvents(text, ours);
   EXPECT_EQ(ourResult, theirResult) << text;
   EXPECT_EQ(ours.lines, theirs.lines) << text;
 }

@@ -17,14 +17,16 @@ namespace ft = forecast::texts;
 
 // std::to_chars writes the C locale's form, never the process locale's.
 std::string fixed(double value, int decimals) {
-  // Room for the largest double's 309 digits.
-  std::array<char, 400> buffer{};
+  // Room for the largest double's 309 digits (written into, never read before).
+  std::array<char, 400> buffer;
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                           std::chars_format::fixed, decimals);
   if (error != std::errc{}) return std::string(kMissingValue);
-  std::string text(buffer.data(), end);
-  if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // A negative value that rounds to zero reads without its sign.
+  if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string_view::npos)
+    text.remove_prefix(1);
+  return std::string(text);
 }
 
 int roundedExponent(double value, int significant) {
@@ -99,7 +101,10 @@ std::string formatForecastNumber(const nlohmann::json& value) {
 
 std::string formatForecastPercent(const nlohmann::json& value) {
   const auto number = finiteNumber(value);
-  return number ? fixed(*number * 100.0, 1) + "%" : std::string(kMissingValue);
+  if (!number) return std::string(kMissingValue);
+  auto text = fixed(*number * 100.0, 1);
+  text += '%';
+  return text;
 }
 
 std::string formatForecastPrice(const nlohmann::json& value) {

@@ -92,7 +92,11 @@ ForecastMetricRow buildHorizonMetricRow(std::string label,
     ForecastMetricCell value = !record || (requireShadow && !isShadow(record))
                                    ? plainCell(std::string(kMissingValue))
                                    : cell(*record, horizon);
-    if (!value.accessibleLabel) value.accessibleLabel = row.label + ": " + value.text;
+    if (!value.accessibleLabel) {
+      auto& label = value.accessibleLabel.emplace();
+      label.reserve(row.label.size() + 2 + value.text.size());
+      label.append(row.label).append(": ").append(value.text);
+    }
     row.cells.push_back(std::move(value));
   }
   return row;

@@ -161,6 +161,12 @@ TEST(SignalHistoryColumns, AnAnswerIsTakenApartOnce) {
   EXPECT_FALSE(signalHistoryPayloadFrom(json::array()));
   EXPECT_FALSE(decodeSignalHistoryText("[]"));
   EXPECT_FALSE(decodeSignalHistoryText("{\"data\": ["));
+  // Nested past the bound, or anything after the answer: refused.
+  EXPECT_FALSE(
+      decodeSignalHistoryText("{\"x\":" + std::string(200, '[') + std::string(200, ']') + "}"));
+  EXPECT_FALSE(decodeSignalHistoryText("{} x"));
+  EXPECT_TRUE(decodeSignalHistoryText("\xEF\xBB\xBF {\"x\":" + std::string(100, '[') +
+                                      std::string(100, ']') + "}"));
 }
 
 TEST(SignalHistoryColumns, EveryListIsBounded) {

@@ -1,6 +1,7 @@
 #include "analytics/macd/paint/macd_chart_paint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -167,9 +168,15 @@ bool denseInView(const LineChartGeometry& at, double plot, double deviceScale) {
 // A dense line as one span a device pixel column, from the column's lowest to its highest value
 // joined to the previous column's last one: what the stroked line would cover, at the cost of
 // the plot's width. A dashed line keeps its rhythm in whole columns.
+// One dense line's pixel spans: its pixel, then (column, first row, end row) per span.
+struct ColumnSpans {
+  std::uint32_t pixel = 0;
+  std::vector<std::array<long, 3>> spans;
+};
+
 void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeometry& at,
                       double plot, double deviceScale, common::Argb colour, double opacity,
-                      const std::vector<double>& dash) {
+                      const std::vector<double>& dash, ColumnSpans* collected = nullptr) {
   const auto n = static_cast<long>(series.x.size());
   if (n == 0) return;
   const long first = std::clamp(static_cast<long>(std::floor(at.fromX(0))) - 1, 0L, n - 1);
@@ -213,6 +220,10 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
     const double from = y * grid->scale + grid->y0, to = from + h * grid->scale;
     const long first = std::max<long>(target->top, static_cast<long>(std::ceil(from - 0.5)));
     const long end = std::min<long>(target->bottom, static_cast<long>(std::ceil(to - 0.5)));
+    if (collected) {
+      if (first < end) collected->spans.push_back({px, first, end});
+      return;
+    }
     for (long row = first; row < end; ++row) {
       std::uint32_t& d = target->pixels[row * target->stride + px];
       d = common::paint::overPixel(pixel, d);
@@ -239,11 +250,50 @@ void paintColumnSpans(cairo_t* cr, const ChartSeries& series, const LineChartGeo
     previous = y;
   }
   flush();
+  if (collected) collected->pixel = pixel;
   if (target)
     cairo_surface_mark_dirty(cairo_get_target(cr));
   else
     cairo_fill(cr);
   cairo_restore(cr);
+}
+
+// Opaque dense lines painted one over the other: a pixel shows the last line that covers it, so
+// the lines are written from the last back and each writes only the rows no later line took.
+// Zoomed out, every line's spans run most of the plot's height: written in turn, the image was
+// written eight times over.
+void writeOpaqueColumnSpans(cairo_t* cr, const std::vector<ColumnSpans>& lines) {
+  const auto grid = common::paint::pixelGridOf(cr);
+  const auto target = grid ? common::paint::pixelTargetOf(cr, *grid) : std::nullopt;
+  if (!target) return;
+  // Per column, the row ranges already taken, sorted and apart.
+  std::vector<std::vector<std::pair<long, long>>> taken(
+      static_cast<std::size_t>(std::max(0, target->right - target->left)));
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    for (const auto& [px, first, end] : line->spans) {
+      auto& ranges = taken[static_cast<std::size_t>(px - target->left)];
+      long row = first;
+      for (const auto& [from, to] : ranges) {
+        if (to <= row) continue;
+        if (from >= end) break;
+        for (; row < from; ++row) target->pixels[row * target->stride + px] = line->pixel;
+        row = std::max(row, to);
+      }
+      for (; row < end; ++row) target->pixels[row * target->stride + px] = line->pixel;
+      // Merge the span into the taken ranges.
+      auto at = std::lower_bound(ranges.begin(), ranges.end(), std::pair{first, first});
+      if (at != ranges.begin() && std::prev(at)->second >= first) --at;
+      long from = first, to = end;
+      auto last = at;
+      while (last != ranges.end() && last->first <= to) {
+        from = std::min(from, last->first);
+        to = std::max(to, last->second);
+        ++last;
+      }
+      at = ranges.erase(at, last);
+      ranges.insert(at, {from, to});
+    }
+  cairo_surface_mark_dirty(cairo_get_target(cr));
 }
 
 // The marked bars of one profile in view, one path per mark kind, filled and outlined once; at
@@ -288,10 +338,117 @@ void paintBarEventDots(cairo_t* cr, const ProfileLine& profile, const LineChartG
   }
 }
 
-void dashedVertical(cairo_t* cr, double x, double top, double bottom, const VerticalMark& mark) {
+// A colour as Cairo holds a solid source on an ARGB image: premultiplied, through 16 bits.
+std::uint32_t sourcePixel(common::Argb colour, double opacity) {
+  const double alpha = std::clamp(((colour >> 24) & 0xFF) / 255.0 * opacity, 0.0, 1.0);
+  const auto channel = [](double v) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v * 65535.0 + 0.5) >> 8);
+  };
+  return channel(alpha) << 24 | channel((colour >> 16 & 0xFF) / 255.0 * alpha) << 16 |
+         channel((colour >> 8 & 0xFF) / 255.0 * alpha) << 8 |
+         channel((colour & 0xFF) / 255.0 * alpha);
+}
+
+// Each channel of a premultiplied pixel times a coverage of 0 to 255, rounded as pixman rounds.
+std::uint32_t coveredPixel(std::uint32_t pixel, std::uint32_t coverage) {
+  if (coverage >= 255) return pixel;
+  const auto scale = [coverage](std::uint32_t pair) {
+    const std::uint32_t t = pair * coverage + 0x00800080;
+    return (((t >> 8) & 0x00FF00FF) + t) >> 8 & 0x00FF00FF;
+  };
+  return scale(pixel & 0x00FF00FF) | scale((pixel >> 8) & 0x00FF00FF) << 8;
+}
+
+// The image's own pixels under a plot clipped to whole pixels, for marks written straight in.
+struct MarkPixels {
+  common::paint::PixelGrid grid;
+  common::paint::PixelTarget target;
+};
+
+std::optional<MarkPixels> markPixelsOf(cairo_t* cr) {
+  const auto grid = common::paint::pixelGridOf(cr);
+  if (!grid || grid->swapped) return std::nullopt;
+  const auto target = common::paint::pixelTargetOf(cr, *grid);
+  if (!target) return std::nullopt;
+  return MarkPixels{*grid, *target};
+}
+
+// A mark's pixel columns between x0 and x1 (user units), each with its share of the mark and its
+// pixel on a whole row, for its dashes to be written row by row: a mark is a few columns wide.
+class MarkColumns {
+ public:
+  MarkColumns(MarkPixels& at, double x0, double x1, std::uint32_t source)
+      : at_(at), source_(source) {
+    double y = 0;
+    at.grid.toPixel(x0, y);
+    at.grid.toPixel(x1, y);
+    const double left = std::max(std::min(x0, x1), double(at.target.left));
+    const double right = std::min(std::max(x0, x1), double(at.target.right));
+    if (!(right > left)) return;
+    first_ = static_cast<long>(std::floor(left));
+    for (long c = first_; c < right; ++c) {
+      across_.push_back(share(left, right, c));
+      whole_.push_back(coveredPixel(source, coverageOf(across_.back())));
+    }
+  }
+
+  // The rows between y0 and y1 (user units), each pixel covered by its share of the rectangle.
+  void fill(double y0, double y1) {
+    if (across_.empty()) return;
+    double x = 0;
+    at_.grid.toPixel(x, y0);
+    at_.grid.toPixel(x, y1);
+    const auto& t = at_.target;
+    const double top = std::max(std::min(y0, y1), double(t.top));
+    const double bottom = std::min(std::max(y0, y1), double(t.bottom));
+    if (!(bottom > top)) return;
+    const long firstRow = static_cast<long>(std::floor(top));
+    const long lastRow = static_cast<long>(std::ceil(bottom)) - 1;
+    for (long row = firstRow; row <= lastRow; ++row) {
+      const bool edge = row == firstRow || row == lastRow;
+      const double down = edge ? share(top, bottom, row) : 1;
+      std::uint32_t* pixels = t.pixels + row * t.stride + first_;
+      for (std::size_t k = 0; k < across_.size(); ++k) {
+        const std::uint32_t pixel =
+            edge ? coveredPixel(source_, coverageOf(across_[k] * down)) : whole_[k];
+        if (pixel != 0) pixels[k] = common::paint::overPixel(pixel, pixels[k]);
+      }
+    }
+  }
+
+ private:
+  static double share(double from, double to, long cell) {
+    return std::clamp(std::min(to, cell + 1.0) - std::max(from, double(cell)), 0.0, 1.0);
+  }
+  static std::uint32_t coverageOf(double share) {
+    return static_cast<std::uint32_t>(share * 255 + 0.5);
+  }
+
+  MarkPixels& at_;
+  std::uint32_t source_;
+  long first_ = 0;
+  std::vector<double> across_;
+  std::vector<std::uint32_t> whole_;
+};
+
+void dashedVertical(cairo_t* cr, double x, double top, double bottom, const VerticalMark& mark,
+                    MarkPixels* pixels = nullptr) {
+  const double px = std::round(x) + 0.5, half = mark.width / 2;
+  if (pixels) {
+    // Hundreds of marks of fifty dashes each: written straight into the image.
+    MarkColumns columns(*pixels, px - half, px + half, sourcePixel(mark.colour, mark.opacity));
+    if (mark.dashOn > 0) {
+      const double period = mark.dashOn + std::max(mark.dashOff, 0.0);
+      for (double y = top; y < bottom; y += period)
+        columns.fill(y, y + std::min(mark.dashOn, bottom - y));
+    } else {
+      columns.fill(top, bottom);
+    }
+    cairo_surface_mark_dirty(cairo_get_target(cr));
+    return;
+  }
   setSourceColour(cr, mark.colour, mark.opacity);
   // The dashes as rectangles: Cairo's dashed stroke was a fifth of a frame with many marks.
-  const double px = std::round(x) + 0.5, half = mark.width / 2;
   if (mark.dashOn > 0) {
     const double period = mark.dashOn + std::max(mark.dashOff, 0.0);
     for (double y = top; y < bottom; y += period)
@@ -490,8 +647,21 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
     cairo_clip(cr);
-    for (const auto& profile : model.profiles)
-      paintColumnSpans(cr, profile.points, at, plot, deviceScale, profile.colour, 1, {});
+    // Opaque lines on the image's own pixels are gathered first and written once.
+    const auto grid = common::paint::pixelGridOf(cr);
+    const bool direct = grid && !grid->swapped && std::abs(grid->scale - deviceScale) < 1e-9 &&
+                        common::paint::isWholePixel(grid->x0) &&
+                        common::paint::pixelTargetOf(cr, *grid);
+    if (direct && std::all_of(model.profiles.begin(), model.profiles.end(),
+                              [](const auto& p) { return (p.colour >> 24) == 0xFF; })) {
+      std::vector<ColumnSpans> opaque;
+      for (const auto& profile : model.profiles)
+        paintColumnSpans(cr, profile.points, at, plot, deviceScale, profile.colour, 1, {},
+                         &opaque.emplace_back());
+      writeOpaqueColumnSpans(cr, opaque);
+    } else
+      for (const auto& profile : model.profiles)
+        paintColumnSpans(cr, profile.points, at, plot, deviceScale, profile.colour, 1, {});
     if (model.price)
       paintColumnSpans(cr, *model.price, at, plot, deviceScale, palette.foreground, 0.65, {6, 4});
     cairo_restore(cr);
@@ -514,10 +684,11 @@ void paintMacdChart(cairo_t* cr, double width, double height, const MacdChartMod
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, plot, at.plotHeight());
   cairo_clip(cr);
+  auto markPixels = markPixelsOf(cr);
   for (const auto& mark : model.marks) {
     const double x = at.toX(mark.x);
     if (x < -40 || x > plot + 40) continue;
-    dashedVertical(cr, x, 0, at.plotHeight(), mark);
+    dashedVertical(cr, x, 0, at.plotHeight(), mark, markPixels ? &*markPixels : nullptr);
     markLabel(cr, x, at.plotHeight(), mark, palette);
   }
   cairo_restore(cr);

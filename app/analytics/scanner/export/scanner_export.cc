@@ -1,9 +1,12 @@
 #include "analytics/scanner/export/scanner_export.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -55,19 +58,51 @@ bool runsAsFormula(std::string_view text) {
 void appendCell(std::string& out, std::string_view text) {
   out += '"';
   if (runsAsFormula(text)) out += '\'';
-  for (auto quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
-    out.append(text.data(), quote + 1);
-    out += '"';
-    text.remove_prefix(quote + 1);
-  }
-  out.append(text);
+  // Cells are short: a plain scan, not a library call per cell.
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (const char* at = run; at != end; ++at)
+    if (*at == '"') {
+      out.append(run, at + 1);
+      out += '"';
+      run = at + 1;
+    }
+  out.append(run, end);
   out += '"';
+}
+
+// Equal texts, short ones compared in two overlapping words instead of a library call.
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() < 8 || a.size() > 16) return a == b;
+  std::uint64_t words[4];
+  std::memcpy(&words[0], a.data(), 8);
+  std::memcpy(&words[1], a.data() + a.size() - 8, 8);
+  std::memcpy(&words[2], b.data(), 8);
+  std::memcpy(&words[3], b.data() + b.size() - 8, 8);
+  return words[0] == words[2] && words[1] == words[3];
 }
 
 std::string plainText(const json& value) {
   if (value.is_null()) return {};
   if (value.is_string()) return value.get<std::string>();
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// How many decimals (0 to 3) write `number` exactly, when it is below the library's exponent form
+// (1e15) and no negative zero; else -1. The library writes the shortest text that reads back, so
+// for such a number it writes exactly those digits.
+int exactDecimals(double number) {
+  if (!(std::fabs(number) < 1e15) || (number == 0 && std::signbit(number))) return -1;
+  double scale = 1;
+  for (int decimals = 0; decimals <= 3; ++decimals, scale *= 10) {
+    const double scaled = number * scale;
+    // The product is whole and exact: no rounding made it so.
+    if (std::trunc(scaled) == scaled && std::fabs(scaled) < 9007199254740992.0 &&
+        std::fma(number, scale, -scaled) == 0)
+      return decimals;
+  }
+  return -1;
 }
 
 // A number as its JSON text ("30", "70.0", "1e+20"), without a serializer per cell.
@@ -80,6 +115,13 @@ std::string_view numberText(const json& value, char (&buffer)[64]) {
     written = std::to_chars(buffer, end, value.get<std::int64_t>()).ptr;
   else if (const double number = value.get<double>(); !std::isfinite(number))
     return "null";
+  else if (const int decimals = exactDecimals(number); decimals == 0) {
+    // A whole number below the library's exponent form: its digits and ".0", as it writes them.
+    written = std::to_chars(buffer, end, static_cast<std::int64_t>(number)).ptr;
+    *written++ = '.';
+    *written++ = '0';
+  } else if (decimals > 0)
+    written = std::to_chars(buffer, end, number, std::chars_format::fixed, decimals).ptr;
   else
     written = nlohmann::detail::to_chars(buffer, end, number);  // the library's own form
   return {buffer, static_cast<std::size_t>(written - buffer)};
@@ -135,16 +177,17 @@ std::string cleanPart(std::string_view text, std::string_view empty) {
 
 }  // namespace
 
-std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours) {
+namespace {
+
+// The coverage of the rows' `timestamp` values, in row order.
+std::optional<ExportCoverage> coverageOf(const std::vector<const json*>& stamps, int windowHours) {
   std::optional<std::pair<common::Instant, std::string_view>> first;
   std::optional<std::pair<common::Instant, std::string_view>> last;
   // Rows of many coins share their times (the rotation map's columns): each text parsed once.
   std::unordered_map<std::string_view, std::optional<common::Instant>> parsed;
-  for (const auto* row : rows) {
-    if (!row || !row->is_object()) continue;
-    const auto found = row->find("timestamp");
-    if (found == row->end() || !found->is_string()) continue;
-    const auto text = common::trimAscii(found->get_ref<const std::string&>());
+  for (const auto* stamp : stamps) {
+    if (!stamp->is_string()) continue;
+    const auto text = common::trimAscii(stamp->get_ref<const std::string&>());
     if (text.empty()) continue;
     auto known = parsed.find(text);
     if (known == parsed.end()) known = parsed.emplace(text, common::tryParseDateTime(text)).first;
@@ -162,6 +205,17 @@ std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(coverage.span).count();
   coverage.partial = seconds < std::llround(windowHours * 3600.0 * 0.95);
   return coverage;
+}
+
+}  // namespace
+
+std::optional<ExportCoverage> computeExportCoverage(const IntelligenceRows& rows, int windowHours) {
+  std::vector<const json*> stamps;
+  for (const auto* row : rows) {
+    if (!row || !row->is_object()) continue;
+    if (const auto found = row->find("timestamp"); found != row->end()) stamps.push_back(&*found);
+  }
+  return coverageOf(stamps, windowHours);
 }
 
 std::optional<std::string> exportScope(const ScannerIntelligenceCardState& state) {
@@ -206,7 +260,71 @@ std::string csvCell(std::string_view text) {
 
 std::string buildScannerCsv(const ScannerCsvContext& context, const IntelligenceRows& rows) {
   if (rows.empty()) return {};
-  const auto coverage = computeExportCoverage(rows, context.windowHours);
+  constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+  std::vector<const std::string*> columns;
+  std::unordered_map<std::string_view, std::size_t> columnOf;
+  // Rows mostly hold the same keys, met in the same (sorted) order: a key is first compared with
+  // the one at its place in the row before and looked up only where they differ (a map of about
+  // twenty names is searched name by name).
+  std::vector<std::pair<std::string_view, std::size_t>> lastRow;
+  const auto columnAt = [&](std::size_t place, const std::string& key) {
+    if (place < lastRow.size() && sameText(lastRow[place].first, key)) return lastRow[place].second;
+    auto found = columnOf.find(key);
+    if (found == columnOf.end()) {
+      // A row's own value under a context name is dropped.
+      const auto column = isContextColumn(key) ? kNoColumn : columns.size();
+      if (column != kNoColumn) columns.push_back(&key);
+      found = columnOf.emplace(key, column).first;
+    }
+    if (place < lastRow.size())
+      lastRow[place] = {key, found->second};
+    else
+      lastRow.emplace_back(key, found->second);
+    return found->second;
+  };
+  // One walk of the rows' trees gathers the columns, every row's cells and the times: walking a
+  // tree is a chain of cache misses, the flat list after it is not.
+  std::vector<std::pair<std::size_t, const json*>> rowCells;
+  std::vector<std::size_t> rowEnds;
+  std::vector<const json*> stamps;
+  rowCells.reserve(rows.size() * 24);
+  rowEnds.reserve(rows.size());
+  // A tree's walk waits on each node in turn: a few rows' trees are walked side by side, so their
+  // waits overlap, and their members are then read in row order.
+  using Member = json::object_t::value_type;
+  constexpr std::size_t kSideBySide = 4;
+  std::array<std::vector<const Member*>, kSideBySide> members;
+  for (std::size_t from = 0; from < rows.size(); from += kSideBySide) {
+    const std::size_t count = std::min(kSideBySide, rows.size() - from);
+    std::array<json::object_t::const_iterator, kSideBySide> at{}, end{};
+    std::size_t walking = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      members[k].clear();
+      const auto* row = rows[from + k];
+      if (const auto* object = row ? row->get_ptr<const json::object_t*>() : nullptr) {
+        at[k] = object->begin();
+        end[k] = object->end();
+        if (at[k] != end[k]) ++walking;
+      }
+    }
+    while (walking > 0)
+      for (std::size_t k = 0; k < count; ++k)
+        if (at[k] != end[k]) {
+          members[k].push_back(&*at[k]);
+          if (++at[k] == end[k]) --walking;
+        }
+    for (std::size_t k = 0; k < count; ++k) {
+      std::size_t place = 0;
+      for (const auto* member : members[k]) {
+        const auto& key = member->first;
+        if (sameText(key, "timestamp")) stamps.push_back(&member->second);
+        if (const auto column = columnAt(place++, key); column != kNoColumn)
+          rowCells.emplace_back(column, &member->second);
+      }
+      rowEnds.push_back(rowCells.size());
+    }
+  }
+  const auto coverage = coverageOf(stamps, context.windowHours);
   std::string coverageHours;
   if (coverage) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(coverage->span).count();
@@ -231,22 +349,6 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
     appendCell(contextCells, value);
   }
 
-  constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
-  std::vector<const std::string*> columns;
-  std::unordered_map<std::string_view, std::size_t> columnOf;
-  for (const auto* row : rows) {
-    if (!row || !row->is_object()) continue;
-    for (const auto& [key, value] : row->items()) {
-      if (columnOf.contains(key)) continue;
-      if (isContextColumn(key)) {
-        columnOf.emplace(key, kNoColumn);  // a row's own value under a context name is dropped
-        continue;
-      }
-      columnOf.emplace(key, columns.size());
-      columns.push_back(&key);
-    }
-  }
-
   std::string out = "\xEF\xBB\xBF";
   out.reserve(rows.size() * (contextCells.size() + columns.size() * 12));
   bool firstCell = true;
@@ -261,15 +363,17 @@ std::string buildScannerCsv(const ScannerCsvContext& context, const Intelligence
   }
   CellWriter writer;
   std::vector<const json*> cells(columns.size());
-  for (const auto* row : rows) {
+  std::size_t from = 0;
+  for (std::size_t r = 0; r < rowEnds.size(); ++r) {
+    const auto rowEnd = rowEnds[r];
+    // The next row's values are far apart in memory: asked for while this row is written.
+    if (r + 1 < rowEnds.size())
+      for (auto next = rowEnd; next != rowEnds[r + 1]; ++next)
+        __builtin_prefetch(rowCells[next].second);
     out += "\r\n";
     out += contextCells;
     std::fill(cells.begin(), cells.end(), nullptr);
-    if (row && row->is_object())
-      for (const auto& [key, value] : row->items())
-        if (const auto found = columnOf.find(key);
-            found != columnOf.end() && found->second != kNoColumn)
-          cells[found->second] = &value;
+    for (; from != rowEnd; ++from) cells[rowCells[from].first] = rowCells[from].second;
     for (const auto* cell : cells) {
       out += ',';
       if (cell)

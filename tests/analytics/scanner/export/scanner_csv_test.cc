@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -92,6 +93,49 @@ TEST(ScannerCsv, UnionOfKeysWithContextFirstAndScopeInEverySymbolCell) {
   EXPECT_EQ(lines[2],
             "\"leaders\",\"ALL\",\"1h\",\"24\",\"Asia/Kuala_Lumpur\",\"2027-01-02T03:04:05.678Z\","
             "\"\",\"\",\"\",\"UNKNOWN\",\"\",\"\",\"{\"\"n\"\":1}\"");
+}
+
+TEST(ScannerCsvCell, NumbersAsTheLibraryWritesThem) {
+  std::vector<double> values = {
+      0.0,  -0.0,  0.1,        1e15,    1e15 - 1,           999999999999999.5,
+      1e-3, 5e-4,  1e-7,       1.5e300, 123456.789,         9007199254740993.0,
+      0.3,  2.675, 1e14 + 0.5, -70.0,   4503599627370495.5, 0.125};
+  for (int k = -3000; k <= 3000; ++k) {
+    values.push_back(k / 1000.0);
+    values.push_back(k * 0.125);
+    values.push_back(k * 1.0e11 + 0.25);
+    values.push_back(k / 7.0);
+  }
+  for (const double v : values) EXPECT_EQ(csvCell(json(v)), "\"" + json(v).dump() + "\"") << v;
+}
+
+// Rows of changing key sets: every value under its own column, a missing one empty.
+TEST(ScannerCsv, RowsOfChangingKeysFillTheirOwnColumns) {
+  std::vector<json> rows;
+  for (int r = 0; r < 40; ++r) {
+    json row = json::object();
+    for (int k = 0; k < 8; ++k)
+      if ((r * 7 + k * 3) % 5 < 2 + r % 3) row["k" + std::to_string((k * r) % 11)] = r * 100 + k;
+    if (r % 4 == 1) row["symbol"] = "OWN";
+    rows.push_back(std::move(row));
+  }
+  rows.push_back(json::object());
+  std::vector<std::string> columns;
+  for (const auto& row : rows)
+    for (const auto& [key, value] : row.items())
+      if (key != "symbol" && std::find(columns.begin(), columns.end(), key) == columns.end())
+        columns.push_back(key);
+  const auto lines = linesOf(buildScannerCsv(context(), rowsOf(rows)));
+  ASSERT_EQ(lines.size(), rows.size() + 1);
+  std::string header = kContextHeader;
+  for (const auto& column : columns) header += ",\"" + column + "\"";
+  EXPECT_EQ(lines[0], header);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string cells;
+    for (const auto& column : columns)
+      cells += rows[r].contains(column) ? ",\"" + rows[r][column].dump() + "\"" : ",\"\"";
+    EXPECT_TRUE(lines[r + 1].ends_with("\"UNKNOWN\"" + cells)) << r << ": " << lines[r + 1];
+  }
 }
 
 TEST(ScannerCsv, NoRowsIsNoText) { EXPECT_EQ(buildScannerCsv(context(), {}), ""); }

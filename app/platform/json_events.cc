@@ -1,4 +1,4 @@
-#include "drawings/json_events.h"
+#include "platform/json_events.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace drawings {
+namespace platform {
 namespace {
 
 using json = nlohmann::json;
@@ -314,4 +314,4 @@ bool readJsonEvents(std::string_view text, nlohmann::json_sax<json>& events) {
   return Events(text, events).read();
 }
 
-}  // namespace drawings
+}  // namespace platform
