@@ -1,6 +1,7 @@
 #include "alerts/ui/plug_alerts.h"
 
 #include "alerts/alert_notifications.h"
+#include "alerts/rsi_divergence_notifications.h"
 #include "alerts/ui/recent_alerts_screen.h"
 #include "common/states/locale_state.h"
 #include "common/ui/shell/app_scope.h"
@@ -45,6 +46,20 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
   };
   control.start = [run](const std::string& token) {
     if (auto* monitor = run->monitor()) monitor->start(token);
+  };
+  return control;
+}
+
+core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run,
+                                              std::shared_ptr<RunRsiDivergenceAlerts> rsi) {
+  auto control = alertMonitorControl(std::move(run));
+  control.reset = [reset = std::move(control.reset), rsi] {
+    reset();
+    if (auto* monitor = rsi->monitor()) monitor->reset();
+  };
+  control.start = [start = std::move(control.start), rsi](const std::string& token) {
+    start(token);
+    if (auto* monitor = rsi->monitor()) monitor->start(token);
   };
   return control;
 }
@@ -112,8 +127,25 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
           showPriceAlertNotification(monitor, desktop.get(), language, alert, price, count);
         });
   };
+  auto connectRsi = [runtime]() -> std::optional<RsiDivergenceConnections> {
+    auto made = runtime->lock();
+    if (!made || !made->session || !made->clock) return std::nullopt;
+    return RsiDivergenceConnections{made->clock, core::SessionApi(*made->session),
+                                    market_data::MarketDataContext::shared()};
+  };
+  auto prepareRsi = [runtime, desktop](RsiDivergenceAlertMonitor& monitor) {
+    monitor.setTriggerHook([runtime, desktop, &monitor](const RsiDivergenceAlertRecord& alert,
+                                                        bool up, std::int64_t signalMs,
+                                                        bool early) {
+      auto made = runtime->lock();
+      const auto language =
+          made && made->locale ? made->locale->localizations().language() : texts::Language{};
+      showRsiDivergenceNotification(monitor, desktop.get(), language, alert, up, signalMs, early);
+    });
+  };
   auto run = std::make_shared<RunPriceAlerts>(std::move(connect), std::move(prepare));
-  seams.alertMonitors = alertMonitorControl(run);
+  auto rsi = std::make_shared<RunRsiDivergenceAlerts>(std::move(connectRsi), std::move(prepareRsi));
+  seams.alertMonitors = alertMonitorControl(run, rsi);
   plugs.offer<dashboard::ui::AlertScreens>().priceMonitor = [run] { return run->monitor(); };
 }
 
