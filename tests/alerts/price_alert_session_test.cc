@@ -9,48 +9,26 @@
 #include <optional>
 
 #include "alerts/price_alert_monitor.h"
-#include "support/fakes/fake_exchange.h"
+#include "support/alert_service_test.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/session_service_test.h"
 
 namespace {
 
 using support::FakeService;
 using namespace std::chrono_literals;
 
-constexpr const char* kBinanceHost = "fapi.binance.com";
-
-class PriceAlertSessionTest : public support::SessionServiceTest {
+class PriceAlertSessionTest : public support::AlertServiceTest {
  protected:
   void SetUp() override {
-    SessionServiceTest::SetUp();
+    AlertServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
-    exchange_->rest().route("GET", "/api/v5/market/tickers",
-                            FakeService::Response::json(200, R"({"code":"0","data":[]})"));
-    exchange_->rest().route(
-        "GET", "/v5/market/tickers",
-        FakeService::Response::json(200, R"({"retCode":0,"result":{"list":[]}})"));
-    price(100);
     signIn("token-a", "a@example.test");
-    monitor_ = std::make_unique<alerts::PriceAlertMonitor>(alerts::PriceAlertConnections{
-        clock_, api_,
-        market_data::MarketDataContext::make(
-            clock_, {exchange_->urlFor(kBinanceHost), exchange_->urlFor("www.okx.com"),
-                     exchange_->urlFor("api.bybit.com")})});
+    monitor_ = std::make_unique<alerts::PriceAlertMonitor>(connections());
     monitor_->setTriggerHook([this](const alerts::PriceAlertRecord& alert, double, int count) {
       notified_.push_back(std::to_string(alert.id) + ":" + std::to_string(count));
     });
   }
 
-  void price(double btc) {
-    exchange_->rest().route("GET", "/fapi/v1/ticker/price",
-                            FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":")" +
-                                                                 std::to_string(btc) + R"("}])"));
-  }
   void list(const std::string& alerts) {
     service_->route("GET", "/users/me/price-alerts",
                     FakeService::Response::json(200, R"({"alerts":[)" + alerts + "]}"));
@@ -74,12 +52,6 @@ class PriceAlertSessionTest : public support::SessionServiceTest {
            (enabled ? "true" : "false") + R"(,"armed":)" + (armed ? "true" : "false") + "}";
   }
 
-  size_t requestsTo(const std::string& path) const {
-    size_t count = 0;
-    for (const auto& request : service_->requests()) count += request.path == path;
-    return count;
-  }
-  size_t priceRequests() const { return exchange_->requestsTo(kBinanceHost).size(); }
   // Starts the session and waits for its list.
   void startWithList() {
     monitor_->start("token-a");
@@ -91,8 +63,6 @@ class PriceAlertSessionTest : public support::SessionServiceTest {
     support::pumpFor(150ms);
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<support::FakeExchange> exchange_;
   std::unique_ptr<alerts::PriceAlertMonitor> monitor_;
   std::vector<std::string> notified_;
 };

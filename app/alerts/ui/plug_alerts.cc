@@ -1,8 +1,11 @@
 #include "alerts/ui/plug_alerts.h"
 
 #include "alerts/alert_notifications.h"
+#include "alerts/desktop_alert_notifier.h"
+#include "alerts/notification_taps.h"
 #include "alerts/rsi_divergence_notifications.h"
 #include "alerts/ui/recent_alerts_screen.h"
+#include "common/my_chart/notified_symbol.h"
 #include "common/states/locale_state.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/session/session_state.h"
@@ -64,38 +67,6 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
   return control;
 }
 
-namespace {
-
-// The desktop's notification server, reached with the first notice; a failure is logged and the
-// next notice tries again, while the monitor goes on.
-class DesktopAlerts final : public AlertNotifier {
- public:
-  void show(const AlertNotice& notice) override {
-    if (desktop_) {
-      desktop_->show(notice);
-      return;
-    }
-    platform::DesktopNotifier::connectSessionBus(
-        [weak = std::weak_ptr<bool>(alive_), this, notice](auto connected) {
-          if (weak.expired()) return;
-          if (!connected) {
-            g_message("Desktop notifications unavailable: %s", connected.error().message.c_str());
-            return;
-          }
-          if (!desktop_)
-            desktop_ = std::make_unique<DesktopAlertNotifier>(
-                std::shared_ptr<platform::DesktopNotifier>(std::move(*connected)));
-          desktop_->show(notice);
-        });
-  }
-
- private:
-  std::unique_ptr<DesktopAlertNotifier> desktop_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-}  // namespace
-
 void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
   // The run's runtime, known once the start-up has made it. A weak hold: the monitor may outlive
@@ -117,7 +88,28 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     return PriceAlertConnections{made->clock, core::SessionApi(*made->session),
                                  market_data::MarketDataContext::shared()};
   };
-  auto desktop = std::make_shared<DesktopAlerts>();
+  std::weak_ptr<platform::PlatformServices> platformServices = plugs.platform();
+  auto taps = std::make_shared<NotificationTaps>(NotificationTaps::Hooks{
+      .raiseWindow =
+          [platformServices] {
+            if (const auto services = platformServices.lock())
+              services->windowToFront().activate([](platform::Result<void> raised) {
+                if (!raised) g_message("Window not raised: %s", raised.error().message.c_str());
+              });
+          },
+      .signedIn =
+          [runtime] {
+            const auto made = runtime->lock();
+            return made && made->session && made->session->token().has_value();
+          },
+      .openInMyChart =
+          [runtime](std::string symbol) {
+            if (const auto made = runtime->lock(); made && made->clock)
+              common::openNotifiedSymbolInMyChart(std::move(symbol), *made->clock);
+          },
+  });
+  auto desktop = std::make_shared<DesktopAlertNotifier>(
+      [taps](const std::string& payload) { taps->tapped(payload); });
   auto prepare = [runtime, desktop](PriceAlertMonitor& monitor) {
     monitor.setTriggerHook(
         [runtime, desktop, &monitor](const PriceAlertRecord& alert, double price, int count) {
@@ -145,7 +137,13 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
   };
   auto run = std::make_shared<RunPriceAlerts>(std::move(connect), std::move(prepare));
   auto rsi = std::make_shared<RunRsiDivergenceAlerts>(std::move(connectRsi), std::move(prepareRsi));
-  seams.alertMonitors = alertMonitorControl(run, rsi);
+  auto control = alertMonitorControl(run, rsi);
+  // A click kept while signed out opens once the member is in.
+  control.start = [start = std::move(control.start), taps](const std::string& token) {
+    start(token);
+    taps->openPending();
+  };
+  seams.alertMonitors = std::move(control);
   plugs.offer<dashboard::ui::AlertScreens>().priceMonitor = [run] { return run->monitor(); };
 }
 
