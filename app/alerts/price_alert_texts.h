@@ -49,9 +49,11 @@ inline constexpr TextRow kRsiLine{"rsi_divergence_alerts_line", "Alert me when a
 inline constexpr TextRow kRsiCaution{"rsi_divergence_alerts_caution", "A pattern, not a forecast. In our test (48 coins, Jun–Dec 2026) the price went the divergence's way only about half the time. It is confirmed 1 candle after the peak, so about 1 in 4 stop being valid within the next 4 candles (about 4 in 10 when confirmed early, before that candle closes) (the chart then drops the mark). Use it as a heads-up and check your own levels.", "Satu corak, bukan ramalan. Dalam ujian kami (48 syiling, Jun–Dis 2026) harga bergerak mengikut arah divergens hanya kira-kira separuh masa. Ia disahkan 1 lilin selepas puncak, jadi kira-kira 1 daripada 4 tidak lagi sah dalam 4 lilin berikutnya (kira-kira 4 daripada 10 apabila disahkan awal, sebelum lilin itu ditutup) (carta kemudian membuang tandanya). Gunakannya sebagai isyarat awal dan semak paras anda sendiri.", "这是形态，不是预测。在我们的测试中（48 个币种，2026 年 6–12 月），价格只有约一半时间朝背离方向运行。它在峰值后 1 根K线确认，因此约 4 个中有 1 个会在随后 4 根K线内失效（提前确认、即该K线收盘前确认时约 10 个中有 4 个）（图表随后会移除标记）。请将其作为提醒，并自行检查关键价位。", "這是形態，不是預測。在我們的測試中（48 個幣種，2026 年 6–12 月），價格只有約一半時間朝背離方向運行。它在峰值後 1 根K線確認，因此約 4 個中有 1 個會在隨後 4 根K線內失效（提前確認、即該K線收盤前確認時約 10 個中有 4 個）（圖表隨後會移除標記）。請將其作為提醒，並自行檢查關鍵價位。"};
 inline constexpr TextRow kRsiChecked{"rsi_divergence_alerts_checked", "Checked on your device at each candle close while the app is running.", "Disemak pada peranti anda pada setiap penutupan lilin semasa aplikasi berjalan.", "应用运行时，在您的设备上于每根K线收盘时检查。", "應用程式執行時，在您的裝置上於每根K線收盤時檢查。"};
 inline constexpr TextRow kRsiNotSaved{"rsi_divergence_alert_not_saved", "The divergence alert could not be saved. Please try again.", "Amaran divergens tidak dapat disimpan. Sila cuba lagi.", "无法保存背离提醒，请重试。", "無法儲存背離提醒，請重試。"};
+inline constexpr TextRow kCancel{"price_alert_cancel", "Cancel", "Batal", "取消", "取消"};
+inline constexpr TextRow kNoPrice{"price_alert_no_price", "-", "-", "-", "-"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 37> kAll = {
+inline constexpr std::array<const TextRow*, 39> kAll = {
     &kAllAlerts,      &kRisesTo,       &kFallsTo,       &kDecrease,
     &kIncrease,       &kFarAwayBefore, &kFarAwayAfter,  &kLimitBefore,
     &kLimitAfter,     &kSamePrice,     &kDuplicate,     &kFrequency,

@@ -4,6 +4,8 @@
 #include "alerts/desktop_alert_notifier.h"
 #include "alerts/notification_taps.h"
 #include "alerts/rsi_divergence_notifications.h"
+#include "alerts/ui/all_price_alerts_screen.h"
+#include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
 #include "common/my_chart/notified_symbol.h"
 #include "common/states/locale_state.h"
@@ -144,7 +146,31 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     taps->openPending();
   };
   seams.alertMonitors = std::move(control);
-  plugs.offer<dashboard::ui::AlertScreens>().priceMonitor = [run] { return run->monitor(); };
+  auto& screens = plugs.offer<dashboard::ui::AlertScreens>();
+  screens.priceMonitor = [run] { return run->monitor(); };
+  screens.allPriceAlerts = [run](common::ui::AppScope& scope,
+                                 std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    return std::make_unique<AllPriceAlertsScreen>(scope, *monitor, std::move(back));
+  };
+  screens.priceAlerts = [run, rsi, all = screens.allPriceAlerts](
+                            common::ui::AppScope& scope, const std::string& coin,
+                            std::optional<double> price,
+                            std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    PriceAlertsScreenLinks links;
+    links.monitor = monitor;
+    links.rsi = rsi->monitor();
+    links.back = std::move(back);
+    links.openAllAlerts = [&scope, all] {
+      auto* navigator = &scope.navigator;
+      if (auto page = all(scope, [navigator] { navigator->pop(); }))
+        navigator->push(std::move(page));
+    };
+    return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
+  };
 }
 
 }  // namespace alerts::ui
