@@ -1,5 +1,7 @@
 #include "alerts/ui/all_price_alerts_screen.h"
 
+#include <algorithm>
+
 #include "alerts/price_alert_texts.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "common/ui/shell/page_header.h"
@@ -25,10 +27,33 @@ AllPriceAlertsScreen::AllPriceAlertsScreen(common::ui::AppScope& scope, PriceAle
   show_all();
 }
 
+Gtk::Widget* AllPriceAlertsScreen::makeRow(const PriceAlertRecord& alert) {
+  ++rowsMade_;
+  auto* row = Gtk::make_managed<PriceAlertTile>(scope_, monitor_, alert, true);
+  rows_.pack_start(*row, Gtk::PACK_SHRINK);
+  return row;
+}
+
 void AllPriceAlertsScreen::rebuild() {
-  if (shown_ == monitor_.alerts()) return;  // a price poll: the rows stand
-  shown_ = monitor_.alerts();
-  ++builds_;
+  const auto& alerts = monitor_.alerts();
+  if (shown_ == alerts) return;  // a price poll: the rows stand
+  const bool sameIds =
+      shown_ && !shown_->empty() && shown_->size() == alerts.size() &&
+      std::ranges::equal(*shown_, alerts, {}, &PriceAlertRecord::id, &PriceAlertRecord::id);
+  if (sameIds) {
+    // Only the changed alerts' rows are made again, in their places.
+    for (std::size_t i = 0; i < alerts.size(); ++i) {
+      if ((*shown_)[i] == alerts[i]) continue;
+      gtk_widget_destroy(tiles_[i]->gobj());
+      tiles_[i] = makeRow(alerts[i]);
+      rows_.reorder_child(*tiles_[i], static_cast<int>(i));
+      tiles_[i]->show_all();
+    }
+    shown_ = alerts;
+    return;
+  }
+  shown_ = alerts;
+  tiles_.clear();
   for (auto* child : rows_.get_children()) gtk_widget_destroy(child->gobj());
   if (shown_->empty()) {
     auto* none = Gtk::make_managed<Gtk::Label>(
@@ -38,9 +63,7 @@ void AllPriceAlertsScreen::rebuild() {
     none->set_margin_top(48);
     rows_.pack_start(*none, Gtk::PACK_EXPAND_WIDGET);
   } else {
-    for (const auto& alert : *shown_)
-      rows_.pack_start(*Gtk::make_managed<PriceAlertTile>(scope_, monitor_, alert, true),
-                       Gtk::PACK_SHRINK);
+    for (const auto& alert : *shown_) tiles_.push_back(makeRow(alert));
   }
   rows_.show_all();
 }
