@@ -98,8 +98,8 @@ void BM_AllPriceAlertsUpdate(benchmark::State& state) {
     monitor.setAlerts(alerts);
     settle();
   }
-  if (screen->rowsMade() - before != changed) state.SkipWithError("rows made beyond the changed");
-  state.counters["rows_made"] = screen->rowsMade() - before;
+  if (screen->rowsMade() != before) state.SkipWithError("rows were made for a change in place");
+  state.counters["changes"] = changed;
 }
 BENCHMARK(BM_AllPriceAlertsUpdate)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@ AllPriceAlertsScreen::AllPriceAlertsScreen(common::ui::AppScope& scope, PriceAle
   show_all();
 }
 
-Gtk::Widget* AllPriceAlertsScreen::makeRow(const PriceAlertRecord& alert) {
+PriceAlertTile* AllPriceAlertsScreen::makeRow(const PriceAlertRecord& alert) {
   ++rowsMade_;
   auto* row = Gtk::make_managed<PriceAlertTile>(scope_, monitor_, alert, true);
   rows_.pack_start(*row, Gtk::PACK_SHRINK);
@@ -41,14 +41,9 @@ void AllPriceAlertsScreen::rebuild() {
       shown_ && !shown_->empty() && shown_->size() == alerts.size() &&
       std::ranges::equal(*shown_, alerts, {}, &PriceAlertRecord::id, &PriceAlertRecord::id);
   if (sameIds) {
-    // Only the changed alerts' rows are made again, in their places.
-    for (std::size_t i = 0; i < alerts.size(); ++i) {
-      if ((*shown_)[i] == alerts[i]) continue;
-      gtk_widget_destroy(tiles_[i]->gobj());
-      tiles_[i] = makeRow(alerts[i]);
-      rows_.reorder_child(*tiles_[i], static_cast<int>(i));
-      tiles_[i]->show_all();
-    }
+    // A row made again would restyle all its siblings: the changed ones show in place.
+    for (std::size_t i = 0; i < alerts.size(); ++i)
+      if ((*shown_)[i] != alerts[i]) tiles_[i]->show(alerts[i]);
     shown_ = alerts;
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Every price alert of the member across coins ("all-price-alerts"), one row each with its coin,
-// in the monitor's order, or "No price alerts yet.". A row is made again only when its alert
-// changes, never for a price; the list is made anew only when alerts come, go or move.
+// in the monitor's order, or "No price alerts yet.". A changed alert's row shows it in place;
+// rows are made only when alerts come, go or move, never for a price.
 
 #include <functional>
 #include <vector>
@@ -9,6 +9,7 @@
 #include <gtkmm.h>
 
 #include "alerts/price_alert_monitor.h"
+#include "alerts/ui/price_alert_tile.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
 
@@ -23,13 +24,13 @@ class AllPriceAlertsScreen : public Gtk::Box {
 
  private:
   void rebuild();
-  Gtk::Widget* makeRow(const PriceAlertRecord& alert);
+  PriceAlertTile* makeRow(const PriceAlertRecord& alert);
 
   common::ui::AppScope& scope_;
   PriceAlertMonitor& monitor_;
   Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL, 0};
   std::optional<std::vector<PriceAlertRecord>> shown_;
-  std::vector<Gtk::Widget*> tiles_;  // managed by rows_, in the shown order
+  std::vector<PriceAlertTile*> tiles_;  // managed by rows_, in the shown order
   int rowsMade_ = 0;
   common::Subscription changes_;
 };

@@ -35,31 +35,23 @@ void showAlertNotSaved(common::ui::AppScope& scope) {
 
 PriceAlertTile::PriceAlertTile(common::ui::AppScope& scope, PriceAlertMonitor& monitor,
                                PriceAlertRecord alert, bool withSymbol, Tap onTap)
-    : scope_(scope), monitor_(monitor), alert_(std::move(alert)) {
+    : scope_(scope), monitor_(monitor), alert_(std::move(alert)), withSymbol_(withSymbol) {
   const auto language = common::ui::localizationsOf(scope).language();
   const auto id = std::to_string(alert_.id);
   set_name("price-alert:" + id);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
   row->set_border_width(8);
-  auto* icon = Gtk::make_managed<Gtk::Image>();
-  icon->set_from_icon_name(alert_.rising() ? "go-up-symbolic" : "go-down-symbolic",
-                           Gtk::ICON_SIZE_BUTTON);
-  common::ui::markDecorative(*icon);
+  common::ui::markDecorative(icon_);
   auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-  auto* title = Gtk::make_managed<Gtk::Label>(priceAlertTitle(alert_, withSymbol, language));
-  title->set_name("price-alert-title:" + id);
-  title->set_xalign(0);
-  auto* subtitle = Gtk::make_managed<Gtk::Label>(priceAlertSubtitle(alert_, language));
-  subtitle->set_name("price-alert-subtitle:" + id);
-  subtitle->set_xalign(0);
-  subtitle->get_style_context()->add_class("dim-label");
-  words->pack_start(*title, Gtk::PACK_SHRINK);
-  words->pack_start(*subtitle, Gtk::PACK_SHRINK);
+  title_.set_name("price-alert-title:" + id);
+  title_.set_xalign(0);
+  subtitle_.set_name("price-alert-subtitle:" + id);
+  subtitle_.set_xalign(0);
+  subtitle_.get_style_context()->add_class("dim-label");
+  words->pack_start(title_, Gtk::PACK_SHRINK);
+  words->pack_start(subtitle_, Gtk::PACK_SHRINK);
   switch_.set_name("price-alert-switch:" + id);
-  switch_.set_state(alert_.enabled);
-  switch_.set_active(alert_.enabled);
   switch_.set_valign(Gtk::ALIGN_CENTER);
-  switch_.set_tooltip_text(title->get_text());
   // The switch shows the service's record, never the tap itself.
   switch_.signal_state_set().connect([this](bool on) { return switched(on); }, false);
   auto* remove = Gtk::make_managed<Gtk::Button>();
@@ -75,7 +67,7 @@ PriceAlertTile::PriceAlertTile(common::ui::AppScope& scope, PriceAlertMonitor& m
         showAlertNotSaved(scope);
     });
   });
-  row->pack_start(*icon, Gtk::PACK_SHRINK);
+  row->pack_start(icon_, Gtk::PACK_SHRINK);
   row->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
   row->pack_start(switch_, Gtk::PACK_SHRINK);
   row->pack_start(*remove, Gtk::PACK_SHRINK);
@@ -88,7 +80,25 @@ PriceAlertTile::PriceAlertTile(common::ui::AppScope& scope, PriceAlertMonitor& m
       return true;
     });
   }
+  show(alert_);
   show_all();
+}
+
+void PriceAlertTile::show(const PriceAlertRecord& alert) {
+  alert_ = alert;
+  const auto language = common::ui::localizationsOf(scope_).language();
+  icon_.set_from_icon_name(alert_.rising() ? "go-up-symbolic" : "go-down-symbolic",
+                           Gtk::ICON_SIZE_BUTTON);
+  const auto title = priceAlertTitle(alert_, withSymbol_, language);
+  if (title_.get_text() != title) title_.set_text(title);
+  const auto subtitle = priceAlertSubtitle(alert_, language);
+  if (subtitle_.get_text() != subtitle) subtitle_.set_text(subtitle);
+  switch_.set_tooltip_text(title);
+  switch_.get_accessible()->set_name(title);
+  settling_ = true;
+  switch_.set_active(alert_.enabled);
+  switch_.set_state(alert_.enabled);
+  settling_ = false;
 }
 
 bool PriceAlertTile::switched(bool on) {

@@ -28,12 +28,19 @@ class PriceAlertTile : public Gtk::EventBox {
   PriceAlertTile(common::ui::AppScope& scope, PriceAlertMonitor& monitor, PriceAlertRecord alert,
                  bool withSymbol, Tap onTap = {});
 
+  // Shows the alert of the same id as it now stands, in place.
+  void show(const PriceAlertRecord& alert);
+  int id() const { return alert_.id; }
+
  private:
   bool switched(bool on);
 
   common::ui::AppScope& scope_;
   PriceAlertMonitor& monitor_;
   PriceAlertRecord alert_;
+  bool withSymbol_;
+  Gtk::Image icon_;
+  Gtk::Label title_, subtitle_;
   Gtk::Switch switch_;
   bool settling_ = false;  // the switch put back to the record
 };

@@ -133,14 +133,14 @@ TEST_F(PriceAlertRowsTest, TheSwitchFollowsTheServiceAndADuplicateSendsNothing) 
   ASSERT_TRUE(support::pumpUntil([&] { return find("price-alert:2") == nullptr; }));
   EXPECT_NE(find("price-alert:3"), nullptr);
 
-  // A price poll changes no alert: the rows stand; one alert changed makes its row alone again.
+  // A price poll changes no alert: the rows stand; a changed alert shows in its own row.
   const int made = screen_->rowsMade();
   prices_->setLastPrice("BTC", 150);
   EXPECT_EQ(screen_->rowsMade(), made);
   auto changed = prices_->alerts();
   changed[0].triggerCount = 4;
   prices_->setAlerts(changed);
-  EXPECT_EQ(screen_->rowsMade(), made + 1);
+  EXPECT_EQ(screen_->rowsMade(), made);
   EXPECT_EQ(labelText("price-alert-subtitle:1"), "Once only · Fired 4×");
 }
 
