@@ -51,9 +51,10 @@ inline constexpr TextRow kRsiChecked{"rsi_divergence_alerts_checked", "Checked o
 inline constexpr TextRow kRsiNotSaved{"rsi_divergence_alert_not_saved", "The divergence alert could not be saved. Please try again.", "Amaran divergens tidak dapat disimpan. Sila cuba lagi.", "无法保存背离提醒，请重试。", "無法儲存背離提醒，請重試。"};
 inline constexpr TextRow kCancel{"price_alert_cancel", "Cancel", "Batal", "取消", "取消"};
 inline constexpr TextRow kNoPrice{"price_alert_no_price", "-", "-", "-", "-"};
+inline constexpr TextRow kDistance{"price_alert_distance", "Distance from the current price", "Jarak daripada harga semasa", "与当前价格的距离", "與目前價格的距離"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 39> kAll = {
+inline constexpr std::array<const TextRow*, 40> kAll = {
     &kAllAlerts,      &kRisesTo,       &kFallsTo,       &kDecrease,
     &kIncrease,       &kFarAwayBefore, &kFarAwayAfter,  &kLimitBefore,
     &kLimitAfter,     &kSamePrice,     &kDuplicate,     &kFrequency,

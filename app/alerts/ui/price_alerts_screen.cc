@@ -117,6 +117,7 @@ PriceAlertsScreen::PriceAlertsScreen(common::ui::AppScope& scope, std::string co
   body->pack_start(problem_, Gtk::PACK_SHRINK);
 
   slider_.set_name("price-alert-slider");
+  slider_.get_accessible()->set_name(text(pt::kDistance));
   slider_.set_digits(0);
   slider_.set_round_digits(0);
   slider_.set_value_pos(Gtk::POS_RIGHT);
@@ -133,6 +134,7 @@ PriceAlertsScreen::PriceAlertsScreen(common::ui::AppScope& scope, std::string co
   body->pack_start(*line(text(pt::kFrequencyLine), true), Gtk::PACK_SHRINK);
   auto* frequency = Gtk::make_managed<Gtk::Button>();
   frequency->set_name("price-alert-frequency");
+  frequencyButton_ = frequency;
   auto* frequencyRow = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
   frequencyLabel_.set_xalign(0);
   frequencyRow->pack_start(frequencyLabel_, Gtk::PACK_EXPAND_WIDGET);
@@ -269,6 +271,10 @@ void PriceAlertsScreen::refresh(bool fromSlider) {
     sliding_ = false;
   }
   frequencyLabel_.set_text(std::string(texts.text(pt::frequencyLabel(frequency_))));
+  frequencyButton_->get_accessible()->set_name(std::string(texts.text(pt::kFrequency)) + ": " +
+                                               frequencyLabel_.get_text());
+  // The field is named by the direction it sets.
+  price_.get_accessible()->set_name(directionText_.get_text());
   create_.set_sensitive(!busy_ && problem == PriceAlertProblem::none && typed && *typed > 0 &&
                         current.has_value());
   create_.set_visible(!busy_);
@@ -315,6 +321,7 @@ void PriceAlertsScreen::pickFrequency() {
     const std::string wire(priceAlertFrequencyWire(choice));
     auto* option = Gtk::make_managed<Gtk::Button>();
     option->set_name("price-alert-frequency:" + wire);
+    option->get_accessible()->set_name(std::string(texts.text(pt::frequencyLabel(choice))));
     option->set_relief(Gtk::RELIEF_NONE);
     auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
     const auto label = std::string(texts.text(pt::frequencyLabel(choice)));

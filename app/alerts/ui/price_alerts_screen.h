@@ -65,6 +65,7 @@ class PriceAlertsScreen : public Gtk::Box {
   Gtk::Image directionIcon_;
   Gtk::Entry price_;
   Gtk::Scale slider_;
+  Gtk::Button* frequencyButton_ = nullptr;
   Gtk::Button create_;
   Gtk::Spinner spinner_;
   Gtk::Button deleteAll_;
