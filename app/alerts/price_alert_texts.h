@@ -54,17 +54,17 @@ inline constexpr TextRow kNoPrice{"price_alert_no_price", "-", "-", "-", "-"};
 inline constexpr TextRow kDistance{"price_alert_distance", "Distance from the current price", "Jarak daripada harga semasa", "与当前价格的距离", "與目前價格的距離"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 40> kAll = {
-    &kAllAlerts,      &kRisesTo,       &kFallsTo,       &kDecrease,
-    &kIncrease,       &kFarAwayBefore, &kFarAwayAfter,  &kLimitBefore,
-    &kLimitAfter,     &kSamePrice,     &kDuplicate,     &kFrequency,
-    &kFrequencyLine,  &kOnce,          &kDaily,         &kEveryTime,
-    &kOnceLine,       &kDailyLine,     &kEveryTimeLine, &kCreate,
-    &kNote,           &kCurrentAlerts, &kDeleteAll,     &kDeleteAllBefore,
-    &kDeleteAllAfter, &kNoCoinAlerts,  &kCreated,       &kNotSaved,
-    &kNoPriceAlerts,  &kFiredBefore,   &kFiredAfter,    &kDeleteAlert,
-    &kRsiTitle,       &kRsiLine,       &kRsiCaution,    &kRsiChecked,
-    &kRsiNotSaved};
+inline constexpr auto kAll = std::to_array<const TextRow*>(
+    {&kAllAlerts,      &kRisesTo,       &kFallsTo,       &kDecrease,
+     &kIncrease,       &kFarAwayBefore, &kFarAwayAfter,  &kLimitBefore,
+     &kLimitAfter,     &kSamePrice,     &kDuplicate,     &kFrequency,
+     &kFrequencyLine,  &kOnce,          &kDaily,         &kEveryTime,
+     &kOnceLine,       &kDailyLine,     &kEveryTimeLine, &kCreate,
+     &kNote,           &kCurrentAlerts, &kDeleteAll,     &kDeleteAllBefore,
+     &kDeleteAllAfter, &kNoCoinAlerts,  &kCreated,       &kNotSaved,
+     &kNoPriceAlerts,  &kFiredBefore,   &kFiredAfter,    &kDeleteAlert,
+     &kRsiTitle,       &kRsiLine,       &kRsiCaution,    &kRsiChecked,
+     &kRsiNotSaved,    &kCancel,        &kNoPrice,       &kDistance});
 
 constexpr const TextRow& frequencyLabel(PriceAlertFrequency frequency) {
   switch (frequency) {
