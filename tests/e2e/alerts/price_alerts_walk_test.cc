@@ -1,7 +1,7 @@
 // A coin's price alerts as a member meets them, in each of the four languages: the chart's bell
 // opens the coin's screen; a price typed, the distance slider moved by the arrow keys, a
 // frequency from its sheet and Create save an alert; its row switched and deleted; an RSI
-// chip saved; All alerts and back; Escape leaves.
+// chip saved; All alerts and back; Escape leaves. The search reaches both screens too.
 
 #include <mutex>
 #include <string>
@@ -16,13 +16,13 @@ namespace {
 
 namespace pt = alerts::price_alert_texts;
 
-class PriceAlertsWalk : public ChartWalk, public testing::WithParamInterface<AppLanguage> {
+// The service keeps the member's alerts; the exchange prices BTC at 64,000.
+class AlertsWalk : public ChartWalk {
  protected:
   void SetUp() override {
     ChartWalk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     run_->storePreference("price_chart_tour_seen", true);
-    run_->storePreference("locale_tag", GetParam().tag);
     market_->exchange().rest().route(
         "GET", "/fapi/v1/ticker/price",
         FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":"64000"}])"));
@@ -60,10 +60,6 @@ class PriceAlertsWalk : public ChartWalk, public testing::WithParamInterface<App
                         200, R"({"id":9,"symbol":"BTC/USDT","timeframe":"1h","enabled":true})"));
   }
 
-  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
-  std::string picture(const std::string& what) const {
-    return std::string("price_alerts_walk_") + what + "_" + GetParam().tag + ".png";
-  }
   bool sent(const std::string& method, const std::string& path) const {
     for (const auto& r : service_->requests())
       if (r.method == method && r.path == path) return true;
@@ -92,6 +88,19 @@ class PriceAlertsWalk : public ChartWalk, public testing::WithParamInterface<App
     json list = json::array();
   };
   std::shared_ptr<Alerts> alerts_ = std::make_shared<Alerts>();
+};
+
+class PriceAlertsWalk : public AlertsWalk, public testing::WithParamInterface<AppLanguage> {
+ protected:
+  void SetUp() override {
+    AlertsWalk::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    run_->storePreference("locale_tag", GetParam().tag);
+  }
+  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
+  std::string picture(const std::string& what) const {
+    return std::string("price_alerts_walk_") + what + "_" + GetParam().tag + ".png";
+  }
 };
 
 TEST_P(PriceAlertsWalk, BellPriceSliderFrequencyCreateSwitchDeleteChipAndAllAlerts) {
@@ -174,6 +183,47 @@ TEST_P(PriceAlertsWalk, BellPriceSliderFrequencyCreateSwitchDeleteChipAndAllAler
   user().press("Escape");
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, text(pt::kAllAlerts), 5s))
       << user().describeShowing();
+}
+
+// The search's coin bell opens that coin's alerts, its "All alerts" entry every alert.
+TEST_F(AlertsWalk, TheSearchOpensACoinsAlertsAndAllAlerts) {
+  service_->route("GET", "/user-coins",
+                  FakeService::Response::json(200, R"([{"symbol":"ETHUSDT"}])"));
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  const auto searchFor = [&](const std::string& typed, const std::string& found) {
+    auto search = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Search", 20s);
+    EXPECT_TRUE(search) << user().describeShowing();
+    if (!search) return Element{};
+    user().click(search);
+    auto field = user().waitFor(ATSPI_ROLE_TEXT, "", 10s);
+    EXPECT_TRUE(field) << user().describeShowing();
+    if (!field) return Element{};
+    user().click(field);
+    user().type(typed);
+    auto result = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, found, 10s);
+    EXPECT_TRUE(result) << user().describeShowing();
+    return result;
+  };
+  auto bell = searchFor("eth", "Price alerts: ETH/USDT");
+  ASSERT_TRUE(bell);
+  user().click(bell);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "All alerts", 10s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "ETH/USDT", 5s)) << user().describeShowing();
+  seePage("price_alerts_walk_search_coin.png", ATSPI_ROLE_LABEL, "ETH/USDT");
+  user().press("Escape");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "All alerts", 10s));
+
+  auto all = searchFor("alerts", "All alerts");
+  ASSERT_TRUE(all);
+  user().click(all);
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "No price alerts yet.", 10s))
+      << user().describeShowing();
+  seePage("price_alerts_walk_search_all.png", ATSPI_ROLE_LABEL, "No price alerts yet.");
+  user().press("Escape");
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "No price alerts yet.", 10s));
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, PriceAlertsWalk, testing::ValuesIn(kAppLanguages),
