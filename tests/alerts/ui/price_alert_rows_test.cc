@@ -192,6 +192,12 @@ TEST_F(PriceAlertRowsTest, ChipsShowTheStoredSwitchesAndWaitForTheirSave) {
   const auto sent = service_->requests().back();
   EXPECT_EQ(nlohmann::json::parse(sent.body),
             (nlohmann::json{{"symbol", "BTC/USDT"}, {"timeframe", "15m"}, {"enabled", true}}));
+
+  service_->route("PUT", "/users/me/rsi-divergence-alerts", FakeService::Response::json(500, "{}"));
+  click("rsi-divergence-alert:30m");
+  ASSERT_TRUE(support::pumpUntil([&] { return enabled("30m"); }));
+  EXPECT_FALSE(gtk_toggle_button_get_active(chip("30m")));
+  EXPECT_EQ(bar_->currentText(), "The divergence alert could not be saved. Please try again.");
 }
 
 }  // namespace
