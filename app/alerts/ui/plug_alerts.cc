@@ -3,6 +3,9 @@
 #include "alerts/alert_notifications.h"
 #include "alerts/desktop_alert_notifier.h"
 #include "alerts/notification_taps.h"
+#include "alerts/rsi_divergence_notifications.h"
+#include "alerts/ui/all_price_alerts_screen.h"
+#include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
 #include "common/my_chart/notified_symbol.h"
 #include "common/states/locale_state.h"
@@ -48,6 +51,20 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
   };
   control.start = [run](const std::string& token) {
     if (auto* monitor = run->monitor()) monitor->start(token);
+  };
+  return control;
+}
+
+core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run,
+                                              std::shared_ptr<RunRsiDivergenceAlerts> rsi) {
+  auto control = alertMonitorControl(std::move(run));
+  control.reset = [reset = std::move(control.reset), rsi] {
+    reset();
+    if (auto* monitor = rsi->monitor()) monitor->reset();
+  };
+  control.start = [start = std::move(control.start), rsi](const std::string& token) {
+    start(token);
+    if (auto* monitor = rsi->monitor()) monitor->start(token);
   };
   return control;
 }
@@ -104,15 +121,56 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
           showPriceAlertNotification(monitor, desktop.get(), language, alert, price, count);
         });
   };
+  auto connectRsi = [runtime]() -> std::optional<RsiDivergenceConnections> {
+    auto made = runtime->lock();
+    if (!made || !made->session || !made->clock) return std::nullopt;
+    return RsiDivergenceConnections{made->clock, core::SessionApi(*made->session),
+                                    market_data::MarketDataContext::shared()};
+  };
+  auto prepareRsi = [runtime, desktop](RsiDivergenceAlertMonitor& monitor) {
+    monitor.setTriggerHook([runtime, desktop, &monitor](const RsiDivergenceAlertRecord& alert,
+                                                        bool up, std::int64_t signalMs,
+                                                        bool early) {
+      auto made = runtime->lock();
+      const auto language =
+          made && made->locale ? made->locale->localizations().language() : texts::Language{};
+      showRsiDivergenceNotification(monitor, desktop.get(), language, alert, up, signalMs, early);
+    });
+  };
   auto run = std::make_shared<RunPriceAlerts>(std::move(connect), std::move(prepare));
-  auto control = alertMonitorControl(run);
+  auto rsi = std::make_shared<RunRsiDivergenceAlerts>(std::move(connectRsi), std::move(prepareRsi));
+  auto control = alertMonitorControl(run, rsi);
   // A click kept while signed out opens once the member is in.
   control.start = [start = std::move(control.start), taps](const std::string& token) {
     start(token);
     taps->openPending();
   };
   seams.alertMonitors = std::move(control);
-  plugs.offer<dashboard::ui::AlertScreens>().priceMonitor = [run] { return run->monitor(); };
+  auto& screens = plugs.offer<dashboard::ui::AlertScreens>();
+  screens.priceMonitor = [run] { return run->monitor(); };
+  screens.allPriceAlerts = [run](common::ui::AppScope& scope,
+                                 std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    return std::make_unique<AllPriceAlertsScreen>(scope, *monitor, std::move(back));
+  };
+  screens.priceAlerts = [run, rsi, all = screens.allPriceAlerts](
+                            common::ui::AppScope& scope, const std::string& coin,
+                            std::optional<double> price,
+                            std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    PriceAlertsScreenLinks links;
+    links.monitor = monitor;
+    links.rsi = rsi->monitor();
+    links.back = std::move(back);
+    links.openAllAlerts = [&scope, all] {
+      auto* navigator = &scope.navigator;
+      if (auto page = all(scope, [navigator] { navigator->pop(); }))
+        navigator->push(std::move(page));
+    };
+    return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
+  };
 }
 
 }  // namespace alerts::ui

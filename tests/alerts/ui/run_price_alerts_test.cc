@@ -105,4 +105,29 @@ TEST_F(RunPriceAlertsTest, MadeOnceItsConnectionsExistAndKeptForTheRun) {
   EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == 1; }));
 }
 
+TEST_F(RunPriceAlertsTest, TheDivergenceMonitorFollowsTheSessionWithThePriceMonitor) {
+  service_->route(
+      "GET", "/users/me/rsi-divergence-alerts",
+      FakeService::Response::json(
+          200, R"({"alerts":[{"id":5,"symbol":"BTC","timeframe":"4h","enabled":true}]})"));
+  auto rsi = std::make_shared<alerts::ui::RunRsiDivergenceAlerts>(
+      [this]() -> std::optional<alerts::RsiDivergenceConnections> {
+        return alerts::RsiDivergenceConnections{clock_, api_, {}};
+      });
+  core::RootTokenFollower follower(
+      alerts::ui::alertMonitorControl(run_, rsi), [] {},
+      [](std::function<void()> work) { work(); });
+  signIn("token-a", "a@example.test");
+  follower.follow(session_.token());
+  auto* monitor = rsi->monitor();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->token(), run_->monitor()->token());
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor->alerts().size() == 1; }));
+
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  follower.follow(session_.token());
+  EXPECT_FALSE(monitor->token());
+  EXPECT_TRUE(monitor->alerts().empty());
+}
+
 }  // namespace
