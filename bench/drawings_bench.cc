@@ -81,58 +81,54 @@ struct Scene {
   }
 };
 
-// GCC 12 takes the selected id's string, inlined from <string>, for one read before it is set.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-void BM_DrawingLayerFrame(benchmark::State& bench) {
+// The scene's layer, the 41st drawing selected, painted on a 1920 x 1080 image surface.
+struct Frame {
   Scene scene;
   drawings::paint::DrawingText text;
   drawings::paint::DrawingLayerView view;
-  view.drawings = scene.list;
-  view.viewport = scene.viewport;
-  view.candleVolumes = scene.volumes;
-  view.selectedId = "40";
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth), int(kHeight));
   cairo_t* cr = cairo_create(surface);
-  for (auto _ : bench) {
+
+  Frame() {
+    view.drawings = scene.list;
+    view.viewport = scene.viewport;
+    view.candleVolumes = scene.volumes;
+    view.selectedId = "40";
+  }
+  ~Frame() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  void paint() {
     drawings::paint::paintDrawingLayer(cr, view, text);
     cairo_surface_flush(surface);
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+};
+
+void BM_DrawingLayerFrame(benchmark::State& bench) {
+  Frame frame;
+  for (auto _ : bench) frame.paint();
 }
-#pragma GCC diagnostic pop
 BENCHMARK(BM_DrawingLayerFrame)->Unit(benchmark::kMillisecond);
 
 // The same frame while the view pans: before each, the view moved by 1 to 7 px, back and forth
 // over 300 px, repainted in place.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void BM_DrawingLayerPanFrame(benchmark::State& bench) {
-  Scene scene;
-  drawings::paint::DrawingText text;
-  drawings::paint::DrawingLayerView view;
-  view.drawings = scene.list;
-  view.viewport = scene.viewport;
-  view.candleVolumes = scene.volumes;
-  view.selectedId = "40";
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kWidth), int(kHeight));
-  cairo_t* cr = cairo_create(surface);
-  int frame = 0;
+  Frame frame;
+  auto& viewport = frame.view.viewport;
+  int step = 0;
   double direction = 1;
   for (auto _ : bench) {
-    const double offset = view.viewport.zoomOffsetX + direction * (1 + frame++ % 7);
+    const double offset = viewport.zoomOffsetX + direction * (1 + step++ % 7);
     if (offset > 150 || offset < -150) direction = -direction;
-    view.viewport.zoomOffsetX = offset;
-    drawings::paint::paintDrawingLayer(cr, view, text);
-    cairo_surface_flush(surface);
+    viewport.zoomOffsetX = offset;
+    frame.paint();
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
-#pragma GCC diagnostic pop
 BENCHMARK(BM_DrawingLayerPanFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawingHitTest(benchmark::State& bench) {

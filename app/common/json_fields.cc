@@ -176,12 +176,10 @@ bool hidden(char32_t c) {
          (c >= 0x2066 && c <= 0x2069);
 }
 
-}  // namespace
-
-std::string displayText(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  bool pendingBlank = false;
+// Each character of a UTF-8 text with its bytes, in order; bytes that are no UTF-8 are passed
+// over.
+template <class Visit>
+void forEachCharacter(std::string_view text, Visit&& visit) {
   for (std::size_t at = 0; at < text.size();) {
     char32_t point = 0;
     const auto length = decodeUtf8(text, at, point);
@@ -189,17 +187,36 @@ std::string displayText(std::string_view text) {
       ++at;
       continue;
     }
-    const auto sequence = text.substr(at, length);
+    visit(point, text.substr(at, length));
     at += length;
+  }
+}
+
+}  // namespace
+
+std::string displayText(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool pendingBlank = false;
+  forEachCharacter(text, [&](char32_t point, std::string_view sequence) {
     if (breaksLine(point)) {
       pendingBlank = !result.empty();
-      continue;
+      return;
     }
-    if (hidden(point)) continue;
+    if (hidden(point)) return;
     if (pendingBlank) result += ' ';
     pendingBlank = false;
     result += sequence;
-  }
+  });
+  return result;
+}
+
+std::string controlFreeText(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  forEachCharacter(text, [&](char32_t point, std::string_view sequence) {
+    if (point == ' ' || (!breaksLine(point) && !hidden(point))) result += sequence;
+  });
   return result;
 }
 

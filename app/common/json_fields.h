@@ -54,6 +54,9 @@ std::optional<std::string> trimmedTextOrNone(const nlohmann::json& value);
 // (U+202A-U+202E, U+2066-U+2069) are dropped, bytes that are no UTF-8 too; trimmed, runs of
 // blanks one. Plain text stays plain: nothing is read as markup.
 std::string displayText(std::string_view text);
+// A server text with only what displayText drops taken out, line breaks and tabs too: no trimming
+// and no folding, for a name whose blanks are its own (a padded profile name).
+std::string controlFreeText(std::string_view text);
 // The member's text cleaned by displayText; none when it is no text or nothing is left.
 std::optional<std::string> displayTextOrNone(const nlohmann::json& object, std::string_view member);
 

@@ -51,6 +51,16 @@ TEST(JsonFields, DisplayTextShowsANameAsItIsMeant) {
   };
   for (const auto& [raw, shown] : cases) EXPECT_EQ(common::displayText(raw), shown) << raw;
 
+  // Only what a label cannot show goes: a padded name keeps its blanks as they are.
+  const std::pair<std::string, std::string> untrimmed[] = {
+      {" \u202Eslow\r\n ", " slow "},
+      {"\tfast  \u2066lane\u2069\u0085", "fast  lane"},
+      {"\x1B[31m\x7F"
+       "bad\xFF ",
+       "[31mbad "},
+  };
+  for (const auto& [raw, shown] : untrimmed) EXPECT_EQ(common::controlFreeText(raw), shown) << raw;
+
   const json record = {{"name", "\u202Ename\n"}, {"blank", "\u2066\u2069"}, {"number", 7}};
   EXPECT_EQ(common::displayTextOrNone(record, "name"), "name");
   EXPECT_EQ(common::displayTextOrNone(record, "blank"), std::nullopt);

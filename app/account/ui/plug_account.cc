@@ -89,16 +89,7 @@ core::ui::RootScreens::Factory plugSignInScreen(
     SignInServices services) {
   // The run's objects, known once the start-up has made them (before any screen is built). A
   // weak hold: the factory and its screens' services may outlive the run.
-  auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();
-  auto bindings = std::move(options.seams.initEngineBindings);
-  options.seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
-                                                         core::AppSeams::Done done) {
-    *runtime = made.weak_from_this();
-    if (bindings)
-      bindings(made, std::move(done));
-    else
-      done({});
-  };
+  const auto runtime = core::ui::runtimeOnceMade(options);
   if (!services.preferences) {
     // The page keeps the store only while it stands, and the run outlives its root's pages.
     services.preferences = [runtime]() -> platform::PreferenceStore* {

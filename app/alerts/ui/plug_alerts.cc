@@ -71,19 +71,9 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
 
 void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
-  // The run's runtime, known once the start-up has made it. A weak hold: the monitor may outlive
-  // the run.
-  auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();
+  // A weak hold: the monitor may outlive the run.
+  const auto runtime = core::ui::runtimeOnceMade(plugs);
   auto& seams = plugs.options().seams;
-  auto bindings = std::move(seams.initEngineBindings);
-  seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
-                                                 core::AppSeams::Done done) {
-    *runtime = made.weak_from_this();
-    if (bindings)
-      bindings(made, std::move(done));
-    else
-      done({});
-  };
   auto connect = [runtime]() -> std::optional<PriceAlertConnections> {
     auto made = runtime->lock();
     if (!made || !made->session || !made->clock) return std::nullopt;

@@ -24,4 +24,17 @@ void AppPlugs::start() {
   startApplication(host_, std::move(options_));
 }
 
+std::shared_ptr<const std::weak_ptr<AppRuntime>> runtimeOnceMade(ApplicationOptions& options) {
+  auto runtime = std::make_shared<std::weak_ptr<AppRuntime>>();
+  auto bindings = std::move(options.seams.initEngineBindings);
+  options.seams.initEngineBindings = [runtime, bindings](AppRuntime& made, AppSeams::Done done) {
+    *runtime = made.weak_from_this();
+    if (bindings)
+      bindings(made, std::move(done));
+    else
+      done({});
+  };
+  return runtime;
+}
+
 }  // namespace core::ui

@@ -56,4 +56,11 @@ class AppPlugs {
   std::vector<std::function<void()>> plugged_;
 };
 
+// The run's runtime as the start-up makes it, before any screen is built: a weak hold, empty
+// until then, for what a plug makes that may outlive the run. Wraps the engine-bindings step.
+std::shared_ptr<const std::weak_ptr<AppRuntime>> runtimeOnceMade(ApplicationOptions& options);
+inline std::shared_ptr<const std::weak_ptr<AppRuntime>> runtimeOnceMade(AppPlugs& plugs) {
+  return runtimeOnceMade(plugs.options());
+}
+
 }  // namespace core::ui

@@ -5,6 +5,7 @@
 
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/server_card_frame.h"
 #include "common/layout_rules.h"
 #include "common/markets/dashboard_symbols.h"
@@ -127,41 +128,33 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
   const bool sameCard = body_ && card == bodyCard_;
   // A keyboard user stays on the control they were on (Refresh, a legend toggle) when the
   // content is made again.
-  std::string focusedName;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()); window && body_) {
-    auto* focus = window->get_focus();
-    if (focus && (focus == body_.get() || focus->is_ancestor(*body_)))
-      focusedName = focus->get_name();
-  }
-  if (body_) bodyHolder_.remove(*body_);
-  sizedSurfaces_.clear();
-  const double available = cards::availableCardHeight(width, height);
-  if (inlineDetail_) {
-    body_ = buildInlineDetail(available);
-  } else if (section == kOverview) {
-    const auto language = common::ui::localizationsOf(scope_).language();
-    auto overview = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-    overview->set_name("dashboard-workspace-overview");
-    overview->pack_start(*Gtk::manage(buildPinnedStrip().release()), Gtk::PACK_SHRINK);
-    overview->pack_start(
-        *Gtk::manage(
-            marketBriefCard(cardHeaderRow("overview", sectionTitle(card, language))).release()),
-        Gtk::PACK_SHRINK);
-    body_ = std::move(overview);
-  } else {
-    body_ = cardForSection(section, available);
-  }
-  bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
-  body_->show_all();
-  bodyCard_ = card;
-  bodySignature_ = signature;
-  bodySize_ = {-1, -1};
-  followBodySize();
-  if (!sameCard) bodyScroll_.get_vadjustment()->set_value(0);
-  if (!focusedName.empty())
-    if (auto* again = common::ui::findNamedWidget(*body_, focusedName);
-        again && again->get_can_focus() && again->is_visible())
-      again->grab_focus();
+  cards::ui::keepingFocus(bodyHolder_, [&] {
+    if (body_) bodyHolder_.remove(*body_);
+    sizedSurfaces_.clear();
+    const double available = cards::availableCardHeight(width, height);
+    if (inlineDetail_) {
+      body_ = buildInlineDetail(available);
+    } else if (section == kOverview) {
+      const auto language = common::ui::localizationsOf(scope_).language();
+      auto overview = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+      overview->set_name("dashboard-workspace-overview");
+      overview->pack_start(*Gtk::manage(buildPinnedStrip().release()), Gtk::PACK_SHRINK);
+      overview->pack_start(
+          *Gtk::manage(
+              marketBriefCard(cardHeaderRow("overview", sectionTitle(card, language))).release()),
+          Gtk::PACK_SHRINK);
+      body_ = std::move(overview);
+    } else {
+      body_ = cardForSection(section, available);
+    }
+    bodyHolder_.pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
+    body_->show_all();
+    bodyCard_ = card;
+    bodySignature_ = signature;
+    bodySize_ = {-1, -1};
+    followBodySize();
+    if (!sameCard) bodyScroll_.get_vadjustment()->set_value(0);
+  });
 }
 
 void HomeDashboardScreen::followBodySize() {

@@ -86,18 +86,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak
   // hold: the factory may outlive the run.
-  auto runtime = std::make_shared<std::weak_ptr<core::AppRuntime>>();
-  auto& seams = plugs.options().seams;
-  auto bindings = std::move(seams.initEngineBindings);
-  seams.initEngineBindings = [runtime, bindings](core::AppRuntime& made,
-                                                 core::AppSeams::Done done) {
-    *runtime = made.weak_from_this();
-    if (bindings)
-      bindings(made, std::move(done));
-    else
-      done({});
-  };
-  auto preferences = [runtime]() -> platform::PreferenceStore* {
+  auto preferences = [runtime = core::ui::runtimeOnceMade(plugs)]() -> platform::PreferenceStore* {
     auto made = runtime->lock();
     return made ? made->preferences.get() : nullptr;
   };

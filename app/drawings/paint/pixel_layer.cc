@@ -650,15 +650,18 @@ std::optional<PixelLayer> PixelLayer::onTarget(cairo_t* cr) {
   return layer;
 }
 
-bool PixelLayer::ready(cairo_t* cr, std::uint32_t& pixel) const {
+inline bool PixelLayer::paintsOver(cairo_t* cr) const {
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != surface_ ||
       cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
     return false;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (m.xx != matrix_.xx || m.yy != matrix_.yy || m.xy != matrix_.xy || m.yx != matrix_.yx ||
-      m.x0 != matrix_.x0 || m.y0 != matrix_.y0)
-    return false;
+  return m.xx == matrix_.xx && m.yy == matrix_.yy && m.xy == matrix_.xy && m.yx == matrix_.yx &&
+         m.x0 == matrix_.x0 && m.y0 == matrix_.y0;
+}
+
+bool PixelLayer::ready(cairo_t* cr, std::uint32_t& pixel) const {
+  if (!paintsOver(cr)) return false;
   double r = 0, g = 0, b = 0, a = 0;
   if (cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) != CAIRO_STATUS_SUCCESS)
     return false;
@@ -1181,15 +1184,8 @@ bool PixelLayer::blendCoverage(cairo_t* cr, int x, int y, int width, int height,
 }
 
 bool PixelLayer::blendImage(cairo_t* cr, cairo_surface_t* image, double width, double height) {
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS || cairo_get_group_target(cr) != surface_ ||
-      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
-      cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+  if (!paintsOver(cr) || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32)
-    return false;
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  if (m.xx != matrix_.xx || m.yy != matrix_.yy || m.xy != matrix_.xy || m.yx != matrix_.yx ||
-      m.x0 != matrix_.x0 || m.y0 != matrix_.y0)
     return false;
   double sx = 1, sy = 1;
   cairo_surface_get_device_scale(image, &sx, &sy);

@@ -67,6 +67,8 @@ class PixelLayer {
 
  private:
   PixelLayer() = default;
+  // `cr` blends over the layer's pixels as they were taken: the same target and transformation.
+  bool paintsOver(cairo_t* cr) const;
   bool ready(cairo_t* cr, std::uint32_t& pixel) const;
   double toX(double x) const { return x * scale_ + originX_; }
   double toY(double y) const { return y * scale_ + originY_; }

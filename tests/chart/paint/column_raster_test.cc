@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,23 @@ Image cairoStroke(const OverlayItem& item, int scale) {
   return image;
 }
 
-Image rasterStroke(const OverlayItem& item, int scale) {
+// What `draw` writes through the raster over the plot of a blank image.
+Image rastered(int scale, const std::function<void(ColumnRaster&)>& draw) {
   auto image = blank(scale);
   cairo_t* cr = cairo_create(image.surface);
   auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
   EXPECT_TRUE(raster.has_value());
   if (raster) {
-    raster->stroke(item);
+    draw(*raster);
     raster->flush(cr);
   }
   cairo_destroy(cr);
   cairo_surface_flush(image.surface);
   return image;
+}
+
+Image rasterStroke(const OverlayItem& item, int scale) {
+  return rastered(scale, [&](ColumnRaster& raster) { raster.stroke(item); });
 }
 
 struct Compared {
@@ -163,14 +169,9 @@ TEST(ColumnRasterBoxes, FillThePixelsCairoFillsAliased) {
     cairo_destroy(cr);
     cairo_surface_flush(expected.surface);
 
-    auto actual = blank(scale);
-    cr = cairo_create(actual.surface);
-    auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
-    ASSERT_TRUE(raster.has_value());
-    for (const auto& r : boxes) raster->rect(r, ColumnRaster::premultiplied(0xFF0080FF));
-    raster->flush(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(actual.surface);
+    const auto actual = rastered(scale, [&](ColumnRaster& raster) {
+      for (const auto& r : boxes) raster.rect(r, ColumnRaster::premultiplied(0xFF0080FF));
+    });
     EXPECT_EQ(compare(actual, expected).differing, 0) << "@" << scale << "x";
   }
 }
@@ -212,14 +213,7 @@ TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
       cairo_destroy(cr);
       cairo_surface_flush(expected.surface);
 
-      auto actual = blank(scale);
-      cr = cairo_create(actual.surface);
-      auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
-      ASSERT_TRUE(raster.has_value());
-      raster->fill(item);
-      raster->flush(cr);
-      cairo_destroy(cr);
-      cairo_surface_flush(actual.surface);
+      const auto actual = rastered(scale, [&](ColumnRaster& raster) { raster.fill(item); });
       const auto result = compare(actual, expected);
       ASSERT_GT(result.painted, 0);
       EXPECT_LE(result.differing, result.painted / 100 + 2)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/startup/app_runtime.h"
 #include "support/main_loop.h"
 #include "support/screens/in_view_test.h"
 
@@ -49,6 +50,36 @@ TEST_F(AppPlugsInView, StepsTakeWhatEveryPlugLentAndWrapRootScreensMadeAfterThem
   EXPECT_EQ(taken, (std::vector<std::string>{"first", "second"}));
   EXPECT_NE(find("wrapped"), nullptr) << "the root took its screens before the steps ran";
   EXPECT_NE(find("plugged-sign-in"), nullptr);
+}
+
+// Each plug that asks learns the run's runtime once the start-up has made it, by the first
+// screen, and the engine-bindings step the holds wrap still runs.
+TEST_F(AppPlugsInView, RuntimeOnceMadeIsKnownToEveryAskingPlugByTheFirstScreen) {
+  openWindow(1280, 720);
+  bool bound = false;
+  options_.seams.initEngineBindings = [&bound](core::AppRuntime&, core::AppSeams::Done done) {
+    bound = true;
+    done({});
+  };
+  core::ui::AppPlugs plugs(*host_, options_);
+  const auto first = core::ui::runtimeOnceMade(plugs);
+  const auto second = core::ui::runtimeOnceMade(plugs);
+  EXPECT_TRUE(first->expired() && second->expired()) << "known before the start-up made it";
+  std::vector<bool> known;
+  plugs.options().screens.signInPage = [&](common::ui::AppScope& scope) {
+    if (known.empty())
+      for (const auto& hold : {first, second}) {
+        const auto made = hold->lock();
+        known.push_back(made && made->preferences);
+      }
+    return common::ui::namedStandIn("plugged-sign-in")(scope);
+  };
+  plugs.start();
+  ASSERT_TRUE(support::pumpUntil([&] { return window_ && gtk_widget_get_mapped(window_); }))
+      << host_->failure.value_or("the window was never shown");
+
+  EXPECT_TRUE(bound) << "the wrapped step was dropped";
+  EXPECT_EQ(known, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

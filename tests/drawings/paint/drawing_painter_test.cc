@@ -90,6 +90,31 @@ long paintedPixels(const Image& image) {
   return n;
 }
 
+long differingPixels(const Image& a, const Image& b) {
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.at(x, y) != b.at(x, y);
+  return n;
+}
+
+// Three long pens (a wave, a loop over itself, and a translucent line from x = `faintFrom`
+// leftwards `faintStep` a point) and a channel's lines and fill.
+Scene longStrokes(double faintFrom, double faintStep) {
+  Scene s;
+  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
+  for (int i = 0; i <= 150; ++i)
+    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
+  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
+  for (int i = 0; i <= 160; ++i)
+    loop.points.push_back(
+        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
+  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
+  for (int i = 0; i <= 100; ++i)
+    faint.points.push_back(s.at(faintFrom - i * faintStep, 20 + i * 1.5));
+  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  return s;
+}
+
 Scene simpleTools() {
   Scene s;
   s.add(DrawingTool::TrendLine, {s.at(10, 180), s.at(120, 110)}, 0xFF26A69A);
@@ -180,10 +205,7 @@ TEST(DrawingLayerPaint, RepaintsFromKeptCoverageMatchTheFirstPaint) {
       s.paint(scale, text);
       EXPECT_GT(text.keptPlacements(), 0u);
       const Image kept = s.paint(scale, text);
-      long differing = 0;
-      for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
-      EXPECT_EQ(differing, 0) << "scale " << scale;
+      EXPECT_EQ(differingPixels(first, kept), 0) << "scale " << scale;
     }
   }
 }
@@ -219,10 +241,8 @@ TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
       paint();
       EXPECT_EQ(text.keptPlacements(), std::size(labels));
       const Image kept = paint();
-      long differing = 0;
-      for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
-      EXPECT_EQ(differing, 0) << "scale " << scale << " colour " << std::hex << colour;
+      EXPECT_EQ(differingPixels(first, kept), 0)
+          << "scale " << scale << " colour " << std::hex << colour;
     }
   }
 }
@@ -231,26 +251,13 @@ TEST(DrawingLayerPaint, RepaintedTextsWhoseGlyphsMeetMatchTheFirstPaint) {
 // where they were blend the pixels they blended before: the same as the first paint, at both
 // scales.
 TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
-  Scene s;
-  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
-  for (int i = 0; i <= 150; ++i)
-    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
-  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
-  for (int i = 0; i <= 160; ++i)
-    loop.points.push_back(
-        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
-  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
-  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(300 - i * 3, 20 + i * 1.5));
-  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  Scene s = longStrokes(300, 3);
   for (int scale : {1, 2}) {
     drawings::paint::DrawingText text("DejaVu Sans");
     const Image first = s.paint(scale, text);
     s.paint(scale, text);
     const Image kept = s.paint(scale, text);
-    long differing = 0;
-    for (int y = 0; y < first.height(); ++y)
-      for (int x = 0; x < first.width(); ++x) differing += first.at(x, y) != kept.at(x, y);
-    EXPECT_EQ(differing, 0) << "scale " << scale;
+    EXPECT_EQ(differingPixels(first, kept), 0) << "scale " << scale;
   }
 }
 
@@ -258,17 +265,7 @@ TEST(DrawingLayerPaint, RepaintedLongStrokesMatchTheFirstPaint) {
 // are blended moved, and the picture is the one a first paint at the new place makes, pens
 // leaving the clip included. Each paint runs on a thread of its own, which has kept nothing.
 TEST(DrawingLayerPaint, PannedByWholePixelsPaintsAsAFirstPaintThere) {
-  Scene s;
-  auto& pen = s.add(DrawingTool::Pen, {}, 0xFFFFFFFF);
-  for (int i = 0; i <= 150; ++i)
-    pen.points.push_back(s.at(10 + i * 2, 100 + 60 * std::sin(i / 12.0)));
-  auto& loop = s.add(DrawingTool::Pen, {}, 0xFF26A69A);
-  for (int i = 0; i <= 160; ++i)
-    loop.points.push_back(
-        s.at(160 + 50 * std::cos(i / 11.0) + i * 0.4, 100 + 50 * std::sin(i / 11.0)));
-  auto& faint = s.add(DrawingTool::Pen, {}, 0x80FFB74D);
-  for (int i = 0; i <= 100; ++i) faint.points.push_back(s.at(330 - i * 3.1, 20 + i * 1.5));
-  s.add(DrawingTool::Channel, {s.at(20, 150), s.at(300, 60), s.at(100, 190)}, 0xFF42A5F5);
+  Scene s = longStrokes(330, 3.1);
   s.add(DrawingTool::Horizontal, {s.at(50, 30)}, 0xFFFFB74D);
   const auto onItsOwn = [](auto&& paint) {
     std::optional<Image> image;

@@ -1,14 +1,18 @@
 // The server tables from Analyze's Trends Info, in each of the four languages: a table picked
 // from the records view shows its page inside the card; the next page by mouse and the previous
-// one by keyboard; a heading sorts; a search typed and cleared; a symbol's details and back; a
+// one by keyboard; a heading sorts; a search typed and cleared; a symbol's details and back, and
+// once a row nested 100,000 deep that fails in the member's words until it is asked for again; a
 // long text's dialog copied; the table full screen and back. The expected texts are the
 // program's own.
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "analytics/trend/tables/tables_texts.h"
 #include "cards/card_frame_texts.h"
+#include "common/texts/error_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/values/column_label_table.h"
 #include "dashboard/dashboard_data_texts.h"
@@ -72,8 +76,12 @@ class ServerTablesWalk : public Walk {
       return FakeService::Response::json(200, tradesPage(r).dump());
     });
     service_->route(
-        "GET", "/generic/data/strategy_trades/11",
-        FakeService::Response::json(200, R"({"id":11,"symbol":"SOL/USDT","entry_price":150.5})"));
+        "GET", "/generic/data/strategy_trades/11", [deep = deepRow_](const FakeService::Request&) {
+          return FakeService::Response::json(
+              200, *deep ? R"({"id":11,"symbol":"SOL/USDT","notes":)" + std::string(100'000, '[') +
+                               std::string(100'000, ']') + "}"
+                         : R"({"id":11,"symbol":"SOL/USDT","entry_price":150.5})");
+        });
     service_->route("GET", "/trading/pnl-report",
                     FakeService::Response::json(200, R"({"days":[]})"));
     service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
@@ -159,24 +167,61 @@ class ServerTablesWalk : public Walk {
     ASSERT_TRUE(cell("SOL/USDT")) << user().describeShowing();
   }
 
-  // A symbol's details in place of the table, and Back to the same table.
-  void symbolDetails(const AppLanguage& language) {
+  // A symbol's details in place of the table.
+  void openSymbolDetails(const AppLanguage& language) {
     auto symbol = cell("SOL/USDT");
     ASSERT_TRUE(symbol) << user().describeShowing();
     user().click(symbol);
     const auto title =
         columnLabelIn(language.language, "strategy_trades") + " " + language.text(tt::kDetails);
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, title, 10s)) << user().describeShowing();
-    seePage(std::string("server_tables_details_") + language.tag + ".png", ATSPI_ROLE_LABEL, title);
-    auto backs = user().showing();
+  }
+
+  // The details' own Back (the last one showing) to the same table.
+  void backFromDetails(const AppLanguage& language) {
     Element back;
-    for (auto& e : backs)
+    for (auto& e : user().showing())
       if (e.role() == ATSPI_ROLE_PUSH_BUTTON &&
           e.name() == language.text(common::ui::control_texts::kBack))
         back = e;
     ASSERT_TRUE(back) << user().describeShowing();
     user().click(back);
     ASSERT_TRUE(cell("SOL/USDT")) << user().describeShowing();
+  }
+
+  void symbolDetails(const AppLanguage& language) {
+    openSymbolDetails(language);
+    if (HasFatalFailure()) return;
+    seePage(
+        std::string("server_tables_details_") + language.tag + ".png", ATSPI_ROLE_LABEL,
+        columnLabelIn(language.language, "strategy_trades") + " " + language.text(tt::kDetails));
+    backFromDetails(language);
+  }
+
+  // The row's answer nested 100,000 deep: the details say in the member's words that it could
+  // not be read and show nothing of it; opened again with a sound answer, its values come.
+  void aRowTooDeepThenSound(const AppLanguage& language) {
+    const auto& tooDeep =
+        *std::find_if(std::begin(texts::kErrorTexts), std::end(texts::kErrorTexts),
+                      [](const auto& row) { return row.key == "answerTooDeep"; });
+    *deepRow_ = true;
+    openSymbolDetails(language);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(user().waitFor(
+        ATSPI_ROLE_LABEL, language.text(tt::kErrorFetchingDetails) + ": " + language.text(tooDeep),
+        10s))
+        << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(tt::kNoDataFound), 5s))
+        << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "SOL/USDT")) << "nothing of the row is shown";
+    backFromDetails(language);
+    if (HasFatalFailure()) return;
+    *deepRow_ = false;
+    openSymbolDetails(language);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "SOL/USDT", 10s)) << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, language.text(tt::kNoDataFound)));
+    backFromDetails(language);
   }
 
   void copyALongText(const AppLanguage& language) {
@@ -214,6 +259,8 @@ class ServerTablesWalk : public Walk {
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(dt::kSelectAnalysisView), 10s))
         << user().describeShowing();
   }
+
+  std::shared_ptr<std::atomic<bool>> deepRow_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(ServerTablesWalk, PagesSortsSearchesDetailsAndFullScreenInFourLanguages) {
@@ -245,6 +292,10 @@ TEST_F(ServerTablesWalk, PagesSortsSearchesDetailsAndFullScreenInFourLanguages) 
     }
     symbolDetails(language);
     if (HasFatalFailure()) return;
+    if (language.language == texts::Language::Malay) {
+      aRowTooDeepThenSound(language);
+      if (HasFatalFailure()) return;
+    }
     if (first) {
       copyALongText(language);
       if (HasFatalFailure()) return;

@@ -3,6 +3,7 @@
 #include "analytics/macd/direction/direction_colours.h"
 #include "analytics/macd/direction/macd_direction_analysis.h"
 #include "analytics/macd/legend/legend_texts.h"
+#include "common/json_fields.h"
 
 namespace macd {
 namespace {
@@ -79,7 +80,8 @@ std::vector<LegendEntry> macdLegendEntries(std::span<const std::string> profiles
   entries.reserve(profiles.size() + 4 + kLegendEventCodes.size() + 1);
   for (std::size_t i = 0; i < profiles.size(); ++i)
     entries.push_back(dot(profileColours.colourOf(profiles[i]).value_or(kUnmappedProfileGrey),
-                          profiles[i], "macd-profile-legend:" + std::to_string(i)));
+                          common::controlFreeText(profiles[i]),
+                          "macd-profile-legend:" + std::to_string(i)));
   entries.push_back(marker(directionBiasColor(common::MacdDirectionBias::Bullish, colours),
                            texts::kBullishCrossover.form(language), false, "bullish-crossover"));
   entries.push_back(marker(directionBiasColor(common::MacdDirectionBias::Bearish, colours),

@@ -36,8 +36,9 @@ struct LegendEntry {
   std::array<common::Argb, 3> swatches{};  // trades: profit, loss, open
 };
 
-// One dot per listed name (a repeated name twice), then the markers, the events, and the
-// trades while `showTrades` is on.
+// One dot per listed name (a repeated name twice; its label the name with its own blanks and
+// without control or direction characters), then the markers, the events, and the trades while
+// `showTrades` is on.
 std::vector<LegendEntry> macdLegendEntries(std::span<const std::string> profiles,
                                            const ProfileColorMap& profileColours,
                                            ::texts::Language language, bool showTrades,

@@ -85,6 +85,13 @@ TEST(ProfileColors, RepeatedBlankAndPaddedNames) {
   EXPECT_EQ(entries[3].colour, map.colourOf("slow"));
   EXPECT_EQ(entries[3].label, " slow ");
   EXPECT_NE(entries[0].key, entries[2].key);
+
+  // The server's direction override and line break do not reach the label; the blanks stay.
+  const std::vector<std::string> marked = {" \u202Eslow\r\n "};
+  EXPECT_EQ(macd::macdLegendEntries(marked, macd::profileColorMap(marked, kGreen),
+                                    Language::English, false, kGreen)[0]
+                .label,
+            " slow ");
 }
 
 TEST(EventMarks, SymbolAndColourByCode) {

@@ -124,13 +124,11 @@ void ShadowBooksCard::rebuildNow() {
   int cursor = -1;
   if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
     if (auto* entry = dynamic_cast<Gtk::Entry*>(window->get_focus()))
-      if (entry->get_name() == "macd-shadow-search") cursor = entry->get_position();
-  cards::ui::keepingFocus(*this, [this] { rebuild(); });
-  if (cursor < 0) return;
-  if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
-    if (auto* entry = dynamic_cast<Gtk::Entry*>(window->get_focus());
-        entry && entry->get_name() == "macd-shadow-search")
+      cursor = entry->get_position();
+  cards::ui::keepingFocus(*this, [this] { rebuild(); }, {.landed = [cursor](Gtk::Widget& again) {
+    if (auto* entry = dynamic_cast<Gtk::Entry*>(&again); entry && cursor >= 0)
       entry->set_position(cursor);
+  }});
 }
 
 void ShadowBooksCard::rebuild() {

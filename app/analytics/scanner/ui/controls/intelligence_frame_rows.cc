@@ -9,6 +9,7 @@
 #include "analytics/scanner/rotation/intelligence_legend.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
 #include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "chart/paint/candle_layer.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
@@ -154,7 +155,11 @@ void IntelligenceStatusLine::update() {
                                 (line.progress ? std::to_string(*line.progress) : std::string("-"));
   if (signature == shown_) return;
   shown_ = signature;
-  const bool retryFocused = !common::ui::focusedWidgetName(root_).empty();
+  // A keyboard user on Retry keeps it when the line is made again.
+  cards::ui::keepingFocus(root_, [&] { rebuild(line, language); });
+}
+
+void IntelligenceStatusLine::rebuild(const DataFreshness& line, ::texts::Language language) {
   clear(root_);
   const auto colours = common::ui::colorSetOf(root_);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 5);
@@ -212,7 +217,6 @@ void IntelligenceStatusLine::update() {
       });
     });
     row->pack_start(*retry, Gtk::PACK_SHRINK);
-    if (retryFocused && line.retryEnabled) retry->grab_focus();
   }
   root_.pack_start(*row, Gtk::PACK_SHRINK);
   if (line.progress) {

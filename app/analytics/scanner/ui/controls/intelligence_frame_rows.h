@@ -12,7 +12,12 @@
 
 #include "analytics/scanner/ui/scanner_intelligence_views.h"
 #include "common/lifetime_token.h"
+#include "common/texts/language.h"
 #include "common/ui/colours/chart_color_scope.h"
+
+namespace scanner {
+struct DataFreshness;
+}
 
 namespace scanner::ui {
 
@@ -23,6 +28,8 @@ class IntelligenceStatusLine : public IntelligenceViewWidget {
   void update() override;
 
  private:
+  void rebuild(const DataFreshness& line, ::texts::Language language);
+
   ScannerViewContext context_;
   Gtk::Box root_{Gtk::ORIENTATION_VERTICAL, 4};
   std::string shown_;
