@@ -3,7 +3,6 @@
 #include "chart/candles/stale_candles.h"
 #include "common/debug_log.h"
 #include "common/texts/api_error_info.h"
-#include "market_data/symbols.h"
 
 namespace chart {
 namespace {
@@ -94,18 +93,6 @@ void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAn
 }
 
 }  // namespace
-
-std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
-                                                 const std::optional<std::string>& askedSymbol,
-                                                 const std::optional<std::string>& answerSymbol) {
-  const auto linked = std::exchange(change.linkedSymbol, std::nullopt);
-  if (!linked || !askedSymbol || !answerSymbol) return std::nullopt;
-  const auto asked = market_data::normalizeSymbol(*askedSymbol);
-  if (asked != market_data::normalizeSymbol(*linked)) return std::nullopt;
-  if (market_data::normalizeSymbol(*answerSymbol) == asked) return std::nullopt;
-  if (!change.replacedSymbol || change.replacedSymbol->empty()) return std::nullopt;
-  return change.replacedSymbol;
-}
 
 void loadPriceCandlesCard(const StatePtr& state) {
   Load load{state, ++state->candles().candleRequestId, std::nullopt, state->candles().chartSymbol,
