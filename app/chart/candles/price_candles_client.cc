@@ -34,8 +34,9 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::SessionApi& api, std::s
       api.sessionKey() + " " + core::buildRequestUrl(core::currentServerBaseUrl(), path, params);
 
   const auto now = clock_->now();
+  // Shared up to and with the window's last instant.
   std::erase_if(entries_, [&](const auto& item) {
-    return now - item.second->started >= kPriceCandlesShareWindow;
+    return now - item.second->started > kPriceCandlesShareWindow;
   });
 
   auto waiter = std::make_shared<Done>(std::move(done));
