@@ -182,6 +182,7 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     std::optional<std::chrono::seconds> pause;
     bool more = false;
     const char* lastUpdated = nullptr;
+    const char* shown = "BTC/USDT";
   } cases[] = {
       {"weekly candles from the exchange", "1w", FakeService::Response::json(200, klines(3)),
        "binance", "1w", 3, 1, std::nullopt, false, "2024-03-15 00:00:00"},
@@ -191,6 +192,9 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
        FakeService::Response::json(200, klines(299)), "binance", "5m", 299, 1, std::nullopt, false},
       {"an empty exchange answer: the service's default timeframe", "1w",
        FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt},
+      {"the service answered another coin: its default timeframe of that coin", "1w",
+       FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt, false,
+       nullptr, "ZZZ/USDT"},
       {"rate-limited: the pause is kept and the service's default comes instead",
        "5m",
        {429, {{"Retry-After", "30"}}, R"({"code":-1003})"},
@@ -208,7 +212,7 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     exchange_->rest().route("GET", kKlinesPath, c.klines);
 
     auto state = makeState();
-    state->candles().chartSymbol = "BTC/USDT";
+    state->candles().chartSymbol = c.shown;
     state->candles().chartTimeframe = c.chosen;
     state->candles().serverTimeframes = {"15m", "1h"};
     state->loadCandles();
@@ -224,9 +228,11 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     ASSERT_EQ(requests.size(), c.serviceRequests);
     EXPECT_EQ(requests[0].query.at("limit"), "20");
     EXPECT_FALSE(requests[0].query.contains("timeframe"));
+    EXPECT_EQ(requests[0].query.at("symbol"), c.shown);
     if (c.serviceRequests > 1) {
       EXPECT_EQ(requests[1].query.at("limit"), "300");
       EXPECT_FALSE(requests[1].query.contains("timeframe"));
+      EXPECT_EQ(requests[1].query.at("symbol"), "BTC/USDT") << "the coin the service answered";
     }
     const auto binance = exchange_->requestsTo("fapi.binance.com");
     ASSERT_FALSE(binance.empty());
