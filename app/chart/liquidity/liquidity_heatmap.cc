@@ -630,7 +630,7 @@ void fetchLiquidityHistory(MyChartState& state) {
   stream->historyPrefilled = true;
   core::ApiRequest request;
   request.path = "/dashboard/liquidity-history";
-  request.query = {{"symbol", stream->symbol()}, {"hours", "3.0"}};
+  request.repeatedQuery = {{"symbol", stream->symbol()}, {"hours", "3.0"}};  // in this order
   request.decodeOffMainThread = true;
   request.maxBodyBytes = kMaxLiquidityHistoryBody;
   state.liquidity().liquidityHistoryCall =

@@ -490,6 +490,7 @@ TEST_F(LiquidityHistoryRequest, AskedOncePerStreamAndMerged) {
   ASSERT_EQ(service_->requests().size(), 1u);
   EXPECT_EQ(service_->requests()[0].query,
             (std::map<std::string, std::string>{{"hours", "3.0"}, {"symbol", "btcusdt"}}));
+  EXPECT_EQ(service_->requests()[0].rawQuery, "symbol=btcusdt&hours=3.0");
   chart::attachLiquidityStream(*state, stream);
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(service_->requests().size(), 1u) << "once per stream";

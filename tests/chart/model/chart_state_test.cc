@@ -131,6 +131,8 @@ TEST_F(ChartStateTest, OfTwoQuickLoadsOnlyTheSecondAppliesAndEndsTheLoading) {
   EXPECT_EQ(requests[1].query.at("limit"), "300");
   EXPECT_EQ(requests[1].query.at("symbol"), "BTC/USDT");
   EXPECT_EQ(requests[1].query.at("timezone"), "UTC");
+  EXPECT_EQ(requests[1].rawQuery, "limit=300&symbol=BTC%2FUSDT&timeframe=4h&timezone=UTC")
+      << "in the service's order";
   EXPECT_EQ(requests[1].header("Authorization"), "Bearer token-1");
 }
 
@@ -183,6 +185,7 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     bool more = false;
     const char* lastUpdated = nullptr;
     const char* shown = "BTC/USDT";
+    bool fresh = false;  // the service's timeframes not known yet
   } cases[] = {
       {"weekly candles from the exchange", "1w", FakeService::Response::json(200, klines(3)),
        "binance", "1w", 3, 1, std::nullopt, false, "2024-03-15 00:00:00"},
@@ -192,6 +195,9 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
        FakeService::Response::json(200, klines(299)), "binance", "5m", 299, 1, std::nullopt, false},
       {"an empty exchange answer: the service's default timeframe", "1w",
        FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt},
+      {"a fresh chart asks the service for 1m, then the exchange", "1m",
+       FakeService::Response::json(200, klines(300)), "binance", "1m", 300, 1, std::nullopt, true,
+       nullptr, "BTC/USDT", true},
       {"the service answered another coin: its default timeframe of that coin", "1w",
        FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt, false,
        nullptr, "ZZZ/USDT"},
@@ -214,7 +220,7 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     auto state = makeState();
     state->candles().chartSymbol = c.shown;
     state->candles().chartTimeframe = c.chosen;
-    state->candles().serverTimeframes = {"15m", "1h"};
+    if (!c.fresh) state->candles().serverTimeframes = {"15m", "1h"};
     state->loadCandles();
     ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
 
@@ -226,8 +232,8 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
               (std::vector<std::string>{"1m", "3m", "5m", "15m", "1h", "2d", "3d", "5d", "1w"}));
     const auto requests = candleRequests();
     ASSERT_EQ(requests.size(), c.serviceRequests);
-    EXPECT_EQ(requests[0].query.at("limit"), "20");
-    EXPECT_FALSE(requests[0].query.contains("timeframe"));
+    EXPECT_EQ(requests[0].query.at("limit"), c.fresh ? "300" : "20");
+    EXPECT_EQ(requests[0].query.contains("timeframe"), c.fresh);
     EXPECT_EQ(requests[0].query.at("symbol"), c.shown);
     if (c.serviceRequests > 1) {
       EXPECT_EQ(requests[1].query.at("limit"), "300");
