@@ -1,18 +1,26 @@
 // The liquidity overlay's costs: the heat image from a full 3-hour history (2,160 samples) at
 // 220 buckets and at 2,100 (the band doubling to at most 600 rows), the upload of a 2,048 x 600
 // image, the per-frame blit into 1,500 x 800 while the chart pans, and a frame of the ladder
-// (2,000 buckets) and the heatmap (600 columns, pulled walls) painted directly.
+// (2,000 buckets) and the heatmap (600 columns, pulled walls) painted directly; the service's
+// recorded three hours (2,160 samples of 2 x 200 buckets) read from the answer's text, as the
+// worker does (/0), and merged into a fresh depth stream, as the main loop does (/1).
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <glib.h>
+
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "chart/liquidity/liquidity_heatmap.h"
 #include "chart/paint/liquidity/depth_ladder.h"
 #include "chart/paint/liquidity/liquidity_heat_layer.h"
+#include "market_data/book/order_book_depth_stream.h"
 
 namespace {
 
@@ -139,6 +147,52 @@ void BM_LadderAndHeatmap(benchmark::State& bench) {
   cairo_surface_destroy(target);
 }
 BENCHMARK(BM_LadderAndHeatmap)->Unit(benchmark::kMillisecond);
+
+std::string bands(const std::vector<float>& sizes) {
+  // Little-endian host: the floats' bytes as they travel.
+  gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(sizes.data()), sizes.size() * 4);
+  std::string out(text);
+  g_free(text);
+  return out;
+}
+
+std::string recordedAnswer() {
+  nlohmann::json samples = nlohmann::json::array();
+  for (const auto& g : history(200)) {
+    samples.push_back({{"t", g.time},
+                       {"mid", g.mid},
+                       {"bucket", g.bucketSize},
+                       {"base", g.base},
+                       {"bids", bands(g.bids)},
+                       {"asks", bands(g.asks)}});
+  }
+  return nlohmann::json{{"samples", std::move(samples)}}.dump();
+}
+
+void BM_LiquidityHistoryRead(benchmark::State& bench) {
+  const std::string body = recordedAnswer();
+  const bool merge = bench.range(0) == 1;
+  const auto grids = chart::parseLiquidityHistory(body);
+  if (grids.size() != 2160) bench.SkipWithError("not every sample was read");
+  for (auto _ : bench) {
+    if (!merge) {
+      auto read = chart::parseLiquidityHistory(body);
+      benchmark::DoNotOptimize(read);
+      continue;
+    }
+    bench.PauseTiming();
+    auto stream = market_data::OrderBookDepthStream::create("btcusdt");
+    bench.ResumeTiming();
+    chart::mergeLiquidityHistory(*stream, grids);
+    benchmark::DoNotOptimize(stream->liquidity().grids().size());
+    bench.PauseTiming();
+    stream.reset();
+    bench.ResumeTiming();
+  }
+  bench.SetLabel(merge ? "main-loop merge" : "worker read");
+  bench.counters["bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(BM_LiquidityHistoryRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

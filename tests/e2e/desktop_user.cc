@@ -446,6 +446,29 @@ bool DesktopUser::hurriedClick(const Element& element) {
   return true;
 }
 
+bool DesktopUser::pan(const Element& element, int dx) {
+  const auto box = element.box();
+  if (!display_ || !box || box->width <= 0) return false;
+  const int x0 = box->x + box->width / 2, y = box->y + box->height / 2;
+  XTestFakeMotionEvent(display_, -1, x0, y, CurrentTime);
+  XSync(display_, False);
+  settle(std::chrono::milliseconds(30));
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  settle(std::chrono::milliseconds(30));
+  constexpr int kStep = 4;
+  for (int moved = 0; moved != dx;) {
+    moved += std::clamp(dx - moved, -kStep, kStep);
+    XTestFakeMotionEvent(display_, -1, x0 + moved, y, CurrentTime);
+    XSync(display_, False);
+    settle(std::chrono::milliseconds(16));
+  }
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+  settle();
+  return true;
+}
+
 bool DesktopUser::pointAt(const Element& element) {
   const auto box = element.box();
   if (!display_ || !box || box->width <= 0) return false;

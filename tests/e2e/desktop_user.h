@@ -129,6 +129,9 @@ class DesktopUser {
   // the steps aim at `to` where it stands then. False when the program starts no drag, its
   // image stops following or the pointer does not come to rest on `to`.
   bool drag(const Element& from, const Element& to);
+  // Presses the first button on the element's centre, moves `dx` pixels across in small steps,
+  // each given time to be drawn, and lets go: a person panning a chart with a mouse.
+  bool pan(const Element& element, int dx);
   // The element's own first action, through the accessibility bus (as a screen reader's user
   // does), for menu entries whose place on screen the toolkit reports before it moves them.
   bool activate(const Element& element);

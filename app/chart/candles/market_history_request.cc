@@ -20,10 +20,11 @@ core::ApiCall fetchChartWindow(const core::SessionApi& api, std::string path,
                                std::function<void(platform::Result<nlohmann::json>)> done) {
   core::ApiRequest request;
   request.path = std::move(path);
-  request.query = {{"symbol", std::string(symbol)},
-                   {"timeframe", std::string(timeframe)},
-                   {"from_ms", std::to_string(fromMs)},
-                   {"to_ms", std::to_string(toMs)}};
+  // In this order, as the service documents them.
+  request.repeatedQuery = {{"symbol", std::string(symbol)},
+                           {"timeframe", std::string(timeframe)},
+                           {"from_ms", std::to_string(fromMs)},
+                           {"to_ms", std::to_string(toMs)}};
   request.statusRule = core::StatusRule::Only200;
   request.decodeOffMainThread = true;
   return api.call(std::move(request), std::move(done));

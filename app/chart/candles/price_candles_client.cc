@@ -24,18 +24,23 @@ std::shared_ptr<PriceCandlesRequests> PriceCandlesRequests::shared() {
 PriceCandlesCall PriceCandlesRequests::fetch(const core::SessionApi& api, std::string_view symbol,
                                              std::string_view timeZone,
                                              const PriceCandlesQuery& query, Done done) {
-  core::QueryParams params{{"limit", std::to_string(query.limit)}};
-  if (!symbol.empty()) params["symbol"] = std::string(symbol);
-  if (query.timeframe && !query.timeframe->empty()) params["timeframe"] = *query.timeframe;
-  if (query.beforeTimeMs) params["before_time_ms"] = std::to_string(*query.beforeTimeMs);
-  if (!timeZone.empty()) params["timezone"] = std::string(timeZone);
+  // The parameters in the order the service documents.
+  core::QueryList params{{"limit", std::to_string(query.limit)}};
+  if (!symbol.empty()) params.emplace_back("symbol", std::string(symbol));
+  if (query.timeframe && !query.timeframe->empty())
+    params.emplace_back("timeframe", *query.timeframe);
+  if (query.beforeTimeMs)
+    params.emplace_back("before_time_ms", std::to_string(*query.beforeTimeMs));
+  if (!timeZone.empty()) params.emplace_back("timezone", std::string(timeZone));
   const std::string path = "/dashboard/price-candles";
-  const std::string key =
-      api.sessionKey() + " " + core::buildRequestUrl(core::currentServerBaseUrl(), path, params);
+  // The session's key, never its token: the key may be seen where the token must not.
+  const std::string key = api.sessionKey() + " " +
+                          core::buildRequestUrl(core::currentServerBaseUrl(), path, {}, params);
 
   const auto now = clock_->now();
+  // Shared up to and with the window's last instant.
   std::erase_if(entries_, [&](const auto& item) {
-    return now - item.second->started >= kPriceCandlesShareWindow;
+    return now - item.second->started > kPriceCandlesShareWindow;
   });
 
   auto waiter = std::make_shared<Done>(std::move(done));
@@ -59,7 +64,7 @@ PriceCandlesCall PriceCandlesRequests::fetch(const core::SessionApi& api, std::s
 
   core::ApiRequest request;
   request.path = path;
-  request.query = std::move(params);
+  request.repeatedQuery = std::move(params);
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
   request.decodeOffMainThread = true;

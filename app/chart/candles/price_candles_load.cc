@@ -3,7 +3,6 @@
 #include "chart/candles/stale_candles.h"
 #include "common/debug_log.h"
 #include "common/texts/api_error_info.h"
-#include "market_data/symbols.h"
 
 namespace chart {
 namespace {
@@ -43,12 +42,11 @@ platform::Result<PriceCandlesAnswer> answerOf(platform::Result<nlohmann::json> b
   return PriceCandlesAnswer::fromJson(*body);
 }
 
-void fetchService(const StatePtr& state, const PriceCandlesQuery& query,
+void fetchService(const StatePtr& state, const std::string& symbol, const PriceCandlesQuery& query,
                   std::function<void(const StatePtr&, PriceCandlesAnswer)> then, Load load) {
   const auto* session = state->services().session;
   state->holdLoadStep(state->priceCandles().fetch(
-      *state->services().sessionApi(), state->candles().chartSymbol.value_or(""),
-      session->fields().timeZone, query,
+      *state->services().sessionApi(), symbol, session->fields().timeZone, query,
       [load, then = std::move(then)](platform::Result<nlohmann::json> body) {
         const auto self = load.current();
         if (!self) return;  // closed, or a newer load won
@@ -63,7 +61,8 @@ void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAn
   const std::string timeframe = state->candles().chartTimeframe.value_or("");
   state->holdLoadStep(state->klineClient().fetchCandles(
       symbol, timeframe,
-      [load, answer = std::move(answer), timeframe](market_data::CandleFetch fetched) mutable {
+      [load, answer = std::move(answer), timeframe,
+       symbol](market_data::CandleFetch fetched) mutable {
         const auto self = load.current();
         if (!self) return;
         market_data::Candles candles;
@@ -82,9 +81,10 @@ void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAn
           return finish(self, load, std::move(answer));
         }
         if (!load.probedTimeframes) return finish(self, load, std::move(answer));
-        // Nothing from the exchange: the service's own default timeframe instead.
+        // Nothing from the exchange: the service's own default timeframe instead, of the coin
+        // it answered for.
         fetchService(
-            self, {kServerCandleLimit, std::nullopt, std::nullopt},
+            self, symbol, {kServerCandleLimit, std::nullopt, std::nullopt},
             [load](const StatePtr& s, PriceCandlesAnswer fallback) {
               finish(s, load, std::move(fallback));
             },
@@ -94,18 +94,6 @@ void takeExchangeCandles(const StatePtr& state, const Load& load, PriceCandlesAn
 }
 
 }  // namespace
-
-std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
-                                                 const std::optional<std::string>& askedSymbol,
-                                                 const std::optional<std::string>& answerSymbol) {
-  const auto linked = std::exchange(change.linkedSymbol, std::nullopt);
-  if (!linked || !askedSymbol || !answerSymbol) return std::nullopt;
-  const auto asked = market_data::normalizeSymbol(*askedSymbol);
-  if (asked != market_data::normalizeSymbol(*linked)) return std::nullopt;
-  if (market_data::normalizeSymbol(*answerSymbol) == asked) return std::nullopt;
-  if (!change.replacedSymbol || change.replacedSymbol->empty()) return std::nullopt;
-  return change.replacedSymbol;
-}
 
 void loadPriceCandlesCard(const StatePtr& state) {
   Load load{state, ++state->candles().candleRequestId, std::nullopt, state->candles().chartSymbol,
@@ -124,7 +112,7 @@ void loadPriceCandlesCard(const StatePtr& state) {
           ? PriceCandlesQuery{kServerProbeLimit, std::nullopt, std::nullopt}
           : PriceCandlesQuery{kServerCandleLimit, state->candles().chartTimeframe, std::nullopt};
   fetchService(
-      state, query,
+      state, state->candles().chartSymbol.value_or(""), query,
       [load](const StatePtr& self, PriceCandlesAnswer answer) {
         if (auto back = linkedCoinSwitchCheck(self->tabs().linkedCoinSwitch, load.askedSymbol,
                                               answer.symbol)) {

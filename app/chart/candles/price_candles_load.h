@@ -17,11 +17,4 @@ inline constexpr int kExchangeCandleLimit = 300;
 
 void loadPriceCandlesCard(const std::shared_ptr<MyChartState>& state);
 
-// After a service answer: when the load asked for the linked coin and the answer names another
-// coin, the symbol the link replaced (when there is one). The switch's linked symbol is
-// cleared either way.
-std::optional<std::string> linkedCoinSwitchCheck(LinkedCoinSwitch& change,
-                                                 const std::optional<std::string>& askedSymbol,
-                                                 const std::optional<std::string>& answerSymbol);
-
 }  // namespace chart

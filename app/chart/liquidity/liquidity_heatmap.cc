@@ -19,6 +19,15 @@ namespace chart {
 namespace {
 
 constexpr std::int64_t kIsolationGapMs = 30000;
+
+// A JSON number cut to its whole part; none for other types and for values an int64 cannot hold.
+std::optional<std::int64_t> wholeOf(const nlohmann::json& v) {
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (!v.is_number_float()) return std::nullopt;
+  const double d = std::trunc(v.get<double>());
+  if (!(std::fabs(d) < 9.2e18)) return std::nullopt;
+  return static_cast<std::int64_t>(d);
+}
 constexpr int kNeighbourRows = 8;
 
 // The builder's working buffers, kept between images on the thread that builds them: a new
@@ -585,24 +594,28 @@ std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
   if (samples == json.end() || !samples->is_array()) return out;
   const std::size_t first =
       samples->size() > kHeatMaxSamples ? samples->size() - kHeatMaxSamples : 0;
+  out.reserve(samples->size() - first);
   for (std::size_t i = first; i < samples->size(); ++i) {
     const auto& o = (*samples)[i];
     if (!o.is_object()) continue;
     const auto t = o.find("t"), mid = o.find("mid"), bucket = o.find("bucket"),
                base = o.find("base"), bids = o.find("bids"), asks = o.find("asks");
-    if (t == o.end() || !t->is_number_integer() || mid == o.end() || !mid->is_number() ||
-        bucket == o.end() || !bucket->is_number() || base == o.end() ||
-        !base->is_number_integer() || bids == o.end() || !bids->is_string() || asks == o.end() ||
-        !asks->is_string())
+    if (t == o.end() || mid == o.end() || !mid->is_number() || bucket == o.end() ||
+        !bucket->is_number() || base == o.end() || bids == o.end() || !bids->is_string() ||
+        asks == o.end() || !asks->is_string())
       continue;
-    auto bidSizes = decodeLiquidityBands(bids->get<std::string>());
-    auto askSizes = decodeLiquidityBands(asks->get<std::string>());
+    const double midPrice = mid->get<double>(), bucketSize = bucket->get<double>();
+    // A time or base written with a fraction counts by its whole part.
+    const auto time = wholeOf(*t), baseIndex = wholeOf(*base);
+    if (!time || !baseIndex) continue;
+    auto bidSizes = decodeLiquidityBands(bids->get_ref<const std::string&>());
+    auto askSizes = decodeLiquidityBands(asks->get_ref<const std::string&>());
     if (!bidSizes || !askSizes) continue;
     LiquidityGrid g;
-    g.time = t->get<std::int64_t>();
-    g.mid = mid->get<double>();
-    g.bucketSize = bucket->get<double>();
-    g.base = base->get<std::int64_t>();
+    g.time = *time;
+    g.mid = midPrice;
+    g.bucketSize = bucketSize;
+    g.base = *baseIndex;
     g.bids = std::move(*bidSizes);
     g.asks = std::move(*askSizes);
     if (isUsableLiquiditySample(g)) out.push_back(std::move(g));
@@ -617,15 +630,24 @@ void fetchLiquidityHistory(MyChartState& state) {
   stream->historyPrefilled = true;
   core::ApiRequest request;
   request.path = "/dashboard/liquidity-history";
-  request.query = {{"symbol", stream->symbol()}, {"hours", "3.0"}};
+  request.repeatedQuery = {{"symbol", stream->symbol()}, {"hours", "3.0"}};  // in this order
   request.decodeOffMainThread = true;
   request.maxBodyBytes = kMaxLiquidityHistoryBody;
   state.liquidity().liquidityHistoryCall =
       api->call(std::move(request),
                 [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
-                  const auto target = weak.lock();
-                  if (!target || !answer) return;
-                  mergeLiquidityHistory(*target, readLiquidityHistory(*answer));
+                  if (!answer || weak.expired()) return;
+                  // The samples are read where the answer was parsed; the main loop only merges
+                  // them.
+                  platform::convertJsonAsync<std::vector<LiquidityGrid>>(
+                      std::move(*answer),
+                      [](nlohmann::json&& tree) -> platform::Result<std::vector<LiquidityGrid>> {
+                        return readLiquidityHistory(tree);
+                      },
+                      [weak](platform::Result<std::vector<LiquidityGrid>> grids) {
+                        const auto target = weak.lock();
+                        if (target && grids) mergeLiquidityHistory(*target, *grids);
+                      });
                 });
 }
 

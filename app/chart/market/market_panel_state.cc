@@ -11,7 +11,9 @@ void MarketPanelState::dispose() {
   takerSpotFetch.cancel();
   takerFuturesFetch.cancel();
   marketHistoryCall = {};
+  // The dropped answer never comes to clear its flag.
   priceDerivativesCall = {};
+  priceDerivativesLoading = false;
   ratiosFetch.cancel();
   basisFetch.cancel();
   premiumIndexFetch.cancel();

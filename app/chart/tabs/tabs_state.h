@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "chart/tabs/chart_tab_setup.h"
+#include "chart/tabs/linked_coin_switch.h"
 #include "platform/clock.h"
 
 namespace chart {
 
 class ChartTabStore;
-
-// The coin the dashboard's linked coin put on the chart, and the one it replaced.
-struct LinkedCoinSwitch {
-  std::optional<std::string> linkedSymbol;
-  std::optional<std::string> replacedSymbol;
-};
 
 struct TabsState {
   std::vector<std::string> coinTabs;

@@ -43,8 +43,10 @@ std::optional<LiquidationEvent> parseLiquidationEvent(std::string_view message) 
     noteImpossibleRow("liquidations");
     return std::nullopt;
   }
+  // The trade time, else (absent or null) the event's.
   const auto t = order.find("T");
-  const auto time = wholeNumberOf(t != order.end() ? *t : common::memberOrNull(parsed, "E"));
+  const bool traded = t != order.end() && !t->is_null();
+  const auto time = wholeNumberOf(traded ? *t : common::memberOrNull(parsed, "E"));
   if (!time) return std::nullopt;
   event.time = *time;
   const auto side = order.find("S");

@@ -590,6 +590,73 @@ TEST_F(CandleHistoryTest, OlderPageKeepsTheCandlesWidthAndThePointedCandle) {
   EXPECT_FALSE(state->candles().hasMoreHistory) << "an empty page ends the history";
 }
 
+TEST_F(CandleHistoryTest, OlderPagesFromTheService) {
+  const std::int64_t last = kTen + 599 * k15m;
+  const std::int64_t oldest = last - 599 * k15m;
+  const auto page = [&](int rows, bool more) {
+    return json{{"symbol", "BTC/USDT"},
+                {"timeframe", "15m"},
+                {"data", serviceRows(oldest - k15m, k15m, rows)},
+                {"has_more_history", more}}
+        .dump();
+  };
+  const struct {
+    const char* name;
+    std::string page;
+    bool replacedMeanwhile;  // a first page applies while the older one is on its way
+    int candles;
+    int pointed;
+    bool more;
+  } cases[] = {
+      {"120 older candles: the pointer follows its candle", page(120, true), false, 720, 130, true},
+      {"the last page", page(120, false), false, 720, 130, false},
+      {"an empty page ends the paging", page(0, true), false, 600, 10, false},
+      {"a page for rows no longer shown is dropped", page(120, true), true, 5, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = loadedState(last, k15m, 600);
+    state->viewport().pointedCandleIndex = 10;
+    const auto asked = service_->requests().size();
+    auto answer = support::FakeService::Response::json(200, c.page);
+    if (c.replacedMeanwhile) answer.delay = std::chrono::milliseconds(200);
+    service_->route("GET", "/dashboard/price-candles", answer);
+    chart::loadPriceCandles(*state, false);
+    EXPECT_TRUE(state->candles().olderCandlesLoading);
+    if (c.replacedMeanwhile) {
+      chart::PriceCandlesAnswer fresh;
+      fresh.symbol = "BTC/USDT";
+      fresh.timeframe = "15m";
+      for (int i = 0; i < 5; ++i) fresh.data.push_back(candle(last + i * k15m, 100));
+      fresh.hasMoreHistory = true;
+      state->applyCandleResponse(fresh, std::nullopt);
+    }
+    ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().olderCandlesLoading; }));
+    EXPECT_EQ(state->candleCount(), c.candles);
+    if (!c.replacedMeanwhile) {
+      EXPECT_EQ(state->viewport().pointedCandleIndex, c.pointed);
+    }
+    EXPECT_EQ(state->candles().hasMoreHistory, c.more);
+    const auto requests = service_->requests();
+    ASSERT_EQ(requests.size(), asked + 1);
+    const auto& query = requests.back().query;
+    EXPECT_EQ(query.at("limit"), "120");
+    EXPECT_EQ(query.at("before_time_ms"), std::to_string(oldest));
+    EXPECT_EQ(query.at("timeframe"), "15m");
+    EXPECT_EQ(query.at("symbol"), "BTC/USDT");
+
+    olderLoads_.clear();
+    clock_->advance(std::chrono::seconds(2));
+    for (const double tx : {-300.0, 0.0}) {
+      auto m = state->viewport().transform();
+      m[12] = tx;
+      state->setChartTransform(m, true);
+    }
+    EXPECT_EQ(olderLoads_.size(), c.more ? 1u : 0u)
+        << "the left edge pages only while more is left";
+  }
+}
+
 TEST_F(CandleHistoryTest, MarketHistoryForTheLoadedRange) {
   const auto store = rowsEndingAt(kTen, k15m, 4);
   EXPECT_EQ(chart::marketHistoryRange(store), std::pair(kTen - 3 * k15m, kTen + k15m));

@@ -380,6 +380,42 @@ TEST(LiquidityHistoryAnswer, SamplesThatBreakARuleAreSkippedAndTheCountIsCapped)
   EXPECT_TRUE(chart::parseLiquidityHistory("{").empty());
 }
 
+TEST(LiquidityHistoryAnswer, EachSampleIsReadOrSkipped) {
+  const nlohmann::json good{{"t", kT0},   {"mid", 100.0},           {"bucket", 1.0},
+                            {"base", 95}, {"bids", floats({1, 2})}, {"asks", floats({2, 1})}};
+  const struct {
+    const char* name;
+    nlohmann::json change;  // merged into the good sample; null: the sample is this value
+    std::optional<std::pair<std::int64_t, std::int64_t>> timeAndBase;  // none: skipped
+  } cases[] = {
+      {"whole", nlohmann::json::object(), std::pair{kT0, std::int64_t{95}}},
+      {"time with a fraction", {{"t", double(kT0) + 0.75}}, std::pair{kT0, std::int64_t{95}}},
+      {"base with a fraction", {{"base", 95.9}}, std::pair{kT0, std::int64_t{95}}},
+      {"bids of 8 bytes, asks of 12", {{"asks", floats({1, 2, 3})}}, std::nullopt},
+      {"bids of 6 bytes", {{"bids", base64({0, 0, 128, 63, 0, 0})}}, std::nullopt},
+      {"empty bands", {{"bids", ""}, {"asks", ""}}, std::nullopt},
+      {"time as text", {{"t", "soon"}}, std::nullopt},
+      {"base as text", {{"base", "95"}}, std::nullopt},
+      {"bands not text", {{"bids", nlohmann::json::array({1, 2})}}, std::nullopt},
+      {"not an object", nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    nlohmann::json sample = good;
+    if (c.change.is_null())
+      sample = nlohmann::json::array({1});
+    else
+      sample.update(c.change);
+    const auto grids = chart::readLiquidityHistory({{"samples", {sample}}});
+    ASSERT_EQ(grids.size(), c.timeAndBase ? 1u : 0u);
+    if (!c.timeAndBase) continue;
+    EXPECT_EQ(grids[0].time, c.timeAndBase->first);
+    EXPECT_EQ(grids[0].base, c.timeAndBase->second);
+    EXPECT_EQ(grids[0].bids, (std::vector<float>{1, 2}));
+  }
+  EXPECT_TRUE(chart::readLiquidityHistory(nlohmann::json::object()).empty()) << "no samples";
+}
+
 TEST(LiquidityHistoryMerge, OlderGridsGoInFrontOfTheLiveOnes) {
   auto stream = market_data::OrderBookDepthStream::create("btcusdt");
   int told = 0;
@@ -454,6 +490,7 @@ TEST_F(LiquidityHistoryRequest, AskedOncePerStreamAndMerged) {
   ASSERT_EQ(service_->requests().size(), 1u);
   EXPECT_EQ(service_->requests()[0].query,
             (std::map<std::string, std::string>{{"hours", "3.0"}, {"symbol", "btcusdt"}}));
+  EXPECT_EQ(service_->requests()[0].rawQuery, "symbol=btcusdt&hours=3.0");
   chart::attachLiquidityStream(*state, stream);
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(service_->requests().size(), 1u) << "once per stream";

@@ -252,6 +252,14 @@ TEST_F(MarketRequestsTest, TheFundingPanelReadsTheServiceAndThePremiumIndex) {
   support::pumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(exchangeRequests("/fapi/v1/premiumIndex"), 1u);
   EXPECT_EQ(serviceRequests("/dashboard/price-derivatives"), 1u);
+  for (const auto& r : service_->requests()) {
+    if (r.path != "/dashboard/price-derivatives") continue;
+    const auto times = state->model().store().openTimes();
+    EXPECT_EQ(r.rawQuery,
+              "symbol=BTCUSDT&timeframe=1h&from_ms=" + std::to_string(times.front() + kHour) +
+                  "&to_ms=" + std::to_string(times.back() + kHour))
+        << "in the service's order";
+  }
 }
 
 TEST_F(MarketRequestsTest, TheOpenInterestAndRatioPanelsWithoutData) {
@@ -320,6 +328,22 @@ TEST_F(MarketRequestsTest, ABurstOfLiquidationsRepaintsOnceAfterHalfASecond) {
   EXPECT_FALSE(m.liquidationSymbol);
   EXPECT_TRUE(m.liquidations.find("btcusdt")->stoppedAt);
   EXPECT_FALSE(stream->connected());
+}
+
+TEST_F(MarketRequestsTest, ADerivativesAnswerAfterTheChartClosedIsDropped) {
+  auto late = FakeService::Response::json(
+      200, R"({"open_interest":[{"time_ms":1,"value":2}],"funding":[]})");
+  late.delay = std::chrono::milliseconds(200);
+  service_->route("GET", "/dashboard/price-derivatives", late);
+  auto state = makeState({ChartIndicatorId::Oi});
+  cm::requestPriceDerivatives(*state);
+  ASSERT_TRUE(state->marketPanels().priceDerivativesLoading);
+  ASSERT_TRUE(service_->waitForRequests(1));
+  state->dispose();
+  ASSERT_TRUE(support::pumpUntil([&] { return !state->marketPanels().priceDerivativesLoading; }))
+      << "the flag is cleared";
+  support::pumpFor(std::chrono::milliseconds(300));
+  EXPECT_FALSE(state->marketPanels().priceDerivatives);
 }
 
 // In its reduced form the chart asks for no order flow, taker volumes, premium index or service

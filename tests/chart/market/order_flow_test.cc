@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "chart/market/market_panels.h"
@@ -32,6 +33,36 @@ TEST(LiquidationMessages, OrdersReadAsTheStreamSendsThem) {
                           R"({"e":"forceOrder","E":5,"o":{"p":"0","q":"1"}})", "not json", "[]"}) {
     EXPECT_FALSE(parseLiquidationEvent(bad)) << bad;
   }
+}
+
+TEST(LiquidationMessages, EachFieldReadAsTheStreamMayWriteIt) {
+  const struct {
+    const char* name;
+    const char* message;
+    std::optional<LiquidationEvent> event;
+  } cases[] = {
+      {"average price 0: the order price",
+       R"({"e":"forceOrder","E":5,"o":{"S":"SELL","ap":"0","p":"64000.5","z":"0","q":"0.010","T":7}})",
+       LiquidationEvent{7, 64000.5, 0.01, true}},
+      {"no trade time: the event time",
+       R"({"e":"forceOrder","E":5,"o":{"S":"SELL","ap":"3","z":"1"}})",
+       LiquidationEvent{5, 3, 1, true}},
+      {"a null trade time: the event time",
+       R"({"e":"forceOrder","E":5,"o":{"S":"SELL","ap":"3","z":"1","T":null}})",
+       LiquidationEvent{5, 3, 1, true}},
+      {"a time with a fraction", R"({"e":"forceOrder","o":{"S":"SELL","ap":3,"z":1,"T":9.9}})",
+       LiquidationEvent{9, 3, 1, true}},
+      {"neither time", R"({"e":"forceOrder","o":{"S":"SELL","ap":"3","z":"1"}})", std::nullopt},
+      {"the combined stream's wrapper",
+       R"({"stream":"btcusdt@forceOrder","data":{"e":"forceOrder","E":5,"o":{"S":"BUY","p":"2","q":"4"}}})",
+       LiquidationEvent{5, 2, 4, false}},
+      {"any side but SELL closes a short",
+       R"({"e":"forceOrder","E":5,"o":{"S":"sell","ap":"3","z":"1"}})",
+       LiquidationEvent{5, 3, 1, false}},
+      {"no quantity", R"({"e":"forceOrder","E":5,"o":{"ap":"3","z":"0","q":"x"}})", std::nullopt},
+      {"another event", R"({"e":"aggTrade","E":5,"o":{"ap":"3","z":"1"}})", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseLiquidationEvent(c.message), c.event) << c.name;
 }
 
 TEST(LiquidationStore, BoundsHoldUnderABurst) {

@@ -131,6 +131,8 @@ TEST_F(ChartStateTest, OfTwoQuickLoadsOnlyTheSecondAppliesAndEndsTheLoading) {
   EXPECT_EQ(requests[1].query.at("limit"), "300");
   EXPECT_EQ(requests[1].query.at("symbol"), "BTC/USDT");
   EXPECT_EQ(requests[1].query.at("timezone"), "UTC");
+  EXPECT_EQ(requests[1].rawQuery, "limit=300&symbol=BTC%2FUSDT&timeframe=4h&timezone=UTC")
+      << "in the service's order";
   EXPECT_EQ(requests[1].header("Authorization"), "Bearer token-1");
 }
 
@@ -174,17 +176,33 @@ TEST_F(ChartStateTest, HostReloadsOnceThePreferencesAreInAndAClosedChartDropsIts
 TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
   const struct {
     const char* name;
+    const char* chosen;  // a timeframe the service does not offer
     FakeService::Response klines;
     std::optional<std::string> source, timeframe;
     int candles;
     std::size_t serviceRequests;
     std::optional<std::chrono::seconds> pause;
+    bool more = false;
+    const char* lastUpdated = nullptr;
+    const char* shown = "BTC/USDT";
+    bool fresh = false;  // the service's timeframes not known yet
   } cases[] = {
-      {"weekly candles from the exchange", FakeService::Response::json(200, klines(3)), "binance",
-       "1w", 3, 1, std::nullopt},
-      {"an empty exchange answer: the service's default timeframe",
+      {"weekly candles from the exchange", "1w", FakeService::Response::json(200, klines(3)),
+       "binance", "1w", 3, 1, std::nullopt, false, "2024-03-15 00:00:00"},
+      {"300 exchange candles: more history", "5m", FakeService::Response::json(200, klines(300)),
+       "binance", "5m", 300, 1, std::nullopt, true},
+      {"299 exchange candles: the oldest reached", "5m",
+       FakeService::Response::json(200, klines(299)), "binance", "5m", 299, 1, std::nullopt, false},
+      {"an empty exchange answer: the service's default timeframe", "1w",
        FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt},
+      {"a fresh chart asks the service for 1m, then the exchange", "1m",
+       FakeService::Response::json(200, klines(300)), "binance", "1m", 300, 1, std::nullopt, true,
+       nullptr, "BTC/USDT", true},
+      {"the service answered another coin: its default timeframe of that coin", "1w",
+       FakeService::Response::json(200, "[]"), std::nullopt, "15m", 5, 2, std::nullopt, false,
+       nullptr, "ZZZ/USDT"},
       {"rate-limited: the pause is kept and the service's default comes instead",
+       "5m",
        {429, {{"Retry-After", "30"}}, R"({"code":-1003})"},
        std::nullopt,
        "15m",
@@ -200,9 +218,9 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
     exchange_->rest().route("GET", kKlinesPath, c.klines);
 
     auto state = makeState();
-    state->candles().chartSymbol = "BTC/USDT";
-    state->candles().chartTimeframe = "1w";
-    state->candles().serverTimeframes = {"15m", "1h"};
+    state->candles().chartSymbol = c.shown;
+    state->candles().chartTimeframe = c.chosen;
+    if (!c.fresh) state->candles().serverTimeframes = {"15m", "1h"};
     state->loadCandles();
     ASSERT_TRUE(support::pumpUntil([&] { return !state->candles().candlesLoading; }));
 
@@ -214,21 +232,25 @@ TEST_F(ChartStateTest, ExchangeOnlyTimeframesComeFromBinance) {
               (std::vector<std::string>{"1m", "3m", "5m", "15m", "1h", "2d", "3d", "5d", "1w"}));
     const auto requests = candleRequests();
     ASSERT_EQ(requests.size(), c.serviceRequests);
-    EXPECT_EQ(requests[0].query.at("limit"), "20");
-    EXPECT_FALSE(requests[0].query.contains("timeframe"));
+    EXPECT_EQ(requests[0].query.at("limit"), c.fresh ? "300" : "20");
+    EXPECT_EQ(requests[0].query.contains("timeframe"), c.fresh);
+    EXPECT_EQ(requests[0].query.at("symbol"), c.shown);
     if (c.serviceRequests > 1) {
       EXPECT_EQ(requests[1].query.at("limit"), "300");
       EXPECT_FALSE(requests[1].query.contains("timeframe"));
+      EXPECT_EQ(requests[1].query.at("symbol"), "BTC/USDT") << "the coin the service answered";
     }
     const auto binance = exchange_->requestsTo("fapi.binance.com");
     ASSERT_FALSE(binance.empty());
     EXPECT_EQ(binance[0].query.at("symbol"), "BTCUSDT");
-    EXPECT_EQ(binance[0].query.at("interval"), "1w");
+    EXPECT_EQ(binance[0].query.at("interval"), c.chosen);
     EXPECT_EQ(binance[0].query.at("limit"), "300");
     EXPECT_FALSE(binance[0].header("Authorization")) << "the service token stays home";
     if (c.source) {
-      EXPECT_FALSE(state->candles().loadedAnswer->hasMoreHistory) << "fewer than 300 candles";
-      EXPECT_EQ(state->candles().loadedAnswer->lastUpdated, "2024-03-15 00:00:00");
+      EXPECT_EQ(state->candles().loadedAnswer->hasMoreHistory, c.more);
+    }
+    if (c.lastUpdated) {
+      EXPECT_EQ(state->candles().loadedAnswer->lastUpdated, c.lastUpdated);
     }
     if (c.pause) {
       ASSERT_TRUE(state->candles().exchangePauseUntil);
@@ -263,7 +285,8 @@ TEST_F(ChartStateTest, ServiceAnswersAreSharedForTenSecondsAndFailuresAtOnce) {
       {"the first", std::chrono::seconds(0), "a", 1},
       {"again within 10 s: the same answer", std::chrono::seconds(9), "a", 1},
       {"another token", std::chrono::seconds(0), "b", 2},
-      {"10 s after the first: asked again", std::chrono::seconds(1), "a", 3},
+      {"10 s after the first: still the same answer", std::chrono::seconds(1), "a", 2},
+      {"11 s after the first: asked again", std::chrono::seconds(1), "a", 3},
   };
   for (const auto& step : steps) {
     clock_->advance(step.wait);
@@ -287,21 +310,41 @@ TEST_F(ChartStateTest, ServiceAnswersAreSharedForTenSecondsAndFailuresAtOnce) {
   EXPECT_EQ(service_->requestCount(), 5u) << "a failed request is not shared afterwards";
 }
 
-TEST(LinkedCoinSwitch, SwitchesBackOnlyFromTheLinkedCoin) {
+TEST(LinkedCoinSwitch, SwitchesBackFromAnUnservedLinkedCoinAndConfirmsAServedOne) {
   const struct {
     const char* name;
-    std::optional<std::string> linked, replaced, asked, answered, result;
+    std::optional<std::string> linked, replaced, asked, answered, result, confirmed;
   } cases[] = {
-      {"the server gave another coin", "ETH/USDT", "BTC/USDT", "ETHUSDT", "SOL/USDT", "BTC/USDT"},
-      {"the server gave the linked coin", "ETH/USDT", "BTC/USDT", "ETH/USDT", "ETHUSDT", {}},
-      {"the load asked for another coin", "ETH/USDT", "BTC/USDT", "XRP/USDT", "SOL/USDT", {}},
-      {"nothing was replaced", "ETH/USDT", "", "ETH/USDT", "SOL/USDT", {}},
-      {"no link", {}, "BTC/USDT", "ETH/USDT", "SOL/USDT", {}},
+      {"the server gave another coin",
+       "ETH/USDT",
+       "BTC/USDT",
+       "ETHUSDT",
+       "SOL/USDT",
+       "BTC/USDT",
+       {}},
+      {"the server named no coin", "ETH/USDT", "BTC/USDT", "ETH/USDT", {}, "BTC/USDT", {}},
+      {"the server gave the linked coin",
+       "ETH/USDT",
+       "BTC/USDT",
+       "ETH/USDT",
+       "ETHUSDT",
+       {},
+       "ETH/USDT"},
+      {"asked in lower case", "BTC/USDT", "ETH/USDT", "btcusdt", "BTC/USDT", {}, "BTC/USDT"},
+      {"the load asked for another coin", "ETH/USDT", "BTC/USDT", "XRP/USDT", "SOL/USDT", {}, {}},
+      {"nothing was replaced", "ETH/USDT", "", "ETH/USDT", "SOL/USDT", {}, {}},
+      {"answered for all coins, nothing to go back to", "BTC/USDT", "", "BTC/USDT", "ALL", {}, {}},
+      {"no link", {}, "BTC/USDT", "ETH/USDT", "SOL/USDT", {}, {}},
   };
   for (const auto& c : cases) {
     chart::LinkedCoinSwitch change{c.linked, c.replaced};
-    EXPECT_EQ(chart::linkedCoinSwitchCheck(change, c.asked, c.answered), c.result) << c.name;
-    EXPECT_FALSE(change.linkedSymbol) << c.name;
+    std::optional<std::string> confirmed;
+    EXPECT_EQ(chart::linkedCoinSwitchCheck(change, c.asked, c.answered,
+                                           [&](const std::string& coin) { confirmed = coin; }),
+              c.result)
+        << c.name;
+    EXPECT_EQ(confirmed, c.confirmed) << c.name;
+    EXPECT_FALSE(change.linkedSymbol) << c.name;  // taken out, whatever the answer
   }
 }
 

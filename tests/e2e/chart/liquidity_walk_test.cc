@@ -1,7 +1,8 @@
 // The order-book liquidity overlay as a member meets it: switched on from its shortcut chip,
 // the chart draws the heat behind the candles from the book the loopback exchange streams and
-// the service's recorded history; its settings sheet opens from the legend's and the panel's
-// buttons by mouse and from the keyboard, Escape leaves it keeping nothing, Done keeps the change.
+// the service's recorded hours, which reach back to the oldest candles; its settings sheet opens
+// from the legend's and the panel's buttons by mouse and from the keyboard, Escape leaves it
+// keeping nothing, Done keeps the change.
 
 #include <glib.h>
 
@@ -118,6 +119,12 @@ class LiquidityWalk : public Walk {
 TEST_F(LiquidityWalk, HeatFromTheStreamAndTheSettingsSheet) {
   ASSERT_TRUE(startSignedIn()) << user().describeShowing();
   const auto before = user().windowBrightness();
+  // The oldest quarter of the plot: only the recorded hours reach it, never the live book.
+  const auto chartBox = priceChart().box();
+  ASSERT_TRUE(chartBox) << user().describeShowing();
+  const ScreenBox oldest{chartBox->x + chartBox->width / 16, chartBox->y + chartBox->height / 4,
+                         chartBox->width / 4, chartBox->height / 2};
+  const auto oldestBefore = user().brightnessOf(oldest);
   switchTheOverlayOn();
   ASSERT_FALSE(HasFatalFailure());
 
@@ -132,6 +139,13 @@ TEST_F(LiquidityWalk, HeatFromTheStreamAndTheSettingsSheet) {
       << "a wide window streams the faster depth";
   user().settle(1500ms);  // the recorded history lands and the heat is drawn
   EXPECT_NE(user().windowBrightness(), before) << "the heat layer draws nothing";
+  EXPECT_NE(user().brightnessOf(oldest), oldestBefore) << "the recorded hours are not drawn";
+  std::vector<FakeService::Request> history;
+  for (const auto& request : service_->requests())
+    if (request.path == "/dashboard/liquidity-history") history.push_back(request);
+  ASSERT_EQ(history.size(), 1u) << "asked once for the stream";
+  EXPECT_EQ(history[0].query.at("hours"), "3.0");
+  EXPECT_EQ(history[0].query.at("symbol"), "BTC/USDT");
   seePage("liquidity_walk_heat.png", ATSPI_ROLE_PUSH_BUTTON, "Liquidity settings");
 
   // From the legend's button by mouse; a change by keyboard keeps the focus in its place;

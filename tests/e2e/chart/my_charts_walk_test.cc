@@ -1,7 +1,10 @@
 // My Charts as a member meets it from home: the entry opens a titled page that Escape and its
-// back button leave, and the watch list joins the page from a 1000-pixel-wide window on.
+// back button leave, the watch list joins the page from a 1000-pixel-wide window on, and a drag
+// of the chart to its left edge brings one page of older candles.
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "e2e/walk.h"
 
@@ -110,6 +113,64 @@ TEST_F(MyChartsWalk, TheWatchListJoinsFromAThousandPixels) {
   EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, "Watch List"));
   user().click(show);
   EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Watch List", 3s)) << user().describeShowing();
+}
+
+// The service keeps older hours: the chart asks one page at once after its first, and a drag
+// towards the older candles at the left edge asks exactly one more, which the chart puts in
+// front of what it shows.
+TEST_F(MyChartsWalk, ADragToTheLeftEdgeLoadsOnePage) {
+  serveChartCandles();
+  constexpr std::int64_t kHourMs = 3'600'000;
+  service_->route("GET", "/dashboard/price-candles", [](const FakeService::Request& r) {
+    json rows = chartCandleRows(80);
+    if (const auto before = r.query.find("before_time_ms"); before != r.query.end()) {
+      const std::int64_t end = std::stoll(before->second);
+      rows = json::array();
+      for (int i = 120; i >= 1; --i) {
+        const double close = 63500 + 300 * std::sin(i / 5.0);
+        rows.push_back({{"open_time_ms", end - i * kHourMs},
+                        {"timestamp", ""},
+                        {"open", close - 40},
+                        {"high", close + 90},
+                        {"low", close - 120},
+                        {"close", close},
+                        {"volume", 5}});
+      }
+    }
+    return FakeService::Response::json(200, json{{"symbol", "BTC/USDT"},
+                                                 {"timeframe", "1h"},
+                                                 {"data", rows},
+                                                 {"available_symbols", {"BTC/USDT", "ETH/USDT"}},
+                                                 {"available_timeframes", {"15m", "1h", "4h"}},
+                                                 {"has_more_history", true}}
+                                                .dump());
+  });
+  const auto olderPages = [&] {
+    std::vector<std::string> pages;
+    for (const auto& request : service_->requests())
+      if (request.path == "/dashboard/price-candles" && request.query.contains("before_time_ms"))
+        pages.push_back(request.query.at("before_time_ms"));
+    return pages;
+  };
+  const auto waitForPages = [&](std::size_t count) {
+    for (int i = 0; i < 100 && olderPages().size() < count; ++i) user().settle(100ms);
+    return olderPages().size() == count;
+  };
+  if (!startAtMyCharts()) return;
+  waitForTheStreams();
+  ASSERT_TRUE(waitForPages(1)) << "no page after the first one";
+  EXPECT_EQ(olderPages()[0], std::to_string(1'709'251'200'000LL)) << "before the oldest candle";
+  user().settle(1500ms);  // the page is in, and a second has passed since it was asked
+
+  auto chart = priceChart();
+  ASSERT_TRUE(chart) << user().describeShowing();
+  ASSERT_TRUE(user().pan(chart, 120));
+  ASSERT_TRUE(waitForPages(2)) << "the drag to the left edge asked nothing";
+  EXPECT_EQ(olderPages()[1], std::to_string(1'709'251'200'000LL - 120 * kHourMs))
+      << "before the oldest candle of the first page";
+  user().settle(1000ms);
+  EXPECT_EQ(olderPages().size(), 2u) << "one page a drag";
+  seePage("my_charts_older_page.png", ATSPI_ROLE_PUSH_BUTTON, "Back");
 }
 
 // On a light theme the panel column under the chart's header is clear, so the light page shows

@@ -208,11 +208,11 @@ void MacdDirectionWidgetState::onAnswer(cards::CardLoad::Run run,
   // The linked coin put in place of the stored one at start: an answer for another coin sends
   // the card back to its own.
   const auto fallback =
-      scanner::resolvePendingLinkedCoin(pendingLinkedCoin_, nonEmpty(asked_.symbol),
-                                        nonEmpty(answer->symbol), [this](const std::string& coin) {
-                                          if (host_.sharedSymbol)
-                                            host_.sharedSymbol->setSharedSymbol(coin);
-                                        });
+      chart::linkedCoinSwitchCheck(pendingLinkedCoin_, nonEmpty(asked_.symbol),
+                                   nonEmpty(answer->symbol), [this](const std::string& coin) {
+                                     if (host_.sharedSymbol)
+                                       host_.sharedSymbol->setSharedSymbol(coin);
+                                   });
   if (fallback) {
     choices_.symbol = *fallback;
     changed();

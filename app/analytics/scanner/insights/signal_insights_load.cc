@@ -184,10 +184,10 @@ void SignalInsightsLoad::loadSignalInsights() {
 
 void SignalInsightsLoad::finish(const std::string& asked, SignalInsightsAnswer read) {
   auto* shared = services_.sharedSymbol;
-  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, read.symbol,
-                                       [shared](const std::string& coin) {
-                                         if (shared) applyIntelligenceSymbol(*shared, coin);
-                                       });
+  auto back = chart::linkedCoinSwitchCheck(state_.pendingLinkedCoin, asked, read.symbol,
+                                           [shared](const std::string& coin) {
+                                             if (shared) applyIntelligenceSymbol(*shared, coin);
+                                           });
   if (back) {
     // The server did not honour the linked coin: the old coin again. The new load is the
     // newest, so this one's end is not told.

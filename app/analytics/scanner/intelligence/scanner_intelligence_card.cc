@@ -293,12 +293,12 @@ void ScannerIntelligenceCard::apply(bool silent, const std::optional<std::string
   auto* answer = &held->object;
   auto* shared = host_.sharedSymbol;
   const auto answered = answerText(*answer, "symbol");
-  auto fallback = resolvePendingLinkedCoin(state_.pendingLinkedCoin, symbolAtStart, answered,
-                                           [&](const std::string& coin) {
-                                             state_.rotationSymbolFilter = coin;
-                                             if (shared)
-                                               cards::applyIntelligenceSymbol(*shared, coin);
-                                           });
+  auto fallback = chart::linkedCoinSwitchCheck(state_.pendingLinkedCoin, symbolAtStart, answered,
+                                               [&](const std::string& coin) {
+                                                 state_.rotationSymbolFilter = coin;
+                                                 if (shared)
+                                                   cards::applyIntelligenceSymbol(*shared, coin);
+                                               });
   if (fallback) {
     state_.symbol = std::move(fallback);
     loadScannerIntelligence(false);

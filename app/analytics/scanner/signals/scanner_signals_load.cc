@@ -166,10 +166,11 @@ void ScannerSignalsLoad::loadScannerSignals() {
 
 void ScannerSignalsLoad::apply(const std::string& asked, std::shared_ptr<const json> answer) {
   auto* shared = services_.sharedSymbol;
-  auto back = resolvePendingLinkedCoin(state_.pendingLinkedCoin, asked, answeredSymbolOf(*answer),
-                                       [shared](const std::string& coin) {
-                                         if (shared) applyIntelligenceSymbol(*shared, coin);
-                                       });
+  auto back =
+      chart::linkedCoinSwitchCheck(state_.pendingLinkedCoin, asked, answeredSymbolOf(*answer),
+                                   [shared](const std::string& coin) {
+                                     if (shared) applyIntelligenceSymbol(*shared, coin);
+                                   });
   if (back) {
     // The server did not honour the linked coin: the old coin again, not stored. The new load is
     // the newest, so this one's end is not told.

@@ -1,6 +1,6 @@
 // The rows every Scanner Intelligence view and export shares: the leaderboard's filter, order
 // and length, the rotation rows of its coins, the funnel of the filter's coin and each view's
-// export rows; and the linked-coin guard the scanner cards share.
+// export rows.
 
 #include "analytics/scanner/intelligence/intelligence_rows.h"
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analytics/scanner/intelligence/intelligence_index.h"
-#include "analytics/scanner/intelligence/pending_linked_coin.h"
 
 namespace scanner {
 namespace {
@@ -227,32 +226,6 @@ TEST(IntelligenceRowsTest, ClearingKeepsEverythingButThePerCoinData) {
             R"("leaderboard":[3],"replay":[],"trade_outcomes":[]})");
   EXPECT_EQ(answer->at("replay").size(), 1u);  // the shown answer is never changed
   EXPECT_EQ(clearIntelligenceViewData(nullptr), nullptr);
-}
-
-TEST(PendingLinkedCoinTest, TheGuardReturnsAcceptsOrLetsBe) {
-  struct Case {
-    const char* name;
-    std::optional<std::string> pending, back, requested, answered;
-    std::optional<std::string> result;
-    std::optional<std::string> accepted;
-  };
-  const Case cases[] = {
-      {"served: accepted", "BTC/USDT", "ETH/USDT", "btcusdt", "BTC/USDT", {}, "BTC/USDT"},
-      {"not served: back", "BTC/USDT", "ETH/USDT", "BTC/USDT", "ETH/USDT", "ETH/USDT", {}},
-      {"not served, nothing to go back to", "BTC/USDT", "", "BTC/USDT", "ALL", {}, {}},
-      {"another request", "BTC/USDT", "ETH/USDT", "SOL/USDT", "SOL/USDT", {}, {}},
-      {"nothing pending", {}, "ETH/USDT", "BTC/USDT", "ETH/USDT", {}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    PendingLinkedCoin record{c.pending, c.back};
-    std::optional<std::string> accepted;
-    EXPECT_EQ(resolvePendingLinkedCoin(record, c.requested, c.answered,
-                                       [&](const std::string& coin) { accepted = coin; }),
-              c.result);
-    EXPECT_EQ(accepted, c.accepted);
-    EXPECT_FALSE(record.linkedSymbol);  // taken out, whatever the answer
-  }
 }
 
 }  // namespace
