@@ -502,13 +502,14 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPinnedStrip() {
     chip->set_name("pinned-widget:" + id);
     auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
     auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
+    const auto& sections = state_.context().sections;
+    icon->set_from_icon_name(sections.icon(id), Gtk::ICON_SIZE_BUTTON);
     icon->set_pixel_size(18);
     inside->pack_start(*icon, Gtk::PACK_SHRINK);
-    inside->pack_start(*Gtk::make_managed<Gtk::Label>(sectionTitle(id, language)),
+    inside->pack_start(*Gtk::make_managed<Gtk::Label>(sections.title(id, language)),
                        Gtk::PACK_SHRINK);
     chip->add(*inside);
-    chip->get_accessible()->set_name(sectionTitle(id, language));
+    chip->get_accessible()->set_name(sections.title(id, language));
     chip->signal_clicked().connect([this, id] { openSectionByTap(id); });
     chips->add(*chip);
     // The chip takes the focus, not the flow box's cell around it.

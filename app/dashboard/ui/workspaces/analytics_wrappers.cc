@@ -124,7 +124,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
       Glib::signal_idle().connect_once([this, alive] {
         if (alive.expired()) return;
         CardVisibilitySettings widgets(run_.preferences, state_.rights().admin,
-                                       run_.offering.value());
+                                       run_.offering.value(), state_.context().sections);
         widgets.loadCardVisibilitySettings();
         widgets.toggleCardVisibility("scanner_intelligence", false);
         state_.migrateDashboardLayout(narrow_);
