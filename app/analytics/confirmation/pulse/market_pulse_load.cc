@@ -5,12 +5,12 @@
 #include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "analytics/confirmation/pulse/pulse_readings.h"
 #include "cards/linked_coin_service.h"
+#include "cards/server_requests.h"
 #include "cards/shared_symbol_selection.h"
 #include "cards/stored_settings.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
 #include "core/session/session_state.h"
-#include "dashboard/loaders/dashboard_requests.h"
 #include "platform/json_worker.h"
 
 namespace confirmation {
@@ -66,7 +66,7 @@ void writeMarketPulseSettings(platform::PreferenceStore* store,
 
 core::ApiRequest marketPulseRequest(std::string_view timeZone) {
   core::ApiRequest request;
-  request.path = dashboard::marketPulsePath(timeZone);  // the query is in it, in its own order
+  request.path = cards::marketPulsePath(timeZone);  // the query is in it, in its own order
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
   // Every coin's readings: decoded off the main loop.
