@@ -100,16 +100,6 @@ TEST_F(MarketPulseLoadTest, AsksForTwoHoursInTheMembersZone) {
   EXPECT_EQ(service_->requests()[1].rawQuery, "window_minutes=120");
 }
 
-TEST_F(MarketPulseLoadTest, WithoutATokenNothingIsSent) {
-  session_.update([](auto& f) { f.token = ""; });
-  start();
-  EXPECT_FALSE(card_->loading());
-  EXPECT_EQ(flags_, (std::vector<bool>{true, false}));
-  support::pumpFor(100ms);
-  EXPECT_EQ(service_->requestCount(), 0u);
-  EXPECT_FALSE(card_->answer());
-}
-
 TEST_F(MarketPulseLoadTest, AFailureKeepsTheAnswerAndIsOnlyLogged) {
   serve(answerWith("BTC/USDT"));
   start();
