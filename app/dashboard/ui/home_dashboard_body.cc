@@ -320,7 +320,8 @@ Gtk::Widget* HomeDashboardScreen::comingCard(const std::string& card,
                                              bool framed) {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  column->pack_start(*cardHeaderRow(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
+  column->pack_start(*cardHeaderRow(card, state_.context().sections.title(card, language)),
+                     Gtk::PACK_SHRINK);
   auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   if (run_.linkedCoin && cards::isCoinCard(card)) {
     // The card's coin, one press away from My Chart.
