@@ -69,16 +69,16 @@ const json& pulseAnswer() {
 }
 
 void BM_PulseHeatmapModel(benchmark::State& state) {
-  const json& answer = pulseAnswer();
-  const auto facts = confirmation::pulseAnswerFacts(&answer);
+  // The rows are read once, on the worker, as the card's load does; a build indexes them.
+  const auto rows = confirmation::readPulseRows(&pulseAnswer());
   for (auto _ : state) {
-    const auto index = confirmation::pulseHeatmapIndex(&answer, facts);
-    auto model = confirmation::buildPulseHeatmapModel(&answer, index, "ALL", "ALL",
-                                                      texts::Language::English);
-    auto bullish = confirmation::buildPulseSummaryRows(
-        &answer, index, confirmation::PulseSide::Bullish, texts::Language::English);
-    auto bearish = confirmation::buildPulseSummaryRows(
-        &answer, index, confirmation::PulseSide::Bearish, texts::Language::English);
+    const auto index = confirmation::pulseHeatmapIndex(rows);
+    auto model =
+        confirmation::buildPulseHeatmapModel(index, "ALL", "ALL", texts::Language::English);
+    auto bullish = confirmation::buildPulseSummaryRows(index, confirmation::PulseSide::Bullish,
+                                                       texts::Language::English);
+    auto bearish = confirmation::buildPulseSummaryRows(index, confirmation::PulseSide::Bearish,
+                                                       texts::Language::English);
     benchmark::DoNotOptimize(model);
     benchmark::DoNotOptimize(bullish);
     benchmark::DoNotOptimize(bearish);

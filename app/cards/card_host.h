@@ -44,6 +44,13 @@ struct CardSection {
   int order = 0;
 };
 
+// A coin and timeframe a card is asked to open on (a hand-off into MACD Signal Insights).
+struct CoinFocus {
+  std::string symbol;
+  std::string timeframe;
+  bool operator==(const CoinFocus&) const = default;
+};
+
 // The run's objects a card may use; any may be missing (a card in a test, a page of its own).
 struct CardServices {
   platform::PreferenceStore* preferences = nullptr;

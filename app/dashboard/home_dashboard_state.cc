@@ -63,11 +63,13 @@ DashboardRights dashboardRights(const core::SessionState::Fields& fields,
 }
 
 HomeDashboardState::HomeDashboardState(platform::PreferenceStore* preferences,
-                                       std::optional<std::string> scope, bool adminRights)
+                                       std::optional<std::string> scope, bool adminRights,
+                                       SectionSet sections)
     : preferences_(preferences), scope_(std::move(scope)) {
+  context_.sections = std::move(sections);
   context_.adminRights = adminRights;
   rights_.admin = adminRights;
-  context_.visible = availableSections(adminRights);
+  context_.visible = availableSections(context_.sections, adminRights);
   for (const auto& s : kSlotKeys) views_[std::string(s.slot)] = std::string(s.fallback);
   for (auto card : kCountedCards) counters_[std::string(card)] = 0;
 }
@@ -137,7 +139,8 @@ void HomeDashboardState::setRights(const DashboardRights& rights) {
 
 void HomeDashboardState::migrateDashboardLayout(bool narrow) {
   const bool admin = rights_.admin;
-  const auto catalogue = availableSections(admin);
+  const auto& sections = context_.sections;
+  const auto catalogue = availableSections(sections, admin);
   auto globalFlag = [&](std::string_view name) {
     auto value = storedGlobal(name);
     return value && value->is_boolean() && value->get<bool>();
@@ -149,19 +152,19 @@ void HomeDashboardState::migrateDashboardLayout(bool narrow) {
   std::vector<HomeSectionId> list = catalogue;
   if (auto stored = storedIdList(storedGlobal(kSectionsKey))) {
     for (auto& id : *stored) id = retiredSectionHost(id);
-    list = normalizeSectionList(*stored, admin);
+    list = normalizeSectionList(sections, *stored, admin);
   }
   bool changed = false;
   auto bringIn = [&](std::string_view id) {
     if (!holds(catalogue, id) || holds(list, id)) return;
-    insertSectionInOrder(list, id, admin);
+    insertSectionInOrder(sections, list, id, admin);
     changed = true;
   };
   std::vector<std::string> newlyIntroduced;
   // A section a card brings is brought in once too, so a member's stored list shows it.
   std::vector<std::string> introduced(std::begin(kIntroducedSections),
                                       std::end(kIntroducedSections));
-  for (const auto& added : addedSections()) introduced.push_back(added.id);
+  for (const auto& added : sections.added()) introduced.push_back(added.id);
   for (const auto& id : introduced) {
     if (globalFlag(introducedFlagKey(id))) continue;
     newlyIntroduced.push_back(id);
@@ -175,11 +178,11 @@ void HomeDashboardState::migrateDashboardLayout(bool narrow) {
 
   const auto storedSection = storedText("dashboard_selected_section");
   const auto mapped = storedSection ? retiredSectionHost(*storedSection) : std::string(kOverview);
-  const auto internal = internalToolSections(admin);
+  const auto internal = internalToolSections(sections, admin);
   const bool keep = mapped == kOverview || holds(list, mapped) || holds(internal, mapped) ||
                     (mapped == kMe && narrow);
   std::vector<HomeSectionId> signals, analyze;
-  for (const auto& group : homeNavigationGroups(admin)) {
+  for (const auto& group : homeNavigationGroups(sections, admin)) {
     auto& into = group.group == NavGroup::Explore ? signals : analyze;
     if (group.group != NavGroup::Explore && group.group != NavGroup::Analyze) continue;
     for (const auto& id : group.members)
@@ -252,14 +255,15 @@ void HomeDashboardState::restorePinnedCards() {
   if (!preferences_) return;
   auto stored = storedIdList(preferences_->get(key("dashboard_pinned_widgets")));
   if (!stored) return;
-  pinned_ = readPinnedSections(*stored);
+  pinned_ = readPinnedSections(context_.sections, *stored);
   notifier_.notify();
 }
 
 void HomeDashboardState::reAddMissingSections() {
-  auto list = normalizeSectionList(context_.visible, rights_.admin);
-  for (const auto& id : availableSections(rights_.admin))
-    if (!holds(list, id)) insertSectionInOrder(list, id, rights_.admin);
+  const auto& sections = context_.sections;
+  auto list = normalizeSectionList(sections, context_.visible, rights_.admin);
+  for (const auto& id : availableSections(sections, rights_.admin))
+    if (!holds(list, id)) insertSectionInOrder(sections, list, id, rights_.admin);
   context_.visible = std::move(list);
   notifier_.notify();
   saveSectionList();
@@ -377,7 +381,7 @@ bool HomeDashboardState::openDashboardSection(std::string_view id) {
   ++sectionChoices_;
   if (id != context_.current) {
     context_.current = std::string(id);
-    switch (groupOfSection(id).value_or(NavGroup::Overview)) {
+    switch (groupOfSection(context_.sections, id).value_or(NavGroup::Overview)) {
       case NavGroup::Explore:
         context_.lastExplore = context_.current;
         break;

@@ -68,9 +68,10 @@ inline constexpr std::string_view kCountedCards[] = {"market_pulse",
 
 class HomeDashboardState {
  public:
-  // `preferences` may be null (nothing is read or stored); `scope` is the member's.
+  // `preferences` may be null (nothing is read or stored); `scope` is the member's; `sections`
+  // the home's, from its catalogue.
   HomeDashboardState(platform::PreferenceStore* preferences, std::optional<std::string> scope,
-                     bool adminRights);
+                     bool adminRights, SectionSet sections = {});
   // Closing: the selections are disposed and stop listening, the next wave is cancelled.
   ~HomeDashboardState();
   HomeDashboardState(const HomeDashboardState&) = delete;

@@ -47,18 +47,6 @@ const SectionInfo* infoOf(std::string_view id) {
   return nullptr;
 }
 
-// Never freed: a hold may go after the statics at exit.
-std::vector<AddedSection>& added() {
-  static auto* sections = new std::vector<AddedSection>;
-  return *sections;
-}
-
-const AddedSection* addedOf(std::string_view id) {
-  for (const auto& s : added())
-    if (s.id == id) return &s;
-  return nullptr;
-}
-
 bool adminsOnly(const AddedSection& s) {
   return s.administratorsOnly || s.group == NavGroup::Internal;
 }
@@ -75,12 +63,12 @@ const std::vector<HomeSectionId> kAnalyze = {"price_candlestick", "price_oi_anal
 const std::vector<HomeSectionId> kInternal = {"macd_shadow_books", "leverage_flush"};
 
 // The dashboard's members of a group, then the added ones.
-std::vector<HomeSectionId> membersOf(NavGroup group) {
+std::vector<HomeSectionId> membersOf(const SectionSet& sections, NavGroup group) {
   std::vector<HomeSectionId> out = group == NavGroup::Explore    ? kExplore
                                    : group == NavGroup::Analyze  ? kAnalyze
                                    : group == NavGroup::Internal ? kInternal
                                                                  : std::vector<HomeSectionId>{};
-  for (const auto& s : added())
+  for (const auto& s : sections.added())
     if (s.group == group && !contains(out, s.id)) out.push_back(s.id);
   return out;
 }
@@ -88,7 +76,8 @@ std::vector<HomeSectionId> membersOf(NavGroup group) {
 // The candidates of a group: the internal tools, else the group's visible members in order.
 std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
                                         const NavigationGroup& group) {
-  if (group.group == NavGroup::Internal) return internalToolSections(context.adminRights);
+  if (group.group == NavGroup::Internal)
+    return internalToolSections(context.sections, context.adminRights);
   std::vector<HomeSectionId> out;
   for (const auto& id : group.members)
     if (isSectionAvailable(context, id)) out.push_back(id);
@@ -97,47 +86,56 @@ std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
 
 }  // namespace
 
-std::shared_ptr<void> holdAddedSections(std::vector<AddedSection> sections) {
-  std::stable_sort(sections.begin(), sections.end(),
+SectionSet::SectionSet(std::vector<AddedSection> added) : added_(std::move(added)) {
+  std::stable_sort(added_.begin(), added_.end(),
                    [](const AddedSection& a, const AddedSection& b) { return a.order < b.order; });
-  std::erase_if(sections, [](const AddedSection& s) { return infoOf(s.id) != nullptr; });
-  added() = std::move(sections);
-  // The hold that goes while its sections stand clears them; an earlier one leaves a later's.
-  static auto* current = new std::weak_ptr<int>;
-  auto hold = std::make_shared<int>(0);
-  *current = hold;
-  return std::shared_ptr<void>(hold.get(), [hold](void*) mutable {
-    if (current->lock() == hold) added().clear();
-    hold.reset();
-  });
+  std::erase_if(added_, [](const AddedSection& s) { return infoOf(s.id) != nullptr; });
 }
 
-const std::vector<AddedSection>& addedSections() { return added(); }
+const AddedSection* SectionSet::findAdded(std::string_view id) const {
+  for (const auto& s : added_)
+    if (s.id == id) return &s;
+  return nullptr;
+}
+
+bool SectionSet::contains(std::string_view id) const {
+  return std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
+             std::end(kSectionCatalogue) ||
+         findAdded(id) != nullptr;
+}
+
+std::string SectionSet::title(std::string_view id, texts::Language language) const {
+  if (const auto* more = findAdded(id)) return std::string(more->title.form(language));
+  return sectionTitle(id, language);
+}
+
+std::string SectionSet::icon(std::string_view id) const {
+  if (const auto* more = findAdded(id); more && !more->icon.empty()) return more->icon;
+  return sectionIcon(id);
+}
 
 std::string sectionTitle(std::string_view id, texts::Language language) {
   if (const auto* info = infoOf(id)) return std::string(info->title->form(language));
-  if (const auto* more = addedOf(id)) return std::string(more->title.form(language));
   return std::string(id);
 }
 
 std::string sectionIcon(std::string_view id) {
   if (const auto* info = infoOf(id)) return std::string(info->icon);
-  if (const auto* more = addedOf(id); more && !more->icon.empty()) return more->icon;
   return std::string(kInsightsIcon);
 }
 
 bool hasAdminRights(bool isAdmin, bool isSubadmin) { return isAdmin || isSubadmin; }
 
-std::vector<HomeSectionId> internalToolSections(bool adminRights) {
+std::vector<HomeSectionId> internalToolSections(const SectionSet& sections, bool adminRights) {
   if (!adminRights) return {};
-  return membersOf(NavGroup::Internal);
+  return membersOf(sections, NavGroup::Internal);
 }
 
-std::vector<HomeSectionId> availableSections(bool adminRights) {
+std::vector<HomeSectionId> availableSections(const SectionSet& sections, bool adminRights) {
   std::vector<HomeSectionId> out;
   for (auto id : kSectionCatalogue)
     if (adminRights || !contains(kInternal, id)) out.emplace_back(id);
-  for (const auto& s : added())
+  for (const auto& s : sections.added())
     if (adminRights || !adminsOnly(s)) out.push_back(s.id);
   return out;
 }
@@ -157,9 +155,10 @@ long catalogueIndex(const std::vector<HomeSectionId>& catalogue, std::string_vie
 
 }  // namespace
 
-std::vector<HomeSectionId> normalizeSectionList(const std::vector<HomeSectionId>& ids,
+std::vector<HomeSectionId> normalizeSectionList(const SectionSet& sections,
+                                                const std::vector<HomeSectionId>& ids,
                                                 bool adminRights) {
-  const auto catalogue = availableSections(adminRights);
+  const auto catalogue = availableSections(sections, adminRights);
   std::vector<HomeSectionId> out;
   for (const auto& id : ids)
     if (contains(catalogue, id) && !contains(out, id)) out.push_back(id);
@@ -171,8 +170,9 @@ std::vector<HomeSectionId> normalizeSectionList(const std::vector<HomeSectionId>
   return out;
 }
 
-void insertSectionInOrder(std::vector<HomeSectionId>& list, std::string_view id, bool adminRights) {
-  const auto catalogue = availableSections(adminRights);
+void insertSectionInOrder(const SectionSet& sections, std::vector<HomeSectionId>& list,
+                          std::string_view id, bool adminRights) {
+  const auto catalogue = availableSections(sections, adminRights);
   const auto p = catalogueIndex(catalogue, id);
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (catalogueIndex(catalogue, *it) > p) {
@@ -194,12 +194,13 @@ std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohm
   return out;
 }
 
-std::vector<NavigationGroup> homeNavigationGroups(bool adminRights) {
-  std::vector<NavigationGroup> groups = {{NavGroup::Overview, {HomeSectionId(kOverview)}},
-                                         {NavGroup::Explore, membersOf(NavGroup::Explore)},
-                                         {NavGroup::Analyze, membersOf(NavGroup::Analyze)}};
-  if (!internalToolSections(adminRights).empty())
-    groups.push_back({NavGroup::Internal, membersOf(NavGroup::Internal)});
+std::vector<NavigationGroup> homeNavigationGroups(const SectionSet& sections, bool adminRights) {
+  std::vector<NavigationGroup> groups = {
+      {NavGroup::Overview, {HomeSectionId(kOverview)}},
+      {NavGroup::Explore, membersOf(sections, NavGroup::Explore)},
+      {NavGroup::Analyze, membersOf(sections, NavGroup::Analyze)}};
+  if (!internalToolSections(sections, adminRights).empty())
+    groups.push_back({NavGroup::Internal, membersOf(sections, NavGroup::Internal)});
   groups.push_back({NavGroup::Me, {HomeSectionId(kMe)}});
   return groups;
 }
@@ -247,26 +248,26 @@ std::string navigationIcon(NavGroup group, bool selected) {
   return selected ? icon : icon + "-symbolic";
 }
 
-std::optional<NavGroup> groupOfSection(std::string_view id) {
+std::optional<NavGroup> groupOfSection(const SectionSet& sections, std::string_view id) {
   for (const auto group : {NavGroup::Explore, NavGroup::Analyze, NavGroup::Internal})
-    if (contains(membersOf(group), id)) return group;
+    if (contains(membersOf(sections, group), id)) return group;
   return std::nullopt;
 }
 
 bool isSectionAvailable(const SectionContext& context, std::string_view id) {
   return (contains(context.visible, id) && context.offering.isSectionOffered(id)) ||
-         contains(internalToolSections(context.adminRights), id);
+         contains(internalToolSections(context.sections, context.adminRights), id);
 }
 
 int currentNavigationIndex(const SectionContext& context) {
-  const auto groups = homeNavigationGroups(context.adminRights);
+  const auto groups = homeNavigationGroups(context.sections, context.adminRights);
   for (std::size_t i = 0; i < groups.size(); ++i)
     if (contains(groups[i].members, context.current)) return static_cast<int>(i);
   return 0;
 }
 
 HomeSectionId navigationTarget(const SectionContext& context, int index) {
-  const auto groups = homeNavigationGroups(context.adminRights);
+  const auto groups = homeNavigationGroups(context.sections, context.adminRights);
   if (index <= 0 || index >= static_cast<int>(groups.size())) return HomeSectionId(kOverview);
   const auto& group = groups[static_cast<std::size_t>(index)];
   if (contains(group.members, kMe)) return HomeSectionId(kMe);
@@ -282,8 +283,8 @@ HomeSectionId navigationTarget(const SectionContext& context, int index) {
 
 std::vector<HomeSectionId> sectionChooserEntries(const SectionContext& context) {
   if (context.current == kOverview) return {};
-  const auto group = groupOfSection(context.current).value_or(NavGroup::Internal);
-  auto entries = candidatesOf(context, {group, membersOf(group)});
+  const auto group = groupOfSection(context.sections, context.current).value_or(NavGroup::Internal);
+  auto entries = candidatesOf(context, {group, membersOf(context.sections, group)});
   if (entries.empty() || !contains(entries, context.current)) return {};
   return entries;
 }
@@ -303,14 +304,11 @@ std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned
   return out;
 }
 
-std::vector<HomeSectionId> readPinnedSections(const std::vector<HomeSectionId>& stored) {
+std::vector<HomeSectionId> readPinnedSections(const SectionSet& sections,
+                                              const std::vector<HomeSectionId>& stored) {
   std::vector<HomeSectionId> out;
-  for (const auto& id : stored) {
-    const bool known = std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
-                           std::end(kSectionCatalogue) ||
-                       addedOf(id) != nullptr;
-    if (known && !contains(out, id)) out.push_back(id);
-  }
+  for (const auto& id : stored)
+    if (sections.contains(id) && !contains(out, id)) out.push_back(id);
   return out;
 }
 

@@ -3,7 +3,6 @@
 // the navigation groups of the bottom bar and the rules that pick which section a tap opens.
 // Pure functions; HomeDashboardState holds the values they read.
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,24 +21,57 @@ using HomeSectionId = std::string;
 inline constexpr std::string_view kOverview = "overview";
 inline constexpr std::string_view kMe = "me";
 
-// The dashboard's own sections a member may keep visible, in their order (the added sections
-// follow).
+// The dashboard's own sections a member may keep visible, in their order (the sections its
+// catalogue's cards add follow).
 inline constexpr std::string_view kSectionCatalogue[] = {
     "macd_shadow_books", "leverage_flush",       "market_forecast",  "trends_info",
     "price_oi_analysis", "market_pulse",         "trend_tracker",    "market_confirmation",
     "strategy_signals",  "scanner_intelligence", "price_candlestick"};
 
-// The id's title; an unknown id is its own title.
+enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
+
+// A section a plug's card brings beyond the dashboard's own: it follows them in its group and in
+// the member's list, by its order among the added ones.
+struct AddedSection {
+  std::string id;
+  texts::TextRow title;
+  std::string icon{};
+  NavGroup group = NavGroup::Explore;  // Explore, Analyze or Internal
+  int order = 0;
+  bool administratorsOnly = false;  // the internal tools always are
+};
+
+// The sections the rules below count: the dashboard's own and those the home's catalogue adds
+// (by their order; an id the dashboard places itself is left out). Each home holds the value
+// made from its own catalogue, so two homes, or a home and a test, never share one.
+class SectionSet {
+ public:
+  SectionSet() = default;  // the dashboard's own only
+  explicit SectionSet(std::vector<AddedSection> added);
+
+  const std::vector<AddedSection>& added() const { return added_; }
+  const AddedSection* findAdded(std::string_view id) const;
+  // A dashboard section or an added one.
+  bool contains(std::string_view id) const;
+  // The id's title and icon, an added section's from its card; an unknown id is its own title.
+  std::string title(std::string_view id, texts::Language language) const;
+  std::string icon(std::string_view id) const;
+
+ private:
+  std::vector<AddedSection> added_;
+};
+
+// The title of an id the dashboard knows (a section or a view); any other id is its own title.
 std::string sectionTitle(std::string_view id, texts::Language language);
-// A theme icon name standing for the id.
+// A theme icon name standing for an id the dashboard knows.
 std::string sectionIcon(std::string_view id);
 
 // True when the session's is_admin, else its is_subadmin, holds.
 bool hasAdminRights(bool isAdmin, bool isSubadmin);
 // macd_shadow_books and leverage_flush with admin rights; else none.
-std::vector<HomeSectionId> internalToolSections(bool adminRights);
+std::vector<HomeSectionId> internalToolSections(const SectionSet& sections, bool adminRights);
 // The whole catalogue, the internal tools only with admin rights.
-std::vector<HomeSectionId> availableSections(bool adminRights);
+std::vector<HomeSectionId> availableSections(const SectionSet& sections, bool adminRights);
 
 // Ids that are no longer sections, each with the section that now hosts it and the view it
 // chose there when it was the selected section.
@@ -60,30 +92,15 @@ inline constexpr RetiredSection kRetiredSections[] = {
 std::string retiredSectionHost(std::string_view id);
 // Catalogue ids only, each once, in the given order; trends_info always, at its catalogue
 // index (within the list's length) when it was missing.
-std::vector<HomeSectionId> normalizeSectionList(const std::vector<HomeSectionId>& ids,
+std::vector<HomeSectionId> normalizeSectionList(const SectionSet& sections,
+                                                const std::vector<HomeSectionId>& ids,
                                                 bool adminRights);
 // Before the first entry that comes later in the catalogue, else at the end.
-void insertSectionInOrder(std::vector<HomeSectionId>& list, std::string_view id, bool adminRights);
+void insertSectionInOrder(const SectionSet& sections, std::vector<HomeSectionId>& list,
+                          std::string_view id, bool adminRights);
 // The text entries of a stored list, at most `limit` of them; none for anything but a list.
 std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohmann::json>& stored,
                                                        std::size_t limit = 64);
-
-enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
-
-// A section a plug's card brings beyond the dashboard's own: it follows them in its group and in
-// the member's list, by its order among the added ones.
-struct AddedSection {
-  std::string id;
-  texts::TextRow title;
-  std::string icon;
-  NavGroup group = NavGroup::Explore;  // Explore, Analyze or Internal
-  int order = 0;
-  bool administratorsOnly = false;  // the internal tools always are
-};
-// The rules below count these sections in while the returned hold stands; a later call
-// replaces them. Main-loop thread only.
-std::shared_ptr<void> holdAddedSections(std::vector<AddedSection> sections);
-const std::vector<AddedSection>& addedSections();
 
 struct NavigationGroup {
   NavGroup group;
@@ -91,14 +108,15 @@ struct NavigationGroup {
 };
 
 // Home, Signals, Analyze, Internal tools (only with internal sections), Me.
-std::vector<NavigationGroup> homeNavigationGroups(bool adminRights);
+std::vector<NavigationGroup> homeNavigationGroups(const SectionSet& sections, bool adminRights);
 std::string navigationLabel(NavGroup group, texts::Language language);
 std::string navigationIcon(NavGroup group, bool selected);
 // The group an id stands in (explore, analyze or internal), if any.
-std::optional<NavGroup> groupOfSection(std::string_view id);
+std::optional<NavGroup> groupOfSection(const SectionSet& sections, std::string_view id);
 
 // What the rules read from the dashboard state.
 struct SectionContext {
+  SectionSet sections;
   bool adminRights = false;
   std::vector<HomeSectionId> visible;  // DashboardSections
   OfferingValue offering;
@@ -123,7 +141,8 @@ bool isPinnableSection(std::string_view id);
 std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned,
                                         std::string_view id);
 // A stored pin list: pinnable catalogue ids, each once, in the stored order.
-std::vector<HomeSectionId> readPinnedSections(const std::vector<HomeSectionId>& stored);
+std::vector<HomeSectionId> readPinnedSections(const SectionSet& sections,
+                                              const std::vector<HomeSectionId>& stored);
 // The shortcuts the home page shows: pinned ids in order that are pinnable and available.
 std::vector<HomeSectionId> pinnedShortcuts(const SectionContext& context,
                                            const std::vector<HomeSectionId>& pinned);

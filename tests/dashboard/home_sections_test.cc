@@ -46,9 +46,9 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
   for (const auto& c : cases) {
     const bool rights = dashboard::hasAdminRights(c.isAdmin, c.isSubadmin);
     std::vector<NavGroup> groups;
-    for (const auto& g : dashboard::homeNavigationGroups(rights)) groups.push_back(g.group);
+    for (const auto& g : dashboard::homeNavigationGroups({}, rights)) groups.push_back(g.group);
     EXPECT_EQ(groups, c.groups) << c.isAdmin << c.isSubadmin;
-    const auto sections = dashboard::availableSections(rights);
+    const auto sections = dashboard::availableSections({}, rights);
     EXPECT_EQ(sections.size(), rights ? 11u : 9u);
     EXPECT_EQ(sections.front(), rights ? "macd_shadow_books" : "market_forecast");
     EXPECT_EQ(sections.back(), "price_candlestick");
@@ -58,9 +58,62 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
   EXPECT_EQ(dashboard::navigationLabel(NavGroup::Explore, Language::Malay), "Isyarat");
 }
 
+// The sections a home's catalogue adds count only in the set made from it: another home, or
+// the bare set, never sees them.
+TEST(HomeSections, AddedSectionsCountOnlyInTheirSet) {
+  constexpr texts::TextRow kProbe{"probe", "Probe", "Kuar", "探针", "探針"};
+  const dashboard::SectionSet added({
+      {.id = "late", .title = kProbe, .group = NavGroup::Analyze, .order = 2},
+      {.id = "probe", .title = kProbe, .icon = "starred-symbolic", .order = 1},
+      {.id = "tool", .title = kProbe, .group = NavGroup::Internal},
+      {.id = "staff", .title = kProbe, .order = 3, .administratorsOnly = true},
+      {.id = "market_pulse", .title = kProbe, .icon = "starred-symbolic"},  // the dashboard's
+  });
+  const dashboard::SectionSet bare;
+  auto members = [](const dashboard::SectionSet& set, NavGroup group) {
+    for (const auto& g : dashboard::homeNavigationGroups(set, true))
+      if (g.group == group) return g.members;
+    return std::vector<std::string>{};
+  };
+  EXPECT_EQ(members(added, NavGroup::Explore),
+            (std::vector<std::string>{"market_pulse", "trend_tracker", "strategy_signals",
+                                      "scanner_intelligence", "probe", "staff"}));
+  EXPECT_EQ(members(added, NavGroup::Internal).back(), "tool");
+  EXPECT_EQ(members(bare, NavGroup::Explore).size(), 4u);
+  struct Case {
+    const dashboard::SectionSet* set;
+    bool admin;
+    std::vector<std::string> tail;  // after the dashboard's own
+  };
+  const Case cases[] = {{&added, false, {"probe", "late"}},
+                        {&added, true, {"tool", "probe", "late", "staff"}},
+                        {&bare, true, {}}};
+  for (const auto& c : cases) {
+    const auto available = dashboard::availableSections(*c.set, c.admin);
+    const auto own = dashboard::availableSections(bare, c.admin).size();
+    ASSERT_GE(available.size(), own);
+    EXPECT_EQ(std::vector<std::string>(available.begin() + static_cast<long>(own), available.end()),
+              c.tail)
+        << c.admin;
+  }
+  EXPECT_EQ(dashboard::groupOfSection(added, "late"), NavGroup::Analyze);
+  EXPECT_EQ(dashboard::groupOfSection(bare, "late"), std::nullopt);
+  EXPECT_EQ(dashboard::readPinnedSections(added, {"probe", "gone", "market_pulse"}),
+            (std::vector<std::string>{"probe", "market_pulse"}));
+  EXPECT_EQ(dashboard::readPinnedSections(bare, {"probe", "market_pulse"}),
+            (std::vector<std::string>{"market_pulse"}));
+  EXPECT_EQ(added.title("probe", Language::Malay), "Kuar");
+  EXPECT_EQ(bare.title("probe", Language::Malay), "probe");
+  EXPECT_EQ(added.icon("probe"), "starred-symbolic");
+  EXPECT_EQ(added.icon("market_pulse"), dashboard::sectionIcon("market_pulse"));
+  EXPECT_EQ(added.title("market_pulse", Language::English),
+            dashboard::sectionTitle("market_pulse", Language::English));
+  EXPECT_EQ(added.icon("late"), bare.icon("late")) << "no icon of its own: the fallback";
+}
+
 TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
   SectionContext context;
-  context.visible = dashboard::availableSections(false);
+  context.visible = dashboard::availableSections({}, false);
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "price_candlestick") << "the last analyze";
   context.lastAnalyze = "market_forecast";
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "market_forecast");
@@ -79,7 +132,7 @@ TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
     context.visible = c.visible;
     EXPECT_EQ(dashboard::navigationTarget(context, 2), c.opens) << c.opens;
   }
-  context.visible = dashboard::availableSections(false);
+  context.visible = dashboard::availableSections({}, false);
   EXPECT_EQ(dashboard::navigationTarget(context, 0), "overview");
   EXPECT_EQ(dashboard::navigationTarget(context, 3), "me") << "no internal group without rights";
   EXPECT_EQ(dashboard::navigationTarget(context, 9), "overview");

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "cards/server_requests.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
-#include "dashboard/loaders/dashboard_requests.h"
 
 namespace forecast {
 namespace {
@@ -108,7 +108,7 @@ std::string forecastRequestPath(const ForecastQuery& query) {
     path += separator;
     path += name;
     path += '=';
-    path += dashboard::queryValue(value);
+    path += cards::queryValue(value);
     separator = '&';
   };
   for (const auto& [name, value] : forecastQueryFilters(asked)) add(name, value);

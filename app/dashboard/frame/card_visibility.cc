@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dashboard/home_sections.h"
 #include "platform/storage/preference_store.h"
 
 namespace dashboard {
@@ -11,23 +10,23 @@ namespace {
 constexpr std::string_view kSectionsKey = "dashboard_sections";
 constexpr std::string_view kForecastIntroducedKey = "market_forecast_summary_introduced";
 
-// The dashboard's own, then the added sections a member may switch off (not the internal tools).
-std::vector<std::string> manageableCards(bool adminRights) {
+}  // namespace
+
+std::vector<std::string> manageableCards(const SectionSet& sections, bool adminRights) {
   std::vector<std::string> out(std::begin(kManageableCards), std::end(kManageableCards));
-  for (const auto& s : addedSections())
+  for (const auto& s : sections.added())
     if (s.group != NavGroup::Internal && (adminRights || !s.administratorsOnly))
       out.push_back(s.id);
   return out;
 }
 
-}  // namespace
-
 bool isFixedCard(std::string_view id) { return id == "trends_info" || id == "macd_shadow_books"; }
 
 CardVisibilitySettings::CardVisibilitySettings(platform::PreferenceStore* preferences,
-                                               bool adminRights, OfferingValue offering)
-    : preferences_(preferences), admin_(adminRights) {
-  for (const auto& id : manageableCards(adminRights)) {
+                                               bool adminRights, OfferingValue offering,
+                                               SectionSet sections)
+    : preferences_(preferences), sections_(std::move(sections)), admin_(adminRights) {
+  for (const auto& id : manageableCards(sections_, adminRights)) {
     if (!offering.isSectionOffered(id)) continue;
     if (id == "macd_shadow_books" && !adminRights) continue;
     rows_.emplace_back(id);
@@ -40,7 +39,7 @@ void CardVisibilitySettings::loadCardVisibilitySettings() {
   if (stored) {
     for (const auto& id : *stored) read.insert(retiredSectionHost(id));
   } else {
-    for (const auto& id : manageableCards(admin_)) read.emplace(id);
+    for (const auto& id : manageableCards(sections_, admin_)) read.emplace(id);
   }
   const auto introduced = preferences_ ? preferences_->get(kForecastIntroducedKey) : std::nullopt;
   if (!(introduced && introduced->is_boolean() && introduced->get<bool>())) {
@@ -75,7 +74,7 @@ void CardVisibilitySettings::toggleCardVisibility(std::string_view id, bool on) 
 void CardVisibilitySettings::store(const std::set<std::string>& ids) {
   // Only the manageable ids, in their fixed order: the order the member sees is the catalogue's.
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& id : manageableCards(true))
+  for (const auto& id : manageableCards(sections_, true))
     if (ids.count(id)) list.push_back(id);
   if (preferences_) preferences_->set(std::string(kSectionsKey), std::move(list));
 }

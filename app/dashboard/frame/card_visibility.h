@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dashboard/dashboard_offering.h"
+#include "dashboard/home_sections.h"
 
 namespace platform {
 class PreferenceStore;
@@ -22,14 +23,17 @@ inline constexpr std::string_view kManageableCards[] = {
     "market_pulse",         "trend_tracker",    "market_confirmation", "strategy_signals",
     "scanner_intelligence", "price_candlestick"};
 
+// The dashboard's own, then the added sections a member may switch off (not the internal tools).
+std::vector<std::string> manageableCards(const SectionSet& sections, bool adminRights);
+
 // The two cards that always stay on.
 bool isFixedCard(std::string_view id);
 
 class CardVisibilitySettings {
  public:
-  // `preferences` may be null: nothing is read or stored.
+  // `preferences` may be null: nothing is read or stored. `sections` are the home's.
   CardVisibilitySettings(platform::PreferenceStore* preferences, bool adminRights,
-                         OfferingValue offering);
+                         OfferingValue offering, SectionSet sections = {});
 
   // Reads the stored list (retired ids to their hosts; the forecast card brought in once).
   void loadCardVisibilitySettings();
@@ -41,11 +45,13 @@ class CardVisibilitySettings {
   const std::vector<std::string>& rows() const { return rows_; }
   bool enabled(std::string_view id) const { return enabled_.count(std::string(id)) > 0; }
   const std::set<std::string>& setAside() const { return setAside_; }
+  const SectionSet& sections() const { return sections_; }
 
  private:
   void store(const std::set<std::string>& ids);
 
   platform::PreferenceStore* preferences_;
+  SectionSet sections_;
   bool admin_;
   std::vector<std::string> rows_;
   bool loading_ = true;

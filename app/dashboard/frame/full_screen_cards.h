@@ -33,11 +33,7 @@ FullScreenCard fullScreenCardOf(std::string_view id);
 std::int64_t fullScreenStartCounter(const HomeDashboardState& state, std::string_view id);
 
 // A coin and timeframe MACD Signal Insights is asked to open.
-struct MacdFocusRequest {
-  std::string symbol;
-  std::string timeframe;
-  bool operator==(const MacdFocusRequest&) const = default;
-};
+using MacdFocusRequest = cards::CoinFocus;
 
 class DashboardHandOffs {
  public:

@@ -1,38 +1,13 @@
 #include "dashboard/loaders/dashboard_requests.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/text_utilities.h"
 #include "dashboard/loaders/smc_trade_book.h"
 
 namespace dashboard {
-namespace {
 
-// A query in the order its pieces are added.
-class QueryText {
- public:
-  void add(std::string_view name, std::string_view encodedValue) {
-    text_ += text_.empty() ? '?' : '&';
-    text_ += name;
-    text_ += '=';
-    text_ += encodedValue;
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
-}  // namespace
-
-std::string queryValue(std::string_view text) { return core::encodePathSegment(text); }
-
-bool isPlainName(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
+using cards::QueryText;
 
 std::string pnlReportPath(const PnlReportQuery& query) {
   QueryText q;
@@ -41,51 +16,6 @@ std::string pnlReportPath(const PnlReportQuery& query) {
   if (query.end) q.add("end", queryValue(*query.end));
   q.add("timezone", queryValue(query.timeZone));
   return "/trading/pnl-report" + q.text();
-}
-
-std::string genericTableDataPath(const GenericTableRequest& query) {
-  QueryText q;
-  q.add("page", std::to_string(query.page));
-  q.add("page_size", std::to_string(query.pageSize));
-  if (query.sortBy && isPlainName(*query.sortBy)) q.add("sort_by", *query.sortBy);
-  if (query.sortDirection && isPlainName(*query.sortDirection))
-    q.add("sort_dir", *query.sortDirection);
-  std::vector<std::string> values;
-  for (const auto& value : query.searchValues) {
-    if (common::trimAscii(value).empty()) continue;
-    if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
-  }
-  if (query.searchField && !values.empty()) {
-    q.add("search_field", queryValue(*query.searchField));
-    auto first = std::find_if(values.begin(), values.end(),
-                              [](const std::string& v) { return !v.starts_with("__SQL_"); });
-    q.add("search_value", queryValue(first != values.end() ? *first : values.front()));
-    for (const auto& value : values) q.add("search_values", queryValue(value));
-  }
-  if (!query.status.empty()) q.add("status", queryValue(query.status));
-  if (query.date && !query.date->empty()) q.add("date", queryValue(*query.date));
-  if (!query.timeZone.empty()) q.add("timezone", queryValue(query.timeZone));
-  // The table is one encoded segment: a "/" or "?" in it stays inside it.
-  return "/generic/data/" + queryValue(query.table) + q.text();
-}
-
-GenericTableRequest genericTableRequest(const common::GenericTableStart& start,
-                                        std::string timeZone,
-                                        std::vector<std::string> searchValues) {
-  GenericTableRequest request;
-  request.table = start.table;
-  request.page = start.page;
-  request.pageSize = start.pageSize;
-  request.sortBy = start.order.sortBy;
-  request.sortDirection = start.order.sortDirection;
-  request.status = start.status.value_or("");
-  request.date = start.date;
-  request.timeZone = std::move(timeZone);
-  if (start.searchColumn) {
-    request.searchField = start.searchColumn;
-    request.searchValues = std::move(searchValues);
-  }
-  return request;
 }
 
 std::string coinStatusPath(std::string_view timeframe, std::string_view timeZone) {
@@ -104,24 +34,6 @@ std::string commonAnnouncementsPath(std::string_view timeZone, int windowMinutes
   return "/dashboard/common-announcements" + q.text();
 }
 
-std::string marketPulsePath(std::string_view timeZone) {
-  QueryText q;
-  q.add("window_minutes", "120");
-  if (!timeZone.empty()) q.add("timezone", queryValue(timeZone));
-  return "/dashboard/market-pulse" + q.text();
-}
-
-core::ApiCall DashboardRequests::get(std::string path, core::StatusRule rule, core::BodyShape shape,
-                                     Done done) const {
-  core::ApiRequest request;
-  request.path = std::move(path);  // the query is in it, in its own order
-  request.statusRule = rule;
-  request.shape = shape;
-  // Dashboard answers (tables, readings, alert lists) are large: decoded off the main loop.
-  request.decodeOffMainThread = true;
-  return api_.call(std::move(request), std::move(done));
-}
-
 core::ApiCall DashboardRequests::fetchPnlReport(const PnlReportQuery& query, Done done) const {
   return get(pnlReportPath(query), core::StatusRule::Success2xx, core::BodyShape::Object,
              std::move(done));
@@ -129,12 +41,6 @@ core::ApiCall DashboardRequests::fetchPnlReport(const PnlReportQuery& query, Don
 
 core::ApiCall DashboardRequests::fetchAllUserCoins(Done done) const {
   return get("/user-coins", core::StatusRule::Only200, core::BodyShape::Array, std::move(done));
-}
-
-core::ApiCall DashboardRequests::fetchGenericTableData(const GenericTableRequest& query,
-                                                       Done done) const {
-  return get(genericTableDataPath(query), core::StatusRule::Only200, core::BodyShape::Object,
-             std::move(done));
 }
 
 core::ApiCall DashboardRequests::fetchCoinStatus(std::string_view timeframe,
@@ -151,18 +57,9 @@ core::ApiCall DashboardRequests::fetchCommonAnnouncements(std::string_view timeZ
              core::StatusRule::Only200, core::BodyShape::Object, std::move(done));
 }
 
-core::ApiCall DashboardRequests::fetchMarketPulse(std::string_view timeZone, Done done) const {
-  return get(marketPulsePath(timeZone), core::StatusRule::Only200, core::BodyShape::Object,
-             std::move(done));
-}
-
 core::ApiCall DashboardRequests::fetchDashboardData(Done done) const {
   return get("/dashboard-data", core::StatusRule::Only200, core::BodyShape::Object,
              std::move(done));
-}
-
-core::ApiCall DashboardRequests::fetchGenericTables(Done done) const {
-  return get("/generic/tables", core::StatusRule::Only200, core::BodyShape::Array, std::move(done));
 }
 
 core::ApiCall DashboardRequests::fetchCompanySmcTrades(std::string_view timeZone, Done done) const {

@@ -10,11 +10,11 @@ namespace dashboard {
 std::vector<SidebarGroup> navigationGroups(const SectionContext& context,
                                            texts::Language language) {
   std::vector<SidebarGroup> out;
-  for (const auto& group : homeNavigationGroups(true)) {
+  for (const auto& group : homeNavigationGroups(context.sections, true)) {
     if (group.group == NavGroup::Me) continue;
     SidebarGroup shown{group.group, navigationLabel(group.group, language), {}};
     // The internal tools are the administrators' whatever the list holds.
-    const auto tools = internalToolSections(context.adminRights);
+    const auto tools = internalToolSections(context.sections, context.adminRights);
     for (const auto& id : group.members) {
       if (group.group == NavGroup::Internal &&
           std::find(tools.begin(), tools.end(), id) == tools.end())

@@ -13,13 +13,14 @@ common::search::AppSearchState::Options dashboardSearchOptions(const SectionCont
   options.language = language;
   for (const auto& group : navigationGroups(context, language)) {
     for (const auto& id : group.ids) {
-      options.entries.push_back(common::search::cardSearchEntry(
-          {id, sectionTitle(id, language), sectionTitle(id, texts::Language::English), group.label,
-           sectionIcon(id),
-           [open = actions.openSection, id] {
-             if (open) open(id);
-           }},
-          language));
+      options.entries.push_back(
+          common::search::cardSearchEntry({id, context.sections.title(id, language),
+                                           context.sections.title(id, texts::Language::English),
+                                           group.label, context.sections.icon(id),
+                                           [open = actions.openSection, id] {
+                                             if (open) open(id);
+                                           }},
+                                          language));
     }
   }
   for (auto& entry : common::search::settingsSearchEntries(language, actions.settings))

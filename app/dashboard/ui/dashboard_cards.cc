@@ -1,6 +1,7 @@
 #include "dashboard/ui/dashboard_cards.h"
 
 #include "dashboard/home_texts.h"
+#include "dashboard/ui/dashboard_run.h"
 
 namespace dashboard::ui {
 namespace {
@@ -48,7 +49,7 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
                                 {cards::SectionGroup::Analyze, 1}, FullPage));
 }
 
-std::vector<AddedSection> cardSections(const cards::ui::CardCatalogue& catalogue) {
+SectionSet cardSections(const cards::ui::CardCatalogue& catalogue) {
   std::vector<AddedSection> out;
   for (const auto& entry : catalogue.entries()) {
     NavGroup group = NavGroup::Explore;
@@ -72,7 +73,7 @@ std::vector<AddedSection> cardSections(const cards::ui::CardCatalogue& catalogue
          .order = entry.section.order,
          .administratorsOnly = entry.audience == cards::ui::CardAudience::Administrators});
   }
-  return out;
+  return SectionSet(std::move(out));
 }
 
 void packComingCard(Gtk::Box& box, common::ui::AppScope& scope, const std::string& title) {

@@ -13,15 +13,16 @@
 #include "cards/ui/card_catalogue.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/home_sections.h"
-#include "dashboard/ui/dashboard_run.h"
 
 namespace dashboard::ui {
+
+struct DashboardRun;
 
 // `run` is held weakly: the catalogue may outlive it.
 void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<DashboardRun> run);
 
 // The sections the catalogue's cards bring, for the home's rules.
-std::vector<AddedSection> cardSections(const cards::ui::CardCatalogue& catalogue);
+SectionSet cardSections(const cards::ui::CardCatalogue& catalogue);
 
 // A stand-in's full-screen body: its title and a line that says the card is still to come.
 void packComingCard(Gtk::Box& box, common::ui::AppScope& scope, const std::string& title);

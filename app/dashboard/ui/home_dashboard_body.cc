@@ -313,7 +313,8 @@ Gtk::Widget* HomeDashboardScreen::comingCard(const std::string& card,
                                              bool framed) {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  column->pack_start(*cardHeaderRow(card, sectionTitle(card, language)), Gtk::PACK_SHRINK);
+  column->pack_start(*cardHeaderRow(card, state_.context().sections.title(card, language)),
+                     Gtk::PACK_SHRINK);
   auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   if (run_.linkedCoin && cards::isCoinCard(card)) {
     // The card's coin, one press away from My Chart.
@@ -495,13 +496,14 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPinnedStrip() {
     chip->set_name("pinned-widget:" + id);
     auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
     auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_BUTTON);
+    const auto& sections = state_.context().sections;
+    icon->set_from_icon_name(sections.icon(id), Gtk::ICON_SIZE_BUTTON);
     icon->set_pixel_size(18);
     inside->pack_start(*icon, Gtk::PACK_SHRINK);
-    inside->pack_start(*Gtk::make_managed<Gtk::Label>(sectionTitle(id, language)),
+    inside->pack_start(*Gtk::make_managed<Gtk::Label>(sections.title(id, language)),
                        Gtk::PACK_SHRINK);
     chip->add(*inside);
-    chip->get_accessible()->set_name(sectionTitle(id, language));
+    chip->get_accessible()->set_name(sections.title(id, language));
     chip->signal_clicked().connect([this, id] { openSectionByTap(id); });
     chips->add(*chip);
     // The chip takes the focus, not the flow box's cell around it.

@@ -53,10 +53,10 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       run_(run),
-      addedSections_(holdAddedSections(cardSections(run.catalogue))),
       state_(run.preferences, common::ui::preferenceScope(scope.states.session),
              hasAdminRights(scope.states.session.fields().isAdmin,
-                            scope.states.session.fields().isSubadmin)),
+                            scope.states.session.fields().isSubadmin),
+             cardSections(run.catalogue)),
       api_(scope.states.session.restClientOrShared()) {
   set_name("home-dashboard-screen");
   set_hexpand(true);
@@ -628,9 +628,10 @@ void HomeDashboardScreen::buildChooser() {
   row->set_border_width(4);
   auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
   combo->set_name("section-chooser");
-  for (const auto& id : entries) combo->append(id, sectionTitle(id, language));
+  const auto& sections = state_.context().sections;
+  for (const auto& id : entries) combo->append(id, sections.title(id, language));
   combo->set_active_id(state_.currentSection());
-  combo->get_accessible()->set_name(sectionTitle(state_.currentSection(), language));
+  combo->get_accessible()->set_name(sections.title(state_.currentSection(), language));
   combo->signal_changed().connect([this, combo] {
     const auto id = combo->get_active_id();
     if (!id.empty() && id != state_.currentSection()) openSectionByTap(id.raw());
@@ -656,7 +657,7 @@ void HomeDashboardScreen::buildBottomBar() {
   row->set_name("home-bottom-bar");
   row->set_homogeneous(true);
   row->set_size_request(-1, 60);
-  const auto groups = homeNavigationGroups(state_.context().adminRights);
+  const auto groups = homeNavigationGroups(state_.context().sections, state_.context().adminRights);
   const int selected = currentNavigationIndex(state_.context());
   for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
     auto* button = Gtk::make_managed<Gtk::Button>();
@@ -726,7 +727,8 @@ void HomeDashboardScreen::openSectionFullScreen(const std::string& id) {
   fullScreenShown_ = nullptr;  // a new page starts from what it is handed
   const auto& texts = common::ui::localizationsOf(scope_);
   auto page = std::make_unique<cards::ui::FullScreenCardHost>(
-      texts, sectionTitle(id, texts.language()), fullScreenStartCounter(state_, id),
+      texts, state_.context().sections.title(id, texts.language()),
+      fullScreenStartCounter(state_, id),
       [this, id](std::int64_t counter) { return fullScreenCard(id, counter); },
       [this] { scope_.navigator.pop(); });
   fullScreenOpen_ = true;
@@ -781,7 +783,9 @@ void HomeDashboardScreen::fullScreenStandIn(Gtk::Box& box, const std::string& id
                                             FullScreenHandOff handOff) {
   // A card no plug added stands in with its title; its own hand-off action is there already,
   // for the coin of the card's chip.
-  packComingCard(box, scope_, sectionTitle(id, common::ui::localizationsOf(scope_).language()));
+  packComingCard(
+      box, scope_,
+      state_.context().sections.title(id, common::ui::localizationsOf(scope_).language()));
   if (handOff == FullScreenHandOff::NoHandOff) return;
   box.pack_start(*fullScreenHandOff(id, handOff == FullScreenHandOff::MacdView), Gtk::PACK_SHRINK);
 }

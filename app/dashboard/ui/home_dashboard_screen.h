@@ -191,8 +191,6 @@ class HomeDashboardScreen : public Gtk::Box {
 
   common::ui::AppScope& scope_;
   DashboardRun& run_;
-  // The sections the run's cards bring, counted in before the state reads the list.
-  std::shared_ptr<void> addedSections_;
   HomeDashboardState state_;
   // The server cards' loads and the hand-offs live as long as the screen; the cards follow them.
   std::unique_ptr<TradingLoads> trading_;

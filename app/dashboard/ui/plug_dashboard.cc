@@ -99,7 +99,8 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
         auto held = weak.lock();
         const auto offering = held ? held->offering.value() : OfferingValue{};
         return std::unique_ptr<Gtk::Widget>(std::make_unique<CardVisibilityScreen>(
-            scope, preferences(), offering, std::move(onBack)));
+            scope, preferences(), offering, held ? cardSections(held->catalogue) : SectionSet{},
+            std::move(onBack)));
       };
   plugs.options().screens.homeDashboard = homeHostScreen(std::move(run), std::move(preferences));
 }

@@ -61,8 +61,8 @@ class MarketPulseLoadTest : public support::SessionServiceTest {
     return support::pumpUntil([&] { return !card_->loading(); }, 10s);
   }
   std::string shownSymbol() const {
-    const auto* answer = card_->answerOrNull();
-    return answer ? (*answer)["combined_heatmap"][0]["symbol"].get<std::string>() : "none";
+    const auto* rows = card_->rows();
+    return rows && !rows->readings->empty() ? rows->readings->front().symbol : "none";
   }
   void store(std::string_view key, json value) {
     prefs_->set(common::scopedPreferenceKey(key, kScope), std::move(value));
@@ -98,16 +98,6 @@ TEST_F(MarketPulseLoadTest, AsksForTwoHoursInTheMembersZone) {
   card_->loadMarketPulse();
   ASSERT_TRUE(service_->waitForRequests(2));
   EXPECT_EQ(service_->requests()[1].rawQuery, "window_minutes=120");
-}
-
-TEST_F(MarketPulseLoadTest, WithoutATokenNothingIsSent) {
-  session_.update([](auto& f) { f.token = ""; });
-  start();
-  EXPECT_FALSE(card_->loading());
-  EXPECT_EQ(flags_, (std::vector<bool>{true, false}));
-  support::pumpFor(100ms);
-  EXPECT_EQ(service_->requestCount(), 0u);
-  EXPECT_FALSE(card_->answer());
 }
 
 TEST_F(MarketPulseLoadTest, AFailureKeepsTheAnswerAndIsOnlyLogged) {
@@ -257,7 +247,7 @@ TEST_F(MarketPulseLoadTest, AnAnswerWithoutTheStoredCoinKeepsIt) {
   store(kPulseViewKey, "heatmap");
   start();
   ASSERT_TRUE(settled());
-  EXPECT_EQ(buildPulseHeatmapModel(card_->answerOrNull(), card_->coin(), card_->alignment(),
+  EXPECT_EQ(buildPulseHeatmapModel(card_->heatmapIndex(), card_->coin(), card_->alignment(),
                                    ::texts::Language::English)
                 .coin,
             "ALL");

@@ -155,8 +155,8 @@ TEST(PulseHeatmapModel, TheTooltipListsScoresSignalsAndProfiles) {
   const auto facts = pulseAnswerFacts(&answer);
   ASSERT_EQ(facts->size(), 1u);
   EXPECT_TRUE(facts->front().profilesRead);
-  const auto model = buildPulseHeatmapModel(&answer, pulseHeatmapIndex(&answer, facts), "BTC",
-                                            "ALL", Language::English);
+  const auto model =
+      buildPulseHeatmapModel(pulseHeatmapIndex(&answer, facts), "BTC", "ALL", Language::English);
   ASSERT_EQ(model.tiles.size(), 1u);
   EXPECT_EQ(model.tiles[0].tooltip,
             pulseTileTooltip(&kReading, "BTC", model.tiles[0].timeframe, model.tiles[0].style.label,
@@ -190,6 +190,67 @@ TEST(PulseHeatmapModel, StaleTilesShowNoScoreButTheTooltipKeepsIt) {
 
   const json complete = {{"macd_profiles", kFastSlow}, {"combined_heatmap", {kReading}}};
   EXPECT_EQ(buildPulseHeatmapModel(&complete, "BTC", "ALL", Language::English).tiles[0].score, 73);
+}
+
+// The answer is read once into typed rows; a member of another type reads as its default (a
+// text member in its text form), and the answer's own members likewise.
+TEST(PulseRows, MembersOfAnotherTypeReadTheirDefaults) {
+  struct Case {
+    const char* member;
+    json value;
+    std::string read;  // what the row holds, through `field` below
+  };
+  const auto field = [](std::string_view member, const PulseFacts& f) -> std::string {
+    if (member == "symbol") return f.symbol + "|" + f.coin;
+    if (member == "source_status") return f.status;
+    if (member == "alignment_score") return std::to_string(f.scoreValue);
+    if (member == "confidence_score") return std::to_string(f.confidenceValue);
+    if (member == "bullish_profiles") return std::to_string(f.bullishCount);
+    if (member == "scanner_age_minutes") return std::to_string(f.scannerAgeValue);
+    if (member == "macd_histogram_delta")
+      return f.histogramDelta ? std::to_string(*f.histogramDelta) : "none";
+    if (member == "scanner_signal_timestamp") return f.scannerStamp;
+    if (member == "technical_direction") return f.technicalDirection;
+    if (member == "profile_details") return std::to_string(f.profiles.size());
+    return "?";
+  };
+  const Case cases[] = {
+      {"symbol", 12, "12|12"},
+      {"source_status", true, "TRUE"},
+      {"alignment_score", "high", "0.000000"},
+      {"alignment_score", "61.5", "61.500000"},
+      {"confidence_score", json::array({1}), "0.000000"},
+      {"bullish_profiles", json::object(), "0"},
+      {"scanner_age_minutes", nullptr, "0"},
+      {"macd_histogram_delta", "0.5", "none"},
+      {"macd_histogram_delta", -0.25, "-0.250000"},
+      {"scanner_signal_timestamp", nullptr, ""},
+      {"scanner_signal_timestamp", 17, "17"},
+      {"technical_direction", json::array(), "[]"},
+      {"profile_details", 5, "0"},
+  };
+  for (const auto& c : cases) {
+    json reading = {{"symbol", "BTC/USDT"}, {"timeframe", "1h"}};
+    reading[c.member] = c.value;
+    const json answer = {{"macd_profiles", {"fast"}}, {"combined_heatmap", {reading}}};
+    const auto rows = readPulseRows(&answer);
+    ASSERT_EQ(rows.readings->size(), 1u) << c.member;
+    EXPECT_EQ(field(c.member, rows.readings->front()), c.read) << c.member << " " << c.value;
+  }
+  const json odd = {{"macd_profiles", "fast"},
+                    {"timeframes", {{"h", 1}}},
+                    {"summary_top_limit", "5"},
+                    {"last_updated", 5},
+                    {"combined_heatmap", "a list"}};
+  const auto rows = readPulseRows(&odd);
+  EXPECT_TRUE(rows.readings->empty());
+  EXPECT_TRUE(rows.macdProfiles.empty());
+  EXPECT_TRUE(rows.timeframes.empty()) << "an object, not a list";
+  EXPECT_EQ(rows.summaryTopLimit, 10u);
+  EXPECT_EQ(rows.lastUpdated, "5");
+  const json list = json::array({1, 2});
+  EXPECT_TRUE(readPulseRows(&list).readings->empty());
+  EXPECT_TRUE(readPulseRows(nullptr).readings->empty());
 }
 
 TEST(PulseHeatmapModel, TileLabelsSplitTheirArrow) {

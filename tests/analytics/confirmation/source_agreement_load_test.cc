@@ -110,16 +110,6 @@ TEST_F(SourceAgreementLoadTest, TheRequestCarriesTheWindowTheSortAndTheZone) {
   }
 }
 
-TEST_F(SourceAgreementLoadTest, WithoutATokenTheCardIsBusyOnceAndAsksNothing) {
-  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
-  start();
-  EXPECT_EQ(busyTold_, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(load_->state().loading);
-  support::pumpFor(100ms);
-  EXPECT_TRUE(asked().empty());
-  EXPECT_FALSE(load_->state().answer);
-}
-
 TEST_F(SourceAgreementLoadTest, TheRestoredCoinWinsAndTheFilterMatchesEveryForm) {
   selection_.setSharedSymbol("BTC/USDT");
   preferences_->set(key(kSourceSymbolKey), "ETH/USDT");

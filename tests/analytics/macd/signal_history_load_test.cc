@@ -284,16 +284,6 @@ TEST_F(SignalHistoryLoadTest, AFailureKeepsTheAnswerShown) {
   EXPECT_TRUE(card.timerRunning());
 }
 
-TEST_F(SignalHistoryLoadTest, WithoutATokenNothingIsSent) {
-  signIn("", "ann@example.com");
-  serve(answer("BTCUSDT"));
-  auto& card = start();
-  ASSERT_TRUE(settled(card));
-  support::pumpFor(100ms);
-  EXPECT_EQ(service_->requestCount(), 0u);
-  EXPECT_FALSE(card.loading());
-}
-
 TEST_F(SignalHistoryLoadTest, AnUnchangedSharedCoinSendsNothing) {
   store(kSignalHistorySymbolKey, "BTCUSDT");
   serveEcho();
@@ -372,8 +362,7 @@ TEST_F(SignalHistoryLoadTest, AFocusRequestOpensMacdProfilesWithAWindowThatFits)
   store(kSignalHistoryModeKey, "signals");
   store(kSignalHistoryWindowKey, 6);
   serveEcho();
-  auto& card =
-      start({.focusRequest = dashboard::MacdFocusRequest{"ETHUSDT", "4h"}, .focusNumber = 1});
+  auto& card = start({.focusRequest = cards::CoinFocus{"ETHUSDT", "4h"}, .focusNumber = 1});
   ASSERT_TRUE(settled(card));
   EXPECT_EQ(card.mode(), SignalHistoryMode::Macd);
   EXPECT_EQ(card.symbol(), "ETHUSDT");

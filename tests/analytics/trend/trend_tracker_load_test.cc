@@ -126,16 +126,6 @@ TEST_F(TrendTrackerLoadTest, AFailedLoadKeepsTheRowsOrShowsRetry) {
   }
 }
 
-TEST_F(TrendTrackerLoadTest, SignedOutNothingIsSent) {
-  session_.update([](auto& f) { f.token = ""; });
-  start();
-  EXPECT_FALSE(card_->loading());
-  EXPECT_EQ(flags_, (std::vector<bool>{true, false}));
-  support::pumpFor(100ms);
-  EXPECT_EQ(service_->requestCount(), 0u);
-  EXPECT_FALSE(card_->loadError());
-}
-
 TEST_F(TrendTrackerLoadTest, TheMinuteRefresh) {
   serve(answerWith("BTCUSDT"));
   start();

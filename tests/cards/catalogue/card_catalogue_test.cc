@@ -197,6 +197,17 @@ class CardContract : public support::ScreenTest, public testing::WithParamInterf
     return false;
   }
 
+  // Whether a spinner on screen below `widget` turns.
+  static bool spins(Gtk::Widget& widget) {
+    if (!widget.get_mapped()) return false;
+    if (auto* spinner = dynamic_cast<Gtk::Spinner*>(&widget); spinner && spinner->property_active())
+      return true;
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget))
+      for (auto* child : container->get_children())
+        if (spins(*child)) return true;
+    return false;
+  }
+
   dashboard::ui::DashboardRun run_;
   cards::ui::CardCatalogue catalogue_;
   cards::SharedSymbolSelection confirmationSymbol_;
@@ -208,11 +219,25 @@ class CardContract : public support::ScreenTest, public testing::WithParamInterf
 };
 
 TEST_P(CardContract, SignedOutNothingIsSentAndTheCardIsNotLeftBusy) {
-  make();
-  support::pumpFor(400ms);
-  EXPECT_EQ(service_->requestCount(), 0u) << GetParam();
-  if (!told_->empty()) {
-    EXPECT_FALSE(told_->back()) << GetParam();
+  // Never signed in, and an empty token beside a member's e-mail.
+  for (const bool emptyToken : {false, true}) {
+    SCOPED_TRACE(emptyToken);
+    if (emptyToken)
+      session_->update([](core::SessionState::Fields& f) {
+        f.token = "";
+        f.email = "ann@example.com";
+      });
+    told_->clear();
+    make();
+    support::pumpFor(400ms);
+    EXPECT_EQ(service_->requestCount(), 0u) << GetParam();
+    // Busy once then idle where the card tells its host; no failure and no spinner either way.
+    if (!told_->empty()) {
+      EXPECT_EQ(*told_, (std::vector<bool>{true, false})) << GetParam();
+    }
+    EXPECT_FALSE(showsAnError(*made_.widget)) << GetParam();
+    EXPECT_FALSE(spins(*made_.widget)) << GetParam();
+    close();
   }
 }
 

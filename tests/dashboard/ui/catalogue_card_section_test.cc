@@ -65,9 +65,11 @@ TEST_F(CatalogueCardSection, StandsForItsAudienceOpensAndOpensFullScreen) {
     signIn(c.admin);
     show();
     EXPECT_EQ(find("section:probe_card") != nullptr, c.seen);
-    EXPECT_EQ(dashboard::sectionTitle("probe_card", texts::Language::Malay), "Kad Kuar");
+    EXPECT_EQ(screen_->state().context().sections.title("probe_card", texts::Language::Malay),
+              "Kad Kuar");
     navigator_->push(std::make_unique<dashboard::ui::CardVisibilityScreen>(
-        *scope_, preferences_.get(), dashboard::OfferingValue{}, [this] { navigator_->pop(); }));
+        *scope_, preferences_.get(), dashboard::OfferingValue{},
+        dashboard::ui::cardSections(run_.catalogue), [this] { navigator_->pop(); }));
     ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
     EXPECT_EQ(find("dashboard-widget-row:probe_card") != nullptr, c.seen);
     navigator_->pop();

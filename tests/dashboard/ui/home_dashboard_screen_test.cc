@@ -515,7 +515,8 @@ TEST_F(HomeScreen, TheWidgetRowsByRoleAndWhatASwitchStores) {
     signIn(c.admin);
     show(900, 800);
     navigator_->push(std::make_unique<dashboard::ui::CardVisibilityScreen>(
-        *scope_, preferences_.get(), dashboard::OfferingValue{}, [this] { navigator_->pop(); }));
+        *scope_, preferences_.get(), dashboard::OfferingValue{}, dashboard::SectionSet{},
+        [this] { navigator_->pop(); }));
     ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
     int rows = 0;
     for (auto id : dashboard::kManageableCards)

@@ -2,16 +2,14 @@
 
 #include <utility>
 
-#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "analytics/confirmation/pulse/pulse_readings.h"
 #include "cards/linked_coin_service.h"
+#include "cards/server_requests.h"
 #include "cards/shared_symbol_selection.h"
 #include "cards/stored_settings.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
 #include "core/session/session_state.h"
-#include "dashboard/loaders/dashboard_requests.h"
-#include "platform/json_worker.h"
 
 namespace confirmation {
 namespace {
@@ -66,7 +64,7 @@ void writeMarketPulseSettings(platform::PreferenceStore* store,
 
 core::ApiRequest marketPulseRequest(std::string_view timeZone) {
   core::ApiRequest request;
-  request.path = dashboard::marketPulsePath(timeZone);  // the query is in it, in its own order
+  request.path = cards::marketPulsePath(timeZone);  // the query is in it, in its own order
   request.statusRule = core::StatusRule::Only200;
   request.shape = core::BodyShape::Object;
   // Every coin's readings: decoded off the main loop.
@@ -74,14 +72,13 @@ core::ApiRequest marketPulseRequest(std::string_view timeZone) {
   return request;
 }
 
-MarketPulseAnswer readMarketPulseAnswer(json&& answer) {
-  MarketPulseAnswer read{.tree = platform::shareReleasedOffMainThread(std::move(answer))};
-  try {
-    read.facts = pulseAnswerFacts(read.tree.get());
-  } catch (...) {
-    read.facts.reset();
-  }
-  return read;
+std::shared_ptr<const PulseRows> readMarketPulseAnswer(json&& answer) {
+  // The tree goes with the worker's turn; the main loop keeps the rows only.
+  return std::make_shared<const PulseRows>(readPulseRows(&answer));
+}
+
+PulseHeatmapIndex MarketPulseCardState::heatmapIndex() const {
+  return rows_ ? pulseHeatmapIndex(*rows_) : pulseHeatmapIndex(nullptr);
 }
 
 MarketPulseCardState::MarketPulseCardState(Services services, int refreshGeneration,
@@ -119,12 +116,11 @@ void MarketPulseCardState::setRefreshGeneration(int generation) {
 }
 
 void MarketPulseCardState::loadMarketPulse() {
-  cycle_.fetch<MarketPulseAnswer>(
+  cycle_.fetch<std::shared_ptr<const PulseRows>>(
       marketPulseRequest(cycle_.api().session().fields().timeZone),
       [](json&& answer) { return readMarketPulseAnswer(std::move(answer)); },
-      [this](MarketPulseAnswer read) {
-        answer_ = std::move(read.tree);
-        facts_ = std::move(read.facts);
+      [this](std::shared_ptr<const PulseRows> rows) {
+        rows_ = std::move(rows);
         changed_.notify();
       });
 }
@@ -143,7 +139,7 @@ void MarketPulseCardState::selectPulseCoin(const std::string& coin) {
   settings_.coin = coin;
   changed_.notify();
   const bool all = coin == kPulseAllCoins;
-  const std::string symbol = all ? coin : pulseSymbolForCoin(answerOrNull(), coin);
+  const std::string symbol = all ? coin : pulseSymbolForCoin(heatmapIndex(), coin);
   if (services_.sharedSymbol) {
     // Our own write comes back as a change: the coin is already this one.
     writingShared_ = true;

@@ -3,8 +3,8 @@
 // hours, asked for through the dashboard's session-bound request (the one the Market Brief's
 // load uses too), and the card's four stored view settings under the member's scoped keys.
 // Its load cycle runs in arrival order: answers apply in the order they arrive, the last one
-// winning (the facts of its readings are read on a worker first, which may take longer for one
-// than another without changing that order); the calls are owned by the cycle, so a card that is
+// winning (each is read into typed rows on a worker first, which may take longer for one than
+// another without changing that order); the calls are owned by the cycle, so a card that is
 // gone gets none. A failure only goes to the debug log (the card shows no error text) and the
 // answer already shown stays. Without a token nothing is sent. The loading flag stays on while
 // any load runs. Main-loop thread only.
@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/confirmation/pulse/pulse_facts.h"
+#include "analytics/confirmation/pulse/pulse_heatmap_model.h"
 #include "cards/load_cycle.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
@@ -65,13 +66,8 @@ void writeMarketPulseSettings(platform::PreferenceStore* store,
 // The request of one load: every coin of the last two hours, in the member's zone.
 core::ApiRequest marketPulseRequest(std::string_view timeZone);
 
-// An answer as a worker reads it once: the tree and the facts of its readings (none when they
-// could not be read: the card reads them itself).
-struct MarketPulseAnswer {
-  std::shared_ptr<const nlohmann::json> tree;
-  PulseAnswerFacts facts{};
-};
-MarketPulseAnswer readMarketPulseAnswer(nlohmann::json&& answer);
+// An answer as a worker reads it once: its typed rows, which every view and text builder reads.
+std::shared_ptr<const PulseRows> readMarketPulseAnswer(nlohmann::json&& answer);
 
 class MarketPulseCardState {
  public:
@@ -91,10 +87,11 @@ class MarketPulseCardState {
   MarketPulseCardState(const MarketPulseCardState&) = delete;
   MarketPulseCardState& operator=(const MarketPulseCardState&) = delete;
 
-  const nlohmann::json* answer() const { return answer_.get(); }
-  const nlohmann::json* answerOrNull() const { return answer_.get(); }
-  // The facts of the answer's readings, read on a worker when it arrived (none before).
-  const PulseAnswerFacts& answerFacts() const { return facts_; }
+  // The shown answer's rows, read on a worker when it arrived (none before).
+  const PulseRows* rows() const { return rows_.get(); }
+  PulseAnswerFacts answerFacts() const { return rows_ ? rows_->readings : nullptr; }
+  // The heat map's index of the shown rows (of none before the first answer).
+  PulseHeatmapIndex heatmapIndex() const;
   bool loading() const { return status_.loading; }
   const MarketPulseSettings& settings() const { return settings_; }
   const std::string& coin() const { return settings_.coin; }
@@ -137,8 +134,7 @@ class MarketPulseCardState {
   Services services_;
   std::function<void(bool)> onLoadingChanged_;
   cards::CardStatus status_;
-  std::shared_ptr<const nlohmann::json> answer_;
-  PulseAnswerFacts facts_;
+  std::shared_ptr<const PulseRows> rows_;
   bool writingShared_ = false;  // our own write to the shared selection is no change
   MarketPulseSettings settings_;
   std::string summarySide_ = "BULLISH";

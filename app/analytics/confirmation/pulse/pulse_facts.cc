@@ -3,6 +3,7 @@
 #include "analytics/confirmation/pulse/pulse_readings.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "common/values/value_text.h"
 
 namespace confirmation {
 namespace {
@@ -31,14 +32,12 @@ std::string pulseTextOf(const json& value) {
   return value.is_null() ? std::string() : common::textOrJson(value);
 }
 
-PulseFacts pulseFactsOf(const json& reading) {
+PulseFacts pulseFactsOf(const json& reading, const json** details) {
   PulseFacts f;
-  for (auto* member : {&f.score, &f.confidence, &f.bullishProfiles, &f.bearishProfiles,
-                       &f.histogramDelta, &f.technicalStatus, &f.technicalDirection, &f.kdj, &f.bbi,
-                       &f.scannerStamp, &f.scannerAge, &f.macdStamp, &f.macdAge, &f.details})
-    *member = &kNull;
-  f.reading = &reading;
+  if (details) *details = &kNull;
   if (!reading.is_object()) return f;
+  const json* score = &kNull;
+  const json* confidence = &kNull;
   for (auto it = reading.begin(); it != reading.end(); ++it) {
     const std::string_view key = it.key();
     const json& value = *it;
@@ -48,8 +47,8 @@ PulseFacts pulseFactsOf(const json& reading) {
         if (key == "symbol"sv) assignText(f.symbol, value);
         break;
       case 7:
-        if (key == "kdj_tag"sv) f.kdj = &value;
-        if (key == "bbi_tag"sv) f.bbi = &value;
+        if (key == "kdj_tag"sv) f.kdj = values::valueText(value);
+        if (key == "bbi_tag"sv) f.bbi = values::valueText(value);
         break;
       case 9:
         if (key == "timeframe"sv) assignText(f.timeframe, value);
@@ -62,40 +61,37 @@ PulseFacts pulseFactsOf(const json& reading) {
         if (key == "macd_direction"sv) assignCode(f.macdDirection, value);
         break;
       case 15:
-        if (key == "alignment_score"sv) f.score = &value;
-        if (key == "profile_details"sv) f.details = &value;
+        if (key == "alignment_score"sv) score = &value;
+        if (key == "profile_details"sv && details) *details = &value;
         break;
       case 16:
-        if (key == "confidence_score"sv) f.confidence = &value;
-        if (key == "technical_status"sv) f.technicalStatus = &value;
-        if (key == "macd_age_minutes"sv) f.macdAge = &value;
-        if (key == "bullish_profiles"sv) f.bullishProfiles = &value;
-        if (key == "bearish_profiles"sv) f.bearishProfiles = &value;
+        if (key == "confidence_score"sv) confidence = &value;
+        if (key == "technical_status"sv) assignText(f.technicalStatus, value);
+        if (key == "macd_age_minutes"sv) f.macdAgeValue = common::asIntOrZero(value);
+        if (key == "bullish_profiles"sv) f.bullishCount = common::asIntOrZero(value);
+        if (key == "bearish_profiles"sv) f.bearishCount = common::asIntOrZero(value);
         break;
       case 19:
-        if (key == "technical_direction"sv) f.technicalDirection = &value;
-        if (key == "scanner_age_minutes"sv) f.scannerAge = &value;
+        if (key == "technical_direction"sv) assignText(f.technicalDirection, value);
+        if (key == "scanner_age_minutes"sv) f.scannerAgeValue = common::asIntOrZero(value);
         break;
       case 20:
-        if (key == "macd_histogram_delta"sv) f.histogramDelta = &value;
+        if (key == "macd_histogram_delta"sv && value.is_number())
+          f.histogramDelta = value.get<double>();
         break;
       case 21:
-        if (key == "macd_signal_timestamp"sv) f.macdStamp = &value;
+        if (key == "macd_signal_timestamp"sv) assignText(f.macdStamp, value);
         break;
       case 24:
-        if (key == "scanner_signal_timestamp"sv) f.scannerStamp = &value;
+        if (key == "scanner_signal_timestamp"sv) assignText(f.scannerStamp, value);
         break;
       default:
         break;
     }
   }
   f.coin = coinOfSymbol(f.symbol);
-  f.scoreValue = common::asDoubleOrZero(*f.score);
-  f.confidenceValue = common::asDoubleOrZero(*f.confidence);
-  f.bullishCount = common::asIntOrZero(*f.bullishProfiles);
-  f.bearishCount = common::asIntOrZero(*f.bearishProfiles);
-  f.scannerAgeValue = common::asIntOrZero(*f.scannerAge);
-  f.macdAgeValue = common::asIntOrZero(*f.macdAge);
+  f.scoreValue = common::asDoubleOrZero(*score);
+  f.confidenceValue = common::asDoubleOrZero(*confidence);
   return f;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The members of one Market Pulse reading that the summary and the heat map read, found in one
-// walk over the object: a full answer has thousands of readings, and looking each member up by
-// name again for every use costs a redraw more than its budget.
+// walk over the object and kept as typed values: a full answer has thousands of readings, and
+// looking each member up by name again for every use costs a redraw more than its budget.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,40 +23,40 @@ struct PulseProfileDetail {
   bool operator==(const PulseProfileDetail&) const = default;
 };
 
+// One reading as a typed row, read once from the answer on a worker: the summary, the heat map
+// and the tooltips read these, never the answer's members. A member of another type than its
+// own reads as its default (a text member in its text form, as the answer's other texts are).
 struct PulseFacts {
-  const nlohmann::json* reading = nullptr;
-  std::string symbol, timeframe, coin;           // as text; the coin is coinOfSymbol
-  std::string status, alignment, macdDirection;  // upper-cased
-  const nlohmann::json* score = nullptr;         // never null: absent members point at null
-  const nlohmann::json* confidence = nullptr;
-  const nlohmann::json* bullishProfiles = nullptr;
-  const nlohmann::json* bearishProfiles = nullptr;
-  const nlohmann::json* histogramDelta = nullptr;
-  const nlohmann::json* technicalStatus = nullptr;
-  const nlohmann::json* technicalDirection = nullptr;
-  const nlohmann::json* kdj = nullptr;
-  const nlohmann::json* bbi = nullptr;
-  const nlohmann::json* scannerStamp = nullptr;
-  const nlohmann::json* scannerAge = nullptr;
-  const nlohmann::json* macdStamp = nullptr;
-  const nlohmann::json* macdAge = nullptr;
-  const nlohmann::json* details = nullptr;
-  // The figures as the readers take them (asDoubleOrZero, asIntOrZero), read while the walk has
-  // the object at hand: going back to it for every use costs a cache miss each.
-  double scoreValue = 0, confidenceValue = 0;
+  std::string symbol, timeframe, coin;              // as text; the coin is coinOfSymbol
+  std::string status, alignment, macdDirection;     // upper-cased
+  std::string technicalStatus, technicalDirection;  // as text
+  std::string kdj, bbi;                             // the tags as text (values::valueText)
+  std::string scannerStamp, macdStamp;              // as text; "" for none
+  std::optional<double> histogramDelta;             // a number only
+  double scoreValue = 0, confidenceValue = 0;       // asDoubleOrZero
   std::int64_t bullishCount = 0, bearishCount = 0, scannerAgeValue = 0, macdAgeValue = 0;
-  // pulseProfileDetails of the reading, when read once with the answer (pulseAnswerFacts).
+  // pulseProfileDetails of the reading, in the answer's configured order.
   std::vector<PulseProfileDetail> profiles;
   bool profilesRead = false;
 };
 
 // The facts of every reading of an answer, in answer order, their profile lists read: made once
 // per answer on a worker, as reading thousands of profile texts costs a redraw more than its
-// budget. They point into the answer: valid while it lives unchanged.
+// budget.
 using PulseAnswerFacts = std::shared_ptr<const std::vector<PulseFacts>>;
 
-// The facts of a reading object (of anything else: all empty).
-PulseFacts pulseFactsOf(const nlohmann::json& reading);
+// An answer as its typed rows: the readings and the answer's own members the views use.
+struct PulseRows {
+  PulseAnswerFacts readings;              // never null
+  std::vector<std::string> macdProfiles;  // the configured profiles (`macd_profiles`)
+  std::vector<std::string> timeframes;    // the answer's own `timeframes`
+  std::size_t summaryTopLimit = 10;       // `summary_top_limit`: a number above 0, else 10
+  std::string lastUpdated;                // `last_updated` as text; "" for none
+};
+
+// The facts of a reading object (of anything else: all empty), its profiles not read; `details`,
+// when given, is pointed at the reading's `profile_details` (null when absent).
+PulseFacts pulseFactsOf(const nlohmann::json& reading, const nlohmann::json** details = nullptr);
 
 // A value as text: "" for null, a text as it stands, anything else in JSON form.
 std::string pulseTextOf(const nlohmann::json& value);

@@ -10,6 +10,7 @@
 #include "analytics/confirmation/pulse/pulse_facts.h"
 #include "analytics/confirmation/pulse/pulse_numbers.h"
 #include "analytics/confirmation/pulse/pulse_profile_text.h"
+#include "analytics/confirmation/pulse/pulse_summary_rows.h"
 #include "analytics/confirmation/pulse/pulse_texts.h"
 #include "analytics/macd/direction_words.h"
 #include "common/json_fields.h"
@@ -67,13 +68,6 @@ void appendProfileNumber(std::string& text, double value) {
   appendFormatted(text, value, std::chars_format::fixed, decimals);
 }
 
-// A text value as it stands without a copy; anything else in its text form, kept in `spare`.
-std::string_view textView(const json& value, std::string& spare) {
-  if (value.is_string()) return value.get_ref<const std::string&>();
-  spare = pulseTextOf(value);
-  return spare;
-}
-
 // Object entries of a list, at most kMaxProfileDetails of them.
 void readDetailEntries(const json& list, std::vector<PulseProfileDetail>& details) {
   for (const json& entry : list) {
@@ -123,7 +117,7 @@ class TooltipWords {
   ::texts::Language language() const { return language_; }
 
   std::string tooltip(const PulseFacts* reading, std::string_view coin, std::string_view timeframe,
-                      std::string_view statusLabel, const std::vector<std::string>& configured) {
+                      std::string_view statusLabel) {
     std::string text;
     text.reserve(reading ? 512 : 64);  // four profiles in any of the languages
     text.append(coin).append(" ").append(timeframe).append("\n");
@@ -134,20 +128,13 @@ class TooltipWords {
     appendWhole(text, pulseRounded(r.scoreValue));
     line(text, t::kPulseScannerScore.form(language_), ": ");
     appendWhole(text, pulseRounded(r.confidenceValue));
-    line(text, "KDJ/BBI: ", technicalWord(*r.technicalStatus));
-    std::string spare;
-    text.append(" (")
-        .append(pulseDirectionWordOf(textView(*r.technicalDirection, spare), language_))
-        .append(")");
-    line(text, kdjLabel_, tag(*r.kdj));
-    line(text, bbiLabel_, tag(*r.bbi));
-    signal(text, scannerHead_, *r.scannerStamp, r.scannerAgeValue);
-    signal(text, "MACD: ", *r.macdStamp, r.macdAgeValue);
-    if (r.profilesRead) {
-      for (const auto& detail : r.profiles) profile(text, detail);
-    } else {
-      for (const auto& detail : profileDetailsOf(*r.details, configured)) profile(text, detail);
-    }
+    line(text, "KDJ/BBI: ", technicalWord(r.technicalStatus));
+    text.append(" (").append(pulseDirectionWordOf(r.technicalDirection, language_)).append(")");
+    line(text, kdjLabel_, tag(r.kdj));
+    line(text, bbiLabel_, tag(r.bbi));
+    signal(text, scannerHead_, r.scannerStamp, r.scannerAgeValue);
+    signal(text, "MACD: ", r.macdStamp, r.macdAgeValue);
+    for (const auto& detail : r.profiles) profile(text, detail);
     return text;
   }
 
@@ -170,26 +157,19 @@ class TooltipWords {
     return known.back().second;
   }
 
-  std::string_view tag(const json& value) {
-    std::string spare;
-    const std::string_view key = value.is_string() ? value.get_ref<const std::string&>()
-                                                   : std::string_view(spare = value.dump());
-    return remembered(tags_, key, [&] { return values::translateIndicatorTag(l10n_, value); });
+  std::string_view tag(std::string_view text) {
+    return remembered(tags_, text, [&] { return values::translateIndicatorTagText(l10n_, text); });
   }
 
   // pulseTechnicalWord of the upper-cased status.
-  std::string_view technicalWord(const json& status) {
-    std::string spare;
-    const std::string_view key = textView(status, spare);
-    return remembered(technical_, key, [&] {
-      return pulseTechnicalWord(common::asciiUpper(std::string(key)), language_);
+  std::string_view technicalWord(std::string_view status) {
+    return remembered(technical_, status, [&] {
+      return pulseTechnicalWord(common::asciiUpper(std::string(status)), language_);
     });
   }
 
-  void signal(std::string& text, std::string_view head, const json& stamp,
+  void signal(std::string& text, std::string_view head, std::string_view when,
               std::int64_t minutes) const {
-    std::string spare;
-    const std::string_view when = stamp.is_null() ? std::string_view() : textView(stamp, spare);
     if (when.empty()) return;
     line(text, head, shortPulseTimestamp(when));
     text.append(" (");
@@ -224,7 +204,7 @@ class TooltipWords {
 };
 
 PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::string& timeframe,
-                 const std::vector<std::string>& configured, TooltipWords& words) {
+                 TooltipWords& words) {
   const auto language = words.language();
   PulseTile tile;
   tile.coin = coin;
@@ -240,7 +220,7 @@ PulseTile tileOf(const PulseFacts* reading, const std::string& coin, const std::
   }
   tile.label = pulseTileLabel(tile.style.label);
   if (tile.symbol.empty()) tile.symbol = coin;
-  tile.tooltip = words.tooltip(reading, coin, timeframe, tile.style.label, configured);
+  tile.tooltip = words.tooltip(reading, coin, timeframe, tile.style.label);
   return tile;
 }
 
@@ -249,14 +229,14 @@ bool passes(const PulseFacts* reading, std::string_view alignment) {
   return reading && matchesPulseAlignmentCodes(reading->status, reading->alignment, alignment);
 }
 
-PulseHeatmapIndex indexOf(const json* answer, PulseAnswerFacts readingFacts) {
+PulseHeatmapIndex indexOf(const PulseRows& rows) {
   PulseHeatmapIndex index;
-  index.facts = std::move(readingFacts);
+  index.facts = rows.readings;
+  index.macdProfiles = rows.macdProfiles;
+  index.summaryTopLimit = rows.summaryTopLimit;
   const auto& facts = *index.facts;
-  std::vector<std::optional<std::string>> timeframes;
-  if (answer)
-    for (auto& timeframe : configuredMacdProfiles(common::memberOrNull(*answer, "timeframes")))
-      timeframes.emplace_back(std::move(timeframe));
+  std::vector<std::optional<std::string>> timeframes(rows.timeframes.begin(),
+                                                     rows.timeframes.end());
   // The order is made of the distinct texts: each one once.
   std::unordered_set<std::string_view> seen;
   std::string_view lastCoin;
@@ -275,9 +255,8 @@ PulseHeatmapIndex indexOf(const json* answer, PulseAnswerFacts readingFacts) {
   return index;
 }
 
-PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
-                        std::string_view selectedCoin, std::string_view alignment,
-                        ::texts::Language language);
+PulseHeatmapModel build(const PulseHeatmapIndex& index, std::string_view selectedCoin,
+                        std::string_view alignment, ::texts::Language language);
 
 }  // namespace
 
@@ -287,15 +266,38 @@ PulseAnswerFacts pulseAnswerFacts(const json* answer) {
   auto facts = std::make_shared<std::vector<PulseFacts>>();
   facts->reserve(readings.size());
   for (const json* reading : readings) {
-    PulseFacts& f = facts->emplace_back(pulseFactsOf(*reading));
-    f.profiles = profileDetailsOf(*f.details, configured);
+    const json* details = nullptr;
+    PulseFacts& f = facts->emplace_back(pulseFactsOf(*reading, &details));
+    f.profiles = profileDetailsOf(*details, configured);
     f.profilesRead = true;
   }
   return facts;
 }
 
+PulseRows readPulseRows(const json* answer, PulseAnswerFacts facts) {
+  PulseRows rows;
+  rows.readings = facts ? std::move(facts) : pulseAnswerFacts(answer);
+  if (!answer) return rows;
+  rows.macdProfiles = configuredMacdProfilesOf(answer);
+  rows.timeframes = configuredMacdProfiles(common::memberOrNull(*answer, "timeframes"));
+  rows.summaryTopLimit = pulseSummaryTopLimit(answer);
+  const json& updated = common::memberOrNull(*answer, "last_updated");
+  rows.lastUpdated = updated.is_string() ? updated.get<std::string>()
+                     : updated.is_null() ? std::string()
+                                         : updated.dump();
+  return rows;
+}
+
+PulseHeatmapIndex pulseHeatmapIndex(const PulseRows& rows) { return indexOf(rows); }
+
 PulseHeatmapIndex pulseHeatmapIndex(const json* answer, PulseAnswerFacts facts) {
-  return indexOf(answer, facts ? std::move(facts) : pulseAnswerFacts(answer));
+  return indexOf(readPulseRows(answer, std::move(facts)));
+}
+
+std::string pulseSymbolForCoin(const PulseHeatmapIndex& index, std::string_view coin) {
+  for (const PulseFacts& f : index.readings())
+    if (f.coin == coin) return f.symbol;
+  return std::string(coin);
 }
 
 std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view selectedCoin) {
@@ -392,9 +394,13 @@ std::string pulseTileTooltip(const json* reading, std::string_view coin, std::st
                              const std::vector<std::string>& configured,
                              ::texts::Language language) {
   std::optional<PulseFacts> facts;
-  if (reading) facts = pulseFactsOf(*reading);
-  return TooltipWords(language).tooltip(facts ? &*facts : nullptr, coin, timeframe, statusLabel,
-                                        configured);
+  if (reading) {
+    const json* details = nullptr;
+    facts = pulseFactsOf(*reading, &details);
+    facts->profiles = profileDetailsOf(*details, configured);
+    facts->profilesRead = true;
+  }
+  return TooltipWords(language).tooltip(facts ? &*facts : nullptr, coin, timeframe, statusLabel);
 }
 
 PulseTileLabel pulseTileLabel(std::string_view label) {
@@ -412,25 +418,23 @@ PulseTileLabel pulseTileLabel(std::string_view label) {
 
 PulseHeatmapModel buildPulseHeatmapModel(const json* answer, std::string_view selectedCoin,
                                          std::string_view alignment, ::texts::Language language) {
-  return build(answer, pulseHeatmapIndex(answer), selectedCoin, alignment, language);
+  return build(pulseHeatmapIndex(answer), selectedCoin, alignment, language);
 }
 
-PulseHeatmapModel buildPulseHeatmapModel(const json* answer, const PulseHeatmapIndex& index,
+PulseHeatmapModel buildPulseHeatmapModel(const PulseHeatmapIndex& index,
                                          std::string_view selectedCoin, std::string_view alignment,
                                          ::texts::Language language) {
-  return build(answer, index, selectedCoin, alignment, language);
+  return build(index, selectedCoin, alignment, language);
 }
 
 namespace {
 
-PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
-                        std::string_view selectedCoin, std::string_view alignment,
-                        ::texts::Language language) {
+PulseHeatmapModel build(const PulseHeatmapIndex& index, std::string_view selectedCoin,
+                        std::string_view alignment, ::texts::Language language) {
   const auto& facts = index.readings();
   PulseHeatmapModel model;
   model.coin = pulseHeatmapCoin(index, selectedCoin);
   if (facts.empty()) return model;
-  const auto configured = configuredMacdProfilesOf(answer);
   TooltipWords words(language);
 
   if (model.coin != "ALL") {
@@ -441,7 +445,7 @@ PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
       const auto found = byTimeframe.find(timeframe);
       const PulseFacts* reading = found == byTimeframe.end() ? nullptr : found->second;
       if (passes(reading, alignment))
-        model.tiles.push_back(tileOf(reading, model.coin, timeframe, configured, words));
+        model.tiles.push_back(tileOf(reading, model.coin, timeframe, words));
     }
     model.empty = model.tiles.empty();
     return model;
@@ -471,7 +475,7 @@ PulseHeatmapModel build(const json* answer, const PulseHeatmapIndex& index,
     for (std::size_t column = 0; column < columns; ++column) {
       const PulseFacts* reading = grid[row * columns + column];
       if (passes(reading, alignment))
-        card.tiles.push_back(tileOf(reading, coin, index.timeframes[column], configured, words));
+        card.tiles.push_back(tileOf(reading, coin, index.timeframes[column], words));
     }
     model.cards.push_back(std::move(card));
   }

@@ -1,8 +1,8 @@
 #pragma once
 // Market Pulse's heat map as plain values: the coins of the answer, the tiles of each coin and
 // timeframe with their classification, texts and tooltip, for the all-coins form and for one
-// coin. Rebuilt on every build from the answer and the facts of its readings (read once, on a
-// worker, when it arrived), in time linear in its size. A selected coin the
+// coin. Rebuilt on every build from the answer's typed rows (read once, on a worker, when it
+// arrived), in time linear in their number. A selected coin the
 // answer lacks is shown as all coins without touching the card's coin, so nothing stores "ALL"
 // over the member's choice. Outside text is bounded: a `profile_details` text above 64 KiB is
 // not read, and a reading lists at most 32 profiles.
@@ -25,20 +25,26 @@ namespace confirmation {
 inline constexpr std::size_t kMaxProfileDetailsText = 64 * 1024;
 inline constexpr std::size_t kMaxProfileDetails = 32;
 
-// The coins of an answer and what the filter leaves visible. It points into the answer: valid
-// while that answer lives, and given only with the answer it was made of.
+// The coins of an answer's rows and what the filter leaves visible, with the answer's own
+// members the builders read.
 struct PulseHeatmapIndex {
   std::map<std::string, std::string> coinMap;  // coin to its first symbol
   std::vector<std::string> coins;              // ascending by text
   std::vector<std::string> timeframes;         // pulseTimeframes of all readings
   PulseAnswerFacts facts;                      // of each reading, in answer order; never null
+  std::vector<std::string> macdProfiles;       // the configured profiles
+  std::size_t summaryTopLimit = 10;
   const std::vector<PulseFacts>& readings() const { return *facts; }
 };
 // The facts of the answer's readings (pulseReadings), their profiles read.
 PulseAnswerFacts pulseAnswerFacts(const nlohmann::json* answer);
-// Built once per answer and build, from the answer's facts (read here when none are given): the
-// summary's sides read it too.
+// The answer as typed rows (its readings' facts read here when none are given); on a worker.
+PulseRows readPulseRows(const nlohmann::json* answer, PulseAnswerFacts facts = {});
+// Built once per answer and build: the summary's sides read it too.
+PulseHeatmapIndex pulseHeatmapIndex(const PulseRows& rows);
 PulseHeatmapIndex pulseHeatmapIndex(const nlohmann::json* answer, PulseAnswerFacts facts = {});
+// The first reading's symbol whose coin is `coin`, else the coin itself.
+std::string pulseSymbolForCoin(const PulseHeatmapIndex& index, std::string_view coin);
 
 // The coin the heat map shows: the selected one when the answer holds it, else "ALL".
 std::string pulseHeatmapCoin(const PulseHeatmapIndex& index, std::string_view selectedCoin);
@@ -102,8 +108,7 @@ struct PulseHeatmapModel {
 PulseHeatmapModel buildPulseHeatmapModel(const nlohmann::json* answer,
                                          std::string_view selectedCoin, std::string_view alignment,
                                          texts::Language language);
-PulseHeatmapModel buildPulseHeatmapModel(const nlohmann::json* answer,
-                                         const PulseHeatmapIndex& index,
+PulseHeatmapModel buildPulseHeatmapModel(const PulseHeatmapIndex& index,
                                          std::string_view selectedCoin, std::string_view alignment,
                                          texts::Language language);
 

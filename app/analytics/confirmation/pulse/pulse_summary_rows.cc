@@ -27,8 +27,8 @@ struct Group {
 };
 
 // The symbols' uniform readings, by symbol in order of first appearance.
-std::vector<Group> uniformGroups(const json* answer, const PulseHeatmapIndex& index) {
-  const std::size_t profiles = configuredMacdProfilesOf(answer).size();
+std::vector<Group> uniformGroups(const PulseHeatmapIndex& index) {
+  const std::size_t profiles = index.macdProfiles.size();
   std::vector<Group> groups;
   if (profiles == 0) return groups;
   std::unordered_map<std::string_view, std::size_t> at;
@@ -75,11 +75,8 @@ std::optional<PulseSymbolSummary> summaryOf(const Group& group, PulseSide side) 
         summary.scannerTimeframes.push_back(timeframe);
       summary.topAlignmentScore = std::max(summary.topAlignmentScore, reading->scoreValue);
     }
-    const json& delta = *reading->histogramDelta;
-    if (delta.is_number()) {
-      const double d = delta.get<double>();
-      if (side == PulseSide::Bullish ? d > 0 : d < 0) ++summary.strengtheningCount;
-    }
+    if (const auto d = reading->histogramDelta)
+      if (side == PulseSide::Bullish ? *d > 0 : *d < 0) ++summary.strengtheningCount;
   }
   summary.timeframes = common::sortTimeframes(timeframes);
   summary.opposingCount = static_cast<int>(opposing);
@@ -108,17 +105,16 @@ bool comparePulseSummaries(const PulseSymbolSummary& a, const PulseSymbolSummary
 }
 
 std::vector<PulseSymbolSummary> pulseSymbolSummaries(const json* answer, PulseSide side) {
-  return pulseSymbolSummaries(answer, pulseHeatmapIndex(answer), side);
+  return pulseSymbolSummaries(pulseHeatmapIndex(answer), side);
 }
 
-std::vector<PulseSymbolSummary> pulseSymbolSummaries(const json* answer,
-                                                     const PulseHeatmapIndex& index,
+std::vector<PulseSymbolSummary> pulseSymbolSummaries(const PulseHeatmapIndex& index,
                                                      PulseSide side) {
   std::vector<PulseSymbolSummary> summaries;
-  for (const Group& group : uniformGroups(answer, index))
+  for (const Group& group : uniformGroups(index))
     if (auto summary = summaryOf(group, side)) summaries.push_back(std::move(*summary));
   std::stable_sort(summaries.begin(), summaries.end(), comparePulseSummaries);
-  const std::size_t limit = pulseSummaryTopLimit(answer);
+  const std::size_t limit = index.summaryTopLimit;
   if (summaries.size() > limit) summaries.resize(limit);
   return summaries;
 }
@@ -159,14 +155,13 @@ PulseSummaryRow pulseSummaryRow(const PulseSymbolSummary& summary, PulseSide sid
 
 std::vector<PulseSummaryRow> buildPulseSummaryRows(const json* answer, PulseSide side,
                                                    ::texts::Language language) {
-  return buildPulseSummaryRows(answer, pulseHeatmapIndex(answer), side, language);
+  return buildPulseSummaryRows(pulseHeatmapIndex(answer), side, language);
 }
 
-std::vector<PulseSummaryRow> buildPulseSummaryRows(const json* answer,
-                                                   const PulseHeatmapIndex& index, PulseSide side,
+std::vector<PulseSummaryRow> buildPulseSummaryRows(const PulseHeatmapIndex& index, PulseSide side,
                                                    ::texts::Language language) {
   std::vector<PulseSummaryRow> rows;
-  for (const auto& summary : pulseSymbolSummaries(answer, index, side))
+  for (const auto& summary : pulseSymbolSummaries(index, side))
     rows.push_back(pulseSummaryRow(summary, side, language));
   return rows;
 }

@@ -55,14 +55,13 @@ bool comparePulseSummaries(const PulseSymbolSummary& a, const PulseSymbolSummary
 
 // The ranked records of one side, at most the answer's top limit.
 std::vector<PulseSymbolSummary> pulseSymbolSummaries(const nlohmann::json* answer, PulseSide side);
-std::vector<PulseSymbolSummary> pulseSymbolSummaries(const nlohmann::json* answer,
-                                                     const PulseHeatmapIndex& index,
+std::vector<PulseSymbolSummary> pulseSymbolSummaries(const PulseHeatmapIndex& index,
                                                      PulseSide side);
-// The rows of one side, in order; with the index the heat map of the same build made.
+// The rows of one side, in order; from the index the heat map of the same build made (the
+// answer's form reads its rows first).
 std::vector<PulseSummaryRow> buildPulseSummaryRows(const nlohmann::json* answer, PulseSide side,
                                                    texts::Language language);
-std::vector<PulseSummaryRow> buildPulseSummaryRows(const nlohmann::json* answer,
-                                                   const PulseHeatmapIndex& index, PulseSide side,
+std::vector<PulseSummaryRow> buildPulseSummaryRows(const PulseHeatmapIndex& index, PulseSide side,
                                                    texts::Language language);
 PulseSummaryRow pulseSummaryRow(const PulseSymbolSummary& summary, PulseSide side,
                                 texts::Language language);

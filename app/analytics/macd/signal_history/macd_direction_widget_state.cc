@@ -9,6 +9,7 @@
 #include "common/debug_log.h"
 #include "common/markets/dashboard_symbols.h"
 #include "core/rest/api_error.h"
+#include "core/session/session_state.h"
 #include "platform/json_worker.h"
 
 namespace macd {

@@ -17,11 +17,11 @@
 #include "analytics/macd/signal_history/signal_history_payload.h"
 #include "analytics/macd/signal_history/signal_history_preferences.h"
 #include "analytics/scanner/intelligence/pending_linked_coin.h"
+#include "cards/card_host.h"
 #include "cards/card_load.h"
 #include "common/observable.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
-#include "dashboard/frame/full_screen_cards.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -64,7 +64,7 @@ class MacdDirectionWidgetState {
     std::function<void()> onToggleLegend{};  // may be empty
     std::function<void(bool)> onLoadingChanged{};
     bool fullScreen = false;
-    std::optional<dashboard::MacdFocusRequest> focusRequest{};
+    std::optional<cards::CoinFocus> focusRequest{};
     std::uint64_t focusNumber = 0;  // a new number is a new request, even for the same coin
     cards::SharedSymbolSelection* sharedSymbol = nullptr;
   };

@@ -68,9 +68,8 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
         .scope = common::ui::preferenceScope(scope.states.session),
         .linkedCoin = hosting.services.linkedCoin,
         .chartOptions = options.get()};
-    std::optional<dashboard::MacdFocusRequest> focus;
-    if (!hosting.symbol.empty())
-      focus = dashboard::MacdFocusRequest{hosting.symbol, hosting.timeframe};
+    std::optional<cards::CoinFocus> focus;
+    if (!hosting.symbol.empty()) focus = cards::CoinFocus{hosting.symbol, hosting.timeframe};
     MacdDirectionWidgetState::Host host{.refreshToken = hosting.refreshGeneration,
                                         .legendShown = hosting.legendShown,
                                         .onToggleLegend = std::move(hosting.onToggleLegend),

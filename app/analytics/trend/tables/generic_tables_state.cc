@@ -50,7 +50,7 @@ void GenericTablesState::start() {
 
 void GenericTablesState::loadGenericTableList() {
   if (!services_.api.signedIn()) return;
-  dashboard::DashboardRequests requests(services_.api);
+  cards::ServerRequests requests(services_.api);
   listCall_ = requests.fetchGenericTables(
       [this, alive = std::weak_ptr<int>(alive_)](platform::Result<nlohmann::json> answer) {
         if (alive.expired()) return;
@@ -115,7 +115,7 @@ void GenericTablesState::load(int page, bool sorted) {
   else
     loading_ = true;
   changed();
-  dashboard::GenericTableRequest request;
+  cards::GenericTableRequest request;
   request.table = tableId_;
   request.pageSize = pageSize_;
   request.status = status_.value_or("");
@@ -129,7 +129,7 @@ void GenericTablesState::load(int page, bool sorted) {
     request.searchValues =
         translateSearchValues(services_.texts(), tableId_, *searchField_, searchText_);
   }
-  dashboard::DashboardRequests requests(services_.api);
+  cards::ServerRequests requests(services_.api);
   load_.keep(
       requests.fetchGenericTableData(request, [this, alive = std::weak_ptr<int>(alive_), run, page,
                                                sorted](platform::Result<nlohmann::json> answer) {

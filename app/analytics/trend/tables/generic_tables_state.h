@@ -15,11 +15,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/card_load.h"
+#include "cards/server_requests.h"
 #include "common/generic_table_query.h"
 #include "common/observable.h"
 #include "common/texts/app_localizations.h"
 #include "core/session/session_api.h"
-#include "dashboard/loaders/dashboard_requests.h"
 
 namespace trend::tables {
 

@@ -8,14 +8,14 @@ namespace dashboard::ui {
 
 CardVisibilityScreen::CardVisibilityScreen(common::ui::AppScope& scope,
                                            platform::PreferenceStore* preferences,
-                                           const OfferingValue& offering,
+                                           const OfferingValue& offering, SectionSet sections,
                                            std::function<void()> onBack)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       scope_(scope),
       settings_(preferences,
                 hasAdminRights(scope.states.session.fields().isAdmin,
                                scope.states.session.fields().isSubadmin),
-                offering),
+                offering, std::move(sections)),
       header_("dashboard-widgets", std::move(onBack)) {
   set_name("dashboard-widgets");
   const auto& texts = common::ui::localizationsOf(scope_);
@@ -53,12 +53,12 @@ void CardVisibilityScreen::showList() {
   list->set_name("dashboard-widgets-list");
   list->set_border_width(12);
   for (const auto& id : settings_.rows()) {
-    const auto title = sectionTitle(id, language);
+    const auto title = settings_.sections().title(id, language);
     auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 12);
     row->set_name("dashboard-widget-row:" + id);
     row->set_size_request(-1, 48);
     auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_LARGE_TOOLBAR);
+    icon->set_from_icon_name(settings_.sections().icon(id), Gtk::ICON_SIZE_LARGE_TOOLBAR);
     common::ui::markDecorative(*icon);
     row->pack_start(*icon, Gtk::PACK_SHRINK);
     auto* label = Gtk::make_managed<Gtk::Label>(title);

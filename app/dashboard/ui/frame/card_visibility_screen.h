@@ -17,7 +17,8 @@ namespace dashboard::ui {
 class CardVisibilityScreen : public Gtk::Box {
  public:
   CardVisibilityScreen(common::ui::AppScope& scope, platform::PreferenceStore* preferences,
-                       const OfferingValue& offering, std::function<void()> onBack);
+                       const OfferingValue& offering, SectionSet sections,
+                       std::function<void()> onBack);
   ~CardVisibilityScreen() override;
 
   const CardVisibilitySettings& settings() const { return settings_; }

@@ -96,7 +96,7 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
     }
     first = false;
     for (const auto& id : group.ids) {
-      const auto title = sectionTitle(id, language);
+      const auto title = context.sections.title(id, language);
       const bool selected = id == context.current;
       auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 2);
       auto* button = Gtk::make_managed<Gtk::Button>();
@@ -106,7 +106,7 @@ InsightsSidebar::InsightsSidebar(HomeDashboardState& state, texts::Language lang
       common::ui::setWidgetCss(*button, "* { padding: 2px 6px; min-height: 0; }");
       auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
       auto* icon = Gtk::make_managed<Gtk::Image>();
-      icon->set_from_icon_name(sectionIcon(id), Gtk::ICON_SIZE_LARGE_TOOLBAR);
+      icon->set_from_icon_name(context.sections.icon(id), Gtk::ICON_SIZE_LARGE_TOOLBAR);
       icon->set_pixel_size(24);
       common::ui::markDecorative(*icon);
       if (expanded) {

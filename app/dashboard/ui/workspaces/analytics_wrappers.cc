@@ -124,7 +124,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
       Glib::signal_idle().connect_once([this, alive] {
         if (alive.expired()) return;
         CardVisibilitySettings widgets(run_.preferences, state_.rights().admin,
-                                       run_.offering.value());
+                                       run_.offering.value(), state_.context().sections);
         widgets.loadCardVisibilitySettings();
         widgets.toggleCardVisibility("scanner_intelligence", false);
         state_.migrateDashboardLayout(narrow_);
@@ -184,7 +184,7 @@ HomeDashboardScreen::InPlaceCardFrame HomeDashboardScreen::inPlaceCardFrame(
     const std::string& card) {
   const auto language = common::ui::localizationsOf(scope_).language();
   auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  auto* header = cardHeaderRow(card, sectionTitle(card, language));
+  auto* header = cardHeaderRow(card, state_.context().sections.title(card, language));
   frame->pack_start(*header, Gtk::PACK_SHRINK);
   sigc::slot<void, bool> progress = sigc::track_obj(
       [this, header, card](bool loading) {

@@ -97,7 +97,7 @@ class MarketPulseCardTest : public support::ScreenTest {
     card_ = card.get();
     window_->add(*Gtk::manage(card.release()));
     window_->show_all();
-    ASSERT_TRUE(support::pumpUntil([&] { return state_->answer() != nullptr; }));
+    ASSERT_TRUE(support::pumpUntil([&] { return state_->rows() != nullptr; }));
     support::pumpFor(120ms);
   }
 

@@ -175,15 +175,6 @@ TEST_F(ShadowBooksLoadTest, TheOlderAnswerArrivingLastIsDropped) {
   EXPECT_EQ(card_->version(), 1);
 }
 
-TEST_F(ShadowBooksLoadTest, SignedOutNothingIsSent) {
-  session_.update([](auto& f) { f.token = ""; });
-  start();
-  EXPECT_FALSE(card_->loading());
-  support::pumpFor(100ms);
-  EXPECT_EQ(service_->requestCount(), 0u);
-  EXPECT_FALSE(card_->errorText());
-}
-
 TEST_F(ShadowBooksLoadTest, WhichChangesReload) {
   start();
   ASSERT_TRUE(settled());

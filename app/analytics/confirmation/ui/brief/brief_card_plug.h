@@ -1,10 +1,11 @@
 #pragma once
 // Offers the Market Brief card to the home dashboard's overview.
 
-#include "dashboard/ui/market_brief_hosting.h"
-
 namespace core::ui {
 class AppPlugs;
+}
+namespace dashboard::ui {
+struct MarketBriefCards;
 }
 
 namespace confirmation::ui {

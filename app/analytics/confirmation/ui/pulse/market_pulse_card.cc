@@ -172,7 +172,7 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::header() {
 
 std::unique_ptr<Gtk::Widget> MarketPulseCard::body() {
   // The first load of the dashboard's card: a box with a progress sign in place of the body.
-  if (!hosting_.framed && !state_->answer() && state_->loading()) {
+  if (!hosting_.framed && !state_->rows() && state_->loading()) {
     auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->set_name("market-pulse-loading");
     box->set_size_request(-1, kLoadingBoxHeight);
@@ -197,8 +197,7 @@ std::unique_ptr<Gtk::Widget> MarketPulseCard::body() {
   column->set_border_width(8);
   column->pack_start(*viewSwitch(), Gtk::PACK_SHRINK);
   if (state_->view() == kPulseHeatmapView) {
-    const auto index = pulseHeatmapIndex(state_->answerOrNull(), state_->answerFacts());
-    column->pack_start(*heatmap(index), Gtk::PACK_EXPAND_WIDGET);
+    column->pack_start(*heatmap(state_->heatmapIndex()), Gtk::PACK_EXPAND_WIDGET);
   } else {
     column->pack_start(*legend(), Gtk::PACK_SHRINK);
     column->pack_start(*summary(), Gtk::PACK_EXPAND_WIDGET);
@@ -225,11 +224,10 @@ Gtk::Widget* MarketPulseCard::viewSwitch() {
 Gtk::Widget* MarketPulseCard::summary() {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto language = texts.language();
-  const auto* answer = state_->answerOrNull();
-  const auto index = pulseHeatmapIndex(answer, state_->answerFacts());
+  const auto index = state_->heatmapIndex();
   auto rows = [&](PulseSide side) {
     std::vector<common::ui::SummarySideRow> out;
-    for (const auto& row : buildPulseSummaryRows(answer, index, side, language)) {
+    for (const auto& row : buildPulseSummaryRows(index, side, language)) {
       common::ui::SummarySideRow shown;
       shown.title = row.title;
       for (const auto& metric : row.metrics)
@@ -307,7 +305,7 @@ Gtk::Widget* MarketPulseCard::filterBlock(const PulseHeatmapIndex& index, const 
   config.controls.reset(filterRow(index, coin, !narrow_));
   if (coin != kPulseAllCoins)
     config.trailing = std::make_unique<common::ui::OpenInMyChartButton>(
-        language, pulseSymbolForCoin(state_->answerOrNull(), coin), std::nullopt, 16,
+        language, pulseSymbolForCoin(index, coin), std::nullopt, 16,
         std::string("market-pulse-open-in-my-chart"));
   config.toggleKey = "market-pulse-filter-toggle";
   config.collapseWidth = 600;
@@ -327,11 +325,11 @@ Gtk::Widget* MarketPulseCard::filterRow(const PulseHeatmapIndex& index, const st
   row->pack_start(*selector, Gtk::PACK_SHRINK);
   // The folded block shows its own copy beside the selector's chip.
   if (coin != kPulseAllCoins)
-    row->pack_start(*Gtk::make_managed<common::ui::OpenInMyChartButton>(
-                        common::ui::localizationsOf(scope_).language(),
-                        pulseSymbolForCoin(state_->answerOrNull(), coin), std::nullopt, 16,
-                        std::string("market-pulse-open-in-my-chart")),
-                    Gtk::PACK_SHRINK);
+    row->pack_start(
+        *Gtk::make_managed<common::ui::OpenInMyChartButton>(
+            common::ui::localizationsOf(scope_).language(), pulseSymbolForCoin(index, coin),
+            std::nullopt, 16, std::string("market-pulse-open-in-my-chart")),
+        Gtk::PACK_SHRINK);
   if (withChips) row->pack_start(*chips(false), Gtk::PACK_SHRINK);
   // The block owns the row (its controls); the scroller lets a long row slide sideways.
   auto* scroll = new Gtk::ScrolledWindow();
@@ -394,17 +392,19 @@ Gtk::Widget* MarketPulseCard::legend() {
   const double window = common::ui::windowWidthOf(*this).value_or(1280);
   auto* entries = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 9);
   entries->set_name("market-pulse-legend");
-  const nlohmann::json samples[] = {
-      {{"source_status", "COMPLETE"}, {"alignment", "BULLISH_ALIGNED"}},
-      {{"source_status", "COMPLETE"}, {"alignment", "BEARISH_ALIGNED"}},
-      {{"source_status", "COMPLETE"}, {"alignment", "NEUTRAL"}},
-      {{"source_status", "COMPLETE"}, {"alignment", "MIXED"}},
-      {{"source_status", "COMPLETE"}, {"alignment", "CONFLICT"}},
-      {{"source_status", "STALE"}},
-      {{"source_status", "SCANNER_ONLY"}},
+  // A sample of each look: status and alignment.
+  const std::pair<std::string_view, std::string_view> samples[] = {
+      {"COMPLETE", "BULLISH_ALIGNED"},
+      {"COMPLETE", "BEARISH_ALIGNED"},
+      {"COMPLETE", "NEUTRAL"},
+      {"COMPLETE", "MIXED"},
+      {"COMPLETE", "CONFLICT"},
+      {"STALE", ""},
+      {"SCANNER_ONLY", ""},
   };
   std::vector<PulseReadingStyle> styles;
-  for (const auto& sample : samples) styles.push_back(classifyPulseReading(&sample, language));
+  for (const auto& [status, alignment] : samples)
+    styles.push_back(classifyPulseCodes(status, alignment, "", language));
   styles.push_back(classifyPulseReading(nullptr, language));
   const double size = common::ui::scaledFontSize(*this, 10);
   for (const auto& style : styles) {
@@ -417,13 +417,8 @@ Gtk::Widget* MarketPulseCard::legend() {
     entries->pack_start(*entry, Gtk::PACK_SHRINK);
   }
   std::optional<std::string> refreshed;
-  if (const auto* answer = state_->answerOrNull(); answer && answer->contains("last_updated")) {
-    const auto& value = (*answer)["last_updated"];
-    const std::string raw = value.is_string() ? value.get<std::string>()
-                            : value.is_null() ? std::string()
-                                              : value.dump();
-    if (!raw.empty()) refreshed = shortPulseTimestamp(raw);
-  }
+  if (const auto* rows = state_->rows(); rows && !rows->lastUpdated.empty())
+    refreshed = shortPulseTimestamp(rows->lastUpdated);
   common::ui::CardControlsRow::Settings settings;
   settings.showControls = state_->legendShown();
   settings.lastRefreshed = refreshed;
@@ -435,8 +430,7 @@ Gtk::Widget* MarketPulseCard::legend() {
 
 Gtk::Widget* MarketPulseCard::tiles(const PulseHeatmapIndex& index, const std::string& coin) {
   const auto& texts = common::ui::localizationsOf(scope_);
-  const auto model = buildPulseHeatmapModel(state_->answerOrNull(), index, coin,
-                                            state_->alignment(), texts.language());
+  const auto model = buildPulseHeatmapModel(index, coin, state_->alignment(), texts.language());
   if (model.empty) {
     auto* empty = Gtk::make_managed<Gtk::Label>(text(pt::kPulseNoRecentData));
     empty->set_name("market-pulse-no-recent-data");
