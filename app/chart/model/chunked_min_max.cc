@@ -2,52 +2,81 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace chart {
 namespace {
 
-// Rows are visited in order and a value replaces only a strictly better one, so the first row
-// of a tie wins.
-void take(Extremes& e, std::span<const double> lows, std::span<const double> highs,
-          std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    const double low = lows[i];
-    const double high = highs[i];
-    if (!std::isnan(low) && (e.minIndex < 0 || low < e.min)) {
-      e.min = low;
-      e.minIndex = static_cast<long>(i);
+// The lowest and highest value of rows [from, to), NaN skipped (infinities when none). Four
+// lanes at a time: min(x, m) keeps m when x is NaN, as the scalar step does, and the minimum of
+// a set does not depend on the order it is taken in.
+void valueRange(const double* lows, const double* highs, std::size_t from, std::size_t to,
+                double& min, double& max) {
+  min = std::numeric_limits<double>::infinity();
+  max = -min;
+  std::size_t i = from;
+#if defined(__SSE2__)
+  if (to - from >= 4) {
+    __m128d min0 = _mm_set1_pd(min), min1 = min0, max0 = _mm_set1_pd(max), max1 = max0;
+    for (; i + 4 <= to; i += 4) {
+      min0 = _mm_min_pd(_mm_loadu_pd(lows + i), min0);
+      min1 = _mm_min_pd(_mm_loadu_pd(lows + i + 2), min1);
+      max0 = _mm_max_pd(_mm_loadu_pd(highs + i), max0);
+      max1 = _mm_max_pd(_mm_loadu_pd(highs + i + 2), max1);
     }
-    if (!std::isnan(high) && (e.maxIndex < 0 || high > e.max)) {
-      e.max = high;
-      e.maxIndex = static_cast<long>(i);
+    alignas(16) double lanes[8];
+    _mm_store_pd(lanes, min0), _mm_store_pd(lanes + 2, min1);
+    _mm_store_pd(lanes + 4, max0), _mm_store_pd(lanes + 6, max1);
+    for (int k = 0; k < 4; ++k) {
+      min = lanes[k] < min ? lanes[k] : min;
+      max = lanes[4 + k] > max ? lanes[4 + k] : max;
     }
   }
-}
-
-// One chunk's summary in two passes, the values first (branch-free, NaN never compares
-// smaller or larger), then the first row holding each: the same answer as take() from empty.
-Extremes summary(std::span<const double> lows, std::span<const double> highs, std::size_t from,
-                 std::size_t to) {
-  double min = std::numeric_limits<double>::infinity();
-  double max = -min;
-  for (std::size_t i = from; i < to; ++i) {
+#endif
+  for (; i < to; ++i) {
     min = lows[i] < min ? lows[i] : min;
     max = highs[i] > max ? highs[i] : max;
   }
+}
+
+// The first row of [from, to) equal to `value`, or `to`.
+std::size_t firstEqual(const double* column, std::size_t from, std::size_t to, double value) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128d wanted = _mm_set1_pd(value);
+  for (; i + 4 <= to; i += 4) {
+    const int a = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(column + i), wanted));
+    const int b = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(column + i + 2), wanted));
+    if (const int mask = a | b << 2) return i + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < to; ++i)
+    if (column[i] == value) return i;
+  return to;
+}
+
+// Rows [from, to) summarised in two passes, the values first (branch-free, NaN never compares
+// smaller or larger), then the first row holding each, so the first row of a tie wins.
+Extremes summary(std::span<const double> lows, std::span<const double> highs, std::size_t from,
+                 std::size_t to) {
+  double min = 0, max = 0;
+  valueRange(lows.data(), highs.data(), from, to, min, max);
   Extremes e;
-  for (std::size_t i = from; i < to; ++i) {
-    if (lows[i] == min) {
-      e.min = lows[i], e.minIndex = static_cast<long>(i);
-      break;
-    }
-  }
-  for (std::size_t i = from; i < to; ++i) {
-    if (highs[i] == max) {
-      e.max = highs[i], e.maxIndex = static_cast<long>(i);
-      break;
-    }
-  }
+  if (const auto i = firstEqual(lows.data(), from, to, min); i < to)
+    e.min = lows[i], e.minIndex = static_cast<long>(i);
+  if (const auto i = firstEqual(highs.data(), from, to, max); i < to)
+    e.max = highs[i], e.maxIndex = static_cast<long>(i);
   return e;
+}
+
+// Widens `e` by rows [from, to), which follow the rows it covers.
+void take(Extremes& e, std::span<const double> lows, std::span<const double> highs,
+          std::size_t from, std::size_t to) {
+  if (from < to) mergeExtremes(e, summary(lows, highs, from, to));
 }
 
 }  // namespace

@@ -4,20 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "chart/model/candle_store.h"
+#include "chart/model/chunked_min_max.h"
 #include "chart/model/series_memo.h"
 #include "indicators/indicator_catalogue.h"
 #include "indicators/series_kernel.h"
 
 namespace {
 
+using indicators::kNoValue;
 using market_data::Candle;
 
 constexpr std::int64_t kMinute = 60'000;
@@ -167,6 +172,35 @@ TEST(CandleStore, WindowExtremesMatchAScanAfterMerges) {
   const auto e = store.priceExtremes(3, 190);
   EXPECT_EQ(e.minIndex, 3);
   EXPECT_EQ(e.maxIndex, 3);
+}
+
+// Series columns hold NaN for no value; zeros of both signs, infinities and repeats must give
+// the row a plain scan gives, whatever the range's offset within the 64-row chunks.
+TEST(ChunkedMinMax, SpecialValuesMatchAScan) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {kNoValue, 0.0, -0.0, 1.5, -1.5, inf, -inf, 2.0, 2.0, kNoValue};
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
+  std::vector<double> lows(700), highs(700);
+  for (std::size_t i = 0; i < lows.size(); ++i) lows[i] = values[pick(random)];
+  for (std::size_t i = 0; i < highs.size(); ++i) highs[i] = values[pick(random)];
+  // A stretch with no value at all, longer than a chunk.
+  std::fill(lows.begin() + 130, lows.begin() + 270, kNoValue);
+  std::fill(highs.begin() + 130, highs.begin() + 270, kNoValue);
+  chart::ChunkedMinMax extents;
+  extents.rebuild(lows, highs);
+  std::uniform_int_distribution<long> index(-3, 705);
+  for (int round = 0; round < 400; ++round) {
+    const long first = index(random), last = round % 4 ? first + round % 150 : index(random);
+    SCOPED_TRACE(testing::Message() << first << ".." << last);
+    const auto e = extents.query(lows, highs, first, last);
+    expectSameExtremes(e, scan(lows, highs, first, last));
+    if (e.minIndex >= 0) {
+      EXPECT_EQ(std::signbit(e.min), std::signbit(lows[e.minIndex]));
+    }
+  }
+  expectSameExtremes(extents.query(lows, highs, 140, 260), chart::Extremes{});
+  expectSameExtremes(extents.all(), scan(lows, highs, 0, 699));
 }
 
 // The whole history's extremes (the axis width's input) are kept across ticks rather than

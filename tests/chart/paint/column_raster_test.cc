@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,61 @@ TEST(ColumnRasterBoxes, FillThePixelsCairoFillsAliased) {
       for (const auto& r : boxes) raster.rect(r, ColumnRaster::premultiplied(0xFF0080FF));
     });
     EXPECT_EQ(compare(actual, expected).differing, 0) << "@" << scale << "x";
+  }
+}
+
+// Many candles a pixel column: each line spans most of a column and mostly covers the one
+// before. A run of boxes and lines, opaque and translucent, wide and clipped, must leave every
+// pixel as the same steps do with another (an empty box) after each, on a scratch
+// image and on the target.
+TEST(ColumnRasterLines, ARunOfLinesEqualsTheLinesDrawnOneByOne) {
+  const auto line = [](double amplitude, double y0, Argb colour, double opacity, double width) {
+    OverlayItem item;
+    for (int i = 0; i < 2000; ++i)
+      item.points.push_back({i * 0.08, y0 + amplitude * std::sin(i * 0.9) + 0.01 * i});
+    item.colour = colour, item.opacity = opacity, item.width = width;
+    return item;
+  };
+  const std::vector<OverlayItem> lines = {
+      line(30, 45, 0xFFE0A020, 1, 1),   line(25, 40, 0xFF2080E0, 1, 1.5),
+      line(40, 60, 0xFF20C040, 0.5, 1), line(10, 20, 0xFFC02020, 1, 3),
+      line(60, 30, 0xFF8020C0, 1, 1),   line(5, 88, 0xFF808080, 1, 1)};
+  const Rect boxes[] = {{30, 10, 60, 70}, {-4, 50, 20, 120}};
+  for (const bool onTarget : {false, true}) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << (onTarget ? "target " : "scratch ") << scale << "x");
+      const auto paint = [&](bool oneByOne) {
+        auto image = blank(scale);
+        cairo_t* cr = cairo_create(image.surface);
+        auto raster = onTarget ? ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale)
+                               : std::optional<ColumnRaster>(
+                                     std::in_place, static_cast<int>(std::ceil(kPlotWidth * scale)),
+                                     static_cast<int>(std::ceil(kPlotHeight * scale)), scale);
+        EXPECT_TRUE(raster.has_value());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+          if (k == 0 || k == 4)
+            for (const auto& box : boxes) {
+              raster->rect(box, ColumnRaster::premultiplied(0xFF0080FF));
+              if (oneByOne) raster->rect(Rect{0, 0, 0, 0}, 0xFF404040);
+            }
+          raster->line(lines[k]);
+          if (oneByOne) raster->rect(Rect{0, 0, 0, 0}, 0xFF404040);
+        }
+        raster->flush(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(image.surface);
+        return image;
+      };
+      const auto together = paint(false), alone = paint(true);
+      int painted = 0, differing = 0;
+      for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x) {
+          painted += alone.at(x, y) != 0;
+          differing += together.at(x, y) != alone.at(x, y);
+        }
+      EXPECT_GT(painted, alone.width() * alone.height() / 3);
+      EXPECT_EQ(differing, 0);
+    }
   }
 }
 

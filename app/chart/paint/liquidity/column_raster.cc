@@ -118,6 +118,7 @@ std::uint32_t ColumnRaster::premultiplied(Argb colour, double opacity) {
 }
 
 void ColumnRaster::rect(const Rect& r, std::uint32_t colour) {
+  writeDeferred();
   const auto first = [this](double v) { return ceilToInt(v * scale_ - 0.5); };
   const int left = first(r.left), right = first(r.right) - 1;
   const int top = first(r.top), bottom = first(r.bottom) - 1;
@@ -126,6 +127,9 @@ void ColumnRaster::rect(const Rect& r, std::uint32_t colour) {
 }
 
 void ColumnRaster::line(const OverlayItem& item) {
+  const std::uint32_t colour = premultiplied(item.colour, item.opacity);
+  const bool opaque = colour >> 24 == 255;
+  if (!opaque) writeDeferred();
   std::fill(used_.begin(), used_.end(), 0);
   int from = width_, to = -1;
   for (std::size_t k = 1; k < item.points.size(); ++k) {
@@ -151,7 +155,6 @@ void ColumnRaster::line(const OverlayItem& item) {
   const double w = item.width * scale_;
   // Wider than a pixel or so, a line also covers its neighbouring columns.
   const int reach = static_cast<int>(std::lround(std::max(0.0, (w - 1) / 2)));
-  const std::uint32_t colour = premultiplied(item.colour, item.opacity);
   for (int c = std::max(0, from - reach); c <= std::min(width_ - 1, to + reach); ++c) {
     double low = 0, high = 0;
     bool any = false;
@@ -165,11 +168,12 @@ void ColumnRaster::line(const OverlayItem& item) {
     int top = static_cast<int>(std::ceil(low - w / 2 - 0.5));
     int bottom = static_cast<int>(std::floor(high + w / 2 - 0.5));
     if (bottom < top) top = bottom = static_cast<int>(std::floor((low + high) / 2));
-    span(c, top, bottom, colour);
+    opaque ? defer(c, top, bottom, colour) : span(c, top, bottom, colour);
   }
 }
 
 void ColumnRaster::fill(const OverlayItem& item) {
+  writeDeferred();
   const auto& up = item.points;
   const auto& down = item.lower;
   const std::size_t n = std::min(up.size(), down.size());
@@ -211,6 +215,7 @@ void ColumnRaster::fill(const OverlayItem& item) {
 }
 
 void ColumnRaster::stroke(const OverlayItem& item) {
+  writeDeferred();
   const auto& points = item.points;
   if (points.size() < 2 || width_ <= 0) return;
   if (counts_.size() != static_cast<std::size_t>(width_)) {
@@ -358,6 +363,7 @@ void ColumnRaster::addRows(int column, int top, int bottom) {
 }
 
 void ColumnRaster::flush(cairo_t* cr) {
+  writeDeferred();
   if (right_ < left_) return;
   if (direct_) {
     cairo_surface_mark_dirty(surface_);
@@ -404,6 +410,64 @@ void ColumnRaster::span(int column, int top, int bottom, std::uint32_t colour) {
     *pixel = d == 0 ? colour
                     : colour + (scaleChannelPair(d, keep) | scaleChannelPair(d >> 8, keep) << 8);
   }
+}
+
+void ColumnRaster::defer(int column, int top, int bottom, std::uint32_t colour) {
+  top = std::max(top, clipTop_), bottom = std::min(bottom, clipBottom_ - 1);
+  if (bottom < top || column < clipLeft_ || column >= clipRight_) return;
+  if (direct_ && right_ < left_) cairo_surface_flush(surface_);
+  left_ = std::min(left_, column), right_ = std::max(right_, column);
+  top_ = std::min(top_, top), bottom_ = std::max(bottom_, bottom);
+  deferred_.push_back({column, top, bottom, colour});
+}
+
+void ColumnRaster::writeDeferred() {
+  if (deferred_.empty()) return;
+  // Grouped by column, each column's spans in the order they were drawn.
+  const int first = left_, count = right_ - left_ + 1;
+  deferredStarts_.assign(count + 1, 0);
+  for (const auto& d : deferred_) ++deferredStarts_[d.column - first + 1];
+  for (int c = 0; c < count; ++c) deferredStarts_[c + 1] += deferredStarts_[c];
+  deferredByColumn_.resize(deferred_.size());
+  for (const auto& d : deferred_) deferredByColumn_[deferredStarts_[d.column - first]++] = d;
+  // deferredStarts_[c] is now where column c + 1 starts.
+  const int stride = stride_;
+  const auto write = [&](int column, int top, int bottom, std::uint32_t colour) {
+    auto* at = data_ + (top + originY_) * stride + (column + originX_) * 4;
+    for (int r = top; r <= bottom; ++r, at += stride)
+      *reinterpret_cast<std::uint32_t*>(at) = colour;
+  };
+  int begin = 0;
+  for (int c = 0; c < count; ++c) {
+    const int end = deferredStarts_[c];
+    covered_.clear();  // rows written in this column, in order and apart
+    for (int k = end - 1; k >= begin; --k) {
+      const auto& d = deferredByColumn_[k];
+      int y = d.top;
+      for (const auto& rows : covered_) {
+        if (rows.bottom < y) continue;
+        if (rows.top > d.bottom) break;
+        if (rows.top > y) write(d.column, y, rows.top - 1, d.colour);
+        y = std::max(y, rows.bottom + 1);
+        if (y > d.bottom) break;
+      }
+      if (y <= d.bottom) write(d.column, y, d.bottom, d.colour);
+      // Merged into the written rows.
+      Rows merged{d.top, d.bottom};
+      auto at = covered_.begin();
+      while (at != covered_.end() && at->bottom + 1 < merged.top) ++at;
+      auto last = at;
+      while (last != covered_.end() && last->top <= merged.bottom + 1) {
+        merged.top = std::min(merged.top, last->top);
+        merged.bottom = std::max(merged.bottom, last->bottom);
+        ++last;
+      }
+      at = covered_.erase(at, last);
+      covered_.insert(at, merged);
+    }
+    begin = end;
+  }
+  deferred_.clear();
 }
 
 }  // namespace chart::paint

@@ -59,6 +59,11 @@ class ColumnRaster {
   ColumnRaster(cairo_surface_t* target, int width, int height, double scale, int x, int y,
                const int clip[4]);
   void span(int column, int top, int bottom, std::uint32_t colour);
+  // An opaque line's span, clipped and counted in the changed box, written later.
+  void defer(int column, int top, int bottom, std::uint32_t colour);
+  // The deferred spans, column by column from the last: each pixel written once, by the last
+  // span over it, as drawing them in order leaves it.
+  void writeDeferred();
   // A convex piece of a stroke, its rows per column merged into `rows_`.
   void strokePiece(const double* xs, const double* ys, int count);
   void addRows(int column, int top, int bottom);
@@ -78,6 +83,16 @@ class ColumnRaster {
   std::vector<Rows> rows_;  // kRowsPerColumn a column, `counts_` of them in use
   std::vector<unsigned char> counts_;
   std::vector<Rows> fillRows_;  // a fill's rows, from its first column
+  struct Deferred {
+    int column, top, bottom;
+    std::uint32_t colour;
+  };
+  // Opaque lines in a run, written at the next other step: at many candles a pixel column, each
+  // line spans most of the plot's height, and all but the top one would be written over.
+  std::vector<Deferred> deferred_;
+  std::vector<int> deferredStarts_;
+  std::vector<Deferred> deferredByColumn_;
+  std::vector<Rows> covered_;
   int strokeFrom_ = 0, strokeTo_ = -1;
   std::uint32_t strokeColour_ = 0;
   int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max();
