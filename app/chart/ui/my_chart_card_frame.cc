@@ -72,7 +72,7 @@ void MyChartCardFrame::setLoading(bool loading) {
   // A keyboard user's Refresh takes the focus back once the spinner gives way to it again,
   // unless the member has gone elsewhere meanwhile.
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
-  if (loading && refreshButton_.has_focus()) refocus_ = true;
+  if (loading && refreshButton_.is_focus()) refocus_ = true;
   const bool focusBack = !loading && refocus_ && window && !window->get_focus();
   if (!loading) refocus_ = false;
   refreshButton_.set_visible(!loading);

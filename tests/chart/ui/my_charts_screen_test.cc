@@ -348,7 +348,7 @@ TEST_F(MyChartsPage, TheCardsSpinnerStandsInForRefreshUntilItsLoadEnds) {
   gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-refresh"); }, 5s));
   EXPECT_EQ(requests(), 2) << "one load at a time";
-  EXPECT_TRUE(gtk_widget_has_focus(find("my-chart-card-refresh"))) << "the focus is lost";
+  EXPECT_TRUE(gtk_widget_is_focus(find("my-chart-card-refresh"))) << "the focus is lost";
 
   gtk_button_clicked(GTK_BUTTON(find("my-chart-card-full-screen")));
   EXPECT_EQ(opened, 1);
