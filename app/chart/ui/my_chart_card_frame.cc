@@ -69,7 +69,14 @@ MyChartCardFrame::MyChartCardFrame(texts::Language language, Gtk::Widget& body,
 
 void MyChartCardFrame::setLoading(bool loading) {
   loading_ = loading;
+  // A keyboard user's Refresh takes the focus back once the spinner gives way to it again,
+  // unless the member has gone elsewhere meanwhile.
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  if (loading && refreshButton_.is_focus()) refocus_ = true;
+  const bool focusBack = !loading && refocus_ && window && !window->get_focus();
+  if (!loading) refocus_ = false;
   refreshButton_.set_visible(!loading);
+  if (focusBack) refreshButton_.grab_focus();
   spinner_.set_visible(loading);
   if (loading)
     spinner_.start();

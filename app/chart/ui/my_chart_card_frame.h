@@ -34,6 +34,7 @@ class MyChartCardFrame : public Gtk::Box {
   MyChartCardActions actions_;
   std::function<void()> refresh_;
   bool loading_ = false;
+  bool refocus_ = false;  // Refresh had the focus when the load started
   Gtk::Box header_{Gtk::ORIENTATION_HORIZONTAL, 6};
   Gtk::Label title_;
   Gtk::Button fullScreen_;

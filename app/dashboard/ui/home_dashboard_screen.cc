@@ -525,35 +525,42 @@ void HomeDashboardScreen::buildStrip() {
     stripReveal_.set_reveal_child(false);
     return;
   }
-  if (stripContent_) strip_.remove(*stripContent_);
-  stripContent_.reset();
-  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  if (shown) {
-    // The alerts ticker joins here with the alerts subsystem; until then it says there is none.
-    auto* ticker = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kNoAnnouncements));
-    ticker->set_name("home-announcements-ticker");
-    ticker->set_xalign(0);
-    ticker->get_style_context()->add_class("dim-label");
-    row->pack_start(*ticker, Gtk::PACK_EXPAND_WIDGET);
-  } else {
-    row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
+  // Made again only when what it shows changes: a render for the body leaves the toggle under
+  // the member's pointer and focus.
+  const std::string signature = std::string(common::ui::localizationsOf(scope_).localeName()) +
+                                (shown ? "|shown" : "|hidden") + (narrow_ ? "|narrow" : "|wide");
+  if (!stripContent_ || signature != stripSignature_) {
+    stripSignature_ = signature;
+    if (stripContent_) strip_.remove(*stripContent_);
+    stripContent_.reset();
+    auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    if (shown) {
+      // The alerts ticker joins here with the alerts subsystem; until then it says there is none.
+      auto* ticker = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kNoAnnouncements));
+      ticker->set_name("home-announcements-ticker");
+      ticker->set_xalign(0);
+      ticker->get_style_context()->add_class("dim-label");
+      row->pack_start(*ticker, Gtk::PACK_EXPAND_WIDGET);
+    } else {
+      row->pack_start(*Gtk::make_managed<Gtk::Box>(), Gtk::PACK_EXPAND_WIDGET);
+    }
+    if (!narrow_) {
+      auto* toggle = Gtk::make_managed<Gtk::Button>(
+          tr(scope_, shown ? ht::kHideAnnouncements : ht::kShowAnnouncements));
+      toggle->set_name("announcements_toggle");
+      toggle->set_image_from_icon_name(shown ? "go-up-symbolic" : "user-idle-symbolic",
+                                       Gtk::ICON_SIZE_BUTTON);
+      toggle->set_always_show_image(true);
+      toggle->set_relief(Gtk::RELIEF_NONE);
+      toggle->signal_clicked().connect([this] { state_.toggleAnnouncementsVisible(false); });
+      row->pack_end(*toggle, Gtk::PACK_SHRINK);
+    }
+    row->show_all();
+    strip_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+    stripContent_ = std::move(row);
   }
-  if (!narrow_) {
-    auto* toggle = Gtk::make_managed<Gtk::Button>(
-        tr(scope_, shown ? ht::kHideAnnouncements : ht::kShowAnnouncements));
-    toggle->set_name("announcements_toggle");
-    toggle->set_image_from_icon_name(shown ? "go-up-symbolic" : "user-idle-symbolic",
-                                     Gtk::ICON_SIZE_BUTTON);
-    toggle->set_always_show_image(true);
-    toggle->set_relief(Gtk::RELIEF_NONE);
-    toggle->signal_clicked().connect([this] { state_.toggleAnnouncementsVisible(false); });
-    row->pack_end(*toggle, Gtk::PACK_SHRINK);
-  }
-  row->show_all();
-  strip_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
   strip_.show();
   stripReveal_.set_reveal_child(true);
-  stripContent_ = std::move(row);
 }
 
 Gtk::Widget* HomeDashboardScreen::pinButton(const std::string& id) {
@@ -615,76 +622,133 @@ void HomeDashboardScreen::buildSidebar() {
 }
 
 void HomeDashboardScreen::buildChooser() {
-  if (chooserContent_) chooser_.remove(*chooserContent_);
-  chooserContent_.reset();
   const auto entries =
       narrow_ ? sectionChooserEntries(state_.context()) : std::vector<HomeSectionId>{};
+  const auto& locale = common::ui::localizationsOf(scope_);
+  const auto& current = state_.currentSection();
+  std::string signature = std::string(locale.localeName());
+  for (const auto& id : entries) signature += "|" + id;
+  // A section chosen in its list moves the choice in place; the list is made again only when
+  // its entries change, and never under its open popup (its close brings the change).
+  if (chooserCombo_ && chooserCombo_->property_popup_shown().get_value() &&
+      (signature != chooserSignature_ || entries.empty())) {
+    chooserDeferred_ = true;
+    return;
+  }
+  chooserDeferred_ = false;
   if (entries.empty()) {
+    if (chooserContent_) chooser_.remove(*chooserContent_);
+    chooserContent_.reset();
+    chooserCombo_ = nullptr;
+    chooserPin_ = nullptr;
+    chooserSignature_.clear();
     chooser_.hide();
     return;
   }
-  const auto language = common::ui::localizationsOf(scope_).language();
-  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-  row->set_border_width(4);
-  auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
-  combo->set_name("section-chooser");
-  const auto& sections = state_.context().sections;
-  for (const auto& id : entries) combo->append(id, sections.title(id, language));
-  combo->set_active_id(state_.currentSection());
-  combo->get_accessible()->set_name(sections.title(state_.currentSection(), language));
-  combo->signal_changed().connect([this, combo] {
-    const auto id = combo->get_active_id();
-    if (!id.empty() && id != state_.currentSection()) openSectionByTap(id.raw());
-  });
-  row->pack_start(*combo, Gtk::PACK_EXPAND_WIDGET);
-  if (isPinnableSection(state_.currentSection()))
-    row->pack_end(*pinButton(state_.currentSection()), Gtk::PACK_SHRINK);
-  row->show_all();
-  chooser_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  const auto language = locale.language();
+  if (!chooserContent_ || signature != chooserSignature_) {
+    chooserSignature_ = signature;
+    chooserPinSignature_.clear();
+    if (chooserContent_) chooser_.remove(*chooserContent_);
+    auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    row->set_border_width(4);
+    auto* combo = Gtk::make_managed<Gtk::ComboBoxText>();
+    combo->set_name("section-chooser");
+    for (const auto& id : entries) combo->append(id, state_.context().sections.title(id, language));
+    combo->set_active_id(current);
+    combo->signal_changed().connect([this, combo] {
+      const auto id = combo->get_active_id();
+      if (!id.empty() && id != state_.currentSection()) openSectionByTap(id.raw());
+    });
+    combo->property_popup_shown().signal_changed().connect([this, combo] {
+      if (chooserDeferred_ && !combo->property_popup_shown().get_value()) scheduleRender();
+    });
+    row->pack_start(*combo, Gtk::PACK_EXPAND_WIDGET);
+    row->show_all();
+    chooser_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+    chooserContent_ = std::move(row);
+    chooserCombo_ = combo;
+    chooserPin_ = nullptr;
+  } else if (chooserCombo_->get_active_id() != current) {
+    chooserCombo_->set_active_id(current);
+  }
+  chooserCombo_->get_accessible()->set_name(state_.context().sections.title(current, language));
+  // The pin beside it follows the section shown.
+  const bool pinnable = isPinnableSection(current);
+  const bool pinned = pinnable && std::find(state_.pinned().begin(), state_.pinned().end(),
+                                            current) != state_.pinned().end();
+  const std::string pinSignature = pinnable ? current + (pinned ? "|pinned" : "|free") : "";
+  if (pinSignature != chooserPinSignature_ || (pinnable && !chooserPin_)) {
+    chooserPinSignature_ = pinSignature;
+    auto* row = static_cast<Gtk::Box*>(chooserContent_.get());
+    if (chooserPin_) row->remove(*chooserPin_);
+    chooserPin_ = nullptr;
+    if (pinnable) {
+      chooserPin_ = pinButton(current);
+      row->pack_end(*chooserPin_, Gtk::PACK_SHRINK);
+      chooserPin_->show_all();
+    }
+  }
   chooser_.show();
-  chooserContent_ = std::move(row);
 }
 
 void HomeDashboardScreen::buildBottomBar() {
-  if (bottomContent_) bottomBar_.remove(*bottomContent_);
-  bottomContent_.reset();
   if (!narrow_) {
+    if (bottomContent_) bottomBar_.remove(*bottomContent_);
+    bottomContent_.reset();
+    bottomButtons_.clear();
+    bottomSignature_.clear();
     bottomBar_.hide();
     return;
   }
   const auto language = common::ui::localizationsOf(scope_).language();
-  auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
-  row->set_name("home-bottom-bar");
-  row->set_homogeneous(true);
-  row->set_size_request(-1, 60);
   const auto groups = homeNavigationGroups(state_.context().sections, state_.context().adminRights);
   const int selected = currentNavigationIndex(state_.context());
-  for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
-    auto* button = Gtk::make_managed<Gtk::Button>();
-    button->set_name("nav:" + std::to_string(i));
-    button->set_relief(i == selected ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
-    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name(
-        navigationIcon(groups[static_cast<std::size_t>(i)].group, i == selected),
-        Gtk::ICON_SIZE_BUTTON);
-    icon->set_pixel_size(20);
-    const auto text = navigationLabel(groups[static_cast<std::size_t>(i)].group, language);
-    auto* label = Gtk::make_managed<Gtk::Label>();
-    label->set_markup(std::string("<span size='small' weight='") +
-                      (i == selected ? "semibold" : "medium") + "'>" +
-                      Glib::Markup::escape_text(text) + "</span>");
-    inside->pack_start(*icon, Gtk::PACK_SHRINK);
-    inside->pack_start(*label, Gtk::PACK_SHRINK);
-    button->add(*inside);
-    button->get_accessible()->set_name(text);
-    button->signal_clicked().connect([this, i] { state_.onNavigationTap(i); });
-    row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
+  // Made again only for other groups or another language; the chosen group restyles in place.
+  std::string signature = std::to_string(static_cast<int>(language));
+  for (const auto& group : groups) signature += "|" + std::to_string(static_cast<int>(group.group));
+  if (!bottomContent_ || signature != bottomSignature_) {
+    bottomSignature_ = signature;
+    if (bottomContent_) bottomBar_.remove(*bottomContent_);
+    bottomButtons_.clear();
+    auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+    row->set_name("home-bottom-bar");
+    row->set_homogeneous(true);
+    row->set_size_request(-1, 60);
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i) {
+      auto* button = Gtk::make_managed<Gtk::Button>();
+      button->set_name("nav:" + std::to_string(i));
+      auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+      auto* icon = Gtk::make_managed<Gtk::Image>();
+      icon->set_pixel_size(20);
+      const auto text = navigationLabel(groups[static_cast<std::size_t>(i)].group, language);
+      auto* label = Gtk::make_managed<Gtk::Label>();
+      inside->pack_start(*icon, Gtk::PACK_SHRINK);
+      inside->pack_start(*label, Gtk::PACK_SHRINK);
+      button->add(*inside);
+      button->get_accessible()->set_name(text);
+      button->signal_clicked().connect([this, i] { state_.onNavigationTap(i); });
+      row->pack_start(*button, Gtk::PACK_EXPAND_WIDGET);
+      bottomButtons_.push_back({button, icon, label, -1});
+    }
+    row->show_all();
+    bottomBar_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+    bottomContent_ = std::move(row);
   }
-  row->show_all();
-  bottomBar_.pack_start(*row, Gtk::PACK_EXPAND_WIDGET);
+  for (int i = 0; i < static_cast<int>(bottomButtons_.size()); ++i) {
+    auto& entry = bottomButtons_[static_cast<std::size_t>(i)];
+    const int chosen = i == selected ? 1 : 0;
+    if (entry.chosen == chosen) continue;
+    entry.chosen = chosen;
+    const auto group = groups[static_cast<std::size_t>(i)].group;
+    entry.button->set_relief(chosen ? Gtk::RELIEF_NORMAL : Gtk::RELIEF_NONE);
+    entry.icon->set_from_icon_name(navigationIcon(group, chosen), Gtk::ICON_SIZE_BUTTON);
+    entry.icon->set_pixel_size(20);
+    entry.label->set_markup(
+        std::string("<span size='small' weight='") + (chosen ? "semibold" : "medium") + "'>" +
+        Glib::Markup::escape_text(navigationLabel(group, language)) + "</span>");
+  }
   bottomBar_.show();
-  bottomContent_ = std::move(row);
 }
 
 TrendsInfoHost& HomeDashboardScreen::trendsHost() {

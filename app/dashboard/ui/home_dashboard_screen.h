@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtkmm.h>
 
@@ -251,9 +252,24 @@ class HomeDashboardScreen : public Gtk::Box {
   std::string headerSignature_;  // what the header's controls show
   bool headerDeferred_ = false;  // a change waits for the workspace menu to close
   std::unique_ptr<Gtk::Widget> stripContent_;
+  std::string stripSignature_;  // what the strip's row shows
   std::unique_ptr<InsightsSidebar> sidebar_;
   std::unique_ptr<Gtk::Widget> chooserContent_;
+  Gtk::ComboBoxText* chooserCombo_ = nullptr;  // managed by chooserContent_
+  Gtk::Widget* chooserPin_ = nullptr;          // the same
+  std::string chooserSignature_;               // the chooser's entries
+  std::string chooserPinSignature_;            // the pin's section and state
+  bool chooserDeferred_ = false;               // a change waits for the chooser's popup to close
   std::unique_ptr<Gtk::Widget> bottomContent_;
+  // The bottom bar's buttons and their parts (managed by bottomContent_), each as it is styled.
+  struct BottomButton {
+    Gtk::Button* button;
+    Gtk::Image* icon;
+    Gtk::Label* label;
+    int chosen;  // -1 until styled
+  };
+  std::vector<BottomButton> bottomButtons_;
+  std::string bottomSignature_;  // the bar's groups and language
   std::unique_ptr<Gtk::Widget> body_;
   std::unique_ptr<Gtk::Menu> workspaceMenu_;
 

@@ -57,7 +57,11 @@ void fillRows(const std::shared_ptr<ListView>& view) {
     texts->pack_start(*line, Gtk::PACK_SHRINK);
     inside->pack_start(*texts, Gtk::PACK_EXPAND_WIDGET);
     open->add(*inside);
-    if (auto accessible = open->get_accessible()) accessible->set_name(sketch.label);
+    // Read aloud by its label, then its line (the button's own texts are not read).
+    if (auto accessible = open->get_accessible()) {
+      accessible->set_name(sketch.label);
+      accessible->set_description(line->get_text());
+    }
     const std::string id = sketch.id;
     auto* modals = view->modals;
     open->signal_clicked().connect([modals, id] { modals->close(id); });

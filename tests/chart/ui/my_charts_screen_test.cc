@@ -338,14 +338,17 @@ TEST_F(MyChartsPage, TheCardsSpinnerStandsInForRefreshUntilItsLoadEnds) {
   EXPECT_EQ(requests(), 1);
   EXPECT_TRUE(mapped("price-area"));
 
-  // Refresh loads afresh (another token: the shared answer of the last 10 s does not serve).
+  // Refresh loads afresh (another token: the shared answer of the last 10 s does not serve);
+  // pressed from the keyboard, it has the focus again once the spinner gives way.
   session_->update([](core::SessionState::Fields& f) { f.token = "member-token-2"; });
+  gtk_widget_grab_focus(find("my-chart-card-refresh"));
   gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-spinner"); }));
   EXPECT_FALSE(mapped("my-chart-card-refresh"));
   gtk_button_clicked(GTK_BUTTON(find("my-chart-card-refresh")));
   ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-chart-card-refresh"); }, 5s));
   EXPECT_EQ(requests(), 2) << "one load at a time";
+  EXPECT_TRUE(gtk_widget_is_focus(find("my-chart-card-refresh"))) << "the focus is lost";
 
   gtk_button_clicked(GTK_BUTTON(find("my-chart-card-full-screen")));
   EXPECT_EQ(opened, 1);

@@ -42,6 +42,8 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
   // Opening sections renders the home again; the header's controls stay the ones under the
   // member's pointer and focus.
   GtkWidget* const settingsButton = find("open-settings-hub");
+  GtkWidget* const stripToggle = find("announcements_toggle");
+  ASSERT_TRUE(stripToggle);
   const std::string sections[] = {"market_pulse",         "trend_tracker",     "strategy_signals",
                                   "scanner_intelligence", "price_oi_analysis", "market_forecast",
                                   "market_confirmation",  "trends_info",       "macd_shadow_books",
@@ -66,6 +68,7 @@ TEST_F(HomeScreen, EverySectionOpensATitledCardAndPinsMakeShortcuts) {
     }
   }
   EXPECT_EQ(find("open-settings-hub"), settingsButton) << "a section change made the header anew";
+  EXPECT_EQ(find("announcements_toggle"), stripToggle) << "a section change made the strip anew";
   EXPECT_FALSE(find("section:me")) << "the member's page is the narrow window's";
   click("section:trend_tracker");
   EXPECT_FALSE(find("pin-widget:trend_tracker")) << "folded: icons only";
@@ -154,17 +157,36 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     click("mobile_announcements_toggle");
     support::pumpFor(40ms);
     EXPECT_TRUE(showing("home-announcements-ticker"));
+    GtkWidget* const homeEntry = find("nav:0");
     click("nav:2");
     support::pumpFor(60ms);
     EXPECT_EQ(screen_->state().currentSection(), "price_candlestick");
     EXPECT_TRUE(showing("section-chooser"));
     EXPECT_TRUE(showing("pin-widget:price_candlestick"));
+    // Another section of the group from the chooser: the choice and the pin follow in place,
+    // the chooser and the bar stay the controls under the member's finger.
+    GtkWidget* const chooser = find("section-chooser");
+    ASSERT_TRUE(GTK_IS_COMBO_BOX(chooser));
+    const std::string first = gtk_combo_box_get_active_id(GTK_COMBO_BOX(chooser));
+    gtk_combo_box_set_active(GTK_COMBO_BOX(chooser),
+                             gtk_combo_box_get_active(GTK_COMBO_BOX(chooser)) == 0 ? 1 : 0);
+    const std::string other = gtk_combo_box_get_active_id(GTK_COMBO_BOX(chooser));
+    ASSERT_NE(other, first) << "a group of one section";
+    support::pumpUntil([&] { return showing("pin-widget:" + other); }, 5s);
+    EXPECT_EQ(screen_->state().currentSection(), other);
+    EXPECT_TRUE(showing("pin-widget:" + other));
+    EXPECT_FALSE(find("pin-widget:" + first));
+    EXPECT_EQ(find("section-chooser"), chooser) << "a section change made the chooser anew";
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(chooser)),
+                 dashboard::sectionTitle(other, texts::Language::English).c_str());
+    EXPECT_EQ(find("nav:0"), homeEntry) << "a section change made the bottom bar anew";
     click("nav:" + std::to_string(admin ? 4 : 3));
     support::pumpFor(60ms);
     EXPECT_EQ(screen_->state().currentSection(), "me");
     EXPECT_TRUE(showing("me-settings")) << "the hub is reached from the member's page";
     EXPECT_EQ(labelText("me-member"), "Ann Lee");
     EXPECT_EQ(labelText("me-email"), admin ? "admin@vantyr.test" : "ann@vantyr.test");
+    EXPECT_EQ(find("nav:0"), homeEntry) << "a section change made the bottom bar anew";
     click("nav:0");
     window_.reset();
   }

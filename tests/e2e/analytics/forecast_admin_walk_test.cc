@@ -1,8 +1,12 @@
 // The Market Forecast card's administrators' evidence panels, walked as an administrator in each
 // of the four languages: the Trade risk view with a book chosen (trade-risk analogue rates and
 // the shadow baseline of that book), then the Validation view with the historical research
-// opened by keyboard.
+// opened by keyboard; the research's history icon drawn in the caution colour.
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "e2e/forecast_walk_routes.h"
@@ -197,6 +201,65 @@ TEST_F(ForecastAdminWalk, AnAdministratorReadsTradeRiskAndResearchInFourLanguage
       if (HasFatalFailure()) return;
     }
   }
+}
+
+// Whether a pixel of `area` in the picture at `path` is within `tolerance` (per channel) of
+// `rgb`.
+bool pictureHolds(const std::string& path, const ScreenBox& area, unsigned rgb, int tolerance) {
+  std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> picture(
+      gdk_pixbuf_new_from_file(path.c_str(), nullptr), g_object_unref);
+  if (!picture) return false;
+  const int width = gdk_pixbuf_get_width(picture.get());
+  const int height = gdk_pixbuf_get_height(picture.get());
+  const int stride = gdk_pixbuf_get_rowstride(picture.get());
+  const int channels = gdk_pixbuf_get_n_channels(picture.get());
+  const guchar* pixels = gdk_pixbuf_get_pixels(picture.get());
+  const int want[] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                      static_cast<int>(rgb & 0xFF)};
+  for (int y = std::max(0, area.y); y < std::min(height, area.y + area.height); ++y)
+    for (int x = std::max(0, area.x); x < std::min(width, area.x + area.width); ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      if (std::abs(p[0] - want[0]) <= tolerance && std::abs(p[1] - want[1]) <= tolerance &&
+          std::abs(p[2] - want[2]) <= tolerance)
+        return true;
+    }
+  return false;
+}
+
+TEST_F(ForecastAdminWalk, TheResearchHistoryIconShowsInTheCautionColour) {
+  constexpr unsigned kLightCaution = 0xFF6F00;
+  const auto& language = kLanguages[0];
+  run_->storePreference("theme_mode", "light");
+  serveAnAdministrator();
+  if (!start()) return;
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  openCard(language);
+  if (HasFatalFailure()) return;
+  auto view = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, language.validation, 10s);
+  ASSERT_TRUE(view) << user().describeShowing();
+  user().click(view);
+  user().settle(500ms);
+  auto section = tabToAnywhere(ATSPI_ROLE_TOGGLE_BUTTON, language.research, 300);
+  ASSERT_TRUE(section && section.box()) << "Tab does not reach the research section; focus on "
+                                        << user().focusedAnywhere().describe();
+  // Closed, the section is its head: the fold's arrow, the icon, the title.
+  user().settle(300ms);
+  const auto picture = screenshotPath("forecast_admin_research_icon.png");
+  ASSERT_TRUE(user().screenshot(picture));
+  // The picture is the window's: the head's place on it.
+  const auto window = user().windowBox();
+  ASSERT_TRUE(window);
+  auto head = *section.box();
+  head.x -= window->x;
+  head.y -= window->y;
+  const ScreenBox icon{head.x, head.y, std::min(head.width, 64), head.height};
+  EXPECT_TRUE(pictureHolds(picture, icon, kLightCaution, 48))
+      << "no caution colour near the icon of the head at " << head.x << "," << head.y << " in "
+      << picture;
+  // The title beside it is in the text's colour.
+  const ScreenBox title{head.x + 64, head.y, std::max(0, head.width - 64), head.height};
+  EXPECT_FALSE(pictureHolds(picture, title, kLightCaution, 48)) << "the title in caution";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // tile's reading by keyboard, older rows asked for at the oldest end by keyboard and by a drag of
 // a lane, a coin and a lookback chosen, every control reached by Tab with its focus showing, the
 // Trend lanes and the popup of the reading under the pointer, full screen and Escape, in each of
-// the four languages, and the compact filters of a narrow window; pictures saved.
+// the four languages, and the compact filters of a narrow window; pictures saved. The header's
+// "Remove widget" switches the scanner workspace off in "Dashboard widgets", where it comes back.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "analytics/scanner/insights/signal_insights_texts.h"
+#include "app/common/settings_hub/settings_hub_texts.h"
 #include "cards/card_frame_texts.h"
 #include "dashboard/dashboard_data_texts.h"
 #include "dashboard/home_texts.h"
@@ -394,6 +396,50 @@ TEST_F(ScannerSignalInsightsWalk,
       if (HasFatalFailure()) return;
     }
   }
+}
+
+TEST_F(ScannerSignalInsightsWalk, RemoveWidgetSwitchesTheWorkspaceOffInDashboardWidgets) {
+  namespace st = common::settings_hub::settings_texts;
+  const auto& en = kAppLanguages[0];
+  const auto section = en.text(ht::kScannerIntelligence);
+  serveEmptyWidgetSettings();
+  if (!start()) return;
+  ASSERT_TRUE(run_->resizeWindow(1280, 900));
+  signInWithKeyboard();
+  if (HasFatalFailure()) return;
+  openInsights(en);
+  if (HasFatalFailure()) return;
+  auto remove =
+      user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRemoveWidget), 10s);
+  ASSERT_TRUE(remove) << "no Remove widget; showing:\n" << user().describeShowing();
+  user().click(remove);
+  // The section leaves the sidebar with its card.
+  EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, section, 10s))
+      << "the section stays; showing:\n"
+      << user().describeShowing();
+  EXPECT_FALSE(user().find(ATSPI_ROLE_RADIO_BUTTON, en.text(it::kTileView)));
+  seePage("scanner_signal_insights_removed.png", ATSPI_ROLE_PUSH_BUTTON, en.settings);
+
+  // "Dashboard widgets" shows it switched off; switched on there, it comes back.
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, en.settings));
+  auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, en.text(st::kDashboardWidgets), 10s);
+  ASSERT_TRUE(row) << user().describeShowing();
+  user().click(row);
+  auto toggle = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, section, 10s);
+  ASSERT_TRUE(toggle) << user().describeShowing();
+  EXPECT_FALSE(toggle.has(ATSPI_STATE_CHECKED)) << "the removed widget is still on";
+  seePage("scanner_signal_insights_removed_widgets.png", ATSPI_ROLE_TOGGLE_BUTTON, section);
+  user().click(toggle);
+  for (int i = 0; i < 50 && !toggle.has(ATSPI_STATE_CHECKED); ++i) {
+    user().settle(100ms);
+    toggle = user().find(ATSPI_ROLE_TOGGLE_BUTTON, section);
+  }
+  ASSERT_TRUE(toggle && toggle.has(ATSPI_STATE_CHECKED)) << user().describeShowing();
+  user().press("Escape");
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_TOGGLE_BUTTON, section, 10s));
+  user().press("Escape");
+  EXPECT_TRUE(leftmostButton(section, 15s)) << "the section does not come back; showing:\n"
+                                            << user().describeShowing();
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // interface preferences are a small stateful store that replaces whole values: a kept sketch
 // opened from the list, kept again and deleted there; and a coin's drawings that stay on the
 // device across a restart and reach a second profile through the server. The drawing arrives as
-// the server's value (drawing_layer_walk_test.cc places one with the pointer).
+// the server's value (drawing_layer_walk_test.cc places one with the pointer). In Malay and
+// Chinese the kept sketch's date and a new sketch's label name the month in the language.
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "chart/model/chart_paint_texts.h"
+#include "drawings/chart/sketch_texts.h"
 #include "e2e/walk.h"
 #include "platform/storage/preference_store.h"
 #include "support/fakes/fake_preferences.h"
@@ -55,13 +60,14 @@ class SketchWalk : public Walk {
         *service_, std::vector<std::string>{kDrawings, kSketches}, FakePreferences::Mode::Replace);
   }
 
-  // Signs in when the program asks (a remembered session does not), then opens My Charts.
-  bool atMyCharts() {
+  // Signs in when the program asks (a remembered session does not), then opens My Charts by
+  // its entry `entryName`.
+  bool atMyCharts(const std::string& entryName = "My Charts") {
     if (user().waitForFocus(ATSPI_ROLE_TEXT, "", 8s)) {
       signInWithKeyboard();
       if (HasFatalFailure()) return false;
     }
-    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "My Charts", 15s);
+    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, entryName, 15s);
     if (!entry) {
       ADD_FAILURE() << "no My Charts entry; showing:\n" << user().describeShowing();
       return false;
@@ -179,6 +185,93 @@ TEST_F(SketchWalk, DrawingsStayOnTheDeviceAcrossARestartAndReachASecondProfile) 
   const auto second = storedDrawings(secondHome.path());
   ASSERT_TRUE(second) << "the second profile did not store the drawings";
   EXPECT_NE(second->find("\"d1\""), std::string::npos);
+}
+
+// "d MMM HH:mm" of `ms` in UTC with the language's month: "9 Mac 14:05", "9 3月 14:05".
+std::string dayMonthTime(std::int64_t ms, texts::Language language) {
+  static const char* const kMalayMonths[] = {"Jan", "Feb", "Mac", "Apr", "Mei", "Jun",
+                                             "Jul", "Ogo", "Sep", "Okt", "Nov", "Dis"};
+  const std::time_t seconds = ms / 1000;
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  const std::string month = language == texts::Language::Malay
+                                ? kMalayMonths[utc.tm_mon]
+                                : std::to_string(utc.tm_mon + 1) + "月";
+  char time[8];
+  std::snprintf(time, sizeof time, "%02d:%02d", utc.tm_hour, utc.tm_min);
+  return std::to_string(utc.tm_mday) + " " + month + " " + time;
+}
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST_F(SketchWalk, SketchDatesNameTheMonthInMalayAndChinese) {
+  namespace st = drawings::sketch_texts;
+  constexpr std::int64_t kSaved = 1'709'993'100'000LL;  // 9 March 2024, 14:05 UTC
+  const struct {
+    const char* tag;
+    texts::Language language;
+    const char* keptOn;
+  } cases[] = {{"ms", texts::Language::Malay, "9 Mac 2024 14:05"},
+               {"zh", texts::Language::SimplifiedChinese, "9 3月 2024 14:05"}};
+  run_->storePreference("price_chart_tour_seen", true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    auto text = [&](const texts::TextRow& row) { return std::string(row.form(c.language)); };
+    // Newer than what the device kept of the language before.
+    server_->set(kSketches, json{{"BTCUSDT",
+                                  {{"t", nowMs()},
+                                   {"sketches",
+                                    {{{"id", "k1709000000000000"},
+                                      {"label", "Breakout plan"},
+                                      {"timeframe", "1h"},
+                                      {"saved_at", kSaved},
+                                      {"drawings", {drawingJson("d1")}},
+                                      {"indicators", json::array()},
+                                      {"panel_order", json::array()}}}}}}});
+    run_->storePreference("locale_tag", c.tag);
+    if (!start() || !atMyCharts(text(chart::chart_texts::kMyCharts))) return;
+    if (!press(ATSPI_ROLE_PUSH_BUTTON, text(st::kEnter), 15s)) return;
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(st::kStatusNew))) << user().describeShowing();
+
+    // The kept sketch's line in the list, read with its row: the day, the month in the language,
+    // the year, the time.
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kSavedSketches));
+    const auto row = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Breakout plan");
+    ASSERT_TRUE(row) << user().describeShowing();
+    EXPECT_NE(row.description().find(c.keptOn), std::string::npos) << row.description();
+    seePage(std::string("sketch_dates_list_") + c.tag + ".png", ATSPI_ROLE_PUSH_BUTTON,
+            "Breakout plan");
+
+    // Its lines kept as a new sketch once it is deleted: Keep offers the coin, the timeframe and
+    // now, the month in the language.
+    press(ATSPI_ROLE_PUSH_BUTTON, "Breakout plan");
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kSavedSketches));
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kDelete) + ": Breakout plan");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(st::kDeleteTitle)))
+        << user().describeShowing();
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kDelete));
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Breakout plan"))
+        << user().describeShowing();
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kClose));
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(st::kStatusNew))) << user().describeShowing();
+    const auto before = nowMs();
+    press(ATSPI_ROLE_PUSH_BUTTON, text(st::kKeep));
+    auto field = user().waitFor(ATSPI_ROLE_TEXT, text(st::kLabel));
+    ASSERT_TRUE(field) << user().describeShowing();
+    const auto offered = field.text();
+    const auto after = nowMs();
+    EXPECT_TRUE(offered == "BTCUSDT 1h " + dayMonthTime(before, c.language) ||
+                offered == "BTCUSDT 1h " + dayMonthTime(after, c.language))
+        << offered;
+    seePage(std::string("sketch_dates_keep_") + c.tag + ".png", ATSPI_ROLE_TEXT, text(st::kLabel));
+    user().press("Escape");
+    EXPECT_TRUE(user().waitGone(ATSPI_ROLE_TEXT, text(st::kLabel))) << user().describeShowing();
+    run_->close();
+  }
 }
 
 }  // namespace
