@@ -8,6 +8,7 @@
 
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "dashboard/workspaces/trends_info.h"
 
 namespace strategy {
 namespace {
@@ -50,10 +51,7 @@ std::optional<std::int64_t> tradeId(const StrategyTrade& trade) {
 
 bool tradeIsOpen(const StrategyTrade& trade) { return tradeText(trade, "status") == "open"; }
 
-bool isPremiumTrade(const StrategyTrade& trade) {
-  if (!trade.is_object()) return false;
-  return common::memberOrNull(trade, "signal_candle_time").is_null();
-}
+bool isPremiumTrade(const StrategyTrade& trade) { return dashboard::isPremiumTrade(trade); }
 
 std::string formatTradePriceText(const nlohmann::json& value) {
   std::optional<double> number;

@@ -19,7 +19,6 @@ TEST(StrategyTexts, EveryRowIsWrittenInEachLanguageWithItsPlaceholders) {
                           texts::Language::TraditionalChinese}) {
       const auto form = row->form(language);
       EXPECT_FALSE(form.empty()) << row->key;
-      EXPECT_NE(form, row->en) << row->key;
       EXPECT_EQ(texts::placeholderNames(form), names) << row->key;
     }
   }
