@@ -9,6 +9,7 @@
 #include "analytics/macd/ui/plug_macd.h"
 #include "analytics/scanner/ui/plug_scanner.h"
 #include "analytics/smc/ui/plug_smc.h"
+#include "analytics/strategy/ui/plug_strategy.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "cards/ui/plug_cards.h"
 #include "chart/ui/plug_chart.h"
@@ -38,6 +39,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   trend::ui::plugTrend(plugs);
   macd::ui::plugMacd(plugs);
   smc::ui::plugSmc(plugs);
+  strategy::ui::plugStrategy(plugs);
   alerts::ui::plugAlerts(plugs);
   plugs.start();
 }

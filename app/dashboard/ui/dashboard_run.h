@@ -62,6 +62,7 @@ struct DashboardRun {
   AlertScreens alerts;
   ServerTableScreens serverTables;
   SmcTradeBookCards smcTradeBook;
+  StrategyTradeScreens strategyTrades;
   // My Coins, from its plug: the Me menu, the coin notice and the search open it.
   MyCoinsScreens myCoins;
 };

@@ -1,11 +1,14 @@
 #pragma once
 // The screens other subsystems lend the dashboard (the chart's page and card, the trend tables,
-// the company trade book's body); the cards themselves come from the card catalogue.
+// the company trade book's body, the simulated trades' screens); the cards themselves come from the
+// card catalogue.
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gtkmm.h>
+#include <nlohmann/json.hpp>
 
 #include "common/generic_table_query.h"
 #include "common/ui/shell/app_scope.h"
@@ -34,6 +37,24 @@ struct SmcTradeBookCards {
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&,
                                              std::shared_ptr<CompanySmcTradeBookState>)>
       body;
+};
+
+// The simulated trades' screens, made by the strategy subsystem; empty members leave the
+// open-trades card's stand-ins.
+struct StrategyTradeScreens {
+  // The new-trade form; `created` runs after a placement.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::function<void()> created)>
+      newTrade;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> tradeListing;
+  // The id cell's action on a row: its symbol's open trade in the close sheet; `reload` when the
+  // open trades should be read again.
+  std::function<void(common::ui::AppScope&, const nlohmann::json& row,
+                     std::function<void()> reload)>
+      manageOpenTrade;
+  // The id cell of a strategy_trades row (managed); `manage` empty: no manage action.
+  std::function<Gtk::Widget*(const common::ui::AppScope&, const std::string& text,
+                             const nlohmann::json& row, std::function<void()> manage)>
+      tradeIdCell;
 };
 
 }  // namespace dashboard::ui

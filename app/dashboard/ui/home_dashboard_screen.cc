@@ -774,7 +774,8 @@ TrendsInfoHost& HomeDashboardScreen::trendsHost() {
         [this](std::shared_ptr<CompanySmcTradeBookState> book) -> std::unique_ptr<Gtk::Widget> {
           if (!run_.smcTradeBook.body) return nullptr;
           return run_.smcTradeBook.body(scope_, std::move(book));
-        }});
+        },
+        &run_.strategyTrades});
   }
   return *trendsHost_;
 }

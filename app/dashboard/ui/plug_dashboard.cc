@@ -82,6 +82,7 @@ void plugDashboard(core::ui::AppPlugs& plugs) {
     run->alerts = plugs.offer<AlertScreens>();
     run->serverTables = plugs.offer<ServerTableScreens>();
     run->smcTradeBook = plugs.offer<SmcTradeBookCards>();
+    run->strategyTrades = plugs.offer<StrategyTradeScreens>();
     run->myCoins = plugs.offer<MyCoinsScreens>();
   });
   // The run's preference store, known once the start-up has made it (before any screen). A weak

@@ -16,6 +16,8 @@ inline constexpr TextRow kAboutThisView{"summary_about_this_view", "About this v
 inline constexpr TextRow kDone{"summary_done", "Done", "Selesai", "完成", "完成"};
 inline constexpr TextRow kBack{"page_back", "Back", "Kembali", "返回", "返回"};
 inline constexpr TextRow kPageNotReady{"page_not_ready", "This page is not available in this version yet.", "Halaman ini belum tersedia dalam versi ini.", "此页面在当前版本中尚不可用。", "此頁面在目前版本中尚無法使用。"};
+inline constexpr TextRow kCancel{"control_cancel", "Cancel", "Batal", "取消", "取消"};
+inline constexpr TextRow kOk{"control_ok", "OK", "OK", "确定", "確定"};
 inline constexpr TextRow kClose{"control_close", "Close", "Tutup", "关闭", "關閉"};
 inline constexpr TextRow kLastRefreshed{"card_last_refreshed", "Last refreshed", "Kemas kini terakhir", "最后更新", "最後更新"};
 inline constexpr TextRow kOpenInMyChart{"open_in_my_chart", "Open in My Chart", "Buka dalam Carta Saya", "在我的图表中打开", "在我的圖表中開啟"};

@@ -194,21 +194,39 @@ void openTradeDetail(TrendsInfoHost& host, const std::string& id) {
   host.openInlineDetail(std::move(record));
 }
 
+// The open trades load again, only while they are still what the section shows.
+std::function<void()> reloadOpenTrades(TrendsInfoHost& host) {
+  return [&host, alive = host.alive] {
+    if (alive.expired()) return;
+    if (host.state.isSectionActive("trends_info") &&
+        host.state.slotView("trends_info") == "open_trades")
+      host.trading.fetchOpenStrategyTrades();
+  };
+}
+
 // A page of the trades shown as a dialog: at most 620 px wide and 90 % of the screen high (the
 // page scrolls inside beyond that) from 700 px of screen width, the whole screen below. `closed`
 // runs when it has closed.
 void presentTradeDialog(TrendsInfoHost& host, const std::string& name, const std::string& title,
-                        const std::string& sentence, std::function<void()> closed) {
+                        const std::string& sentence, std::function<void()> closed,
+                        std::unique_ptr<Gtk::Widget> screen = nullptr) {
   const auto [width, height] = host.screenSize();
   auto page = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 12);
   page->set_name(name);
-  page->set_border_width(16);
-  auto* heading = cards::ui::cardLabel(title, name + "-title");
-  heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
-  page->pack_start(*heading, Gtk::PACK_SHRINK);
-  page->pack_start(*cards::ui::cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  page->set_border_width(screen ? 0 : 16);
+  if (screen) {
+    // The lent screen has its own title and margins.
+    page->pack_start(*Gtk::manage(screen.release()), Gtk::PACK_SHRINK);
+  } else {
+    auto* heading = cards::ui::cardLabel(title, name + "-title");
+    heading->set_markup("<b>" + Glib::Markup::escape_text(title) + "</b>");
+    page->pack_start(*heading, Gtk::PACK_SHRINK);
+    page->pack_start(*cards::ui::cardLabel(sentence, name + "-sentence", true), Gtk::PACK_SHRINK);
+  }
   auto* close = textButton(name + "-close", tr(host, tt::kClose));
   close->set_halign(Gtk::ALIGN_END);
+  close->set_margin_end(16);
+  close->set_margin_bottom(16);
   close->set_valign(Gtk::ALIGN_END);
   close->signal_clicked().connect([&modals = host.scope.modals] { modals.close(); });
   page->pack_end(*close, Gtk::PACK_SHRINK);
@@ -433,6 +451,14 @@ class OpenTradesCard : public cards::ui::ServerCardFrame {
         });
       return link;
     }
+    if (column == "id" && host_.trades && host_.trades->tradeIdCell) {
+      std::function<void()> action;
+      if (manage && host_.trades->manageOpenTrade)
+        action = [this, row] {
+          host_.trades->manageOpenTrade(host_.scope, row, reloadOpenTrades(host_));
+        };
+      return host_.trades->tradeIdCell(host_.scope, text, row, std::move(action));
+    }
     if (column == "id") {
       auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
       box->pack_start(*cards::ui::cardLabel(text), Gtk::PACK_SHRINK);
@@ -544,21 +570,24 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
     auto* listing =
         textButton("open_trades_trade_listing", tr(host, tt::kTradeListing), "view-list-symbolic");
     listing->signal_clicked().connect([&host] {
+      std::unique_ptr<Gtk::Widget> screen;
+      if (host.trades && host.trades->tradeListing) screen = host.trades->tradeListing(host.scope);
       presentTradeDialog(host, "trade-listing", tr(host, tt::kTradeListing),
-                         tr(host, tt::kTradeListingPending), [&host, alive = host.alive] {
-                           // Only while the open trades are still what the section shows.
-                           if (alive.expired()) return;
-                           if (host.state.isSectionActive("trends_info") &&
-                               host.state.slotView("trends_info") == "open_trades")
-                             host.trading.fetchOpenStrategyTrades();
-                         });
+                         tr(host, tt::kTradeListingPending), reloadOpenTrades(host),
+                         std::move(screen));
     });
     actions.push_back(listing);
     auto* place =
         textButton("open_trades_place_trade", tr(host, tt::kPlaceTrade), "list-add-symbolic");
     place->signal_clicked().connect([&host] {
+      std::unique_ptr<Gtk::Widget> screen;
+      if (host.trades && host.trades->newTrade)
+        screen = host.trades->newTrade(host.scope, [&host, reload = reloadOpenTrades(host)] {
+          host.scope.modals.close();
+          reload();
+        });
       presentTradeDialog(host, "place-trade", tr(host, tt::kPlaceTrade),
-                         tr(host, tt::kPlaceTradePending), {});
+                         tr(host, tt::kPlaceTradePending), {}, std::move(screen));
     });
     actions.push_back(place);
   }

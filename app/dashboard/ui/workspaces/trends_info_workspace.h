@@ -27,6 +27,7 @@ class TradingLoads;
 namespace dashboard::ui {
 
 struct ServerTableScreens;
+struct StrategyTradeScreens;
 
 // What lives as long as the dashboard and is never stored: the chosen source of the open
 // trades card, and the SMC book on screen (so Refresh reaches it).
@@ -60,6 +61,8 @@ struct TrendsInfoHost {
   // The SMC trade book's body over its state; none (or a null widget): the stand-in.
   std::function<std::unique_ptr<Gtk::Widget>(std::shared_ptr<CompanySmcTradeBookState>)>
       smcTradeBookBody;
+  // The simulated trades' screens; none (or an empty member): the stand-ins.
+  const StrategyTradeScreens* trades = nullptr;
 };
 
 // The section's content.
