@@ -126,9 +126,10 @@ class MarketBriefWalk : public Walk {
         << user().describeShowing();
     EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, kept, 5s)) << "what was shown stays";
     seePage(screenshot, ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed));
-    failure = false;
+    // Lifted only once Retry is found: any reload after the lift clears the failure and its Retry.
     auto retry =
         user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(cards::card_frame_texts::kRetry), 5s);
+    failure = false;
     ASSERT_TRUE(retry) << user().describeShowing();
     user().click(retry);
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, en.text(bt::kRefreshFailed), 10s))
