@@ -45,22 +45,4 @@ void showPriceAlertNotification(PriceAlertMonitor& monitor, AlertNotifier* notif
   if (notifier) notifier->show(priceAlertNotice(alert, price, triggerCount, language));
 }
 
-DesktopAlertNotifier::DesktopAlertNotifier(std::shared_ptr<platform::DesktopNotifier> desktop)
-    : desktop_(std::move(desktop)), ids_(std::make_shared<std::map<std::string, uint32_t>>()) {}
-
-void DesktopAlertNotifier::show(const AlertNotice& notice) {
-  if (!desktop_) return;
-  platform::Notification notification;
-  notification.title = notice.title;
-  notification.body = notice.body;
-  notification.actions = {{"default", "Open"}};
-  notification.suppressSound = true;
-  if (const auto it = ids_->find(notice.key); it != ids_->end())
-    notification.replacesId = it->second;
-  std::weak_ptr<std::map<std::string, uint32_t>> ids = ids_;
-  desktop_->notify(notification, [ids, key = notice.key](platform::Result<uint32_t> shown) {
-    if (auto held = ids.lock(); held && shown) (*held)[key] = *shown;
-  });
-}
-
 }  // namespace alerts

@@ -1,15 +1,12 @@
 #pragma once
 // How an alert trigger reaches the member's desktop: the notice's plain-text title and body in
-// the member's language, and the notifier that shows it. One key shows one notification: a
-// second notice of the same key replaces the first.
+// the member's language, and what shows it (desktop_alert_notifier.h on the desktop). One key
+// shows one notification: a second notice of the same key replaces the first.
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "alerts/price_alert_monitor.h"
 #include "common/texts/language.h"
-#include "platform/desktop/desktop_notifier.h"
 
 namespace alerts {
 
@@ -34,16 +31,5 @@ AlertNotice priceAlertNotice(const PriceAlertRecord& alert, double price, int tr
 void showPriceAlertNotification(PriceAlertMonitor& monitor, AlertNotifier* notifier,
                                 texts::Language language, const PriceAlertRecord& alert,
                                 double price, int triggerCount);
-
-// On the desktop's notification server, without its sound (the app plays its own).
-class DesktopAlertNotifier final : public AlertNotifier {
- public:
-  explicit DesktopAlertNotifier(std::shared_ptr<platform::DesktopNotifier> desktop);
-  void show(const AlertNotice& notice) override;
-
- private:
-  std::shared_ptr<platform::DesktopNotifier> desktop_;
-  std::shared_ptr<std::map<std::string, uint32_t>> ids_;  // by key, as the server gave them
-};
 
 }  // namespace alerts

@@ -5,30 +5,12 @@
 #include <utility>
 
 #include "alerts/price_alert_check.h"
+#include "alerts/price_alert_requests.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
+#include "core/session/session_state.h"
 
 namespace alerts {
-
-namespace {
-
-constexpr std::string_view kAlertsPath = "/users/me/price-alerts";
-
-core::ApiRequest alertRequest(std::string method, std::string path) {
-  core::ApiRequest request;
-  request.method = std::move(method);
-  request.path = std::move(path);
-  request.statusRule = core::StatusRule::Only200;
-  request.shape = core::BodyShape::Object;
-  request.decodeOffMainThread = true;
-  return request;
-}
-
-std::string alertPath(int id, std::string_view tail = {}) {
-  return std::string(kAlertsPath) + "/" + std::to_string(id) + std::string(tail);
-}
-
-}  // namespace
 
 std::string priceAlertKey(int id, int triggerCount) {
   return "price-alert:" + std::to_string(id) + ":" + std::to_string(triggerCount);
@@ -88,8 +70,7 @@ void PriceAlertMonitor::loadPriceAlerts() {
   if (!token_ || !running_) return;
   const auto asked = generation_;
   running_->load = connections_->api.call(
-      alertRequest("GET", std::string(kAlertsPath)),
-      [this, asked](platform::Result<nlohmann::json> answer) {
+      requestPriceAlertList(), [this, asked](platform::Result<nlohmann::json> answer) {
         if (asked != generation_) return;  // another session's list
         if (!answer) {
           common::logDebug("Price alerts not loaded: " + answer.error().message);
@@ -194,8 +175,7 @@ void PriceAlertMonitor::checkPriceAlerts() {
 
 void PriceAlertMonitor::reportTrigger(const PriceAlertRecord& alert, double price) {
   inFlight_.insert(alert.id);
-  auto request = alertRequest("POST", alertPath(alert.id, "/trigger"));
-  request.body = nlohmann::ordered_json{{"price", formatTriggerPrice(price)}};
+  auto request = requestPriceAlertTrigger(alert.id, price);
   const auto asked = generation_;
   running_->calls[alert.id] = connections_->api.call(
       std::move(request), [this, asked, alert, price](platform::Result<nlohmann::json> answer) {
@@ -224,12 +204,73 @@ void PriceAlertMonitor::rearm(const PriceAlertRecord& alert) {
   inFlight_.insert(alert.id);
   const auto asked = generation_;
   running_->calls[alert.id] =
-      connections_->api.call(alertRequest("POST", alertPath(alert.id, "/rearm")),
+      connections_->api.call(requestPriceAlertRearm(alert.id),
                              [this, asked, id = alert.id](platform::Result<nlohmann::json> answer) {
                                if (asked != generation_) return;
                                inFlight_.erase(id);
                                if (answer) applyPriceAlertUpdate(*answer);
                              });
+}
+
+void PriceAlertMonitor::edit(core::ApiRequest request,
+                             std::function<void(const nlohmann::json&)> apply, bool reload,
+                             EditDone done) {
+  std::erase_if(edits_, [](const auto& entry) { return !entry.second.pending(); });
+  const auto key = nextEdit_++;
+  if (!token_ || !connections_) {
+    edits_[key] = core::ApiClient::failLater(
+        core::signedOutFailure(),
+        [done = std::move(done)](platform::Result<nlohmann::json> failed) {
+          done(std::unexpected(std::move(failed).error()));
+        });
+    return;
+  }
+  const auto asked = generation_;
+  edits_[key] = connections_->api.call(
+      std::move(request), [this, asked, apply = std::move(apply), reload,
+                           done = std::move(done)](platform::Result<nlohmann::json> answer) {
+        if (asked != generation_) return done(std::unexpected(core::sessionChangedFailure()));
+        if (!answer) return done(std::unexpected(std::move(answer).error()));
+        if (apply) apply(*answer);
+        if (!reload) return done({});
+        edits_[nextEdit_++] = connections_->api.call(
+            requestPriceAlertList(), [this, asked, done](platform::Result<nlohmann::json> list) {
+              if (asked != generation_) return done(std::unexpected(core::sessionChangedFailure()));
+              if (list)
+                applyPriceAlertList(*list);
+              else
+                common::logDebug("Price alerts not loaded: " + list.error().message);
+              done({});
+            });
+      });
+}
+
+void PriceAlertMonitor::createPriceAlert(PriceAlertFrequency frequency, bool rising,
+                                         std::string_view symbol, std::string_view targetText,
+                                         EditDone done) {
+  edit(requestCreatePriceAlert(symbol, rising, targetText, frequency), {}, true, std::move(done));
+}
+
+void PriceAlertMonitor::deletePriceAlertsForCoin(std::string_view symbol, EditDone done) {
+  edit(requestDeletePriceAlertsForCoin(symbol), {}, true, std::move(done));
+}
+
+void PriceAlertMonitor::removePriceAlert(const PriceAlertRecord& alert, EditDone done) {
+  edit(
+      deletePriceAlert(alert.id),
+      [this, id = alert.id](const nlohmann::json&) {
+        if (std::erase_if(alerts_, [id](const auto& held) { return held.id == id; }) > 0)
+          notifier_.notify();
+      },
+      false, std::move(done));
+}
+
+void PriceAlertMonitor::changePriceAlertEnabled(const PriceAlertRecord& alert, bool enabled,
+                                                EditDone done) {
+  edit(
+      setPriceAlertEnabled(alert.id, enabled),
+      [this](const nlohmann::json& record) { applyPriceAlertUpdate(record); }, false,
+      std::move(done));
 }
 
 std::vector<PriceAlertRecord> PriceAlertMonitor::priceAlertsForCoin(std::string_view coin) const {

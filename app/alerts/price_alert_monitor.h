@@ -98,6 +98,17 @@ class PriceAlertMonitor {
   void recordPriceAlertTrigger(const PriceAlertRecord& alert, int triggerCount, bool live,
                                double price, std::optional<common::Instant> time = std::nullopt);
 
+  // The member's changes. Each fails as signed out (core::kSignedOut) without a token; an
+  // answer that comes after a reset or another start applies nothing and ends as cancelled.
+  // Create and delete-for-coin then reload the list and are done once it is in; remove drops the
+  // alert from the list; the switch takes the service's record.
+  using EditDone = std::function<void(platform::Result<void>)>;
+  void createPriceAlert(PriceAlertFrequency frequency, bool rising, std::string_view symbol,
+                        std::string_view targetText, EditDone done);
+  void deletePriceAlertsForCoin(std::string_view symbol, EditDone done);
+  void removePriceAlert(const PriceAlertRecord& alert, EditDone done);
+  void changePriceAlertEnabled(const PriceAlertRecord& alert, bool enabled, EditDone done);
+
   std::vector<PriceAlertRecord> priceAlertsForCoin(std::string_view coin) const;
   std::optional<PriceAlertRecord> findSamePriceAlert(std::string_view coin, bool rising,
                                                      double price, std::optional<int> skipId) const;
@@ -115,6 +126,9 @@ class PriceAlertMonitor {
   void catchUp();
   void reportTrigger(const PriceAlertRecord& alert, double price);
   void rearm(const PriceAlertRecord& alert);
+  // Sends a change; on success `apply` takes the answer, then the list reloads when asked to.
+  void edit(core::ApiRequest request, std::function<void(const nlohmann::json&)> apply, bool reload,
+            EditDone done);
   common::Instant now() const;
 
   std::optional<PriceAlertConnections> connections_;
@@ -126,6 +140,8 @@ class PriceAlertMonitor {
   bool busy_ = false;
   std::optional<std::chrono::system_clock::time_point> backoff_;
   std::set<int> inFlight_;
+  std::map<std::uint64_t, core::ApiCall> edits_;  // outlive a reset, so each caller hears back
+  std::uint64_t nextEdit_ = 0;
   std::set<std::string> notifiedKeys_;
   std::vector<PriceAlertTrigger> recent_;
   TriggerHook onTriggered_;

@@ -54,4 +54,21 @@ TEST(PriceAlertMonitor, AWatchHoldsOneReferenceThatMovesAndGoes) {
   EXPECT_TRUE(late.symbol().empty());
 }
 
+TEST(PriceAlertMonitor, AWatchMovedToAnotherMonitorBalancesBothCounts) {
+  alerts::PriceAlertMonitor first;
+  alerts::PriceAlertMonitor second;
+  alerts::PriceWatch other(&first, "BTC");
+  {
+    alerts::PriceWatch watch(&first, "BTC");
+    watch.watch(&second, "BTC");  // the same coin on another monitor
+    EXPECT_EQ(first.watchedSymbols().at("BTCUSDT"), 1);
+    EXPECT_EQ(second.watchedSymbols().at("BTCUSDT"), 1);
+    watch.watch(&second, "");  // no coin: no watch
+    EXPECT_TRUE(second.watchedSymbols().empty());
+    watch.watch(&second, "ETH");
+  }
+  EXPECT_TRUE(second.watchedSymbols().empty());
+  EXPECT_EQ(first.watchedSymbols().at("BTCUSDT"), 1);
+}
+
 }  // namespace

@@ -1,53 +1,34 @@
 // The monitor while a member is signed in, against the loopback service and exchange: what it
-// reports and rearms at which price, which triggers notify, when it asks for prices at all.
+// reports and rearms at which price, which triggers notify, when it asks for prices at all, and
+// what the member's changes send and leave in the list.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "alerts/price_alert_monitor.h"
-#include "support/fakes/fake_exchange.h"
+#include "support/alert_service_test.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/session_service_test.h"
 
 namespace {
 
 using support::FakeService;
 using namespace std::chrono_literals;
 
-constexpr const char* kBinanceHost = "fapi.binance.com";
-
-class PriceAlertSessionTest : public support::SessionServiceTest {
+class PriceAlertSessionTest : public support::AlertServiceTest {
  protected:
   void SetUp() override {
-    SessionServiceTest::SetUp();
+    AlertServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
-    exchange_->rest().route("GET", "/api/v5/market/tickers",
-                            FakeService::Response::json(200, R"({"code":"0","data":[]})"));
-    exchange_->rest().route(
-        "GET", "/v5/market/tickers",
-        FakeService::Response::json(200, R"({"retCode":0,"result":{"list":[]}})"));
-    price(100);
     signIn("token-a", "a@example.test");
-    monitor_ = std::make_unique<alerts::PriceAlertMonitor>(alerts::PriceAlertConnections{
-        clock_, api_,
-        market_data::MarketDataContext::make(
-            clock_, {exchange_->urlFor(kBinanceHost), exchange_->urlFor("www.okx.com"),
-                     exchange_->urlFor("api.bybit.com")})});
+    monitor_ = std::make_unique<alerts::PriceAlertMonitor>(connections());
     monitor_->setTriggerHook([this](const alerts::PriceAlertRecord& alert, double, int count) {
       notified_.push_back(std::to_string(alert.id) + ":" + std::to_string(count));
     });
   }
 
-  void price(double btc) {
-    exchange_->rest().route("GET", "/fapi/v1/ticker/price",
-                            FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":")" +
-                                                                 std::to_string(btc) + R"("}])"));
-  }
   void list(const std::string& alerts) {
     service_->route("GET", "/users/me/price-alerts",
                     FakeService::Response::json(200, R"({"alerts":[)" + alerts + "]}"));
@@ -71,12 +52,6 @@ class PriceAlertSessionTest : public support::SessionServiceTest {
            (enabled ? "true" : "false") + R"(,"armed":)" + (armed ? "true" : "false") + "}";
   }
 
-  size_t requestsTo(const std::string& path) const {
-    size_t count = 0;
-    for (const auto& request : service_->requests()) count += request.path == path;
-    return count;
-  }
-  size_t priceRequests() const { return exchange_->requestsTo(kBinanceHost).size(); }
   // Starts the session and waits for its list.
   void startWithList() {
     monitor_->start("token-a");
@@ -88,8 +63,6 @@ class PriceAlertSessionTest : public support::SessionServiceTest {
     support::pumpFor(150ms);
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<support::FakeExchange> exchange_;
   std::unique_ptr<alerts::PriceAlertMonitor> monitor_;
   std::vector<std::string> notified_;
 };
@@ -205,6 +178,144 @@ TEST_F(PriceAlertSessionTest, AListAnswerAppliesOnlyToTheSessionThatAskedForIt) 
   support::pumpFor(600ms);
   EXPECT_TRUE(monitor_->alerts().empty());
   EXPECT_EQ(monitor_->token(), "token-b");
+}
+
+// Runs one change and waits until it is done.
+std::optional<platform::Result<void>> runEdit(
+    const std::function<void(alerts::PriceAlertMonitor::EditDone)>& edit) {
+  std::optional<platform::Result<void>> outcome;
+  edit([&](platform::Result<void> result) { outcome = std::move(result); });
+  EXPECT_TRUE(support::pumpUntil([&] { return outcome.has_value(); }));
+  return outcome;
+}
+
+std::vector<int> idsOf(const std::vector<alerts::PriceAlertRecord>& alerts) {
+  std::vector<int> ids;
+  for (const auto& alert : alerts) ids.push_back(alert.id);
+  return ids;
+}
+
+TEST_F(PriceAlertSessionTest, EachChangeSendsItsRequestAndLeavesTheListAsTheServiceHasIt) {
+  using Monitor = alerts::PriceAlertMonitor;
+  const auto eth = R"({"id":2,"symbol":"ETH","direction":"UP","target_price":"5","enabled":true})";
+  struct Case {
+    const char* name;
+    std::function<void(Monitor&, Monitor::EditDone)> edit;
+    const char* method;
+    const char* path;
+    const char* rawQuery;
+    nlohmann::json body;  // null: none sent
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+      {"create, then the reloaded list",
+       [](Monitor& m, Monitor::EditDone done) {
+         m.createPriceAlert(alerts::PriceAlertFrequency::everyTime, false, "1000pepe/usdt", "0.010",
+                            std::move(done));
+       },
+       "POST",
+       "/users/me/price-alerts",
+       "",
+       {{"symbol", "1000pepe/usdt"},
+        {"direction", "DOWN"},
+        {"target_price", "0.010"},
+        {"frequency", "EVERY_TIME"}},
+       {1, 2, 3}},
+      {"delete a coin's, then the reloaded list",
+       [](Monitor& m, Monitor::EditDone done) {
+         m.deletePriceAlertsForCoin("BTC/USDT", std::move(done));
+       },
+       "DELETE",
+       "/users/me/price-alerts",
+       "symbol=BTC%2FUSDT",
+       nullptr,
+       {1, 2, 3}},
+      {"remove one, without a reload",
+       [](Monitor& m, Monitor::EditDone done) {
+         m.removePriceAlert(m.alerts().front(), std::move(done));
+       },
+       "DELETE",
+       "/users/me/price-alerts/1",
+       "",
+       nullptr,
+       {2}},
+      {"switch one off, the service's record taken",
+       [](Monitor& m, Monitor::EditDone done) {
+         m.changePriceAlertEnabled(m.alerts().back(), false, std::move(done));
+       },
+       "PATCH",
+       "/users/me/price-alerts/2",
+       "",
+       {{"enabled", false}},
+       {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    monitor_->reset();
+    list(alert(1, "UP", "1000", true) + "," + eth);
+    startWithList();
+    list(alert(1, "UP", "1000", true) + "," + eth + "," + alert(3, "DOWN", "0.010", true));
+    service_->route(c.method, c.path,
+                    FakeService::Response::json(
+                        200, R"({"id":2,"symbol":"ETH","direction":"UP","target_price":"5",)"
+                             R"("enabled":false})"));
+    const auto before = service_->requestCount();
+    const auto outcome = runEdit([&](Monitor::EditDone done) { c.edit(*monitor_, done); });
+    ASSERT_TRUE(outcome && *outcome) << (outcome && !*outcome ? outcome->error().message : "");
+    EXPECT_EQ(idsOf(monitor_->alerts()), c.ids);
+    const auto requests = service_->requests();
+    ASSERT_GT(requests.size(), before);
+    const auto& sent = requests[before];
+    EXPECT_EQ(sent.method, c.method);
+    EXPECT_EQ(sent.path, c.path);
+    EXPECT_EQ(sent.rawQuery, c.rawQuery);
+    EXPECT_EQ(sent.header("Authorization"), "Bearer token-a");
+    if (c.body.is_null())
+      EXPECT_EQ(sent.body, "");
+    else
+      EXPECT_EQ(nlohmann::json::parse(sent.body), c.body);
+  }
+  EXPECT_FALSE(monitor_->alerts().back().enabled) << "the switched record, from the last case";
+}
+
+TEST_F(PriceAlertSessionTest, AChangeFailsUnlessTheServiceSays200AndAppliesOnlyForItsSession) {
+  list(alert(1, "UP", "1000", true));
+  startWithList();
+  // A 204 or 201 counts as failed: the alert stays listed.
+  for (const int status : {204, 201}) {
+    service_->route("DELETE", "/users/me/price-alerts/1",
+                    FakeService::Response::json(status, status == 204 ? "" : "{}"));
+    const auto outcome = runEdit([&](alerts::PriceAlertMonitor::EditDone done) {
+      monitor_->removePriceAlert(monitor_->alerts().front(), std::move(done));
+    });
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(*outcome) << status;
+    EXPECT_EQ(idsOf(monitor_->alerts()), std::vector<int>{1}) << status;
+  }
+  // An answer that comes after another sign-in is not applied, and ends as cancelled.
+  auto slow = FakeService::Response::json(200, "{}");
+  slow.delay = 300ms;
+  service_->route("DELETE", "/users/me/price-alerts/1", slow);
+  std::optional<platform::Result<void>> late;
+  monitor_->removePriceAlert(monitor_->alerts().front(),
+                             [&](platform::Result<void> result) { late = std::move(result); });
+  monitor_->start("token-b");
+  ASSERT_TRUE(support::pumpUntil([&] { return !monitor_->alerts().empty(); }));
+  ASSERT_TRUE(support::pumpUntil([&] { return late.has_value(); }));
+  ASSERT_FALSE(*late);
+  EXPECT_EQ(late->error().kind, platform::Failure::Kind::Cancelled);
+  EXPECT_EQ(idsOf(monitor_->alerts()), std::vector<int>{1});
+  // Without a session nothing is sent.
+  monitor_->reset();
+  const auto before = service_->requestCount();
+  const auto unsigned_ = runEdit([&](alerts::PriceAlertMonitor::EditDone done) {
+    monitor_->createPriceAlert(alerts::PriceAlertFrequency::once, true, "BTC", "1",
+                               std::move(done));
+  });
+  ASSERT_TRUE(unsigned_);
+  ASSERT_FALSE(*unsigned_);
+  EXPECT_EQ(unsigned_->error().code, core::kSignedOut);
+  EXPECT_EQ(service_->requestCount(), before);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "alerts/ui/plug_alerts.h"
 
 #include "alerts/alert_notifications.h"
+#include "alerts/desktop_alert_notifier.h"
+#include "alerts/notification_taps.h"
+#include "alerts/rsi_divergence_notifications.h"
+#include "alerts/ui/all_price_alerts_screen.h"
+#include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
+#include "common/my_chart/notified_symbol.h"
 #include "common/states/locale_state.h"
 #include "common/ui/shell/app_scope.h"
 #include "core/session/session_state.h"
@@ -49,37 +55,19 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
   return control;
 }
 
-namespace {
-
-// The desktop's notification server, reached with the first notice; a failure is logged and the
-// next notice tries again, while the monitor goes on.
-class DesktopAlerts final : public AlertNotifier {
- public:
-  void show(const AlertNotice& notice) override {
-    if (desktop_) {
-      desktop_->show(notice);
-      return;
-    }
-    platform::DesktopNotifier::connectSessionBus(
-        [weak = std::weak_ptr<bool>(alive_), this, notice](auto connected) {
-          if (weak.expired()) return;
-          if (!connected) {
-            g_message("Desktop notifications unavailable: %s", connected.error().message.c_str());
-            return;
-          }
-          if (!desktop_)
-            desktop_ = std::make_unique<DesktopAlertNotifier>(
-                std::shared_ptr<platform::DesktopNotifier>(std::move(*connected)));
-          desktop_->show(notice);
-        });
-  }
-
- private:
-  std::unique_ptr<DesktopAlertNotifier> desktop_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-}  // namespace
+core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run,
+                                              std::shared_ptr<RunRsiDivergenceAlerts> rsi) {
+  auto control = alertMonitorControl(std::move(run));
+  control.reset = [reset = std::move(control.reset), rsi] {
+    reset();
+    if (auto* monitor = rsi->monitor()) monitor->reset();
+  };
+  control.start = [start = std::move(control.start), rsi](const std::string& token) {
+    start(token);
+    if (auto* monitor = rsi->monitor()) monitor->start(token);
+  };
+  return control;
+}
 
 void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
@@ -102,7 +90,28 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     return PriceAlertConnections{made->clock, core::SessionApi(*made->session),
                                  market_data::MarketDataContext::shared()};
   };
-  auto desktop = std::make_shared<DesktopAlerts>();
+  std::weak_ptr<platform::PlatformServices> platformServices = plugs.platform();
+  auto taps = std::make_shared<NotificationTaps>(NotificationTaps::Hooks{
+      .raiseWindow =
+          [platformServices] {
+            if (const auto services = platformServices.lock())
+              services->windowToFront().activate([](platform::Result<void> raised) {
+                if (!raised) g_message("Window not raised: %s", raised.error().message.c_str());
+              });
+          },
+      .signedIn =
+          [runtime] {
+            const auto made = runtime->lock();
+            return made && made->session && made->session->token().has_value();
+          },
+      .openInMyChart =
+          [runtime](std::string symbol) {
+            if (const auto made = runtime->lock(); made && made->clock)
+              common::openNotifiedSymbolInMyChart(std::move(symbol), *made->clock);
+          },
+  });
+  auto desktop = std::make_shared<DesktopAlertNotifier>(
+      [taps](const std::string& payload) { taps->tapped(payload); });
   auto prepare = [runtime, desktop](PriceAlertMonitor& monitor) {
     monitor.setTriggerHook(
         [runtime, desktop, &monitor](const PriceAlertRecord& alert, double price, int count) {
@@ -112,9 +121,56 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
           showPriceAlertNotification(monitor, desktop.get(), language, alert, price, count);
         });
   };
+  auto connectRsi = [runtime]() -> std::optional<RsiDivergenceConnections> {
+    auto made = runtime->lock();
+    if (!made || !made->session || !made->clock) return std::nullopt;
+    return RsiDivergenceConnections{made->clock, core::SessionApi(*made->session),
+                                    market_data::MarketDataContext::shared()};
+  };
+  auto prepareRsi = [runtime, desktop](RsiDivergenceAlertMonitor& monitor) {
+    monitor.setTriggerHook([runtime, desktop, &monitor](const RsiDivergenceAlertRecord& alert,
+                                                        bool up, std::int64_t signalMs,
+                                                        bool early) {
+      auto made = runtime->lock();
+      const auto language =
+          made && made->locale ? made->locale->localizations().language() : texts::Language{};
+      showRsiDivergenceNotification(monitor, desktop.get(), language, alert, up, signalMs, early);
+    });
+  };
   auto run = std::make_shared<RunPriceAlerts>(std::move(connect), std::move(prepare));
-  seams.alertMonitors = alertMonitorControl(run);
-  plugs.offer<dashboard::ui::AlertScreens>().priceMonitor = [run] { return run->monitor(); };
+  auto rsi = std::make_shared<RunRsiDivergenceAlerts>(std::move(connectRsi), std::move(prepareRsi));
+  auto control = alertMonitorControl(run, rsi);
+  // A click kept while signed out opens once the member is in.
+  control.start = [start = std::move(control.start), taps](const std::string& token) {
+    start(token);
+    taps->openPending();
+  };
+  seams.alertMonitors = std::move(control);
+  auto& screens = plugs.offer<dashboard::ui::AlertScreens>();
+  screens.priceMonitor = [run] { return run->monitor(); };
+  screens.allPriceAlerts = [run](common::ui::AppScope& scope,
+                                 std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    return std::make_unique<AllPriceAlertsScreen>(scope, *monitor, std::move(back));
+  };
+  screens.priceAlerts = [run, rsi, all = screens.allPriceAlerts](
+                            common::ui::AppScope& scope, const std::string& coin,
+                            std::optional<double> price,
+                            std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto* monitor = run->monitor();
+    if (!monitor) return nullptr;
+    PriceAlertsScreenLinks links;
+    links.monitor = monitor;
+    links.rsi = rsi->monitor();
+    links.back = std::move(back);
+    links.openAllAlerts = [&scope, all] {
+      auto* navigator = &scope.navigator;
+      if (auto page = all(scope, [navigator] { navigator->pop(); }))
+        navigator->push(std::move(page));
+    };
+    return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
+  };
 }
 
 }  // namespace alerts::ui

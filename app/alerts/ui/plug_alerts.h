@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "alerts/price_alert_monitor.h"
+#include "alerts/ui/run_rsi_divergence_alerts.h"
 #include "core/startup/root_token_follower.h"
 #include "dashboard/ui/market_brief_hosting.h"
 
@@ -40,6 +41,9 @@ class RunPriceAlerts {
 
 // The root's control of the run's monitor: the token stays with the session-bound client.
 core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run);
+// Both monitors: the price monitor first, then the RSI-divergence one.
+core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run,
+                                              std::shared_ptr<RunRsiDivergenceAlerts> rsi);
 
 void plugAlerts(core::ui::AppPlugs& plugs);
 

@@ -131,9 +131,15 @@ ChartHeaderSeams chartHeaderSeamsOf(common::ui::AppScope& scope,
   seams.observePriceAlerts = links.observePriceAlerts;
   // The coin's alerts screen lands with the alerts; until then its page says so. The
   // reference price goes to that screen.
-  seams.openPriceAlerts = [&scope](const std::string& symbol, std::optional<double>) {
+  seams.openPriceAlerts = [&scope, screen = links.priceAlertsScreen](const std::string& symbol,
+                                                                     std::optional<double> price) {
     const auto& texts = localizationsOf(scope);
     auto* navigator = &scope.navigator;
+    if (auto page =
+            screen ? screen(scope, symbol, price, [navigator] { navigator->pop(); }) : nullptr) {
+      navigator->push(std::move(page));
+      return;
+    }
     navigator->push(common::ui::notReadyPage(
         "coin-price-alerts:" + symbol,
         std::string(texts.text(header_texts::kPriceAlerts)) + " · " + symbol, texts,

@@ -31,6 +31,11 @@ struct ChartDashboardLinks {
   // The member's price alerts the bell counts, and their changes; none: no alerts.
   std::function<std::vector<alerts::PriceAlertRecord>()> priceAlerts;
   std::function<common::Subscription(std::function<void()>)> observePriceAlerts;
+  // The coin's price alerts screen, with the chart's last close; none: a page stands for it.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, const std::string& symbol,
+                                             std::optional<double> price,
+                                             std::function<void()> back)>
+      priceAlertsScreen;
 };
 
 // The links' price alerts as the run's monitor holds them, asked for each time (none yet: no

@@ -125,6 +125,8 @@ class HomeDashboardScreen : public Gtk::Box {
   // The page of a settings hub row over the dashboard; `closed` after it is left.
   void openHubPage(common::settings_hub::SettingsHubRow row, std::function<void()> closed = {});
   void openPriceAlerts();
+  // The coin's price alerts, else the page that stands for them.
+  void openCoinPriceAlerts(const std::string& symbol);
   void signOut();
   void showCoinNotice();
   void chooseWorkspace(std::int64_t id);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtkmm.h>
@@ -40,6 +41,14 @@ struct AlertScreens {
                                              std::function<void()> back)>
       recentAlerts;
   std::function<alerts::PriceAlertMonitor*()> priceMonitor;
+  // A coin's price alerts (with the price the opener has, if any) and every alert of the member;
+  // none until the monitor exists.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, const std::string& coin,
+                                             std::optional<double> price,
+                                             std::function<void()> back)>
+      priceAlerts;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::function<void()> back)>
+      allPriceAlerts;
 };
 
 }  // namespace dashboard::ui

@@ -35,6 +35,13 @@ chart::ui::ChartDashboardLinks linksOf(const std::shared_ptr<DashboardRun>& run)
     if (auto held = weak.lock(); held && held->linkedCoin)
       held->linkedCoin->selectLinkedCoin(symbol);
   };
+  links.priceAlertsScreen = [weak](common::ui::AppScope& scope, const std::string& symbol,
+                                   std::optional<double> price,
+                                   std::function<void()> back) -> std::unique_ptr<Gtk::Widget> {
+    auto held = weak.lock();
+    if (!held || !held->alerts.priceAlerts) return nullptr;
+    return held->alerts.priceAlerts(scope, symbol, price, std::move(back));
+  };
   // The bell counts the run's monitor's alerts.
   chart::ui::lendPriceAlerts(links, [weak]() -> alerts::PriceAlertMonitor* {
     auto held = weak.lock();

@@ -6,30 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fakes/fake_exchange.h"
+#include "support/alert_service_test.h"
 #include "support/main_loop.h"
-#include "support/manual_clock.h"
-#include "support/session_service_test.h"
 
 namespace {
 
 using support::FakeService;
 using namespace std::chrono_literals;
 
-constexpr const char* kFuturesHost = "fapi.binance.com";
 constexpr const char* kListPath = "/users/me/price-alerts";
 
-class RunPriceAlertsTest : public support::SessionServiceTest {
+class RunPriceAlertsTest : public support::AlertServiceTest {
  protected:
   void SetUp() override {
-    SessionServiceTest::SetUp();
+    AlertServiceTest::SetUp();
     if (HasFatalFailure()) return;
-    auto started = support::FakeExchange::start();
-    ASSERT_TRUE(started) << started.error().message;
-    exchange_ = std::move(*started);
-    exchange_->rest().route(
-        "GET", "/fapi/v1/ticker/price",
-        FakeService::Response::json(200, R"([{"symbol":"BTCUSDT","price":"100"}])"));
     service_->route(
         "GET", kListPath,
         FakeService::Response::json(
@@ -39,23 +30,14 @@ class RunPriceAlertsTest : public support::SessionServiceTest {
         [this]() -> std::optional<alerts::PriceAlertConnections> {
           ++connects_;
           if (!connectable_) return std::nullopt;
-          return alerts::PriceAlertConnections{
-              clock_, api_,
-              market_data::MarketDataContext::make(
-                  clock_, {exchange_->urlFor(kFuturesHost), exchange_->urlFor("www.okx.com"),
-                           exchange_->urlFor("api.bybit.com")})};
+          return connections();
         },
         [this](alerts::PriceAlertMonitor&) { ++prepared_; });
     follower_ = std::make_unique<core::RootTokenFollower>(
         alerts::ui::alertMonitorControl(run_), [] {}, [](std::function<void()> work) { work(); });
   }
 
-  size_t listRequests() const {
-    size_t count = 0;
-    for (const auto& request : service_->requests()) count += request.path == kListPath;
-    return count;
-  }
-  size_t priceRequests() const { return exchange_->requestsTo(kFuturesHost).size(); }
+  size_t listRequests() const { return requestsTo(kListPath); }
   // Both timers' periods pass and whatever they asked for is answered.
   void minutePasses() {
     for (int i = 0; i < 21; ++i) {
@@ -65,8 +47,6 @@ class RunPriceAlertsTest : public support::SessionServiceTest {
     support::pumpFor(150ms);
   }
 
-  std::shared_ptr<support::ManualClock> clock_ = std::make_shared<support::ManualClock>();
-  std::unique_ptr<support::FakeExchange> exchange_;
   std::shared_ptr<alerts::ui::RunPriceAlerts> run_;
   std::unique_ptr<core::RootTokenFollower> follower_;
   bool connectable_ = true;
@@ -123,6 +103,31 @@ TEST_F(RunPriceAlertsTest, MadeOnceItsConnectionsExistAndKeptForTheRun) {
   EXPECT_EQ(connects_, connects) << "asked for its connections no more";
   EXPECT_EQ(prepared_, 1);
   EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == 1; }));
+}
+
+TEST_F(RunPriceAlertsTest, TheDivergenceMonitorFollowsTheSessionWithThePriceMonitor) {
+  service_->route(
+      "GET", "/users/me/rsi-divergence-alerts",
+      FakeService::Response::json(
+          200, R"({"alerts":[{"id":5,"symbol":"BTC","timeframe":"4h","enabled":true}]})"));
+  auto rsi = std::make_shared<alerts::ui::RunRsiDivergenceAlerts>(
+      [this]() -> std::optional<alerts::RsiDivergenceConnections> {
+        return alerts::RsiDivergenceConnections{clock_, api_, {}};
+      });
+  core::RootTokenFollower follower(
+      alerts::ui::alertMonitorControl(run_, rsi), [] {},
+      [](std::function<void()> work) { work(); });
+  signIn("token-a", "a@example.test");
+  follower.follow(session_.token());
+  auto* monitor = rsi->monitor();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->token(), run_->monitor()->token());
+  ASSERT_TRUE(support::pumpUntil([&] { return monitor->alerts().size() == 1; }));
+
+  session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
+  follower.follow(session_.token());
+  EXPECT_FALSE(monitor->token());
+  EXPECT_TRUE(monitor->alerts().empty());
 }
 
 }  // namespace

@@ -539,6 +539,7 @@ TEST_F(ChartHeaderScreen, TheCompactRowFollowsTheLinkedCoin) {
                                        [&](std::function<void()> f) { return changes.observe(f); },
                                        [&](const std::string& coin) { madeLinked.push_back(coin); },
                                        {},
+                                       {},
                                        {}};
   const auto askedFor = [&](const std::string& coin) {
     for (const auto& r : service_->requests())

@@ -8,20 +8,8 @@ namespace account::ui {
 
 void openExternalLink(common::ui::AppScope& scope, const LinkOpener& opener,
                       const std::string& address, bool allowMailto, std::weak_ptr<void> alive) {
-  auto cannotOpen = [&scope, alive] {
-    if (alive.expired()) return;
-    common::ui::MessageBarMessage message;
-    message.text = common::ui::localizationsOf(scope).text(sign_in_texts::kCannotOpenLink);
-    scope.messageBar.show(std::move(message));
-  };
-  const auto url = openableAddress(address, allowMailto);
-  if (!url || !opener) {
-    cannotOpen();
-    return;
-  }
-  opener(*url, [cannotOpen](bool opened) {
-    if (!opened) cannotOpen();
-  });
+  common::ui::openExternalLink(scope, opener, openableAddress(address, allowMailto),
+                               std::move(alive));
 }
 
 LegalLinks::LegalLinks(common::ui::AppScope& scope, LinkOpener opener, bool asButtons)

@@ -10,11 +10,11 @@
 
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/external_link.h"
 
 namespace account::ui {
 
-// Opens an address outside the application; `done(false)` when it could not.
-using LinkOpener = std::function<void(const std::string& url, std::function<void(bool)> done)>;
+using common::ui::LinkOpener;
 
 // Opens `address` when it is allowed (https, or mailto: where allowed), else or on failure tells
 // "Unable to open this link." while `alive` holds.

@@ -1,5 +1,7 @@
 #include "common/settings_hub/ui/settings_hub_screen.h"
 
+#include "common/ui/shell/external_link.h"
+
 #include <utility>
 
 #include "common/settings_hub/settings_hub_actions.h"
@@ -13,6 +15,7 @@
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/controls/anchored_menu.h"
+#include "common/ui/shell/external_link.h"
 #include "common/ui/shell/focus_in_view.h"
 #include "common/ui/shell/layout_context.h"
 #include "common/ui/shell/post_frame.h"
@@ -526,19 +529,10 @@ void SettingsHubScreen::open(Row row) {
 }
 
 void SettingsHubScreen::openLink(const std::string& key) {
-  const auto cannotOpen = [this, alive = lifetime_.watch()] {
-    if (alive.expired()) return;
-    showMessage(std::string(common::ui::localizationsOf(scope_).text(st::kCannotOpenLink)));
-  };
-  const auto url = scope_.siteInfo.siteInfoValue(key);
+  auto url = scope_.siteInfo.siteInfoValue(key);
   // Only web addresses leave the application; anything else the server sent is refused here.
-  if (!url || !common::settings_hub::isOpenableWebLink(*url) || !services_.launchUrl) {
-    cannotOpen();
-    return;
-  }
-  services_.launchUrl(*url, [cannotOpen](bool opened) {
-    if (!opened) cannotOpen();
-  });
+  if (url && !common::settings_hub::isOpenableWebLink(*url)) url.reset();
+  common::ui::openExternalLink(scope_, services_.launchUrl, url, lifetime_.watch());
 }
 
 void SettingsHubScreen::share(Gtk::Widget& row) {

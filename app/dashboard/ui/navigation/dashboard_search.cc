@@ -40,8 +40,8 @@ void HomeDashboardScreen::openSearch() {
   actions.openInMyChart = [](const std::string& symbol) {
     common::MyChartBridge::instance().openSymbolInMyChart(symbol, std::nullopt);
   };
-  actions.openPriceAlerts = [this, alive = lifetime_.watch()](const std::string&) {
-    if (!alive.expired()) openPriceAlerts();
+  actions.openPriceAlerts = [this, alive = lifetime_.watch()](const std::string& symbol) {
+    if (!alive.expired()) openCoinPriceAlerts(symbol);
   };
   actions.openMyCoins = whileHere([this] { openMyCoinsAndReload(); });
   common::search::ui::openAppSearch(

@@ -53,9 +53,27 @@ void HomeDashboardScreen::openMyCoinsAndReload() {
                   });
 }
 
-void HomeDashboardScreen::openPriceAlerts() {
-  // The alerts screens come with their own subsystem; until then a page says so.
+void HomeDashboardScreen::openCoinPriceAlerts(const std::string& symbol) {
   auto* navigator = &scope_.navigator;
+  if (symbol.empty() || !run_.alerts.priceAlerts) {
+    openPriceAlerts();
+    return;
+  }
+  if (auto page =
+          run_.alerts.priceAlerts(scope_, symbol, std::nullopt, [navigator] { navigator->pop(); }))
+    navigator->push(std::move(page));
+  else
+    openPriceAlerts();
+}
+
+void HomeDashboardScreen::openPriceAlerts() {
+  auto* navigator = &scope_.navigator;
+  if (run_.alerts.allPriceAlerts)
+    if (auto page = run_.alerts.allPriceAlerts(scope_, [navigator] { navigator->pop(); })) {
+      navigator->push(std::move(page));
+      return;
+    }
+  // Without the alerts plug (or its monitor yet) a page says so.
   const auto& texts = common::ui::localizationsOf(scope_);
   navigator->push(common::ui::notReadyPage(
       "price-alerts-stand-in",

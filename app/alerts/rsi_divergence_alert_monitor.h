@@ -1,0 +1,147 @@
+#pragma once
+// The member's RSI-divergence alerts and their checks at each candle close. Once started with a
+// session it reloads the alerts every minute and every 10 s checks each enabled alert whose
+// candle closed (3 s after its end): 200 candles of the coin, the divergences the closed candle
+// confirms; while that candle's RSI is an extreme, each closed candle of the shorter timeframe
+// tests the forming candle early. A divergence is reported to the service, which answers whether
+// it may notify; an early and a confirmed find of one pivot share a key, and each key notifies
+// once in a run, across sign-ins. A report that fails is made again at the next cycles, three
+// times at most, before its candle counts as checked. Main-loop thread only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "alerts/price_alert_monitor.h"
+#include "alerts/rsi_divergence_alert_record.h"
+#include "common/observable.h"
+#include "core/rest/api_client.h"
+#include "core/session/session_api.h"
+#include "indicators/rsi_divergence.h"
+#include "market_data/candle.h"
+#include "market_data/market_data_context.h"
+#include "market_data/rest/exchange_kline_client.h"
+#include "platform/clock.h"
+
+namespace alerts {
+
+inline constexpr std::chrono::seconds kRsiDivergenceCheckPeriod{10};
+inline constexpr std::chrono::seconds kRsiDivergenceReloadPeriod{60};
+inline constexpr std::int64_t kRsiCandleSettleMs = 3000;
+inline constexpr int kRsiDivergenceCandles = 200;
+inline constexpr int kRsiReportAttempts = 3;
+
+struct RsiDivergenceTrigger {
+  RsiDivergenceAlertRecord alert;
+  bool early = false;  // confirmed before its candle closed
+  bool up = false;
+  std::int64_t signalMs = 0;
+  common::Instant time{};
+  bool live = false;  // seen in this run, not restored from the service's record
+};
+
+// The candles of a normalised symbol and a timeframe.
+using RsiCandleSource = std::function<market_data::FetchHandle(
+    const std::string& symbol, const std::string& timeframe, market_data::CandlesDone done)>;
+
+struct RsiDivergenceConnections {
+  std::shared_ptr<platform::Clock> clock;
+  core::SessionApi api;
+  market_data::MarketDataContext market;
+  // None: a new exchange client per fetch, kRsiDivergenceCandles candles.
+  RsiCandleSource candles{};
+};
+
+class RsiDivergenceAlertMonitor {
+ public:
+  // Called for a divergence the service allows to notify, with the alert as it was before.
+  using TriggerHook = std::function<void(const RsiDivergenceAlertRecord&, bool up,
+                                         std::int64_t signalMs, bool early)>;
+  using SaveDone = std::function<void(platform::Result<void>)>;
+
+  explicit RsiDivergenceAlertMonitor(RsiDivergenceConnections connections);
+  ~RsiDivergenceAlertMonitor();
+  RsiDivergenceAlertMonitor(const RsiDivergenceAlertMonitor&) = delete;
+  RsiDivergenceAlertMonitor& operator=(const RsiDivergenceAlertMonitor&) = delete;
+
+  // A new token resets and starts the timers and a load; the held one changes nothing.
+  void start(const std::string& token);
+  // Forgets the session, its alerts, check state and recent triggers; the notified keys stay.
+  void reset();
+  const std::optional<std::string>& token() const { return token_; }
+  const std::vector<RsiDivergenceAlertRecord>& alerts() const { return alerts_; }
+  const std::vector<RsiDivergenceTrigger>& recentTriggers() const { return recent_; }
+  void setTriggerHook(TriggerHook hook) { onTriggered_ = std::move(hook); }
+
+  void loadRsiDivergenceAlerts();
+  // Ignored without a token.
+  void applyRsiDivergenceAlertList(const nlohmann::json& answer);
+  void checkRsiDivergenceAlerts();
+  void recordRsiDivergenceTrigger(const RsiDivergenceAlertRecord& alert, bool up,
+                                  std::int64_t signalMs, bool live, bool early = false,
+                                  std::optional<common::Instant> time = std::nullopt);
+  // The first alert of the coin (by its normalised form) and timeframe.
+  std::optional<RsiDivergenceAlertRecord> findRsiDivergenceAlert(std::string_view coin,
+                                                                 std::string_view timeframe) const;
+  // Switches the coin's timeframe on or off at the service; the saved record takes the place of
+  // its id at the end of the list. Fails at once without a token.
+  [[nodiscard]] core::ApiCall saveRsiDivergenceAlert(std::string_view symbol,
+                                                     std::string_view timeframe, bool enabled,
+                                                     SaveDone done);
+
+  [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
+    return notifier_.observe(std::move(listener));
+  }
+
+ private:
+  struct Running;
+  struct Candidate {
+    std::int64_t candleMs = 0;
+    market_data::Candles candles;
+  };
+  using Signals = std::vector<indicators::RsiDivergenceSignal>;
+  using Settled = std::function<void(bool answered)>;
+
+  void runConfirmedCheck(std::uint64_t asked, const RsiDivergenceAlertRecord& alert,
+                         std::int64_t closedMs);
+  void runEarlyCheck(std::uint64_t asked, const RsiDivergenceAlertRecord& alert,
+                     std::string_view earlyTimeframe, std::int64_t earlyMs, std::int64_t formingMs);
+  void reportSignals(std::uint64_t asked, const RsiDivergenceAlertRecord& alert,
+                     std::shared_ptr<const Signals> signals, std::size_t index,
+                     std::int64_t signalMs, bool early, Settled settled);
+  // Whether the candle's reports count as done: answered, or failed for the last time.
+  bool settle(int id, std::int64_t candleMs, bool early, bool answered);
+  void finishCheck(int id);
+  void catchUp();
+  market_data::FetchHandle fetchCandles(const std::string& symbol, const std::string& timeframe,
+                                        market_data::CandlesDone done) const;
+  common::Instant now() const;
+  std::int64_t nowMs() const;
+
+  RsiDivergenceConnections connections_;
+  std::unique_ptr<Running> running_;
+  std::optional<std::string> token_;
+  std::uint64_t generation_ = 0;  // changes with every start and reset
+  std::vector<RsiDivergenceAlertRecord> alerts_;
+  std::map<int, std::int64_t> lastConfirmedCandle_;
+  std::map<int, Candidate> earlyCandidates_;
+  std::map<int, std::int64_t> lastEarlyCandle_;
+  std::map<std::tuple<int, std::int64_t, bool>, int> failedReports_;
+  std::set<int> inFlight_;
+  std::set<std::string> notifiedKeys_;
+  std::vector<RsiDivergenceTrigger> recent_;
+  TriggerHook onTriggered_;
+  common::ChangeNotifier notifier_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace alerts
