@@ -76,6 +76,20 @@ PnlTone pnlTone(double value) {
   return PnlTone::Neutral;  // zero and NaN
 }
 
+std::optional<common::Argb> pnlColour(PnlTone tone, const common::ColorSet& colours) {
+  constexpr common::Argb kGreen = 0xFF4CAF50;
+  constexpr common::Argb kRed = 0xFFF44336;
+  switch (tone) {
+    case PnlTone::Up:
+      return common::upColor(colours, kGreen, kRed);
+    case PnlTone::Down:
+      return common::downColor(colours, kGreen, kRed);
+    case PnlTone::Neutral:
+      break;
+  }
+  return std::nullopt;
+}
+
 PnlReport readPnlReport(nlohmann::json&& answer) {
   PnlReport report;
   if (!answer.is_object()) return report;

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/colors/chart_colors.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "dashboard/loaders/dashboard_requests.h"
@@ -44,6 +45,9 @@ std::string formatSignedAmount(double value);
 
 enum class PnlTone { Up, Down, Neutral };
 PnlTone pnlTone(double value);
+// The rising and falling colours of green #4CAF50 and red #F44336 (the member's rising-colour
+// choice swaps them); none for the theme's secondary text.
+std::optional<common::Argb> pnlColour(PnlTone tone, const common::ColorSet& colours);
 
 struct PnlDay {
   double pnl = 0;

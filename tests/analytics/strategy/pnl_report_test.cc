@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace std::chrono;
@@ -104,6 +106,16 @@ TEST(PnlCalendar, CellsOfAMonthPartlyInRange) {
   EXPECT_EQ(cell(*calendar, 9).date, "2025-01-09");
   EXPECT_TRUE(cell(*calendar, 20).today);
   EXPECT_FALSE(cell(*calendar, 19).today);
+}
+
+TEST(PnlCalendar, TintsFollowTheRisingColour) {
+  const common::ColorSet green{common::RisingColor::Green};
+  const common::ColorSet red{common::RisingColor::Red};
+  EXPECT_EQ(strategy::pnlColour(PnlTone::Up, green), 0xFF4CAF50u);
+  EXPECT_EQ(strategy::pnlColour(PnlTone::Down, green), 0xFFF44336u);
+  EXPECT_EQ(strategy::pnlColour(PnlTone::Up, red), 0xFFF44336u);
+  EXPECT_EQ(strategy::pnlColour(PnlTone::Down, red), 0xFF4CAF50u);
+  EXPECT_FALSE(strategy::pnlColour(strategy::pnlTone(std::nan("")), red));
 }
 
 TEST(PnlCalendar, NoCalendarWithoutReadableBounds) {
