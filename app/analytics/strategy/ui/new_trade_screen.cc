@@ -81,6 +81,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
     set_border_width(16);
     build();
     refresh();
+    keepFocusInView(*this);
     // After the first frame, as the screen is shown.
     Glib::signal_idle().connect_once([weak = std::weak_ptr<bool>(alive_), this] {
       if (weak.lock()) loadTradeSymbols();

@@ -61,6 +61,7 @@ class TradeEditSheet : public Gtk::Box {
     }
     show_all();
     followClose();
+    keepFocusInView(*this);
   }
 
   std::function<void()> onSaved;

@@ -5,6 +5,7 @@
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/entry_text.h"
+#include "common/ui/shell/focus_in_view.h"
 
 namespace strategy::ui {
 
@@ -121,5 +122,19 @@ Gtk::Box* noteField(const std::string& name, const std::string& caption, Gtk::Te
 }
 
 std::string noteText(Gtk::TextView& view) { return view.get_buffer()->get_text(); }
+
+void keepFocusInView(Gtk::Container& content) {
+  auto followed = std::make_shared<bool>(false);
+  content.signal_map().connect([&content, followed] {
+    if (*followed) return;
+    for (auto* up = content.get_parent(); up; up = up->get_parent()) {
+      if (auto* scroll = dynamic_cast<Gtk::ScrolledWindow*>(up)) {
+        common::ui::followFocus(content, *scroll);
+        *followed = true;
+        return;
+      }
+    }
+  });
+}
 
 }  // namespace strategy::ui

@@ -45,4 +45,8 @@ std::string noteText(Gtk::TextView& view);
 
 inline constexpr int kNoteLimit = 2000;
 
+// Once `content` is mapped inside a scrolled window, the focus moving among its controls keeps
+// in view there.
+void keepFocusInView(Gtk::Container& content);
+
 }  // namespace strategy::ui

@@ -188,6 +188,7 @@ class TradeListingScreen : public Gtk::Box {
     list_.set_name("trade-listing-list");
     pack_start(list_, Gtk::PACK_EXPAND_WIDGET);
     show_all();
+    keepFocusInView(list_);
     loadTradeListing();
   }
 

@@ -62,6 +62,7 @@ void presentDatePicker(ModalHost& modals, texts::Language language, CalendarDate
   column->pack_start(*calendar, Gtk::PACK_SHRINK);
   auto picked = std::make_shared<std::optional<CalendarDate>>();
   addButtons(*column, modals, language, "date-picker", [picked, shown] { *picked = shown(); });
+  column->show_all();
   modals.present(ModalKind::Dialog, std::move(column),
                  [picked, done = std::move(done)](std::optional<std::string> result) {
                    done(result ? *picked : std::nullopt);
@@ -101,6 +102,7 @@ void presentTimePicker(ModalHost& modals, texts::Language language, ClockTime in
     minute->update();
     *picked = ClockTime{hour->get_value_as_int(), minute->get_value_as_int()};
   });
+  column->show_all();
   modals.present(ModalKind::Dialog, std::move(column),
                  [picked, done = std::move(done)](std::optional<std::string> result) {
                    done(result ? *picked : std::nullopt);

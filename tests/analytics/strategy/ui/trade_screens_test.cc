@@ -228,3 +228,33 @@ TEST_F(TradeScreensTest, OnlyTheNewestListingAnswerShows) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(TradeScreensTest, TheEntryTimeIsADayFromTodayThenATime) {
+  modals_->present(common::ui::ModalKind::Dialog,
+                   strategy::ui::makeNewSimulatedTradeScreen(
+                       {*scope_, market_data::MarketDataContext::make(clock_, {}), {}}));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("trading_entry_time"); }, 5s));
+  const auto before = std::string(gtk_button_get_label(GTK_BUTTON(find("trading_entry_time"))));
+  click("trading_entry_time");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("date-picker-ok"); }, 5s));
+  // A day before today is not taken: the calendar stays on today.
+  auto* calendar = Glib::wrap(GTK_CALENDAR(find("date-picker-calendar")));
+  guint year = 0, month = 0, day = 0;
+  calendar->get_date(year, month, day);
+  calendar->select_month(month, year - 1);
+  guint heldYear = 0;
+  calendar->get_date(heldYear, month, day);
+  EXPECT_EQ(heldYear, year);
+  click("date-picker-ok");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("time-picker-ok"); }, 5s));
+  gtk_spin_button_set_value(GTK_SPIN_BUTTON(find("time-picker-hour")), 9);
+  gtk_spin_button_set_value(GTK_SPIN_BUTTON(find("time-picker-minute")), 5);
+  click("time-picker-ok");
+  ASSERT_TRUE(support::pumpUntil([&] { return modals_->openCount() == 1; }, 5s));
+  const auto after = std::string(gtk_button_get_label(GTK_BUTTON(find("trading_entry_time"))));
+  EXPECT_EQ(after.substr(0, 11), before.substr(0, 11));
+  EXPECT_EQ(after.substr(10), " 09:05:00");
+}
+
+}  // namespace
