@@ -4,6 +4,7 @@
 
 #include "analytics/strategy/pnl_report.h"
 #include "analytics/strategy/pnl_texts.h"
+#include "analytics/strategy/strategy_texts.h"
 #include "analytics/strategy/ui/trade_form_parts.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/locale.h"
@@ -170,6 +171,13 @@ class PnlReportScreen : public Gtk::Box {
     menu->show_all();
     downloadButton_.set_popup(*menu);
     bar_.add(downloadButton_);
+    auto* refresh = Gtk::make_managed<Gtk::Button>();
+    refresh->set_name("pnl_report_refresh");
+    refresh->set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
+    refresh->set_tooltip_text(say(links_.scope, strategy_texts::kRefresh));
+    refresh->get_accessible()->set_name(say(links_.scope, strategy_texts::kRefresh));
+    refresh->signal_clicked().connect([this] { load(); });
+    bar_.add(*refresh);
     pack_start(bar_, Gtk::PACK_SHRINK);
     syncRange();
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/strategy/pnl_report.h"
 #include "analytics/strategy/ui/pnl_report_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -167,6 +168,38 @@ TEST_F(PnlReportScreenTest, DownloadAsksForTheReportsDatesAndSavesItsBytes) {
             "format=csv&start=2024-08-05&end=2025-01-31&timezone=UTC&language=en");
   settle();
   EXPECT_TRUE(sensitive("pnl_report_download"));
+}
+
+TEST_F(PnlReportScreenTest, APickedRangeSendsItsDatesAndRefreshKeepsIt) {
+  open();
+  click("pnl_range_custom");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("date-picker-ok"); }, 5s));
+  click("date-picker-ok");  // the first day: 29 days back
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return modals_->openCount() == 1 && mapped("date-picker-ok"); }, 5s));
+  click("date-picker-ok");  // the last day: today
+  ASSERT_TRUE(support::pumpUntil([&] { return reports().size() == 2u; }, 5s));
+  using namespace std::chrono;
+  const auto today = strategy::localToday();
+  const auto first = strategy::formatReportDate(strategy::Date{sys_days{today} - days{29}});
+  const auto last = strategy::formatReportDate(today);
+  EXPECT_EQ(reports()[1].rawQuery, "start=" + first + "&end=" + last + "&timezone=UTC");
+  settle();
+  EXPECT_TRUE(active("pnl_range_custom"));
+  EXPECT_FALSE(active("pnl_range_30"));
+  EXPECT_EQ(std::string(gtk_button_get_label(GTK_BUTTON(find("pnl_range_custom")))),
+            first + " - " + last);
+  click("pnl_report_refresh");
+  ASSERT_TRUE(support::pumpUntil([&] { return reports().size() == 3u; }, 5s));
+  EXPECT_EQ(reports()[2].rawQuery, reports()[1].rawQuery);
+
+  // A cancelled picker changes nothing.
+  click("pnl_range_custom");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("date-picker-cancel"); }, 5s));
+  click("date-picker-cancel");
+  settle();
+  EXPECT_EQ(reports().size(), 3u);
+  EXPECT_TRUE(active("pnl_range_custom"));
 }
 
 }  // namespace
