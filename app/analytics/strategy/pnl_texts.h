@@ -41,9 +41,11 @@ inline constexpr TextRow kCsv{"pnl_csv", "CSV (.csv)", "CSV (.csv)", "CSV (.csv)
 inline constexpr TextRow kDownloadFailed{"pnl_download_failed", "Could not download the report: {error}", "Tidak dapat memuat turun laporan: {error}", "无法下载报告：{error}", "無法下載報告：{error}"};
 inline constexpr TextRow kStrategyTrades{"pnl_strategy_trades", "Strategy Trades", "Dagangan Strategi", "策略交易", "策略交易"};
 inline constexpr TextRow kPickRange{"pnl_pick_range", "Pick a date range", "Pilih julat tarikh", "选择日期范围", "選擇日期範圍"};
+inline constexpr TextRow kPreviousMonth{"pnl_previous_month", "Previous month", "Bulan sebelumnya", "上个月", "上個月"};
+inline constexpr TextRow kNextMonth{"pnl_next_month", "Next month", "Bulan berikutnya", "下个月", "下個月"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 31> kAll = {&kTitle,
+inline constexpr std::array<const TextRow*, 33> kAll = {&kTitle,
                                                         &kBack,
                                                         &kOpenFullScreen,
                                                         &kCustom,
@@ -73,6 +75,8 @@ inline constexpr std::array<const TextRow*, 31> kAll = {&kTitle,
                                                         &kCsv,
                                                         &kDownloadFailed,
                                                         &kStrategyTrades,
-                                                        &kPickRange};
+                                                        &kPickRange,
+                                                        &kPreviousMonth,
+                                                        &kNextMonth};
 
 }  // namespace strategy::pnl_texts

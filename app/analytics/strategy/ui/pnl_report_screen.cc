@@ -369,11 +369,15 @@ class PnlReportScreen : public Gtk::Box {
     auto* previous = Gtk::make_managed<Gtk::Button>();
     previous->set_name("pnl_month_previous");
     previous->set_image_from_icon_name("go-previous-symbolic", Gtk::ICON_SIZE_BUTTON);
+    previous->set_tooltip_text(say(links_.scope, pt::kPreviousMonth));
+    previous->get_accessible()->set_name(say(links_.scope, pt::kPreviousMonth));
     previous->set_sensitive(calendar->canPrevious);
     previous->signal_clicked().connect([this] { step(-1, "pnl_month_previous"); });
     auto* next = Gtk::make_managed<Gtk::Button>();
     next->set_name("pnl_month_next");
     next->set_image_from_icon_name("go-next-symbolic", Gtk::ICON_SIZE_BUTTON);
+    next->set_tooltip_text(say(links_.scope, pt::kNextMonth));
+    next->get_accessible()->set_name(say(links_.scope, pt::kNextMonth));
     next->set_sensitive(calendar->canNext);
     next->signal_clicked().connect([this] { step(1, "pnl_month_next"); });
     auto* title = label("<b>" + calendar->title + "</b>", "pnl_month_title");
