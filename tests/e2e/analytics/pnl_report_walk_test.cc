@@ -1,8 +1,12 @@
 // The PnL analysis from the Today's PnL card: embedded, a preset and a picked range by
-// keyboard, the month buttons, a day's closed trades and back, Open full screen, and the
-// screen in the four languages. The expected texts are the program's own.
+// keyboard, the month buttons, a day's closed trades and back, a download saved by keyboard,
+// Open full screen, and the screen in the four languages. The expected texts are the program's own.
+
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -44,6 +48,8 @@ class PnlReportWalk : public Walk {
                              {"date":"2025-01-30","pnl":5.25,"trades":1}],
                      "trades":[{"symbol":"BTC/USDT","direction":"LONG","pnl":7.25,
                                 "entry_price":100,"exit_price":107}]})"));
+    service_->route("GET", "/trading/pnl-report/export",
+                    FakeService::Response{.status = 200, .body = "csv-bytes"});
     service_->route("GET", "/generic/data/strategy_trades",
                     FakeService::Response::json(200, R"({"data":[]})"));
     service_->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
@@ -151,6 +157,34 @@ TEST_F(PnlReportWalk, RangesMonthsADayAndFullScreenInFourLanguages) {
   user().press("Escape");
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(en, pt::kTitle), 10s))
       << user().describeShowing();
+
+  // A download saved into a folder of the walk's own, the dialog driven by keyboard.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("pnl-walk-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "report.csv";
+  auto download = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, text(en, pt::kDownload), 5s);
+  if (!download) download = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(en, pt::kDownload), 2s);
+  ASSERT_TRUE(download) << user().describeShowing();
+  user().click(download);
+  auto csv = user().waitFor(ATSPI_ROLE_MENU_ITEM, text(en, pt::kCsv), 5s);
+  ASSERT_TRUE(csv) << user().describeShowing();
+  user().click(csv);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        auto focus = user().focusedAnywhere();
+        return focus && focus.role() == ATSPI_ROLE_TEXT;
+      },
+      10s))
+      << user().describeShowing();
+  user().settle(300ms);
+  user().press("ctrl+a");
+  user().type(file.string());
+  user().press("Return");
+  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(file); }, 10s));
+  std::ifstream saved(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "csv-bytes");
+  std::filesystem::remove_all(folder);
 
   // Open full screen: the page form.
   auto full = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(en, pt::kOpenFullScreen), 5s);
