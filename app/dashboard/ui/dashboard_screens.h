@@ -55,6 +55,13 @@ struct StrategyTradeScreens {
   std::function<Gtk::Widget*(const common::ui::AppScope&, const std::string& text,
                              const nlohmann::json& row, std::function<void()> manage)>
       tradeIdCell;
+  // The PnL analysis: embedded with `close` and `expand` (each may be empty), or as a page;
+  // `openDay` shows one day's closed trades under the title given.
+  std::function<std::unique_ptr<Gtk::Widget>(
+      common::ui::AppScope&, bool embedded, std::function<void()> close,
+      std::function<void()> expand,
+      std::function<void(const std::string& date, const std::string& title)> openDay)>
+      pnlReport;
 };
 
 }  // namespace dashboard::ui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/strategy/pnl_texts.h"
 #include "cards/card_frame_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/values/column_label_table.h"
@@ -19,6 +20,7 @@ namespace e2e {
 namespace {
 
 namespace ht = dashboard::home_texts;
+namespace pt = strategy::pnl_texts;
 namespace tt = dashboard::trends_texts;
 
 struct Language : HubLanguage {
@@ -205,11 +207,13 @@ class TrendsInfoWalk : public Walk {
 
   void openReport(const Language& language, const Element& from, const std::string& how) {
     user().click(from);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(language, tt::kPnlReport), 10s))
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(language, pt::kTitle), 10s))
         << how << "; showing:\n"
         << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(language, pt::kTotalPnl), 10s))
+        << user().describeShowing();
     seePage(std::string("trends_info_pnl_report_") + how + "_" + language.tag + ".png",
-            ATSPI_ROLE_LABEL, text(language, tt::kPnlReport));
+            ATSPI_ROLE_LABEL, text(language, pt::kTitle));
     auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.back, 5s);
     ASSERT_TRUE(back) << user().describeShowing();
     user().click(back);

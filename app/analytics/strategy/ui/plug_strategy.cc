@@ -1,6 +1,7 @@
 #include "analytics/strategy/ui/plug_strategy.h"
 
 #include "analytics/strategy/ui/new_trade_screen.h"
+#include "analytics/strategy/ui/pnl_report_screen.h"
 #include "analytics/strategy/ui/trade_edit_sheet.h"
 #include "analytics/strategy/ui/trade_views.h"
 #include "core/ui/app_plugs.h"
@@ -30,6 +31,7 @@ dashboard::ui::StrategyTradeScreens strategyTradeScreens() {
 
 void plugStrategy(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::StrategyTradeScreens>() = strategyTradeScreens();
+  plugs.offer<dashboard::ui::StrategyTradeScreens>().pnlReport = pnlReportScreens(plugs);
 }
 
 }  // namespace strategy::ui

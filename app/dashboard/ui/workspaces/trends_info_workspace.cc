@@ -152,8 +152,32 @@ void openServerTable(TrendsInfoHost& host, const std::string& id) {
   host.openInlineDetail(std::move(record));
 }
 
+// A day of the report: its closed trades as a page of the server table screen.
+std::function<void(const std::string&, const std::string&)> openPnlDay(TrendsInfoHost& host) {
+  return [&host](const std::string& date, const std::string& title) {
+    common::GenericTableQuery query;
+    query.table = "strategy_trades";
+    query.title = title;
+    query.status = "closed";
+    query.date = date;
+    host.scope.navigator.push(serverTableView(host, query));
+  };
+}
+
 void openPnlReport(TrendsInfoHost& host) {
   InlineDetailRecord record;
+  if (host.trades && host.trades->pnlReport) {
+    const auto* screens = host.trades;
+    record.content = [&host, screens](std::function<void()> close, std::function<void()> expand) {
+      return screens->pnlReport(host.scope, true, std::move(close), std::move(expand),
+                                openPnlDay(host));
+    };
+    record.fullScreenPage = [&host, screens] {
+      return screens->pnlReport(host.scope, false, {}, {}, openPnlDay(host));
+    };
+    host.openInlineDetail(std::move(record));
+    return;
+  }
   record.content = [&host](std::function<void()> close, std::function<void()> expand) {
     return detailStandIn(host, "pnl-report", tr(host, tt::kPnlReport),
                          tr(host, tt::kPnlReportPending), close, expand);
