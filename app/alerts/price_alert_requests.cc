@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::string_view kAlertsPath = "/users/me/price-alerts";
 
+std::string alertPath(int id, std::string_view tail = {}) {
+  return std::string(kAlertsPath) + "/" + std::to_string(id) + std::string(tail);
+}
+
+}  // namespace
+
 core::ApiRequest alertRequest(std::string method, std::string path) {
   core::ApiRequest request;
   request.method = std::move(method);
@@ -18,12 +24,6 @@ core::ApiRequest alertRequest(std::string method, std::string path) {
   request.decodeOffMainThread = true;
   return request;
 }
-
-std::string alertPath(int id, std::string_view tail = {}) {
-  return std::string(kAlertsPath) + "/" + std::to_string(id) + std::string(tail);
-}
-
-}  // namespace
 
 core::ApiRequest requestPriceAlertList() { return alertRequest("GET", std::string(kAlertsPath)); }
 

@@ -3,12 +3,17 @@
 // 200 answer whose body is a JSON object, decoded off the main loop; a 201 or a 204 with no
 // body is a failure. The session adds the token when the request leaves.
 
+#include <string>
 #include <string_view>
 
 #include "alerts/price_alert_record.h"
 #include "core/rest/api_client.h"
 
 namespace alerts {
+
+// A request of the alerts' service paths in the form above (200, an object, decoded off the
+// main loop); the RSI-divergence alerts use it too.
+core::ApiRequest alertRequest(std::string method, std::string path);
 
 // Answer: "alerts" (records) and "limit_per_symbol".
 core::ApiRequest requestPriceAlertList();

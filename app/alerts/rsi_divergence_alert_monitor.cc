@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "alerts/price_alert_requests.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "platform/run_later.h"
@@ -13,16 +14,6 @@ namespace alerts {
 namespace {
 
 constexpr std::string_view kAlertsPath = "/users/me/rsi-divergence-alerts";
-
-core::ApiRequest alertRequest(std::string method, std::string path) {
-  core::ApiRequest request;
-  request.method = std::move(method);
-  request.path = std::move(path);
-  request.statusRule = core::StatusRule::Only200;
-  request.shape = core::BodyShape::Object;
-  request.decodeOffMainThread = true;
-  return request;
-}
 
 std::int64_t floorTo(std::int64_t value, std::int64_t step) {
   const auto q = value / step;
