@@ -13,7 +13,9 @@
 
 #include "chart/model/my_chart_state.h"
 #include "market_data/book/order_book_depth_stream.h"
+#include "platform/json_events.h"
 #include "platform/json_worker.h"
+#include "platform/net/http_body_text.h"
 
 namespace chart {
 namespace {
@@ -564,27 +566,199 @@ void mergeLiquidityHistory(market_data::OrderBookDepthStream& stream,
 }
 
 std::optional<std::vector<float>> decodeLiquidityBands(std::string_view base64) {
-  const std::string text(base64);
-  gsize length = 0;
-  guchar* bytes = g_base64_decode(text.c_str(), &length);
-  if (length % 4 != 0) {
-    g_free(bytes);
-    return std::nullopt;
-  }
-  std::vector<float> out(length / 4);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const std::uint32_t bits = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
-                               std::uint32_t(bytes[4 * i + 2]) << 16 |
-                               std::uint32_t(bytes[4 * i + 3]) << 24;
-    std::memcpy(&out[i], &bits, 4);
-  }
-  g_free(bytes);
+  // Read up to the first NUL, as a C string would be; decoded straight into the floats.
+  const std::size_t length = std::min(base64.find('\0'), base64.size());
+  std::vector<float> out((length / 4 * 3 + 3) / 4 + 1);
+  gint state = 0;
+  guint save = 0;
+  const gsize bytes = g_base64_decode_step(base64.data(), length,
+                                           reinterpret_cast<guchar*>(out.data()), &state, &save);
+  if (bytes % 4 != 0) return std::nullopt;
+  out.resize(bytes / 4);
+  if constexpr (std::endian::native == std::endian::big)
+    for (auto& f : out) f = std::bit_cast<float>(std::byteswap(std::bit_cast<std::uint32_t>(f)));
   return out;
 }
 
+namespace {
+
+// The samples read as the text's events go by, with the rules of readLiquidityHistory: no tree
+// is built, and the bands are decoded from the reader's own string.
+class HistoryEvents final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<LiquidityGrid> take() {
+    if (!samplesOk_) return {};
+    if (count_ > kHeatMaxSamples) {
+      const std::size_t first = count_ - kHeatMaxSamples;
+      std::erase_if(read_, [first](const Read& r) { return r.index < first; });
+    }
+    std::vector<LiquidityGrid> out;
+    out.reserve(read_.size());
+    for (auto& r : read_) out.push_back(std::move(r.grid));
+    return out;
+  }
+
+  bool null() override { return scalar(Value::Other); }
+  bool boolean(bool) override { return scalar(Value::Other); }
+  bool number_integer(number_integer_t v) override {
+    number_ = static_cast<double>(v), whole_ = v;
+    return scalar(Value::Integer);
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    number_ = static_cast<double>(v), whole_ = static_cast<std::int64_t>(v);
+    return scalar(Value::Integer);
+  }
+  bool number_float(number_float_t v, const string_t&) override {
+    number_ = v;
+    return scalar(Value::Float);
+  }
+  bool string(string_t& v) override {
+    text_ = &v;
+    return scalar(Value::String);
+  }
+  bool binary(binary_t&) override { return scalar(Value::Other); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) topObject_ = true;
+    if (!opened(Value::Object)) return false;
+    if (depth_ == 3 && samplesArray_) beginSample();
+    return true;
+  }
+  bool end_object() override {
+    if (depth_-- == 3 && sample_) endSample();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    const bool samples = depth_ == 1 && samples_;
+    if (!opened(Value::Array)) return false;
+    if (samples) samplesArray_ = true;
+    return true;
+  }
+  bool end_array() override {
+    if (depth_-- == 2) samplesArray_ = false;
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (depth_ == 1) samples_ = k == "samples";
+    if (depth_ == 3 && sample_) field_ = fieldOf(k);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  enum class Value : std::uint8_t { Integer, Float, String, Other, Object, Array };
+  enum Field : std::uint8_t { T, Mid, Bucket, Base, Bids, Asks, None };
+  struct Read {
+    std::size_t index;
+    LiquidityGrid grid;
+  };
+
+  static Field fieldOf(std::string_view k) {
+    if (k == "t") return T;
+    if (k == "mid") return Mid;
+    if (k == "bucket") return Bucket;
+    if (k == "base") return Base;
+    if (k == "bids") return Bids;
+    if (k == "asks") return Asks;
+    return None;
+  }
+
+  // A value at the top object's level or inside the samples, as a scalar or a container's start.
+  void value(Value kind) {
+    if (depth_ == 1) {
+      if (!samples_) return;
+      // The last "samples" of the answer is the one read.
+      read_.clear(), count_ = 0;
+      samplesOk_ = kind == Value::Array;
+    } else if (depth_ == 2 && samplesArray_) {
+      ++count_;
+    } else if (depth_ == 3 && sample_) {
+      put(kind);
+    }
+  }
+  bool scalar(Value kind) {
+    if (depth_ == 0) return false;  // not an object: nothing to read
+    value(kind);
+    return true;
+  }
+  bool opened(Value kind) {
+    if (!topObject_) return false;
+    value(kind);
+    ++depth_;
+    return true;
+  }
+  void beginSample() {
+    sample_ = true;
+    have_ = 0;
+    grid_ = LiquidityGrid{};
+  }
+  void put(Value kind) {
+    const auto mark = [this](Field f, bool ok) {
+      const unsigned bit = 1u << f;
+      have_ = ok ? have_ | bit : have_ & ~bit;
+    };
+    const bool number = kind == Value::Integer || kind == Value::Float;
+    switch (field_) {
+      case T:
+      case Base: {
+        std::optional<std::int64_t> whole;
+        if (kind == Value::Integer) {
+          whole = whole_;
+        } else if (kind == Value::Float) {
+          const double d = std::trunc(number_);
+          if (std::fabs(d) < 9.2e18) whole = static_cast<std::int64_t>(d);
+        }
+        if (whole) (field_ == T ? grid_.time : grid_.base) = *whole;
+        mark(field_, whole.has_value());
+        break;
+      }
+      case Mid:
+      case Bucket:
+        if (number) (field_ == Mid ? grid_.mid : grid_.bucketSize) = number_;
+        mark(field_, number);
+        break;
+      case Bids:
+      case Asks: {
+        std::optional<std::vector<float>> sizes;
+        if (kind == Value::String) sizes = decodeLiquidityBands(*text_);
+        if (sizes) (field_ == Bids ? grid_.bids : grid_.asks) = std::move(*sizes);
+        mark(field_, sizes.has_value());
+        break;
+      }
+      case None:
+        break;
+    }
+  }
+  void endSample() {
+    sample_ = false;
+    if (have_ == 0b111111 && isUsableLiquiditySample(grid_))
+      read_.push_back({count_ - 1, std::move(grid_)});
+  }
+
+  std::vector<Read> read_;
+  LiquidityGrid grid_;
+  const string_t* text_ = nullptr;
+  std::size_t count_ = 0;
+  double number_ = 0;
+  std::int64_t whole_ = 0;
+  int depth_ = 0;
+  unsigned have_ = 0;
+  Field field_ = None;
+  bool topObject_ = false;
+  bool samples_ = false;
+  bool samplesOk_ = false;
+  bool samplesArray_ = false;
+  bool sample_ = false;
+};
+
+}  // namespace
+
 std::vector<LiquidityGrid> parseLiquidityHistory(std::string_view body) {
   if (body.size() > kMaxLiquidityHistoryBody) return {};
-  return readLiquidityHistory(platform::parseJson(body).value_or(nlohmann::json()));
+  HistoryEvents events;
+  if (!platform::readJsonEvents(body, events)) return {};
+  return events.take();
 }
 
 std::vector<LiquidityGrid> readLiquidityHistory(const nlohmann::json& json) {
@@ -633,22 +807,29 @@ void fetchLiquidityHistory(MyChartState& state) {
   request.repeatedQuery = {{"symbol", stream->symbol()}, {"hours", "3.0"}};  // in this order
   request.decodeOffMainThread = true;
   request.maxBodyBytes = kMaxLiquidityHistoryBody;
-  state.liquidity().liquidityHistoryCall =
-      api->call(std::move(request),
-                [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](auto answer) {
-                  if (!answer || weak.expired()) return;
-                  // The samples are read where the answer was parsed; the main loop only merges
-                  // them.
-                  platform::convertJsonAsync<std::vector<LiquidityGrid>>(
-                      std::move(*answer),
-                      [](nlohmann::json&& tree) -> platform::Result<std::vector<LiquidityGrid>> {
-                        return readLiquidityHistory(tree);
-                      },
-                      [weak](platform::Result<std::vector<LiquidityGrid>> grids) {
-                        const auto target = weak.lock();
-                        if (target && grids) mergeLiquidityHistory(*target, *grids);
-                      });
-                });
+  state.liquidity().liquidityHistoryCall = api->send(
+      std::move(request), [weak = std::weak_ptr<market_data::OrderBookDepthStream>(stream)](
+                              platform::Result<platform::HttpResponse> response) {
+        if (!response || response->status < 200 || response->status > 299 || weak.expired()) return;
+        // The text is read straight into samples on a worker, without a tree; the main loop
+        // only merges them.
+        auto grids = std::make_shared<std::vector<LiquidityGrid>>();
+        platform::detail::runOnWorker(
+            [grids, contentType = response->header("content-type"),
+             body = std::move(response->body)]() mutable {
+              try {
+                if (const auto text = platform::decodeBodyText(contentType, body))
+                  *grids = parseLiquidityHistory(*text);
+              } catch (...) {
+                grids->clear();  // a failed read is ignored like a failed answer
+              }
+              std::string().swap(body);
+            },
+            [weak, grids] {
+              const auto target = weak.lock();
+              if (target && !grids->empty()) mergeLiquidityHistory(*target, *grids);
+            });
+      });
 }
 
 }  // namespace chart

@@ -406,14 +406,66 @@ TEST(LiquidityHistoryAnswer, EachSampleIsReadOrSkipped) {
       sample = nlohmann::json::array({1});
     else
       sample.update(c.change);
-    const auto grids = chart::readLiquidityHistory({{"samples", {sample}}});
-    ASSERT_EQ(grids.size(), c.timeAndBase ? 1u : 0u);
-    if (!c.timeAndBase) continue;
-    EXPECT_EQ(grids[0].time, c.timeAndBase->first);
-    EXPECT_EQ(grids[0].base, c.timeAndBase->second);
-    EXPECT_EQ(grids[0].bids, (std::vector<float>{1, 2}));
+    const nlohmann::json answer{{"samples", {sample}}};
+    // The tree and the text are read by the same rules.
+    for (const auto& grids :
+         {chart::readLiquidityHistory(answer), chart::parseLiquidityHistory(answer.dump())}) {
+      ASSERT_EQ(grids.size(), c.timeAndBase ? 1u : 0u);
+      if (!c.timeAndBase) continue;
+      EXPECT_EQ(grids[0].time, c.timeAndBase->first);
+      EXPECT_EQ(grids[0].base, c.timeAndBase->second);
+      EXPECT_EQ(grids[0].bids, (std::vector<float>{1, 2}));
+    }
   }
   EXPECT_TRUE(chart::readLiquidityHistory(nlohmann::json::object()).empty()) << "no samples";
+}
+
+TEST(LiquidityHistoryAnswer, TheTextIsReadAsItsTreeWouldBe) {
+  const std::string good =
+      nlohmann::json{{"t", kT0},   {"mid", 100.0},           {"bucket", 1.0},
+                     {"base", 95}, {"bids", floats({1, 2})}, {"asks", floats({2, 1})}}
+          .dump();
+  const auto withGood = [&](std::string text) {
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@'))
+      text.replace(at, 1, good);
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t read;
+  } cases[] = {
+      {"samples beside other members", withGood(R"({"x":[{"t":1}],"samples":[@],"y":{}})"), 1},
+      {"samples only at the top", withGood(R"({"x":{"samples":[@]}})"), 0},
+      {"samples not a list", withGood(R"({"samples":{"a":[@]}})"), 0},
+      {"not an object", withGood(R"([{"samples":[@]}])"), 0},
+      {"the last samples count", withGood(R"({"samples":[@,@],"samples":[@]})"), 1},
+      {"a list after no list", withGood(R"({"samples":1,"samples":[@]})"), 1},
+      {"no list after a list", withGood(R"({"samples":[@],"samples":null})"), 0},
+      {"nested members of a sample ignored",
+       R"({"samples":[{"z":{"t":"x","bids":[1]},)" + good.substr(1) + "]}", 1},
+      {"the last field counts",
+       R"({"samples":[{"t":"soon",)" + good.substr(1) + "," + good.substr(0, good.size() - 1) +
+           R"(,"base":"x"}]})",
+       1},
+      {"every element counts toward the newest 2,160",
+       withGood("{\"samples\":[@," +
+                [] {
+                  std::string nulls;
+                  for (int i = 0; i < 2160; ++i) nulls += "null,";
+                  return nulls;
+                }() +
+                "@]}"),
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto tree = chart::readLiquidityHistory(nlohmann::json::parse(c.text));
+    const auto text = chart::parseLiquidityHistory(c.text);
+    EXPECT_EQ(tree.size(), c.read);
+    ASSERT_EQ(text.size(), tree.size());
+    for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(text[i].time, tree[i].time);
+  }
 }
 
 TEST(LiquidityHistoryMerge, OlderGridsGoInFrontOfTheLiveOnes) {
