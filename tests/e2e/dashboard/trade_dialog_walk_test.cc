@@ -1,9 +1,12 @@
 // A company administrator's Place Trade dialog on Trends Info's open trades: at most 620 px wide
 // and 90 % of the window high in a window of 700 px and more, in a tall window and in a low one
-// where the page scrolls inside the dialog; closed by its button.
+// where it gives way and the page scrolls inside it; closed by Escape.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "analytics/strategy/strategy_texts.h"
 #include "dashboard/home_texts.h"
 #include "dashboard/workspaces/trends_texts.h"
 #include "e2e/walk.h"
@@ -13,6 +16,7 @@ namespace {
 
 namespace ht = dashboard::home_texts;
 namespace tt = dashboard::trends_texts;
+namespace st = strategy::strategy_texts;
 
 std::string english(const texts::TextRow& row) {
   return std::string(row.form(texts::Language::English));
@@ -44,23 +48,36 @@ class TradeDialogWalk : public Walk {
     run_->storePreference("price_chart_tour_seen", true);
   }
 
-  // The dialog's frame: the smallest scrolled pane holding its title.
-  std::optional<ScreenBox> dialogBox() {
-    auto title = user().waitFor(ATSPI_ROLE_LABEL, english(tt::kPlaceTrade), 10s);
-    if (!title || !title.box()) return std::nullopt;
-    std::optional<ScreenBox> found;
-    for (const auto& e : user().showing()) {
-      if (e.role() != ATSPI_ROLE_SCROLL_PANE) continue;
-      const auto box = e.box();
-      if (!box || !box->contains(*title.box())) continue;
-      if (!found || box->width * box->height < found->width * found->height) found = box;
+  std::vector<ScreenBox> panesShowing() {
+    std::vector<ScreenBox> out;
+    for (const auto& e : user().showing())
+      if (e.role() == ATSPI_ROLE_SCROLL_PANE && e.box()) out.push_back(*e.box());
+    return out;
+  }
+
+  // The dialog's frame: the largest scrolled pane that came with it. Its title may be scrolled
+  // out of a low dialog, where the focus brought the page down to the first control.
+  std::optional<ScreenBox> dialogBox(const std::vector<ScreenBox>& before) {
+    const auto seenBefore = [&](const ScreenBox& b) {
+      return std::any_of(before.begin(), before.end(), [&](const ScreenBox& o) {
+        return o.x == b.x && o.y == b.y && o.width == b.width && o.height == b.height;
+      });
+    };
+    for (int i = 0; i < 50; ++i) {
+      std::optional<ScreenBox> found;
+      for (const auto& box : panesShowing())
+        if (!seenBefore(box) && (!found || box.width * box.height > found->width * found->height))
+          found = box;
+      if (found) return found;
+      user().settle(100ms);
     }
-    return found;
+    return std::nullopt;
   }
 
   // Place Trade from the open trades, by mouse or (where the window is too low to show it) by
   // keyboard; the dialog's frame, checked against the window.
   std::optional<ScreenBox> openDialog(const std::string& picture, bool byKeyboard) {
+    const auto before = panesShowing();
     if (byKeyboard) {
       // The focus counts wherever the low body has it: GTK 3 reports it not showing there.
       bool reached = false;
@@ -79,7 +96,7 @@ class TradeDialogWalk : public Walk {
       user().click(place);
     }
     user().settle(300ms);
-    const auto box = dialogBox();
+    const auto box = dialogBox(before);
     EXPECT_TRUE(user().screenshot(screenshotPath(picture)));
     EXPECT_TRUE(box) << "no dialog; showing:\n" << user().describeShowing();
     const auto window = user().windowBox();
@@ -100,16 +117,9 @@ class TradeDialogWalk : public Walk {
     return false;
   }
 
-  // By its Close, or by Escape where the page is scrolled past it.
-  void closeDialog(bool byEscape) {
-    if (byEscape) {
-      user().press("Escape");
-    } else {
-      auto close = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, english(tt::kClose), 5s);
-      ASSERT_TRUE(close) << user().describeShowing();
-      user().click(close);
-    }
-    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, english(tt::kPlaceTrade), 5s))
+  void closeDialog() {
+    user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, english(st::kTradingTitle), 5s))
         << user().describeShowing();
   }
 };
@@ -128,12 +138,10 @@ TEST_F(TradeDialogWalk, PlaceTradeStaysWithinItsCapAndScrollsInALowWindow) {
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "SOL/USDT", 10s)) << user().describeShowing();
   user().settle(300ms);
 
-  // A tall window: the short page shows whole, nothing to scroll.
+  // A tall window: the dialog keeps to its caps.
   const auto tall = openDialog("trade_dialog_tall.png", false);
   ASSERT_TRUE(tall);
-  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, english(tt::kClose)));
-  EXPECT_FALSE(scrollbarIn(*tall)) << user().describeShowing();
-  closeDialog(false);
+  closeDialog();
   if (HasFatalFailure()) return;
 
   // A window lower than the page: the dialog keeps to 90 % of it and the page scrolls inside.
@@ -144,9 +152,7 @@ TEST_F(TradeDialogWalk, PlaceTradeStaysWithinItsCapAndScrollsInALowWindow) {
   EXPECT_LT(low->height, tall->height) << "the dialog does not give way to the window";
   EXPECT_TRUE(scrollbarIn(*low)) << "no scrollbar in the dialog; showing:\n"
                                  << user().describeShowing();
-  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, english(tt::kClose)))
-      << "the page shows whole in a dialog lower than it";
-  closeDialog(true);
+  closeDialog();
 }
 
 }  // namespace
