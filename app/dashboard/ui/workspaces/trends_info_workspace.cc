@@ -399,8 +399,16 @@ class OpenTradesCard : public cards::ui::ServerCardFrame {
                                     {}}),
         host_(host),
         source_(source) {
-    auto* notice =
-        cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
+    auto* notice = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    auto* info = Gtk::make_managed<Gtk::Image>();
+    info->set_from_icon_name("dialog-information-symbolic", Gtk::ICON_SIZE_MENU);
+    info->set_pixel_size(14);
+    info->set_valign(Gtk::ALIGN_START);
+    info->get_style_context()->add_class("dim-label");
+    notice->pack_start(*info, Gtk::PACK_SHRINK);
+    notice->pack_start(
+        *cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true),
+        Gtk::PACK_EXPAND_WIDGET);
     column().pack_start(*notice, Gtk::PACK_SHRINK);
     column().reorder_child(*notice, 1);
     if (showsOpenTradesSourceSwitch(host.state.rights())) {
