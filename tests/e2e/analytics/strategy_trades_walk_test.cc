@@ -127,6 +127,7 @@ class StrategyTradesWalk : public Walk {
     // spoken, not shown as text.
     ASSERT_TRUE(control(text(en, tt::kPlaceTrade))) << user().describeShowing();
     EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, text(en, tt::kPlaceTrade)));
+    seePage("strategy_open_trades_en.png", ATSPI_ROLE_PUSH_BUTTON, text(en, tt::kPlaceTrade));
     pressOn(ATSPI_ROLE_PUSH_BUTTON, text(en, tt::kPlaceTrade));
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(en, st::kTradingTitle), 10s))
         << user().describeShowing();
