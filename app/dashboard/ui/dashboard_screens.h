@@ -55,6 +55,11 @@ struct StrategyTradeScreens {
   std::function<Gtk::Widget*(const common::ui::AppScope&, const std::string& text,
                              const nlohmann::json& row, std::function<void()> manage)>
       tradeIdCell;
+  // The open-trades card's header row (managed), with the trade actions given (each may be
+  // empty); the card frame adds Refresh to it.
+  std::function<Gtk::Box*(common::ui::AppScope&, const std::string& title,
+                          std::function<void()> tradeListing, std::function<void()> placeTrade)>
+      cardHeader;
   // The PnL analysis: embedded with `close` and `expand` (each may be empty), or as a page;
   // `openDay` shows one day's closed trades under the title given.
   std::function<std::unique_ptr<Gtk::Widget>(

@@ -1,7 +1,7 @@
-// Simulated trades as a company owner: a trade placed by keyboard (leverage chip, stop slider,
-// the date and time pickers), listed, edited from its row and closed from the open-trades
-// table's id cell; the trade screen in the four languages; a plain member meets no trade
-// actions. The expected texts are the program's own.
+// Simulated trades as a company owner: a trade placed by keyboard from the card header's icon
+// button (leverage chip, stop slider, the date and time pickers), listed, edited from its row
+// and closed from the open-trades table's id cell; the trade screen in the four languages; a plain
+// member meets no trade actions. The expected texts are the program's own.
 
 #include <string>
 
@@ -123,9 +123,12 @@ class StrategyTradesWalk : public Walk {
 
   void placeATradeByKeyboard() {
     const auto en = texts::Language::English;
-    auto place = control(text(en, tt::kPlaceTrade));
-    ASSERT_TRUE(place) << user().describeShowing();
-    user().click(place);
+    // The card header's icon button, reached by Tab and pressed by keyboard: its name is
+    // spoken, not shown as text.
+    ASSERT_TRUE(control(text(en, tt::kPlaceTrade))) << user().describeShowing();
+    EXPECT_FALSE(user().find(ATSPI_ROLE_LABEL, text(en, tt::kPlaceTrade)));
+    seePage("strategy_open_trades_en.png", ATSPI_ROLE_PUSH_BUTTON, text(en, tt::kPlaceTrade));
+    pressOn(ATSPI_ROLE_PUSH_BUTTON, text(en, tt::kPlaceTrade));
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(en, st::kTradingTitle), 10s))
         << user().describeShowing();
     // The symbol from the member's coins.

@@ -1,6 +1,7 @@
 #include "analytics/strategy/ui/plug_strategy.h"
 
 #include "analytics/strategy/ui/new_trade_screen.h"
+#include "analytics/strategy/ui/open_trades_card_header.h"
 #include "analytics/strategy/ui/pnl_report_screen.h"
 #include "analytics/strategy/ui/trade_edit_sheet.h"
 #include "analytics/strategy/ui/trade_views.h"
@@ -25,6 +26,10 @@ dashboard::ui::StrategyTradeScreens strategyTradeScreens() {
   screens.tradeIdCell = [](const common::ui::AppScope& scope, const std::string& text,
                            const nlohmann::json& row, std::function<void()> manage) {
     return premiumTradeSymbolCell(scope, text, row, std::move(manage));
+  };
+  screens.cardHeader = [](common::ui::AppScope& scope, const std::string& title,
+                          std::function<void()> tradeListing, std::function<void()> placeTrade) {
+    return openTradesCardHeader(scope, title, std::move(tradeListing), std::move(placeTrade));
   };
   return screens;
 }

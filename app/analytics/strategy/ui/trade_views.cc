@@ -1,5 +1,6 @@
 #include "analytics/strategy/ui/trade_views.h"
 
+#include "analytics/strategy/premium_trade_mark.h"
 #include "analytics/strategy/strategy_texts.h"
 #include "analytics/strategy/trade_requests.h"
 #include "analytics/strategy/ui/trade_edit_sheet.h"
@@ -20,7 +21,6 @@ namespace st = strategy_texts;
 
 constexpr common::Argb kGreen = 0xFF4CAF50u;
 constexpr common::Argb kRed = 0xFFF44336u;
-constexpr common::Argb kAmber = 0xFFFFC107u;
 
 std::string span(const std::string& text, common::Argb colour, const char* weight = "normal") {
   return "<span foreground='" + common::ui::markupColour(colour) + "' weight='" + weight + "'>" +
@@ -106,17 +106,15 @@ Gtk::Widget* premiumTradeSymbolCell(const common::ui::AppScope& scope, const std
                                  "</span>"
                            : escaped);
   box->pack_start(*label, Gtk::PACK_SHRINK);
-  const auto premium = say(scope, dashboard::trends_texts::kPremiumTrade);
-  if (isPremiumTrade(row)) {
+  if (const auto mark =
+          premiumTradeMark(row, common::ui::localizationsOf(scope), common::currentColorSet())) {
     auto* badge = Gtk::make_managed<Gtk::Image>();
     badge->set_name("trade-premium:" + text);
-    badge->set_from_icon_name("starred-symbolic", Gtk::ICON_SIZE_MENU);
-    badge->set_pixel_size(16);
-    const auto caution =
-        common::resolveTokenColour(common::currentColorSet(), common::ChartColor::Caution, kAmber);
-    common::ui::setWidgetCss(*badge, "* { color: " + common::ui::cssColour(caution) + "; }");
-    badge->set_tooltip_text(premium);
-    badge->get_accessible()->set_name(premium);
+    badge->set_from_icon_name(mark->icon, Gtk::ICON_SIZE_MENU);
+    badge->set_pixel_size(mark->pixelSize);
+    common::ui::setWidgetCss(*badge, "* { color: " + common::ui::cssColour(mark->colour) + "; }");
+    badge->set_tooltip_text(mark->text);
+    badge->get_accessible()->set_name(mark->text);
     box->pack_start(*badge, Gtk::PACK_SHRINK);
   }
   if (!manage) return box;

@@ -399,8 +399,16 @@ class OpenTradesCard : public cards::ui::ServerCardFrame {
                                     {}}),
         host_(host),
         source_(source) {
-    auto* notice =
-        cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true);
+    auto* notice = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    auto* info = Gtk::make_managed<Gtk::Image>();
+    info->set_from_icon_name("dialog-information-symbolic", Gtk::ICON_SIZE_MENU);
+    info->set_pixel_size(14);
+    info->set_valign(Gtk::ALIGN_START);
+    info->get_style_context()->add_class("dim-label");
+    notice->pack_start(*info, Gtk::PACK_SHRINK);
+    notice->pack_start(
+        *cards::ui::cardLabel(tr(host, tt::kSimulatedOnly), "open-trades-simulated-only", true),
+        Gtk::PACK_EXPAND_WIDGET);
     column().pack_start(*notice, Gtk::PACK_SHRINK);
     column().reorder_child(*notice, 1);
     if (showsOpenTradesSourceSwitch(host.state.rights())) {
@@ -588,22 +596,17 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
   const auto source = openTradesSource(rights, host.memory.source);
   const auto language = textsOf(host).language();
   const auto title = sectionTitle("open_trades", language);
-  std::vector<Gtk::Widget*> actions{
-      Gtk::make_managed<cards::ui::WidgetGuideButton>(host.scope, "open-trades", title)};
+  std::function<void()> listing;
+  std::function<void()> place;
   if (source == OpenTradesSource::Company && canManageTrades(host.scope.states.session.fields())) {
-    auto* listing =
-        textButton("open_trades_trade_listing", tr(host, tt::kTradeListing), "view-list-symbolic");
-    listing->signal_clicked().connect([&host] {
+    listing = [&host] {
       std::unique_ptr<Gtk::Widget> screen;
       if (host.trades && host.trades->tradeListing) screen = host.trades->tradeListing(host.scope);
       presentTradeDialog(host, "trade-listing", tr(host, tt::kTradeListing),
                          tr(host, tt::kTradeListingPending), reloadOpenTrades(host),
                          std::move(screen));
-    });
-    actions.push_back(listing);
-    auto* place =
-        textButton("open_trades_place_trade", tr(host, tt::kPlaceTrade), "list-add-symbolic");
-    place->signal_clicked().connect([&host] {
+    };
+    place = [&host] {
       std::unique_ptr<Gtk::Widget> screen;
       if (host.trades && host.trades->newTrade)
         screen = host.trades->newTrade(host.scope, [&host, reload = reloadOpenTrades(host)] {
@@ -612,8 +615,24 @@ std::unique_ptr<Gtk::Widget> buildOpenTradesCard(TrendsInfoHost& host) {
         });
       presentTradeDialog(host, "place-trade", tr(host, tt::kPlaceTrade),
                          tr(host, tt::kPlaceTradePending), {}, std::move(screen));
-    });
-    actions.push_back(place);
+    };
+  }
+  if (host.trades && host.trades->cardHeader)
+    return std::make_unique<OpenTradesCard>(
+        host, source, host.trades->cardHeader(host.scope, title, listing, place));
+  std::vector<Gtk::Widget*> actions{
+      Gtk::make_managed<cards::ui::WidgetGuideButton>(host.scope, "open-trades", title)};
+  if (listing) {
+    auto* button =
+        textButton("open_trades_trade_listing", tr(host, tt::kTradeListing), "view-list-symbolic");
+    button->signal_clicked().connect(listing);
+    actions.push_back(button);
+  }
+  if (place) {
+    auto* button =
+        textButton("open_trades_place_trade", tr(host, tt::kPlaceTrade), "list-add-symbolic");
+    button->signal_clicked().connect(place);
+    actions.push_back(button);
   }
   // The frame adds Refresh after these.
   return std::make_unique<OpenTradesCard>(host, source,

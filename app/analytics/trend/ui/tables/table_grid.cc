@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "analytics/strategy/premium_trade_mark.h"
 #include "analytics/trend/tables/table_page.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/values/column_labels.h"
 #include "dashboard/workspaces/trends_info.h"
-#include "dashboard/workspaces/trends_texts.h"
 
 namespace trend::ui::tables {
 namespace {
@@ -19,6 +19,23 @@ std::string hexColour(common::Argb argb) {
   return text;
 }
 
+// The mark's symbolic icon at its size, coloured: a renderer takes no style of its own.
+Glib::RefPtr<Gdk::Pixbuf> markIcon(const strategy::PremiumTradeMark& mark) {
+  const auto info = Gtk::IconTheme::get_default()->lookup_icon(mark.icon, mark.pixelSize,
+                                                               Gtk::ICON_LOOKUP_FORCE_SIZE);
+  if (!info) return {};
+  Gdk::RGBA colour;
+  colour.set_rgba_u(static_cast<gushort>(((mark.colour >> 16) & 0xFF) * 257),
+                    static_cast<gushort>(((mark.colour >> 8) & 0xFF) * 257),
+                    static_cast<gushort>((mark.colour & 0xFF) * 257));
+  bool symbolic = false;
+  try {
+    return info.load_symbolic(colour, Gdk::RGBA(), Gdk::RGBA(), Gdk::RGBA(), symbolic);
+  } catch (const Glib::Error&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 struct TableGrid::Model {
@@ -27,6 +44,7 @@ struct TableGrid::Model {
   Gtk::TreeModelColumn<Glib::ustring> background;
   Gtk::TreeModelColumn<bool> tinted;
   Gtk::TreeModelColumn<bool> premium;
+  Gtk::TreeModelColumn<Glib::RefPtr<Gdk::Pixbuf>> mark;
   std::vector<std::string> columns;
   Glib::RefPtr<Gtk::ListStore> store;
 
@@ -38,6 +56,7 @@ struct TableGrid::Model {
     record.add(background);
     record.add(tinted);
     record.add(premium);
+    record.add(mark);
     store = Gtk::ListStore::create(record);
   }
   int indexOf(const std::string& column) const {
@@ -81,7 +100,7 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
   const auto& columns = *page.columns;
   const bool trades = page.table == "strategy_trades";
   trades_ = trades;
-  premiumText_ = std::string(l10n.text(dashboard::trends_texts::kPremiumTrade));
+  premiumText_.clear();
   // The cells' texts first: the columns are sized from them rather than by measuring each cell.
   std::vector<std::size_t> widths(columns.size(), 0);
   std::vector<std::string> labels;
@@ -147,10 +166,10 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
     }
     if (trades && key == "id") {
       auto* star = Gtk::make_managed<Gtk::CellRendererPixbuf>();
-      star->property_icon_name() = "starred-symbolic";
       column->pack_start(*cell, false);
       column->pack_start(*star, false);
       column->add_attribute(star->property_visible(), model_->premium);
+      column->add_attribute(star->property_pixbuf(), model_->mark);
       column->add_attribute(star->property_cell_background(), model_->background);
       column->add_attribute(star->property_cell_background_set(), model_->tinted);
     } else {
@@ -180,7 +199,11 @@ void TableGrid::show(const texts::AppLocalizations& l10n, const Page& page) {
         item.set_value(model_->background, Glib::ustring(hexColour(*tint)));
         item.set_value(model_->tinted, true);
       }
-      item.set_value(model_->premium, dashboard::isPremiumTrade(row));
+      if (auto mark = strategy::premiumTradeMark(row, l10n, *page.colors)) {
+        item.set_value(model_->premium, true);
+        item.set_value(model_->mark, markIcon(*mark));
+        premiumText_ = mark->text;
+      }
     }
   }
   set_model(model_->store);

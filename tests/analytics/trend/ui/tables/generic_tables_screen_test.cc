@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <array>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -68,6 +69,18 @@ class GenericTablesScreenTest : public support::ScreenTest {
     std::size_t n = 0;
     for (const auto& r : service_->requests()) n += r.path == path;
     return n;
+  }
+  // What the id cell's icon renderer draws for the row: its picture while shown, else none.
+  Glib::RefPtr<Gdk::Pixbuf> premiumMarkOf(std::size_t row) {
+    auto& grid = screen_->grid();
+    auto* column = grid.get_column(0);
+    const auto model = grid.get_model();
+    column->cell_set_cell_data(model, model->children()[row], false, false);
+    for (auto* cell : column->get_cells())
+      if (auto* icon = dynamic_cast<Gtk::CellRendererPixbuf*>(cell))
+        return icon->property_visible() ? icon->property_pixbuf().get_value()
+                                        : Glib::RefPtr<Gdk::Pixbuf>();
+    return {};
   }
   std::unique_ptr<GenericTablesScreen> screen_;
 };
@@ -137,6 +150,42 @@ TEST_F(GenericTablesScreenTest, StrategyTradesAreTintedAndASymbolOpensTheTradesD
   EXPECT_EQ(navigator_->depth(), depth + 1);
   ASSERT_TRUE(support::pumpUntil(
       [&] { return requestsTo("/generic/data/strategy_trades/ETH/USDT") == 1; }));
+}
+
+TEST_F(GenericTablesScreenTest, OnlyAHandPlacedTradesIdCarriesTheCautionColouredPremiumMark) {
+  service_->route(
+      "GET", "/generic/data/strategy_trades",
+      FakeService::Response::json(
+          200, json{{"data",
+                     {{{"id", 21}, {"symbol", "SOL/USDT"}},
+                      {{"id", 22}, {"symbol", "BTC/USDT"}, {"signal_candle_time", nullptr}},
+                      {{"id", 23}, {"symbol", "ETH/USDT"}, {"signal_candle_time", "2026-01-02"}}}},
+                    {"columns", {"id", "symbol"}},
+                    {"total", 3}}
+                   .dump()));
+  open({.table = "strategy_trades", .title = "Strategy Trades"});
+  ASSERT_EQ(screen_->grid().rowCount(), 3u);
+  for (std::size_t row : {0u, 1u}) {
+    SCOPED_TRACE(row);
+    const auto mark = premiumMarkOf(row);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->get_width(), 16);
+    // The most opaque pixel is the theme's caution amber, as on the card's own cell.
+    const auto* pixels = mark->get_pixels();
+    const int stride = mark->get_rowstride();
+    const int channels = mark->get_n_channels();
+    ASSERT_EQ(channels, 4);
+    const guint8* best = pixels;
+    for (int y = 0; y < mark->get_height(); ++y)
+      for (int x = 0; x < mark->get_width(); ++x) {
+        const guint8* p = pixels + y * stride + x * channels;
+        if (p[3] > best[3]) best = p;
+      }
+    EXPECT_EQ(best[3], 255);
+    EXPECT_EQ((std::array<int, 3>{best[0], best[1], best[2]}),
+              (std::array<int, 3>{0xFF, 0xC1, 0x07}));
+  }
+  EXPECT_FALSE(premiumMarkOf(2)) << "a signal's trade is no premium trade";
 }
 
 TEST_F(GenericTablesScreenTest, AdministratorsSeeTheSyncOnTheSummary) {
