@@ -371,6 +371,16 @@ class Walk : public testing::Test {
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
   }
+  // Clicks the control named `name`; a control made again between finding it and the press is
+  // found again (a card remakes its content when an answer lands).
+  bool clickControl(const std::string& name, std::chrono::milliseconds limit = 10s) {
+    for (int tries = 0; tries < 3; ++tries) {
+      auto found = control(name, limit);
+      if (!found) return false;
+      if (user().click(found)) return true;
+    }
+    return false;
+  }
   // The summary's side toggle whose heading counts `rows` (Chinese headings count in
   // full-width brackets).
   Element sideToggle(int rows) {

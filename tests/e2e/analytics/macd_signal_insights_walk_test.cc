@@ -90,10 +90,8 @@ class MacdSignalInsightsWalk : public Walk {
         {&mt::kBreadthView, "breadth"}, {&mt::kSignalsView, "signals"}, {&mt::kMacdView, "macd"}};
     for (const auto& [title, mode] : all) {
       SCOPED_TRACE(mode);
-      auto segment = control(language.text(*title), 10s);
-      ASSERT_TRUE(segment) << user().describeShowing();
       const auto before = asked("mode", mode);
-      user().click(segment);
+      ASSERT_TRUE(clickControl(language.text(*title))) << user().describeShowing();
       ASSERT_TRUE(waitAsked("mode", mode, before + 1)) << user().describeShowing();
       const bool macd = std::string(mode) == "macd";
       const auto trades = language.text(mt::kShowTrades);
