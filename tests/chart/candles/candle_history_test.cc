@@ -617,7 +617,15 @@ TEST_F(CandleHistoryTest, OlderPagesFromTheService) {
     SCOPED_TRACE(c.name);
     auto state = loadedState(last, k15m, 600);
     state->viewport().pointedCandleIndex = 10;
-    const auto asked = service_->requests().size();
+    // Only the candle requests count: the chart's side requests (the SMC access) land when they
+    // land.
+    const auto candleRequests = [&] {
+      std::vector<support::FakeService::Request> out;
+      for (const auto& r : service_->requests())
+        if (r.path == "/dashboard/price-candles") out.push_back(r);
+      return out;
+    };
+    const auto asked = candleRequests().size();
     auto answer = support::FakeService::Response::json(200, c.page);
     if (c.replacedMeanwhile) answer.delay = std::chrono::milliseconds(200);
     service_->route("GET", "/dashboard/price-candles", answer);
@@ -637,7 +645,7 @@ TEST_F(CandleHistoryTest, OlderPagesFromTheService) {
       EXPECT_EQ(state->viewport().pointedCandleIndex, c.pointed);
     }
     EXPECT_EQ(state->candles().hasMoreHistory, c.more);
-    const auto requests = service_->requests();
+    const auto requests = candleRequests();
     ASSERT_EQ(requests.size(), asked + 1);
     const auto& query = requests.back().query;
     EXPECT_EQ(query.at("limit"), "120");
