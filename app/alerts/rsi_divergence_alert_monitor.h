@@ -78,6 +78,7 @@ class RsiDivergenceAlertMonitor {
   // Forgets the session, its alerts, check state and recent triggers; the notified keys stay.
   void reset();
   const std::optional<std::string>& token() const { return token_; }
+  bool signedIn() const { return token_.has_value(); }
   const std::vector<RsiDivergenceAlertRecord>& alerts() const { return alerts_; }
   const std::vector<RsiDivergenceTrigger>& recentTriggers() const { return recent_; }
   void setTriggerHook(TriggerHook hook) { onTriggered_ = std::move(hook); }

@@ -5,6 +5,7 @@
 #include "alerts/price_alert_texts.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "alerts/ui/rsi_divergence_alert_card.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/text_utilities.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/ui/shell/page_header.h"
@@ -278,8 +279,7 @@ void PriceAlertsScreen::refresh(bool fromSlider) {
   create_.set_sensitive(!busy_ && problem == PriceAlertProblem::none && typed && *typed > 0 &&
                         current.has_value());
   create_.set_visible(!busy_);
-  spinner_.set_visible(busy_);
-  spinner_.property_active() = busy_;
+  spinner_.setBusy(busy_);
   rebuildRows();
 }
 

@@ -14,6 +14,7 @@
 
 #include "alerts/price_alert_form.h"
 #include "alerts/rsi_divergence_alert_monitor.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
@@ -67,7 +68,7 @@ class PriceAlertsScreen : public Gtk::Box {
   Gtk::Scale slider_;
   Gtk::Button* frequencyButton_ = nullptr;
   Gtk::Button create_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_;
   Gtk::Button deleteAll_;
   Gtk::Box rows_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::ScrolledWindow scroller_;

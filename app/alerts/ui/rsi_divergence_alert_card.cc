@@ -64,7 +64,7 @@ RsiDivergenceAlertCard::RsiDivergenceAlertCard(common::ui::AppScope& scope,
 
 void RsiDivergenceAlertCard::render() {
   rendering_ = true;
-  const bool signedIn = monitor_.token().has_value();
+  const bool signedIn = monitor_.signedIn();
   for (auto& [timeframe, chip] : chips_) {
     const auto alert = monitor_.findRsiDivergenceAlert(coin_, timeframe);
     chip->set_active(alert && alert->enabled);
@@ -74,7 +74,7 @@ void RsiDivergenceAlertCard::render() {
 }
 
 void RsiDivergenceAlertCard::toggle(const std::string& timeframe, bool enabled) {
-  if (!monitor_.token() || saving_.contains(timeframe)) {
+  if (!monitor_.signedIn() || saving_.contains(timeframe)) {
     render();
     return;
   }

@@ -15,6 +15,7 @@
 #include "analytics/strategy/trade_requests.h"
 #include "analytics/strategy/trade_risk.h"
 #include "analytics/strategy/ui/trade_form_parts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
 #include "common/search/search_coins.h"
@@ -439,8 +440,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
     time_.set_label(entryTime);
     time_.get_accessible()->set_name(tr(st::kEntryTime) + " " + entryTime);
 
-    symbolSpinner_.set_visible(symbolsLoading_);
-    symbolsLoading_ ? symbolSpinner_.start() : symbolSpinner_.stop();
+    symbolSpinner_.setBusy(symbolsLoading_);
     symbolRetry_.set_visible(symbolsFailed_);
     symbol_.set_sensitive(!symbolsLoading_ && !symbolsFailed_);
     const bool noCoins = !symbolsLoading_ && !symbolsFailed_ && symbols_.empty();
@@ -450,8 +450,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
     symbolHint_->set_visible(symbolsFailed_ || noCoins);
     symbol_.set_name("trading_symbol_" + symbol_chosen_.value_or("none"));
 
-    priceSpinner_.set_visible(priceLoading_);
-    priceLoading_ ? priceSpinner_.start() : priceSpinner_.stop();
+    priceSpinner_.setBusy(priceLoading_);
     priceRetry_.set_visible(priceFailed_);
     lock_.set_visible(!priceLoading_ && !priceFailed_);
     priceHint_->set_text(priceFailed_ ? tr(st::kPriceFailed) : tr(st::kPriceLive));
@@ -459,8 +458,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
 
     place_.set_sensitive(!submitting_);
     placeIcon_.set_visible(!submitting_);
-    placeSpinner_.set_visible(submitting_);
-    submitting_ ? placeSpinner_.start() : placeSpinner_.stop();
+    placeSpinner_.setBusy(submitting_);
     updating_ = false;
   }
 
@@ -701,7 +699,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
   bool updating_ = false;
 
   Gtk::ComboBoxText symbol_;
-  Gtk::Spinner symbolSpinner_;
+  cards::ui::BusyIndicator symbolSpinner_;
   Gtk::Button symbolRetry_;
   Gtk::Label* symbolHint_ = nullptr;
   Gtk::Label* symbolMessage_ = nullptr;
@@ -711,7 +709,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
   TextField leverage_;
   std::vector<std::pair<int, Gtk::Button*>> chips_;
   Gtk::Entry price_;
-  Gtk::Spinner priceSpinner_;
+  cards::ui::BusyIndicator priceSpinner_;
   Gtk::Button priceRetry_;
   Gtk::Image lock_;
   Gtk::Label* priceHint_ = nullptr;
@@ -725,7 +723,7 @@ class NewSimulatedTradeScreen : public Gtk::Box {
   Gtk::Box confidenceHolder_{Gtk::ORIENTATION_VERTICAL, 0};
   Gtk::Button place_;
   Gtk::Image placeIcon_;
-  Gtk::Spinner placeSpinner_;
+  cards::ui::BusyIndicator placeSpinner_;
 
   // Dropped with the screen: nothing of theirs answers after it.
   core::ApiCall coins_;

@@ -6,6 +6,7 @@
 #include "analytics/strategy/pnl_texts.h"
 #include "analytics/strategy/strategy_texts.h"
 #include "analytics/strategy/ui/trade_form_parts.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/locale.h"
 #include "common/texts/error_localizer.h"
@@ -192,11 +193,7 @@ class PnlReportScreen : public Gtk::Box {
     const bool busy = download_.running();
     downloadButton_.set_sensitive(load_.report().has_value() && !busy);
     downloadIcon_.set_visible(!busy);
-    downloadSpinner_.set_visible(busy);
-    if (busy)
-      downloadSpinner_.start();
-    else
-      downloadSpinner_.stop();
+    downloadSpinner_.setBusy(busy);
   }
 
   void pickRange() {
@@ -268,10 +265,7 @@ class PnlReportScreen : public Gtk::Box {
     clearList();
     const auto& report = load_.report();
     if (load_.loading() && !report) {
-      auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-      spinner->set_name("pnl_report_spinner");
-      spinner->set_size_request(24, 24);
-      spinner->start();
+      auto* spinner = cards::ui::busyIndicator("pnl_report_spinner", 24);
       list_.pack_start(*spinner, Gtk::PACK_SHRINK, 16);
     } else if (!report && load_.error()) {
       showError();
@@ -510,7 +504,7 @@ class PnlReportScreen : public Gtk::Box {
   Gtk::ToggleButton custom_;
   Gtk::MenuButton downloadButton_;
   Gtk::Image downloadIcon_;
-  Gtk::Spinner downloadSpinner_;
+  cards::ui::BusyIndicator downloadSpinner_;
   Gtk::ScrolledWindow scroller_;
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 4};
   bool syncing_ = false;

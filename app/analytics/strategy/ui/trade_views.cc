@@ -6,6 +6,7 @@
 #include "analytics/strategy/ui/trade_edit_sheet.h"
 #include "analytics/strategy/ui/trade_form_parts.h"
 #include "cards/load_cycle.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/colors/chart_colors.h"
 #include "common/json_fields.h"
@@ -211,10 +212,7 @@ class TradeListingScreen : public Gtk::Box {
   void showList() {
     for (auto* child : list_.get_children()) list_.remove(*child);
     if (status_.loading) {
-      auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-      spinner->set_name("trade-listing-loading");
-      spinner->set_size_request(32, 32);
-      spinner->start();
+      auto* spinner = cards::ui::busyIndicator("trade-listing-loading", 32);
       list_.pack_start(*spinner, Gtk::PACK_SHRINK);
     } else if (trades_.empty()) {
       auto* none = plainLabel(say(scope_, st::kNoTrades), "trade-listing-none");
