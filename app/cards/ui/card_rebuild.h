@@ -44,6 +44,9 @@ class FocusHold {
   // Holds the control below `root` that has the focus now (by `keyPrefix` as FocusReturn says);
   // nothing when the focus is elsewhere.
   void take(Gtk::Widget& root, const std::string& keyPrefix = {});
+  // Holds the control of `name`, focused or not: the button a press steps with, which a mouse
+  // may have left unfocused.
+  void hold(std::string name) { name_ = std::move(name); }
   void drop() { name_.clear(); }
   bool holding() const { return !name_.empty(); }
   // Gives the held focus back below `root` as a rebuild does (`how.held` aside); holds nothing
