@@ -19,6 +19,11 @@ const CardEntry* CardCatalogue::find(std::string_view id) const {
   return it == entries_.end() ? nullptr : &*it;
 }
 
+Gtk::Widget& managedWidget(MadeCard& made) {
+  if (!made.widget) made.widget = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  return *Gtk::manage(made.widget.release());
+}
+
 MadeCard CardCatalogue::make(std::string_view id, common::ui::AppScope& scope,
                              CardHost host) const {
   const auto* entry = find(id);

@@ -31,6 +31,11 @@ struct MadeCard {
   std::function<std::any()> settings;
 };
 
+// The made card's widget, for its host to pack; owned by GTK from here on. A factory that made
+// none (an entry that failed to make its card) leaves an empty body, so a host never packs
+// nothing.
+Gtk::Widget& managedWidget(MadeCard& made);
+
 // Who may see a card.
 enum class CardAudience { Members, Administrators };
 

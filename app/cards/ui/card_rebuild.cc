@@ -22,19 +22,33 @@ std::string focusedKey(Gtk::Widget& root, const std::string& prefix) {
 
 void giveFocusBack(Gtk::Widget& root, const std::string& name, const FocusReturn& how) {
   if (how.before) how.before();
-  auto* again = common::ui::findNamedWidget(root, name);
-  if (!again || !again->is_visible()) return;
-  // A drop-down takes no focus itself and hands it to its button.
-  again->grab_focus();
-  auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
-  auto* focus = window ? window->get_focus() : nullptr;
-  if (how.landed && focus && (focus == again || focus->is_ancestor(*again))) how.landed(*again);
+  const auto takes = [&](Gtk::Widget* target) {
+    if (!target || !target->is_visible() || !target->is_sensitive()) return false;
+    // A drop-down takes no focus itself and hands it to its button.
+    target->grab_focus();
+    auto* window = dynamic_cast<Gtk::Window*>(root.get_toplevel());
+    auto* focus = window ? window->get_focus() : nullptr;
+    if (!focus || (focus != target && !focus->is_ancestor(*target))) return false;
+    if (how.landed) how.landed(*target);
+    return true;
+  };
+  if (!takes(common::ui::findNamedWidget(root, name)) && how.fallback) takes(how.fallback());
 }
 
 }  // namespace
 
+void FocusHold::take(Gtk::Widget& root, const std::string& keyPrefix) {
+  name_ = focusedKey(root, keyPrefix);
+}
+
+void FocusHold::giveBack(Gtk::Widget& root, const FocusReturn& how) {
+  if (const auto name = release(); !name.empty()) giveFocusBack(root, name, how);
+}
+
 void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how) {
-  const std::string focused = focusedKey(root, how.keyPrefix);
+  std::string focused =
+      how.held && how.held->holding() ? how.held->release() : focusedKey(root, how.keyPrefix);
+  how.held = nullptr;
   rebuild();
   if (focused.empty()) return;
   if (!how.whenMapped) return giveFocusBack(root, focused, how);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtkmm.h>
 
@@ -12,6 +13,8 @@ namespace cards::ui {
 
 // Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
+
+class FocusHold;
 
 // When and how the focus goes back after a rebuild.
 struct FocusReturn {
@@ -25,12 +28,42 @@ struct FocusReturn {
   // Where a form keys its controls by a name prefix ("smc-"): a focused control is known by the
   // nearest one around it whose name starts so. Empty: by the nearest named one.
   std::string keyPrefix{};
+  // Where the focus goes when no control of its name stands any more or takes it: the first row,
+  // say. Empty or none: nowhere.
+  std::function<Gtk::Widget*()> fallback{};
+  // A focus held from before the rebuild (a modal dialog's, a load's start) goes back instead of
+  // the one now, when it holds one; it holds nothing afterwards.
+  FocusHold* held = nullptr;
+};
+
+// A focus held past the moment it is lost: a modal dialog takes it and gives none back, a load
+// hides the controls long before the rebuild that makes them anew. It is known by name, as a
+// rebuild knows it.
+class FocusHold {
+ public:
+  // Holds the control below `root` that has the focus now (by `keyPrefix` as FocusReturn says);
+  // nothing when the focus is elsewhere.
+  void take(Gtk::Widget& root, const std::string& keyPrefix = {});
+  // Holds the control of `name`, focused or not: the button a press steps with, which a mouse
+  // may have left unfocused.
+  void hold(std::string name) { name_ = std::move(name); }
+  void drop() { name_.clear(); }
+  bool holding() const { return !name_.empty(); }
+  // Gives the held focus back below `root` as a rebuild does (`how.held` aside); holds nothing
+  // afterwards.
+  void giveBack(Gtk::Widget& root, const FocusReturn& how = {});
+  // The held control's name, holding nothing afterwards.
+  std::string release() { return std::exchange(name_, {}); }
+
+ private:
+  std::string name_;
 };
 
 // Runs `rebuild` of the widgets below `root`, then gives the keyboard focus back to the control
 // of the same name, if it had it: a chip chosen by keyboard keeps the focus. A focused control
 // with no name of its own (a drop-down's inner button) is known by the nearest named one around,
-// which hands the focus on to it again.
+// which hands the focus on to it again. With `how.fallback` a focus whose control is gone lands
+// there; with `how.held` a focus held from before goes back.
 void keepingFocus(Gtk::Widget& root, const std::function<void()>& rebuild, FocusReturn how = {});
 
 // A rebuild on the main loop's next turn, once however often it is asked for before, and never

@@ -13,7 +13,7 @@
 #include "cards/ui/card_catalogue.h"
 #include "common/card_layouts.h"
 #include "common/colors/chart_color_preferences.h"
-#include "common/settings_hub/ui/settings_hub_screen.h"
+#include "common/settings_hub/ui/settings_hub_services.h"
 #include "dashboard/dashboard_offering.h"
 #include "dashboard/ui/dashboard_screens.h"
 #include "dashboard/ui/market_brief_hosting.h"

@@ -415,7 +415,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
   });
   const int spacing = narrow_ || common::isNarrowWidth(windowWidth(*this)) ? 8 : 12;
   Gtk::Widget* inside = nullptr;
-  if (const auto* entry = run_.catalogue.find("market_confirmation")) {
+  if (const auto* entry = run_.catalogue.find("market_confirmation"); entry && entry->make) {
     auto host = cardHost();
     host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
       // The card's loading mirror, stored after the frame being laid out.
@@ -428,13 +428,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
     };
     host.settings = confirmationFilter();
     host.refreshGeneration = state_.reloadCounter("market_confirmation");
-    auto made = makeCard("market_confirmation", std::move(host));
-    inside = Gtk::manage(made.widget.release());
-    if (entry->settingsKey) inside->set_name(entry->settingsKey(confirmationFilter()));
-    shownCardReload_ = std::move(made.setRefreshGeneration);
-  } else {
-    inside = comingCard("market_confirmation", {}, false);
+    if (auto made = makeCard("market_confirmation", std::move(host)); made.widget) {
+      inside = Gtk::manage(made.widget.release());
+      if (entry->settingsKey) inside->set_name(entry->settingsKey(confirmationFilter()));
+      shownCardReload_ = std::move(made.setRefreshGeneration);
+    }
   }
+  if (!inside) inside = comingCard("market_confirmation", {}, false);
   inside->set_margin_start(spacing);
   inside->set_margin_end(spacing);
   inside->set_margin_top(spacing);

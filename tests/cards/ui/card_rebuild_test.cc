@@ -1,6 +1,7 @@
 // A card's content made again under Xvfb: the keyboard focus goes back to the new control of the
 // same name (a control without a name of its own by the named one around it), at once or once
-// the new controls are mapped, after the view's own step; and the kit's busy indicator, which
+// the new controls are mapped, after the view's own step; a focus held while a dialog had it goes
+// back later, to a fallback when its control is gone; and the kit's busy indicator, which
 // stays hidden through a show_all() while idle.
 
 #include "cards/ui/card_rebuild.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cards/ui/busy_indicator.h"
+#include "common/ui/shell/layout_context.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -36,9 +38,9 @@ class CardRebuild : public support::ScreenTest {
     window_.reset();
     ScreenTest::TearDown();
   }
-  // A named button, and a named box around a button without a name of its own and a button
-  // named "inner".
-  void fill() {
+  // A named button, and a named box around a button without a name of its own and (unless
+  // dropped) a button named "inner".
+  void fill(bool inner = true) {
     for (auto* child : root_->get_children()) gtk_widget_destroy(child->gobj());
     root_->pack_start(*Gtk::make_managed<Gtk::Button>("a"));
     root_->get_children().back()->set_name("button-a");
@@ -46,8 +48,10 @@ class CardRebuild : public support::ScreenTest {
     box->set_name("box-b");
     box->set_can_focus(true);
     box->pack_start(*Gtk::make_managed<Gtk::Button>("b"));
-    box->pack_start(*Gtk::make_managed<Gtk::Button>("inner"));
-    box->get_children().back()->set_name("inner");
+    if (inner) {
+      box->pack_start(*Gtk::make_managed<Gtk::Button>("inner"));
+      box->get_children().back()->set_name("inner");
+    }
     root_->pack_start(*box);
     root_->show_all();
   }
@@ -109,6 +113,49 @@ TEST_F(CardRebuild, WithoutTheFocusInsideNothingIsGivenBack) {
   support::pumpFor(50ms);
   EXPECT_FALSE(told);
   EXPECT_EQ(focus(), nullptr);
+}
+
+TEST_F(CardRebuild, AHeldFocusGoesBackAfterADialogToItsControlOrTheFallback) {
+  struct Case {
+    const char* focused;   // the control that had the focus when it was held; "": none
+    bool rebuild;          // given back by a rebuild, else by the hold itself
+    bool innerGone;        // the control named "inner" is no more by then
+    const char* expected;  // the name of the control that has it after; "": none
+  };
+  for (const auto& c : std::vector<Case>{{"button-a", true, false, "button-a"},
+                                         {"inner", true, false, "inner"},
+                                         {"inner", true, true, "button-a"},
+                                         {"inner", false, false, "inner"},
+                                         {"inner", false, true, "button-a"},
+                                         {"", true, true, ""},
+                                         {"", false, true, ""}}) {
+    SCOPED_TRACE(std::string(c.focused) + (c.rebuild ? " rebuilt" : " held") +
+                 (c.innerGone ? " gone" : ""));
+    fill();
+    window_->unset_focus();
+    if (*c.focused) common::ui::findNamedWidget(*root_, c.focused)->grab_focus();
+    cards::ui::FocusHold hold;
+    hold.take(*root_);
+    EXPECT_EQ(hold.holding(), *c.focused != '\0');
+    // The dialog takes the focus and gives none back.
+    window_->unset_focus();
+    std::vector<std::string> landed;
+    const cards::ui::FocusReturn how{
+        .landed = [&](Gtk::Widget& again) { landed.push_back(again.get_name()); },
+        .fallback = [this] { return common::ui::findNamedWidget(*root_, "button-a"); },
+        .held = &hold};
+    if (c.rebuild) {
+      cards::ui::keepingFocus(
+          *root_, [&] { fill(!c.innerGone); }, how);
+    } else {
+      fill(!c.innerGone);
+      hold.giveBack(*root_, how);
+    }
+    EXPECT_FALSE(hold.holding());
+    EXPECT_EQ(focus() ? std::string(focus()->get_name()) : "", c.expected);
+    EXPECT_EQ(landed,
+              *c.expected ? std::vector<std::string>{c.expected} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(CardRebuild, TheBusyIndicatorTurnsOnlyWhileItShows) {

@@ -2,10 +2,14 @@
 // it stands in the home's sections for its audience (brought into a list the member settled
 // before it came), in the widgets list, opens in the body with the dashboard's host and opens
 // full screen from its own "Open full screen"; and a subsystem's card that takes the place of
-// the dashboard's stand-in for a card still to come.
+// the dashboard's stand-in for a card still to come; an entry whose factory makes no widget
+// leaves its workspace standing.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
+
+#include <map>
+#include <string>
 
 #include "cards/ui/card_catalogue.h"
 #include "dashboard/home_sections.h"
@@ -101,6 +105,47 @@ TEST_F(CatalogueCardSection, ASubsystemsCardTakesTheStandInsPlace) {
   click("probe-open-full-screen");
   ASSERT_TRUE(support::pumpUntil([&] { return showing("probe-card:full"); }, 5s));
   EXPECT_TRUE(showing("full-screen-card:price_oi_analysis:0"));
+}
+
+TEST_F(CatalogueCardSection, AFactoryThatMakesNoWidgetLeavesItsWorkspaceStanding) {
+  struct Case {
+    const char* card;
+    const char* section;
+    const char* view;    // the section's workspace tab; empty: none
+    bool comingText;     // the stand-in's "coming soon" line takes the card's place
+    bool admin = false;  // an internal tool's section
+  };
+  const Case cases[] = {
+      {"market_confirmation", "market_confirmation", "confirmation", true},
+      {"scanner_intelligence", "scanner_intelligence", "intelligence", true},
+      {"scanner_signals", "scanner_intelligence", "signals", false},
+      {"scanner_signal_analysis", "scanner_intelligence", "insights", false},
+      {"market_pulse", "market_pulse", "pulse", false},
+      {"signal_history", "market_pulse", "macd", false},
+      {"trend_tracker", "trend_tracker", "", false},
+      {"macd_shadow_books", "macd_shadow_books", "", false, true},
+      {"probe_card", "probe_card", "", false},
+  };
+  std::map<std::string, int> asked;  // by card: the entries stay in the catalogue
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    cards::ui::CardEntry entry{c.card, kProbeTitle, "starred-symbolic", CardAudience::Members};
+    if (std::string(c.card) == "probe_card") entry.section = {cards::SectionGroup::Explore, 0};
+    entry.make = [&asked, card = std::string(c.card)](common::ui::AppScope&, cards::CardHost) {
+      ++asked[card];
+      return cards::ui::MadeCard{};
+    };
+    run_.catalogue.add(std::move(entry));
+    signIn(c.admin);
+    show();
+    auto& state = screen_->state();
+    ASSERT_TRUE(state.openDashboardSection(c.section));
+    if (*c.view) state.setSlotView(c.section, c.view);
+    ASSERT_TRUE(support::pumpUntil([&] { return asked[c.card] > 0; }, 5s));
+    support::pumpFor(50ms);
+    EXPECT_TRUE(showing(std::string("dashboard-workspace-") + c.section));
+    EXPECT_EQ(showing(std::string("card-coming:") + c.card), c.comingText);
+  }
 }
 
 }  // namespace

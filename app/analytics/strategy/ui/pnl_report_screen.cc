@@ -7,6 +7,7 @@
 #include "analytics/strategy/strategy_texts.h"
 #include "analytics/strategy/ui/trade_form_parts.h"
 #include "cards/ui/busy_indicator.h"
+#include "cards/ui/card_rebuild.h"
 #include "common/colors/chart_color_preferences.h"
 #include "common/states/locale.h"
 #include "common/texts/error_localizer.h"
@@ -283,11 +284,7 @@ class PnlReportScreen : public Gtk::Box {
       list_.pack_start(*disclaimer, Gtk::PACK_SHRINK, 8);
     }
     list_.show_all();
-    if (!focusAfter_.empty()) {
-      if (auto* found = findNamed(list_, focusAfter_); found && found->get_sensitive())
-        found->grab_focus();
-      focusAfter_.clear();
-    }
+    focusAfter_.giveBack(list_);
   }
 
   void showError() {
@@ -432,16 +429,8 @@ class PnlReportScreen : public Gtk::Box {
 
   void step(int by, const std::string& focus) {
     // The rebuilt button takes the focus again, so the keys keep stepping.
-    focusAfter_ = focus;
+    focusAfter_.hold(focus);
     load_.stepMonth(by);
-  }
-
-  static Gtk::Widget* findNamed(Gtk::Widget& root, const std::string& name) {
-    if (root.get_name() == name) return &root;
-    if (auto* container = dynamic_cast<Gtk::Container*>(&root))
-      for (auto* child : container->get_children())
-        if (auto* found = findNamed(*child, name)) return found;
-    return nullptr;
   }
 
   void showTrades(const PnlReport& report) {
@@ -509,7 +498,7 @@ class PnlReportScreen : public Gtk::Box {
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 4};
   bool syncing_ = false;
   bool showPending_ = false;
-  std::string focusAfter_;
+  cards::ui::FocusHold focusAfter_;
   std::shared_ptr<int> token_ = std::make_shared<int>(0);
   std::weak_ptr<int> alive_ = token_;
 };

@@ -17,6 +17,7 @@
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/settings_hub/settings_hub_rows.h"
+#include "common/settings_hub/ui/settings_hub_services.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/controls/clamped_column.h"
 #include "common/ui/shell/app_scope.h"
@@ -30,42 +31,6 @@ class PreferenceStore;
 }
 
 namespace common::settings_hub::ui {
-
-// What the hub reaches outside itself. A member left empty has the default its comment names.
-struct SettingsHubServices {
-  using PageFactory = std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&,
-                                                                 std::function<void()> onBack)>;
-  struct ShareRequest {
-    std::string text;
-    std::string subject;
-    std::string title;
-    Gdk::Rectangle anchor;  // the row, in window coordinates
-  };
-  struct VersionInfo {
-    std::string version;
-    std::string buildNumber;
-  };
-
-  // The screens the rows open, pushed above the hub. Colour preferences and Active Devices
-  // default to their screens; a row without a screen yet opens a stand-in page named after it
-  // ("settings-stand-in:" + row key).
-  std::map<common::settings_hub::SettingsHubRow, PageFactory> pages;
-  // Empty: the root's sign-in page.
-  common::ui::ScreenFactory signInPage;
-  // The store of the "open My Chart full screen" flag; none: the flag is not stored.
-  platform::PreferenceStore* preferences = nullptr;
-  // The hub's own REST client; none: the session's, else the process client.
-  std::optional<core::ApiClient> api;
-  // Opens a web address in the browser; `done(false)` when it could not. Empty: cannot open.
-  std::function<void(const std::string& url, std::function<void(bool opened)> done)> launchUrl;
-  // The platform's share sheet; `done(false)` when unavailable or failed. Empty: unavailable.
-  std::function<void(ShareRequest, std::function<void(bool shared)> done)> share;
-  // The application's version; none when it cannot be read. Empty: no version shown.
-  std::function<void(std::function<void(std::optional<VersionInfo>)> done)> readVersion;
-  // The forced release check: true when a newer release exists (the checker then shows its
-  // update dialog), false when this is the latest. Empty: the check fails.
-  std::function<void(std::function<void(platform::Result<bool>)> done)> checkForUpdates;
-};
 
 // Logout as the hub and the home stand-in do it: the session ends (the server is told), then
 // the sign-in page replaces every page, unless the caller watched by `alive` is gone by then.

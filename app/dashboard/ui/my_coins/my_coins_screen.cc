@@ -161,7 +161,7 @@ MyCoinsScreen::MyCoinsScreen(common::ui::AppScope& scope, MyCoinsServices servic
 
   viewSubscription_ = state_->view().observe([this](const auto& view) { render(view); });
   modalsChanged_ = scope_.modals.signalOpenChanged().connect([this] {
-    if (scope_.modals.openCount() > 0 || beforeDialog_.empty()) return;
+    if (scope_.modals.openCount() > 0 || !dialogFocus_.holding()) return;
     // After the dialog has gone from the window.
     Glib::signal_idle().connect_once([this, alive = lifetime_.watch()] {
       if (!alive.expired()) restoreFocus();
@@ -179,40 +179,22 @@ MyCoinsScreen::~MyCoinsScreen() {
   state_->close();
 }
 
-std::string MyCoinsScreen::focusedInTable() const {
-  auto* window = dynamic_cast<const Gtk::Window*>(get_toplevel());
-  const Gtk::Widget* focus = window ? window->get_focus() : nullptr;
-  for (const Gtk::Widget* w = focus; w && table_; w = w->get_parent())
-    if (w == table_.get()) return focus->get_name();
-  return {};
-}
-
-void MyCoinsScreen::rememberFocus() {
-  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
-  auto* focus = window ? window->get_focus() : nullptr;
-  beforeDialog_ = focus && focus->is_ancestor(*this) ? std::string(focus->get_name()) : "";
-}
+void MyCoinsScreen::rememberFocus() { dialogFocus_.take(*this); }
 
 void MyCoinsScreen::restoreFocus() {
-  const auto name = std::exchange(beforeDialog_, {});
-  if (scope_.navigator.currentPage() != this || scope_.modals.openCount() > 0) return;
+  if (scope_.navigator.currentPage() != this || scope_.modals.openCount() > 0)
+    return dialogFocus_.drop();
   auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
-  if (window && window->get_focus() && window->get_focus()->is_ancestor(*this)) return;
+  if (window && window->get_focus() && window->get_focus()->is_ancestor(*this))
+    return dialogFocus_.drop();
   if (tableLoading_) {
-    refocus_ = name;  // the rebuilt table gives it back
+    loadFocus_ = std::exchange(dialogFocus_, {});  // the rebuilt table gives it back
     return;
   }
-  Gtk::Widget* target = nullptr;
-  for (Gtk::Widget* candidate :
-       {static_cast<Gtk::Widget*>(&addCoin_), static_cast<Gtk::Widget*>(&deleteSelected_)})
-    if (candidate->get_name() == name && candidate->get_visible()) target = candidate;
-  if (!target && table_)
-    for (auto* child : table_->get_children())
-      if (child->get_name() == name && child->get_sensitive()) target = child;
-  if (!target && table_)
-    for (auto& [id, tick] : ticks_)
-      if (!target) target = tick;
-  (target ? *target : static_cast<Gtk::Widget&>(addCoin_)).grab_focus();
+  dialogFocus_.giveBack(*this, {.fallback = [this]() -> Gtk::Widget* {
+    if (ticks_.empty()) return &addCoin_;
+    return ticks_.begin()->second;
+  }});
 }
 
 void MyCoinsScreen::render(const MyCoinsState::View& view) {
@@ -243,9 +225,7 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
   next_.set_sensitive(state_->canGoForward());
 
   if (view.loading) {
-    if (!tableLoading_) {
-      if (auto name = focusedInTable(); !name.empty()) refocus_ = name;
-    }
+    if (!tableLoading_ && table_) loadFocus_.take(*table_);
     tableLoading_ = true;
     selectAll_.set_visible(false);
     body_.showLoading();
@@ -258,9 +238,16 @@ void MyCoinsScreen::render(const MyCoinsState::View& view) {
 }
 
 void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
+  // A load must not leave a keyboard user's focus nowhere: the same control when it is still
+  // there, else the first tick, else "Add Coin".
+  Gtk::Widget* first = nullptr;
+  cards::ui::keepingFocus(body_, [&] { first = fillTable(view); },
+                          {.fallback = [&]() -> Gtk::Widget* { return first ? first : &addCoin_; },
+                           .held = &loadFocus_});
+}
+
+Gtk::Widget* MyCoinsScreen::fillTable(const MyCoinsState::View& view) {
   const auto& texts = common::ui::localizationsOf(scope_);
-  auto refocus = refocus_.empty() ? focusedInTable() : refocus_;
-  refocus_.clear();
   shownRows_ = view.coins;
   ticks_.clear();
   if (table_) body_.content().remove();
@@ -283,7 +270,6 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
     table_->attach(*label, column, 0);
   }
   Gtk::Widget* first = nullptr;
-  Gtk::Widget* again = nullptr;  // the control that had the focus, when it is still there
   int top = 1;
   for (const auto& row : view.coins) {
     const auto pair = dashboard::my_coins::pairOf(row.symbol);
@@ -298,7 +284,6 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
         if (!syncing_) state_->setTicked(id, tick->get_active());
       });
       if (!first) first = tick;
-      if (tick->get_name() == refocus) again = tick;
     }
     table_->attach(*tick, 0, top);
     table_->attach(*Gtk::manage(coinCell(row).release()), 1, top);
@@ -312,7 +297,6 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
       remove->set_name("my-coins-delete:" + std::to_string(*row.id));
       remove->set_halign(Gtk::ALIGN_START);
       remove->signal_clicked().connect([this, id = *row.id] { state_->confirmDeleteCoins({id}); });
-      if (remove->get_name() == refocus) again = remove;
       table_->attach(*remove, 3, top);
     }
     ++top;
@@ -323,10 +307,7 @@ void MyCoinsScreen::rebuildTable(const MyCoinsState::View& view) {
     body_.showEmpty();
   else
     body_.showContent();
-  // A load must not leave a keyboard user's focus nowhere: the same control when it is still
-  // there, else the first tick, else "Add Coin".
-  if (!refocus.empty())
-    (again ? *again : first ? *first : static_cast<Gtk::Widget&>(addCoin_)).grab_focus();
+  return first;
 }
 
 std::unique_ptr<Gtk::Widget> MyCoinsScreen::coinCell(const UserCoinRow& row) {

@@ -14,6 +14,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/card_rebuild.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/controls/cards/load_state_stack.h"
@@ -54,6 +55,8 @@ class MyCoinsScreen : public Gtk::Box {
  private:
   void render(const dashboard::my_coins::MyCoinsState::View& view);
   void rebuildTable(const dashboard::my_coins::MyCoinsState::View& view);
+  // The table made anew from `view`; its first tick, if any.
+  Gtk::Widget* fillTable(const dashboard::my_coins::MyCoinsState::View& view);
   void syncTicks(const dashboard::my_coins::MyCoinsState::View& view);
   std::unique_ptr<Gtk::Widget> coinCell(const dashboard::my_coins::UserCoinRow& row);
   void showMessage(std::string text);
@@ -63,8 +66,6 @@ class MyCoinsScreen : public Gtk::Box {
   void showPicker(dashboard::my_coins::CoinCatalogPicker picker);
   void showCustomCoinDialog();
   void openCoinRequest(std::optional<std::string> symbol);
-  // The name of the table's control that has the focus; empty when the focus is elsewhere.
-  std::string focusedInTable() const;
   // A dialog takes the focus and gives none back: the control that opened it takes it again.
   void rememberFocus();
   void restoreFocus();
@@ -87,15 +88,15 @@ class MyCoinsScreen : public Gtk::Box {
   common::ui::LoadStateStack body_;
   std::unique_ptr<Gtk::Grid> table_;
   std::map<std::int64_t, Gtk::CheckButton*> ticks_;
-  bool syncing_ = false;  // ticks set from the view, not by the member
-  std::string refocus_;   // the control a load took the focus from; empty: none
+  bool syncing_ = false;            // ticks set from the view, not by the member
+  cards::ui::FocusHold loadFocus_;  // the control a load took the focus from
   Gtk::Box footer_{Gtk::ORIENTATION_HORIZONTAL, 8};
   Gtk::Label totalLabel_;
   Gtk::Button previous_;
   Gtk::Label pageLabel_;
   Gtk::Button next_;
   std::vector<dashboard::my_coins::UserCoinRow> shownRows_;
-  std::string beforeDialog_;  // the name of the control a dialog was opened from
+  cards::ui::FocusHold dialogFocus_;  // the control a dialog was opened from
   sigc::connection modalsChanged_;
   bool tableLoading_ = true;
   common::Subscription viewSubscription_;

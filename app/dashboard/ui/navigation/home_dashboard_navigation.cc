@@ -3,6 +3,7 @@
 // Coins. Whatever was left, the dashboard follows it only while it still stands.
 
 #include "common/search/app_search_texts.h"
+#include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/ui/shell/page_header.h"
 #include "dashboard/navigation/navigation_texts.h"
 #include "dashboard/ui/home_dashboard_screen.h"

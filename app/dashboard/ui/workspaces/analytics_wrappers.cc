@@ -106,7 +106,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     auto made = makeCard(card, std::move(host));
     shownCardReload_ = std::move(made.setRefreshGeneration);
     auto* surface = cardSurface("card:" + card, height);
-    surface->add(*Gtk::manage(made.widget.release()));
+    surface->add(cards::ui::managedWidget(made));
     frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
     column->pack_start(*frame, Gtk::PACK_SHRINK);
   } else if (view == "insights" && hasCard("scanner_signal_analysis")) {
@@ -135,9 +135,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
     host.height = workspaceContentHeight(available);
     host.symbol = handOffs_->insightsFocusSymbol();
     auto made = makeCard("scanner_signal_analysis", std::move(host));
-    made.widget->set_name(cardIdentityKey("scanner-signal-insights-", state_.cardKeyGeneration()));
+    auto& card = cards::ui::managedWidget(made);
+    card.set_name(cardIdentityKey("scanner-signal-insights-", state_.cardKeyGeneration()));
     shownCardReload_ = std::move(made.setRefreshGeneration);
-    column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
+    column->pack_start(card, Gtk::PACK_SHRINK);
   } else if (view == "insights") {
     // The card draws its own surface, as high as what the tabs leave.
     auto* card = comingCard("scanner_signal_analysis", [](double available, double) {
@@ -163,13 +164,13 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildScannerWorkspace(double a
         if (!alive.expired()) setScannerIntelligenceLoadingFlag(loading);
       };
       host.onOpenFullScreen = openFullScreenWith("scanner_intelligence");
-      auto made = makeCard("scanner_intelligence", std::move(host));
-      made.widget->set_name(key);
-      shownCardReload_ = std::move(made.setRefreshGeneration);
-      card = std::move(made.widget);
-    } else {
-      card = keyed(key, comingCard("scanner_intelligence", {}, false));
+      if (auto made = makeCard("scanner_intelligence", std::move(host)); made.widget) {
+        made.widget->set_name(key);
+        shownCardReload_ = std::move(made.setRefreshGeneration);
+        card = std::move(made.widget);
+      }
     }
+    if (!card) card = keyed(key, comingCard("scanner_intelligence", {}, false));
     card->set_margin_start(spacing);
     card->set_margin_end(spacing);
     card->set_margin_top(spacing);
@@ -240,7 +241,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     auto made = makeCard(card, std::move(host));
     shownCardReload_ = std::move(made.setRefreshGeneration);
     auto* surface = cardSurface("card:" + card, height);
-    surface->add(*Gtk::manage(made.widget.release()));
+    surface->add(cards::ui::managedWidget(made));
     frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
     column->pack_start(*frame, Gtk::PACK_SHRINK);
     return column;
@@ -266,9 +267,10 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildMarketPulseWorkspace(doub
     handOffs_->openMacdInsightsForCoin(symbol, timeframe);
   };
   auto made = makeCard("market_pulse", std::move(host));
-  made.widget->set_name(key);
+  auto& card = cards::ui::managedWidget(made);
+  card.set_name(key);
   shownCardReload_ = std::move(made.setRefreshGeneration);
-  column->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
+  column->pack_start(card, Gtk::PACK_SHRINK);
   return column;
 }
 
@@ -306,10 +308,11 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double a
   };
   if (available > 0) host.height = available;
   auto made = makeCard("trend_tracker", std::move(host));
-  made.widget->set_name(key);
+  auto& card = cards::ui::managedWidget(made);
+  card.set_name(key);
   shownCardReload_ = std::move(made.setRefreshGeneration);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_SHRINK);
+  box->pack_start(card, Gtk::PACK_SHRINK);
   return box;
 }
 
@@ -322,7 +325,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildShadowBooksCard(double av
   auto made = makeCard("macd_shadow_books", std::move(host));
   shownCardReload_ = std::move(made.setRefreshGeneration);
   auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  box->pack_start(*Gtk::manage(made.widget.release()), Gtk::PACK_EXPAND_WIDGET);
+  box->pack_start(cards::ui::managedWidget(made), Gtk::PACK_EXPAND_WIDGET);
   return box;
 }
 

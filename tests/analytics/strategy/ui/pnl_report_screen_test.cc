@@ -110,6 +110,11 @@ TEST_F(PnlReportScreenTest, RangesMonthsAndADaysTrades) {
     ASSERT_TRUE(sensitive("pnl_month_previous")) << i;
     click("pnl_month_previous");
     settle();
+    // The rebuilt button takes the focus while it can still step.
+    GtkWidget* focus = gtk_window_get_focus(window_->gobj());
+    if (i < 4) {
+      EXPECT_EQ(focus ? gtk_widget_get_name(focus) : "", std::string("pnl_month_previous"));
+    }
   }
   EXPECT_FALSE(sensitive("pnl_month_previous"));
   EXPECT_FALSE(sensitive("pnl_day_2024-08-04"));  // before the range

@@ -1,6 +1,6 @@
 // The My Coins screen in a real window against the loopback service: what a row without a
-// usable id offers, the removal notice as it shows, and a keyboard focus that survives a tick and
-// the history refresh that rebuilds the table.
+// usable id offers, the removal notice as it shows, and a keyboard focus that survives a tick,
+// the history refresh that rebuilds the table and a dialog, to the first tick when its row went.
 
 #include "dashboard/ui/my_coins/my_coins_screen.h"
 
@@ -92,6 +92,26 @@ TEST_F(MyCoinsScreenTest, TheFocusStaysThroughATickAndTheHistoryRefresh) {
   EXPECT_EQ(focusName(), "my-coins-tick:3");
   EXPECT_NE(find("my-coins-tick:3"), nullptr);
   EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("my-coins-tick:3"))));
+}
+
+TEST_F(MyCoinsScreenTest, TheFocusComesBackFromTheDeleteDialogToTheFirstTickWhenItsRowWent) {
+  gtk_widget_grab_focus(find("my-coins-delete:3"));
+  click("my-coins-delete:3");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-coins-delete-cancel"); }));
+  click("my-coins-delete-cancel");
+  ASSERT_TRUE(support::pumpUntil([&] { return focusName() == "my-coins-delete:3"; }))
+      << focusName();
+
+  // Deleted: the reload's table has no such row, and the first tick takes the focus.
+  service_->route("DELETE", "/user-coins", FakeService::Response::json(200, "{}"));
+  service_->route("GET", "/user-coins/listing",
+                  FakeService::Response::json(
+                      200, json{{"data", {{{"id", 1}, {"symbol", "BTC"}}}}, {"total", 1}}.dump()));
+  click("my-coins-delete:3");
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("my-coins-delete-confirm"); }));
+  click("my-coins-delete-confirm");
+  ASSERT_TRUE(support::pumpUntil([&] { return !find("my-coins-tick:3"); }, 5s));
+  ASSERT_TRUE(support::pumpUntil([&] { return focusName() == "my-coins-tick:1"; })) << focusName();
 }
 
 }  // namespace
