@@ -268,6 +268,18 @@ class Walk : public testing::Test {
                     FakeService::Response::json(200, "{}"));
   }
 
+  // The home's own loads with nothing to show: no coins, a pulse of one timeframe, no coin
+  // statuses, no announcements. A walk that needs any of them routes its own afterwards.
+  void serveQuietHome() {
+    service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
+    service_->route("GET", "/dashboard/market-pulse",
+                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
+    service_->route("GET", "/dashboard/coin-status",
+                    FakeService::Response::json(200, R"({"data":[]})"));
+    service_->route("GET", "/dashboard/common-announcements",
+                    FakeService::Response::json(200, R"({"data":[]})"));
+  }
+
   DesktopUser& user() { return desktop_->user(); }
 
   // The largest drawing showing: on a chart page the price chart, or the panel shown alone.

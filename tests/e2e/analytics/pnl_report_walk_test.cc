@@ -53,13 +53,7 @@ class PnlReportWalk : public Walk {
     service_->route("GET", "/generic/data/strategy_trades",
                     FakeService::Response::json(200, R"({"data":[]})"));
     service_->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
-    service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
-    service_->route("GET", "/dashboard/market-pulse",
-                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
-    service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/dashboard/common-announcements",
-                    FakeService::Response::json(200, R"({"data":[]})"));
+    serveQuietHome();
   }
 
   std::string text(texts::Language language, const texts::TextRow& row) {

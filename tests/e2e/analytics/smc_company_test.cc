@@ -101,13 +101,7 @@ class SmcCompanyWalk : public Walk, public testing::WithParamInterface<AppLangua
                     FakeService::Response::json(200, tradeBook().dump()));
     service_->route("GET", "/generic/data/strategy_trades",
                     FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
-    service_->route("GET", "/dashboard/market-pulse",
-                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
-    service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/dashboard/common-announcements",
-                    FakeService::Response::json(200, R"({"data":[]})"));
+    serveQuietHome();
     run_->storePreference("locale_tag", GetParam().tag);
   }
 

@@ -43,6 +43,7 @@ class StrategyTradesWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     serveEmptyWidgetSettings();
     serveChartCandles();
+    serveQuietHome();
     service_->route("GET", "/user-coins",
                     FakeService::Response::json(200, R"([{"symbol":"BTC"}])"));
     service_->route("GET", "/generic/data/strategy_trades",
@@ -53,12 +54,6 @@ class StrategyTradesWalk : public Walk {
                     FakeService::Response::json(
                         200, R"({"id":7,"symbol":"BTC/USDT","liquidation_price":"95.5"})"));
     service_->route("PUT", std::string(kTrades) + "/7", FakeService::Response::json(200, "{}"));
-    service_->route("GET", "/dashboard/market-pulse",
-                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
-    service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/dashboard/common-announcements",
-                    FakeService::Response::json(200, R"({"data":[]})"));
     market_->exchange().rest().route("GET", "/fapi/v2/ticker/price",
                                      FakeService::Response::json(200, R"({"price":"100.2"})"));
   }

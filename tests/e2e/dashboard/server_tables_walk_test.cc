@@ -84,13 +84,7 @@ class ServerTablesWalk : public Walk {
         });
     service_->route("GET", "/trading/pnl-report",
                     FakeService::Response::json(200, R"({"days":[]})"));
-    service_->route("GET", "/user-coins", FakeService::Response::json(200, "[]"));
-    service_->route("GET", "/dashboard/market-pulse",
-                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
-    service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/dashboard/common-announcements",
-                    FakeService::Response::json(200, R"({"data":[]})"));
+    serveQuietHome();
   }
 
   bool askedFor(const std::string& fragment) {

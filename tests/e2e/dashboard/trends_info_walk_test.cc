@@ -85,15 +85,10 @@ class TrendsInfoWalk : public Walk {
                                      {"entry_price", 3100.5},
                                      {"market_regime", "HIGH_VOLATILITY"}}}}}
                                  .dump()));
+    serveQuietHome();
     service_->route("GET", "/user-coins",
                     FakeService::Response::json(
                         200, R"([{"symbol":"ETHUSDT"},{"symbol":"BTC"},{"symbol":"SOLUSDT"}])"));
-    service_->route("GET", "/dashboard/market-pulse",
-                    FakeService::Response::json(200, R"({"timeframes":["1h"]})"));
-    service_->route("GET", "/dashboard/coin-status",
-                    FakeService::Response::json(200, R"({"data":[]})"));
-    service_->route("GET", "/dashboard/common-announcements",
-                    FakeService::Response::json(200, R"({"data":[]})"));
   }
 
   Element tab(const Language& language, const texts::TextRow& row) {
