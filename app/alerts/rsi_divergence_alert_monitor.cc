@@ -85,7 +85,6 @@ void RsiDivergenceAlertMonitor::reset() {
   lastConfirmedCandle_.clear();
   earlyCandidates_.clear();
   lastEarlyCandle_.clear();
-  failedReports_.clear();
   inFlight_.clear();
   recent_.clear();
   notifier_.notify();
@@ -177,67 +176,58 @@ void RsiDivergenceAlertMonitor::checkRsiDivergenceAlerts() {
 
 void RsiDivergenceAlertMonitor::finishCheck(int id) { inFlight_.erase(id); }
 
-bool RsiDivergenceAlertMonitor::settle(int id, std::int64_t candleMs, bool early, bool answered) {
-  const auto key = std::make_tuple(id, candleMs, early);
-  if (!answered && ++failedReports_[key] < kRsiReportAttempts) return false;
-  failedReports_.erase(key);
-  return true;
-}
-
 void RsiDivergenceAlertMonitor::runConfirmedCheck(std::uint64_t asked,
                                                   const RsiDivergenceAlertRecord& alert,
                                                   std::int64_t closedMs) {
   inFlight_.insert(alert.id);
   running_->reports[alert.id].clear();
   std::weak_ptr<bool> alive = alive_;
-  running_->fetches[alert.id] =
-      fetchCandles(normalizeAlertSymbol(alert.symbol), alert.timeframe,
-                   [this, alive, asked, alert, closedMs](market_data::CandleFetch fetched) {
-                     if (alive.expired() || asked != generation_) return;
-                     const auto id = alert.id;
-                     if (!fetched || !*fetched) {
-                       finishCheck(id);
-                       return;
-                     }
-                     market_data::Candles kept;
-                     for (const auto& candle : **fetched)
-                       if (candle.openTimeMs <= closedMs) kept.push_back(candle);
-                     // The exchange may not have published the closed candle yet: the next cycle
-                     // asks again.
-                     if (kept.empty() || kept.back().openTimeMs != closedMs) {
-                       finishCheck(id);
-                       return;
-                     }
-                     auto signals = std::make_shared<Signals>();
-                     try {
-                       const Series series(kept);
-                       if (indicators::isLatestRsiExtreme(series.closes))
-                         earlyCandidates_[id] = {closedMs, kept};
-                       else
-                         earlyCandidates_.erase(id);
-                       // Confirmed by the one candle that closed after the second pivot.
-                       for (const auto& signal : indicators::detectRsiDivergences(
-                                series.closes, series.highs, series.lows))
-                         if (signal.secondIndex + 2 == kept.size()) signals->push_back(signal);
-                     } catch (const std::exception& error) {
-                       common::logDebug("RSI divergence check " + std::to_string(id) +
-                                        " failed: " + error.what());
-                       lastConfirmedCandle_[id] = closedMs;
-                       finishCheck(id);
-                       return;
-                     }
-                     if (signals->empty()) {
-                       lastConfirmedCandle_[id] = closedMs;
-                       finishCheck(id);
-                       return;
-                     }
-                     reportSignals(asked, alert, signals, 0, closedMs, false,
-                                   [this, id, closedMs](bool answered) {
-                                     if (settle(id, closedMs, false, answered))
-                                       lastConfirmedCandle_[id] = closedMs;
-                                     finishCheck(id);
-                                   });
-                   });
+  running_->fetches[alert.id] = fetchCandles(
+      normalizeAlertSymbol(alert.symbol), alert.timeframe,
+      [this, alive, asked, alert, closedMs](market_data::CandleFetch fetched) {
+        if (alive.expired() || asked != generation_) return;
+        const auto id = alert.id;
+        if (!fetched || !*fetched) {
+          finishCheck(id);
+          return;
+        }
+        market_data::Candles kept;
+        for (const auto& candle : **fetched)
+          if (candle.openTimeMs <= closedMs) kept.push_back(candle);
+        // The exchange may not have published the closed candle yet: the next cycle
+        // asks again.
+        if (kept.empty() || kept.back().openTimeMs != closedMs) {
+          finishCheck(id);
+          return;
+        }
+        auto signals = std::make_shared<Signals>();
+        try {
+          const Series series(kept);
+          if (indicators::isLatestRsiExtreme(series.closes))
+            earlyCandidates_[id] = {closedMs, kept};
+          else
+            earlyCandidates_.erase(id);
+          // Confirmed by the one candle that closed after the second pivot.
+          for (const auto& signal :
+               indicators::detectRsiDivergences(series.closes, series.highs, series.lows))
+            if (signal.secondIndex + 2 == kept.size()) signals->push_back(signal);
+        } catch (const std::exception& error) {
+          common::logDebug("RSI divergence check " + std::to_string(id) +
+                           " failed: " + error.what());
+          lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+          return;
+        }
+        if (signals->empty()) {
+          lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+          return;
+        }
+        reportSignals(asked, alert, signals, 0, closedMs, false, [this, id, closedMs](bool done) {
+          if (done) lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+        });
+      });
 }
 
 void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
@@ -276,15 +266,14 @@ void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
           return;
         }
         auto signals = std::make_shared<const Signals>(Signals{*signal});
-        reportSignals(asked, alert, signals, 0, formingMs, true,
-                      [this, id, earlyMs](bool answered) {
-                        if (settle(id, earlyMs, true, answered)) {
-                          lastEarlyCandle_[id] = earlyMs;
-                          // One early report per closed candle.
-                          earlyCandidates_.erase(id);
-                        }
-                        finishCheck(id);
-                      });
+        reportSignals(asked, alert, signals, 0, formingMs, true, [this, id, earlyMs](bool done) {
+          if (done) {
+            lastEarlyCandle_[id] = earlyMs;
+            // One early report per closed candle.
+            earlyCandidates_.erase(id);
+          }
+          finishCheck(id);
+        });
       });
 }
 
@@ -311,7 +300,8 @@ void RsiDivergenceAlertMonitor::reportSignals(std::uint64_t asked,
         if (!answer) {
           common::logDebug((early ? "RSI divergence early check " : "RSI divergence check ") +
                            std::to_string(alert.id) + " failed: " + answer.error().message);
-          settled(false);
+          // A refusal is the service's answer; a lost report is sent again.
+          settled(!answer.error().isNetwork());
           return;
         }
         if (const auto& updated = common::memberOrNull(*answer, "alert"); updated.is_object()) {

@@ -1,6 +1,6 @@
 // The RSI-divergence monitor while a member is signed in, against the loopback service and
 // exchange on a manual clock: which candle each check looks at, when a divergence is reported
-// and with which signal time, which reports notify, and how a failed report is made again.
+// and with which signal time, which reports notify, and which failed reports are made again.
 
 #include <gtest/gtest.h>
 
@@ -231,18 +231,25 @@ TEST_F(RsiDivergenceSessionTest, TriggersOfTheLastHalfHourAreListedOnceAndNeverN
   EXPECT_EQ(monitor_->alerts()[0].lastKind, "DOWN") << "the answer's record replaces the alert";
 }
 
-TEST_F(RsiDivergenceSessionTest, AFailedReportIsMadeAgainAtMostThreeTimes) {
+TEST_F(RsiDivergenceSessionTest, ALostReportIsSentAgainUntilAnsweredARefusedOneIsNot) {
   const struct {
-    int failures;
+    const char* name;
+    int lost;     // reports that time out first
+    int refused;  // then reports the service refuses
     std::size_t reports;
     std::size_t notified;
-  } cases[] = {{1, 2, 1}, {5, 3, 0}};
+  } cases[] = {
+      {"refused", 0, 9, 1, 0}, {"lost twice", 2, 0, 3, 1}, {"lost then refused", 1, 9, 2, 0}};
+  // The requests time out on the test's clock.
+  api_ = core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_)));
   clock_->advance(std::chrono::milliseconds(kLead));
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.failures);
-    auto fails = std::make_shared<std::atomic<int>>(c.failures);
-    service_->route("POST", kTriggerPath, [fails](const FakeService::Request&) {
-      if (fails->fetch_sub(1) > 0) return FakeService::Response::json(500, "{}");
+    SCOPED_TRACE(c.name);
+    auto lost = std::make_shared<std::atomic<int>>(c.lost);
+    auto refused = std::make_shared<std::atomic<int>>(c.refused);
+    service_->route("POST", kTriggerPath, [lost, refused](const FakeService::Request&) {
+      if (lost->fetch_sub(1) > 0) return FakeService::Response{.hang = true};
+      if (refused->fetch_sub(1) > 0) return FakeService::Response::json(500, "{}");
       return FakeService::Response::json(200, R"({"notify":true})");
     });
     serve("1h", Divergence(kBoundary - 2 * kHour).turned());
@@ -251,9 +258,14 @@ TEST_F(RsiDivergenceSessionTest, AFailedReportIsMadeAgainAtMostThreeTimes) {
     monitor_->start("token-a");
     ASSERT_TRUE(support::pumpUntil([&] { return !monitor_->alerts().empty(); }));
     const auto before = reports().size();
-    for (int i = 0; i < 5; ++i) nextCycle();
-    EXPECT_EQ(reports().size() - before, c.reports);
+    for (int i = 0; i < 12; ++i) nextCycle();
+    const auto sent = reports();
+    EXPECT_EQ(sent.size() - before, c.reports);
+    EXPECT_TRUE(std::all_of(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end(),
+                            [](std::int64_t ms) { return ms == kBoundary - kHour; }))
+        << "sent again with the same signal time";
     EXPECT_EQ(notified_.size(), c.notified);
+    monitor_.reset();
   }
 }
 
