@@ -33,6 +33,24 @@ struct Series {
 
 }  // namespace
 
+RsiConfirmedFind findConfirmedRsiDivergences(const market_data::Candles& closed) {
+  const Series series(closed);
+  RsiConfirmedFind found;
+  found.extreme = indicators::isLatestRsiExtreme(series.closes);
+  // Confirmed by the one candle that closed after the second pivot.
+  for (const auto& signal :
+       indicators::detectRsiDivergences(series.closes, series.highs, series.lows))
+    if (signal.secondIndex + 2 == closed.size()) found.signals.push_back(signal);
+  return found;
+}
+
+std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
+    const market_data::Candles& closed, double formingClose) {
+  const Series series(closed);
+  return indicators::detectLiveRsiDivergence(series.closes, series.highs, series.lows,
+                                             formingClose);
+}
+
 // The session's timers and calls: dropping it stops them all, and no answer of theirs runs.
 // A check's calls are kept until its alert's next check, so none goes inside its own answer.
 struct RsiDivergenceAlertMonitor::Running {
@@ -202,15 +220,12 @@ void RsiDivergenceAlertMonitor::runConfirmedCheck(std::uint64_t asked,
         }
         auto signals = std::make_shared<Signals>();
         try {
-          const Series series(kept);
-          if (indicators::isLatestRsiExtreme(series.closes))
+          auto found = findConfirmedRsiDivergences(kept);
+          if (found.extreme)
             earlyCandidates_[id] = {closedMs, kept};
           else
             earlyCandidates_.erase(id);
-          // Confirmed by the one candle that closed after the second pivot.
-          for (const auto& signal :
-               indicators::detectRsiDivergences(series.closes, series.highs, series.lows))
-            if (signal.secondIndex + 2 == kept.size()) signals->push_back(signal);
+          *signals = std::move(found.signals);
         } catch (const std::exception& error) {
           common::logDebug("RSI divergence check " + std::to_string(id) +
                            " failed: " + error.what());
@@ -253,9 +268,7 @@ void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
         }
         std::optional<indicators::RsiDivergenceSignal> signal;
         try {
-          const Series series(candidate->second.candles);
-          signal = indicators::detectLiveRsiDivergence(series.closes, series.highs, series.lows,
-                                                       closedEarly->close);
+          signal = findEarlyRsiDivergence(candidate->second.candles, closedEarly->close);
         } catch (const std::exception& error) {
           common::logDebug("RSI divergence early check " + std::to_string(id) +
                            " failed: " + error.what());

@@ -60,6 +60,19 @@ struct RsiDivergenceConnections {
   RsiCandleSource candles{};
 };
 
+// What a closed candle's check finds in the closed candles up to it: whether that candle's RSI
+// is an extreme (the forming candle is then watched early) and the divergences it confirms,
+// those whose second pivot is the candle before it.
+struct RsiConfirmedFind {
+  bool extreme = false;
+  std::vector<indicators::RsiDivergenceSignal> signals;
+};
+RsiConfirmedFind findConfirmedRsiDivergences(const market_data::Candles& closed);
+// The divergence whose second pivot is the last closed candle, with a shorter candle's close as
+// the forming one.
+std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
+    const market_data::Candles& closed, double formingClose);
+
 class RsiDivergenceAlertMonitor {
  public:
   // Called for a divergence the service allows to notify, with the alert as it was before.
