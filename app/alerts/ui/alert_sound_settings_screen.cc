@@ -87,10 +87,8 @@ AlertSoundSettingsScreen::AlertSoundSettingsScreen(common::ui::AppScope& scope,
     auto* choice = Gtk::make_managed<Gtk::ModelButton>();
     choice->set_name(std::string("alert-sounds-mute:") + value);
     choice->property_text() = std::string(texts.text(*label));
-    choice->signal_clicked().connect([this, value = std::string(value)] {
-      muteMenu_.popdown();
-      mute(value);
-    });
+    // The menu closes itself on a choice.
+    choice->signal_clicked().connect([this, value = std::string(value)] { mute(value); });
     muteChoices_.pack_start(*choice, Gtk::PACK_SHRINK);
   }
   muteChoices_.set_border_width(6);
@@ -239,6 +237,16 @@ void AlertSoundSettingsScreen::render() {
                                  (settings_->hasCustomSound() || settings_->hasRingtone()));
   useDefault_.button.set_sensitive(!busy_);
   useDefault_.subtitle.set_visible(false);
+  // A reader hears each row by its title, then what its line says.
+  const auto name = [](Gtk::Widget& control, const Gtk::Label& title, const Gtk::Label& line) {
+    control.get_accessible()->set_name(title.get_text());
+    control.get_accessible()->set_description(line.get_visible() ? line.get_text() : "");
+  };
+  name(switch_, switchTitle_, switchSubtitle_);
+  name(muteButton_, muteTitle_, muteSubtitle_);
+  for (Row* row : {&resume_, &stopAlarm_, &current_, &preview_, &useDefault_})
+    name(row->button, row->title, row->subtitle);
+  beepCount_.get_accessible()->set_name(beepTitle_.get_text());
   rendering_ = false;
 }
 
