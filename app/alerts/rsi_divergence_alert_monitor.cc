@@ -51,6 +51,23 @@ std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
                                              formingClose);
 }
 
+RsiDueCheck rsiDivergenceCheckDue(const RsiDivergenceTimeframe& frame, std::int64_t t,
+                                  const RsiCheckState& state) {
+  RsiDueCheck due;
+  due.formingMs = floorTo(t, frame.candleMs);
+  due.closedMs = due.formingMs - frame.candleMs;
+  if (state.confirmedMs != due.closedMs) {
+    due.kind = RsiDueCheck::Kind::confirmed;
+    return due;
+  }
+  if (state.candidateMs != due.closedMs) return due;
+  due.earlyMs = floorTo(t, frame.earlyCandleMs) - frame.earlyCandleMs;
+  // The last closed shorter candle still belongs to the previous candle, or was examined.
+  if (due.earlyMs < due.formingMs || state.earlyMs == due.earlyMs) return due;
+  due.kind = RsiDueCheck::Kind::early;
+  return due;
+}
+
 // The session's timers and calls: dropping it stops them all, and no answer of theirs runs.
 // A check's calls are kept until its alert's next check, so none goes inside its own answer.
 struct RsiDivergenceAlertMonitor::Running {
@@ -175,20 +192,18 @@ void RsiDivergenceAlertMonitor::checkRsiDivergenceAlerts() {
   for (const auto& alert : alerts) {
     const auto frame = rsiDivergenceTimeframe(alert.timeframe);
     if (!alert.enabled || !frame || inFlight_.contains(alert.id)) continue;
-    const auto forming = floorTo(t, frame->candleMs);
-    const auto closed = forming - frame->candleMs;
-    const auto confirmed = lastConfirmedCandle_.find(alert.id);
-    if (confirmed == lastConfirmedCandle_.end() || confirmed->second != closed) {
-      runConfirmedCheck(asked, alert, closed);
-      continue;
-    }
-    const auto candidate = earlyCandidates_.find(alert.id);
-    if (candidate == earlyCandidates_.end() || candidate->second.candleMs != closed) continue;
-    const auto early = floorTo(t, frame->earlyCandleMs) - frame->earlyCandleMs;
-    if (early < forming) continue;  // the last closed shorter candle is the previous one's
-    const auto examined = lastEarlyCandle_.find(alert.id);
-    if (examined != lastEarlyCandle_.end() && examined->second == early) continue;
-    runEarlyCheck(asked, alert, frame->earlyTimeframe, early, forming);
+    RsiCheckState state;
+    if (const auto it = lastConfirmedCandle_.find(alert.id); it != lastConfirmedCandle_.end())
+      state.confirmedMs = it->second;
+    if (const auto it = earlyCandidates_.find(alert.id); it != earlyCandidates_.end())
+      state.candidateMs = it->second.candleMs;
+    if (const auto it = lastEarlyCandle_.find(alert.id); it != lastEarlyCandle_.end())
+      state.earlyMs = it->second;
+    const auto due = rsiDivergenceCheckDue(*frame, t, state);
+    if (due.kind == RsiDueCheck::Kind::confirmed)
+      runConfirmedCheck(asked, alert, due.closedMs);
+    else if (due.kind == RsiDueCheck::Kind::early)
+      runEarlyCheck(asked, alert, frame->earlyTimeframe, due.earlyMs, due.formingMs);
   }
 }
 

@@ -73,6 +73,24 @@ RsiConfirmedFind findConfirmedRsiDivergences(const market_data::Candles& closed)
 std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
     const market_data::Candles& closed, double formingClose);
 
+// Which check one alert is due at the cycle's time `t` (now less the settle delay), from the
+// candle its confirmed check last completed, the candle of its early candidate and the shorter
+// candle its early check last examined.
+struct RsiCheckState {
+  std::optional<std::int64_t> confirmedMs{};
+  std::optional<std::int64_t> candidateMs{};
+  std::optional<std::int64_t> earlyMs{};
+};
+struct RsiDueCheck {
+  enum class Kind { none, confirmed, early };
+  Kind kind = Kind::none;
+  std::int64_t closedMs = 0;   // the last closed candle
+  std::int64_t formingMs = 0;  // the forming one
+  std::int64_t earlyMs = 0;    // the last closed shorter candle, for an early check
+};
+RsiDueCheck rsiDivergenceCheckDue(const RsiDivergenceTimeframe& frame, std::int64_t t,
+                                  const RsiCheckState& state);
+
 class RsiDivergenceAlertMonitor {
  public:
   // Called for a divergence the service allows to notify, with the alert as it was before.
