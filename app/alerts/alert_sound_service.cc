@@ -158,10 +158,11 @@ AlertSoundService::AlertSoundService(AlertSoundConnections connections)
       alarm_(std::make_unique<Slot>()) {}
 
 AlertSoundService::~AlertSoundService() {
-  for (auto* slot : {preview_.get(), alarm_.get()}) {
-    if (slot->cancel) slot->cancel->fire();
-    if (slot->player) slot->player->stop([](platform::Result<void>) {});
-  }
+  // The running plays end without touching the slots; their players are not stopped, as the
+  // channel behind them may be gone with the run.
+  alive_.reset();
+  for (auto* slot : {preview_.get(), alarm_.get()})
+    if (const auto cancel = slot->cancel) cancel->fire();
 }
 
 AlertSoundTime AlertSoundService::now() const {
@@ -364,6 +365,11 @@ void AlertSoundService::playRepeatedly(std::shared_ptr<AlertSoundPlayer> player,
            });
 }
 
+void AlertSoundService::release(const std::shared_ptr<AlertSoundPlayer>& player) {
+  // A repetition cut off by the time limit may still sound.
+  if (player) player->stop([player](platform::Result<void>) {});
+}
+
 void AlertSoundService::stopSlot(Slot& slot, Done done) {
   // The cancelled play empties the slot as it ends, while its player still sounds.
   const auto cancel = slot.cancel;
@@ -406,6 +412,7 @@ void AlertSoundService::playAlertSound(const Email& email, Done done) {
           if (!alive.expired()) {
             if (preview_->player == player) preview_->player.reset();
             if (preview_->cancel == cancel) preview_->cancel.reset();
+            release(player);
           }
           if (!outcome)
             done(std::unexpected(std::move(outcome.error())));
@@ -469,6 +476,7 @@ void AlertSoundService::playAlarmSound(const Email& email, Done done) {
         alarm_->player.reset();
         alarmPlaying_.set(false);
       }
+      release(player);
     }
     if (!outcome)
       done(std::unexpected(std::move(outcome.error())));

@@ -128,6 +128,7 @@ class AlertSoundService {
   void playRepeatedly(std::shared_ptr<AlertSoundPlayer> player, Source source, int count,
                       std::shared_ptr<Cancel> cancel, Repeated done);
   void stopSlot(Slot& slot, Done done);
+  void release(const std::shared_ptr<AlertSoundPlayer>& player);
   void deleteAlertSoundFile(const std::optional<std::string>& path) const;
   void finishPick(platform::Result<std::optional<AlertSoundSettings>> outcome);
   AlertSoundTime now() const;
