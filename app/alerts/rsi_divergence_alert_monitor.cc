@@ -33,6 +33,41 @@ struct Series {
 
 }  // namespace
 
+RsiConfirmedFind findConfirmedRsiDivergences(const market_data::Candles& closed) {
+  const Series series(closed);
+  RsiConfirmedFind found;
+  found.extreme = indicators::isLatestRsiExtreme(series.closes);
+  // Confirmed by the one candle that closed after the second pivot.
+  for (const auto& signal :
+       indicators::detectRsiDivergences(series.closes, series.highs, series.lows))
+    if (signal.secondIndex + 2 == closed.size()) found.signals.push_back(signal);
+  return found;
+}
+
+std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
+    const market_data::Candles& closed, double formingClose) {
+  const Series series(closed);
+  return indicators::detectLiveRsiDivergence(series.closes, series.highs, series.lows,
+                                             formingClose);
+}
+
+RsiDueCheck rsiDivergenceCheckDue(const RsiDivergenceTimeframe& frame, std::int64_t t,
+                                  const RsiCheckState& state) {
+  RsiDueCheck due;
+  due.formingMs = floorTo(t, frame.candleMs);
+  due.closedMs = due.formingMs - frame.candleMs;
+  if (state.confirmedMs != due.closedMs) {
+    due.kind = RsiDueCheck::Kind::confirmed;
+    return due;
+  }
+  if (state.candidateMs != due.closedMs) return due;
+  due.earlyMs = floorTo(t, frame.earlyCandleMs) - frame.earlyCandleMs;
+  // The last closed shorter candle still belongs to the previous candle, or was examined.
+  if (due.earlyMs < due.formingMs || state.earlyMs == due.earlyMs) return due;
+  due.kind = RsiDueCheck::Kind::early;
+  return due;
+}
+
 // The session's timers and calls: dropping it stops them all, and no answer of theirs runs.
 // A check's calls are kept until its alert's next check, so none goes inside its own answer.
 struct RsiDivergenceAlertMonitor::Running {
@@ -85,7 +120,6 @@ void RsiDivergenceAlertMonitor::reset() {
   lastConfirmedCandle_.clear();
   earlyCandidates_.clear();
   lastEarlyCandle_.clear();
-  failedReports_.clear();
   inFlight_.clear();
   recent_.clear();
   notifier_.notify();
@@ -158,31 +192,22 @@ void RsiDivergenceAlertMonitor::checkRsiDivergenceAlerts() {
   for (const auto& alert : alerts) {
     const auto frame = rsiDivergenceTimeframe(alert.timeframe);
     if (!alert.enabled || !frame || inFlight_.contains(alert.id)) continue;
-    const auto forming = floorTo(t, frame->candleMs);
-    const auto closed = forming - frame->candleMs;
-    const auto confirmed = lastConfirmedCandle_.find(alert.id);
-    if (confirmed == lastConfirmedCandle_.end() || confirmed->second != closed) {
-      runConfirmedCheck(asked, alert, closed);
-      continue;
-    }
-    const auto candidate = earlyCandidates_.find(alert.id);
-    if (candidate == earlyCandidates_.end() || candidate->second.candleMs != closed) continue;
-    const auto early = floorTo(t, frame->earlyCandleMs) - frame->earlyCandleMs;
-    if (early < forming) continue;  // the last closed shorter candle is the previous one's
-    const auto examined = lastEarlyCandle_.find(alert.id);
-    if (examined != lastEarlyCandle_.end() && examined->second == early) continue;
-    runEarlyCheck(asked, alert, frame->earlyTimeframe, early, forming);
+    RsiCheckState state;
+    if (const auto it = lastConfirmedCandle_.find(alert.id); it != lastConfirmedCandle_.end())
+      state.confirmedMs = it->second;
+    if (const auto it = earlyCandidates_.find(alert.id); it != earlyCandidates_.end())
+      state.candidateMs = it->second.candleMs;
+    if (const auto it = lastEarlyCandle_.find(alert.id); it != lastEarlyCandle_.end())
+      state.earlyMs = it->second;
+    const auto due = rsiDivergenceCheckDue(*frame, t, state);
+    if (due.kind == RsiDueCheck::Kind::confirmed)
+      runConfirmedCheck(asked, alert, due.closedMs);
+    else if (due.kind == RsiDueCheck::Kind::early)
+      runEarlyCheck(asked, alert, frame->earlyTimeframe, due.earlyMs, due.formingMs);
   }
 }
 
 void RsiDivergenceAlertMonitor::finishCheck(int id) { inFlight_.erase(id); }
-
-bool RsiDivergenceAlertMonitor::settle(int id, std::int64_t candleMs, bool early, bool answered) {
-  const auto key = std::make_tuple(id, candleMs, early);
-  if (!answered && ++failedReports_[key] < kRsiReportAttempts) return false;
-  failedReports_.erase(key);
-  return true;
-}
 
 void RsiDivergenceAlertMonitor::runConfirmedCheck(std::uint64_t asked,
                                                   const RsiDivergenceAlertRecord& alert,
@@ -190,54 +215,49 @@ void RsiDivergenceAlertMonitor::runConfirmedCheck(std::uint64_t asked,
   inFlight_.insert(alert.id);
   running_->reports[alert.id].clear();
   std::weak_ptr<bool> alive = alive_;
-  running_->fetches[alert.id] =
-      fetchCandles(normalizeAlertSymbol(alert.symbol), alert.timeframe,
-                   [this, alive, asked, alert, closedMs](market_data::CandleFetch fetched) {
-                     if (alive.expired() || asked != generation_) return;
-                     const auto id = alert.id;
-                     if (!fetched || !*fetched) {
-                       finishCheck(id);
-                       return;
-                     }
-                     market_data::Candles kept;
-                     for (const auto& candle : **fetched)
-                       if (candle.openTimeMs <= closedMs) kept.push_back(candle);
-                     // The exchange may not have published the closed candle yet: the next cycle
-                     // asks again.
-                     if (kept.empty() || kept.back().openTimeMs != closedMs) {
-                       finishCheck(id);
-                       return;
-                     }
-                     auto signals = std::make_shared<Signals>();
-                     try {
-                       const Series series(kept);
-                       if (indicators::isLatestRsiExtreme(series.closes))
-                         earlyCandidates_[id] = {closedMs, kept};
-                       else
-                         earlyCandidates_.erase(id);
-                       // Confirmed by the one candle that closed after the second pivot.
-                       for (const auto& signal : indicators::detectRsiDivergences(
-                                series.closes, series.highs, series.lows))
-                         if (signal.secondIndex + 2 == kept.size()) signals->push_back(signal);
-                     } catch (const std::exception& error) {
-                       common::logDebug("RSI divergence check " + std::to_string(id) +
-                                        " failed: " + error.what());
-                       lastConfirmedCandle_[id] = closedMs;
-                       finishCheck(id);
-                       return;
-                     }
-                     if (signals->empty()) {
-                       lastConfirmedCandle_[id] = closedMs;
-                       finishCheck(id);
-                       return;
-                     }
-                     reportSignals(asked, alert, signals, 0, closedMs, false,
-                                   [this, id, closedMs](bool answered) {
-                                     if (settle(id, closedMs, false, answered))
-                                       lastConfirmedCandle_[id] = closedMs;
-                                     finishCheck(id);
-                                   });
-                   });
+  running_->fetches[alert.id] = fetchCandles(
+      normalizeAlertSymbol(alert.symbol), alert.timeframe,
+      [this, alive, asked, alert, closedMs](market_data::CandleFetch fetched) {
+        if (alive.expired() || asked != generation_) return;
+        const auto id = alert.id;
+        if (!fetched || !*fetched) {
+          finishCheck(id);
+          return;
+        }
+        market_data::Candles kept;
+        for (const auto& candle : **fetched)
+          if (candle.openTimeMs <= closedMs) kept.push_back(candle);
+        // The exchange may not have published the closed candle yet: the next cycle
+        // asks again.
+        if (kept.empty() || kept.back().openTimeMs != closedMs) {
+          finishCheck(id);
+          return;
+        }
+        auto signals = std::make_shared<Signals>();
+        try {
+          auto found = findConfirmedRsiDivergences(kept);
+          if (found.extreme)
+            earlyCandidates_[id] = {closedMs, kept};
+          else
+            earlyCandidates_.erase(id);
+          *signals = std::move(found.signals);
+        } catch (const std::exception& error) {
+          common::logDebug("RSI divergence check " + std::to_string(id) +
+                           " failed: " + error.what());
+          lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+          return;
+        }
+        if (signals->empty()) {
+          lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+          return;
+        }
+        reportSignals(asked, alert, signals, 0, closedMs, false, [this, id, closedMs](bool done) {
+          if (done) lastConfirmedCandle_[id] = closedMs;
+          finishCheck(id);
+        });
+      });
 }
 
 void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
@@ -263,9 +283,7 @@ void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
         }
         std::optional<indicators::RsiDivergenceSignal> signal;
         try {
-          const Series series(candidate->second.candles);
-          signal = indicators::detectLiveRsiDivergence(series.closes, series.highs, series.lows,
-                                                       closedEarly->close);
+          signal = findEarlyRsiDivergence(candidate->second.candles, closedEarly->close);
         } catch (const std::exception& error) {
           common::logDebug("RSI divergence early check " + std::to_string(id) +
                            " failed: " + error.what());
@@ -276,15 +294,14 @@ void RsiDivergenceAlertMonitor::runEarlyCheck(std::uint64_t asked,
           return;
         }
         auto signals = std::make_shared<const Signals>(Signals{*signal});
-        reportSignals(asked, alert, signals, 0, formingMs, true,
-                      [this, id, earlyMs](bool answered) {
-                        if (settle(id, earlyMs, true, answered)) {
-                          lastEarlyCandle_[id] = earlyMs;
-                          // One early report per closed candle.
-                          earlyCandidates_.erase(id);
-                        }
-                        finishCheck(id);
-                      });
+        reportSignals(asked, alert, signals, 0, formingMs, true, [this, id, earlyMs](bool done) {
+          if (done) {
+            lastEarlyCandle_[id] = earlyMs;
+            // One early report per closed candle.
+            earlyCandidates_.erase(id);
+          }
+          finishCheck(id);
+        });
       });
 }
 
@@ -311,7 +328,8 @@ void RsiDivergenceAlertMonitor::reportSignals(std::uint64_t asked,
         if (!answer) {
           common::logDebug((early ? "RSI divergence early check " : "RSI divergence check ") +
                            std::to_string(alert.id) + " failed: " + answer.error().message);
-          settled(false);
+          // A refusal is the service's answer; a lost report is sent again.
+          settled(!answer.error().isNetwork());
           return;
         }
         if (const auto& updated = common::memberOrNull(*answer, "alert"); updated.is_object()) {

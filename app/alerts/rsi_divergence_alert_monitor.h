@@ -5,8 +5,9 @@
 // confirms; while that candle's RSI is an extreme, each closed candle of the shorter timeframe
 // tests the forming candle early. A divergence is reported to the service, which answers whether
 // it may notify; an early and a confirmed find of one pivot share a key, and each key notifies
-// once in a run, across sign-ins. A report that fails is made again at the next cycles, three
-// times at most, before its candle counts as checked. Main-loop thread only.
+// once in a run, across sign-ins. A report lost to the network or a time-out is made again at
+// the next cycles, with the same signal time, until its candle's period ends; one the service
+// refuses is not. Main-loop thread only.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +38,6 @@ inline constexpr std::chrono::seconds kRsiDivergenceCheckPeriod{10};
 inline constexpr std::chrono::seconds kRsiDivergenceReloadPeriod{60};
 inline constexpr std::int64_t kRsiCandleSettleMs = 3000;
 inline constexpr int kRsiDivergenceCandles = 200;
-inline constexpr int kRsiReportAttempts = 3;
 
 struct RsiDivergenceTrigger {
   RsiDivergenceAlertRecord alert;
@@ -60,6 +59,37 @@ struct RsiDivergenceConnections {
   // None: a new exchange client per fetch, kRsiDivergenceCandles candles.
   RsiCandleSource candles{};
 };
+
+// What a closed candle's check finds in the closed candles up to it: whether that candle's RSI
+// is an extreme (the forming candle is then watched early) and the divergences it confirms,
+// those whose second pivot is the candle before it.
+struct RsiConfirmedFind {
+  bool extreme = false;
+  std::vector<indicators::RsiDivergenceSignal> signals;
+};
+RsiConfirmedFind findConfirmedRsiDivergences(const market_data::Candles& closed);
+// The divergence whose second pivot is the last closed candle, with a shorter candle's close as
+// the forming one.
+std::optional<indicators::RsiDivergenceSignal> findEarlyRsiDivergence(
+    const market_data::Candles& closed, double formingClose);
+
+// Which check one alert is due at the cycle's time `t` (now less the settle delay), from the
+// candle its confirmed check last completed, the candle of its early candidate and the shorter
+// candle its early check last examined.
+struct RsiCheckState {
+  std::optional<std::int64_t> confirmedMs{};
+  std::optional<std::int64_t> candidateMs{};
+  std::optional<std::int64_t> earlyMs{};
+};
+struct RsiDueCheck {
+  enum class Kind { none, confirmed, early };
+  Kind kind = Kind::none;
+  std::int64_t closedMs = 0;   // the last closed candle
+  std::int64_t formingMs = 0;  // the forming one
+  std::int64_t earlyMs = 0;    // the last closed shorter candle, for an early check
+};
+RsiDueCheck rsiDivergenceCheckDue(const RsiDivergenceTimeframe& frame, std::int64_t t,
+                                  const RsiCheckState& state);
 
 class RsiDivergenceAlertMonitor {
  public:
@@ -110,7 +140,8 @@ class RsiDivergenceAlertMonitor {
     market_data::Candles candles;
   };
   using Signals = std::vector<indicators::RsiDivergenceSignal>;
-  using Settled = std::function<void(bool answered)>;
+  // Whether the candle's reports count as done: false when one was lost on the way.
+  using Settled = std::function<void(bool done)>;
 
   void runConfirmedCheck(std::uint64_t asked, const RsiDivergenceAlertRecord& alert,
                          std::int64_t closedMs);
@@ -119,8 +150,6 @@ class RsiDivergenceAlertMonitor {
   void reportSignals(std::uint64_t asked, const RsiDivergenceAlertRecord& alert,
                      std::shared_ptr<const Signals> signals, std::size_t index,
                      std::int64_t signalMs, bool early, Settled settled);
-  // Whether the candle's reports count as done: answered, or failed for the last time.
-  bool settle(int id, std::int64_t candleMs, bool early, bool answered);
   void finishCheck(int id);
   void catchUp();
   market_data::FetchHandle fetchCandles(const std::string& symbol, const std::string& timeframe,
@@ -136,7 +165,6 @@ class RsiDivergenceAlertMonitor {
   std::map<int, std::int64_t> lastConfirmedCandle_;
   std::map<int, Candidate> earlyCandidates_;
   std::map<int, std::int64_t> lastEarlyCandle_;
-  std::map<std::tuple<int, std::int64_t, bool>, int> failedReports_;
   std::set<int> inFlight_;
   std::set<std::string> notifiedKeys_;
   std::vector<RsiDivergenceTrigger> recent_;

@@ -1,6 +1,6 @@
 // The RSI-divergence monitor while a member is signed in, against the loopback service and
 // exchange on a manual clock: which candle each check looks at, when a divergence is reported
-// and with which signal time, which reports notify, and how a failed report is made again.
+// and with which signal time, which reports notify, and which failed reports are made again.
 
 #include <gtest/gtest.h>
 
@@ -231,18 +231,104 @@ TEST_F(RsiDivergenceSessionTest, TriggersOfTheLastHalfHourAreListedOnceAndNeverN
   EXPECT_EQ(monitor_->alerts()[0].lastKind, "DOWN") << "the answer's record replaces the alert";
 }
 
-TEST_F(RsiDivergenceSessionTest, AFailedReportIsMadeAgainAtMostThreeTimes) {
+TEST_F(RsiDivergenceSessionTest, AReportNotToNotifyKeepsNoKey) {
+  answerTriggers(false);
+  serve("1h", Divergence(kBoundary - 2 * kHour).turned());
+  startAt(2000);
+  nextCycle();
+  ASSERT_TRUE(support::pumpUntil([&] { return reports().size() == 1; }));
+  support::pumpFor(50ms);
+  EXPECT_TRUE(notified_.empty());
+  EXPECT_EQ(monitor_->alerts()[0].lastKind, "DOWN") << "the record is applied all the same";
+
+  answerTriggers(true);
+  monitor_->reset();
+  monitor_->start("token-a");
+  ASSERT_TRUE(support::pumpUntil([&] { return !monitor_->alerts().empty(); }));
+  nextCycle();
+  ASSERT_TRUE(support::pumpUntil([&] { return notified_.size() == 1; }));
+  EXPECT_EQ(reports(), (std::vector<std::int64_t>{kBoundary - kHour, kBoundary - kHour}));
+}
+
+TEST_F(RsiDivergenceSessionTest, CandlesAskedForAnotherSessionAreDropped) {
+  const auto turned = Divergence(kBoundary - 2 * kHour).turned();
+  exchange_->rest().route("GET", "/fapi/v1/klines", [turned](const FakeService::Request&) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& c : turned)
+      rows.push_back({c.openTimeMs, std::to_string(c.open), std::to_string(c.high),
+                      std::to_string(c.low), std::to_string(c.close), "1", c.openTimeMs + 1, "1", 1,
+                      "1", "1", "0"});
+    auto answer = FakeService::Response::json(200, rows.dump());
+    answer.delay = 300ms;
+    return answer;
+  });
+  startAt(2000);
+  clock_->advance(alerts::kRsiDivergenceCheckPeriod);
+  ASSERT_TRUE(support::pumpUntil([&] { return fetchedSymbols().size() == 1; }));
+  signIn("token-b", "b@example.test");
+  monitor_->start("token-b");
+  support::pumpFor(600ms);
+  EXPECT_TRUE(reports().empty());
+  EXPECT_TRUE(notified_.empty());
+}
+
+TEST_F(RsiDivergenceSessionTest, ASavedSwitchTakesItsPlaceAtTheEndOnlyWithAnId) {
+  list(R"({"id":1,"symbol":"BTC","timeframe":"1h","enabled":true},)"
+       R"({"id":2,"symbol":"ETH","timeframe":"4h","enabled":true})");
+  startAt(2000);
   const struct {
-    int failures;
+    const char* answer;
+    std::vector<int> ids;
+  } cases[] = {{R"({"saved":true})", {1, 2}},
+               {R"({"id":1,"symbol":"BTC","timeframe":"1h","enabled":false})", {2, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    service_->route("PUT", "/users/me/rsi-divergence-alerts",
+                    FakeService::Response::json(200, c.answer));
+    std::optional<platform::Result<void>> saved;
+    auto call = monitor_->saveRsiDivergenceAlert("BTC", "1h", false,
+                                                 [&](platform::Result<void> r) { saved = r; });
+    ASSERT_TRUE(support::pumpUntil([&] { return saved.has_value(); }));
+    EXPECT_TRUE(*saved);
+    std::vector<int> ids;
+    for (const auto& alert : monitor_->alerts()) ids.push_back(alert.id);
+    EXPECT_EQ(ids, c.ids);
+  }
+  const auto requests = service_->requests();
+  const auto put = std::ranges::find(requests, "PUT", &FakeService::Request::method);
+  ASSERT_NE(put, requests.end());
+  EXPECT_EQ(nlohmann::json::parse(put->body),
+            (nlohmann::json{{"symbol", "BTC"}, {"timeframe", "1h"}, {"enabled", false}}));
+
+  monitor_->reset();
+  std::optional<platform::Result<void>> refused;
+  auto call = monitor_->saveRsiDivergenceAlert("BTC", "1h", true,
+                                               [&](platform::Result<void> r) { refused = r; });
+  ASSERT_TRUE(support::pumpUntil([&] { return refused.has_value(); }));
+  ASSERT_FALSE(*refused);
+  EXPECT_EQ(refused->error().message, "Not signed in");
+  EXPECT_EQ(service_->requests().size(), requests.size()) << "nothing sent";
+}
+
+TEST_F(RsiDivergenceSessionTest, ALostReportIsSentAgainUntilAnsweredARefusedOneIsNot) {
+  const struct {
+    const char* name;
+    int lost;     // reports that time out first
+    int refused;  // then reports the service refuses
     std::size_t reports;
     std::size_t notified;
-  } cases[] = {{1, 2, 1}, {5, 3, 0}};
+  } cases[] = {
+      {"refused", 0, 9, 1, 0}, {"lost twice", 2, 0, 3, 1}, {"lost then refused", 1, 9, 2, 0}};
+  // The requests time out on the test's clock.
+  api_ = core::SessionApi(session_, core::ApiClient(platform::HttpClient::create(clock_)));
   clock_->advance(std::chrono::milliseconds(kLead));
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.failures);
-    auto fails = std::make_shared<std::atomic<int>>(c.failures);
-    service_->route("POST", kTriggerPath, [fails](const FakeService::Request&) {
-      if (fails->fetch_sub(1) > 0) return FakeService::Response::json(500, "{}");
+    SCOPED_TRACE(c.name);
+    auto lost = std::make_shared<std::atomic<int>>(c.lost);
+    auto refused = std::make_shared<std::atomic<int>>(c.refused);
+    service_->route("POST", kTriggerPath, [lost, refused](const FakeService::Request&) {
+      if (lost->fetch_sub(1) > 0) return FakeService::Response{.hang = true};
+      if (refused->fetch_sub(1) > 0) return FakeService::Response::json(500, "{}");
       return FakeService::Response::json(200, R"({"notify":true})");
     });
     serve("1h", Divergence(kBoundary - 2 * kHour).turned());
@@ -251,9 +337,14 @@ TEST_F(RsiDivergenceSessionTest, AFailedReportIsMadeAgainAtMostThreeTimes) {
     monitor_->start("token-a");
     ASSERT_TRUE(support::pumpUntil([&] { return !monitor_->alerts().empty(); }));
     const auto before = reports().size();
-    for (int i = 0; i < 5; ++i) nextCycle();
-    EXPECT_EQ(reports().size() - before, c.reports);
+    for (int i = 0; i < 12; ++i) nextCycle();
+    const auto sent = reports();
+    EXPECT_EQ(sent.size() - before, c.reports);
+    EXPECT_TRUE(std::all_of(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end(),
+                            [](std::int64_t ms) { return ms == kBoundary - kHour; }))
+        << "sent again with the same signal time";
     EXPECT_EQ(notified_.size(), c.notified);
+    monitor_.reset();
   }
 }
 

@@ -46,6 +46,7 @@ ProfilesServices profilesServices(core::ui::AppPlugs& plugs) {
   auto lent = std::make_shared<ProfileScreens>();
   plugs.whenPlugged([&plugs, lent] { *lent = plugs.offer<ProfileScreens>(); });
   auto macdStandIn = titledStandIn("macd-profile-settings", t::kMacdProfileSettings);
+  auto soundsStandIn = titledStandIn("alert-sound-settings", t::kAlertSounds);
   return {.myProfile =
               [](common::ui::AppScope& scope) {
                 return std::unique_ptr<Gtk::Widget>(std::make_unique<MyProfileScreen>(scope));
@@ -55,7 +56,10 @@ ProfilesServices profilesServices(core::ui::AppPlugs& plugs) {
                 return std::unique_ptr<Gtk::Widget>(std::make_unique<LinkedAccountsScreen>(
                     scope, LinkedAccountsServices{.openBrowser = browser, .client = {}}));
               },
-          .alertSounds = titledStandIn("alert-sound-settings", t::kAlertSounds),
+          .alertSounds =
+              [lent, soundsStandIn](common::ui::AppScope& scope) {
+                return lent->alertSounds ? lent->alertSounds(scope) : soundsStandIn(scope);
+              },
           .macdProfileSettings =
               [lent, macdStandIn](common::ui::AppScope& scope) {
                 return lent->macdProfileSettings ? lent->macdProfileSettings(scope)

@@ -15,6 +15,7 @@ namespace account::ui {
 // one left empty opens a titled stand-in.
 struct ProfileScreens {
   common::ui::ScreenFactory macdProfileSettings;
+  common::ui::ScreenFactory alertSounds;
 };
 
 void plugAccountArea(core::ui::AppPlugs& plugs);

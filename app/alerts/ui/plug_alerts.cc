@@ -1,12 +1,16 @@
 #include "alerts/ui/plug_alerts.h"
 
+#include "account/ui/plug_account_area.h"
 #include "alerts/alert_notifications.h"
+#include "alerts/alert_sound_texts.h"
 #include "alerts/desktop_alert_notifier.h"
 #include "alerts/notification_taps.h"
 #include "alerts/rsi_divergence_notifications.h"
+#include "alerts/ui/alert_sound_settings_screen.h"
 #include "alerts/ui/all_price_alerts_screen.h"
 #include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
+#include "alerts/ui/run_alert_sounds.h"
 #include "common/my_chart/notified_symbol.h"
 #include "common/states/locale_state.h"
 #include "common/ui/shell/app_scope.h"
@@ -14,6 +18,7 @@
 #include "core/startup/app_runtime.h"
 #include "core/ui/app_plugs.h"
 #include "platform/desktop/desktop_notifier.h"
+#include "platform/desktop/platform_services.h"
 
 #include <glib.h>
 
@@ -68,6 +73,56 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
   };
   return control;
 }
+
+namespace {
+
+// The Alert Sounds page, lent to the Profiles page, on the run's one sound service.
+std::shared_ptr<RunAlertSounds> runAlertSounds(core::ui::AppPlugs& plugs) {
+  const auto runtime = core::ui::runtimeOnceMade(plugs);
+  std::weak_ptr<platform::PlatformServices> services = plugs.platform();
+  return std::make_shared<RunAlertSounds>(
+      [runtime, services]() -> std::optional<AlertSoundConnections> {
+        auto made = runtime->lock();
+        if (!made || !made->clock || !made->preferences) return std::nullopt;
+        return AlertSoundConnections{
+            .clock = made->clock,
+            .preferences = made->preferences.get(),
+            .newPlayer = [services]() -> std::unique_ptr<AlertSoundPlayer> {
+              const auto platform = services.lock();
+              return platform ? wrapAudioPlayer(platform->newAudioPlayer()) : nullptr;
+            },
+            .pickFile =
+                [services, runtime](platform::FileFilter filter,
+                                    platform::Callback<std::optional<std::string>> done) {
+                  const auto platform = services.lock();
+                  if (!platform) {
+                    done(std::unexpected(platform::Failure::plain("No file dialog")));
+                    return;
+                  }
+                  auto made = runtime->lock();
+                  const auto title = made && made->locale
+                                         ? std::string(made->locale->localizations().text(
+                                               alert_sound_texts::kChooseTitle))
+                                         : std::string(alert_sound_texts::kChooseTitle.en);
+                  platform->fileDialogs().openFile(title, {std::move(filter)}, std::move(done));
+                },
+            .supportFolder = platform::PreferenceStore::defaultFile().parent_path()};
+      });
+}
+
+void plugAlertSounds(core::ui::AppPlugs& plugs) {
+  auto sounds = runAlertSounds(plugs);
+  plugs.offer<account::ui::ProfileScreens>().alertSounds =
+      [sounds](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    auto* service = sounds->service();
+    if (!service) return nullptr;
+    auto& navigator = scope.navigator;
+    return std::make_unique<AlertSoundSettingsScreen>(scope, *service,
+                                                      [&navigator] { navigator.pop(); });
+  };
+}
+
+}  // namespace
 
 void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
@@ -161,6 +216,7 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     };
     return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
   };
+  plugAlertSounds(plugs);
 }
 
 }  // namespace alerts::ui

@@ -158,4 +158,33 @@ TEST_F(PriceAlertsScreenTest, CreateWithAFrequencyFromTheSheetThenDeleteAll) {
   EXPECT_EQ(labelText("price-alerts-none"), "No alerts for this coin yet.");
 }
 
+TEST_F(PriceAlertsScreenTest, CreateSendsTheCleanedTargetAndNothingWithoutASession) {
+  if (IsSkipped()) return;
+  service_->route("POST", "/users/me/price-alerts", FakeService::Response::json(200, "{}"));
+  const struct {
+    bool signedIn;
+    const char* typed;
+    std::optional<std::string> sent;
+    const char* message;
+  } cases[] = {{true, "1,234.5", "1234.5", "Alert created"},
+               {false, "1210", std::nullopt, "Could not save the alert. Please try again."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open(1200);
+    if (!c.signedIn) monitor_->reset();
+    const auto before = service_->requests().size();
+    type(c.typed);
+    click("price-alert-create");
+    ASSERT_TRUE(support::pumpUntil([&] { return bar_->currentText() == c.message; }));
+    std::optional<std::string> sent;
+    const auto requests = service_->requests();
+    for (auto i = before; i < requests.size(); ++i)
+      if (requests[i].method == "POST")
+        sent = nlohmann::json::parse(requests[i].body).at("target_price").get<std::string>();
+    EXPECT_EQ(sent, c.sent);
+    window_->remove();
+    bar_->hideCurrent();
+  }
+}
+
 }  // namespace
