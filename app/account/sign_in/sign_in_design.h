@@ -104,24 +104,24 @@ std::string designPictureAddress(std::string_view baseUrl, std::string_view id);
 // A changed copy; a field left empty keeps its value. For the two pictures an inner none clears
 // the picture, an outer none keeps it.
 struct DesignChanges {
-  std::optional<AuthLayout> layout;
-  std::optional<std::optional<std::string>> logo;
-  std::optional<std::optional<std::string>> backgroundImage;
-  std::optional<std::string> logoSize;
-  std::optional<int> overlay;
-  std::optional<std::string> mode;
-  std::optional<DesignColours> colours;
-  std::optional<std::string> buttonStyle;
-  std::optional<double> radius;
-  std::optional<std::vector<SignInElement>> elements;
-  std::optional<DesignTexts> texts;
+  std::optional<AuthLayout> layout{};
+  std::optional<std::optional<std::string>> logo{};
+  std::optional<std::optional<std::string>> backgroundImage{};
+  std::optional<std::string> logoSize{};
+  std::optional<int> overlay{};
+  std::optional<std::string> mode{};
+  std::optional<DesignColours> colours{};
+  std::optional<std::string> buttonStyle{};
+  std::optional<double> radius{};
+  std::optional<std::vector<SignInElement>> elements{};
+  std::optional<DesignTexts> texts{};
 };
 SignInDesign withDesignChanges(const SignInDesign& design, const DesignChanges& changes);
 
 struct ElementChanges {
-  std::optional<bool> visible;
-  std::optional<AuthPosition> position;
-  std::optional<AuthElementStyle> style;
+  std::optional<bool> visible{};
+  std::optional<AuthPosition> position{};
+  std::optional<AuthElementStyle> style{};
 };
 SignInElement withElementChanges(const SignInElement& element, const ElementChanges& changes);
 
@@ -132,7 +132,7 @@ SignInElement googleSignInElement(const SignInDesign& design);
 struct DesignEnvelope {
   SignInDesign design = defaultSignInDesign();
   bool hasUnpublishedChanges = false;
-  std::optional<int> googleOnlyMembers;
+  std::optional<int> googleOnlyMembers{};
   std::optional<nlohmann::json> published;  // only a publish answer carries it
 };
 // The envelope after an answer of the designer's endpoints; none when "draft" is neither an

@@ -70,6 +70,100 @@ class CappedWidth : public Gtk::Bin {
   int cap_;
 };
 
+// Children at their natural widths in centred lines, a line broken where the next would not fit.
+class WrapRow : public Gtk::Container {
+ public:
+  WrapRow() { set_has_window(false); }
+  ~WrapRow() override {
+    while (!children_.empty()) remove(*children_.front());
+  }
+
+ protected:
+  Gtk::SizeRequestMode get_request_mode_vfunc() const override {
+    return Gtk::SIZE_REQUEST_HEIGHT_FOR_WIDTH;
+  }
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override {
+    minimum = natural = 0;
+    for (auto* child : shown()) {
+      int min = 0, nat = 0;
+      child->get_preferred_width(min, nat);
+      minimum = std::max(minimum, min);
+      natural += nat;
+    }
+  }
+  void get_preferred_height_for_width_vfunc(int width, int& minimum, int& natural) const override {
+    minimum = natural = 0;
+    for (const auto& line : lines(width)) minimum += line.height;
+    natural = minimum;
+  }
+  void get_preferred_height_vfunc(int& minimum, int& natural) const override {
+    int min = 0, nat = 0;
+    get_preferred_width_vfunc(min, nat);
+    get_preferred_height_for_width_vfunc(nat, minimum, natural);
+  }
+  void on_size_allocate(Gtk::Allocation& allocation) override {
+    set_allocation(allocation);
+    int y = allocation.get_y();
+    for (const auto& line : lines(allocation.get_width())) {
+      int x = allocation.get_x() + std::max(0, (allocation.get_width() - line.width) / 2);
+      for (const auto& [child, width] : line.items) {
+        Gtk::Allocation place(x, y, width, line.height);
+        child->size_allocate(place);
+        x += width;
+      }
+      y += line.height;
+    }
+  }
+  void on_add(Gtk::Widget* child) override {
+    children_.push_back(child);
+    child->set_parent(*this);
+  }
+  void on_remove(Gtk::Widget* child) override {
+    const auto found = std::find(children_.begin(), children_.end(), child);
+    if (found == children_.end()) return;
+    const bool visible = child->get_visible();
+    child->unparent();
+    children_.erase(found);
+    if (visible) queue_resize();
+  }
+  void forall_vfunc(gboolean, GtkCallback callback, gpointer data) override {
+    const auto copy = children_;
+    for (auto* child : copy) callback(child->gobj(), data);
+  }
+  GType child_type_vfunc() const override { return Gtk::Widget::get_type(); }
+
+ private:
+  struct Line {
+    std::vector<std::pair<Gtk::Widget*, int>> items;
+    int width = 0, height = 0;
+  };
+  std::vector<Gtk::Widget*> shown() const {
+    std::vector<Gtk::Widget*> out;
+    for (auto* child : children_)
+      if (child->get_visible()) out.push_back(child);
+    return out;
+  }
+  std::vector<Line> lines(int width) const {
+    std::vector<Line> out;
+    for (auto* child : shown()) {
+      int min = 0, nat = 0;
+      child->get_preferred_width(min, nat);
+      const int w = std::min(std::max(min, nat), std::max(min, width));
+      if (out.empty() || (out.back().width + w > width && !out.back().items.empty()))
+        out.emplace_back();
+      int hmin = 0, hnat = 0;
+      child->get_preferred_height_for_width(w, hmin, hnat);
+      auto& line = out.back();
+      line.items.emplace_back(child, w);
+      line.width += w;
+      line.height = std::max(line.height, hnat);
+    }
+    return out;
+  }
+
+  std::vector<Gtk::Widget*> children_;
+};
+
 // A picture drawn to cover its area (cropped) or fitted inside it, over a fill, under a layer
 // of black; nothing until the picture comes.
 class PictureArea : public Gtk::DrawingArea {
@@ -179,13 +273,24 @@ SignInPageFrame::SignInPageFrame(SignInDesign design, SignInPageFrameArgs args)
       slots_.push_back({element, std::move(slot)});
     }
   }
+  scopeClass_ = fmt::format("sign-in-theme-{}", nextScope());
+  get_style_context()->add_class(scopeClass_);
   applyTheme();
   layOut();
+  // The application's brightness may change under the page (the desktop's scheme followed).
+  if (auto settings = Gtk::Settings::get_default())
+    themeWatch_ =
+        settings->property_gtk_application_prefer_dark_theme().signal_changed().connect([this] {
+          theme_ = deriveSignInTheme(design_, currentAppThemeColours());
+          applyTheme();
+          relayOutKeepingFocus();
+        });
 }
 
 SignInPageFrame::~SignInPageFrame() {
   *alive_ = false;
   pendingLayout_.disconnect();
+  themeWatch_.disconnect();
   detachParts();
   if (style_) Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), style_);
 }
@@ -199,8 +304,6 @@ void SignInPageFrame::detachParts() {
 }
 
 void SignInPageFrame::applyTheme() {
-  scopeClass_ = fmt::format("sign-in-theme-{}", nextScope());
-  get_style_context()->add_class(scopeClass_);
   const std::string s = "." + scopeClass_;
   const auto& t = theme_;
   const bool full = design_.layout == AuthLayout::FullImage;
@@ -243,13 +346,15 @@ void SignInPageFrame::applyTheme() {
       design_.backgroundImage ? DesignColour{255, 255, 255} : readableOnColour(t.primary);
   sheet += fmt::format("{s} .auth-panel-text, {s} .auth-panel-text.auth-title {{ color: {c}; }}\n",
                        fmt::arg("s", s), fmt::arg("c", css(onPanel)));
-  style_ = Gtk::CssProvider::create();
-  try {
-    style_->load_from_data(sheet);
+  if (!style_) {
+    style_ = Gtk::CssProvider::create();
     Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), style_,
                                                GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+  }
+  try {
+    style_->load_from_data(sheet);
   } catch (const Glib::Error&) {
-    style_.reset();  // the page keeps the application's look
+    style_->load_from_data("");  // the page keeps the application's look
   }
 }
 
@@ -264,7 +369,10 @@ Gtk::Widget* SignInPageFrame::picture(const std::string& id, bool cover, int ove
           auto held = alive.lock();
           if (!held || !*held) return;
           if (!pixbuf) {
-            if (height > 0) area->hide();  // a logo that did not come leaves nothing
+            if (height > 0) {  // a logo that did not come leaves nothing
+              area->set_no_show_all(true);
+              area->hide();
+            }
             return;
           }
           if (height > 0) {
@@ -304,30 +412,20 @@ Gtk::Widget* SignInPageFrame::heading(const char* titleName, const char* subtitl
 
 Gtk::Widget* SignInPageFrame::slotRow(AuthPosition position, bool wrap) {
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
-  Gtk::FlowBox* row = nullptr;
+  WrapRow* row = nullptr;
   for (auto& slot : slots_) {
     if (slot.element.position != position) continue;
-    const bool full = fullWidthElement(slot.element.key);
-    if (!wrap || full) {
+    if (!wrap || fullWidthElement(slot.element.key)) {
       row = nullptr;
       column->pack_start(*slot.box, Gtk::PACK_SHRINK);
       continue;
     }
     // Natural-width elements share a centred row that wraps; a full-width one starts its own.
     if (!row) {
-      row = Gtk::make_managed<Gtk::FlowBox>();
-      row->set_selection_mode(Gtk::SELECTION_NONE);
-      row->set_halign(Gtk::ALIGN_CENTER);
-      row->set_homogeneous(false);
-      row->set_column_spacing(0);
-      row->set_row_spacing(0);
-      row->set_max_children_per_line(16);
-      row->set_activate_on_single_click(false);
+      row = Gtk::make_managed<WrapRow>();
       column->pack_start(*row, Gtk::PACK_SHRINK);
     }
     row->add(*slot.box);
-    if (auto* child = dynamic_cast<Gtk::FlowBoxChild*>(slot.box->get_parent()))
-      child->set_can_focus(false);  // the element's own control takes the focus
   }
   return column;
 }
@@ -513,14 +611,23 @@ void SignInPageFrame::on_size_allocate(Gtk::Allocation& allocation) {
     const bool now =
         design_.layout == AuthLayout::Split && get_allocated_width() >= kWideSplitWidth;
     if (now != wide_) {
-      auto* focus = dynamic_cast<Gtk::Window*>(get_toplevel());
-      Gtk::Widget* held = focus ? focus->get_focus() : nullptr;
       wide_ = now;
-      layOut();
-      if (held && held->is_ancestor(*this) && held->get_realized()) held->grab_focus();
+      relayOutKeepingFocus();
     }
     return false;
   });
+}
+
+void SignInPageFrame::relayOutKeepingFocus() {
+  auto* window = dynamic_cast<Gtk::Window*>(get_toplevel());
+  Gtk::Widget* held = window ? window->get_focus() : nullptr;
+  // Only the page's own controls survive a new layout (its headings are made anew).
+  const bool kept = held && held->is_ancestor(*this) &&
+                    ((args_.form && (held == args_.form || held->is_ancestor(*args_.form))) ||
+                     std::any_of(slots_.begin(), slots_.end(),
+                                 [held](const Slot& s) { return held->is_ancestor(*s.box); }));
+  layOut();
+  if (kept && held->get_realized()) held->grab_focus();
 }
 
 std::unique_ptr<SignInPageFrame> buildSignInPageFrame(const SignInDesign& design,

@@ -60,6 +60,7 @@ class SignInPageFrame : public Gtk::Box {
   };
   void applyTheme();
   void layOut();
+  void relayOutKeepingFocus();
   void detachParts();
   Gtk::Widget* formBlock(bool withHeading);
   Gtk::Widget* slotRow(AuthPosition position, bool wrap);
@@ -78,6 +79,7 @@ class SignInPageFrame : public Gtk::Box {
   Gtk::Widget* body_ = nullptr;  // managed by this box
   bool wide_ = false;
   sigc::connection pendingLayout_;
+  sigc::connection themeWatch_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
