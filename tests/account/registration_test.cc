@@ -65,7 +65,7 @@ class Registration : public account_test::AccountPageTest {
 TEST_F(Registration, TheJoinStepsSendTrimmedValuesAndFollowTheAnswer) {
   service_->route("POST", "/company-join/start", FakeService::Response::json(200, "{}"));
   openRegister();
-  EXPECT_EQ(text("sign-in-title"), "Register");
+  EXPECT_EQ(text("auth_title"), "Register");
   screenshot("registration_email.png");
   type("register_email_field", "no-at-sign");
   click("join_send_code");
@@ -271,7 +271,7 @@ TEST_F(AccessReset, TwoPhasesWithTheirChecks) {
   service_->route("POST", "/request-account-reset", FakeService::Response::json(200, "{}"));
   service_->route("POST", "/reset-account-access", FakeService::Response::json(200, "{}"));
   openReset("");
-  EXPECT_EQ(text("sign-in-title"), "Reset");
+  EXPECT_EQ(text("auth_title"), "Reset");
   EXPECT_EQ(text("reset-access-submit"), "Send Reset Code");
   click("reset-access-submit");
   support::pumpFor(20ms);

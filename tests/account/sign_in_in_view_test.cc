@@ -122,7 +122,7 @@ TEST_F(SignInInView, SignsInLandsOnHomeAndRemembersAcrossRestarts) {
   start();
   ASSERT_NE(find("sign-in-page"), nullptr);
   EXPECT_EQ(find("home-dashboard"), nullptr);
-  ASSERT_TRUE(support::pumpUntil([&] { return text("sign-in-title") == "Acme Trading"; }));
+  ASSERT_TRUE(support::pumpUntil([&] { return text("auth_title") == "Acme Trading"; }));
   EXPECT_TRUE(text("login_email_field").empty());
   EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(find("login_remember_me"))));
 
@@ -177,11 +177,11 @@ TEST_F(SignInInView, AnUnreadableDesignShowsTheDefaultLayout) {
               {"terms_url", "https://acme.test/terms"}});
   start();
   ASSERT_TRUE(support::pumpUntil([&] { return find("public_terms_risk_link") != nullptr; }));
-  EXPECT_EQ(text("sign-in-title"), "Vantyr");
+  EXPECT_EQ(text("auth_title"), "Vantyr");
   EXPECT_NE(findIn("sign-in-top", "auth_language"), nullptr);
   for (const char* below : {"login_email_field", "login_password_field", "login_submit_button",
                             "login_remember_me", "login_reset", "login_register"})
-    EXPECT_NE(findIn("sign-in-card", below), nullptr) << below;
+    EXPECT_NE(findIn("sign-in-form-block", below), nullptr) << below;
   EXPECT_NE(findIn("sign-in-footer", "auth_legal"), nullptr);
   for (const char* hidden :
        {"auth_welcome", "auth_support", "auth_telegram", "public_account_deletion_link"})
@@ -337,7 +337,7 @@ TEST_F(SignInInView, EveryPageOverTheSignInPageIsReachedAndLeftByMouseAndKeyboar
                   FakeService::Response::json(200, R"({"providers":["google","apple"]})"));
   start();
   ASSERT_TRUE(support::pumpUntil([&] { return find("oidc-sign-in:apple") != nullptr; }));
-  EXPECT_NE(findIn("sign-in-card", "oidc-sign-in:google"), nullptr);
+  EXPECT_NE(findIn("sign-in-form-block", "oidc-sign-in:google"), nullptr);
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("oidc-sign-in:apple"))), "Continue with Apple");
   EXPECT_NE(findIn("oidc-sign-in:apple", "oidc-icon:apple"), nullptr);
   type("login_email_field", "  ann@example.test ");

@@ -453,12 +453,11 @@ TEST(SignInDesign, DocumentsThatAreNotObjectsGiveTheDefault) {
           "zh_Hant":{"welcome":"  "}}, "radius": 99})"));
   EXPECT_EQ(design.elements[0].key, "reset");
   EXPECT_TRUE(design.elements[0].visible);
-  EXPECT_EQ(design.elements[1],
-            (account::SignInElement{"support", true, account::ElementPosition::Top,
-                                    account::ElementStyle::Button}));
+  EXPECT_EQ(design.elements[1], (account::SignInElement{"support", true, account::AuthPosition::Top,
+                                                        account::AuthElementStyle::Button}));
   EXPECT_EQ(design.radius, 12);
   const std::pair<const char*, std::optional<std::string>> welcome[] = {
-      {"en", "Hi"}, {"ms", "Hi"}, {"zh_Hant", std::nullopt}, {"zh-TW", std::nullopt}, {"zh", "Hi"}};
+      {"en", "Hi"}, {"ms", "Hi"}, {"zh_Hant", "Hi"}, {"zh-TW", "Hi"}, {"zh", "Hi"}};
   for (const auto& [tag, text] : welcome)
     EXPECT_EQ(account::signInDesignText(design, tag, "welcome"), text) << tag;
 }

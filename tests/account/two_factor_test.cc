@@ -66,7 +66,7 @@ TEST_F(TwoFactor, TheSixthDigitSubmitsAndSignsInLeavingNoStepBehind) {
       "POST", "/totp/verify",
       FakeService::Response::json(200, R"({"access_token":"tok-2","show_first_login_tips":true})"));
   openVerify();
-  EXPECT_EQ(text("sign-in-title"), "Authenticator App");
+  EXPECT_EQ(text("auth_title"), "Authenticator App");
   EXPECT_EQ(text("totp_instruction"), "Enter the six-digit authenticator code");
   screenshot("two_factor_verify.png");
   typeDigits("totp_code_input", "12345");

@@ -9,6 +9,7 @@
 #include "account/ui/sign_in/registration_screen.h"
 #include "account/ui/sign_in/sign_in_screen.h"
 #include "account/ui/sign_in/two_factor_screens.h"
+#include "core/rest/server_base_url.h"
 #include "core/session/device_context.h"
 #include "core/startup/app_runtime.h"
 #include "core/ui/app_plugs.h"
@@ -24,7 +25,8 @@ void plugAccountPages(SignInServices& services,
                             .deviceContext = services.deviceContext,
                             .client = services.client,
                             .deviceTimeZone = {},
-                            .providerBlock = {}};
+                            .providerBlock = {},
+                            .pictures = services.pictures};
   if (platform) {
     pages.deviceTimeZone = [platform](std::function<void(std::string)> done) {
       core::detectDeviceTimeZone(platform->timeZoneName(), std::move(done));
@@ -108,6 +110,18 @@ core::ui::RootScreens::Factory plugSignInScreen(
       core::buildDeviceContext(
           platform->secureStore(), *run->preferences, run->session->lifetime(), {},
           [platform, done = std::move(done)](auto result) mutable { done(std::move(result)); });
+    };
+  }
+  if (!services.pictures) {
+    // One store of pictures for the run's pages, fetched with the run's client.
+    auto pictures = std::make_shared<DesignPictures>(
+        [runtime]() -> std::shared_ptr<platform::HttpClient> {
+          auto run = runtime->lock();
+          return run ? run->http : nullptr;
+        },
+        [] { return core::currentServerBaseUrl(); });
+    services.pictures = [pictures](const std::string& id, DesignPictures::Done done) {
+      pictures->load(id, std::move(done));
     };
   }
   if (!services.cancelKeyStore) {

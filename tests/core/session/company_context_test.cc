@@ -106,3 +106,22 @@ TEST_F(CompanyContextTest, FailedLateAndRepeatedBrandRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompanyContextTest, AnEmptyLanguageListChangesNothingAndTheDesignTravelsAsText) {
+  enterCompany(9, "t9", "Acme");
+  createContext();
+  ASSERT_EQ(pending_.size(), 1u);
+  const auto before = locale_->companyLanguages();
+  pending_[0](json{{"company_name", "Acme"},
+                   {"languages", json::array()},
+                   {"auth_design", {{"theme", {{"layout", "split"}}}}}});
+  EXPECT_EQ(locale_->companyLanguages(), before);
+  const auto design = site_.siteInfoValue("auth_design");
+  ASSERT_TRUE(design);
+  EXPECT_EQ(json::parse(*design), (json{{"theme", {{"layout", "split"}}}}));
+  EXPECT_EQ(site_.siteInfoValue("telegram_url"), std::nullopt);
+}
+
+}  // namespace

@@ -40,7 +40,10 @@ void SignInSidePage::rebuild() {
                .offersBack = true,
                .onBack = [this] { scope_.navigator.pop(); },
                .backLabel = std::string(
-                   common::ui::localizationsOf(scope_).text(common::ui::control_texts::kBack))});
+                   common::ui::localizationsOf(scope_).text(common::ui::control_texts::kBack)),
+               .localeTag = scope_.states.locale.currentLocaleTag(),
+               .companyName = scope_.siteInfo.siteInfoValue("company_name").value_or(""),
+               .pictures = services_.pictures});
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   form_.show();

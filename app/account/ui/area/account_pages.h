@@ -38,6 +38,8 @@ struct AccountPageServices {
   std::function<void(std::function<void(std::string)>)> deviceTimeZone;
   // The provider block of a page, given what to do with its sign-in answer; none: no block.
   ProviderBlockFactory providerBlock;
+  // The sign-in design's pictures; none: the pages draw none.
+  DesignPictureSource pictures{};
 };
 
 class SignInSidePage : public Gtk::Box {

@@ -36,7 +36,7 @@ void LegalLinks::rebuild() {
   const auto& texts = common::ui::localizationsOf(scope_);
   for (const auto& link : links) {
     insert(*buildSignInElementControl(
-               asButtons_ ? ElementStyle::Button : ElementStyle::Link,
+               asButtons_ ? AuthElementStyle::Button : AuthElementStyle::Link,
                std::string(texts.text(*link.label)),
                [this, url = link.url] {
                  openExternalLink(scope_, opener_, url, false, lifetime_.watch());

@@ -138,7 +138,7 @@ std::string RegisterScreen::pageTitle(const SignInDesign&) const {
 
 void RegisterScreen::addBlocks(ElementBuilders& builders) {
   if (!providerBlock_) return;
-  builders["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_; };
+  builders["google"] = [this](AuthElementStyle) -> Gtk::Widget* { return providerBlock_; };
 }
 
 void RegisterScreen::applyTexts() {

@@ -12,10 +12,10 @@ ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
   const auto design = signInDesignOf(scope.siteInfo);
   const auto tag = scope.states.locale.currentLocaleTag();
   ElementBuilders out;
-  out["language"] = [&scope](ElementStyle) -> Gtk::Widget* {
+  out["language"] = [&scope](AuthElementStyle) -> Gtk::Widget* {
     return Gtk::make_managed<common::ui::LanguageDropdown>(scope.states.locale);
   };
-  out["welcome"] = [design, tag](ElementStyle) -> Gtk::Widget* {
+  out["welcome"] = [design, tag](AuthElementStyle) -> Gtk::Widget* {
     const auto text = signInDesignText(design, tag, "welcome");
     if (!text) return nullptr;
     auto* label = Gtk::make_managed<Gtk::Label>(*text);
@@ -26,18 +26,18 @@ ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
     return label;
   };
   if (withServer) {
-    out["server"] = [&scope](ElementStyle) -> Gtk::Widget* {
+    out["server"] = [&scope](AuthElementStyle) -> Gtk::Widget* {
       auto* selector = Gtk::make_managed<core::ui::ServerRegionSelector>(scope, nullptr);
       selector->set_halign(Gtk::ALIGN_CENTER);
       return selector;
     };
   }
-  out["legal"] = [&scope, opener](ElementStyle style) -> Gtk::Widget* {
-    return Gtk::make_managed<LegalLinks>(scope, opener, style == ElementStyle::Button);
+  out["legal"] = [&scope, opener](AuthElementStyle style) -> Gtk::Widget* {
+    return Gtk::make_managed<LegalLinks>(scope, opener, style == AuthElementStyle::Button);
   };
   const auto link = [&scope, opener, alive](const char* key, std::string label,
                                             std::optional<std::string> address, bool mailto,
-                                            ElementStyle style) -> Gtk::Widget* {
+                                            AuthElementStyle style) -> Gtk::Widget* {
     if (!address || address->empty()) return nullptr;
     return buildSignInElementControl(
         style, std::move(label),
@@ -46,11 +46,11 @@ ElementBuilders signInPageBlocks(common::ui::AppScope& scope, LinkOpener opener,
         },
         key);
   };
-  out["support"] = [&scope, link](ElementStyle style) {
+  out["support"] = [&scope, link](AuthElementStyle style) {
     return link("auth_support", std::string(common::ui::localizationsOf(scope).text(t::kContactUs)),
                 scope.siteInfo.siteInfoValue("support_email"), true, style);
   };
-  out["telegram"] = [&scope, link](ElementStyle style) {
+  out["telegram"] = [&scope, link](AuthElementStyle style) {
     return link("auth_telegram",
                 scope.siteInfo.siteInfoValue("telegram_title")
                     .value_or(std::string(common::ui::localizationsOf(scope).text(t::kTelegram))),

@@ -169,7 +169,10 @@ void SignInScreen::rebuild() {
        .builders = builders(design),
        .offersBack = false,
        .onBack = {},
-       .backLabel = {}});
+       .backLabel = {},
+       .localeTag = tag,
+       .companyName = scope_.siteInfo.siteInfoValue("company_name").value_or(""),
+       .pictures = services_.pictures});
   pack_start(*frame_, Gtk::PACK_EXPAND_WIDGET);
   frame_->show_all();
   render(controller_->view().value());
@@ -185,9 +188,9 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
   const auto& texts = common::ui::localizationsOf(scope_);
   const auto tag = scope_.states.locale.currentLocaleTag();
   auto out = signInPageBlocks(scope_, services_.openLink, lifetime_.watch(), true);
-  out["remember"] = [this](ElementStyle) -> Gtk::Widget* { return &remember_; };
-  out["google"] = [this](ElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
-  out["reset"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
+  out["remember"] = [this](AuthElementStyle) -> Gtk::Widget* { return &remember_; };
+  out["google"] = [this](AuthElementStyle) -> Gtk::Widget* { return providerBlock_.get(); };
+  out["reset"] = [this, design, tag, &texts](AuthElementStyle style) -> Gtk::Widget* {
     return buildSignInElementControl(
         style,
         signInDesignText(design, tag, "reset_label").value_or(std::string(texts.text(t::kReset))),
@@ -198,7 +201,7 @@ ElementBuilders SignInScreen::builders(const SignInDesign& design) {
         },
         "login_reset");
   };
-  out["register"] = [this, design, tag, &texts](ElementStyle style) -> Gtk::Widget* {
+  out["register"] = [this, design, tag, &texts](AuthElementStyle style) -> Gtk::Widget* {
     return buildSignInElementControl(
         style,
         signInDesignText(design, tag, "register_label")

@@ -44,6 +44,8 @@ struct SignInServices {
   ProviderBlockFactory providerBlock;
   // Gives up the key store's calls (a keyring prompt the desktop shows); none: no Cancel.
   std::function<void()> cancelKeyStore;
+  // The sign-in design's pictures; none: the pages draw none.
+  DesignPictureSource pictures;
 };
 
 class SignInScreen : public Gtk::Box {

@@ -36,6 +36,15 @@ constexpr Palette kLight{"#f5f6f7", "#ffffff", "#eceff1",         "#1f2326", "#5
                          "#00796b", "#ffffff", "#ffffff",         "#b2dfdb", "#c62828", "#323638",
                          "#f1f3f4", "#80cbc4", "rgba(0,0,0,0.4)", "#dde2e5"};
 
+}  // namespace
+
+ThemeColourRoles themeColourRoles(bool dark) {
+  const Palette& p = dark ? kDark : kLight;
+  return {p.background, p.surface, p.surfaceRaised, p.text, p.outline, p.primary, p.onPrimary};
+}
+
+namespace {
+
 // fmt never follows the user's decimal comma.
 std::string pixels(double value) { return fmt::format("{:.2f}px", value); }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtkmm.h>
 
@@ -17,6 +18,13 @@ inline constexpr double kBaseTextPixels = 14.0;
 // The classes of the analytics cards' dense look on a narrow and on a wide screen.
 inline constexpr const char* kCompactNarrowClass = "vantyr-compact-narrow";
 inline constexpr const char* kCompactWideClass = "vantyr-compact-wide";
+
+// The colour roles of the light or the dark theme as "#rrggbb", for a page that derives a
+// theme of its own from them (the sign-in design's).
+struct ThemeColourRoles {
+  std::string_view background, surface, surfaceRaised, text, outline, primary, onPrimary;
+};
+ThemeColourRoles themeColourRoles(bool dark);
 
 // The style sheet for a brightness and a text scale (1.0: 14 px text).
 std::string appStyleSheet(bool dark, double textScale);
