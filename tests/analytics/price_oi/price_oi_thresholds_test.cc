@@ -188,6 +188,23 @@ TEST_F(ThresholdsStateTest, AFailedSaveKeepsTheTypedTextAndAFailedLoadLeavesNoAn
   EXPECT_EQ(failed_, 2);
 }
 
+TEST_F(ThresholdsStateTest, AnAnswerForASessionThatHasGoneIsDropped) {
+  auto slow = FakeService::Response::json(200, answer_.dump());
+  slow.delay = 400ms;
+  serve("GET", answer_);
+  open();
+  state_->setFieldText("1m", ThresholdField::Price, "0.4");
+  service_->route("PUT", kPath, slow);
+  state_->submit(false);
+  ASSERT_TRUE(service_->waitForRequests(2));
+  session_.clearSession(false);
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->saving(); }, 5s));
+  support::pumpFor(500ms);
+  EXPECT_EQ(price("1m"), "0.4") << "the answer asked in the closed session changed nothing";
+  EXPECT_EQ(saved_, 0);
+  EXPECT_EQ(failed_, 0);
+}
+
 TEST_F(ThresholdsStateTest, SignedOutNothingIsAskedAndTheProgressStays) {
   signIn("", "ann@example.com");
   serve("GET", answer_);

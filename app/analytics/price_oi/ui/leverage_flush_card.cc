@@ -5,6 +5,7 @@
 #include "analytics/price_oi/leverage_flush_texts.h"
 #include "cards/card_titles.h"
 #include "cards/ui/card_header_row.h"
+#include "common/texts/error_localizer.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/wrapping_row.h"
@@ -114,7 +115,8 @@ std::unique_ptr<Gtk::Widget> LeverageFlushCardView::content() {
   const auto& reading = card_->reading();
   if (!reading) {
     if (!card_->loading() && card_->loadError())
-      return cards::ui::errorContent(l10n, *card_->loadError(), [this] { card_->load(); });
+      return cards::ui::errorContent(l10n, texts::localizeErrorMessage(l10n, *card_->loadError()),
+                                     [this] { card_->load(); });
     return cards::ui::loadingContent(l10n);
   }
   const auto language = l10n.language();
