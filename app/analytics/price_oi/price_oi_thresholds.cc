@@ -74,11 +74,15 @@ std::optional<double> parseThresholdInput(std::string_view text) {
   return value;
 }
 
+bool withinThresholdBounds(std::string_view text, const ThresholdBounds& bounds) {
+  const auto value = parseThresholdInput(text);
+  return value && *value >= bounds.min && *value <= bounds.max;
+}
+
 std::optional<std::string> validateThresholdInput(std::string_view text,
                                                   const ThresholdBounds& bounds,
                                                   texts::Language language) {
-  const auto value = parseThresholdInput(text);
-  if (value && *value >= bounds.min && *value <= bounds.max) return std::nullopt;
+  if (withinThresholdBounds(text, bounds)) return std::nullopt;
   const texts::TextParam params[] = {{"min", formatThresholdPct(bounds.min)},
                                      {"max", formatThresholdPct(bounds.max)}};
   return texts::fillPlaceholders(tt::kRange.form(language), params);
@@ -252,8 +256,7 @@ void PriceOiThresholdsState::submit(bool reset) {
     bool valid = true;
     for (const auto& row : answer_->timeframes)
       for (const auto field : {ThresholdField::Price, ThresholdField::Oi})
-        valid = valid && !validateThresholdInput(fieldText(row.timeframe, field), answer_->bounds,
-                                                 texts::Language::English);
+        valid = valid && withinThresholdBounds(fieldText(row.timeframe, field), answer_->bounds);
     if (!valid) {
       checked_ = true;
       changed();

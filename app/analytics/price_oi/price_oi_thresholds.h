@@ -43,6 +43,7 @@ struct ThresholdBounds {
   double min = 0.01;
   double max = 5;
 };
+bool withinThresholdBounds(std::string_view text, const ThresholdBounds& bounds);
 // None when the text lies within the bounds; else the range message in `language`.
 std::optional<std::string> validateThresholdInput(std::string_view text,
                                                   const ThresholdBounds& bounds,

@@ -5,6 +5,7 @@
 #include "analytics/price_oi/thresholds_texts.h"
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
+#include "common/ui/colours/widget_colours.h"
 #include "common/ui/controls/app_chip.h"
 #include "common/ui/controls/wrapping_row.h"
 #include "common/ui/shell/message_bar.h"
@@ -27,7 +28,8 @@ Gtk::Label* line(const std::string& text, const std::string& name = {}) {
 
 Gtk::Label* accentLine(const std::string& text, const std::string& name = {}) {
   auto* label = line({}, name);
-  label->set_markup("<span foreground=\"#1E88E5\">" + Glib::Markup::escape_text(text) + "</span>");
+  label->set_markup("<span foreground=\"" + common::ui::markupColour(kAccent) + "\">" +
+                    Glib::Markup::escape_text(text) + "</span>");
   return label;
 }
 
