@@ -39,10 +39,7 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
     return made;
   };
   catalogue.add(std::move(myChart));
-  // BTC Leverage Flush and Strategic Opportunity Insights keep their dashboard form on the page.
-  catalogue.add(comingCardEntry("leverage_flush", ht::kLeverageFlush, "weather-showers-symbolic",
-                                {cards::SectionGroup::Internal, 1}, DashboardForm,
-                                cards::ui::CardAudience::Administrators));
+  // Strategic Opportunity Insights keeps its dashboard form on the page.
   catalogue.add(comingCardEntry("strategy_signals", ht::kStrategySignals, "find-location-symbolic",
                                 {cards::SectionGroup::Explore, 2}, DashboardForm));
   catalogue.add(comingCardEntry("price_oi_analysis", ht::kPriceOi, "edit-find-symbolic",
