@@ -23,6 +23,9 @@ class ServerCardFrame : public Gtk::Frame {
     std::function<void()> refresh;
     std::function<void()> openFullScreen;
     bool fillContent = false;  // the content takes the height the frame is given
+    // The host draws the card's frame and header: the content alone, without border, header,
+    // Refresh or full-screen button.
+    bool bare = false;
   };
   ServerCardFrame(const texts::AppLocalizations& texts, Config config);
 
