@@ -69,6 +69,11 @@ void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {
   content_->show_all();
 }
 
+void ServerCardFrame::dropContent() {
+  if (content_) holder_.remove(*content_);
+  content_.reset();
+}
+
 Gtk::Label* cardLabel(const std::string& text, const std::string& name, bool dim) {
   auto* l = Gtk::make_managed<Gtk::Label>(text);
   if (!name.empty()) l->set_name(name);

@@ -31,6 +31,8 @@ class ServerCardFrame : public Gtk::Frame {
 
   void setRefreshing(bool refreshing);
   void setContent(std::unique_ptr<Gtk::Widget> content);
+  // Lets the content go now: for a card whose content borrows members of its own that go first.
+  void dropContent();
   Gtk::Box& column() { return column_; }
 
  private:

@@ -144,7 +144,11 @@ MacdSignalInsightsWidget::MacdSignalInsightsWidget(common::ui::AppScope& scope, 
   show_all();
 }
 
-MacdSignalInsightsWidget::~MacdSignalInsightsWidget() { followPending_.disconnect(); }
+MacdSignalInsightsWidget::~MacdSignalInsightsWidget() {
+  followPending_.disconnect();
+  // The chart views borrow charts_, which goes before the frame's content would.
+  dropContent();
+}
 
 void MacdSignalInsightsWidget::scheduleFollow() {
   if (followPending_.connected() || !state_->linkedCoin()) return;

@@ -92,7 +92,7 @@ class MacdSignalInsightsWidget : public cards::ui::CardView {
   common::ui::AppScope& scope_;
   Hosting hosting_;
   std::shared_ptr<MacdDirectionWidgetState> state_;
-  // Before the content: the chart views borrow it.
+  // The chart views borrow it: the content is let go first.
   std::unique_ptr<MacdChartsState> charts_;
   std::shared_ptr<const SignalHistoryPayload> analysed_;  // the payload the analysis is of
   MacdDirectionAnalysis analysis_;
