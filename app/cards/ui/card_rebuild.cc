@@ -8,6 +8,32 @@ void afterThisHandler(Gtk::Widget& owner, std::function<void()> work) {
   Glib::signal_idle().connect_once(sigc::track_obj(std::move(work), owner));
 }
 
+bool popupWithin(Gtk::Widget& part) {
+  // A pop-up holds the grab; it is known by the control it hangs from.
+  GtkWidget* root = part.gobj();
+  GtkWidget* at = gtk_grab_get_current();
+  for (int hops = 0; at && hops < 8; ++hops) {
+    if (at == root || gtk_widget_is_ancestor(at, root)) return true;
+    GtkWidget* from = nullptr;
+    for (GtkWidget* up = at; up && !from; up = gtk_widget_get_parent(up)) {
+      if (GTK_IS_POPOVER(up))
+        from = gtk_popover_get_relative_to(GTK_POPOVER(up));
+      else if (GTK_IS_MENU(up))
+        from = gtk_menu_get_attach_widget(GTK_MENU(up));
+      else if (GTK_IS_WINDOW(up))
+        from = gtk_window_get_attached_to(GTK_WINDOW(up));
+    }
+    at = from;
+  }
+  return false;
+}
+
+bool memberWithin(Gtk::Widget& part) {
+  auto* window = dynamic_cast<Gtk::Window*>(part.get_toplevel());
+  auto* focus = window ? window->get_focus() : nullptr;
+  return (focus && (focus == &part || focus->is_ancestor(part))) || popupWithin(part);
+}
+
 namespace {
 
 std::string focusedKey(Gtk::Widget& root, const std::string& prefix) {

@@ -14,6 +14,13 @@ namespace cards::ui {
 // Runs `work` once on the main loop after the current handler, unless `owner` is gone first.
 void afterThisHandler(Gtk::Widget& owner, std::function<void()> work);
 
+// Whether a pop-up of a control below `part` (a menu, a drop-down's list, a popover) stands open.
+bool popupWithin(Gtk::Widget& part);
+// Whether a member works inside `part` now: the keyboard focus is on a control below it, or a
+// pop-up of one of its controls stands open. Making such a part again would take their place
+// from them.
+bool memberWithin(Gtk::Widget& part);
+
 class FocusHold;
 
 // When and how the focus goes back after a rebuild.

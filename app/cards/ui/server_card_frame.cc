@@ -18,6 +18,14 @@ Gtk::Label* label(const std::string& text, const std::string& name = {}, bool di
 
 ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config config) {
   set_name("card:" + config.id);
+  fillContent_ = config.fillContent;
+  if (config.bare) {
+    delete config.header;  // managed but never placed
+    set_shadow_type(Gtk::SHADOW_NONE);
+    column_.pack_start(holder_, fillContent_ ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
+    add(column_);
+    return;
+  }
   column_.set_border_width(12);
   auto* header = config.header ? config.header : Gtk::make_managed<Gtk::Box>();
   // A card header row takes them among its actions, in their order: full screen, then Refresh
@@ -41,7 +49,6 @@ ServerCardFrame::ServerCardFrame(const texts::AppLocalizations& texts, Config co
     actions.pack_start(*refresh_, Gtk::PACK_SHRINK);
   }
   column_.pack_start(*header, Gtk::PACK_SHRINK);
-  fillContent_ = config.fillContent;
   column_.pack_start(holder_, fillContent_ ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   add(column_);
 }
@@ -60,6 +67,11 @@ void ServerCardFrame::setContent(std::unique_ptr<Gtk::Widget> content) {
   content_ = std::move(content);
   holder_.pack_start(*content_, fillContent_ ? Gtk::PACK_EXPAND_WIDGET : Gtk::PACK_SHRINK);
   content_->show_all();
+}
+
+void ServerCardFrame::dropContent() {
+  if (content_) holder_.remove(*content_);
+  content_.reset();
 }
 
 Gtk::Label* cardLabel(const std::string& text, const std::string& name, bool dim) {

@@ -23,11 +23,16 @@ class ServerCardFrame : public Gtk::Frame {
     std::function<void()> refresh;
     std::function<void()> openFullScreen;
     bool fillContent = false;  // the content takes the height the frame is given
+    // The host draws the card's frame and header: the content alone, without border, header,
+    // Refresh or full-screen button.
+    bool bare = false;
   };
   ServerCardFrame(const texts::AppLocalizations& texts, Config config);
 
   void setRefreshing(bool refreshing);
   void setContent(std::unique_ptr<Gtk::Widget> content);
+  // Lets the content go now: for a card whose content borrows members of its own that go first.
+  void dropContent();
   Gtk::Box& column() { return column_; }
 
  private:

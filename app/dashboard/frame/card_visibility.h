@@ -18,12 +18,8 @@ class PreferenceStore;
 
 namespace dashboard {
 
-inline constexpr std::string_view kManageableCards[] = {
-    "macd_shadow_books",    "market_forecast",  "trends_info",         "price_oi_analysis",
-    "market_pulse",         "trend_tracker",    "market_confirmation", "strategy_signals",
-    "scanner_intelligence", "price_candlestick"};
-
-// The dashboard's own, then the added sections a member may switch off (not the internal tools).
+// The home's sections in their order but the internal tools (the fixed one aside): the
+// dashboard's own, then the added ones this member may see.
 std::vector<std::string> manageableCards(const SectionSet& sections, bool adminRights);
 
 // The two cards that always stay on.

@@ -541,8 +541,8 @@ TEST_F(HomeScreen, TheWidgetRowsByRoleAndWhatASwitchStores) {
         [this] { navigator_->pop(); }));
     ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
     int rows = 0;
-    for (auto id : dashboard::kManageableCards)
-      rows += find("dashboard-widget-row:" + std::string(id)) != nullptr;
+    for (const auto& id : dashboard::manageableCards({}, true))
+      rows += find("dashboard-widget-row:" + id) != nullptr;
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(find("dashboard-widget:macd_shadow_books") != nullptr, c.admin);
     auto* confirmation = GTK_SWITCH(find("dashboard-widget:market_confirmation"));

@@ -14,6 +14,7 @@
 #include "common/ui/pickers/date_range_picker.h"
 #include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
+#include "core/ui/app_plugs.h"
 
 namespace strategy::ui {
 namespace {

@@ -11,8 +11,11 @@
 
 #include "analytics/strategy/pnl_export.h"
 #include "common/ui/shell/app_scope.h"
-#include "core/ui/app_plugs.h"
 #include "dashboard/ui/dashboard_screens.h"
+
+namespace core::ui {
+class AppPlugs;
+}
 
 namespace strategy::ui {
 

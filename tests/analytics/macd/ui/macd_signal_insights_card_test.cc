@@ -1,7 +1,7 @@
 // The MACD Signal Insights card in a real window against the loopback service: the option
-// buttons of the MACD Profiles view only, the host's legend, the placeholder without profiles,
-// the filter block folded below 600, the compact form below 640 of height, and its words in
-// the four languages.
+// buttons of the MACD Profiles view only, the view selector kept with its focus across answers, the
+// host's legend, the placeholder without profiles, the filter block folded below 600, the compact
+// form below 640 of height, and its words in the four languages.
 
 #include "analytics/macd/ui/signal_insights/macd_signal_insights_widget.h"
 
@@ -134,6 +134,24 @@ TEST_F(MacdSignalInsightsCardTest, TheOptionButtonsBelongToTheMacdProfilesView) 
   EXPECT_FALSE(find("macd-analysis-row"));
   EXPECT_FALSE(widget_->state().options().showTrades);  // kept, only hidden
   EXPECT_EQ(modes_, (std::vector<std::string>{"macd", "breadth"}));
+}
+
+TEST_F(MacdSignalInsightsCardTest, ANewAnswerKeepsTheViewSelectorAndItsFocus) {
+  show();
+  auto* selector = find("macd-signal-view-selector");
+  auto* segment = find("macd-signal-view-selector-macd");
+  ASSERT_TRUE(selector && segment);
+  gtk_widget_grab_focus(segment);
+  ASSERT_EQ(gtk_window_get_focus(window_->gobj()), segment);
+  const auto before = widget_->state().payload();
+  auto host = widget_->state().host();
+  ++host.refreshToken;
+  widget_->state().updateHost(std::move(host));
+  ASSERT_TRUE(support::pumpUntil([&] { return widget_->state().payload() != before; }));
+  support::pumpFor(300ms);
+  EXPECT_EQ(find("macd-signal-view-selector"), selector);
+  EXPECT_EQ(gtk_window_get_focus(window_->gobj()), segment);
+  EXPECT_TRUE(shown("macd-option-trades"));
 }
 
 TEST_F(MacdSignalInsightsCardTest, TheHostsLegendLeavesOutTheCardsOwnButtons) {

@@ -177,7 +177,7 @@ void CardControlsRow::on_size_allocate(Gtk::Allocation& allocation) {
 }
 
 CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
-    : settings_(std::move(settings)) {
+    : settings_(std::move(settings)), screenWidth_(screenWidth) {
   set_name(settings_.key);
   set_relief(Gtk::RELIEF_NONE);
   enabled_ = settings_.onChanged && !settings_.entries.empty();
@@ -213,6 +213,14 @@ CompactDropdown::CompactDropdown(Settings settings, double screenWidth)
     });
   });
   show_all();
+}
+
+void CompactDropdown::setValue(std::optional<std::string> value) {
+  if (value == settings_.value) return;
+  settings_.value = std::move(value);
+  display_ = compactDropdownDisplay(settings_.entries, settings_.value, settings_.hint,
+                                    settings_.selectedText);
+  text_.set_markup(sized(display_, dataStatusTextSize(screenWidth_)));
 }
 
 FilterFieldBox::FilterFieldBox(Gtk::Widget& child, double minimum, double maximum,

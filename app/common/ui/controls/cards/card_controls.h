@@ -113,10 +113,13 @@ class CompactDropdown : public Gtk::Button {
   };
   CompactDropdown(Settings settings, double screenWidth);
   bool enabled() const { return enabled_; }
+  // Shows `value` chosen, the entries as they are.
+  void setValue(std::optional<std::string> value);
   std::string display() const { return display_; }
 
  private:
   Settings settings_;
+  double screenWidth_;
   bool enabled_ = false;
   std::string display_;
   Gtk::Box row_{Gtk::ORIENTATION_HORIZONTAL, 4};

@@ -62,7 +62,8 @@ void CollapsibleControlsPanel::buildCompact() {
     scroller->set_propagate_natural_height(true);
     auto* chips = Gtk::manage(new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 6));
     for (const auto& options : config_.selectors) {
-      chips->pack_start(*Gtk::manage(new CompactSelector(options, 36)), Gtk::PACK_SHRINK);
+      chips_.push_back(Gtk::manage(new CompactSelector(options, 36)));
+      chips->pack_start(*chips_.back(), Gtk::PACK_SHRINK);
     }
     scroller->add(*chips);
     line->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
@@ -137,6 +138,12 @@ void CollapsibleControlsPanel::setSummary(const std::string& summary) {
   config_.summary = summary;
   summaryLabel_.set_text(summary);
   if (sheet_ && sheet_->summary) sheet_->summary->set_text(summary);
+}
+
+void CollapsibleControlsPanel::setSelectors(std::vector<SelectorOptions> selectors) {
+  for (std::size_t i = 0; i < chips_.size() && i < selectors.size(); ++i)
+    chips_[i]->chip().setOptions(selectors[i]);
+  config_.selectors = std::move(selectors);
 }
 
 void CollapsibleControlsPanel::openControlsSheet() {

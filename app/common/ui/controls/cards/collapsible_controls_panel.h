@@ -17,6 +17,8 @@
 
 namespace common::ui {
 
+class CompactSelector;
+
 class CollapsibleControlsPanel : public Gtk::Box {
  public:
   struct Config {
@@ -38,6 +40,8 @@ class CollapsibleControlsPanel : public Gtk::Box {
 
   bool collapsed() const { return collapsed_; }
   void setSummary(const std::string& summary);
+  // The quick selectors' values, set in place; the same selectors as made.
+  void setSelectors(std::vector<SelectorOptions> selectors);
   void openControlsSheet();
   bool sheetOpen() const { return sheet_ != nullptr; }
 
@@ -60,6 +64,7 @@ class CollapsibleControlsPanel : public Gtk::Box {
   Gtk::Box full_{Gtk::ORIENTATION_HORIZONTAL, 0};
   Gtk::Box compact_{Gtk::ORIENTATION_HORIZONTAL, 0};
   Gtk::Label summaryLabel_;
+  std::vector<CompactSelector*> chips_;  // the quick selectors, managed by compact_
   bool collapsed_ = false;
   std::unique_ptr<Sheet> sheet_;
   LifetimeToken lifetime_;
