@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <cairo.h>
@@ -39,6 +40,8 @@ class ColumnRaster {
 
   // The pixels whose centres lie inside `rect` (layer units), as an aliased fill takes them.
   void rect(const Rect& rect, std::uint32_t premultipliedColour);
+  // Each of `rects` so, in order.
+  void rects(std::span<const Rect> rects, std::uint32_t premultipliedColour);
   // A column gets the rows the line crosses in it, widened by half the stroke width.
   void line(const OverlayItem& item);
   // Rows whose centres lie between the two edges, at each column's centre.
@@ -52,6 +55,9 @@ class ColumnRaster {
 
   static std::uint32_t premultiplied(Argb colour, double opacity = 1);
 
+  // Writing into the target itself, where a flush only tells Cairo what changed.
+  bool direct() const { return direct_; }
+
  private:
   struct Rows {
     int top, bottom;
@@ -61,6 +67,10 @@ class ColumnRaster {
   void span(int column, int top, int bottom, std::uint32_t colour);
   // An opaque line's span, clipped and counted in the changed box, written later.
   void defer(int column, int top, int bottom, std::uint32_t colour);
+  // A span, clipped and counted so, kept for writeBatch.
+  void batch(int column, int top, int bottom, std::uint32_t colour);
+  // The kept spans written, each pixel as writing them one by one leaves it.
+  void writeBatch();
   // The deferred spans, column by column from the last: each pixel written once, by the last
   // span over it, as drawing them in order leaves it.
   void writeDeferred();
@@ -90,6 +100,7 @@ class ColumnRaster {
   // Opaque lines in a run, written at the next other step: at many candles a pixel column, each
   // line spans most of the plot's height, and all but the top one would be written over.
   std::vector<Deferred> deferred_;
+  std::vector<Deferred> batch_;
   std::vector<int> deferredStarts_;
   std::vector<Deferred> deferredByColumn_;
   std::vector<Rows> covered_;
