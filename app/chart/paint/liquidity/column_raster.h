@@ -62,15 +62,19 @@ class ColumnRaster {
   struct Rows {
     int top, bottom;
   };
+  struct Deferred {  // a span of one column
+    int column, top, bottom;
+    std::uint32_t colour;
+  };
   ColumnRaster(cairo_surface_t* target, int width, int height, double scale, int x, int y,
                const int clip[4]);
   void span(int column, int top, int bottom, std::uint32_t colour);
-  // An opaque line's span, clipped and counted in the changed box, written later.
-  void defer(int column, int top, int bottom, std::uint32_t colour);
-  // A span, clipped and counted so, kept for writeBatch.
+  // A span, clipped and counted in the changed box, kept for writeBatch (or held in the run).
   void batch(int column, int top, int bottom, std::uint32_t colour);
   // The kept spans written, each pixel as writing them one by one leaves it.
   void writeBatch();
+  // `spans`, in column order or not, written so and cleared.
+  void writeSpans(std::vector<Deferred>& spans);
   // The deferred spans, column by column from the last: each pixel written once, by the last
   // span over it, as drawing them in order leaves it.
   void writeDeferred();
@@ -93,14 +97,11 @@ class ColumnRaster {
   std::vector<Rows> rows_;  // kRowsPerColumn a column, `counts_` of them in use
   std::vector<unsigned char> counts_;
   std::vector<Rows> fillRows_;  // a fill's rows, from its first column
-  struct Deferred {
-    int column, top, bottom;
-    std::uint32_t colour;
-  };
-  // Opaque lines in a run, written at the next other step: at many candles a pixel column, each
-  // line spans most of the plot's height, and all but the top one would be written over.
+  // Tall opaque lines in a run, written at the next other step: at many candles a pixel column,
+  // each line spans most of the plot's height, and all but the top one would be written over.
   std::vector<Deferred> deferred_;
   std::vector<Deferred> batch_;
+  std::vector<Deferred> uncovered_;  // the run's pieces no later line covers
   std::vector<int> deferredStarts_;
   std::vector<Deferred> deferredByColumn_;
   std::vector<Rows> covered_;
