@@ -156,7 +156,7 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
           &own.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
                        static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
     const auto spans = [raster](const std::vector<Rect>& rects, std::uint32_t colour) {
-      for (const auto& r : rects) raster->rect(r, colour);
+      raster->rects(rects, colour);
     };
     const auto rising = ColumnRaster::premultiplied(style.rising);
     const auto falling = ColumnRaster::premultiplied(style.falling);
@@ -164,13 +164,14 @@ void paintCandleLayer(cairo_t* cr, const CandleLayerView& view, const ChartStyle
     // at or below its bottom, so the wicks alone cover every candle pixel.
     spans(view.risingWicks, rising);
     spans(view.fallingWicks, falling);
-    if (own) own->flush(cr);
+    // A shared target raster is told now, before Cairo writes the labels beside the plot.
+    if (own || raster->direct()) raster->flush(cr);
   } else if (auto direct = view.directPixels ? ColumnRaster::onTarget(cr, g.plotWidth(),
                                                                       g.plotHeight(), g.deviceScale)
                                              : std::nullopt) {
     // Cairo's box filling costs far more per candle than writing the boxes' pixels.
     const auto spans = [&direct](const std::vector<Rect>& rects, std::uint32_t colour) {
-      for (const auto& r : rects) direct->rect(r, colour);
+      direct->rects(rects, colour);
     };
     const auto rising = ColumnRaster::premultiplied(style.rising);
     const auto falling = ColumnRaster::premultiplied(style.falling);

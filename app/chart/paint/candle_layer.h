@@ -51,7 +51,8 @@ struct CandleLayerView {
   PanelGeometry geometry;
   // Thinner than a device pixel a candle: one merged candle per column, written as spans.
   bool perColumn = false;
-  // On an image surface the candles go straight into its pixels, those Cairo would fill.
+  // On an image surface the candles go straight into its pixels, those Cairo would fill; per
+  // column (with the overlays' leave) rather than through a scratch image.
   bool directPixels = true;
 };
 

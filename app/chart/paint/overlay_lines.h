@@ -75,7 +75,8 @@ struct OverlayLinesView {
   // and fills are drawn as column spans, which costs far less than stroking.
   bool perColumn = false;
   // Else, on an image surface, solid lines and fills go straight into its pixels, those Cairo's
-  // aliased stroke and fill would cover.
+  // aliased stroke and fill would cover. Per column, spans go into its pixels too (with the
+  // candles' leave) rather than through a scratch image.
   bool directPixels = true;
 };
 

@@ -277,12 +277,17 @@ void paintPricePanelMain(cairo_t* cr, const PricePanelFrame& frame, const ChartS
     behind(cr);
     cairo_restore(cr);
   }
-  // Thin candles and the overlays over them share one scratch image and one composite.
+  // Thin candles and the overlays over them go straight into the target's pixels where it is
+  // an image; else they share one scratch image and one composite.
   std::optional<ColumnRaster> raster;
   const auto& g = frame.geometry;
-  if (frame.candles.perColumn && frame.overlays.perColumn)
-    raster.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
-                   static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
+  if (frame.candles.perColumn && frame.overlays.perColumn) {
+    if (frame.candles.directPixels && frame.overlays.directPixels)
+      raster = ColumnRaster::onTarget(cr, g.plotWidth(), g.plotHeight(), g.deviceScale);
+    if (!raster)
+      raster.emplace(static_cast<int>(std::ceil(g.plotWidth() * g.deviceScale)),
+                     static_cast<int>(std::ceil(g.plotHeight() * g.deviceScale)), g.deviceScale);
+  }
   paintCandleLayer(cr, frame.candles, style, text, raster ? &*raster : nullptr);
   paintOverlayLines(cr, frame.overlays, raster ? &*raster : nullptr);
   const auto& so = frame.structure;

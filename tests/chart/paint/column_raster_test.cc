@@ -55,10 +55,23 @@ Image cairoStroke(const OverlayItem& item, int scale) {
   return image;
 }
 
-// What `draw` writes through the raster over the plot of a blank image.
-Image rastered(int scale, const std::function<void(ColumnRaster&)>& draw) {
+// An opaque backdrop with two boxes on it, painted by Cairo.
+void paintBackdrop(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0.06, 0.09, 0.12);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.9, 0.3, 0.2);
+  cairo_rectangle(cr, 40, 20, 30, 50);
+  cairo_rectangle(cr, 100, 35, 4, 40);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// What `draw` writes through the raster over the plot of a blank image, or of the backdrop.
+Image rastered(int scale, const std::function<void(ColumnRaster&)>& draw, bool backdrop = false) {
   auto image = blank(scale);
   cairo_t* cr = cairo_create(image.surface);
+  if (backdrop) paintBackdrop(cr);
   auto raster = ColumnRaster::onTarget(cr, kPlotWidth, kPlotHeight, scale);
   EXPECT_TRUE(raster.has_value());
   if (raster) {
@@ -256,24 +269,31 @@ TEST(ColumnRasterFill, CoversThePixelsOfCairosAliasedFill) {
     for (int scale : {1, 2}) {
       SCOPED_TRACE(c.name + " @" + std::to_string(scale) + "x");
       const OverlayItem item{OverlayItem::Kind::Fill, c.upper, c.lower, 0xFF2060C0, c.opacity};
-      auto expected = blank(scale);
-      cairo_t* cr = cairo_create(expected.surface);
-      cairo_rectangle(cr, 0, 0, kPlotWidth, kPlotHeight);
-      cairo_clip(cr);
-      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-      chart::paint::setColour(cr, item.colour, item.opacity);
-      for (const auto& p : item.points) cairo_line_to(cr, p.x, p.y);
-      for (auto p = item.lower.rbegin(); p != item.lower.rend(); ++p) cairo_line_to(cr, p->x, p->y);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      cairo_destroy(cr);
-      cairo_surface_flush(expected.surface);
-
-      const auto actual = rastered(scale, [&](ColumnRaster& raster) { raster.fill(item); });
-      const auto result = compare(actual, expected);
+      const auto cairoFill = [&](bool backdrop) {
+        auto expected = blank(scale);
+        cairo_t* cr = cairo_create(expected.surface);
+        if (backdrop) paintBackdrop(cr);
+        cairo_rectangle(cr, 0, 0, kPlotWidth, kPlotHeight);
+        cairo_clip(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        chart::paint::setColour(cr, item.colour, item.opacity);
+        for (const auto& p : item.points) cairo_line_to(cr, p.x, p.y);
+        for (auto p = item.lower.rbegin(); p != item.lower.rend(); ++p)
+          cairo_line_to(cr, p->x, p->y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(expected.surface);
+        return expected;
+      };
+      const auto fill = [&](ColumnRaster& raster) { raster.fill(item); };
+      const auto result = compare(rastered(scale, fill), cairoFill(false));
       ASSERT_GT(result.painted, 0);
       EXPECT_LE(result.differing, result.painted / 100 + 2)
           << result.differing << " of " << result.painted;
+      // Blended over pixels already there as Cairo blends: no pixel more differs.
+      EXPECT_LE(compare(rastered(scale, fill, true), cairoFill(true)).differing, result.differing)
+          << "over a backdrop";
     }
   }
 }

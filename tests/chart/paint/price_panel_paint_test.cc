@@ -57,10 +57,13 @@ std::shared_ptr<chart::MyChartState> stateOf(std::vector<market_data::Candle> ca
 
 // The legend's backdrop over the layer stack, as the panel paints them (the legend's lines are
 // the legend view's labels), `scale` device pixels a unit.
-// `strokeAll` fills every candle and strokes every overlay line with Cairo, even where candles
-// are thinner than a pixel or their pixels could be written straight into the image.
+// How candles and solid lines reach the pixels: as the panel chooses; below a pixel a candle
+// through a scratch image composited once, not straight into the image; or every candle filled
+// and every overlay line stroked with Cairo.
+enum class Path { Chosen, Scratch, Cairo };
+
 Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer, double width,
-                  double height, int scale, bool strokeAll = false, bool darkTheme = true) {
+                  double height, int scale, Path path = Path::Chosen, bool darkTheme = true) {
   ChartStyle style = chart::paint::chartStyleOf({}, state.screen(), darkTheme);
   chart::paint::TextPainter text("DejaVu Sans");
   auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width) * scale,
@@ -78,10 +81,8 @@ Image renderPanel(chart::MyChartState& state, const chart::ChartPointer& pointer
       chart::paint::buildPricePanelFrame(chart::paint::pricePanelInput(state),
                                          {width, stackHeight, height, static_cast<double>(scale)},
                                          style, text, texts::Language::English);
-  if (strokeAll) {
-    frame.overlays.perColumn = frame.candles.perColumn = false;
-    frame.overlays.directPixels = frame.candles.directPixels = false;
-  }
+  if (path == Path::Cairo) frame.overlays.perColumn = frame.candles.perColumn = false;
+  if (path != Path::Chosen) frame.overlays.directPixels = frame.candles.directPixels = false;
   chart::paint::setColour(cr, style.background);
   cairo_paint(cr);
   chart::paint::paintLegendBackdrop(cr, width, linesHeight, style);
@@ -104,7 +105,7 @@ Image pointedPanel(int scale, bool darkTheme) {
   chart::ChartPointer pointer;
   const auto& scaleX = state->model().timeScale();
   pointer.track(*state, {chart::PointerEventKind::Move, 20.0, 101.0, scaleX.xOf(20), 90}, true);
-  return renderPanel(*state, pointer, 360, 260, scale, false, darkTheme);
+  return renderPanel(*state, pointer, 360, 260, scale, Path::Chosen, darkTheme);
 }
 
 TEST_P(PricePanelPaint, MatchesTheStoredPicture) {
@@ -138,7 +139,7 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
                                            ChartIndicatorId::Boll};
   chart::ChartPointer none;
   const auto spans = renderPanel(*state, none, 360, 260, scale);
-  const auto strokes = renderPanel(*state, none, 360, 260, scale, true);
+  const auto strokes = renderPanel(*state, none, 360, 260, scale, Path::Cairo);
   const auto name = "thin-candles@" + std::to_string(scale) + "x.png";
   cairo_surface_write_to_png(spans.surface, support::screenshotPath("spans-" + name).c_str());
   cairo_surface_write_to_png(strokes.surface, support::screenshotPath("strokes-" + name).c_str());
@@ -158,6 +159,31 @@ TEST_P(PricePanelPaint, ThinCandleLinesLandWhereStrokesWould) {
   EXPECT_LT(differing, painted / 25) << name << ": " << differing << " of " << painted;
 }
 
+// Below a pixel a candle, candles, lines and the band written straight into the image are the
+// pixels the scratch image's composite leaves, but at the plot's part-covered last column and
+// row, which the scratch image's composite blends and the straight path keeps or leaves whole.
+TEST_P(PricePanelPaint, ThinCandlesWrittenStraightAreTheScratchImages) {
+  const int scale = GetParam();
+  auto state = stateOf(waveCandles(3000, 90), 360, 1500);
+  state->indicators().enabledIndicators = {ChartIndicatorId::Ma, ChartIndicatorId::Ema,
+                                           ChartIndicatorId::Boll, ChartIndicatorId::Dc};
+  chart::ChartPointer none;
+  const auto straight = renderPanel(*state, none, 360, 260, scale);
+  const auto scratch = renderPanel(*state, none, 360, 260, scale, Path::Scratch);
+  std::vector<int> byColumn(straight.width()), byRow(straight.height());
+  for (int y = 0; y < straight.height(); ++y)
+    for (int x = 0; x < straight.width(); ++x)
+      if (straight.at(x, y) != scratch.at(x, y)) ++byColumn[x], ++byRow[y];
+  // The one column and the one row where most differ.
+  const int column = int(std::max_element(byColumn.begin(), byColumn.end()) - byColumn.begin());
+  const int row = int(std::max_element(byRow.begin(), byRow.end()) - byRow.begin());
+  int elsewhere = 0;
+  for (int y = 0; y < straight.height(); ++y)
+    for (int x = 0; x < straight.width(); ++x)
+      elsewhere += x != column && y != row && straight.at(x, y) != scratch.at(x, y);
+  EXPECT_EQ(elsewhere, 0) << "@" << scale << "x, besides column " << column << " and row " << row;
+}
+
 // Candles and solid lines written straight into the image: the pixels Cairo would paint.
 TEST_P(PricePanelPaint, PixelsWrittenStraightAreCairos) {
   const int scale = GetParam();
@@ -167,7 +193,7 @@ TEST_P(PricePanelPaint, PixelsWrittenStraightAreCairos) {
                                            ChartIndicatorId::Supertrend};
   chart::ChartPointer none;
   const auto written = renderPanel(*state, none, 360, 260, scale);
-  const auto painted = renderPanel(*state, none, 360, 260, scale, true);
+  const auto painted = renderPanel(*state, none, 360, 260, scale, Path::Cairo);
   int differing = 0;
   for (int y = 0; y < written.height(); ++y)
     for (int x = 0; x < written.width(); ++x) differing += written.at(x, y) != painted.at(x, y);

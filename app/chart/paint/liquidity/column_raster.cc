@@ -26,6 +26,9 @@ inline int ceilToInt(double v) {
   return i + (v > i);
 }
 
+// An opaque line at least this many rows a column on average is held with the lines after it.
+constexpr std::size_t kHeldRowsPerColumn = 16;
+
 // d x keep / 255 on the two channels held in bits 0-7 and 16-23.
 inline std::uint32_t scaleChannelPair(std::uint32_t pair, std::uint32_t keep) {
   std::uint32_t t = (pair & 0x00FF00FFu) * keep + 0x00800080u;
@@ -117,13 +120,18 @@ std::uint32_t ColumnRaster::premultiplied(Argb colour, double opacity) {
          channel(colour & 0xFF);
 }
 
-void ColumnRaster::rect(const Rect& r, std::uint32_t colour) {
+void ColumnRaster::rect(const Rect& r, std::uint32_t colour) { rects({&r, 1}, colour); }
+
+void ColumnRaster::rects(std::span<const Rect> rects, std::uint32_t colour) {
   writeDeferred();
   const auto first = [this](double v) { return ceilToInt(v * scale_ - 0.5); };
-  const int left = first(r.left), right = first(r.right) - 1;
-  const int top = first(r.top), bottom = first(r.bottom) - 1;
-  for (int c = std::max(left, 0); c <= std::min(right, width_ - 1); ++c)
-    span(c, top, bottom, colour);
+  for (const auto& r : rects) {
+    const int left = first(r.left), right = first(r.right) - 1;
+    const int top = first(r.top), bottom = first(r.bottom) - 1;
+    for (int c = std::max(left, 0); c <= std::min(right, width_ - 1); ++c)
+      batch(c, top, bottom, colour);
+  }
+  writeBatch();
 }
 
 void ColumnRaster::line(const OverlayItem& item) {
@@ -168,8 +176,19 @@ void ColumnRaster::line(const OverlayItem& item) {
     int top = static_cast<int>(std::ceil(low - w / 2 - 0.5));
     int bottom = static_cast<int>(std::floor(high + w / 2 - 0.5));
     if (bottom < top) top = bottom = static_cast<int>(std::floor((low + high) / 2));
-    opaque ? defer(c, top, bottom, colour) : span(c, top, bottom, colour);
+    batch(c, top, bottom, colour);
   }
+  // A line of a few rows a column is written now, after the run held; one that spans much of
+  // each column joins the run, where the lines over it write its pixels first.
+  std::size_t rows = 0;
+  for (const auto& d : batch_) rows += static_cast<std::size_t>(d.bottom - d.top + 1);
+  if (opaque && rows >= kHeldRowsPerColumn * batch_.size()) {
+    deferred_.insert(deferred_.end(), batch_.begin(), batch_.end());
+    batch_.clear();
+    return;
+  }
+  writeDeferred();
+  writeBatch();
 }
 
 void ColumnRaster::fill(const OverlayItem& item) {
@@ -204,14 +223,15 @@ void ColumnRaster::fill(const OverlayItem& item) {
       const Rows both{std::max(left.top, right.top), std::min(left.bottom, right.bottom)};
       if (both.top <= both.bottom) {
         if (own.bottom < own.top || both.bottom + 1 < own.top || both.top > own.bottom + 1) {
-          span(c, both.top, both.bottom, colour);
+          batch(c, both.top, both.bottom, colour);
         } else {
           own = {std::min(own.top, both.top), std::max(own.bottom, both.bottom)};
         }
       }
     }
-    span(c, own.top, own.bottom, colour);
+    batch(c, own.top, own.bottom, colour);
   }
+  writeBatch();
 }
 
 void ColumnRaster::stroke(const OverlayItem& item) {
@@ -402,23 +422,76 @@ void ColumnRaster::span(int column, int top, int bottom, std::uint32_t colour) {
       *reinterpret_cast<std::uint32_t*>(at) = colour;
     return;
   }
-  // Source over what this batch already drew (mostly nothing); premultiplied, so no channel
-  // overflows.
+  // Source over what is there (nothing on a scratch image, mostly the backdrop on a target);
+  // premultiplied, so no channel overflows. A run of equal pixels is blended once.
+  std::uint32_t seen = 0, blended = colour;
   for (int r = top; r <= bottom; ++r, at += stride) {
     auto* pixel = reinterpret_cast<std::uint32_t*>(at);
     const std::uint32_t d = *pixel;
-    *pixel = d == 0 ? colour
-                    : colour + (scaleChannelPair(d, keep) | scaleChannelPair(d >> 8, keep) << 8);
+    if (d != seen) {
+      seen = d;
+      blended = colour + (scaleChannelPair(d, keep) | scaleChannelPair(d >> 8, keep) << 8);
+    }
+    *pixel = blended;
   }
 }
 
-void ColumnRaster::defer(int column, int top, int bottom, std::uint32_t colour) {
+void ColumnRaster::batch(int column, int top, int bottom, std::uint32_t colour) {
   top = std::max(top, clipTop_), bottom = std::min(bottom, clipBottom_ - 1);
   if (bottom < top || column < clipLeft_ || column >= clipRight_) return;
   if (direct_ && right_ < left_) cairo_surface_flush(surface_);
   left_ = std::min(left_, column), right_ = std::max(right_, column);
   top_ = std::min(top_, top), bottom_ = std::max(bottom_, bottom);
-  deferred_.push_back({column, top, bottom, colour});
+  batch_.push_back({column, top, bottom, colour});
+}
+
+void ColumnRaster::writeBatch() { writeSpans(batch_); }
+
+void ColumnRaster::writeSpans(std::vector<Deferred>& spans) {
+  // Down one column of a wide image every row falls in the same few cache sets, and a tall span
+  // pushes out the rows the next column needs: written in tiles of a cache line's width and a
+  // few dozen rows, each span's part in a tile in order, so a pixel ends as in span order.
+  constexpr int kTileColumns = 16, kTileRows = 32;
+  const auto byColumn = [](const Deferred& a, const Deferred& b) { return a.column < b.column; };
+  if (!std::is_sorted(spans.begin(), spans.end(), byColumn))
+    std::stable_sort(spans.begin(), spans.end(), byColumn);
+  const int stride = stride_;
+  const std::size_t n = spans.size();
+  for (std::size_t i = 0; i < n;) {
+    const int strip = spans[i].column / kTileColumns;
+    std::size_t j = i;
+    int top = spans[i].top, bottom = spans[i].bottom;
+    for (; j < n && spans[j].column / kTileColumns == strip; ++j)
+      top = std::min(top, spans[j].top), bottom = std::max(bottom, spans[j].bottom);
+    for (int y = top; y <= bottom; y += kTileRows) {
+      const int yEnd = std::min(bottom, y + kTileRows - 1);
+      for (std::size_t k = i; k < j; ++k) {
+        const Deferred& d = spans[k];
+        const int from = std::max(y, d.top), to = std::min(yEnd, d.bottom);
+        if (from > to) continue;
+        auto* at = data_ + (from + originY_) * stride + (d.column + originX_) * 4;
+        const std::uint32_t colour = d.colour, keep = 255 - (colour >> 24);
+        if (keep == 0) {
+          for (int r = from; r <= to; ++r, at += stride)
+            *reinterpret_cast<std::uint32_t*>(at) = colour;
+          continue;
+        }
+        // Source over what is there; a run of equal pixels (the backdrop) blended once.
+        std::uint32_t seen = 0, blended = colour;
+        for (int r = from; r <= to; ++r, at += stride) {
+          auto* pixel = reinterpret_cast<std::uint32_t*>(at);
+          const std::uint32_t p = *pixel;
+          if (p != seen) {
+            seen = p;
+            blended = colour + (scaleChannelPair(p, keep) | scaleChannelPair(p >> 8, keep) << 8);
+          }
+          *pixel = blended;
+        }
+      }
+    }
+    i = j;
+  }
+  spans.clear();
 }
 
 void ColumnRaster::writeDeferred() {
@@ -431,11 +504,9 @@ void ColumnRaster::writeDeferred() {
   deferredByColumn_.resize(deferred_.size());
   for (const auto& d : deferred_) deferredByColumn_[deferredStarts_[d.column - first]++] = d;
   // deferredStarts_[c] is now where column c + 1 starts.
-  const int stride = stride_;
+  // The pieces left uncovered, column by column, then written in tiles.
   const auto write = [&](int column, int top, int bottom, std::uint32_t colour) {
-    auto* at = data_ + (top + originY_) * stride + (column + originX_) * 4;
-    for (int r = top; r <= bottom; ++r, at += stride)
-      *reinterpret_cast<std::uint32_t*>(at) = colour;
+    uncovered_.push_back({column, top, bottom, colour});
   };
   int begin = 0;
   for (int c = 0; c < count; ++c) {
@@ -468,6 +539,7 @@ void ColumnRaster::writeDeferred() {
     begin = end;
   }
   deferred_.clear();
+  writeSpans(uncovered_);
 }
 
 }  // namespace chart::paint

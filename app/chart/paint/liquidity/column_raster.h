@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <cairo.h>
@@ -39,6 +40,8 @@ class ColumnRaster {
 
   // The pixels whose centres lie inside `rect` (layer units), as an aliased fill takes them.
   void rect(const Rect& rect, std::uint32_t premultipliedColour);
+  // Each of `rects` so, in order.
+  void rects(std::span<const Rect> rects, std::uint32_t premultipliedColour);
   // A column gets the rows the line crosses in it, widened by half the stroke width.
   void line(const OverlayItem& item);
   // Rows whose centres lie between the two edges, at each column's centre.
@@ -52,15 +55,26 @@ class ColumnRaster {
 
   static std::uint32_t premultiplied(Argb colour, double opacity = 1);
 
+  // Writing into the target itself, where a flush only tells Cairo what changed.
+  bool direct() const { return direct_; }
+
  private:
   struct Rows {
     int top, bottom;
   };
+  struct Deferred {  // a span of one column
+    int column, top, bottom;
+    std::uint32_t colour;
+  };
   ColumnRaster(cairo_surface_t* target, int width, int height, double scale, int x, int y,
                const int clip[4]);
   void span(int column, int top, int bottom, std::uint32_t colour);
-  // An opaque line's span, clipped and counted in the changed box, written later.
-  void defer(int column, int top, int bottom, std::uint32_t colour);
+  // A span, clipped and counted in the changed box, kept for writeBatch (or held in the run).
+  void batch(int column, int top, int bottom, std::uint32_t colour);
+  // The kept spans written, each pixel as writing them one by one leaves it.
+  void writeBatch();
+  // `spans`, in column order or not, written so and cleared.
+  void writeSpans(std::vector<Deferred>& spans);
   // The deferred spans, column by column from the last: each pixel written once, by the last
   // span over it, as drawing them in order leaves it.
   void writeDeferred();
@@ -83,13 +97,11 @@ class ColumnRaster {
   std::vector<Rows> rows_;  // kRowsPerColumn a column, `counts_` of them in use
   std::vector<unsigned char> counts_;
   std::vector<Rows> fillRows_;  // a fill's rows, from its first column
-  struct Deferred {
-    int column, top, bottom;
-    std::uint32_t colour;
-  };
-  // Opaque lines in a run, written at the next other step: at many candles a pixel column, each
-  // line spans most of the plot's height, and all but the top one would be written over.
+  // Tall opaque lines in a run, written at the next other step: at many candles a pixel column,
+  // each line spans most of the plot's height, and all but the top one would be written over.
   std::vector<Deferred> deferred_;
+  std::vector<Deferred> batch_;
+  std::vector<Deferred> uncovered_;  // the run's pieces no later line covers
   std::vector<int> deferredStarts_;
   std::vector<Deferred> deferredByColumn_;
   std::vector<Rows> covered_;
