@@ -25,8 +25,6 @@
 
 namespace core {
 
-struct BackgroundSyncConnections;
-
 inline constexpr std::chrono::milliseconds kLogoutTimeLimit{3000};
 
 // How a session-changing answer ends when the session moved on before it was applied.
@@ -156,12 +154,6 @@ class SessionState {
   void adoptWorkspaceAnswer(const nlohmann::json& answer,
                             std::function<void(platform::Result<void>)> done);
 
-  // A background host each new session (a sign-in, a restore, a workspace change) is handed to;
-  // none on the desktop, which hands nothing over.
-  void setBackgroundSync(std::shared_ptr<BackgroundSyncConnections> connections) {
-    backgroundSync_ = std::move(connections);
-  }
-
   // Set once by start-up: the root returns to the sign-in page with a message.
   std::function<void()> onSessionExpired;
 
@@ -182,7 +174,6 @@ class SessionState {
   Done guarded(Done then) const;
 
   Services services_;
-  std::shared_ptr<BackgroundSyncConnections> backgroundSync_;
   Fields fields_;
   bool signingOut_ = false;
   bool handlingLostAccess_ = false;

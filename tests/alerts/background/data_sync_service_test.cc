@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "data_sync_test.h"
 #include "platform/run_later.h"
 #include "support/test_service_host.h"
+#include "support/worker_service_host.h"
 
 namespace {
 
@@ -176,6 +179,28 @@ TEST_F(DataSyncServiceTest, TheServiceStopsWhenItsSessionIsGoneOrRefused) {
     EXPECT_EQ(hasSession(), c.recordKept);
     EXPECT_EQ(service_under_test_->timerRunning(), !c.stops);
   }
+}
+
+TEST_F(DataSyncServiceTest, TheServiceRunsOnAWorkerWithALoopOfItsOwn) {
+  support::WorkerServiceHost worker;
+  worker.start([this](platform::ServiceHandle& handle) -> std::shared_ptr<void> {
+    const auto clock = platform::glibClock();
+    return bg::dataSyncNotificationServiceOnStart(
+        handle,
+        {clock, platform::HttpClient::create(clock), keyStore_, preferences_, notifier_, "Vantyr"});
+  });
+  // This thread's loop is never iterated: the worker's own carries every step, its timers too.
+  ASSERT_TRUE(worker.waitForSent("askVisibility", 2));
+  worker.post("appVisibility", json{{"foreground", false}});
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (asked(kRsiAlerts) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(asked(kAnnouncements), 1u);
+  EXPECT_EQ(asked(kPriceAlerts), 1u);
+  EXPECT_EQ(asked(kRsiAlerts), 1u);
+  EXPECT_NE(worker.workerThread(), std::this_thread::get_id());
+  worker.post("stopService");
+  EXPECT_TRUE(worker.waitForEnd());
 }
 
 }  // namespace
