@@ -15,8 +15,14 @@ void handOverFailed(const platform::Failure& failure) {
 
 }  // namespace
 
-bool isBackgroundSyncAvailable(const BackgroundSyncConnections* connections) {
-  return connections && connections->host && connections->host->available();
+BackgroundSyncConnections& backgroundSyncConnections() {
+  static BackgroundSyncConnections connections;
+  return connections;
+}
+
+bool isBackgroundSyncAvailable() {
+  const auto& connections = backgroundSyncConnections();
+  return connections.host && connections.host->available();
 }
 
 std::string dataSyncSessionRecord(const std::string& token, const std::string& baseUrl,
@@ -30,10 +36,9 @@ std::string dataSyncSessionRecord(const std::string& token, const std::string& b
       .dump();
 }
 
-void handOverSessionToBackgroundSync(const SessionState& session,
-                                     const BackgroundSyncConnections* connections) {
-  if (!isBackgroundSyncAvailable(connections) || !session.hasToken() || !connections->writeSecret)
-    return;
+void handOverSessionToBackgroundSync(const SessionState& session) {
+  const auto* connections = &backgroundSyncConnections();
+  if (!isBackgroundSyncAvailable() || !session.hasToken() || !connections->writeSecret) return;
   const auto locale = connections->localeTag ? connections->localeTag() : std::string("en");
   auto record =
       dataSyncSessionRecord(*session.token(), currentServerBaseUrl(), connections->exchangeBaseUrl,

@@ -27,8 +27,12 @@ struct BackgroundSyncConnections {
   std::function<std::string()> localeTag;  // "locale_tag", else "language_code", else "en"
 };
 
-// Whether `connections` name an available host; false on the desktop, whose host never is.
-bool isBackgroundSyncAvailable(const BackgroundSyncConnections* connections);
+// The run's connections, which a platform with a background host fills once at start; left
+// empty on the desktop.
+BackgroundSyncConnections& backgroundSyncConnections();
+
+// Whether the run has an available host; false on the desktop.
+bool isBackgroundSyncAvailable();
 
 // The record: auth_token, base_url, binance_url, locale and timezone, all texts.
 std::string dataSyncSessionRecord(const std::string& token, const std::string& baseUrl,
@@ -36,8 +40,8 @@ std::string dataSyncSessionRecord(const std::string& token, const std::string& b
                                   const std::string& timeZone);
 
 // Writes the record of `session` and starts the service when a host is available; a failure
-// of either step is logged. Nothing at all otherwise.
-void handOverSessionToBackgroundSync(const SessionState& session,
-                                     const BackgroundSyncConnections* connections);
+// of either step is logged. Nothing at all otherwise. Called by the session after a sign-in, a
+// restore and a workspace answer (a switch, leaving a company).
+void handOverSessionToBackgroundSync(const SessionState& session);
 
 }  // namespace core

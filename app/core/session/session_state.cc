@@ -73,7 +73,7 @@ void SessionState::startSession(SignIn signIn, Done done) {
   const auto expiry = signIn.expiry;
   auto finish = guarded([this, expiry, done = std::move(done)] {
     scheduleSessionExpiry(expiry);
-    handOverSessionToBackgroundSync(*this, backgroundSync_.get());
+    handOverSessionToBackgroundSync(*this);
     notifier_.notify();
     if (done) done();
   });
@@ -339,7 +339,7 @@ void SessionState::restoreSession(Done done) {
         fields_.tenantRole = common::textOrNone(r, "tenant_role");
         fields_.corpId = common::normalizeWhitespace(member("corp_id"));
         scheduleSessionExpiry(expiry);
-        handOverSessionToBackgroundSync(*this, backgroundSync_.get());
+        handOverSessionToBackgroundSync(*this);
         notifier_.notify();
         if (done) done();
       });
@@ -430,7 +430,7 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
     }
     ++fields_.workspaceGeneration;
     // A workspace switch and leaving a company both end here with the new token.
-    handOverSessionToBackgroundSync(*this, backgroundSync_.get());
+    handOverSessionToBackgroundSync(*this);
     notifier_.notify();
     done({});
   };

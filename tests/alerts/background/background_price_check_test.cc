@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 
+#include "common/debug_log.h"
 #include "data_sync_test.h"
 
 namespace {
@@ -195,6 +196,24 @@ TEST_F(BackgroundPriceCheckTest, APriceTooSmallForItsShortFormIsSentWithoutAnExp
                                      R"({"price":")" +
                                      alerts::formatTriggerPrice(0.0000001) + R"("})"});
   EXPECT_EQ(alerts::formatTriggerPrice(0.0000001).find('e'), std::string::npos);
+}
+
+TEST_F(BackgroundPriceCheckTest, AListStopsAtAThousandAndAFailureIsLoggedWithoutTheToken) {
+  std::string list;
+  for (int i = 1; i <= 1001; ++i)
+    list += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + "}";
+  priceAlerts("[" + list + "]");
+  EXPECT_FALSE(run());
+  EXPECT_EQ(check_->state().alerts.size(), 1000u);
+
+  std::vector<std::string> logged;
+  const common::DebugLogCapture capture([&](const std::string& line) { logged.push_back(line); });
+  service_->route("GET", "/users/me/price-alerts", FakeService::Response::json(200, "{"));
+  clock_->advance(61s);
+  EXPECT_FALSE(run());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_TRUE(logged[0].starts_with("Background price alert check failed: ")) << logged[0];
+  EXPECT_EQ(logged[0].find("tok-A"), std::string::npos);
 }
 
 }  // namespace

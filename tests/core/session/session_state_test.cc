@@ -50,7 +50,10 @@ class SessionTest : public support::ServiceTest {
         core::ApiClient(platform::HttpClient::create(clock_))});
     session_->onSessionExpired = [this] { ++expired_; };
   }
-  void TearDown() override { session_.reset(); }
+  void TearDown() override {
+    session_.reset();
+    core::backgroundSyncConnections() = {};
+  }
 
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
   core::SessionState::SignIn signIn(bool rememberMe, std::optional<std::int64_t> expiry) const {
@@ -132,7 +135,7 @@ TEST_F(SessionTest, ARememberedSignInKeepsTheTokenOnlyInTheKeyStoreUntilItsDeadl
 TEST_F(SessionTest, OnTheDesktopASignInHandsNothingToABackgroundService) {
   start(signIn(true, now() + 60));
   settle();
-  EXPECT_FALSE(core::isBackgroundSyncAvailable(nullptr));
+  EXPECT_FALSE(core::isBackgroundSyncAvailable());
   EXPECT_FALSE(store_.values.contains(core::kDataSyncSessionKey));
   EXPECT_FALSE(platform::desktopServiceHost().running());
   EXPECT_FALSE(platform::desktopServiceHost().start(core::kDataSyncServiceName));
@@ -149,13 +152,12 @@ TEST_F(SessionTest, WhereAHostRunsServicesASignInHandsItTheSession) {
     std::vector<std::string> started;
   } host;
   std::map<std::string, std::string> written;
-  session_->setBackgroundSync(
-      std::make_shared<core::BackgroundSyncConnections>(core::BackgroundSyncConnections{
-          .host = &host,
-          .writeSecret = [&](std::string key, std::string value,
-                             auto done) { written[key] = value, done({}); },
-          .exchangeBaseUrl = "https://fapi.binance.com",
-          .localeTag = [] { return std::string("zh_Hant"); }}));
+  core::backgroundSyncConnections() = {
+      .host = &host,
+      .writeSecret = [&](std::string key, std::string value,
+                         auto done) { written[key] = value, done({}); },
+      .exchangeBaseUrl = "https://fapi.binance.com",
+      .localeTag = [] { return std::string("zh_Hant"); }};
   start(signIn(false, std::nullopt));
   EXPECT_EQ(host.started, std::vector<std::string>{core::kDataSyncServiceName});
   ASSERT_TRUE(written.contains(core::kDataSyncSessionKey));
