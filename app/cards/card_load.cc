@@ -2,10 +2,9 @@
 
 #include <glib.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
+#include "common/jitter.h"
 #include "platform/run_later.h"
 
 namespace cards {
@@ -21,16 +20,11 @@ void CardLoad::keep(core::ApiCall call) {
   calls_.push_back(std::move(call));
 }
 
-std::chrono::milliseconds jitterDuration(std::chrono::milliseconds period, double r) {
-  const double spread = 1.0 + (2.0 * std::clamp(r, 0.0, 1.0) - 1.0) * 0.2;
-  return std::chrono::milliseconds(
-      static_cast<std::int64_t>(std::llround(static_cast<double>(period.count()) * spread)));
-}
-
 RefreshTimer::RefreshTimer(platform::Clock& clock, const core::AppForegroundState& foreground,
                            std::chrono::milliseconds period, std::function<void()> tick,
                            std::function<double()> random)
-    : period_(jitterDuration(period, random ? random() : g_random_double())) {
+    : period_(std::chrono::round<std::chrono::milliseconds>(
+          common::jitterDuration(period, random ? random() : g_random_double()))) {
   timer_ = clock.every(period_, [&foreground, tick = std::move(tick)] {
     if (!foreground.away()) tick();
   });

@@ -38,12 +38,10 @@ class CardLoad {
   std::vector<core::ApiCall> calls_;
 };
 
-// `period` × (1 + (2r − 1) × 0.2) for r in [0, 1].
-std::chrono::milliseconds jitterDuration(std::chrono::milliseconds period, double r);
-
 class RefreshTimer {
  public:
-  // Starts at once; `random` gives r in [0, 1] (GLib's generator when empty). A tick that
+  // Starts at once; `random` gives r in [0, 1] (GLib's generator when empty) for
+  // common::jitterDuration, taken to the millisecond. A tick that
   // finds `foreground` away does nothing.
   RefreshTimer(platform::Clock& clock, const core::AppForegroundState& foreground,
                std::chrono::milliseconds period, std::function<void()> tick,

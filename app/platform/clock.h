@@ -39,9 +39,10 @@ class Clock {
 
   // Wall-clock time (for stored times and expiries).
   virtual std::chrono::system_clock::time_point now() const = 0;
-  // Runs `fn` once after `delay` on the main loop.
+  // Runs `fn` once after `delay` on the main loop (the glib clock: on the loop of the thread
+  // that asks, so a background worker keeps its timers on its own loop).
   virtual Timer after(Duration delay, std::function<void()> fn) = 0;
-  // Runs `fn` every `period` on the main loop, the first time one period from now.
+  // Runs `fn` every `period` on that loop, the first time one period from now.
   virtual Timer every(Duration period, std::function<void()> fn) = 0;
 };
 

@@ -7,9 +7,11 @@
 namespace platform {
 namespace {
 
-// One GLib source a timer; the state is shared with the source so a cancel after firing is safe.
+// One GLib source a timer, on the context of the thread that armed it (a worker with a loop of
+// its own keeps its timers there); the state is shared with the source so a cancel after firing
+// is safe.
 struct TimerState {
-  guint source = 0;
+  GSource* source = nullptr;  // our reference
   std::chrono::steady_clock::time_point due;
   Clock::Duration period{0};  // zero: one-shot
   std::function<void()> fn;
@@ -21,7 +23,7 @@ void arm(const std::shared_ptr<TimerState>& state);
 
 gboolean onTimeout(gpointer data) {
   auto state = *static_cast<std::shared_ptr<TimerState>*>(data);
-  state->source = 0;
+  if (state->source) g_source_unref(std::exchange(state->source, nullptr));
   const auto nowTime = std::chrono::steady_clock::now();
   if (nowTime < state->due) {  // a long delay is waited out in steps
     arm(state);
@@ -41,10 +43,14 @@ void arm(const std::shared_ptr<TimerState>& state) {
       state->due - std::chrono::steady_clock::now());
   remaining = std::clamp(remaining, std::chrono::milliseconds(0),
                          std::chrono::duration_cast<std::chrono::milliseconds>(kLongestStep));
-  state->source = g_timeout_add_full(
-      G_PRIORITY_DEFAULT, static_cast<guint>(remaining.count()), onTimeout,
-      new std::shared_ptr<TimerState>(state),
+  GSource* source = g_timeout_source_new(static_cast<guint>(remaining.count()));
+  g_source_set_callback(
+      source, onTimeout, new std::shared_ptr<TimerState>(state),
       [](gpointer data) { delete static_cast<std::shared_ptr<TimerState>*>(data); });
+  GMainContext* context = g_main_context_ref_thread_default();
+  g_source_attach(source, context);
+  g_main_context_unref(context);
+  state->source = source;
 }
 
 Timer start(Clock::Duration delay, Clock::Duration period, std::function<void()> fn) {
@@ -54,7 +60,10 @@ Timer start(Clock::Duration delay, Clock::Duration period, std::function<void()>
   state->fn = std::move(fn);
   arm(state);
   return Timer([state] {
-    if (state->source) g_source_remove(std::exchange(state->source, 0));
+    if (GSource* source = std::exchange(state->source, nullptr)) {
+      g_source_destroy(source);
+      g_source_unref(source);
+    }
     state->period = Clock::Duration(0);
     state->fn = [] {};
   });

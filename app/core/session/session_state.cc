@@ -4,6 +4,7 @@
 
 #include "common/json_fields.h"
 #include "core/rest/api_error.h"
+#include "core/session/background_sync.h"
 #include "core/session/session_values.h"
 
 namespace core {
@@ -72,7 +73,7 @@ void SessionState::startSession(SignIn signIn, Done done) {
   const auto expiry = signIn.expiry;
   auto finish = guarded([this, expiry, done = std::move(done)] {
     scheduleSessionExpiry(expiry);
-    // The background data-sync service does not run on the desktop: nothing to hand over.
+    handOverSessionToBackgroundSync(*this);
     notifier_.notify();
     if (done) done();
   });
@@ -338,6 +339,7 @@ void SessionState::restoreSession(Done done) {
         fields_.tenantRole = common::textOrNone(r, "tenant_role");
         fields_.corpId = common::normalizeWhitespace(member("corp_id"));
         scheduleSessionExpiry(expiry);
+        handOverSessionToBackgroundSync(*this);
         notifier_.notify();
         if (done) done();
       });
@@ -427,6 +429,8 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
       return;
     }
     ++fields_.workspaceGeneration;
+    // A workspace switch and leaving a company both end here with the new token.
+    handOverSessionToBackgroundSync(*this);
     notifier_.notify();
     done({});
   };

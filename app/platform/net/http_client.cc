@@ -176,8 +176,10 @@ void onSent(GObject* source, GAsyncResult* result, gpointer data) {
 // Reports a request that could not be started, later on the main loop as every answer is.
 void failLater(const std::shared_ptr<PendingRequest>& pending, Failure failure) {
   pending->earlyFailure = std::move(failure);
-  g_idle_add_full(
-      G_PRIORITY_DEFAULT,
+  // On the context the request was sent from, as every answer is.
+  GSource* source = g_idle_source_new();
+  g_source_set_callback(
+      source,
       [](gpointer data) -> gboolean {
         auto pending = *static_cast<std::shared_ptr<PendingRequest>*>(data);
         if (auto done = std::exchange(pending->done, nullptr))
@@ -186,6 +188,10 @@ void failLater(const std::shared_ptr<PendingRequest>& pending, Failure failure) 
       },
       new std::shared_ptr<PendingRequest>(pending),
       [](gpointer data) { delete static_cast<std::shared_ptr<PendingRequest>*>(data); });
+  GMainContext* context = g_main_context_ref_thread_default();
+  g_source_attach(source, context);
+  g_main_context_unref(context);
+  g_source_unref(source);
 }
 
 SoupMessage* buildMessage(const HttpRequest& request) {

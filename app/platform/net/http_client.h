@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous HTTP requests over one libsoup session: a time limit and a body-size limit on
 // every request, no redirects (a 3xx is an answer like any other), the network failures
-// classified, the answer delivered on the main loop. Main thread only.
+// classified, the answer delivered on the loop of the thread that made the client: the main loop,
+// or a background worker's own. Used from that thread only.
 
 #include <chrono>
 #include <cstddef>

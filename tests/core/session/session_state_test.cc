@@ -8,11 +8,13 @@
 
 #include <chrono>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/session/background_sync.h"
 #include "core/session/session_fakes.h"
 #include "core/session/session_values.h"
 #include "support/fakes/fake_service.h"
@@ -48,7 +50,10 @@ class SessionTest : public support::ServiceTest {
         core::ApiClient(platform::HttpClient::create(clock_))});
     session_->onSessionExpired = [this] { ++expired_; };
   }
-  void TearDown() override { session_.reset(); }
+  void TearDown() override {
+    session_.reset();
+    core::backgroundSyncConnections() = {};
+  }
 
   std::int64_t now() const { return core::wholeSecondsSinceEpoch(clock_->now()); }
   core::SessionState::SignIn signIn(bool rememberMe, std::optional<std::int64_t> expiry) const {
@@ -125,6 +130,43 @@ TEST_F(SessionTest, ARememberedSignInKeepsTheTokenOnlyInTheKeyStoreUntilItsDeadl
   settle();
   EXPECT_FALSE(record()) << "an expired session is not remembered";
   EXPECT_EQ(preferences_->get(keys::kUserEmail), json("ann@example.test")) << "offered again";
+}
+
+TEST_F(SessionTest, OnTheDesktopASignInHandsNothingToABackgroundService) {
+  start(signIn(true, now() + 60));
+  settle();
+  EXPECT_FALSE(core::isBackgroundSyncAvailable());
+  EXPECT_FALSE(store_.values.contains(core::kDataSyncSessionKey));
+  EXPECT_FALSE(platform::desktopServiceHost().running());
+  EXPECT_FALSE(platform::desktopServiceHost().start(core::kDataSyncServiceName));
+}
+
+TEST_F(SessionTest, WhereAHostRunsServicesASignInHandsItTheSession) {
+  struct Host final : platform::BackgroundServiceHost {
+    bool available() const override { return true; }
+    platform::Result<void> start(const std::string& name) override {
+      started.push_back(name);
+      return {};
+    }
+    bool running() const override { return !started.empty(); }
+    std::vector<std::string> started;
+  } host;
+  std::map<std::string, std::string> written;
+  core::backgroundSyncConnections() = {
+      .host = &host,
+      .writeSecret = [&](std::string key, std::string value,
+                         auto done) { written[key] = value, done({}); },
+      .exchangeBaseUrl = "https://fapi.binance.com",
+      .localeTag = [] { return std::string("zh_Hant"); }};
+  start(signIn(false, std::nullopt));
+  EXPECT_EQ(host.started, std::vector<std::string>{core::kDataSyncServiceName});
+  ASSERT_TRUE(written.contains(core::kDataSyncSessionKey));
+  EXPECT_EQ(json::parse(written[core::kDataSyncSessionKey]),
+            (json{{"auth_token", "tok-A"},
+                  {"base_url", service_->baseUrl()},
+                  {"binance_url", "https://fapi.binance.com"},
+                  {"locale", "zh_Hant"},
+                  {"timezone", "Asia/Kuala_Lumpur"}}));
 }
 
 TEST_F(SessionTest, SignInEdgeCases) {

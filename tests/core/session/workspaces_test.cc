@@ -16,6 +16,7 @@
 #include "core/build_config.h"
 #include "core/rest/api_error.h"
 #include "core/rest/failure_hooks.h"
+#include "core/session/background_sync.h"
 #include "core/session/session_fakes.h"
 #include "core/session/session_values.h"
 #include "support/fakes/fake_service.h"
@@ -58,6 +59,7 @@ class WorkspacesTest : public support::ServiceTest {
   }
   void TearDown() override {
     core::failureHooks() = {};
+    core::backgroundSyncConnections() = {};
     session_.reset();
   }
 
@@ -216,6 +218,40 @@ TEST_F(WorkspacesTest, ASwitchWithoutATokenFailsAndKeepsTheWorkspace) {
   const size_t before = service_->requestCount();
   EXPECT_TRUE(run([&](auto done) { core::switchTenant(*session_, 1, api_, done); }));
   EXPECT_EQ(service_->requestCount(), before);
+}
+
+TEST_F(WorkspacesTest, ASwitchHandsTheNewTokenToABackgroundHostOnlyWhereOneRuns) {
+  struct Host final : platform::BackgroundServiceHost {
+    bool available() const override { return on; }
+    platform::Result<void> start(const std::string&) override {
+      ++starts;
+      return {};
+    }
+    bool running() const override { return starts > 0; }
+    bool on = false;
+    int starts = 0;
+  } host;
+  std::vector<std::string> records;
+  core::backgroundSyncConnections() =
+      core::BackgroundSyncConnections{.host = &host,
+                                      .writeSecret =
+                                          [&](std::string, std::string value, auto done) {
+                                            records.push_back(value);
+                                            done({});
+                                          },
+                                      .exchangeBaseUrl = {},
+                                      .localeTag = {}};
+  signedInto(1, "PERSONAL", "Me");
+  answerSelect(8, "COMPANY", "Acme");
+  ASSERT_TRUE(run([&](auto done) { core::switchTenant(*session_, 8, api_, done); }));
+  EXPECT_TRUE(records.empty()) << "no host available";
+  host.on = true;
+  answerSelect(9, "COMPANY", "Beta");
+  ASSERT_TRUE(run([&](auto done) { core::switchTenant(*session_, 9, api_, done); }));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(json::parse(records[0])["auth_token"], "tok-9");
+  EXPECT_EQ(json::parse(records[0])["locale"], "en");
+  EXPECT_EQ(host.starts, 1);
 }
 
 // A session-changing answer that comes after the session changed is dropped: after a sign-out

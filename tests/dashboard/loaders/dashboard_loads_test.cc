@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chart/candles/price_candles_client.h"
+#include "common/jitter.h"
 #include "common/preference_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/smc_trade_book.h"
@@ -465,7 +466,7 @@ TEST_F(DashboardLoads, BriefTimerRefreshesOnTheOverviewAndNotWhileAway) {
 TEST(RefreshSpread, JitterBounds) {
   const std::pair<double, std::chrono::milliseconds> cases[] = {
       {0.0, 48s}, {0.5, 60s}, {1.0, 72s}, {-1.0, 48s}, {2.0, 72s}};
-  for (auto [r, expected] : cases) EXPECT_EQ(cards::jitterDuration(60s, r), expected) << r;
+  for (auto [r, expected] : cases) EXPECT_EQ(common::jitterDuration(60s, r), expected) << r;
 }
 
 TEST_F(DashboardLoads, BriefTheSameTimeframeAgainStoresAndLoadsNothing) {
