@@ -7,6 +7,7 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/macd/ui/plug_macd.h"
+#include "analytics/price_oi/ui/plug_price_oi.h"
 #include "analytics/scanner/ui/plug_scanner.h"
 #include "analytics/smc/ui/plug_smc.h"
 #include "analytics/strategy/ui/plug_strategy.h"
@@ -40,6 +41,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   macd::ui::plugMacd(plugs);
   smc::ui::plugSmc(plugs);
   strategy::ui::plugStrategy(plugs);
+  price_oi::ui::plugPriceOi(plugs);
   alerts::ui::plugAlerts(plugs);
   plugs.start();
 }
