@@ -1,0 +1,2 @@
+# The Price / OI Insights card in a real window under Xvfb.
+set(area_libs app_price_oi_ui PkgConfig::X11)
