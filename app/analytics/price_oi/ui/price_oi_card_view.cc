@@ -41,7 +41,7 @@ struct ViewChoice {
 constexpr ViewChoice kViewChoices[] = {
     {kSummaryView, "view-list-ordered-symbolic", &t::kSummaryView},
     {kOverviewView, "dialog-information-symbolic", &t::kOverviewView},
-    {kChartView, "utilities-system-monitor-symbolic", &t::kChartView},
+    {kChartView, "x-office-presentation-symbolic", &t::kChartView},
     {kOutcomesView, "x-office-spreadsheet-symbolic", &t::kOutcomesView},
 };
 constexpr const ::texts::TextRow* kWindowLabels[] = {&t::kWindow6h, &t::kWindow24h, &t::kWindow7d};

@@ -348,7 +348,7 @@ Gtk::Widget* priceOiInsightGrid(common::ui::AppScope& scope, Gtk::Widget& styleF
             fill(language, t::kCandles, {{"count", p.candles}})),
         row(tr(language, noisy ? t::kNoisy : t::kStable),
             fill(language, t::kRecentChanges, {{"count", p.recentChanges}}), persistenceColour)}});
-  tiles.push_back({"price-oi-insight-alignment", "view-column-symbolic", &t::kAlignment,
+  tiles.push_back({"price-oi-insight-alignment", "view-grid-symbolic", &t::kAlignment,
                    alignmentColour, std::move(alignmentRows)});
   tiles.push_back(
       {"price-oi-insight-macd",
