@@ -75,6 +75,15 @@ PriceOiCardView::PriceOiCardView(common::ui::AppScope& scope, Hosting hosting,
       scope_(scope),
       hosting_(std::move(hosting)),
       card_(std::move(card)) {
+  if (!hosting_.standalone) {
+    // The legend toggle stands after the guide, before the frame's own actions.
+    auto& header = *static_cast<Gtk::Box*>(column().get_children().front());
+    auto* row = dynamic_cast<cards::ui::CardHeaderRow*>(&header);
+    auto& actions = row ? row->actions() : header;
+    legendToggle_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 0);
+    actions.pack_start(*legendToggle_, Gtk::PACK_SHRINK);
+    actions.reorder_child(*legendToggle_, 1);
+  }
   if (hosting_.onRemove) {
     // After Refresh: the header's last action.
     auto& header = *static_cast<Gtk::Box*>(column().get_children().front());
@@ -110,6 +119,19 @@ void PriceOiCardView::on_size_allocate(Gtk::Allocation& allocation) {
 
 void PriceOiCardView::rebuild() {
   setRefreshing(card_->loading());
+  if (legendToggle_) {
+    for (auto* child : legendToggle_->get_children()) legendToggle_->remove(*child);
+    if (card_->choices().view == kChartView) {
+      auto* toggle = Gtk::make_managed<cards::ui::LegendToggleButton>(
+          common::ui::localizationsOf(scope_), card_->choices().showLegend,
+          [this, alive = lifetime_.watch()] {
+            if (!alive.expired()) card_->toggleLegend();
+          });
+      toggle->set_name(std::string("card-legend:") + kCardId);
+      legendToggle_->pack_start(*toggle, Gtk::PACK_SHRINK);
+      toggle->show();
+    }
+  }
   setContent(content());
 }
 
@@ -309,16 +331,71 @@ Gtk::Widget* PriceOiCardView::strip(const std::string& key, const char* icon,
 Gtk::Widget* PriceOiCardView::legendBlock() {
   const auto& answer = *card_->answer();
   const double screen = common::ui::windowWidthOf(*this).value_or(1280);
-  const bool shown = card_->choices().showLegend;
-  if (!answer.lastUpdated || (!shown && screen < kNarrowWidth)) return nullptr;
   common::ui::CardControlsRow::Settings settings;
-  settings.showControls = shown;
-  settings.lastRefreshed = common::displayText(*answer.lastUpdated);
+  settings.showControls = card_->choices().showLegend;
+  if (card_->choices().view == kChartView) settings.controls = chartLegend();
+  if (answer.lastUpdated) settings.lastRefreshed = common::displayText(*answer.lastUpdated);
   settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.maximumWidth = 600;
   auto* row = Gtk::make_managed<common::ui::CardControlsRow>(settings, screen);
   row->set_name("price-oi-legend");
   return row;
+}
+
+Gtk::Widget* PriceOiCardView::chartLegend() {
+  const auto set = common::ui::colorSetOf(*this);
+  using common::ChartColor;
+  const auto up = common::upColor(set, kGreen, kRed);
+  const auto down = common::downColor(set, kGreen, kRed);
+  const auto change = text(t::kRegimeChange) + ": ";
+  struct Entry {
+    bool line;
+    common::Argb colour;
+    std::string label;
+  };
+  const Entry entries[] = {
+      {true, common::resolveTokenColour(set, ChartColor::PriceLine, 0xFF00BCD4),
+       text(t::kLegendPrice)},
+      {true, common::resolveTokenColour(set, ChartColor::OpenInterestLine, 0xFFFFC107),
+       text(t::kLegendOi)},
+      {false, common::resolveTokenColour(set, ChartColor::OiNewLongs, up),
+       change + text(t::kLegendNewLongs)},
+      {false, common::resolveTokenColour(set, ChartColor::OiNewShorts),
+       change + text(t::kLegendNewShorts)},
+      {false, common::resolveTokenColour(set, ChartColor::OiShortCovering),
+       change + text(t::kLegendShortCovering)},
+      {false, common::resolveTokenColour(set, ChartColor::OiLongLiquidation, down),
+       change + text(t::kLegendLongLiquidation)},
+      {false, neutralTokenColor(set), change + text(t::kNeutral)},
+  };
+  auto* legend = Gtk::make_managed<Gtk::FlowBox>();
+  legend->set_name("price-oi-legend-entries");
+  legend->set_selection_mode(Gtk::SELECTION_NONE);
+  legend->set_column_spacing(12);
+  legend->set_row_spacing(6);
+  legend->set_max_children_per_line(7);
+  for (const auto& entry : entries) {
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+    Gtk::Widget* swatch = nullptr;
+    if (entry.line) {
+      auto* line = Gtk::make_managed<Gtk::EventBox>();
+      line->set_size_request(14, 3);
+      line->set_valign(Gtk::ALIGN_CENTER);
+      common::ui::setWidgetCss(*line,
+                               "* { background-color: " + common::ui::cssColour(entry.colour) +
+                                   "; border-radius: 2px; }");
+      swatch = line;
+    } else {
+      swatch = Gtk::make_managed<common::ui::ColourSquare>(8, 4, entry.colour);
+      swatch->set_valign(Gtk::ALIGN_CENTER);
+    }
+    row->pack_start(*swatch, Gtk::PACK_SHRINK);
+    auto* label = Gtk::make_managed<Gtk::Label>(entry.label);
+    label->set_xalign(0);
+    row->pack_start(*label, Gtk::PACK_SHRINK);
+    legend->add(*row);
+  }
+  return legend;
 }
 
 Gtk::Widget* PriceOiCardView::viewBody() {

@@ -1,10 +1,10 @@
 #pragma once
-// The Price / OI Insights card: inline its header (title, "How to read", "Open full screen",
-// Refresh or its progress sign, "Remove widget") above a body of the host's height; on the
-// full-screen page the body alone. The body holds the view choice, the "Filter and sort" block,
-// in the coin's views the collection strips and the "Last refreshed" line, then the view. Made
-// again (once a turn, the focus kept) after every change of its PriceOiCard and when its width
-// crosses a layout step. Main-loop thread only.
+// The Price / OI Insights card: inline its header (title, "How to read", the legend toggle in the
+// Line chart, "Open full screen", Refresh or its progress sign, "Remove widget") above a body of
+// the host's height; on the full-screen page the body alone. The body holds the view choice, the
+// "Filter and sort" block, in the coin's views the collection strips and the "Last refreshed" line,
+// then the view. Made again (once a turn, the focus kept) after every change of its PriceOiCard and
+// when its width crosses a layout step. Main-loop thread only.
 
 #include <functional>
 #include <memory>
@@ -51,6 +51,7 @@ class PriceOiCardView : public cards::ui::CardView {
   Gtk::Widget* strip(const std::string& key, const char* icon, const std::string& text,
                      const std::optional<std::string>& synchronised);
   Gtk::Widget* legendBlock();
+  Gtk::Widget* chartLegend();
   Gtk::Widget* viewBody();
   Gtk::Widget* overview();
   std::string text(const ::texts::TextRow& row) const;
@@ -59,7 +60,8 @@ class PriceOiCardView : public cards::ui::CardView {
   common::ui::AppScope& scope_;
   Hosting hosting_;
   std::shared_ptr<PriceOiCard> card_;
-  double width_ = 0;  // the body's width as last laid out
+  Gtk::Box* legendToggle_ = nullptr;  // in the header's actions; its button in the Line chart
+  double width_ = 0;                  // the body's width as last laid out
   std::tuple<bool, int, bool> layoutStep_{};
   common::Subscription changes_;
   common::LifetimeToken lifetime_;

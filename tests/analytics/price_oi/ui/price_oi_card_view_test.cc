@@ -137,4 +137,18 @@ TEST_F(PriceOiCardViewTest, AnOverviewWithoutInsightsShowsEveryTileWithItsFallba
   EXPECT_EQ(labelText("price-oi-tile-funding-value"), "+0.0000%");
 }
 
+TEST_F(PriceOiCardViewTest, OnlyTheLineChartHasTheLegendAndItsToggle) {
+  showCard(answer(true));
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(find("card-legend:price_oi_analysis"));
+  view_->card().chooseView("CHART");
+  ASSERT_TRUE(support::pumpUntil([&] { return find("price-oi-legend-entries") != nullptr; }));
+  auto* toggle = find("card-legend:price_oi_analysis");
+  ASSERT_NE(toggle, nullptr);
+  gtk_button_clicked(GTK_BUTTON(toggle));
+  ASSERT_TRUE(support::pumpUntil([&] { return find("price-oi-legend-entries") == nullptr; }));
+  EXPECT_FALSE(view_->card().choices().showLegend);
+  EXPECT_EQ(service_->requestCount(), 1u) << "a view or a legend loads nothing";
+}
+
 }  // namespace
