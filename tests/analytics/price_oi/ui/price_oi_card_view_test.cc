@@ -102,6 +102,16 @@ TEST_F(PriceOiCardViewTest, TheSummaryRanksAndARankedCoinOpensItsOverview) {
   EXPECT_EQ(labelText("summary-row-name:" + kMarkupSymbol), kMarkupSymbol);
   EXPECT_FALSE(find("price-oi-stale-notice")) << "no strips beside the Summary";
   EXPECT_FALSE(find("price-oi-symbol")) << "the Summary filters by timeframe alone";
+  // A ranked coin without a symbol: "-", no tap and no chart button.
+  gtk_button_clicked(GTK_BUTTON(find("price-oi-summary-side-bearish")));
+  ASSERT_TRUE(support::pumpUntil([&] { return find("price-oi-summary-bearish--") != nullptr; }));
+  tap(find("price-oi-summary-bearish--"));
+  support::pumpFor(100ms);
+  EXPECT_EQ(view_->card().choices().view, "SUMMARY");
+  EXPECT_FALSE(find("open-in-my-chart:-:5m"));
+  gtk_button_clicked(GTK_BUTTON(find("price-oi-summary-side-bullish")));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return find("price-oi-summary-bullish-" + kMarkupSymbol) != nullptr; }));
   auto* row = find("price-oi-summary-bullish-" + kMarkupSymbol);
   ASSERT_NE(row, nullptr);
   tap(row);
