@@ -13,6 +13,8 @@
 #include "analytics/macd/presets/macd_preset_list_state.h"
 #include "analytics/macd/presets/macd_presets.h"
 #include "analytics/macd/signal_history/signal_history_payload.h"
+#include "analytics/price_oi/price_oi_analysis.h"
+#include "analytics/price_oi/price_oi_classes.h"
 #include "analytics/scanner/feed/breakout_feed_answer.h"
 #include "analytics/smc/company/company_smc_trades.h"
 #include "analytics/smc/smc_overlay.h"
@@ -97,6 +99,16 @@ void readSmcAnswers(std::string_view text) {
   (void)smc::readSmcOverlaySetups(*answer);
 }
 
+void readPriceOiAnswers(std::string_view text) {
+  auto answer = answerOf(text);
+  if (!answer) return;
+  const auto read = price_oi::readPriceOiAnalysis(std::move(*answer));
+  for (const auto* side : {&read.bullish, &read.bearish})
+    for (const auto& coin : *side) (void)price_oi::formatSignedScore(coin.compositeScore);
+  (void)price_oi::recoveryNoticeText(texts::Language::English, read.health.repair);
+  (void)price_oi::oiAnomalyDetail(texts::Language::English, read.insights.anomaly);
+}
+
 void readTrendAnswers(std::string_view text) {
   // A server-table row keeps its columns in the server's order.
   if (auto row = platform::parseOrderedJson(text); row && row->is_object())
@@ -167,6 +179,7 @@ std::span<const ReaderFamily> readerFamilies() {
       {"scanner_answers", readScannerAnswers},
       {"smc_answers", readSmcAnswers},
       {"trend_answers", readTrendAnswers},
+      {"price_oi_answers", readPriceOiAnswers},
       {"dashboard_answers", readDashboardAnswers},
       {"exchange_rest", readExchangeRest},
       {"exchange_streams", readExchangeStreams},

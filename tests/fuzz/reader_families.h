@@ -19,6 +19,7 @@ void readMacdAnswers(std::string_view text);
 void readScannerAnswers(std::string_view text);
 void readSmcAnswers(std::string_view text);
 void readTrendAnswers(std::string_view text);
+void readPriceOiAnswers(std::string_view text);
 void readDashboardAnswers(std::string_view text);
 void readExchangeRest(std::string_view text);
 void readExchangeStreams(std::string_view text);

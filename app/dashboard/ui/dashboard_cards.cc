@@ -42,8 +42,6 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
   // Strategic Opportunity Insights keeps its dashboard form on the page.
   catalogue.add(comingCardEntry("strategy_signals", ht::kStrategySignals, "find-location-symbolic",
                                 {cards::SectionGroup::Explore, 2}, DashboardForm));
-  catalogue.add(comingCardEntry("price_oi_analysis", ht::kPriceOi, "edit-find-symbolic",
-                                {cards::SectionGroup::Analyze, 1}, FullPage));
 }
 
 SectionSet cardSections(const cards::ui::CardCatalogue& catalogue) {

@@ -211,7 +211,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildScannerWorkspace(available);
   } else if (section == "market_pulse") {
     content = buildMarketPulseWorkspace(available);
-  } else if (section == "price_oi_analysis" && standsIn(section)) {
+  } else if (section == "price_oi_analysis") {
     content = buildPriceOiCard(available);
   } else if (section == "trend_tracker") {
     content = buildTrendTrackerCard(available);

@@ -20,7 +20,7 @@
 #include "analytics/confirmation/ui/plug_confirmation.h"
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/macd/ui/plug_macd.h"
-#include "analytics/price_oi/ui/leverage_flush_card.h"
+#include "analytics/price_oi/ui/plug_price_oi.h"
 #include "analytics/scanner/ui/plug_scanner.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "cards/shared_symbol_selection.h"
@@ -43,17 +43,16 @@ cards::ui::CardCatalogue everyCard() {
   trend::ui::addTrendCards(catalogue);
   macd::ui::addMacdCards(catalogue);
   forecast::ui::addForecastCards(catalogue);
-  price_oi::ui::addLeverageFlushCard(catalogue);
+  price_oi::ui::addPriceOiCards(catalogue);
   return catalogue;
 }
 
 const std::vector<std::string> kCards = {
-    "market_confirmation", "multi_source_confirmation", "market_pulse",  "scanner_intelligence",
-    "scanner_signals",     "scanner_signal_analysis",   "trend_tracker", "signal_history",
-    "macd_shadow_books",   "market_forecast",           "leverage_flush"};
+    "market_confirmation", "multi_source_confirmation", "market_pulse",      "scanner_intelligence",
+    "scanner_signals",     "scanner_signal_analysis",   "trend_tracker",     "signal_history",
+    "macd_shadow_books",   "market_forecast",           "price_oi_analysis", "leverage_flush"};
 // What the dashboard adds itself: My Chart and the cards still to come.
-const std::vector<std::string> kDashboardCards = {"price_candlestick", "strategy_signals",
-                                                  "price_oi_analysis"};
+const std::vector<std::string> kDashboardCards = {"price_candlestick", "strategy_signals"};
 // Cards that wait for a session with their progress on show rather than an empty body.
 const std::set<std::string> kWaitForSession = {"leverage_flush"};
 

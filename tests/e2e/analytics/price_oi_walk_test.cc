@@ -1,43 +1,68 @@
-// The Price / OI label thresholds as an administrator meets them: Settings, Systems, Price / OI,
-// a value edited and saved, Reset to defaults, Back, in each of the four languages, and read only
-// when the service says so; and the BTC Leverage Flush card under Internal tools with Refresh,
-// in each of the four languages. Pictures saved; the expected texts are the application's own.
+// The Price / OI Insights card as a member meets it under Analyze: the Summary's rankings, a
+// ranked coin that opens its Overview, the coin, timeframe and window by mouse and by keyboard,
+// Refresh, and the full-screen page left by Escape, in each of the four languages, pictures
+// saved.
 
 #include <string>
 
-#include "analytics/price_oi/leverage_flush_texts.h"
-#include "analytics/price_oi/thresholds_texts.h"
+#include "analytics/price_oi/price_oi_card_texts.h"
 #include "cards/card_frame_texts.h"
 #include "cards/card_titles.h"
-#include "common/settings_hub/settings_hub_texts.h"
-#include "common/texts/placeholder_format.h"
 #include "e2e/walk.h"
 
 namespace e2e {
 namespace {
 
-namespace tt = price_oi::thresholds_texts;
-namespace ft = price_oi::flush_texts;
-namespace st = common::settings_hub::settings_texts;
+namespace pt = price_oi::texts;
+namespace ft = cards::card_frame_texts;
+using cards::card_titles::kPriceOi;
+using Language = AppLanguage;
 
-constexpr char kThresholdsPath[] = "/settings/price-oi/thresholds";
-constexpr char kFlushPath[] = "/dashboard/leverage-flush";
+constexpr char kPath[] = "/dashboard/price-oi-analysis";
 
-json thresholds(bool canEdit, double price) {
-  return {{"can_edit", canEdit},
-          {"timeframes",
-           {{{"timeframe", "1h"},
-             {"price_threshold_pct", price},
-             {"oi_threshold_pct", 1},
-             {"default_price_threshold_pct", 0.2},
-             {"default_oi_threshold_pct", 0.5},
-             {"customised", price != 0.2},
-             {"guidance",
-              {{"samples", 40},
-               {"price_median_pct", 0.1},
-               {"price_p80_pct", 0.3},
-               {"oi_median_pct", 0.2},
-               {"oi_p80_pct", 0.6}}}}}}};
+json ranked(const std::string& symbol, const std::string& action, double score) {
+  return {{"symbol", symbol},
+          {"market_action", action},
+          {"price_change_pct", score / 10},
+          {"oi_change_pct", score / 20},
+          {"composite_score", score}};
+}
+
+// The coin and timeframe asked for (BTCUSDT and 5m when none); SOL and BNB ranked bullish, ETH
+// bearish.
+json analysis(const std::string& symbol, const std::string& timeframe) {
+  return {{"symbol", symbol},
+          {"timeframe", timeframe},
+          {"available_symbols", {"BTCUSDT", "ETHUSDT", "SOLUSDT"}},
+          {"available_timeframes", {"5m", "1h"}},
+          {"last_updated", "2027-01-04 10:05"},
+          {"latest",
+           {{"market_action", "NEW_LONGS"},
+            {"regime", "HEALTHY_BULLISH_TREND"},
+            {"composite_bias", "BULLISH"},
+            {"composite_score", 42.4},
+            {"price_change_pct", 1.25},
+            {"price_direction", "UP"},
+            {"oi_change_pct", 3.5},
+            {"oi_direction", "UP"},
+            {"cvd_direction", "BULLISH"},
+            {"cvd_confirmed", true},
+            {"funding_rate_pct", 0.01},
+            {"funding_risk", "NORMAL"}}},
+          {"insights",
+           {{"oi_anomaly", {{"level", "ELEVATED"}, {"multiple", 2.35}, {"z_score", 3.1}}},
+            {"timeframe_alignment",
+             {{"bias", "BULLISH"},
+              {"status", "ALIGNED"},
+              {"aligned_count", 2},
+              {"total", 3},
+              {"timeframes", {{{"timeframe", "15m"}, {"bias", "BULLISH"}}}}}},
+            {"confidence_breakdown", {{"price_oi_action", 20}, {"total", 42.4}}}}},
+          {"summary_rankings",
+           {{"bullish",
+             {ranked("SOLUSDT", "NEW_LONGS", 37.6), ranked("BNBUSDT", "SHORT_COVERING", 12.2)}},
+            {"bearish", {ranked("ETHUSDT", "NEW_SHORTS", -21.2)}}}},
+          {"collection_health", {{"status", "CURRENT"}}}};
 }
 
 class PriceOiWalk : public Walk {
@@ -45,201 +70,145 @@ class PriceOiWalk : public Walk {
   void SetUp() override {
     Walk::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    serveAnAdministrator();
-  }
-  // The service keeps what a save sends and answers with it.
-  void serveThresholds(bool canEdit) {
-    service_->route("GET", kThresholdsPath,
-                    FakeService::Response::json(200, thresholds(canEdit, 0.25).dump()));
-    service_->route("PUT", kThresholdsPath, [](const FakeService::Request& request) {
-      const auto body = json::parse(request.body, nullptr, false);
-      double price = 0.25;
-      if (body.is_object() && body["thresholds"].is_array() && !body["thresholds"].empty() &&
-          body["thresholds"][0]["price_threshold_pct"].is_number())
-        price = body["thresholds"][0]["price_threshold_pct"].get<double>();
-      return FakeService::Response::json(200, thresholds(true, price).dump());
+    service_->route("GET", kPath, [](const FakeService::Request& request) {
+      const auto value = [&](const char* key, const char* fallback) {
+        return request.query.count(key) ? request.query.at(key) : std::string(fallback);
+      };
+      return FakeService::Response::json(
+          200, analysis(value("symbol", "BTCUSDT"), value("timeframe", "5m")).dump());
     });
   }
-  std::vector<std::string> savedBodies() const {
-    std::vector<std::string> bodies;
-    for (const auto& r : service_->requests())
-      if (r.method == "PUT" && r.path == kThresholdsPath) bodies.push_back(r.body);
-    return bodies;
-  }
-  void openThresholds(const AppLanguage& language) {
-    auto systems = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSystems), 10s);
-    ASSERT_TRUE(systems) << "no Systems row; showing:\n" << user().describeShowing();
-    user().click(systems);
-    auto entry = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(tt::kTitle), 10s);
-    ASSERT_TRUE(entry) << "no Price / OI entry; showing:\n" << user().describeShowing();
-    user().click(entry);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(tt::kExplanation), 20s))
-        << user().describeShowing();
-  }
-  // Back to the Systems menu, then to the hub.
-  void back(const AppLanguage& language) {
-    user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(tt::kTitle), 10s))
-        << "not back in the Systems menu; showing:\n"
-        << user().describeShowing();
-    user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kActiveDevices), 10s))
-        << "not back in the hub; showing:\n"
-        << user().describeShowing();
-  }
-  void editSaveAndReset(const AppLanguage& language) {
-    const std::string tag = language.tag;
-    openThresholds(language);
-    if (HasFatalFailure()) return;
-    auto field = user().waitFor(ATSPI_ROLE_TEXT, language.text(tt::kPriceField), 10s);
-    ASSERT_TRUE(field) << user().describeShowing();
-    seePage("price_oi_thresholds_" + tag + ".png", ATSPI_ROLE_TEXT, language.text(tt::kPriceField));
-    user().click(field);
-    user().press("ctrl+a");
-    user().type("0.35x");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, language.text(tt::kPriceField), 5s));
-    EXPECT_EQ(user().find(ATSPI_ROLE_TEXT, language.text(tt::kPriceField)).text(), "0.35");
-    const auto before = savedBodies().size();
-    auto save = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(tt::kSave), 5s);
-    ASSERT_TRUE(save) << user().describeShowing();
-    user().click(save);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(tt::kSaved), 10s))
-        << user().describeShowing();
-    ASSERT_EQ(savedBodies().size(), before + 1);
-    EXPECT_EQ(
-        savedBodies().back(),
-        R"({"thresholds":[{"timeframe":"1h","price_threshold_pct":0.35,"oi_threshold_pct":1.0}]})");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(tt::kChanged), 5s) ||
-                user().waitFor(ATSPI_ROLE_LABEL, language.text(tt::kChanged), 5s))
-        << user().describeShowing();
-    seePage("price_oi_thresholds_saved_" + tag + ".png", ATSPI_ROLE_TEXT,
-            language.text(tt::kPriceField));
 
-    auto reset = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(tt::kReset), 5s);
-    ASSERT_TRUE(reset) << user().describeShowing();
-    user().click(reset);
-    for (int i = 0; i < 100 && savedBodies().size() == before + 1; ++i) user().settle(100ms);
-    ASSERT_EQ(savedBodies().size(), before + 2);
-    EXPECT_EQ(
-        savedBodies().back(),
-        R"({"thresholds":[{"timeframe":"1h","price_threshold_pct":0.2,"oi_threshold_pct":0.5}]})");
-    for (int i = 0; i < 50; ++i) {
-      if (user().find(ATSPI_ROLE_TEXT, language.text(tt::kPriceField)).text() == "0.2") break;
-      user().settle(100ms);
-    }
-    EXPECT_EQ(user().find(ATSPI_ROLE_TEXT, language.text(tt::kPriceField)).text(), "0.2");
-    back(language);
+  // The requests so far whose `key` is `value` (any when empty).
+  std::size_t asked(const std::string& key = {}, const std::string& value = {}) const {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests())
+      n += r.path == kPath && (key.empty() || (r.query.count(key) && r.query.at(key) == value));
+    return n;
   }
-  // In the hub: the language row, the next language, and the hub in it.
-  void nextLanguage(const AppLanguage& from, const AppLanguage& to) {
-    auto row = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, from.text(st::kLanguage) + ":", 5s);
-    ASSERT_TRUE(row) << user().describeShowing();
-    user().click(row);
-    auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, from.entry, 5s);
-    ASSERT_TRUE(item) << user().describeShowing();
-    user().activate(item);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, to.text(st::kActiveDevices), 10s))
+  bool askedSoon(const std::string& key, const std::string& value) {
+    for (int i = 0; i < 100 && asked(key, value) == 0; ++i) user().settle(100ms);
+    return asked(key, value) > 0;
+  }
+
+  void openCard(const Language& language) {
+    openSidebarEntry(language.text(kPriceOi));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "SOLUSDT", 20s)) << user().describeShowing();
+    seePage("price_oi_summary_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL, "SOLUSDT");
+  }
+
+  // Bearish by mouse shows ETH; a ranked coin opens its Overview and asks for it.
+  void rankings(const Language& language) {
+    auto bearish = sideToggle(1);
+    ASSERT_TRUE(bearish) << user().describeShowing();
+    user().click(bearish);
+    auto eth = user().waitFor(ATSPI_ROLE_LABEL, "ETHUSDT", 5s);
+    ASSERT_TRUE(eth) << user().describeShowing();
+    user().click(eth);
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(pt::kLivePrice), 10s))
         << user().describeShowing();
+    EXPECT_TRUE(askedSoon("symbol", "ETHUSDT"));
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(pt::kOiAnomaly), 10s));
+    seePage("price_oi_overview_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
+            language.text(pt::kLivePrice));
   }
-  bool toSettings() {
-    if (!start()) return false;
-    signInWithKeyboard();
-    if (HasFatalFailure()) return false;
-    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Settings", 20s);
-    EXPECT_TRUE(settings) << user().describeShowing();
-    if (!settings) return false;
-    user().click(settings);
-    return true;
+
+  // The coin by mouse and by keyboard from its chip, the timeframe by keyboard, the window by
+  // mouse and by keyboard; each asks for its choice.
+  void filters(const Language& language) {
+    // The chip reads the coin shown.
+    auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "ETHUSDT", 10s);
+    ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
+    user().click(chip);
+    auto btc = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 10s);
+    ASSERT_TRUE(btc) << user().describeShowing();
+    user().click(btc);
+    EXPECT_TRUE(askedSoon("symbol", "BTCUSDT"));
+    user().settle(300ms);
+    // Then by keyboard: the chip, and SOL in the picker.
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 80) ||
+                tabTo(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 80, "shift+Tab"))
+        << "Tab does not reach the coin; focus on " << user().focused().describe();
+    user().press("Return");
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, "SOLUSDT", 20))
+        << "Tab does not reach the coin in the picker; focus on " << user().focused().describe();
+    user().press("Return");
+    EXPECT_TRUE(askedSoon("symbol", "SOLUSDT"));
+    user().settle(300ms);
+
+    const auto timeframe = language.text(pt::kTimeframeLabel);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, timeframe, 80) ||
+                tabTo(ATSPI_ROLE_PUSH_BUTTON, timeframe, 80, "shift+Tab"))
+        << "Tab does not reach the timeframe; focus on " << user().focused().describe();
+    user().press("Return");
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_RADIO_MENU_ITEM, "", 10s))
+        << user().describeShowing();
+    user().settle(200ms);
+    user().press("Home");
+    user().press("Down");
+    user().press("Return");
+    EXPECT_TRUE(askedSoon("timeframe", "1h"));
+    user().settle(300ms);
+
+    auto day = control(language.text(pt::kWindow24h), 10s);
+    ASSERT_TRUE(day) << user().describeShowing();
+    user().click(day);
+    EXPECT_TRUE(askedSoon("window_hours", "24"));
+    user().settle(300ms);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_RADIO_BUTTON, language.text(pt::kWindow7d), 80) ||
+                tabTo(ATSPI_ROLE_RADIO_BUTTON, language.text(pt::kWindow7d), 80, "shift+Tab"))
+        << "Tab does not reach the window; focus on " << user().focused().describe();
+    user().press("space");
+    EXPECT_TRUE(askedSoon("window_hours", "168"));
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "SOLUSDT", 10s)) << user().describeShowing();
+    auto week = control(language.text(pt::kWindow7d), 10s);
+    ASSERT_TRUE(week);
+    EXPECT_TRUE(week.has(ATSPI_STATE_CHECKED));
+    seePage("price_oi_filters_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
+            "SOLUSDT");
+  }
+
+  void refresh(const Language& language) {
+    const auto before = asked();
+    ASSERT_TRUE(clickControl(language.text(ft::kRefresh), 10s)) << user().describeShowing();
+    for (int i = 0; i < 100 && asked() == before; ++i) user().settle(100ms);
+    EXPECT_EQ(asked(), before + 1);
+    ASSERT_TRUE(control(language.text(ft::kRefresh), 10s)) << "the progress sign stays";
+  }
+
+  // The page shows the card alone; Escape leaves it. Back on the Summary for the next language.
+  void fullScreen(const Language& language) {
+    ASSERT_TRUE(clickControl(language.text(ft::kOpenFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(control(language.text(ft::kExitFullScreen), 10s)) << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.text(pt::kLivePrice), 10s))
+        << user().describeShowing();
+    seePage("price_oi_full_screen_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL,
+            language.text(pt::kLivePrice));
+    user().press("Escape");
+    ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, language.text(ft::kExitFullScreen), 10s))
+        << user().describeShowing();
+    ASSERT_TRUE(clickControl(language.text(pt::kSummaryView), 10s)) << user().describeShowing();
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "SOLUSDT", 10s)) << user().describeShowing();
   }
 };
 
-TEST_F(PriceOiWalk, AnAdministratorEditsSavesAndResetsTheThresholdsInFourLanguages) {
-  serveThresholds(true);
-  if (!toSettings()) return;
-  for (std::size_t i = 0; i < std::size(kAppLanguages); ++i) {
-    const auto& language = kAppLanguages[i];
-    SCOPED_TRACE(language.tag);
-    editSaveAndReset(language);
-    if (HasFatalFailure()) return;
-    if (i + 1 < std::size(kAppLanguages)) nextLanguage(language, kAppLanguages[i + 1]);
-    if (HasFatalFailure()) return;
-  }
-  for (const auto& r : service_->requests())
-    if (r.path == kThresholdsPath) {
-      EXPECT_EQ(r.rawQuery, "timezone=UTC");
-    }
-}
-
-TEST_F(PriceOiWalk, WhenTheServiceSaysNoTheThresholdsAreReadOnly) {
-  serveThresholds(false);
-  if (!toSettings()) return;
-  const auto& english = kAppLanguages[0];
-  openThresholds(english);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, english.text(tt::kReadOnly), 10s))
-      << user().describeShowing();
-  auto field = user().find(ATSPI_ROLE_TEXT, english.text(tt::kPriceField));
-  ASSERT_TRUE(field) << user().describeShowing();
-  EXPECT_FALSE(field.has(ATSPI_STATE_SENSITIVE));
-  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, english.text(tt::kSave)));
-  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, english.text(tt::kReset)));
-  seePage("price_oi_thresholds_read_only_en.png", ATSPI_ROLE_LABEL, english.text(tt::kReadOnly));
-  back(english);
-  EXPECT_TRUE(savedBodies().empty());
-}
-
-json flushAnswer() {
-  return {
-      {"status", "PARTLY"},
-      {"marks_met", 2},
-      {"marks", {{"crowd", true}, {"leverage", true}, {"funding", false}}},
-      {"crowd", {{"latest", 1.8}, {"day_ago", 2}, {"median_30d", 1.9}}},
-      {"open_interest",
-       {{"latest", 81234}, {"high_7d", 90000}, {"drop_from_high", 0.097}, {"flush_drop", 0.08}}},
-      {"funding",
-       {{"latest", 0.0001},
-        {"current", {{"next_funding_time_ms", 1710432000000}, {"funding_rate", 0.00003}}},
-        {"settlements",
-         {{{"time_ms", 1710403200000}, {"rate", 0.0001}},
-          {{"time_ms", 1710374400000}, {"rate", -0.00002}}}}}},
-      {"checked_at_ms", 1710403260000},
-      {"recorded_until_ms", 1710403200000}};
-}
-
-TEST_F(PriceOiWalk, AnAdministratorReadsTheLeverageFlushAndRefreshesItInFourLanguages) {
-  service_->route("GET", kFlushPath, FakeService::Response::json(200, flushAnswer().dump()));
+TEST_F(PriceOiWalk, AMemberReadsTheRankingsAndOneCoinsOverviewInFourLanguages) {
   if (!start()) return;
   ASSERT_TRUE(run_->resizeWindow(1280, 900));
   signInWithKeyboard();
   if (HasFatalFailure()) return;
-  const auto asked = [this] {
-    std::size_t n = 0;
-    for (const auto& r : service_->requests()) n += r.path == kFlushPath;
-    return n;
-  };
-  inEveryLanguage(cards::card_titles::kLeverageFlush, [&](const AppLanguage& language) {
-    openSidebarEntry(language.text(cards::card_titles::kLeverageFlush));
+  inEveryLanguage(kPriceOi, [&](const AppLanguage& language) {
+    openCard(language);
     if (HasFatalFailure()) return;
-    const texts::TextParam two[] = {{"n", "2"}};
-    const std::string banner = language.text(ft::kPartly) + " · " +
-                               texts::fillPlaceholders(ft::kSigns.form(language.language), two);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, banner, 20s)) << user().describeShowing();
-    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, language.text(ft::kCrowd)));
-    EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "03-14 08:00  +0.0100%")) << user().describeShowing();
-    seePage("leverage_flush_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL, banner);
-    const auto before = asked();
-    auto refresh = user().waitFor(ATSPI_ROLE_PUSH_BUTTON,
-                                  language.text(cards::card_frame_texts::kRefresh), 5s);
-    ASSERT_TRUE(refresh) << user().describeShowing();
-    user().click(refresh);
-    for (int i = 0; i < 100 && asked() == before; ++i) user().settle(100ms);
-    EXPECT_EQ(asked(), before + 1);
-    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, banner, 10s)) << user().describeShowing();
+    rankings(language);
+    if (HasFatalFailure()) return;
+    filters(language);
+    if (HasFatalFailure()) return;
+    refresh(language);
+    if (HasFatalFailure()) return;
+    fullScreen(language);
   });
-  for (const auto& r : service_->requests())
-    if (r.path == kFlushPath) {
-      EXPECT_EQ(r.rawQuery, "");
-    }
 }
 
 }  // namespace

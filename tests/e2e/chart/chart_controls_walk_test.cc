@@ -161,9 +161,9 @@ TEST_F(ChartControlsWalk, TheCoinPickerSwitchesTheChartWithLinkingOnAndOff) {
     ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
   }
 
-  // Home's coin card (Price / OI Insights) follows the linked coin the chart moved.
+  // Home's coin card (Strategic Opportunity Insights) follows the linked coin the chart moved.
   user().press("Escape");
-  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Price / OI Insights", 10s);
+  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Strategic Opportunity Insights", 10s);
   ASSERT_TRUE(coinCard) << user().describeShowing();
   user().click(coinCard);
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 5s))

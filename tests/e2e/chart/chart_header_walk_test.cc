@@ -190,8 +190,8 @@ TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
   ASSERT_TRUE(start());
   signInWithKeyboard();
   ASSERT_FALSE(HasFatalFailure());
-  // A coin card's chip (Price / OI Insights) picks the coin.
-  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Price / OI Insights", 20s);
+  // A coin card's chip (Strategic Opportunity Insights) picks the coin.
+  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Strategic Opportunity Insights", 20s);
   ASSERT_TRUE(coinCard) << user().describeShowing();
   user().click(coinCard);
   auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);

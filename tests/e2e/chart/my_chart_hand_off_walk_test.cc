@@ -1,7 +1,8 @@
 // The dashboard's My Chart card and the hand-off into it as a member meets them, in each of the
 // four languages: the card follows the loopback exchange's newest candle, a coin chosen on a coin
-// card (Price / OI Insights) goes to My Chart with its "Open in My Chart" button (reached with the
-// keyboard), the card opens My Charts full screen and Escape comes back to the card.
+// card (Strategic Opportunity Insights) goes to My Chart with its "Open in My Chart" button
+// (reached with the keyboard), the card opens My Charts full screen and Escape comes back to the
+// card.
 
 #include <fmt/format.h>
 
@@ -26,14 +27,13 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"en", "My Chart", "Price / OI Insights", "Open in My Chart", "Open full screen", "Search coin",
-     "C", "Back"},
-    {"ms", "Carta Saya", "Wawasan Harga / OI", "Buka dalam Carta Saya", "Buka skrin penuh",
+    {"en", "My Chart", "Strategic Opportunity Insights", "Open in My Chart", "Open full screen",
+     "Search coin", "C", "Back"},
+    {"ms", "Carta Saya", "Pandangan Peluang Strategik", "Buka dalam Carta Saya", "Buka skrin penuh",
      "Cari syiling", "Tt", "Kembali"},
-    {"zh", "我的图表", "价格 / 持仓量洞察", "在我的图表中打开", "全屏打开", "搜索币种", "收",
+    {"zh", "我的图表", "战略机会洞察", "在我的图表中打开", "全屏打开", "搜索币种", "收", "返回"},
+    {"zh_Hant", "我的圖表", "策略機會洞察", "在我的圖表中開啟", "以全螢幕開啟", "搜尋幣種", "收",
      "返回"},
-    {"zh_Hant", "我的圖表", "價格 / 持倉量洞察", "在我的圖表中開啟", "以全螢幕開啟", "搜尋幣種",
-     "收", "返回"},
 };
 
 // The newest candle the exchange streams in, far from every close the service sent.

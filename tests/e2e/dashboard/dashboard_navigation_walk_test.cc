@@ -120,7 +120,8 @@ TEST_F(DashboardNavigationWalk,
   auto tracker = leftmostButton(form(ht::kPriceOi, en), 10s);
   ASSERT_TRUE(tracker) << user().describeShowing();
   user().click(tracker);
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, form(ht::kComingSoon, en), 10s))
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, form(ht::kPriceOi, en), 10s))
+      << "the card's title; showing:\n"
       << user().describeShowing();
 
   // The mouse unfolds it.

@@ -25,7 +25,8 @@ const Language kLanguages[] = {
 };
 // clang-format on
 
-constexpr char kComing[] = "This card is coming in a later version.";
+// The chosen section's card, by its title.
+constexpr char kChosen[] = "Price / OI Insights";
 
 class DashboardStateWalk : public Walk {
  protected:
@@ -74,8 +75,8 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
   if (HasFatalFailure()) return;
   openSection("Price / OI Insights");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kComing, 10s)) << user().describeShowing();
-  seePage("dashboard_state_chosen.png", ATSPI_ROLE_LABEL, kComing);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kChosen, 10s)) << user().describeShowing();
+  seePage("dashboard_state_chosen.png", ATSPI_ROLE_LABEL, kChosen);
 
   // The company now offers every section but Market Forecast; the program starts again.
   service_->route("GET", "/company/dashboard",
@@ -93,10 +94,10 @@ TEST_F(DashboardStateWalk, TheChosenSectionTheOfferingAndTheTableError) {
                                .dump()));
   run_->close();
   if (!startSignedIn()) return;
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kComing, 20s))
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, kChosen, 20s))
       << "not back on Price / OI Insights; showing:\n"
       << user().describeShowing();
-  seePage("dashboard_state_restarted.png", ATSPI_ROLE_LABEL, kComing);
+  seePage("dashboard_state_restarted.png", ATSPI_ROLE_LABEL, kChosen);
   // The offering arrives after the first frame: Market Forecast goes from the sidebar.
   EXPECT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON, "Market Forecast", 20s))
       << user().describeShowing();

@@ -172,11 +172,11 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
       // My Chart shows the chart; the Brief, the Market Forecast, Market Confirmation and Trends
       // Info are server cards.
       const bool trendsInfo = title == language.sections[9];
-      // Market Pulse, Market Confirmation, the Trend Tracker, Scanner Intelligence, the MACD
-      // Shadow Books and the BTC Leverage Flush are their own cards too.
+      // Market Pulse, Market Confirmation, the Trend Tracker, Scanner Intelligence, Price / OI
+      // Insights, the MACD Shadow Books and the BTC Leverage Flush are their own cards too.
       const bool coming = title != language.sections[5] && title != language.sections[7] &&
                           title != language.sections[8] && !trendsInfo && s != 0 && s != 1 &&
-                          s != 2 && s != 4 && s != 10 && s != 11;
+                          s != 2 && s != 4 && s != 6 && s != 10 && s != 11;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       // Trends Info's records view stands under its titled header.
@@ -187,8 +187,8 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
       EXPECT_TRUE(user().screenshot(
           screenshotPath("home_" + std::string(language.tag) + "_" + std::to_string(s) + ".png")));
     }
-    // A coin card's chip (Price / OI Insights), then Market Pulse's guide.
-    openSection(language, language.sections[6], true);
+    // A coin card's chip (Strategic Opportunity Insights), then Market Pulse's guide.
+    openSection(language, language.sections[3], true);
     if (HasFatalFailure()) return;
     pickCoin(language);
     if (HasFatalFailure()) return;

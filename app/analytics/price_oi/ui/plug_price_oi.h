@@ -5,9 +5,14 @@
 namespace core::ui {
 class AppPlugs;
 }
+namespace cards::ui {
+class CardCatalogue;
+}
 
 namespace price_oi::ui {
 
 void plugPriceOi(core::ui::AppPlugs& plugs);
+// The cards' entries; also for tests that fill a catalogue without the plugs.
+void addPriceOiCards(cards::ui::CardCatalogue& catalogue);
 
 }  // namespace price_oi::ui

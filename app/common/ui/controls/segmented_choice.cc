@@ -41,7 +41,10 @@ Gtk::Box* segmentedChoice(const std::string& key, const std::vector<SegmentedCho
       icon->set_from_icon_name(item.icon, Gtk::ICON_SIZE_BUTTON);
       icon->set_pixel_size(item.iconSize);
       inside->pack_start(*icon, Gtk::PACK_SHRINK);
-      inside->pack_start(*label, Gtk::PACK_SHRINK);
+      if (item.iconOnly)
+        button->set_tooltip_text(item.label);
+      else
+        inside->pack_start(*label, Gtk::PACK_SHRINK);
       inside->set_halign(Gtk::ALIGN_CENTER);
       button->add(*inside);
     }

@@ -17,6 +17,7 @@ struct SegmentedChoiceItem {
   std::string icon;   // icon name; empty: none
   std::string label;  // also the segment's accessible name
   int iconSize = 16;
+  bool iconOnly = false;  // the label only as tooltip and accessible name (a narrow row)
 };
 
 // The row (managed, named `key`); `choose` hears the index of a segment newly chosen, never the

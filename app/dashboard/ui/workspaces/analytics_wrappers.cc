@@ -284,9 +284,29 @@ void HomeDashboardScreen::setPulseLoadingFlag(bool loading) {
   setCardLoadingFlag(*this, state_, "market_pulse", loading);
 }
 
-std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double) {
-  auto* card = comingCard("price_oi_analysis", [](double available, double) { return available; });
-  return keyed(cardIdentityKey("price-oi-", state_.cardKeyGeneration()), card);
+std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildPriceOiCard(double available) {
+  const auto key = cardIdentityKey("price-oi-", state_.cardKeyGeneration());
+  if (!hasCard("price_oi_analysis")) {
+    auto* card =
+        comingCard("price_oi_analysis", [](double available, double) { return available; });
+    return keyed(key, card);
+  }
+  // A new key makes the card anew (it reads the choices a hand-off just stored); a refresh
+  // reloads it in place.
+  auto host = cardHost();
+  host.refreshGeneration = state_.reloadCounter("price_oi_analysis");
+  host.onLoadingChanged = [this, alive = lifetime_.watch()](bool loading) {
+    if (!alive.expired()) setCardLoadingFlag(*this, state_, "price_oi_analysis", loading);
+  };
+  host.onOpenFullScreen = openFullScreenWith("price_oi_analysis");
+  if (available > 0) host.height = available;
+  auto made = makeCard("price_oi_analysis", std::move(host));
+  auto& card = cards::ui::managedWidget(made);
+  card.set_name(key);
+  shownCardReload_ = std::move(made.setRefreshGeneration);
+  auto box = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  box->pack_start(card, Gtk::PACK_SHRINK);
+  return box;
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildTrendTrackerCard(double available) {
