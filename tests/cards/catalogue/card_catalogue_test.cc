@@ -21,6 +21,7 @@
 #include "analytics/forecast/ui/plug_forecast.h"
 #include "analytics/macd/ui/plug_macd.h"
 #include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/strategy/ui/plug_strategy.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "cards/shared_symbol_selection.h"
 #include "dashboard/home_sections.h"
@@ -42,17 +43,17 @@ cards::ui::CardCatalogue everyCard() {
   trend::ui::addTrendCards(catalogue);
   macd::ui::addMacdCards(catalogue);
   forecast::ui::addForecastCards(catalogue);
+  strategy::ui::addStrategyCards(catalogue, {});
   return catalogue;
 }
 
-const std::vector<std::string> kCards = {"market_confirmation", "multi_source_confirmation",
-                                         "market_pulse",        "scanner_intelligence",
-                                         "scanner_signals",     "scanner_signal_analysis",
-                                         "trend_tracker",       "signal_history",
-                                         "macd_shadow_books",   "market_forecast"};
+const std::vector<std::string> kCards = {
+    "market_confirmation", "multi_source_confirmation", "market_pulse",    "scanner_intelligence",
+    "scanner_signals",     "scanner_signal_analysis",   "trend_tracker",   "signal_history",
+    "macd_shadow_books",   "market_forecast",           "strategy_signals"};
 // What the dashboard adds itself: My Chart and the cards still to come.
 const std::vector<std::string> kDashboardCards = {"price_candlestick", "leverage_flush",
-                                                  "strategy_signals", "price_oi_analysis"};
+                                                  "price_oi_analysis"};
 
 TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
   const auto catalogue = everyCard();

@@ -76,8 +76,8 @@ void StrategySignalsLoad::applyQuickFilter(std::string_view key) {
 }
 
 void StrategySignalsLoad::toggleExpanded(const std::string& key) {
+  // The signal's own card opens or closes in place: nothing else is drawn again.
   if (!state_.expanded.erase(key)) state_.expanded.insert(key);
-  changed_.notify();
 }
 
 }  // namespace strategy

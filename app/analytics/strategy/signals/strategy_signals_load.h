@@ -57,6 +57,7 @@ class StrategySignalsLoad {
   // None or empty: "ALL".
   void selectSignalSymbol(const std::optional<std::string>& symbol);
   void applyQuickFilter(std::string_view key);
+  // Tells no change: the signal's card draws itself.
   void toggleExpanded(const std::string& key);
 
   [[nodiscard]] common::Subscription observe(std::function<void()> listener) {
