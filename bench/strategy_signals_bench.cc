@@ -61,7 +61,8 @@ void BM_StrategySignalsRedraw(benchmark::State& state) {
       const auto& signal = *view.shown[i];
       auto steps = strategy::confirmationPipeline(l10n, signal, settings.category);
       auto chips = strategy::confluenceEvidence(l10n, signal, settings.category);
-      auto facts = strategy::timeframesFact(signal) + strategy::strengthHint(l10n, signal.strength) +
+      auto facts = strategy::timeframesFact(signal) +
+                   strategy::strengthHint(l10n, signal.strength) +
                    strategy::directionLabel(l10n, signal) +
                    strategy::signalExpansionKey(settings.category, signal);
       benchmark::DoNotOptimize(steps);

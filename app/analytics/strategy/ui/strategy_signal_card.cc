@@ -41,6 +41,7 @@ Gtk::Widget* signalChip(const std::string& text, common::Argb colour, const std:
                            " font-weight: 600;");
   chip->set_name(name);
   chip->set_valign(Gtk::ALIGN_CENTER);
+  chip->set_halign(Gtk::ALIGN_START);
   return chip;
 }
 
@@ -131,8 +132,12 @@ StrategySignalCard::StrategySignalCard(const texts::AppLocalizations& texts, Con
   config_.signal = nullptr;  // the copy stands for it: the answer may go first
   set_name("strategy-signal:" + key_);
   set_can_focus(true);
-  set_visible_window(true);
+  // No window of its own: the toolkit tells what of the card shows in a scrolled list by the
+  // places of its parts, which a window of the card's would offset.
+  set_visible_window(false);
   add_events(Gdk::BUTTON_RELEASE_MASK | Gdk::KEY_PRESS_MASK);
+  // Announced as what it is to a keyboard: a control that opens its evidence.
+  get_accessible()->set_role(Atk::ROLE_TOGGLE_BUTTON);
   get_accessible()->set_name(signalDisplaySymbol(signal_.symbol) + " · " +
                              categoryLabel(texts_, config_.category) + " · " +
                              strengthHint(texts_, signal_.strength));
@@ -148,10 +153,6 @@ StrategySignalCard::StrategySignalCard(const texts::AppLocalizations& texts, Con
     toggleExpanded();
     return true;
   });
-  column_.set_margin_start(12);
-  column_.set_margin_end(12);
-  column_.set_margin_top(10);
-  column_.set_margin_bottom(10);
   column_.pack_start(*mainRow(), Gtk::PACK_SHRINK);
   auto* caption =
       plainLabel(form(texts_, st::kPipeline),
@@ -163,6 +164,10 @@ StrategySignalCard::StrategySignalCard(const texts::AppLocalizations& texts, Con
   revealer_.set_reveal_child(expanded_);
   if (expanded_) revealer_.add(*evidence());
   column_.pack_start(revealer_, Gtk::PACK_SHRINK);
+  // The evidence just opened stands in view: the list scrolls as far as the card's end.
+  revealer_.property_child_revealed().signal_changed().connect([this] {
+    if (revealer_.get_child_revealed()) bringIntoView();
+  });
   add(column_);
   styleBorder();
   show_all();
@@ -182,11 +187,29 @@ void StrategySignalCard::toggleExpanded() {
   if (config_.toggle) config_.toggle(key_);
 }
 
+void StrategySignalCard::bringIntoView() {
+  Gtk::Widget* widget = get_parent();
+  while (widget && !dynamic_cast<Gtk::ScrolledWindow*>(widget)) widget = widget->get_parent();
+  auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(widget);
+  if (!scroller || !scroller->get_child()) return;
+  int x = 0, y = 0;
+  if (!translate_coordinates(*scroller->get_child(), 0, 0, x, y)) return;
+  auto adjustment = scroller->get_vadjustment();
+  // The viewport's coordinates are those of what shows: the scrolled offset comes on top.
+  double value = adjustment->get_value();
+  const double top = value + y, bottom = top + get_allocated_height();
+  const double page = adjustment->get_page_size();
+  // Its end when it fits, else its head: the card the member opened keeps its top in view.
+  if (bottom > value + page) value = bottom - page;
+  if (top < value || bottom - top > page) value = top;
+  adjustment->set_value(value);
+}
+
 void StrategySignalCard::styleBorder() {
   common::ui::setWidgetCss(
-      *this, "* { border-radius: 14px; border: 1px solid " +
-                 cssOf(colour_, expanded_ ? 0.65 : 0.30) + ";" +
-                 (expanded_ ? " box-shadow: 0 2px 4px rgba(0,0,0,0.25);" : "") + " }");
+      column_, "* { padding: 10px 12px; border-radius: 14px; border: 1px solid " +
+                   cssOf(colour_, expanded_ ? 0.65 : 0.30) + ";" +
+                   (expanded_ ? " box-shadow: 0 2px 4px rgba(0,0,0,0.25);" : "") + " }");
 }
 
 Gtk::Widget* StrategySignalCard::mainRow() {

@@ -42,6 +42,7 @@ class StrategySignalCard : public Gtk::EventBox {
 
  private:
   void styleBorder();
+  void bringIntoView();
   Gtk::Widget* mainRow();
   Gtk::Widget* pipeline();
   Gtk::Widget* evidence();
