@@ -93,7 +93,8 @@ TEST_F(StrategicOpportunityCardTest, TilesTabsAndTheBannerMoveTheCategory) {
   click("strategy-filter-TRADE_READY");
   ASSERT_TRUE(
       support::pumpUntil([&] { return category() == StrategySignalCategory::superSignal; }, 5s));
-  EXPECT_FALSE(showing("strategy-signals-mega-banner")) << "only on Up Coming";
+  // The banner stands on Up Coming only.
+  EXPECT_TRUE(support::pumpUntil([&] { return !showing("strategy-signals-mega-banner"); }, 5s));
   click("strategy-filter-ALL");
   ASSERT_TRUE(
       support::pumpUntil([&] { return !card_->load().state().settings.tradeReadyOnly; }, 5s));
