@@ -253,6 +253,8 @@ Gtk::Widget* StrategicOpportunityCard::categoryRow(const StrategySignalsView& vi
           later([category](StrategySignalsLoad& load) { load.selectCategory(*category); });
       },
       "strategy-signals-category");
+  // The tabs carry their counts in words: the row scrolls sideways rather than drop them.
+  segments->set_size_request(common::ui::kSegmentLabelWidth, -1);
   auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
   row->set_name("strategy-signals-categories");
   row->pack_start(*segments, Gtk::PACK_SHRINK);
@@ -371,24 +373,21 @@ Gtk::Widget* StrategicOpportunityCard::filterBlock(const StrategySignalsView& vi
 }
 
 Gtk::Widget* StrategicOpportunityCard::legendLine() {
-  auto* legend = Gtk::make_managed<Gtk::FlowBox>();
+  // One line that scrolls sideways: six entries wrapped would outgrow the row's height.
+  auto* legend = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 10);
   legend->set_name("strategy-signals-legend");
-  legend->set_selection_mode(Gtk::SELECTION_NONE);
-  legend->set_column_spacing(10);
-  legend->set_row_spacing(4);
-  legend->set_max_children_per_line(6);
-  legend->set_homogeneous(false);
   const std::pair<const ::texts::TextRow*, common::Argb> entries[] = {
       {&st::kBullish, colours_.bullish}, {&st::kBearish, colours_.bearish},
       {&st::kMixed, colours_.mixed},     {&st::kConfirmedSetup, colours_.confirmed},
       {&st::kMega, colours_.mega},       {&st::kUpcoming, colours_.upcoming}};
   for (const auto& [label, colour] : entries)
-    legend->add(*common::ui::legendDotItem(cssOf(colour), text(*label)));
+    legend->pack_start(*common::ui::legendDotItem(cssOf(colour), text(*label)), Gtk::PACK_SHRINK);
   common::ui::CardControlsRow::Settings settings;
   settings.showControls = effectiveShowLegend();
   settings.lastRefreshed = load_->answer().lastUpdated;
   settings.lastRefreshedLabel = text(common::ui::control_texts::kLastRefreshed);
   settings.controls = legend;
+  settings.scrollControls = true;
   settings.maximumWidth = 600;
   const double screen = common::ui::windowWidthOf(*this).value_or(1024);
   auto* strip = Gtk::make_managed<common::ui::CardControlsRow>(settings, screen);
