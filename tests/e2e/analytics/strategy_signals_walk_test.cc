@@ -104,22 +104,30 @@ class StrategySignalsWalk : public Walk {
     ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, banner(language, 2), 10s));
   }
 
-  void sortNewest(const AppLanguage& language) {
-    auto sort = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSortBy), 10s);
-    ASSERT_TRUE(sort) << user().describeShowing();
-    user().click(sort);
-    auto newest = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, language.text(st::kNewest), 10s);
-    ASSERT_TRUE(newest) << user().describeShowing();
-    user().click(newest);
-    // The newer XRP now stands above the stronger ADA.
-    bool newerFirst = false;
-    for (int i = 0; i < 100 && !newerFirst; ++i) {
+  // Whether the newer XRP stands above the stronger ADA.
+  bool newestFirst() {
+    for (int i = 0; i < 50; ++i) {
       const auto ada = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "ADA/USDT · ", 1s).box();
       const auto xrp = user().waitForContaining(ATSPI_ROLE_TOGGLE_BUTTON, "XRP/USDT · ", 1s).box();
-      newerFirst = ada && xrp && xrp->y < ada->y;
-      if (!newerFirst) user().settle(100ms);
+      if (ada && xrp && xrp->y < ada->y) return true;
+      user().settle(100ms);
     }
-    EXPECT_TRUE(newerFirst) << user().describeShowing();
+    return false;
+  }
+
+  // The sort by keyboard: the drop-down opened with space, Newest taken with the arrows.
+  void sortNewest(const AppLanguage& language) {
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSortBy), 80, "shift+Tab"))
+        << "focus on " << user().focused().describe();
+    user().press("space");
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, language.text(st::kNewest), 10s))
+        << user().describeShowing();
+    // Strongest, Newest, Symbol: the second from the top.
+    user().settle(200ms);
+    user().press("Home");
+    user().press("Down");
+    user().press("Return");
+    EXPECT_TRUE(newestFirst()) << user().describeShowing();
   }
 
   void signalAndSymbol(const AppLanguage& language) {
@@ -171,6 +179,10 @@ TEST_F(StrategySignalsWalk, TilesTabsFiltersASignalItsSymbolAndFullScreenInFourL
         << user().describeShowing();
     seePage("strategy_signals_" + std::string(language.tag) + ".png", ATSPI_ROLE_PUSH_BUTTON,
             banner(language, 2));
+    // The dashboard hands each card it makes the settings the last one reported.
+    if (i > 0) {
+      EXPECT_TRUE(newestFirst()) << "the sort chosen before is gone";
+    }
     if (i == 0) {
       tileAndTab(language);
       if (HasFatalFailure()) return;
