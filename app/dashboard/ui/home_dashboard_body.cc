@@ -94,9 +94,9 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation,
-  // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights and Scanner
-  // Intelligence cards reload in place instead and draw their own loading signs (a new Market
-  // Confirmation key, its symbol and minimum, makes it anew).
+  // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights, Scanner
+  // Intelligence and Strategic Opportunity Insights cards reload in place instead and draw their
+  // own loading signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
   const auto* entry = run_.catalogue.find(card);
   const bool inPlace = entry && entry->reloadsInPlace;
   if (entry && entry->settingsKey) {
