@@ -85,6 +85,9 @@ struct CardHost {
   std::function<void(bool loading)> onLoadingChanged;
   // "Open full screen", with the card's current settings.
   std::function<void(std::any settings)> onOpenFullScreen;
+  // Told the card's settings after each change the member made, for a host that hands the last
+  // ones to the next card it makes (through `settings`). Empty: the host keeps none.
+  std::function<void(std::any settings)> onSettingsChanged;
   // "Remove widget": the host takes the card off its screen. Empty: the card offers no removal.
   std::function<void()> onRemove;
   // A coin the member opened from the card (with a timeframe where the card has one).

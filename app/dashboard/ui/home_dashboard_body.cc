@@ -94,9 +94,9 @@ void HomeDashboardScreen::buildSectionBody(double width, double height) {
                  (trendsMemory_.source == OpenTradesSource::Smc ? "|smc" : "|company");
   }
   // A refresh raises the shown card's counter: it is made anew once. The Market Confirmation,
-  // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights and Scanner
-  // Intelligence cards reload in place instead and draw their own loading signs (a new Market
-  // Confirmation key, its symbol and minimum, makes it anew).
+  // Source Agreement, Market Pulse, Trend Tracker, Scanner Signals, Signal Insights, Scanner
+  // Intelligence and Strategic Opportunity Insights cards reload in place instead and draw their
+  // own loading signs (a new Market Confirmation key, its symbol and minimum, makes it anew).
   const auto* entry = run_.catalogue.find(card);
   const bool inPlace = entry && entry->reloadsInPlace;
   if (entry && entry->settingsKey) {
@@ -205,7 +205,7 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::cardForSection(const std::stri
     content = buildConfirmationWorkspace(available);
   } else if (section == "price_candlestick") {
     content = buildMyChartCard(available);
-  } else if (section == "strategy_signals" && standsIn(section)) {
+  } else if (section == "strategy_signals") {
     content = buildStrategicOpportunityWrapper(available);
   } else if (section == "scanner_intelligence") {
     content = buildScannerWorkspace(available);
@@ -343,14 +343,38 @@ Gtk::Widget* HomeDashboardScreen::comingCard(const std::string& card,
 }
 
 std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildStrategicOpportunityWrapper(double) {
+  const std::string card = "strategy_signals";
+  auto height = [](double available, double window) {
+    const double minimum = common::isNarrowWidth(window) ? 620 : 540;
+    return cards::widgetBodyHeight(window, available, minimum, cards::kCardHeaderReserve);
+  };
   auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
-  column->pack_start(*comingCard("strategy_signals",
-                                 [](double available, double window) {
-                                   const double minimum = common::isNarrowWidth(window) ? 620 : 540;
-                                   return cards::widgetBodyHeight(window, available, minimum,
-                                                                  cards::kCardHeaderReserve);
-                                 }),
-                     Gtk::PACK_SHRINK);
+  if (standsIn(card)) {
+    column->pack_start(*comingCard(card, height), Gtk::PACK_SHRINK);
+    return column;
+  }
+  // The wrapper's header (title, guide, layout, legend, full screen, Refresh) and surface stand
+  // around the card, which reloads in place; a card made anew starts from the settings the last
+  // one reported.
+  auto [frame, onLoadingChanged] = inPlaceCardFrame(card);
+  auto host = cardHost();
+  host.refreshGeneration = state_.reloadCounter(card);
+  host.onLoadingChanged = std::move(onLoadingChanged);
+  host.legendShown = state_.showLegend(card);
+  host.onToggleLegend = [this, alive = lifetime_.watch(), card] {
+    if (!alive.expired()) state_.toggleShowLegend(card);
+  };
+  host.settings = strategyFilter();
+  host.onSettingsChanged = [this, alive = lifetime_.watch()](std::any settings) {
+    if (!alive.expired()) strategyFilter() = std::move(settings);
+  };
+  host.onViewName = [this, card](const std::string& category) { run_.cardViews[card] = category; };
+  auto made = makeCard(card, std::move(host));
+  shownCardReload_ = std::move(made.setRefreshGeneration);
+  auto* surface = cardSurface("card:" + card, height);
+  surface->add(cards::ui::managedWidget(made));
+  frame->pack_start(*surface, Gtk::PACK_EXPAND_WIDGET);
+  column->pack_start(*frame, Gtk::PACK_SHRINK);
   return column;
 }
 

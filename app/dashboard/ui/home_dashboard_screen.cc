@@ -222,6 +222,8 @@ HomeDashboardScreen::HomeDashboardScreen(common::ui::AppScope& scope, DashboardR
       if (bodyCard_ == "trend_tracker" && hasCard(bodyCard_)) return;
       // MACD Signal Insights follows Market Pulse's shared coin itself.
       if (bodyCard_ == "signal_history" && hasCard(bodyCard_)) return;
+      // Strategic Opportunity Insights hands its coin over and never takes one back.
+      if (bodyCard_ == "strategy_signals" && !standsIn(bodyCard_)) return;
       bodySignature_.clear();
       scheduleRender();
     }));

@@ -165,6 +165,8 @@ class HomeDashboardScreen : public Gtk::Box {
   // The Market Confirmation card's settings, which its full-screen copy starts from too (empty:
   // its default, until a hand-off or its "Open full screen" stores others).
   std::any& confirmationFilter() { return fullScreenSettings_["market_confirmation"]; }
+  // The Strategic Opportunity Insights card's last reported settings, for the next card made.
+  std::any& strategyFilter() { return fullScreenSettings_["strategy_signals"]; }
   // The section's page: the catalogue entry's, else the dashboard's for a card no plug added;
   // not known for a section without one.
   FullScreenCard fullScreenPageOf(std::string_view id) const;

@@ -22,6 +22,7 @@
 #include "analytics/macd/ui/plug_macd.h"
 #include "analytics/price_oi/ui/plug_price_oi.h"
 #include "analytics/scanner/ui/plug_scanner.h"
+#include "analytics/strategy/ui/plug_strategy.h"
 #include "analytics/trend/ui/plug_trend.h"
 #include "cards/shared_symbol_selection.h"
 #include "dashboard/home_sections.h"
@@ -44,15 +45,17 @@ cards::ui::CardCatalogue everyCard() {
   macd::ui::addMacdCards(catalogue);
   forecast::ui::addForecastCards(catalogue);
   price_oi::ui::addPriceOiCards(catalogue);
+  strategy::ui::addStrategyCards(catalogue, {});
   return catalogue;
 }
 
 const std::vector<std::string> kCards = {
     "market_confirmation", "multi_source_confirmation", "market_pulse",      "scanner_intelligence",
     "scanner_signals",     "scanner_signal_analysis",   "trend_tracker",     "signal_history",
-    "macd_shadow_books",   "market_forecast",           "price_oi_analysis", "leverage_flush"};
-// What the dashboard adds itself: My Chart and the cards still to come.
-const std::vector<std::string> kDashboardCards = {"price_candlestick", "strategy_signals"};
+    "macd_shadow_books",   "market_forecast",           "price_oi_analysis", "leverage_flush",
+    "strategy_signals"};
+// What the dashboard adds itself: My Chart.
+const std::vector<std::string> kDashboardCards = {"price_candlestick"};
 // Cards that wait for a session with their progress on show rather than an empty body.
 const std::set<std::string> kWaitForSession = {"leverage_flush"};
 

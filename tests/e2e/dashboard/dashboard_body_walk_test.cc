@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "analytics/strategy/signals/strategy_signals_texts.h"
 #include "analytics/trend/trend_texts.h"
 #include "cards/card_frame_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
@@ -50,6 +51,7 @@ class DashboardBodyWalk : public Walk {
     service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
                     FakeService::Response::json(200, "{}"));
     serveChartCandles();
+    service_->route("GET", "/dashboard/strategy-signals", FakeService::Response::json(200, "{}"));
     service_->route("GET", "/dashboard/coin-status",
                     FakeService::Response::json(200, R"({"data":[],"timeframe":"1h"})"));
     service_->route("GET", "/dashboard/market-pulse",
@@ -127,7 +129,7 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
       << "the hint stays with two chips; showing:\n"
       << user().describeShowing();
   seePage("dashboard_body_pinned_chips_en.png", ATSPI_ROLE_LABEL, in(en, cf::kPinned));
-  openByChip(en, ht::kStrategySignals);
+  openByChip(en, ht::kStrategySignals, strategy::signals_texts::kNoFresh);
   if (HasFatalFailure()) return;
 
   // The card's header by keyboard: "How to read" shows its focus ring.
@@ -166,7 +168,7 @@ TEST_F(DashboardBodyWalk, PinnedChipsAndACardsHeaderInFourLanguages) {
   ASSERT_TRUE(user().waitGone(ATSPI_ROLE_PUSH_BUTTON,
                               in(en, cards::card_frame_texts::kExitFullScreen), 10s))
       << user().describeShowing();
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(en, ht::kComingSoon), 10s))
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, in(en, strategy::signals_texts::kNoFresh), 10s))
       << "not back on the card; showing:\n"
       << user().describeShowing();
 

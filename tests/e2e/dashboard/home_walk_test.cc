@@ -172,11 +172,12 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
       // My Chart shows the chart; the Brief, the Market Forecast, Market Confirmation and Trends
       // Info are server cards.
       const bool trendsInfo = title == language.sections[9];
-      // Market Pulse, Market Confirmation, the Trend Tracker, Scanner Intelligence, Price / OI
-      // Insights, the MACD Shadow Books and the BTC Leverage Flush are their own cards too.
+      // Market Pulse, Market Confirmation, the Trend Tracker, Strategic Opportunity Insights,
+      // Scanner Intelligence, Price / OI Insights, the MACD Shadow Books and the BTC Leverage
+      // Flush are their own cards too.
       const bool coming = title != language.sections[5] && title != language.sections[7] &&
                           title != language.sections[8] && !trendsInfo && s != 0 && s != 1 &&
-                          s != 2 && s != 4 && s != 6 && s != 10 && s != 11;
+                          s != 2 && s != 3 && s != 4 && s != 6 && s != 10 && s != 11;
       openSection(language, title, coming);
       if (HasFatalFailure()) return;
       // Trends Info's records view stands under its titled header.

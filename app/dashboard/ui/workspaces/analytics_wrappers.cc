@@ -6,6 +6,7 @@
 #include "cards/card_frame_rules.h"
 #include "cards/card_frame_texts.h"
 #include "cards/ui/card_header_row.h"
+#include "cards/ui/card_rebuild.h"
 #include "cards/ui/server_card_frame.h"
 #include "common/layout_rules.h"
 #include "common/ui/shell/layout_context.h"
@@ -35,9 +36,10 @@ std::unique_ptr<Gtk::Box> workspaceColumn(const WorkspaceTabBar& bar,
 }
 
 // A card that reloads in place keeps its header: while it loads, a small progress sign stands in
-// place of Refresh.
+// place of Refresh, and a Refresh pressed by keyboard has the focus again once it is back.
 void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& header,
-                        const std::string& card, bool loading, std::function<void()> refresh) {
+                        const std::string& card, bool loading, std::function<void()> refresh,
+                        cards::ui::FocusHold& focus) {
   Gtk::Widget* button = nullptr;
   Gtk::Widget* spinner = nullptr;
   for (auto* child : header.actions().get_children()) {
@@ -61,8 +63,10 @@ void showHeaderProgress(common::ui::AppScope& scope, cards::ui::CardHeaderRow& h
                                          std::move(refresh));
     header.actions().pack_start(*button, Gtk::PACK_SHRINK);
   }
+  if (loading && button && button->has_focus()) focus.take(header);
   if (button) button->set_visible(!loading);
   if (spinner) spinner->set_visible(loading);
+  if (!loading && focus.holding()) focus.giveBack(header);
 }
 
 }  // namespace
@@ -187,10 +191,12 @@ HomeDashboardScreen::InPlaceCardFrame HomeDashboardScreen::inPlaceCardFrame(
   auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   auto* header = cardHeaderRow(card, state_.context().sections.title(card, language));
   frame->pack_start(*header, Gtk::PACK_SHRINK);
+  auto focus = std::make_shared<cards::ui::FocusHold>();
   sigc::slot<void, bool> progress = sigc::track_obj(
-      [this, header, card](bool loading) {
-        showHeaderProgress(scope_, *header, card, loading,
-                           [this, card] { state_.raiseReloadCounter(card); });
+      [this, header, card, focus](bool loading) {
+        showHeaderProgress(
+            scope_, *header, card, loading, [this, card] { state_.raiseReloadCounter(card); },
+            *focus);
       },
       *header);
   return {frame, [this, alive = lifetime_.watch(), card, progress](bool loading) {
