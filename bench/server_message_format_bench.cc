@@ -23,9 +23,10 @@ std::vector<nlohmann::json> fiveHundredNotices() {
   for (int i = 0; i < 500; ++i) {
     auto notice_params = params;
     notice_params["symbol"] = "C" + std::to_string(i % 50) + "USDT";
-    notices.push_back({{"message", "server text " + std::to_string(i)},
-                       {"message_code", alerts::serverMessageCode(i % alerts::kServerMessageCodeCount)},
-                       {"message_params", std::move(notice_params)}});
+    notices.push_back(
+        {{"message", "server text " + std::to_string(i)},
+         {"message_code", alerts::serverMessageCode(i % alerts::kServerMessageCodeCount)},
+         {"message_params", std::move(notice_params)}});
   }
   return notices;
 }

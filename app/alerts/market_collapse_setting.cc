@@ -21,8 +21,7 @@ void MarketCollapseAlertSetting::bind(std::optional<core::SessionApi> api) {
   api_ = std::move(api);
 }
 
-std::optional<MarketCollapseAlertSetting::Instant> MarketCollapseAlertSetting::pausedUntil()
-    const {
+std::optional<MarketCollapseAlertSetting::Instant> MarketCollapseAlertSetting::pausedUntil() const {
   if (!value_.is_object()) return std::nullopt;
   const auto it = value_.find("paused_until");
   if (it == value_.end() || !it->is_number_integer()) return std::nullopt;
@@ -36,8 +35,7 @@ void MarketCollapseAlertSetting::apply(json value) {
   ++applied_;
   resume_.cancel();
   if (const auto until = pausedUntil()) {
-    const auto delay =
-        std::chrono::ceil<std::chrono::milliseconds>(*until - clock_->now());
+    const auto delay = std::chrono::ceil<std::chrono::milliseconds>(*until - clock_->now());
     resume_ = clock_->after(delay, [this] { notifier_.notify(); });
   }
   notifier_.notify();
@@ -83,8 +81,8 @@ void MarketCollapseAlertSetting::write(json value, Done done) {
 }
 
 void MarketCollapseAlertSetting::pause(int minutes, Done done) {
-  const auto until = std::chrono::floor<std::chrono::milliseconds>(clock_->now()) +
-                     std::chrono::minutes(minutes);
+  const auto until =
+      std::chrono::floor<std::chrono::milliseconds>(clock_->now()) + std::chrono::minutes(minutes);
   write(json{{"paused_until", until.time_since_epoch().count()}}, std::move(done));
 }
 

@@ -94,8 +94,7 @@ std::optional<std::int64_t> wholeNumberText(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }
 
@@ -155,8 +154,9 @@ Text coinDelistedBinance(const Notice& n) {
   const auto symbol = n.text("symbol");
   const auto count = countOf(n.get("count"));
   if (symbol.empty() || !count) return {};
-  return n.fill(t::kCoinDelistedBinance,
-                {{"symbol", symbol}, {"users", countPhrase(n, *count, t::kUsersOne, t::kUsersMany)}});
+  return n.fill(
+      t::kCoinDelistedBinance,
+      {{"symbol", symbol}, {"users", countPhrase(n, *count, t::kUsersOne, t::kUsersMany)}});
 }
 Text coinRequestsWaiting(const Notice& n) {
   const auto count = countOf(n.get("count"));
@@ -205,18 +205,18 @@ Text macdAlignment(const Notice& n) {
   const auto symbol = n.text("symbol"), timeframe = n.text("timeframe"), preset = n.text("preset");
   if (anyEmpty({symbol, timeframe, preset})) return {};
   const auto* raw = n.get("preset");
-  return n.fill(t::kMacdAlignment, {{"symbol", symbol},
-                                    {"timeframe", timeframe},
-                                    {"direction", n.direction()},
-                                    {"preset", values::formatTableValue(n.l10n, "preset_name", *raw)}});
+  return n.fill(t::kMacdAlignment,
+                {{"symbol", symbol},
+                 {"timeframe", timeframe},
+                 {"direction", n.direction()},
+                 {"preset", values::formatTableValue(n.l10n, "preset_name", *raw)}});
 }
 Text macdWithRole(const Notice& n, const TextRow& row) {
   const auto symbol = n.text("symbol"), timeframe = n.text("timeframe"), role = n.text("role");
   if (anyEmpty({symbol, timeframe, role})) return {};
-  return n.fill(row, {{"symbol", symbol},
-                      {"timeframe", timeframe},
-                      {"role", role},
-                      {"direction", n.direction()}});
+  return n.fill(
+      row,
+      {{"symbol", symbol}, {"timeframe", timeframe}, {"role", role}, {"direction", n.direction()}});
 }
 Text macdCrossover(const Notice& n) { return macdWithRole(n, t::kMacdCrossover); }
 Text macdReversal(const Notice& n) { return macdWithRole(n, t::kMacdReversal); }
@@ -266,8 +266,9 @@ Text smcLate(const Notice& n) {
   const auto symbol = n.text("symbol");
   const auto seconds = wholeNumberText(n.rawOrEmpty("seconds")).value_or(0);
   if (symbol.empty() || seconds <= 0) return {};
-  return n.fill(t::kSmcLate,
-                {{"symbol", symbol}, {"timeframe", n.rawOrEmpty("timeframe")}, {"seconds", seconds}});
+  return n.fill(
+      t::kSmcLate,
+      {{"symbol", symbol}, {"timeframe", n.rawOrEmpty("timeframe")}, {"seconds", seconds}});
 }
 Text telegramFailed(const Notice& n) {
   static constexpr Choice kServices[] = {{"my_strategies", &t::kServiceMyStrategies},
@@ -283,10 +284,11 @@ Text telegramFailed(const Notice& n) {
   const auto service = n.raw("service"), reason = n.raw("reason");
   const auto* serviceLabel = choose(service, kServices);
   const auto* reasonLabel = choose(reason, kReasons);
-  return n.fill(t::kTelegramFailed,
-                {{"company", company},
-                 {"service", serviceLabel ? std::string(n.form(*serviceLabel)) : service.value_or("")},
-                 {"reason", reasonLabel ? std::string(n.form(*reasonLabel)) : reason.value_or("")}});
+  return n.fill(
+      t::kTelegramFailed,
+      {{"company", company},
+       {"service", serviceLabel ? std::string(n.form(*serviceLabel)) : service.value_or("")},
+       {"reason", reasonLabel ? std::string(n.form(*reasonLabel)) : reason.value_or("")}});
 }
 Text donationReview(const Notice& n) {
   const auto invoice = n.text("invoice_reference"), email = n.text("account_email"),
@@ -389,23 +391,21 @@ Text earlySignal(const Notice& n) {
                                   {"score", score}});
 }
 Text scannerIntelligence(const Notice& n) {
-  static constexpr Choice kConditions[] = {
-      {"early_warning", &t::kConditionEarlyWarning},
-      {"breakout", &t::kConditionBreakout},
-      {"confirmed_breakout", &t::kConditionConfirmedBreakout},
-      {"failed_breakout", &t::kConditionFailedBreakout},
-      {"confidence", &t::kConditionConfidence}};
+  static constexpr Choice kConditions[] = {{"early_warning", &t::kConditionEarlyWarning},
+                                           {"breakout", &t::kConditionBreakout},
+                                           {"confirmed_breakout", &t::kConditionConfirmedBreakout},
+                                           {"failed_breakout", &t::kConditionFailedBreakout},
+                                           {"confidence", &t::kConditionConfidence}};
   const auto symbol = n.text("symbol"), timeframe = n.text("timeframe");
   const auto* confidence = n.get("confidence");
   const auto* condition = choose(n.raw("condition"), kConditions);
   if (anyEmpty({symbol, timeframe}) || !confidence || !confidence->is_number() || !condition)
     return {};
-  return n.fill(t::kScannerIntelligence,
-                {{"symbol", symbol},
-                 {"timeframe", timeframe},
-                 {"condition", std::string(n.form(*condition))},
-                 {"direction", n.direction()},
-                 {"confidence", fixed(confidence->get<double>(), 1)}});
+  return n.fill(t::kScannerIntelligence, {{"symbol", symbol},
+                                          {"timeframe", timeframe},
+                                          {"condition", std::string(n.form(*condition))},
+                                          {"direction", n.direction()},
+                                          {"confidence", fixed(confidence->get<double>(), 1)}});
 }
 Text trendLifecycle(const Notice& n) {
   const auto symbol = n.text("symbol");
@@ -418,8 +418,10 @@ Text trendLifecycle(const Notice& n) {
                                      {"direction", n.direction()}});
 }
 Text smcSetup(const Notice& n) {
-  static constexpr Choice kEvents[] = {{"SETUP", &t::kSmcEventSetup},   {"FILLED", &t::kSmcEventFilled},
-                                       {"TP", &t::kSmcEventTp},         {"SL", &t::kSmcEventSl},
+  static constexpr Choice kEvents[] = {{"SETUP", &t::kSmcEventSetup},
+                                       {"FILLED", &t::kSmcEventFilled},
+                                       {"TP", &t::kSmcEventTp},
+                                       {"SL", &t::kSmcEventSl},
                                        {"TIME_LIMIT", &t::kSmcEventTimeLimit},
                                        {"EXPIRED", &t::kSmcEventExpired}};
   const auto symbol = n.text("symbol"), timeframe = n.text("timeframe");
@@ -457,9 +459,9 @@ Text forecastRegistry(const Notice& n) {
 Text manualTrade(const Notice& n) {
   const auto symbol = n.text("symbol"), direction = n.direction(), entry = n.text("entry_price");
   if (anyEmpty({symbol, direction, entry})) return {};
-  return n.fill(t::kManualTrade, {{"direction", direction},
-                                  {"symbol", symbol},
-                                  {"entry", values::formatAmount(json(entry))}});
+  return n.fill(
+      t::kManualTrade,
+      {{"direction", direction}, {"symbol", symbol}, {"entry", values::formatAmount(json(entry))}});
 }
 
 struct Row {
@@ -526,8 +528,7 @@ std::string formatServerMessage(const texts::AppLocalizations& l10n, const json&
   if (!notice.is_object()) return {};
   const auto code = trimmedTextOf(notice, "message_code");
   const auto params = notice.find("message_params");
-  const json& map =
-      params != notice.end() && params->is_object() ? *params : emptyObject();
+  const json& map = params != notice.end() && params->is_object() ? *params : emptyObject();
   Text text;
   for (const auto& row : kRows) {
     if (row.code != code) continue;

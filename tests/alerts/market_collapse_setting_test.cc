@@ -66,15 +66,15 @@ TEST_P(MarketCollapseValueTest, ReadsAsOnOffOrPaused) {
 }
 
 // The clock stands at 1798970280000 ms.
-INSTANTIATE_TEST_SUITE_P(Values, MarketCollapseValueTest,
-                         testing::Values(ValueCase{"null", false, false},
-                                         ValueCase{"true", false, false},
-                                         ValueCase{"false", true, true},
-                                         ValueCase{R"({"paused_until":1798970340000})", false, true},
-                                         ValueCase{R"({"paused_until":1798970280000})", false, false},
-                                         ValueCase{R"({"paused_until":1798970340000.5})", false, false},
-                                         ValueCase{R"({"paused_until":"1798970340000"})", false, false},
-                                         ValueCase{R"("off")", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, MarketCollapseValueTest,
+    testing::Values(ValueCase{"null", false, false}, ValueCase{"true", false, false},
+                    ValueCase{"false", true, true},
+                    ValueCase{R"({"paused_until":1798970340000})", false, true},
+                    ValueCase{R"({"paused_until":1798970280000})", false, false},
+                    ValueCase{R"({"paused_until":1798970340000.5})", false, false},
+                    ValueCase{R"({"paused_until":"1798970340000"})", false, false},
+                    ValueCase{R"("off")", false, false}));
 
 TEST_F(MarketCollapseSettingTest, APauseEndsOnItsOwnWithoutARequest) {
   service_->route("PUT", kPath, FakeService::Response::json(200, "{}"));

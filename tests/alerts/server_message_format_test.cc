@@ -16,9 +16,9 @@ const texts::AppLocalizations& english() {
 }
 
 std::string format(const char* code, const char* params) {
-  return alerts::formatServerMessage(
-      english(), {{"message", " server text "}, {"message_code", code},
-                  {"message_params", json::parse(params)}});
+  return alerts::formatServerMessage(english(), {{"message", " server text "},
+                                                 {"message_code", code},
+                                                 {"message_params", json::parse(params)}});
 }
 
 struct Case {
@@ -88,7 +88,8 @@ TEST(ServerMessageFormat, WithoutMessageTheFallbackIsEmpty) {
 
 // One parameter set that every code accepts.
 json fullParams() {
-  return json::parse(R"({"symbol":"BTCUSDT","timeframe":"1h","count":2,"reason":"r","company":"Acme",
+  return json::parse(
+      R"({"symbol":"BTCUSDT","timeframe":"1h","count":2,"reason":"r","company":"Acme",
     "amount":"5","date":"1 May","preset":"p","role":"entry","account_email":"a@b.c","company_name":"Acme",
     "coin_limit":5,"minimum_timeframe":"1h","seconds":"200","invoice_reference":"INV-1","asset":"USDT",
     "network":"TRC20","drop":"3","price":"100","change":"2","context":"-4","kind":"UP","marks":"2",
@@ -98,9 +99,9 @@ json fullParams() {
 }
 
 TEST(ServerMessageFormat, EveryCodeRendersInEachLanguage) {
-  for (const auto language : {texts::Language::English, texts::Language::Malay,
-                              texts::Language::SimplifiedChinese,
-                              texts::Language::TraditionalChinese}) {
+  for (const auto language :
+       {texts::Language::English, texts::Language::Malay, texts::Language::SimplifiedChinese,
+        texts::Language::TraditionalChinese}) {
     for (int i = 0; i < alerts::kServerMessageCodeCount; ++i) {
       const json notice = {{"message", "fallback"},
                            {"message_code", alerts::serverMessageCode(i)},
