@@ -13,6 +13,7 @@
 
 #include "alerts/alert_entry.h"
 #include "alerts/server_message_texts.h"
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/values/number_formats.h"
 #include "common/values/table_value_format.h"
@@ -536,8 +537,9 @@ std::string formatServerMessage(const texts::AppLocalizations& l10n, const json&
     break;
   }
   // A tile carries only so much of any text.
-  return common::cutToCodePoints(text ? *text : trimmedTextOf(notice, "message"),
-                                 kAlertMessageLimit);
+  // Controls and direction overrides never reach a label, from the server's text or a value.
+  return common::cutToCodePoints(
+      common::displayText(text ? *text : trimmedTextOf(notice, "message")), kAlertMessageLimit);
 }
 
 std::string oiQuadrantLabel(const texts::AppLocalizations& l10n, const json& value) {

@@ -2,7 +2,8 @@
 // A service notice in the member's language: its "message_code" and "message_params" rendered
 // from the wording table, the server's own "message" (trimmed) whenever the code is unknown, a
 // parameter it needs is missing or blank, or a coded parameter holds a value it does not list.
-// Pure: no state, no requests. The result is plain text, never markup.
+// Pure: no state, no requests. The result is plain text, never markup, without control or
+// direction characters, and at most 400 characters long.
 
 #include <string>
 
