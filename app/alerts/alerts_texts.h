@@ -17,10 +17,13 @@ inline constexpr TextRow kRecentAlertsAllCoins{"recent_alerts_all", "All", "Semu
 inline constexpr TextRow kRecentAlertsTotal{"recent_alerts_total", "Total: {count}", "Jumlah: {count}", "总计：{count}", "總計：{count}"};
 inline constexpr TextRow kRecentAlertsPage{"recent_alerts_page", "Page {page}", "Halaman {page}", "第 {page} 页", "第 {page} 頁"};
 inline constexpr TextRow kRecentAlertsControls{"recent_alerts_controls", "Filters", "Penapis", "筛选", "篩選"};
+inline constexpr TextRow kRecentAlertsPrevious{"recent_alerts_previous", "Previous page", "Halaman sebelumnya", "上一页", "上一頁"};
+inline constexpr TextRow kRecentAlertsNext{"recent_alerts_next", "Next page", "Halaman seterusnya", "下一页", "下一頁"};
 // clang-format on
 
-inline constexpr std::array<const TextRow*, 7> kAll = {
-    &kRecentAlertsTitle, &kRecentAlertsRefresh, &kRecentAlertsSymbol,  &kRecentAlertsAllCoins,
-    &kRecentAlertsTotal, &kRecentAlertsPage,    &kRecentAlertsControls};
+inline constexpr std::array<const TextRow*, 9> kAll = {
+    &kRecentAlertsPrevious, &kRecentAlertsNext,   &kRecentAlertsTitle,
+    &kRecentAlertsRefresh,  &kRecentAlertsSymbol, &kRecentAlertsAllCoins,
+    &kRecentAlertsTotal,    &kRecentAlertsPage,   &kRecentAlertsControls};
 
 }  // namespace alerts::alerts_texts

@@ -106,6 +106,7 @@ MarketCollapseMuteButton::MarketCollapseMuteButton(texts::Language language,
   set_valign(Gtk::ALIGN_START);
   set_size_request(32, 32);
   set_tooltip_text(std::string(textsOf(language).text(t::kMuteTooltip)));
+  get_accessible()->set_name(std::string(textsOf(language).text(t::kMuteTooltip)));
   auto* image = Gtk::make_managed<Gtk::Image>();
   image->set_from_icon_name("notifications-disabled-symbolic", Gtk::ICON_SIZE_BUTTON);
   image->set_pixel_size(18);
@@ -150,6 +151,7 @@ MarketCollapseAlertsSwitch::MarketCollapseAlertsSwitch(texts::Language language,
   column->pack_start(subtitle_, Gtk::PACK_SHRINK);
   pack_start(*column, Gtk::PACK_EXPAND_WIDGET);
   switch_.set_name("settings_market_collapse_alerts");
+  switch_.get_accessible()->set_name(std::string(textsOf(language).text(t::kTitle)));
   switch_.set_valign(Gtk::ALIGN_CENTER);
   pack_end(switch_, Gtk::PACK_SHRINK);
   switch_.property_active().signal_changed().connect([this] { changedByMember(); });
@@ -174,7 +176,8 @@ void MarketCollapseAlertsSwitch::show() {
 
 void MarketCollapseAlertsSwitch::changedByMember() {
   if (showing_ || busy_ || !setting_.canSend()) return;
-  if (switch_.get_active() == !setting_.isOff()) return;
+  const bool on = switch_.get_active();
+  if (on == !setting_.isOff()) return;
   busy_ = true;
   show();
   auto done = [this, alive = std::weak_ptr<bool>(alive_), language = language_,
@@ -184,7 +187,7 @@ void MarketCollapseAlertsSwitch::changedByMember() {
     busy_ = false;
     show();
   };
-  if (switch_.get_active())
+  if (on)
     setting_.turnOn(std::move(done));
   else
     setting_.turnOff(std::move(done));

@@ -28,6 +28,7 @@ Gtk::Button* iconButton(const char* icon, const std::string& name, const std::st
   button->set_name(name);
   button->set_image_from_icon_name(icon, Gtk::ICON_SIZE_BUTTON);
   button->set_tooltip_text(tooltip);
+  button->get_accessible()->set_name(tooltip);
   button->set_relief(Gtk::RELIEF_NONE);
   return button;
 }
@@ -49,6 +50,7 @@ RecentAlertsScreen::RecentAlertsScreen(common::ui::AppScope& scope, int windowMi
   refresh_.set_name("recent-alerts-refresh");
   refresh_.set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
   refresh_.set_tooltip_text(std::string(l10n.text(at::kRecentAlertsRefresh)));
+  refresh_.get_accessible()->set_name(std::string(l10n.text(at::kRecentAlertsRefresh)));
   refresh_.set_relief(Gtk::RELIEF_NONE);
   refresh_.signal_clicked().connect([this] { state_->load(); });
   header_.pack_end(refresh_, Gtk::PACK_SHRINK);
@@ -204,7 +206,8 @@ Gtk::Widget* RecentAlertsScreen::pagination() {
   total->set_ellipsize(Pango::ELLIPSIZE_END);
   total->set_xalign(0);
   bar->pack_start(*total, Gtk::PACK_EXPAND_WIDGET);
-  auto* previous = iconButton("go-previous-symbolic", "recent-alerts-previous", "");
+  auto* previous = iconButton("go-previous-symbolic", "recent-alerts-previous",
+                              std::string(l10n.text(at::kRecentAlertsPrevious)));
   previous->set_sensitive(view.page >= 2);
   previous->signal_clicked().connect([this, page = view.page] {
     cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page - 1); });
@@ -213,7 +216,8 @@ Gtk::Widget* RecentAlertsScreen::pagination() {
   auto* shown = Gtk::make_managed<Gtk::Label>();
   shown->set_text(texts::fillPlaceholders(l10n.text(at::kRecentAlertsPage), pageParam));
   shown->set_name("recent-alerts-page");
-  auto* next = iconButton("go-next-symbolic", "recent-alerts-next", "");
+  auto* next = iconButton("go-next-symbolic", "recent-alerts-next",
+                          std::string(l10n.text(at::kRecentAlertsNext)));
   next->set_sensitive(view.page < view.pages);
   next->signal_clicked().connect([this, page = view.page] {
     cards::ui::afterThisHandler(*this, [this, page] { state_->setPage(page + 1); });

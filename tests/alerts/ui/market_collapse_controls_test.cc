@@ -134,6 +134,7 @@ TEST_F(MarketCollapseControlsTest, AFailedTurnOffPutsTheSwitchBackWithTheLocalis
       << "enabled once the first read ends";
   gtk_switch_set_active(toggle, FALSE);
   ASSERT_TRUE(support::pumpUntil([&] { return !told_.empty(); }));
+  EXPECT_EQ(json::parse(service_->requests().back().body), json({{"value", false}}));
   EXPECT_TRUE(gtk_switch_get_active(toggle));
   EXPECT_EQ(told_.back(),
             texts::localizeErrorMessage(texts::localizationsFor(texts::Language::Malay),
