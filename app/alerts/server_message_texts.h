@@ -66,11 +66,11 @@ inline constexpr TextRow kScannerIntelligence{"notice_scanner_intelligence", "{s
 inline constexpr TextRow kTrendLifecycle{"notice_trend_lifecycle", "Trend Tracker: {symbol} changed from {previous} to {lifecycle} ({direction})", "Penjejak Trend: {symbol} berubah daripada {previous} kepada {lifecycle} ({direction})", "趋势追踪：{symbol} 从{previous}变为{lifecycle}（{direction}）", "趨勢追蹤：{symbol} 從{previous}變為{lifecycle}（{direction}）"};
 inline constexpr TextRow kSmcSetup{"notice_smc_setup", "SMC: {symbol} {timeframe} {direction}{event}", "SMC: {symbol} {timeframe} {direction}{event}", "SMC：{symbol} {timeframe} {direction}{event}", "SMC：{symbol} {timeframe} {direction}{event}"};
 inline constexpr TextRow kSmcEventSetup{"notice_smc_event_setup", " setup, limit {price}", " persediaan, had {price}", " 设置，限价 {price}", " 設定，限價 {price}"};
-inline constexpr TextRow kSmcEventFilled{"notice_smc_event_filled", " filled at {price}", " diisi pada {price}", " 已于 {price} 成交", " 已於 {price} 成交"};
-inline constexpr TextRow kSmcEventTp{"notice_smc_event_tp", " target reached at {price}", " sasaran dicapai pada {price}", " 已于 {price} 达到目标", " 已於 {price} 達到目標"};
-inline constexpr TextRow kSmcEventSl{"notice_smc_event_sl", " stopped at {price}", " dihentikan pada {price}", " 已于 {price} 止损", " 已於 {price} 停損"};
-inline constexpr TextRow kSmcEventTimeLimit{"notice_smc_event_time_limit", " closed at the time limit, {price}", " ditutup pada had masa, {price}", " 到达时间上限平仓，{price}", " 到達時間上限平倉，{price}"};
-inline constexpr TextRow kSmcEventExpired{"notice_smc_event_expired", " expired unfilled", " tamat tempoh tanpa diisi", " 未成交已过期", " 未成交已過期"};
+inline constexpr TextRow kSmcEventFilled{"notice_smc_event_filled", " filled at {price}", " dipenuhi pada {price}", " 成交于 {price}", " 成交於 {price}"};
+inline constexpr TextRow kSmcEventTp{"notice_smc_event_tp", " target reached at {price}", " sasaran dicapai pada {price}", " 达到目标，价格 {price}", " 達到目標，價格 {price}"};
+inline constexpr TextRow kSmcEventSl{"notice_smc_event_sl", " stopped at {price}", " dihentikan pada {price}", " 止损于 {price}", " 止損於 {price}"};
+inline constexpr TextRow kSmcEventTimeLimit{"notice_smc_event_time_limit", " closed at the time limit, {price}", " ditutup pada had masa, {price}", " 到达时间限制平仓，{price}", " 到達時間限制平倉，{price}"};
+inline constexpr TextRow kSmcEventExpired{"notice_smc_event_expired", " expired unfilled", " tamat tanpa dipenuhi", " 未成交已过期", " 未成交已過期"};
 inline constexpr TextRow kSmcOwnerMine{"notice_smc_owner_mine", "My SMC", "SMC Saya", "我的 SMC", "我的 SMC"};
 inline constexpr TextRow kSmcOwnerCompany{"notice_smc_owner_company", "{company} SMC", "SMC {company}", "{company} SMC", "{company} SMC"};
 inline constexpr TextRow kForecastRegistry{"notice_forecast_registry", "Market Forecast {symbol} {horizon}m: {event}", "Ramalan Pasaran {symbol} {horizon}m: {event}", "市场预测 {symbol} {horizon}分钟：{event}", "市場預測 {symbol} {horizon}分鐘：{event}"};
