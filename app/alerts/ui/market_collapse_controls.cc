@@ -138,6 +138,7 @@ MarketCollapseAlertsSwitch::MarketCollapseAlertsSwitch(texts::Language language,
   set_border_width(6);
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name("go-down-symbolic", Gtk::ICON_SIZE_LARGE_TOOLBAR);
+  icon->set_pixel_size(24);  // the hub's other row icons
   pack_start(*icon, Gtk::PACK_SHRINK);
   auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
   column->set_valign(Gtk::ALIGN_CENTER);
