@@ -4,16 +4,20 @@
 #include "alerts/alert_notifications.h"
 #include "alerts/alert_sound_texts.h"
 #include "alerts/desktop_alert_notifier.h"
+#include "alerts/market_collapse_setting.h"
 #include "alerts/notification_taps.h"
 #include "alerts/rsi_divergence_notifications.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "alerts/ui/all_price_alerts_screen.h"
+#include "alerts/ui/market_collapse_controls.h"
 #include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
 #include "alerts/ui/run_alert_sounds.h"
 #include "common/my_chart/notified_symbol.h"
+#include "common/settings_hub/ui/settings_hub_services.h"
 #include "common/states/locale_state.h"
 #include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/message_bar.h"
 #include "core/session/session_state.h"
 #include "core/startup/app_runtime.h"
 #include "core/ui/app_plugs.h"
@@ -26,9 +30,9 @@ namespace alerts::ui {
 
 dashboard::ui::AlertScreens alertScreens() {
   dashboard::ui::AlertScreens screens;
-  screens.recentAlerts = [](common::ui::AppScope& scope, int minutes, std::function<void()> back) {
-    return std::make_unique<RecentAlertsScreen>(common::ui::localizationsOf(scope), minutes,
-                                                std::move(back));
+  screens.recentAlerts = [](common::ui::AppScope& scope, int minutes,
+                            cards::LinkedCoinService* linkedCoin, std::function<void()> back) {
+    return std::make_unique<RecentAlertsScreen>(scope, minutes, linkedCoin, std::move(back));
   };
   return screens;
 }
@@ -126,6 +130,19 @@ void plugAlertSounds(core::ui::AppPlugs& plugs) {
 
 void plugAlerts(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::AlertScreens>() = alertScreens();
+  // The hub's Market Collapse alerts switch, for every member.
+  plugs.offer<common::settings_hub::ui::SettingsHubServices>()
+      .rowWidgets[common::settings_hub::SettingsHubRow::MarketCollapseAlerts] =
+      [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    auto* bar = &scope.messageBar;
+    return std::make_unique<MarketCollapseAlertsSwitch>(
+        common::ui::localizationsOf(scope).language(), MarketCollapseAlertSetting::shared(),
+        [bar](const std::string& text) {
+          common::ui::MessageBarMessage message;
+          message.text = text;
+          bar->show(std::move(message));
+        });
+  };
   // A weak hold: the monitor may outlive the run.
   const auto runtime = core::ui::runtimeOnceMade(plugs);
   auto& seams = plugs.options().seams;
@@ -189,6 +206,18 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
   control.start = [start = std::move(control.start), taps](const std::string& token) {
     start(token);
     taps->openPending();
+  };
+  // The Market Collapse setting follows the member: read at sign-in, emptied at sign-out.
+  control.start = [start = std::move(control.start), runtime](const std::string& token) {
+    start(token);
+    auto& setting = MarketCollapseAlertSetting::shared();
+    if (const auto made = runtime->lock(); made && made->session)
+      setting.bind(core::SessionApi(*made->session));
+    setting.load();
+  };
+  control.reset = [reset = std::move(control.reset)] {
+    reset();
+    MarketCollapseAlertSetting::shared().clear();
   };
   seams.alertMonitors = std::move(control);
   auto& screens = plugs.offer<dashboard::ui::AlertScreens>();

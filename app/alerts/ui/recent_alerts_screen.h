@@ -1,23 +1,51 @@
 #pragma once
-// The Recent Alerts screen opened on a window of minutes. Until the alerts list lands it is a
-// titled page saying so, named "recent-alerts".
+// The Recent Alerts screen: the service's alerts and announcements of the last 30 minutes, 6 or
+// 24 hours, chosen by coin (the choice also goes to the linked coin) and 50 to a page, each
+// drawn by the detailed alert tile. A refresh in the bar loads again; Back leaves. Named
+// "recent-alerts"; its controls "recent-alerts-refresh", "recent-alerts-window:<minutes>",
+// "recent-alerts-previous", "recent-alerts-next", "recent-alerts-count".
 
 #include <functional>
+#include <memory>
 
 #include <gtkmm.h>
 
-#include "common/texts/app_localizations.h"
+#include "alerts/recent_alerts_state.h"
+#include "cards/ui/card_rebuild.h"
+#include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/page_header.h"
+
+namespace cards {
+class LinkedCoinService;
+}
 
 namespace alerts::ui {
 
 class RecentAlertsScreen : public Gtk::Box {
  public:
-  RecentAlertsScreen(const texts::AppLocalizations& texts, int windowMinutes,
-                     std::function<void()> onBack);
-  int windowMinutes() const { return windowMinutes_; }
+  // `linkedCoin` none: a coin chosen goes nowhere else.
+  RecentAlertsScreen(common::ui::AppScope& scope, int windowMinutes,
+                     cards::LinkedCoinService* linkedCoin, std::function<void()> onBack);
+  ~RecentAlertsScreen() override;
+
+  int windowMinutes() const { return state_->window(); }
+  const RecentAlertsState& state() const { return *state_; }
 
  private:
-  int windowMinutes_;
+  void rebuild();
+  Gtk::Widget* controls();
+  Gtk::Widget* windowChoice();
+  Gtk::Widget* content();
+  Gtk::Widget* pagination();
+
+  common::ui::AppScope& scope_;
+  cards::LinkedCoinService* linkedCoin_;
+  common::ui::PageHeader header_;
+  Gtk::Button refresh_;
+  Gtk::Box body_{Gtk::ORIENTATION_VERTICAL, 0};
+  std::unique_ptr<Gtk::Widget> built_;
+  cards::ui::DeferredRebuild rebuild_{[this] { rebuild(); }};
+  std::unique_ptr<RecentAlertsState> state_;
 };
 
 }  // namespace alerts::ui

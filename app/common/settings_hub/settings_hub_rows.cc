@@ -20,7 +20,7 @@ struct RowInfo {
   int group;
 };
 
-constexpr std::array<RowInfo, 23> kRows = {{
+constexpr std::array<RowInfo, 24> kRows = {{
     {Row::Language, "language", 0},
     {Row::Region, "region", 0},
     {Row::Themes, "themes", 0},
@@ -28,6 +28,7 @@ constexpr std::array<RowInfo, 23> kRows = {{
     {Row::ColourPreferences, "colour-preferences", 0},
     {Row::MyChartFullScreen, "my-chart-full-screen", 0},
     {Row::DashboardWidgets, "dashboard-widgets", 1},
+    {Row::MarketCollapseAlerts, "market-collapse-alerts", 1},
     {Row::Users, "users", 1},
     {Row::Companies, "companies", 1},
     {Row::Systems, "systems", 1},

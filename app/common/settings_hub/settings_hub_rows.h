@@ -20,6 +20,7 @@ enum class SettingsHubRow {
   ColourPreferences,
   MyChartFullScreen,
   DashboardWidgets,
+  MarketCollapseAlerts,
   Users,
   Companies,
   Systems,

@@ -263,8 +263,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::marketBriefCard(Gtk::Box* head
   };
   hosting.openAlerts = [this, alive = lifetime_.watch()](int minutes) {
     if (alive.expired() || !run_.alerts.recentAlerts) return;
-    scope_.navigator.push(
-        run_.alerts.recentAlerts(scope_, minutes, [this] { scope_.navigator.pop(); }));
+    scope_.navigator.push(run_.alerts.recentAlerts(scope_, minutes, run_.linkedCoin.get(),
+                                                   [this] { scope_.navigator.pop(); }));
   };
   return run_.marketBrief.card(scope_, std::move(hosting));
 }

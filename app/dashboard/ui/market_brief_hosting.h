@@ -37,7 +37,9 @@ struct MarketBriefCards {
 // `back` run when the member leaves it; and the run's one price-alert monitor (none until the
 // start-up has made the session).
 struct AlertScreens {
+  // The coin chosen there goes to `linkedCoin` (none: nowhere).
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, int minutes,
+                                             cards::LinkedCoinService* linkedCoin,
                                              std::function<void()> back)>
       recentAlerts;
   std::function<alerts::PriceAlertMonitor*()> priceMonitor;

@@ -70,49 +70,62 @@ TEST(SettingsHubRows, ByRoleWorkspaceAndWidth) {
 
   const Case cases[] = {
       {"personal member, wide", member(),
-       "region,themes,text-size,colour-preferences,dashboard-widgets,profiles,authenticator,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "profiles,authenticator,"
        "active-devices,my-coins,contact-us,check-for-updates,logout"},
       {"company member sees Companies and Telegram, not Announcements", company("MEMBER"),
-       "region,themes,text-size,colour-preferences,dashboard-widgets,companies,profiles,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "companies,profiles,"
        "authenticator,active-devices,my-coins,telegram-trend-info,contact-us,check-for-updates,"
        "logout"},
       {"company owner (company administrator)", company("OWNER"),
-       "region,themes,text-size,colour-preferences,dashboard-widgets,companies,announcements,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "companies,announcements,"
        "profiles,authenticator,active-devices,my-coins,telegram-trend-info,contact-us,"
        "check-for-updates,logout"},
       {"company role in lower case is no administrator", company("admin"),
-       "region,themes,text-size,colour-preferences,dashboard-widgets,companies,profiles,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "companies,profiles,"
        "authenticator,active-devices,my-coins,telegram-trend-info,contact-us,check-for-updates,"
        "logout"},
       {"platform administrator, personal", platformAdmin,
-       "region,themes,text-size,colour-preferences,dashboard-widgets,users,systems,announcements,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,users,"
+       "systems,announcements,"
        "profiles,authenticator,active-devices,my-coins,contact-us,check-for-updates,logout"},
       {"platform sub-administrator: Systems and Announcements, no Users", subadmin,
-       "region,themes,text-size,colour-preferences,dashboard-widgets,systems,announcements,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "systems,announcements,"
        "profiles,authenticator,active-devices,my-coins,contact-us,check-for-updates,logout"},
       {"platform administrator as a company member: the company role decides Announcements",
        adminAsCompanyMember,
-       "region,themes,text-size,colour-preferences,dashboard-widgets,users,companies,systems,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,users,"
+       "companies,systems,"
        "profiles,authenticator,active-devices,my-coins,telegram-trend-info,contact-us,"
        "check-for-updates,logout"},
       {"narrow company administrator: the switch, no wide-only rows", subadminInCompanyAdmin,
-       "region,themes,text-size,colour-preferences,my-chart-full-screen,dashboard-widgets,"
+       "region,themes,text-size,colour-preferences,my-chart-full-screen,dashboard-widgets,market-"
+       "collapse-alerts,"
        "companies,systems,announcements,authenticator,active-devices,check-for-updates,logout"},
       {"narrow hides Telegram even with a link", narrowTelegram,
-       "region,themes,text-size,colour-preferences,my-chart-full-screen,dashboard-widgets,"
+       "region,themes,text-size,colour-preferences,my-chart-full-screen,dashboard-widgets,market-"
+       "collapse-alerts,"
        "companies,announcements,authenticator,active-devices,check-for-updates,logout"},
       {"between 600 and 700: neither narrow nor wide rows", member(Width::Middle),
-       "region,themes,text-size,colour-preferences,dashboard-widgets,authenticator,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "authenticator,"
        "active-devices,check-for-updates,logout"},
       {"personal with a Telegram link", personalTelegram,
-       "region,themes,text-size,colour-preferences,dashboard-widgets,profiles,authenticator,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "profiles,authenticator,"
        "active-devices,my-coins,telegram-trend-info,contact-us,check-for-updates,logout"},
       {"languages, share and legal links from the site", everyLink,
-       "language,region,themes,text-size,colour-preferences,dashboard-widgets,profiles,"
+       "language,region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-"
+       "alerts,profiles,"
        "authenticator,active-devices,my-coins,contact-us,share,privacy-policy,terms-of-service,"
        "account-deletion-help,check-for-updates,logout"},
       {"one legal link alone", onlyTerms,
-       "region,themes,text-size,colour-preferences,dashboard-widgets,authenticator,"
+       "region,themes,text-size,colour-preferences,dashboard-widgets,market-collapse-alerts,"
+       "authenticator,"
        "active-devices,terms-of-service,check-for-updates,logout"},
   };
   for (const auto& c : cases) EXPECT_EQ(keysOf(c.inputs), c.rows) << c.name;

@@ -224,9 +224,8 @@ TEST_F(MarketBriefWalk, EveryWayOutOfTheBriefAndBackInFourLanguages) {
   ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, en.text(bt::kViewAllAlerts), 200, "shift+Tab"))
       << user().describeShowing();
   user().press("Return");
-  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, en.text(ctl::kPageNotReady), 10s))
-      << user().describeShowing();
-  seePage("market_brief_recent_alerts_en.png", ATSPI_ROLE_LABEL, en.text(ctl::kPageNotReady));
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Total: 1", 10s)) << user().describeShowing();
+  seePage("market_brief_recent_alerts_en.png", ATSPI_ROLE_LABEL, "Total: 1");
   auto back = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, en.text(ctl::kBack), 5s);
   ASSERT_TRUE(back) << user().describeShowing();
   user().click(back);

@@ -1,10 +1,9 @@
 #include "analytics/smc/settings/smc_alert_line.h"
 
-#include "analytics/macd/direction_words.h"
-#include "analytics/smc/settings/smc_settings_texts.h"
+#include "alerts/server_message_format.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
-#include "common/texts/placeholder_format.h"
+#include "common/texts/app_localizations.h"
 
 namespace smc {
 namespace {
@@ -13,56 +12,25 @@ std::string cut(std::string_view text) {
   return common::cutToCodePoints(common::displayText(text), kSmcAlertTextLimit);
 }
 
-const ::texts::TextRow* eventForm(std::string_view code) {
-  const auto event = smcEventOfCode(code);
-  if (!event) return nullptr;
-  switch (*event) {
-    case SmcEventKind::Setup:
-      return &texts::kAlertSetup;
-    case SmcEventKind::Filled:
-      return &texts::kAlertFilled;
-    case SmcEventKind::Tp:
-      return &texts::kAlertTp;
-    case SmcEventKind::Sl:
-      return &texts::kAlertSl;
-    case SmcEventKind::TimeLimit:
-      return &texts::kAlertTimeLimit;
-    case SmcEventKind::Expired:
-      return &texts::kAlertExpired;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 std::string smcSetupAlertText(::texts::Language language, const SmcAlertRecord& alert,
                               const SmcAlertSource& source) {
-  const auto* form = eventForm(alert.event);
-  if (!form || alert.symbol.empty() || alert.timeframe.empty()) return cut(alert.message);
-  std::string sourceText;
-  switch (source.kind) {
-    case SmcAlertSource::Kind::Mine:
-      sourceText = std::string(texts::kAlertSourceMine.form(language));
-      break;
-    case SmcAlertSource::Kind::Company:
-      if (!source.companyName.empty()) {
-        const ::texts::TextParam company[] = {{"company", cut(source.companyName)}};
-        sourceText = ::texts::fillPlaceholders(texts::kAlertSourceCompany.form(language), company);
-        break;
-      }
-      [[fallthrough]];
-    case SmcAlertSource::Kind::Unsaid:
-      sourceText = std::string(texts::kAlertSourcePlain.form(language));
-      break;
+  // The alert read as the service's notice of the same code, so both read alike.
+  nlohmann::json params = {{"symbol", alert.symbol},
+                           {"timeframe", alert.timeframe},
+                           {"direction", alert.direction},
+                           {"event", alert.event},
+                           {"price", alert.price}};
+  if (source.kind == SmcAlertSource::Kind::Mine) params["source"] = "mine";
+  if (source.kind == SmcAlertSource::Kind::Company) {
+    params["source"] = "company";
+    params["company"] = source.companyName;
   }
-  const ::texts::TextParam params[] = {
-      {"source", sourceText},
-      {"symbol", cut(alert.symbol)},
-      {"timeframe", cut(alert.timeframe)},
-      {"direction", cut(macd::localizeDirection(alert.direction, language, ""))},
-      {"price", cut(alert.price)},
-  };
-  return ::texts::fillPlaceholders(form->form(language), params);
+  const nlohmann::json notice = {{"message", alert.message},
+                                 {"message_code", "smc_setup_alert"},
+                                 {"message_params", std::move(params)}};
+  return cut(alerts::formatServerMessage(::texts::localizationsFor(language), notice));
 }
 
 std::string smcAlertLine(::texts::Language language, const SmcAlertRecord& alert) {

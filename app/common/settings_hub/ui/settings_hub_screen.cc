@@ -87,6 +87,8 @@ const char* rowIconName(Row row) {
       return "view-fullscreen-symbolic";
     case Row::DashboardWidgets:
       return "view-grid-symbolic";
+    case Row::MarketCollapseAlerts:
+      return "go-down-symbolic";
     case Row::Users:
       return "system-users-symbolic";
     case Row::Companies:
@@ -169,11 +171,15 @@ const texts::TextRow& rowTitle(Row row) {
       return st::kCheckForUpdates;
     case Row::Logout:
       return st::kLogout;
+    case Row::MarketCollapseAlerts:  // its own widget has the title
     case Row::Region:
       break;
   }
   return st::kTitle;
 }
+
+// Rows whose widget another subsystem lends.
+bool settingsRowBringsWidget(Row row) { return row == Row::MarketCollapseAlerts; }
 
 const char* linkKeyOf(Row row) {
   switch (row) {
@@ -273,6 +279,7 @@ void SettingsHubScreen::rebuild() {
   list->set_border_width(8);
   int group = -1;
   for (const auto row : rows_) {
+    if (settingsRowBringsWidget(row) && !services_.rowWidgets.contains(row)) continue;
     if (group >= 0 && common::settings_hub::settingsHubGroup(row) != group) {
       list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 6);
     }
@@ -328,6 +335,13 @@ std::unique_ptr<Gtk::Widget> SettingsHubScreen::buildRow(Row row) {
   auto tr = [&](const texts::TextRow& text) { return std::string(texts.text(text)); };
   std::unique_ptr<Gtk::Widget> widget;
 
+  if (const auto own = services_.rowWidgets.find(row); own != services_.rowWidgets.end()) {
+    widget = own->second(scope_);
+    if (widget) {
+      widget->set_name(rowName("settings-row:", row));
+      return widget;
+    }
+  }
   switch (row) {
     case Row::Region: {
       auto selector =

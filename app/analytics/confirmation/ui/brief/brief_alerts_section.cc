@@ -77,7 +77,8 @@ Gtk::Widget* briefAlertsSection(texts::Language language, const BriefAlertsInput
       divider->set_margin_top(9);
       list->pack_start(*divider, Gtk::PACK_SHRINK);
     }
-    auto* tile = Gtk::make_managed<alerts::ui::AlertActivityTile>(inputs.alerts[i], false);
+    auto* tile =
+        Gtk::make_managed<alerts::ui::AlertActivityTile>(language, inputs.alerts[i], false);
     tile->set_margin_top(12);
     list->pack_start(*tile, Gtk::PACK_SHRINK);
   }

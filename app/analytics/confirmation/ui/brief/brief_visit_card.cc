@@ -77,8 +77,9 @@ Gtk::Widget* sinceLastVisitCard(texts::Language language, const SinceVisitInputs
     if (row.priceAlert)
       rows->pack_start(*priceAlertRow(language, *row.priceAlert, inputs), Gtk::PACK_SHRINK);
     else
-      rows->pack_start(*Gtk::make_managed<alerts::ui::AlertActivityTile>(*row.alert, false),
-                       Gtk::PACK_SHRINK);
+      rows->pack_start(
+          *Gtk::make_managed<alerts::ui::AlertActivityTile>(language, *row.alert, false),
+          Gtk::PACK_SHRINK);
   }
   if (content.rows.empty()) {
     auto* nothing = briefText(std::string(vt::kNothingNew.form(language)), "", true);
