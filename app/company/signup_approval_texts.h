@@ -18,6 +18,7 @@ inline constexpr TextRow kReject{"company_signup_reject", "Reject", "Tolak", "�
 inline constexpr TextRow kApprove{"company_signup_approve", "Approve", "Luluskan", "批准", "批准"};
 inline constexpr TextRow kCancel{"company_signup_cancel", "Cancel", "Batal", "取消", "取消"};
 inline constexpr TextRow kSaved{"company_signup_saved", "Sign-up approval saved.", "Kelulusan pendaftaran disimpan.", "注册审批已保存。", "註冊審批已儲存。"};
+inline constexpr TextRow kRefresh{"company_signup_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 // Around the e-mail: what comes before it and what after.
 inline constexpr TextRow kRejectQuestionBefore{"company_signup_reject_q_before", "Reject ", "Tolak ", "拒绝 ", "拒絕 "};
 inline constexpr TextRow kRejectQuestionAfter{"company_signup_reject_q_after", "? The account stays switched off.", "? Akaun kekal dimatikan.", "？该账户将保持停用。", "？該帳戶將保持停用。"};
