@@ -8,8 +8,10 @@
 #include "company/company_roles.h"
 #include "company/setup_status.h"
 #include "company/signup_approval_texts.h"
+#include "company/ui/coin_requests_screen.h"
 #include "company/ui/signup_approval_screen.h"
 #include "core/ui/app_plugs.h"
+#include "dashboard/ui/my_coins/my_coins_screen.h"
 
 namespace company::ui {
 namespace {
@@ -43,8 +45,20 @@ void plugSignUpApproval(core::ui::AppPlugs& plugs) {
            }});
 }
 
+// "Request a coin" of the member's coin list, with what was typed there.
+void plugCoinRequests(core::ui::AppPlugs& plugs) {
+  plugs.offer<dashboard::ui::MyCoinsServices>().coinRequest =
+      [](common::ui::AppScope& scope, std::optional<std::string> symbol,
+         std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<CoinRequestsScreen>(scope, std::move(symbol), std::move(onBack));
+  };
+}
+
 }  // namespace
 
-void plugCompany(core::ui::AppPlugs& plugs) { plugSignUpApproval(plugs); }
+void plugCompany(core::ui::AppPlugs& plugs) {
+  plugSignUpApproval(plugs);
+  plugCoinRequests(plugs);
+}
 
 }  // namespace company::ui
