@@ -9,6 +9,7 @@
 #include "company/setup_status.h"
 #include "company/signup_approval_texts.h"
 #include "company/ui/coin_requests_screen.h"
+#include "company/ui/company_information_screen.h"
 #include "company/ui/signup_approval_screen.h"
 #include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
@@ -45,6 +46,27 @@ void plugSignUpApproval(core::ui::AppPlugs& plugs) {
            }});
 }
 
+// "Edit company information" for an administrator who is not the owner (the owner's road is
+// the set-up wizard).
+void plugCompanyInformation(core::ui::AppPlugs& plugs) {
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
+      {.name = "companies_profile",
+       .icon = "x-office-address-book-symbolic",
+       .words =
+           [](::texts::Language language) {
+             const auto& item = step("profile");
+             return std::pair<std::string, std::string>(item.title.form(language),
+                                                        item.description.form(language));
+           },
+       .shows =
+           [](const core::SessionState& session) {
+             return isCompanyAdmin(session) && !isCompanyOwner(session);
+           },
+       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+         return std::make_unique<CompanyInformationScreen>(scope);
+       }});
+}
+
 // "Request a coin" of the member's coin list, with what was typed there.
 void plugCoinRequests(core::ui::AppPlugs& plugs) {
   plugs.offer<dashboard::ui::MyCoinsServices>().coinRequest =
@@ -58,6 +80,7 @@ void plugCoinRequests(core::ui::AppPlugs& plugs) {
 
 void plugCompany(core::ui::AppPlugs& plugs) {
   plugSignUpApproval(plugs);
+  plugCompanyInformation(plugs);
   plugCoinRequests(plugs);
 }
 
