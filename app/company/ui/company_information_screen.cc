@@ -79,6 +79,7 @@ CompanyInformationScreen::CompanyInformationScreen(common::ui::AppScope& scope)
       .label = std::string(pt::kCountry.form(language_)),
       .hint = std::string(pt::kCountryHint.form(language_)),
       .key = "company_country_code"});
+  country_->entry().get_accessible()->set_name(std::string(pt::kCountry.form(language_)));
   fields_.add(*country_);
   form_.pack_start(fields_, Gtk::PACK_SHRINK);
   save_.set_halign(Gtk::ALIGN_END);
