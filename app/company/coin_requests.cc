@@ -106,7 +106,13 @@ void CoinRequestsState::load() {
       loadError_ =
           ::texts::localizeErrorMessage(::texts::localizationsFor(language_), list.error());
     }
-    if (number == asked_) loading_ = false;
+    if (number == asked_) {
+      loading_ = false;
+      if (reloadAfterSend_ != 0 && number >= reloadAfterSend_) {
+        reloadAfterSend_ = 0;
+        sending_ = false;
+      }
+    }
     changed_.notify();
   });
 }
@@ -131,6 +137,12 @@ bool CoinRequestsState::send(const std::string& typed, const std::string& note,
           if (message_) message_(coinRequestSentText(language_, *answer, symbol));
           if (sent) sent();
           load();
+          // The send ends with the list read after it.
+          if (loading_) {
+            reloadAfterSend_ = asked_;
+            changed_.notify();
+            return;
+          }
         }
         sending_ = false;
         changed_.notify();

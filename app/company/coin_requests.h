@@ -54,7 +54,8 @@ class CoinRequestsState {
   // Nothing without a session: the list keeps its progress indicator.
   void load();
   // The symbol upper-cased and trimmed; false when nothing was sent (blank, no session, or a
-  // send running). `sent` runs after a send was answered, for the page to empty its fields.
+  // send running). `sent` runs after a send was answered, for the page to empty its fields; the
+  // send runs on until the list read after it is in.
   bool send(const std::string& symbol, const std::string& note, std::function<void()> sent);
 
   const std::vector<CoinRequest>& requests() const { return requests_; }
@@ -75,6 +76,7 @@ class CoinRequestsState {
   bool loading_ = true;
   bool sending_ = false;
   std::uint64_t asked_ = 0, shown_ = 0;
+  std::uint64_t reloadAfterSend_ = 0;  // the load a send waits for
   common::ChangeNotifier changed_;
   core::ApiCall loadCall_;
   core::ApiCall sendCall_;

@@ -107,7 +107,8 @@ TEST_F(CoinRequestsStateTest, ASendPostsTheSymbolInCapitalsOnce) {
   bool emptied = false;
   EXPECT_TRUE(state_->send(" btc ", "", [&] { emptied = true; }));
   EXPECT_FALSE(state_->send("eth", "", nullptr)) << "a send is running";
-  ASSERT_TRUE(support::pumpUntil([&] { return state_->requests().size() == 1u; }, 10s));
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->sending(); }, 10s));
+  EXPECT_EQ(state_->requests().size(), 1u) << "the send ends with the list read after it";
   ASSERT_EQ(posts().size(), 1u);
   EXPECT_EQ(json::parse(posts()[0].body), json({{"symbol", "BTC"}}));
   EXPECT_TRUE(emptied);
