@@ -15,6 +15,7 @@
 #include "cards/ui/plug_cards.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
+#include "company/ui/plug_company.h"
 #include "core/startup/app_seams.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
@@ -43,6 +44,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   strategy::ui::plugStrategy(plugs);
   price_oi::ui::plugPriceOi(plugs);
   alerts::ui::plugAlerts(plugs);
+  company::ui::plugCompany(plugs);
   plugs.start();
 }
 

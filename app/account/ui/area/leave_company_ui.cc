@@ -111,6 +111,32 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
                .widget;
     list_.pack_start(*smc_, Gtk::PACK_SHRINK);
   }
+  if (screens_) {
+    for (const auto& tile : screens_->tiles) {
+      if (!tile.page || !tile.words || !tile.shows) continue;
+      const auto [title, subtitle] = tile.words(texts.language());
+      auto row = makeListRow({.name = tile.name,
+                              .icon = tile.icon,
+                              .title = title,
+                              .subtitle = subtitle,
+                              .chevron = true},
+                             [this, &tile] {
+                               if (auto page = tile.page(scope_))
+                                 scope_.navigator.push(std::move(page));
+                             });
+      Gtk::Label* badge = nullptr;
+      if (auto* button = dynamic_cast<Gtk::Button*>(row.widget); button && tile.badge) {
+        if (auto* box = dynamic_cast<Gtk::Box*>(button->get_child())) {
+          badge = Gtk::make_managed<Gtk::Label>();
+          badge->set_name(tile.name + "-badge");
+          badge->get_style_context()->add_class("badge");
+          box->pack_end(*badge, Gtk::PACK_SHRINK);
+        }
+      }
+      list_.pack_start(*row.widget, Gtk::PACK_SHRINK);
+      lent_.push_back({&tile, row.widget, badge, {}});
+    }
+  }
   leave_ = makeListRow({.name = "companies_leave",
                         .icon = "system-log-out-symbolic",
                         .title = std::string(texts.text(t::kLeaveTitle)),
@@ -123,6 +149,15 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
   // The navigator shows a pushed page whole: the tiles keep the visibility render() gives them.
   leave_->set_no_show_all(true);
   if (smc_) smc_->set_no_show_all(true);
+  for (auto& tile : lent_) {
+    tile.row->set_no_show_all(true);
+    if (tile.badge) {
+      tile.badge->hide();
+      tile.badge->set_no_show_all(true);
+    }
+  }
+  // Back from a tile's page the counts are read again: a decision there changes them.
+  signal_map().connect([this] { askBadges(); });
   flow_ = makeLeaveCompanyFlow(scope, *this, services_);
   sessionChanges_ = scope.states.session.observe([this] { render(); });
   render();
@@ -149,9 +184,30 @@ void CompanyHubStandIn::askSmc() {
   });
 }
 
+void CompanyHubStandIn::askBadges() {
+  const core::SessionApi api(scope_.states.session);
+  for (auto& tile : lent_) {
+    if (!tile.badge || !tile.row->get_visible()) continue;
+    // A failed read hides the badge.
+    tile.call = tile.tile->badge(api, [badge = tile.badge](int count) {
+      badge->set_text(std::to_string(count));
+      badge->set_visible(count > 0);
+    });
+  }
+}
+
 void CompanyHubStandIn::render() {
   const auto& session = scope_.states.session;
   leave_->set_visible(session.isCompanySession());
+  for (auto& tile : lent_) {
+    const bool shows = tile.tile->shows(session);
+    tile.row->set_visible(shows);
+    if (!shows) {
+      tile.call = {};
+      if (tile.badge) tile.badge->hide();
+    }
+  }
+  if (get_mapped()) askBadges();
   if (!smc_) return;
   const bool admin = administersCompany(session);
   if (admin) askSmc();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtkmm.h>
 
@@ -34,12 +35,25 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
                                                        Gtk::Widget& page,
                                                        const LeaveCompanyServices& services);
 
-// What the smart-money subsystem offers the company hub: its "SMC setup" page, the words of its
-// tile (title, subtitle) and the read that says whether the platform has SMC on for the company.
+// A tile another subsystem lends the company hub: its key and icon, its words (title, subtitle),
+// who sees it, the page it opens and, when it has one, the read of its badge's count.
+struct CompanyHubTile {
+  std::string name;
+  std::string icon;
+  std::function<std::pair<std::string, std::string>(texts::Language)> words;
+  std::function<bool(const core::SessionState&)> shows;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> page;
+  std::function<core::ApiCall(const core::SessionApi&, std::function<void(int)>)> badge{};
+};
+
+// What the other subsystems offer the company hub: the smart-money subsystem's "SMC setup" page,
+// the words of its tile (title, subtitle) and the read that says whether the platform has SMC on
+// for the company; the company subsystem's tiles, in their order.
 struct CompanyHubScreens {
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> smcSetup;
   std::function<std::pair<std::string, std::string>(texts::Language)> smcTile;
   std::function<core::ApiCall(const core::SessionApi&, std::function<void(bool)>)> smcAvailable;
+  std::vector<CompanyHubTile> tiles;
 };
 
 class CompanyHubStandIn : public AccountAreaPage {
@@ -50,6 +64,7 @@ class CompanyHubStandIn : public AccountAreaPage {
  private:
   void render();
   void askSmc();
+  void askBadges();
 
   LeaveCompanyServices services_;
   std::shared_ptr<const CompanyHubScreens> screens_;
@@ -57,6 +72,13 @@ class CompanyHubStandIn : public AccountAreaPage {
   bool smcAvailable_ = false;
   std::string smcAskedFor_;  // the session the answer is for
   core::ApiCall smcCall_;
+  struct LentTile {
+    const CompanyHubTile* tile;
+    Gtk::Widget* row;
+    Gtk::Label* badge;
+    core::ApiCall call;
+  };
+  std::vector<LentTile> lent_;
   Gtk::Widget* leave_ = nullptr;
   std::unique_ptr<LeaveCompanyFlow> flow_;
   common::Subscription sessionChanges_;

@@ -1,0 +1,13 @@
+#pragma once
+// The member's role in the company workspace, as the company's screens gate their entries.
+
+#include "core/session/session_state.h"
+
+namespace company {
+
+// The workspace is a company and the member owns it.
+bool isCompanyOwner(const core::SessionState& session);
+// The workspace is a company and the member is its owner or an administrator.
+bool isCompanyAdmin(const core::SessionState& session);
+
+}  // namespace company

@@ -1,0 +1,87 @@
+#include "company/ui/plug_company.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "account/ui/area/leave_company_ui.h"
+#include "company/company_roles.h"
+#include "company/setup_status.h"
+#include "company/signup_approval_texts.h"
+#include "company/ui/coin_requests_screen.h"
+#include "company/ui/company_information_screen.h"
+#include "company/ui/signup_approval_screen.h"
+#include "core/ui/app_plugs.h"
+#include "dashboard/ui/my_coins/my_coins_screen.h"
+
+namespace company::ui {
+namespace {
+
+const SetupChecklistItem& step(std::string_view key) {
+  for (const auto& item : setupChecklistCatalogue())
+    if (item.key == key) return item;
+  return setupChecklistCatalogue().front();
+}
+
+// The owner's "Sign-up approval", its badge the sign-ups waiting.
+void plugSignUpApproval(core::ui::AppPlugs& plugs) {
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
+      {.name = "companies_signup_approval",
+       .icon = "contact-new-symbolic",
+       .words =
+           [](::texts::Language language) {
+             return std::pair<std::string, std::string>(signup_texts::kTitle.form(language),
+                                                        step("signup").description.form(language));
+           },
+       .shows = [](const core::SessionState& session) { return isCompanyOwner(session); },
+       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+         return std::make_unique<SignUpApprovalScreen>(scope);
+       },
+       .badge =
+           [](const core::SessionApi& api, std::function<void(int)> done) {
+             return fetchSetupStatus(api,
+                                     [done = std::move(done)](platform::Result<SetupStatus> got) {
+                                       done(got ? got->waitingSignups : 0);
+                                     });
+           }});
+}
+
+// "Edit company information" for an administrator who is not the owner (the owner's road is
+// the set-up wizard).
+void plugCompanyInformation(core::ui::AppPlugs& plugs) {
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
+      {.name = "companies_profile",
+       .icon = "x-office-address-book-symbolic",
+       .words =
+           [](::texts::Language language) {
+             const auto& item = step("profile");
+             return std::pair<std::string, std::string>(item.title.form(language),
+                                                        item.description.form(language));
+           },
+       .shows =
+           [](const core::SessionState& session) {
+             return isCompanyAdmin(session) && !isCompanyOwner(session);
+           },
+       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+         return std::make_unique<CompanyInformationScreen>(scope);
+       }});
+}
+
+// "Request a coin" of the member's coin list, with what was typed there.
+void plugCoinRequests(core::ui::AppPlugs& plugs) {
+  plugs.offer<dashboard::ui::MyCoinsServices>().coinRequest =
+      [](common::ui::AppScope& scope, std::optional<std::string> symbol,
+         std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<CoinRequestsScreen>(scope, std::move(symbol), std::move(onBack));
+  };
+}
+
+}  // namespace
+
+void plugCompany(core::ui::AppPlugs& plugs) {
+  plugSignUpApproval(plugs);
+  plugCompanyInformation(plugs);
+  plugCoinRequests(plugs);
+}
+
+}  // namespace company::ui

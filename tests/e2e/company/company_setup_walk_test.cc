@@ -1,0 +1,164 @@
+// The company's own administration as its people meet it, in each of the four languages: the
+// owner opens Settings, Companies, Sign-up approval (its tile counting the waiting sign-ups),
+// approves one and rejects the other after the question; an administrator opens Edit company
+// information, chooses the country by keyboard and saves.
+
+#include <string>
+#include <vector>
+
+#include "account/area/account_area_texts.h"
+#include "company/company_information_texts.h"
+#include "company/signup_approval_texts.h"
+#include "e2e/walk.h"
+
+namespace e2e {
+namespace {
+
+namespace st = company::signup_texts;
+namespace pt = company::profile_texts;
+
+json registration(json pending) {
+  return {{"requires_approval", true}, {"platform", false}, {"pending", std::move(pending)}};
+}
+
+json ann() { return {{"user_id", 21}, {"email", "ann@acme.test"}, {"name", "Ann Lee"}}; }
+json bob() { return {{"user_id", 22}, {"email", "bob@acme.test"}}; }
+
+class CompanySetupWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
+ protected:
+  void signInAs(const std::string& role) {
+    role_ = role;
+    auto answer = json::parse(signedIn().body);
+    answer["tenant_role"] = role;
+    service_->route("POST", "/login", FakeService::Response::json(200, answer.dump()));
+    service_->route("GET", "/tenants",
+                    FakeService::Response::json(200, json::array({{{"id", 5},
+                                                                   {"name", "Acme Desk"},
+                                                                   {"tenant_type", "COMPANY"},
+                                                                   {"role", role},
+                                                                   {"corp_id", "77"}}})
+                                                         .dump()));
+    serveEmptyWidgetSettings();
+    serveChartCandles();
+    serveQuietHome();
+    service_->route("GET", "/company/smc-setup",
+                    FakeService::Response::json(200, R"({"platform_enabled": false})"));
+    run_->storePreference("locale_tag", GetParam().tag);
+  }
+  std::string text(const texts::TextRow& row) const { return GetParam().text(row); }
+  std::string picture(const std::string& what) const {
+    return "company_setup_" + what + "_" + GetParam().tag + ".png";
+  }
+  // Signs in, opens Settings, Companies and the tile titled `title`.
+  bool openTile(const std::string& title) {
+    if (!start()) return false;
+    signInWithKeyboard();
+    if (HasFatalFailure()) return false;
+    auto settings = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, GetParam().settings, 20s);
+    EXPECT_TRUE(settings) << user().describeShowing();
+    if (!settings) return false;
+    user().click(settings);
+    auto companies = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON,
+                                              text(account::area_texts::kCompanyHubTitle), 10s);
+    EXPECT_TRUE(companies) << user().describeShowing();
+    if (!companies) return false;
+    user().click(companies);
+    auto tile = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, title, 10s);
+    EXPECT_TRUE(tile) << "no tile " << title << "; showing:\n" << user().describeShowing();
+    if (!tile) return false;
+    seePage(picture("hub_" + role_), ATSPI_ROLE_PUSH_BUTTON, tile.name());
+    user().click(tile);
+    return true;
+  }
+  std::size_t posts(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& r : service_->requests()) n += r.method == "POST" && r.path == path;
+    return n;
+  }
+
+  std::string role_;
+};
+
+TEST_P(CompanySetupWalk, TheOwnerApprovesAndRejectsWaitingSignUps) {
+  signInAs("OWNER");
+  service_->route("GET", "/company/setup-status",
+                  FakeService::Response::json(200, R"({"done": 1, "waiting": {"signups": 2}})"));
+  service_->route("GET", "/company/registration",
+                  FakeService::Response::json(200, registration({ann(), bob()}).dump()));
+  service_->route("POST", "/company/registration/21/approve",
+                  FakeService::Response::json(200, registration({bob()}).dump()));
+  service_->route("POST", "/company/registration/22/reject",
+                  FakeService::Response::json(200, registration(json::array()).dump()));
+  if (!openTile(text(st::kTitle))) return;
+  auto approve = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kApprove), 10s);
+  ASSERT_TRUE(approve) << user().describeShowing();
+  seePage(picture("signups"), ATSPI_ROLE_LABEL, "ann@acme.test");
+  user().click(approve);
+  ASSERT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, "ann@acme.test", 10s)) << user().describeShowing();
+  EXPECT_EQ(posts("/company/registration/21/approve"), 1u);
+  auto reject = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kReject), 10s);
+  ASSERT_TRUE(reject) << user().describeShowing();
+  user().click(reject);
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL,
+                                       "bob@acme.test" + text(st::kRejectQuestionAfter), 10s))
+      << user().describeShowing();
+  seePage(picture("reject_question"), ATSPI_ROLE_LABEL,
+          text(st::kRejectQuestionBefore) + "bob@acme.test" + text(st::kRejectQuestionAfter));
+  // The dialog's filled button is the last "Reject" on screen.
+  Element confirm;
+  for (const auto& e : user().showing())
+    if (e.role() == ATSPI_ROLE_PUSH_BUTTON && e.name() == text(st::kReject)) confirm = e;
+  ASSERT_TRUE(confirm) << user().describeShowing();
+  user().click(confirm);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(st::kNonePending), 10s))
+      << user().describeShowing();
+  EXPECT_EQ(posts("/company/registration/22/reject"), 1u);
+  seePage(picture("none_waiting"), ATSPI_ROLE_LABEL, text(st::kNonePending));
+}
+
+TEST_P(CompanySetupWalk, AnAdministratorChoosesTheCountryByKeyboardAndSaves) {
+  signInAs("ADMIN");
+  service_->route("GET", "/company/profile",
+                  FakeService::Response::json(200, json{{"corp_id", 77},
+                                                        {"name", "Acme Desk"},
+                                                        {"registration_id", "R-77"},
+                                                        {"business_email", "hi@acme.test"},
+                                                        {"website", "acme.test"},
+                                                        {"telephone", "+60 3 1234"},
+                                                        {"address_line1", "1 Jalan Ampang"},
+                                                        {"city", "Kuala Lumpur"},
+                                                        {"state_region", "WP"},
+                                                        {"postal_code", "50450"},
+                                                        {"country_code", "GB"}}
+                                                       .dump()));
+  service_->route("PUT", "/company/profile",
+                  FakeService::Response::json(200, R"({"corp_id": 77, "country_code": "MY"})"));
+  if (!openTile(text(pt::kTitle))) return;
+  auto country = user().waitFor(ATSPI_ROLE_TEXT, text(pt::kCountry), 10s);
+  ASSERT_TRUE(country) << user().describeShowing();
+  seePage(picture("profile"), ATSPI_ROLE_TEXT, country.name());
+  user().click(country);
+  user().press("ctrl+a");
+  user().type("Malaysia");
+  user().settle(500ms);
+  user().press("Down");
+  user().press("Return");
+  user().settle(500ms);
+  auto save = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(pt::kSave), 5s);
+  ASSERT_TRUE(save) << user().describeShowing();
+  user().click(save);
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(pt::kUpdated), 10s))
+      << user().describeShowing();
+  json body;
+  for (const auto& r : service_->requests())
+    if (r.method == "PUT" && r.path == "/company/profile") body = json::parse(r.body);
+  EXPECT_EQ(body.value("country_code", ""), "MY");
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguages, CompanySetupWalk, testing::ValuesIn(kAppLanguages),
+                         [](const testing::TestParamInfo<AppLanguage>& info) {
+                           return std::string(info.param.tag);
+                         });
+
+}  // namespace
+}  // namespace e2e
