@@ -184,7 +184,10 @@ void AnnouncementsAdminState::setEnabled(std::int64_t id, bool on) {
   switches_.keep(
       list_.api().put(announcementsPath(forCompany()) + "/" + std::to_string(id) + "/enabled",
                       std::move(body), [this, id](platform::Result<nlohmann::json> answer) {
-                        if (!answer) return fail(t::kUpdateError, answer.error());
+                        if (!answer) {
+                          fail(t::kUpdateError, answer.error());
+                          return changed_.notify();
+                        }
                         const auto row = readAnnouncementRow(*answer);
                         for (auto& shown : rows_)
                           if (shown.id == id) shown = row;

@@ -89,6 +89,7 @@ AlertControlsScreen::AlertControlsScreen(common::ui::AppScope& scope, std::funct
   saveLine_.pack_start(saveLabel_, Gtk::PACK_SHRINK);
   save_.add(saveLine_);
   save_.set_halign(Gtk::ALIGN_START);
+  save_.get_accessible()->set_name(saveLabel_.get_text());
   save_.signal_clicked().connect([this] { state_->save(); });
   column_.pack_start(save_, Gtk::PACK_SHRINK);
 

@@ -89,6 +89,7 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
   buttonLine(saveSpeed_, saveLine_, saveIcon_, "document-save-symbolic", speedSaving_,
              std::string(texts.text(t::kSave)));
   saveSpeed_.set_halign(Gtk::ALIGN_START);
+  saveSpeed_.get_accessible()->set_name(std::string(texts.text(t::kSave)));
   saveSpeed_.signal_clicked().connect([this] { state_->saveSpeed(); });
   speedBox_.pack_start(saveSpeed_, Gtk::PACK_SHRINK);
   column_.pack_start(speedBox_, Gtk::PACK_SHRINK);
@@ -117,6 +118,7 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
   buttonLine(share_, shareLine_, shareIcon_, "audio-volume-high-symbolic", publishing_,
              std::string(texts.text(t::kShare)));
   share_.set_halign(Gtk::ALIGN_END);
+  share_.get_accessible()->set_name(std::string(texts.text(t::kShare)));
   share_.signal_clicked().connect([this] { state_->publish(message_.get_buffer()->get_text()); });
   column_.pack_start(share_, Gtk::PACK_SHRINK);
   column_.pack_start(listLoading_, Gtk::PACK_SHRINK);
@@ -186,17 +188,20 @@ void AnnouncementsAdminScreen::rebuildList() {
       auto* control = Gtk::make_managed<Gtk::Switch>();
       control->set_name("announcements_admin_enabled_" + suffix);
       control->set_valign(Gtk::ALIGN_CENTER);
+      rendering_ = true;
       control->set_active(row.enabled);
+      rendering_ = false;
       control->get_accessible()->set_name(row.message);
-      // The switch shows the server's word: a tap asks, and the answer moves it.
-      control->property_active().signal_changed().connect([this, control, id = row.id] {
-        if (rendering_) return;
-        const bool on = control->get_active();
-        rendering_ = true;
-        control->set_active(!on);
-        rendering_ = false;
-        if (id) state_->setEnabled(*id, on);
-      });
+      // The switch shows the server's word: a tap asks, and the answer (or the failure) makes
+      // the rows again from what the server holds.
+      control->signal_state_set().connect(
+          [this, id = row.id](bool on) {
+            if (rendering_) return false;
+            shownRows_.clear();
+            if (id) state_->setEnabled(*id, on);
+            return true;
+          },
+          false);
       line->pack_start(*text, Gtk::PACK_EXPAND_WIDGET);
       line->pack_start(*control, Gtk::PACK_SHRINK);
       list_.pack_start(*line, Gtk::PACK_SHRINK);
