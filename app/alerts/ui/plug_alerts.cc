@@ -7,8 +7,10 @@
 #include "alerts/market_collapse_setting.h"
 #include "alerts/notification_taps.h"
 #include "alerts/rsi_divergence_notifications.h"
+#include "alerts/ui/alert_controls_screen.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "alerts/ui/all_price_alerts_screen.h"
+#include "alerts/ui/announcements_admin_screen.h"
 #include "alerts/ui/market_collapse_controls.h"
 #include "alerts/ui/price_alerts_screen.h"
 #include "alerts/ui/recent_alerts_screen.h"
@@ -123,6 +125,22 @@ void plugAlertSounds(core::ui::AppPlugs& plugs) {
     auto& navigator = scope.navigator;
     return std::make_unique<AlertSoundSettingsScreen>(scope, *service,
                                                       [&navigator] { navigator.pop(); });
+  };
+}
+
+// The administrators' pages: the workspace's Alert Controls for MACD Settings and the settings
+// hub's Announcements.
+void plugAlertAdministration(core::ui::AppPlugs& plugs) {
+  plugs.offer<dashboard::ui::AlertScreens>().alertControls =
+      [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    auto& navigator = scope.navigator;
+    return std::make_unique<AlertControlsScreen>(scope, [&navigator] { navigator.pop(); });
+  };
+  plugs.offer<common::settings_hub::ui::SettingsHubServices>()
+      .pages[common::settings_hub::SettingsHubRow::Announcements] =
+      [](common::ui::AppScope& scope,
+         std::function<void()> onBack) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<AnnouncementsAdminScreen>(scope, std::move(onBack));
   };
 }
 
@@ -246,6 +264,7 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
   };
   plugAlertSounds(plugs);
+  plugAlertAdministration(plugs);
 }
 
 }  // namespace alerts::ui

@@ -6,6 +6,7 @@
 
 #include "common/server_links.h"
 #include "common/settings_hub/settings_hub_texts.h"
+#include "core/session/session_state.h"
 
 namespace common::settings_hub {
 
@@ -64,7 +65,7 @@ bool shown(Row row, const SettingsHubInputs& in) {
     case Row::Systems:
       return in.isPlatformAdmin || in.isPlatformSubadmin;
     case Row::Announcements:
-      if (company) return in.tenantRole == "OWNER" || in.tenantRole == "ADMIN";
+      if (company) return core::isCompanyAdmin(in.tenantType, in.tenantRole);
       return in.isPlatformAdmin || in.isPlatformSubadmin;
     case Row::Profiles:
     case Row::MyCoins:

@@ -441,4 +441,9 @@ void SessionState::adoptWorkspaceAnswer(const json& answer,
   persistRememberedSession(expiry, fields_.publicKey, *token, std::move(finish));
 }
 
+bool isCompanyAdmin(std::string_view tenantType, const std::optional<std::string>& tenantRole) {
+  return tenantType == "COMPANY" && tenantRole &&
+         (*tenantRole == "OWNER" || *tenantRole == "ADMIN");
+}
+
 }  // namespace core

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -184,5 +185,9 @@ class SessionState {
   common::ChangeNotifier notifier_;
   common::LifetimeToken lifetime_;
 };
+
+// A company owner or administrator in the company workspace (exact, case-sensitive words): the
+// one rule behind the company endpoints and the administrators' rows.
+bool isCompanyAdmin(std::string_view tenantType, const std::optional<std::string>& tenantRole);
 
 }  // namespace core

@@ -8,8 +8,7 @@
 namespace dashboard {
 
 bool isCompanyAdmin(const core::SessionState::Fields& fields) {
-  return fields.tenantType == "COMPANY" &&
-         (fields.tenantRole == "OWNER" || fields.tenantRole == "ADMIN");
+  return core::isCompanyAdmin(fields.tenantType, fields.tenantRole);
 }
 
 bool canViewTradingReports(const core::SessionState::Fields& fields) {

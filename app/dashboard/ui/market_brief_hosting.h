@@ -51,6 +51,8 @@ struct AlertScreens {
       priceAlerts;
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::function<void()> back)>
       allPriceAlerts;
+  // The workspace's Alert Controls page, which MACD Settings opens; empty: its stand-in.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> alertControls;
 };
 
 }  // namespace dashboard::ui

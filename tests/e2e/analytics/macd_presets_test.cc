@@ -1,14 +1,16 @@
 // The MACD presets as people meet them, in each of the four languages. A member opens Settings,
 // Profiles, MACD Profile Settings, chooses another preset with the keyboard and saves it; the
 // preparation card follows the service from preparing (with its progress) to ready. An
-// administrator opens Settings, Systems, MACD Settings, both of its entries (the preset list and
-// a preset in the editor) and goes back. The expected texts are the application's own.
+// administrator opens Settings, Systems, MACD Settings, both of its entries (Alert Controls,
+// whose switches it changes and saves by keyboard, the preset list and a preset in the editor)
+// and goes back. The expected texts are the application's own.
 
 #include <atomic>
 #include <memory>
 #include <string>
 
 #include "account/area/account_area_texts.h"
+#include "alerts/alert_controls_texts.h"
 #include "analytics/macd/presets/macd_preset_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/values/words/state_word_tables.h"
@@ -84,6 +86,19 @@ class MacdPresetsWalk : public Walk {
         return FakeService::Response::apiError(400, "bad_preset");
       preparation->saved = true;
       return FakeService::Response::json(200, preparation->answer().dump());
+    });
+    // The stored switches: the sound and crossovers on. The saved map is not stored, so each
+    // language starts from the same switches.
+    service_->route(
+        "GET", "/tenant/notifications",
+        FakeService::Response::json(
+            200, R"({"alert_sound_enabled":true,"macd_crossover_alerts_enabled":true})"));
+    auto saves = controlsSaves_;
+    auto last = lastControls_;
+    service_->route("PUT", "/tenant/notifications", [saves, last](const FakeService::Request& r) {
+      *last = json::parse(r.body, nullptr, false);
+      ++*saves;
+      return FakeService::Response::json(200, r.body);
     });
     service_->route("GET", "/admin/macd-profile-presets",
                     FakeService::Response::json(200, presets().dump()));
@@ -182,6 +197,42 @@ class MacdPresetsWalk : public Walk {
         << user().describeShowing();
   }
 
+  // The workspace's switches as stored; "Play sound" off and one MACD switch on by keyboard,
+  // Save, the saved message, and the whole map sent.
+  void walkTheAlertControls(const AppLanguage& lang) {
+    const std::string tag = lang.tag;
+    const auto sound = lang.text(alerts::alert_controls_texts::kPlaySound);
+    auto playSound = user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, sound, 10s);
+    ASSERT_TRUE(playSound) << user().describeShowing();
+    for (int i = 0; i < 50 && !playSound.has(ATSPI_STATE_CHECKED); ++i) user().settle(100ms);
+    ASSERT_TRUE(playSound.has(ATSPI_STATE_CHECKED)) << "the stored sound switch shows off";
+    seePage("alert_controls_" + tag + ".png", ATSPI_ROLE_TOGGLE_BUTTON, sound);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, sound, 40)) << user().focused().describe();
+    user().press("space");
+    const auto exits = lang.text(alerts::alert_controls_texts::kMacdExit);
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_TOGGLE_BUTTON, exits, 20)) << user().focused().describe();
+    user().press("space");
+    const auto saves = controlsSaves_->load();
+    ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, lang.text(alerts::alert_controls_texts::kSave), 20))
+        << user().focused().describe();
+    user().press("space");
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL,
+                                         lang.text(alerts::alert_controls_texts::kSaved), 10s))
+        << user().describeShowing();
+    EXPECT_EQ(controlsSaves_->load(), saves + 1);
+    EXPECT_EQ(*lastControls_, (json{{"alert_sound_enabled", false},
+                                    {"macd_confirm_trend_alerts_only", false},
+                                    {"macd_crossover_alerts_enabled", true},
+                                    {"macd_direction_change_alerts_enabled", false},
+                                    {"macd_divergence_alerts_enabled", false},
+                                    {"macd_exit_alerts_enabled", true},
+                                    {"macd_profile_alignment_alerts_enabled", false},
+                                    {"price_oi_extreme_alerts_enabled", false},
+                                    {"price_oi_mtf_alignment_alerts_enabled", false},
+                                    {"price_oi_position_build_alerts_enabled", false},
+                                    {"price_oi_squeeze_liquidation_alerts_enabled", false}}));
+  }
+
   // Home, Settings, Systems, MACD Settings; Alert Controls and back; Profile Presets, a preset
   // in the editor and back; home.
   void walkTheAdministratorHub(const AppLanguage& lang) {
@@ -213,6 +264,8 @@ class MacdPresetsWalk : public Walk {
         << user().describeShowing();
     EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, lang.text(pt::kAlertControls), 5s))
         << user().describeShowing();
+    walkTheAlertControls(lang);
+    if (HasFatalFailure()) return;
     user().press("Escape");
 
     auto presetsEntry =
@@ -249,6 +302,8 @@ class MacdPresetsWalk : public Walk {
   }
 
   std::shared_ptr<Preparation> preparation_ = std::make_shared<Preparation>();
+  std::shared_ptr<std::atomic<int>> controlsSaves_ = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<json> lastControls_ = std::make_shared<json>();
 };
 
 TEST_F(MacdPresetsWalk, AMemberChoosesAPresetAndFollowsItsPreparationInFourLanguages) {

@@ -14,18 +14,21 @@
 #include "cards/card_titles.h"
 #include "common/ui/shell/session_preference_scope.h"
 #include "core/ui/app_plugs.h"
+#include "dashboard/ui/market_brief_hosting.h"
 
 namespace macd::ui {
 
-admin::ui::SystemsMenuEntry macdSettingsMenuEntry() {
+admin::ui::SystemsMenuEntry macdSettingsMenuEntry(
+    std::shared_ptr<const common::ui::ScreenFactory> alertControls) {
   return {.key = "systems-macd-settings",
           .title = &preset_texts::kHubTitle,
           .subtitle = nullptr,
           .icon = "preferences-system-symbolic",
           .page =
-              [](common::ui::AppScope& scope, std::function<void()> onBack) {
-                return std::unique_ptr<Gtk::Widget>(
-                    std::make_unique<MacdSettingsHub>(scope, std::move(onBack)));
+              [alertControls](common::ui::AppScope& scope, std::function<void()> onBack) {
+                return std::unique_ptr<Gtk::Widget>(std::make_unique<MacdSettingsHub>(
+                    scope, std::move(onBack),
+                    alertControls ? *alertControls : common::ui::ScreenFactory{}));
               },
           .administratorsOnly = true};
 }
@@ -46,7 +49,12 @@ void plugPresetScreens(core::ui::AppPlugs& plugs) {
   const auto after = std::find_if(menu.begin(), menu.end(), [](const auto& entry) {
     return std::ranges::find(kEntriesAfterMacd, entry.key) != std::end(kEntriesAfterMacd);
   });
-  menu.insert(after, macdSettingsMenuEntry());
+  // The alerts' page, known once every plug is in.
+  auto alertControls = std::make_shared<common::ui::ScreenFactory>();
+  plugs.whenPlugged([&plugs, alertControls] {
+    *alertControls = plugs.offer<dashboard::ui::AlertScreens>().alertControls;
+  });
+  menu.insert(after, macdSettingsMenuEntry(alertControls));
 }
 
 }  // namespace
