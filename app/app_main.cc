@@ -14,6 +14,7 @@
 #include "cards/ui/plug_cards.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
+#include "company/ui/plug_company.h"
 #include "core/startup/app_seams.h"
 #include "core/ui/app_plugs.h"
 #include "core/ui/plug_core.h"
@@ -41,6 +42,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   smc::ui::plugSmc(plugs);
   strategy::ui::plugStrategy(plugs);
   alerts::ui::plugAlerts(plugs);
+  company::ui::plugCompany(plugs);
   plugs.start();
 }
 

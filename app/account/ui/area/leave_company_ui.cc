@@ -111,6 +111,20 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
                .widget;
     list_.pack_start(*smc_, Gtk::PACK_SHRINK);
   }
+  if (screens_ && screens_->authDesigner && screens_->authDesignerTile) {
+    const auto [title, subtitle] = screens_->authDesignerTile(texts.language());
+    authDesign_ = makeListRow({.name = "companies_auth_design",
+                               .icon = "preferences-desktop-theme-symbolic",
+                               .title = title,
+                               .subtitle = subtitle,
+                               .chevron = true},
+                              [this] {
+                                if (auto page = screens_->authDesigner(scope_))
+                                  scope_.navigator.push(std::move(page));
+                              })
+                      .widget;
+    list_.pack_start(*authDesign_, Gtk::PACK_SHRINK);
+  }
   leave_ = makeListRow({.name = "companies_leave",
                         .icon = "system-log-out-symbolic",
                         .title = std::string(texts.text(t::kLeaveTitle)),
@@ -123,6 +137,7 @@ CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanySe
   // The navigator shows a pushed page whole: the tiles keep the visibility render() gives them.
   leave_->set_no_show_all(true);
   if (smc_) smc_->set_no_show_all(true);
+  if (authDesign_) authDesign_->set_no_show_all(true);
   flow_ = makeLeaveCompanyFlow(scope, *this, services_);
   sessionChanges_ = scope.states.session.observe([this] { render(); });
   render();
@@ -152,8 +167,9 @@ void CompanyHubStandIn::askSmc() {
 void CompanyHubStandIn::render() {
   const auto& session = scope_.states.session;
   leave_->set_visible(session.isCompanySession());
-  if (!smc_) return;
   const bool admin = administersCompany(session);
+  if (authDesign_) authDesign_->set_visible(admin);
+  if (!smc_) return;
   if (admin) askSmc();
   smc_->set_visible(admin && smcAvailable_);
 }

@@ -3,7 +3,8 @@
 // flow started from a page (the company hub's "Leave company" tile) and that page's stand-in
 // until the company hub lands: a page titled "Companies" whose tiles stand there only while the
 // workspace is a company: "SMC setup" ("companies_smc_setup", for its owners and admins while
-// the platform has SMC on for it) and "Leave company" ("companies_leave").
+// the platform has SMC on for it), "Sign-in Designer" ("companies_auth_design", for its owners
+// and admins) and "Leave company" ("companies_leave").
 
 #include <functional>
 #include <memory>
@@ -34,12 +35,15 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
                                                        Gtk::Widget& page,
                                                        const LeaveCompanyServices& services);
 
-// What the smart-money subsystem offers the company hub: its "SMC setup" page, the words of its
-// tile (title, subtitle) and the read that says whether the platform has SMC on for the company.
+// What other subsystems offer the company hub: the smart-money "SMC setup" page, the words of
+// its tile (title, subtitle) and the read that says whether the platform has SMC on for the
+// company; the company subsystem's sign-in designer and its tile's words.
 struct CompanyHubScreens {
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> smcSetup;
   std::function<std::pair<std::string, std::string>(texts::Language)> smcTile;
   std::function<core::ApiCall(const core::SessionApi&, std::function<void(bool)>)> smcAvailable;
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> authDesigner;
+  std::function<std::pair<std::string, std::string>(texts::Language)> authDesignerTile;
 };
 
 class CompanyHubStandIn : public AccountAreaPage {
@@ -54,6 +58,7 @@ class CompanyHubStandIn : public AccountAreaPage {
   LeaveCompanyServices services_;
   std::shared_ptr<const CompanyHubScreens> screens_;
   Gtk::Widget* smc_ = nullptr;
+  Gtk::Widget* authDesign_ = nullptr;
   bool smcAvailable_ = false;
   std::string smcAskedFor_;  // the session the answer is for
   core::ApiCall smcCall_;
