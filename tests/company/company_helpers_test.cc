@@ -1,5 +1,5 @@
 // What the company screens share: server dates read and shown in the member's zone, the owner
-// test and the names of company languages.
+// test, the names of company languages and the agreement locale.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/area/first_login.h"
 #include "common/texts/server_date_format.h"
 #include "company/company_helpers.h"
 
@@ -93,6 +94,15 @@ TEST(CompanyLanguages, NamedInTheUsersLanguage) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(company::companyLanguageName(c.language, c.code), c.name) << c.code;
+}
+
+TEST(AgreementLocale, OneCodePerLanguage) {
+  const std::pair<Language, const char*> cases[] = {{Language::English, "en"},
+                                                    {Language::Malay, "ms"},
+                                                    {Language::SimplifiedChinese, "zh"},
+                                                    {Language::TraditionalChinese, "zh_Hant"}};
+  for (const auto& [language, code] : cases)
+    EXPECT_EQ(account::agreementLocaleCode(language), code);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "account/sign_in/sign_in_design.h"
+#include "account/sign_in/sign_in_texts.h"
 #include "account/ui/area/account_area_widgets.h"
 #include "account/ui/sign_in/sign_in_page_frame.h"
+#include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "common/texts/server_date_format.h"
 #include "company/designer_texts.h"
@@ -56,6 +58,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
   const auto language = common::ui::localizationsOf(scope).language();
 
   header_.setTitle(std::string(dt::kTitle.form(language)), common::ui::localizationsOf(scope));
+  header_.title().set_ellipsize(Pango::ELLIPSIZE_END);
+  header_.title().set_width_chars(6);
   const std::array actions{std::tuple{&publish_, "auth_design_publish", &dt::kPublish},
                            std::tuple{&save_, "auth_design_save", &dt::kSave},
                            std::tuple{&reset_, "auth_design_reset", &dt::kReset},
@@ -64,6 +68,12 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
     button->set_name(name);
     button->set_label(std::string(row->form(language)));
     header_.pack_end(*button, Gtk::PACK_SHRINK);
+    // Narrow windows shorten the words, never widen the window; the tooltip keeps them whole.
+    if (auto* words = dynamic_cast<Gtk::Label*>(button->get_child())) {
+      words->set_ellipsize(Pango::ELLIPSIZE_END);
+      words->set_width_chars(4);
+    }
+    button->set_tooltip_text(std::string(row->form(language)));
   }
   history_.set_image_from_icon_name("document-open-recent-symbolic");
   history_.set_always_show_image(true);
@@ -71,6 +81,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
   unpublished_.set_name("auth_design_unpublished");
   unpublished_.set_text(std::string(dt::kUnpublished.form(language)));
   unpublished_.set_no_show_all(true);
+  unpublished_.set_ellipsize(Pango::ELLIPSIZE_END);
+  unpublished_.set_width_chars(6);
   header_.pack_end(unpublished_, Gtk::PACK_SHRINK);
   pack_start(header_, Gtk::PACK_SHRINK);
 
@@ -192,6 +204,8 @@ void SignInDesignerScreen::on_size_allocate(Gtk::Allocation& allocation) {
   if (wide != wide_) {
     wide_ = wide;
     editor_.set_orientation(wide ? Gtk::ORIENTATION_HORIZONTAL : Gtk::ORIENTATION_VERTICAL);
+    // Narrower, the sections take the upper part and the preview follows below them.
+    editor_.set_position(wide ? kSectionsWidth : allocation.get_height() / 2);
   }
   Gtk::Box::on_size_allocate(allocation);
 }
@@ -225,7 +239,8 @@ void SignInDesignerScreen::renderSections() {
   if (const auto found = design.texts.find(locale); found != design.texts.end())
     if (const auto text = found->second.find("title"); text != found->second.end())
       title = text->second;
-  if (title_.get_text() != title) title_.set_text(title);
+  // While typing the entry keeps its blanks; the design holds the trimmed title.
+  if (common::trimText(std::string(title_.get_text())) != title) title_.set_text(title);
 
   // The old rows go on the next idle turn: the button whose click rebuilt them is still running.
   for (auto* child : elements_.get_children()) {
@@ -294,9 +309,14 @@ void SignInDesignerScreen::renderSections() {
 void SignInDesignerScreen::renderPreview() {
   const auto localeTag = std::string(common::ui::localizationsOf(scope_).localeName());
   auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  for (const char* hint : {"Email", "Password"}) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  for (const auto* hint :
+       {&account::sign_in_texts::kEmailLabel, &account::sign_in_texts::kPasswordLabel}) {
+    // A picture of the form: never focused, named for whoever reads the tree.
     auto* entry = Gtk::make_managed<Gtk::Entry>();
-    entry->set_placeholder_text(hint);
+    entry->set_placeholder_text(std::string(hint->form(language)));
+    entry->get_accessible()->set_name(std::string(hint->form(language)));
+    entry->set_can_focus(false);
     form->pack_start(*entry, Gtk::PACK_SHRINK);
   }
   account::ui::ElementBuilders builders;
