@@ -1,26 +1,14 @@
 #include "company/company_roles.h"
 
-#include <string>
-
-#include "common/text_utilities.h"
+#include "company/company_helpers.h"
 
 namespace company {
-namespace {
 
-std::string roleOf(const core::SessionState& session) {
-  return common::upperCaseText(common::trimText(session.fields().tenantRole.value_or("")));
-}
-
-}  // namespace
-
-bool isCompanyOwner(const core::SessionState& session) {
-  return session.isCompanySession() && roleOf(session) == "OWNER";
-}
+bool isCompanyOwner(const core::SessionState& session) { return isCompanyOwner(session.fields()); }
 
 bool isCompanyAdmin(const core::SessionState& session) {
-  if (!session.isCompanySession()) return false;
-  const auto role = roleOf(session);
-  return role == "OWNER" || role == "ADMIN";
+  const auto& fields = session.fields();
+  return core::isCompanyAdmin(fields.tenantType, fields.tenantRole);
 }
 
 }  // namespace company

@@ -1,7 +1,5 @@
 #include "account/area/leave_company.h"
 
-#include <glib.h>
-
 #include <array>
 #include <memory>
 #include <utility>
@@ -30,52 +28,6 @@ bool isOnlyCompany(const std::vector<core::TenantRecord>& tenants) {
   }
   if (companyOnly) return *companyOnly && companies < 2;
   return !anyPersonal && companies < 2;
-}
-
-namespace {
-
-struct DateTimeUnref {
-  void operator()(GDateTime* time) const { g_date_time_unref(time); }
-};
-struct TimeZoneUnref {
-  void operator()(GTimeZone* zone) const { g_time_zone_unref(zone); }
-};
-
-// "Z", or a sign, two hour digits, an optional colon and two minute digits, at the end.
-bool hasZoneSuffix(std::string_view text) {
-  if (text.ends_with('Z') || text.ends_with('z')) return true;
-  auto digits = [](std::string_view part) {
-    for (char c : part)
-      if (c < '0' || c > '9') return false;
-    return true;
-  };
-  for (size_t length : {6u, 5u}) {
-    if (text.size() < length) continue;
-    const auto tail = text.substr(text.size() - length);
-    if (tail[0] != '+' && tail[0] != '-') continue;
-    if (length == 6 && tail[3] == ':' && digits(tail.substr(1, 2)) && digits(tail.substr(4)))
-      return true;
-    if (length == 5 && digits(tail.substr(1))) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-std::optional<std::chrono::system_clock::time_point> parseServerDateTime(std::string_view text) {
-  std::string trimmed(common::trimAscii(text));
-  if (trimmed.empty()) return std::nullopt;
-  const bool hasTime =
-      trimmed.find('T') != std::string::npos || trimmed.find(' ') != std::string::npos;
-  std::unique_ptr<GTimeZone, TimeZoneUnref> zone(
-      hasTime && !hasZoneSuffix(trimmed) ? g_time_zone_new_utc() : g_time_zone_new_local());
-  if (!hasTime) trimmed += "T00:00:00";  // a date alone is that day's local midnight
-  std::unique_ptr<GDateTime, DateTimeUnref> parsed(
-      g_date_time_new_from_iso8601(trimmed.c_str(), zone.get()));
-  if (!parsed) return std::nullopt;
-  return std::chrono::system_clock::time_point(
-      std::chrono::seconds(g_date_time_to_unix(parsed.get())) +
-      std::chrono::microseconds(g_date_time_get_microsecond(parsed.get())));
 }
 
 std::string formatMembershipDate(std::chrono::system_clock::time_point when,

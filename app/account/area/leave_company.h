@@ -17,6 +17,7 @@
 
 #include "account/area/authenticator_controller.h"
 #include "account/sign_in/reauthentication.h"
+#include "common/texts/server_date_format.h"
 #include "core/session/tenant_record.h"
 
 namespace account {
@@ -27,9 +28,7 @@ enum class LeaveCompanyOutcome { switched, accountDeleted, signedOut, notInCompa
 // Whether leaving would delete the account, from the session's workspace list.
 bool isOnlyCompany(const std::vector<core::TenantRecord>& tenants);
 
-// A server date-time: trimmed; with "T" or a blank and no zone suffix it is UTC; none when
-// empty or unreadable.
-std::optional<std::chrono::system_clock::time_point> parseServerDateTime(std::string_view text);
+using texts::parseServerDateTime;
 // The date in the local time zone, in the ICU skeleton "yMMMd" of `localeTag` ("en", "ms-MY").
 std::string formatMembershipDate(std::chrono::system_clock::time_point when,
                                  const std::string& localeTag);

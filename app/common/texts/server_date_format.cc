@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
+#include "common/text_utilities.h"
+
 namespace texts {
 namespace {
 
@@ -51,7 +55,47 @@ std::string formatWithSkeleton(const icu::Locale& locale, const char* skeleton, 
   return formatWithPattern(locale, pattern, millis, offsetMillis);
 }
 
+// "Z", or a sign, two hour digits, an optional colon and two minute digits, at the end.
+bool hasZoneSuffix(std::string_view text) {
+  if (text.ends_with('Z')) return true;
+  auto digits = [](std::string_view part) {
+    for (char c : part)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  for (size_t length : {6u, 5u}) {
+    if (text.size() < length) continue;
+    const auto tail = text.substr(text.size() - length);
+    if (tail[0] != '+' && tail[0] != '-') continue;
+    if (length == 6 && tail[3] == ':' && digits(tail.substr(1, 2)) && digits(tail.substr(4)))
+      return true;
+    if (length == 5 && digits(tail.substr(1))) return true;
+  }
+  return false;
+}
+
+std::string textFormOf(const nlohmann::json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 }  // namespace
+
+std::optional<std::chrono::system_clock::time_point> parseServerDateTime(
+    const nlohmann::json& value) {
+  if (value.is_null()) return std::nullopt;
+  std::string trimmed(common::trimAscii(textFormOf(value)));
+  if (trimmed.empty()) return std::nullopt;
+  const bool hasTime =
+      trimmed.find('T') != std::string::npos || trimmed.find(' ') != std::string::npos;
+  ZonePtr zone(hasTime && !hasZoneSuffix(trimmed) ? g_time_zone_new_utc()
+                                                  : g_time_zone_new_local());
+  if (!hasTime) trimmed += "T00:00:00";  // a date alone is that day's local midnight
+  TimePtr parsed(g_date_time_new_from_iso8601(trimmed.c_str(), zone.get()));
+  if (!parsed) return std::nullopt;
+  return std::chrono::system_clock::time_point(
+      std::chrono::seconds(g_date_time_to_unix(parsed.get())) +
+      std::chrono::microseconds(g_date_time_get_microsecond(parsed.get())));
+}
 
 std::string normalizeZoneName(std::string_view zoneName) {
   std::string name(zoneName);
@@ -60,11 +104,16 @@ std::string normalizeZoneName(std::string_view zoneName) {
   return name;
 }
 
-std::string formatServerDateTime(std::string_view isoText, std::string_view zoneName,
+std::string formatServerDateTime(const nlohmann::json& value, std::string_view zoneName,
                                  Language language) {
-  const std::string text(isoText);
-  ZonePtr local(g_time_zone_new_local());
-  TimePtr parsed(g_date_time_new_from_iso8601(text.c_str(), local.get()));
+  if (value.is_null()) return {};
+  const std::string text = textFormOf(value);
+  const auto instant = parseServerDateTime(value);
+  if (!instant) return text;
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(instant->time_since_epoch()).count();
+  const auto seconds = micros >= 0 ? micros / 1000000 : -((-micros + 999999) / 1000000);
+  TimePtr parsed(g_date_time_new_from_unix_utc(seconds));
   if (!parsed) return text;
 
   const auto zone = normalizeZoneName(zoneName);
@@ -72,8 +121,7 @@ std::string formatServerDateTime(std::string_view isoText, std::string_view zone
   TimePtr zoned(g_date_time_to_timezone(parsed.get(), target.get()));
   if (!zoned) return text;
   const auto offsetMillis = static_cast<int32_t>(g_date_time_get_utc_offset(zoned.get()) / 1000);
-  const auto millis = static_cast<UDate>(g_date_time_to_unix(zoned.get())) * 1000.0 +
-                      g_date_time_get_microsecond(zoned.get()) / 1000;
+  const auto millis = static_cast<UDate>(micros / 1000);
 
   const icu::Locale locale(std::string(languageTag(language)).c_str());
   return formatWithSkeleton(locale, "yMd", millis, offsetMillis) + " " +

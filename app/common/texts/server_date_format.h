@@ -1,9 +1,13 @@
 #pragma once
 // Server date-times shown in the member's time zone, in the numeric form of the language.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "common/texts/language.h"
 
@@ -12,9 +16,16 @@ namespace texts {
 // "", "Etc/UTC", "Etc/GMT", "GMT" and any name the system zone database lacks become "UTC".
 std::string normalizeZoneName(std::string_view zoneName);
 
-// An ISO 8601 date-time (local time when it names no zone) as the language's numeric date, a
-// blank, its hour and minute, then " (zone)". A text that does not parse comes back as sent.
-std::string formatServerDateTime(std::string_view isoText, std::string_view zoneName,
+// A server date-time, a JSON value read by its text form (null is empty): trimmed; with "T" or
+// a blank and no zone suffix it is UTC (the server writes UTC), a bare date is local midnight;
+// none when empty or unreadable.
+std::optional<std::chrono::system_clock::time_point> parseServerDateTime(
+    const nlohmann::json& value);
+
+// A server date-time (as `parseServerDateTime` reads it) as the language's numeric date, a
+// blank, its hour and minute, then " (zone)". A value that does not parse comes back in its
+// text form as sent; null gives "".
+std::string formatServerDateTime(const nlohmann::json& value, std::string_view zoneName,
                                  Language language);
 
 // A moment (ms since the epoch) in the device's local time zone, written with the locale's best

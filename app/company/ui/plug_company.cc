@@ -6,10 +6,12 @@
 
 #include "account/ui/area/leave_company_ui.h"
 #include "company/company_roles.h"
+#include "company/designer_texts.h"
 #include "company/setup_status.h"
 #include "company/signup_approval_texts.h"
 #include "company/ui/coin_requests_screen.h"
 #include "company/ui/company_information_screen.h"
+#include "company/ui/sign_in_designer_screen.h"
 #include "company/ui/signup_approval_screen.h"
 #include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
@@ -76,9 +78,27 @@ void plugCoinRequests(core::ui::AppPlugs& plugs) {
   };
 }
 
+// "Sign-in Designer" for an owner or administrator.
+void plugSignInDesigner(core::ui::AppPlugs& plugs) {
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
+      {.name = "companies_auth_design",
+       .icon = "preferences-desktop-theme-symbolic",
+       .words =
+           [](::texts::Language language) {
+             return std::pair<std::string, std::string>(
+                 designer_texts::kTitle.form(language),
+                 designer_texts::kHubSubtitle.form(language));
+           },
+       .shows = [](const core::SessionState& session) { return isCompanyAdmin(session); },
+       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+         return std::make_unique<SignInDesignerScreen>(scope);
+       }});
+}
+
 }  // namespace
 
 void plugCompany(core::ui::AppPlugs& plugs) {
+  plugSignInDesigner(plugs);
   plugSignUpApproval(plugs);
   plugCompanyInformation(plugs);
   plugCoinRequests(plugs);

@@ -72,6 +72,16 @@ void SiteInfoState::setSiteInfo(std::optional<std::int64_t> companyId, const nlo
   notifier_.notify();
 }
 
+void SiteInfoState::storeValue(std::string_view key, std::string text) {
+  for (std::size_t i = 0; i < kSiteInfoKeys.size(); ++i) {
+    if (kSiteInfoKeys[i] != key) continue;
+    site_[i] = boundSiteText(i, std::move(text));
+    if (company_) (*company_)[i] = site_[i];
+    notifier_.notify();
+    return;
+  }
+}
+
 void SiteInfoState::clearCompanyInfo() {
   if (!company_ && !companyId_) return;
   company_.reset();

@@ -59,6 +59,9 @@ class SiteInfoState {
   void replaceSiteInfo(SiteInfoMap info);
   // The company overlay of a company workspace; never cached; notifies.
   void setSiteInfo(std::optional<std::int64_t> companyId, const nlohmann::json& map);
+  // One value set in memory, in the site's information and in the company overlay while there
+  // is one (so it stays after sign-out); the cache is not rewritten; notifies.
+  void storeValue(std::string_view key, std::string text);
   // Drops the overlay; notifies only when there was one.
   void clearCompanyInfo();
 

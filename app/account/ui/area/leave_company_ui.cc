@@ -210,6 +210,7 @@ void CompanyHubStandIn::render() {
   if (get_mapped()) askBadges();
   if (!smc_) return;
   const bool admin = administersCompany(session);
+  if (!smc_) return;
   if (admin) askSmc();
   smc_->set_visible(admin && smcAvailable_);
 }

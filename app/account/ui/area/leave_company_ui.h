@@ -3,7 +3,8 @@
 // flow started from a page (the company hub's "Leave company" tile) and that page's stand-in
 // until the company hub lands: a page titled "Companies" whose tiles stand there only while the
 // workspace is a company: "SMC setup" ("companies_smc_setup", for its owners and admins while
-// the platform has SMC on for it) and "Leave company" ("companies_leave").
+// the platform has SMC on for it), "Sign-in Designer" ("companies_auth_design", for its owners
+// and admins) and "Leave company" ("companies_leave").
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,48 @@
+#pragma once
+// The sign-in designer's texts in the four languages.
+
+#include "common/texts/text_row.h"
+
+namespace company::designer_texts {
+
+using texts::TextRow;
+
+// clang-format off
+inline constexpr TextRow kTitle{"auth_design_title", "Sign-in Designer", "Pereka Log Masuk", "登录页设计器", "登入頁設計器"};
+inline constexpr TextRow kHubSubtitle{"auth_design_hub_subtitle", "The look of your members' sign-in page", "Rupa halaman log masuk ahli anda", "成员登录页的外观", "成員登入頁的外觀"};
+inline constexpr TextRow kUnpublished{"auth_design_unpublished", "Unpublished changes", "Perubahan belum diterbitkan", "未发布的更改", "未發布的變更"};
+inline constexpr TextRow kHistory{"auth_design_history", "History", "Sejarah", "历史", "歷史"};
+inline constexpr TextRow kReset{"auth_design_reset", "Reset to default", "Set semula ke lalai", "恢复默认", "恢復預設"};
+inline constexpr TextRow kSave{"auth_design_save", "Save draft", "Simpan draf", "保存草稿", "儲存草稿"};
+inline constexpr TextRow kPublish{"auth_design_publish", "Publish", "Terbitkan", "发布", "發布"};
+inline constexpr TextRow kCancel{"auth_design_cancel", "Cancel", "Batal", "取消", "取消"};
+inline constexpr TextRow kConfirm{"auth_design_confirm", "Confirm", "Sahkan", "确认", "確認"};
+inline constexpr TextRow kPreview{"auth_design_preview", "Preview", "Pratonton", "预览", "預覽"};
+inline constexpr TextRow kAskPublish{"auth_design_ask_publish", "Publish this design? Members see it the next time they open your site or app.", "Terbitkan reka bentuk ini? Ahli melihatnya apabila mereka membuka laman atau aplikasi anda seterusnya.", "发布此设计?成员下次打开您的网站或应用时会看到它。", "發布此設計?成員下次開啟您的網站或應用程式時會看到它。"};
+inline constexpr TextRow kAskReset{"auth_design_ask_reset", "Go back to the standard look? This is published at once.", "Kembali ke rupa standard? Ini diterbitkan serta-merta.", "恢复为标准外观?这会立即发布。", "恢復為標準外觀?這會立即發布。"};
+inline constexpr TextRow kPublished{"auth_design_published", "Published. Members see it the next time they open your site or app.", "Diterbitkan. Ahli melihatnya apabila mereka membuka laman atau aplikasi anda seterusnya.", "已发布。成员下次打开您的网站或应用时会看到它。", "已發布。成員下次開啟您的網站或應用程式時會看到它。"};
+inline constexpr TextRow kDraftSaved{"auth_design_draft_saved", "Draft saved. Members still see the published design.", "Draf disimpan. Ahli masih melihat reka bentuk yang diterbitkan.", "草稿已保存。成员仍看到已发布的设计。", "草稿已儲存。成員仍看到已發布的設計。"};
+inline constexpr TextRow kVersionsTitle{"auth_design_versions_title", "Published versions", "Versi diterbitkan", "已发布的版本", "已發布的版本"};
+inline constexpr TextRow kVersionsNote{"auth_design_versions_note", "The last {kept} published versions are kept. Loading one puts it in the draft; it goes live only when you publish.", "{kept} versi terbitan terakhir disimpan. Memuatkan satu meletakkannya dalam draf; ia hanya disiarkan apabila anda menerbitkannya.", "保留最近 {kept} 个已发布版本。载入某个版本会放入草稿;只有发布后才会生效。", "保留最近 {kept} 個已發布版本。載入某個版本會放入草稿;只有發布後才會生效。"};
+inline constexpr TextRow kNothingPublished{"auth_design_nothing_published", "Nothing has been published yet.", "Belum ada yang diterbitkan.", "尚未发布任何内容。", "尚未發布任何內容。"};
+inline constexpr TextRow kVersion{"auth_design_version", "Version {version}", "Versi {version}", "版本 {version}", "版本 {version}"};
+inline constexpr TextRow kLiveNow{"auth_design_live_now", "Live now", "Sedang disiarkan", "当前生效", "目前生效"};
+inline constexpr TextRow kResetRow{"auth_design_reset_row", "Reset to the standard look", "Set semula ke rupa standard", "已恢复为标准外观", "已恢復為標準外觀"};
+inline constexpr TextRow kRestoredFrom{"auth_design_restored_from", "Restored from version {version}", "Dipulihkan daripada versi {version}", "从版本 {version} 恢复", "從版本 {version} 恢復"};
+inline constexpr TextRow kLoad{"auth_design_load", "Load", "Muat", "载入", "載入"};
+inline constexpr TextRow kAskLoad{"auth_design_ask_load", "Load version {version} into the draft? Unsaved changes are replaced. Nothing goes live until you publish.", "Muatkan versi {version} ke dalam draf? Perubahan yang belum disimpan akan diganti. Tiada apa yang disiarkan sehingga anda menerbitkannya.", "将版本 {version} 载入草稿?未保存的更改将被替换。发布前不会生效。", "將版本 {version} 載入草稿?未儲存的變更將被取代。發布前不會生效。"};
+inline constexpr TextRow kLoaded{"auth_design_loaded", "Version {version} is in the draft. Check the preview, then publish.", "Versi {version} berada dalam draf. Semak pratonton, kemudian terbitkan.", "版本 {version} 已在草稿中。请检查预览,然后发布。", "版本 {version} 已在草稿中。請檢查預覽,然後發布。"};
+inline constexpr TextRow kLayoutSection{"auth_design_layout_section", "Layout and pictures", "Susun atur dan gambar", "布局和图片", "版面和圖片"};
+inline constexpr TextRow kElementsSection{"auth_design_elements_section", "Elements", "Elemen", "元素", "元素"};
+inline constexpr TextRow kTextSection{"auth_design_text_section", "Text", "Teks", "文字", "文字"};
+inline constexpr TextRow kLayoutCentered{"auth_design_layout_centered", "Centred", "Di tengah", "居中", "置中"};
+inline constexpr TextRow kLayoutSplit{"auth_design_layout_split", "Split screen", "Skrin terbahagi", "分屏", "分割畫面"};
+inline constexpr TextRow kLayoutFullImage{"auth_design_layout_full_image", "Full picture", "Gambar penuh", "全幅图片", "全幅圖片"};
+inline constexpr TextRow kLayoutMinimal{"auth_design_layout_minimal", "Minimal", "Minimum", "极简", "極簡"};
+inline constexpr TextRow kMoveUp{"auth_design_move_up", "Move up", "Alih ke atas", "上移", "上移"};
+inline constexpr TextRow kMoveDown{"auth_design_move_down", "Move down", "Alih ke bawah", "下移", "下移"};
+inline constexpr TextRow kTitleField{"auth_design_title_field", "Title", "Tajuk", "标题", "標題"};
+inline constexpr TextRow kGoogleOnlyWarning{"auth_design_google_warning", "{count} members sign in only with Google. Hiding the Google button locks them out.", "{count} ahli log masuk hanya dengan Google. Menyembunyikan butang Google menghalang mereka.", "{count} 名成员只用 Google 登录。隐藏 Google 按钮会让他们无法登录。", "{count} 名成員只用 Google 登入。隱藏 Google 按鈕會讓他們無法登入。"};
+// clang-format on
+
+}  // namespace company::designer_texts

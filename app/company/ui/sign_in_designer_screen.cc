@@ -1,0 +1,454 @@
+#include "company/ui/sign_in_designer_screen.h"
+
+#include <gdkmm/general.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "account/sign_in/sign_in_design.h"
+#include "account/sign_in/sign_in_texts.h"
+#include "account/ui/area/account_area_widgets.h"
+#include "account/ui/sign_in/sign_in_page_frame.h"
+#include "common/text_utilities.h"
+#include "common/texts/placeholder_format.h"
+#include "common/texts/server_date_format.h"
+#include "company/designer_texts.h"
+
+namespace company::ui {
+
+namespace dt = designer_texts;
+using account::AuthLayout;
+
+namespace {
+
+constexpr std::array kLayouts{std::pair{AuthLayout::Centered, &dt::kLayoutCentered},
+                              std::pair{AuthLayout::Split, &dt::kLayoutSplit},
+                              std::pair{AuthLayout::FullImage, &dt::kLayoutFullImage},
+                              std::pair{AuthLayout::Minimal, &dt::kLayoutMinimal}};
+constexpr std::array<std::string_view, 4> kTextLanguages{"en", "ms", "zh", "zh_Hant"};
+constexpr int kSectionsWidth = 440;
+constexpr int kSideBySideWidth = 1000;
+
+Gtk::Label* heading(const texts::TextRow& row, texts::Language language) {
+  auto* label = Gtk::make_managed<Gtk::Label>();
+  label->set_markup("<b>" + Glib::Markup::escape_text(std::string(row.form(language))) + "</b>");
+  label->set_xalign(0);
+  return label;
+}
+
+// What an element looks like in the preview: its key as words, in its style.
+Gtk::Widget* previewElement(const std::string& key, account::AuthElementStyle style) {
+  std::string words = key;
+  std::replace(words.begin(), words.end(), '_', ' ');
+  if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
+  if (style == account::AuthElementStyle::Button) return Gtk::make_managed<Gtk::Button>(words);
+  auto* label = Gtk::make_managed<Gtk::Label>(words);
+  if (style == account::AuthElementStyle::Link) label->get_style_context()->add_class("link");
+  return label;
+}
+
+}  // namespace
+
+SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
+      scope_(scope),
+      header_("auth_design_header", [&scope] { scope.navigator.pop(); }) {
+  set_name("auth_design");
+  const auto language = common::ui::localizationsOf(scope).language();
+
+  header_.setTitle(std::string(dt::kTitle.form(language)), common::ui::localizationsOf(scope));
+  header_.title().set_ellipsize(Pango::ELLIPSIZE_END);
+  header_.title().set_width_chars(6);
+  const std::array actions{std::tuple{&publish_, "auth_design_publish", &dt::kPublish},
+                           std::tuple{&save_, "auth_design_save", &dt::kSave},
+                           std::tuple{&reset_, "auth_design_reset", &dt::kReset},
+                           std::tuple{&history_, "auth_design_history", &dt::kHistory}};
+  for (auto [button, name, row] : actions) {
+    button->set_name(name);
+    button->set_label(std::string(row->form(language)));
+    header_.pack_end(*button, Gtk::PACK_SHRINK);
+    // Narrow windows shorten the words, never widen the window; the tooltip keeps them whole.
+    if (auto* words = dynamic_cast<Gtk::Label*>(button->get_child())) {
+      words->set_ellipsize(Pango::ELLIPSIZE_END);
+      words->set_width_chars(4);
+    }
+    button->set_tooltip_text(std::string(row->form(language)));
+  }
+  history_.set_image_from_icon_name("document-open-recent-symbolic");
+  history_.set_always_show_image(true);
+  publish_.get_style_context()->add_class("suggested-action");
+  unpublished_.set_name("auth_design_unpublished");
+  unpublished_.set_text(std::string(dt::kUnpublished.form(language)));
+  unpublished_.set_no_show_all(true);
+  unpublished_.set_ellipsize(Pango::ELLIPSIZE_END);
+  unpublished_.set_width_chars(6);
+  header_.pack_end(unpublished_, Gtk::PACK_SHRINK);
+  pack_start(header_, Gtk::PACK_SHRINK);
+
+  history_.signal_clicked().connect([this] { designer_->openPublishedVersions(); });
+  reset_.signal_clicked().connect([this] { designer_->resetToStandard(); });
+  save_.signal_clicked().connect([this] { designer_->saveOrPublish(false); });
+  publish_.signal_clicked().connect([this] { designer_->saveOrPublish(true); });
+
+  // The sections.
+  sections_.set_name("auth_design_settings");
+  sections_.set_border_width(12);
+  auto* layoutSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  layoutSection->set_name("auth_design_layout_section");
+  layoutSection->pack_start(*heading(dt::kLayoutSection, language), Gtk::PACK_SHRINK);
+  layout_.set_name("auth_design_layout");
+  layout_.get_accessible()->set_name(std::string(dt::kLayoutSection.form(language)));
+  for (auto [layout, row] : kLayouts)
+    layout_.append(std::string(common::authLayoutStored(layout)), std::string(row->form(language)));
+  layout_.signal_changed().connect([this] {
+    if (filling_) return;
+    designer_->applyDesignEdit(account::withDesignChanges(
+        designer_->design(),
+        {.layout = common::authLayoutFromStored(std::string_view(layout_.get_active_id().raw()))}));
+  });
+  layoutSection->pack_start(layout_, Gtk::PACK_SHRINK);
+  sections_.pack_start(*layoutSection, Gtk::PACK_SHRINK);
+
+  sections_.pack_start(*heading(dt::kElementsSection, language), Gtk::PACK_SHRINK);
+  googleWarning_.set_name("auth_design_google_warning");
+  googleWarning_.set_line_wrap(true);
+  googleWarning_.set_xalign(0);
+  googleWarning_.get_style_context()->add_class("warning");
+  googleWarning_.set_no_show_all(true);
+  sections_.pack_start(googleWarning_, Gtk::PACK_SHRINK);
+  elements_.set_name("auth_design_elements");
+  sections_.pack_start(elements_, Gtk::PACK_SHRINK);
+
+  sections_.pack_start(*heading(dt::kTextSection, language), Gtk::PACK_SHRINK);
+  textLanguage_.set_name("auth_design_text_language");
+  textLanguage_.get_accessible()->set_name(std::string(dt::kTextSection.form(language)));
+  for (auto tag : kTextLanguages) textLanguage_.append(std::string(tag), std::string(tag));
+  textLanguage_.set_active_id("en");
+  textLanguage_.signal_changed().connect([this] { renderSections(); });
+  sections_.pack_start(textLanguage_, Gtk::PACK_SHRINK);
+  title_.set_name("auth_design_title");
+  title_.get_accessible()->set_name(std::string(dt::kTitleField.form(language)));
+  title_.set_placeholder_text(std::string(dt::kTitleField.form(language)));
+  title_.signal_changed().connect([this] {
+    if (filling_) return;
+    designer_->applyDesignEdit(withDesignTitle(designer_->design(), textLanguage_.get_active_id(),
+                                               std::string(title_.get_text())));
+  });
+  sections_.pack_start(title_, Gtk::PACK_SHRINK);
+
+  // The preview.
+  widthChoice_.set_name("auth_design_preview_width");
+  widthChoice_.get_accessible()->set_name(std::string(dt::kPreview.form(language)));
+  for (int width : kPreviewWidths)
+    widthChoice_.append(std::to_string(width), std::to_string(width));
+  widthChoice_.set_active_id(std::to_string(previewWidth_));
+  widthChoice_.signal_changed().connect([this] {
+    if (!filling_) setPreviewWidth(std::stoi(widthChoice_.get_active_id().raw()));
+  });
+  sections_.pack_start(*heading(dt::kPreview, language), Gtk::PACK_SHRINK);
+  sections_.pack_start(widthChoice_, Gtk::PACK_SHRINK);
+  sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  sectionsScroller_.set_size_request(kSectionsWidth, -1);
+  sectionsScroller_.add(sections_);
+  preview_.set_name("auth_design_preview");
+  preview_.set_hexpand(true);
+  preview_.set_vexpand(true);
+  preview_.set_size_request(-1, 240);
+  preview_.signal_draw().connect(sigc::mem_fun(*this, &SignInDesignerScreen::paintPreview));
+  offscreen_.signal_damage_event().connect([this](GdkEventExpose*) {
+    preview_.queue_draw();
+    return false;
+  });
+  editor_.pack1(sectionsScroller_, false, false);
+  editor_.pack2(preview_, true, false);
+
+  spinner_.start();
+  error_.set_name("auth_design_load_error");
+  error_.set_line_wrap(true);
+  body_.add(spinner_, "loading");
+  body_.add(error_, "error");
+  body_.add(editor_, "editor");
+  pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+
+  designer_ = std::make_unique<SignInDesigner>(
+      SignInDesigner::Services{core::SessionApi(scope.states.session), scope.states.locale,
+                               scope.siteInfo},
+      SignInDesigner::Window{
+          .confirm =
+              [this](std::string question, std::function<void(bool)> answer) {
+                confirm(std::move(question), std::move(answer));
+              },
+          .chooseVersion =
+              [this](const PublishedVersions& versions,
+                     std::function<void(std::optional<PublishedVersion>)> chosen) {
+                chooseVersion(versions, std::move(chosen));
+              },
+          .showMessage = [this](std::string text) { account::ui::showAreaMessage(scope_, text); },
+          .changed = [this] { render(); }});
+  show_all();
+  render();
+  designer_->load();
+}
+
+SignInDesignerScreen::~SignInDesignerScreen() {
+  retiring_.disconnect();
+  for (auto* child : elements_.get_children()) {
+    elements_.remove(*child);
+    delete child;
+  }
+}
+
+void SignInDesignerScreen::on_size_allocate(Gtk::Allocation& allocation) {
+  const bool wide = allocation.get_width() >= kSideBySideWidth;
+  if (wide != wide_) {
+    wide_ = wide;
+    editor_.set_orientation(wide ? Gtk::ORIENTATION_HORIZONTAL : Gtk::ORIENTATION_VERTICAL);
+    // Narrower, the sections take the upper part and the preview follows below them.
+    editor_.set_position(wide ? kSectionsWidth : allocation.get_height() / 2);
+  }
+  Gtk::Box::on_size_allocate(allocation);
+}
+
+void SignInDesignerScreen::setPreviewWidth(int width) {
+  previewWidth_ = width;
+  renderPreview();
+}
+
+void SignInDesignerScreen::render() {
+  const auto& view = designer_->view();
+  body_.set_visible_child(view.loading ? "loading" : view.loadError ? "error" : "editor");
+  if (view.loadError) error_.set_text(*view.loadError);
+  unpublished_.set_visible(view.envelope.hasUnpublishedChanges);
+  history_.set_sensitive(designer_->actionsEnabled());
+  reset_.set_sensitive(designer_->actionsEnabled());
+  save_.set_sensitive(designer_->storeEnabled());
+  publish_.set_sensitive(designer_->storeEnabled());
+  if (view.loading || view.loadError) return;
+  renderSections();
+  renderPreview();
+}
+
+void SignInDesignerScreen::renderSections() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto& design = designer_->design();
+  filling_ = true;
+  layout_.set_active_id(std::string(common::authLayoutStored(design.layout)));
+  const auto locale = std::string(textLanguage_.get_active_id());
+  std::string title;
+  if (const auto found = design.texts.find(locale); found != design.texts.end())
+    if (const auto text = found->second.find("title"); text != found->second.end())
+      title = text->second;
+  // While typing the entry keeps its blanks; the design holds the trimmed title.
+  if (common::trimText(std::string(title_.get_text())) != title) title_.set_text(title);
+
+  // The old rows go on the next idle turn: the button whose click rebuilt them is still running.
+  for (auto* child : elements_.get_children()) {
+    elements_.remove(*child);
+    retired_.emplace_back(child);
+  }
+  if (!retired_.empty() && !retiring_)
+    retiring_ = Glib::signal_idle().connect([this] {
+      retired_.clear();
+      return false;
+    });
+  const auto& order = design.elements;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto& key = order[i].key;
+    auto* row = new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4);  // owned by `retired_` once replaced
+    row->set_name("auth_design_element_" + key);
+    auto* shown = Gtk::make_managed<Gtk::CheckButton>(key);
+    shown->set_name("auth_design_visible_" + key);
+    shown->set_active(order[i].visible);
+    shown->signal_toggled().connect([this, element = order[i], shown] {
+      designer_->replaceDesignElement(
+          account::withElementChanges(element, {.visible = shown->get_active()}));
+    });
+    row->pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
+    const std::array moves{std::tuple{"auth_design_up_", &dt::kMoveUp, "go-up-symbolic", -1},
+                           std::tuple{"auth_design_down_", &dt::kMoveDown, "go-down-symbolic", 1}};
+    for (auto [prefix, text, icon, step] : moves) {
+      auto* button = Gtk::make_managed<Gtk::Button>();
+      button->set_name(prefix + key);
+      button->set_image_from_icon_name(icon);
+      button->set_tooltip_text(std::string(text->form(language)));
+      button->get_accessible()->set_name(std::string(text->form(language)));
+      const bool possible = step < 0 ? i > 0 : i + 1 < order.size();
+      button->set_sensitive(possible);
+      button->signal_clicked().connect([this, i, step, name = button->get_name()] {
+        refocus_ = name;
+        designer_->moveDesignElement(i, static_cast<std::size_t>(static_cast<long>(i) + step));
+      });
+      row->pack_start(*button, Gtk::PACK_SHRINK);
+    }
+    row->show_all();
+    elements_.pack_start(*row, Gtk::PACK_SHRINK);
+  }
+  // A move by keyboard goes on from the same button, now on the moved element's row.
+  if (!refocus_.empty()) {
+    for (auto* row : elements_.get_children())
+      for (auto* child : static_cast<Gtk::Box*>(row)->get_children())
+        if (child->get_name() == refocus_) {
+          if (child->get_sensitive())
+            child->grab_focus();
+          else if (auto* shown = static_cast<Gtk::Box*>(row)->get_children().front())
+            shown->grab_focus();
+        }
+    refocus_.clear();
+  }
+  const auto& view = designer_->view();
+  googleWarning_.set_visible(showsGoogleOnlyWarning(view));
+  if (showsGoogleOnlyWarning(view)) {
+    const std::array params{
+        texts::TextParam("count", std::int64_t{view.envelope.googleOnlyMembers.value_or(0)})};
+    googleWarning_.set_text(texts::fillPlaceholders(dt::kGoogleOnlyWarning.form(language), params));
+  }
+  filling_ = false;
+}
+
+void SignInDesignerScreen::renderPreview() {
+  const auto localeTag = std::string(common::ui::localizationsOf(scope_).localeName());
+  auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  const auto language = common::ui::localizationsOf(scope_).language();
+  for (const auto* hint :
+       {&account::sign_in_texts::kEmailLabel, &account::sign_in_texts::kPasswordLabel}) {
+    // A picture of the form: never focused, named for whoever reads the tree.
+    auto* entry = Gtk::make_managed<Gtk::Entry>();
+    entry->set_placeholder_text(std::string(hint->form(language)));
+    entry->get_accessible()->set_name(std::string(hint->form(language)));
+    entry->set_can_focus(false);
+    form->pack_start(*entry, Gtk::PACK_SHRINK);
+  }
+  account::ui::ElementBuilders builders;
+  for (const auto& element : designer_->design().elements)
+    builders[element.key] = [key = element.key](account::AuthElementStyle style) {
+      return previewElement(key, style);
+    };
+  auto frame = std::make_unique<account::ui::SignInPageFrame>(
+      designer_->design(),
+      account::ui::SignInPageFrameArgs{.title = account::productNameForLocale(localeTag),
+                                       .form = form.get(),
+                                       .builders = std::move(builders),
+                                       .offersBack = false,
+                                       .onBack = {},
+                                       .backLabel = {},
+                                       .localeTag = localeTag,
+                                       .companyName = {},
+                                       .pictures = {}});
+  frame->set_name("auth_design_preview_frame");
+  if (frame_) offscreen_.remove();
+  frame_ = std::move(frame);
+  form_ = std::move(form);
+  frame_->set_size_request(previewWidth_, kPreviewHeight);
+  offscreen_.add(*frame_);
+  offscreen_.show_all();
+  preview_.queue_draw();
+}
+
+bool SignInDesignerScreen::paintPreview(const Cairo::RefPtr<Cairo::Context>& cr) {
+  auto picture = offscreen_.get_pixbuf();
+  if (!picture) return false;
+  const double scale = std::min({1.0, preview_.get_allocated_width() / double(picture->get_width()),
+                                 preview_.get_allocated_height() / double(picture->get_height())});
+  const double left = (preview_.get_allocated_width() - picture->get_width() * scale) / 2;
+  cr->translate(std::max(0.0, left), 0);
+  cr->scale(scale, scale);
+  Gdk::Cairo::set_source_pixbuf(cr, picture, 0, 0);
+  cr->paint();
+  return true;
+}
+
+void SignInDesignerScreen::confirm(std::string question, std::function<void(bool)> answer) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto frame =
+      account::ui::makeDialogFrame("auth_design_question", std::string(dt::kTitle.form(language)));
+  auto* text = Gtk::make_managed<Gtk::Label>(question);
+  text->set_line_wrap(true);
+  text->set_xalign(0);
+  frame.body->pack_start(*text, Gtk::PACK_SHRINK);
+  auto* cancel = account::ui::addDialogButton(frame, "auth_design_cancel",
+                                              std::string(dt::kCancel.form(language)), false);
+  auto* ok = account::ui::addDialogButton(frame, "auth_design_confirm",
+                                          std::string(dt::kConfirm.form(language)), true);
+  cancel->signal_clicked().connect([&modals = scope_.modals] { modals.close(); });
+  ok->signal_clicked().connect([&modals = scope_.modals] { modals.close("yes"); });
+  frame.content->show_all();
+  scope_.modals.present(
+      common::ui::ModalKind::Dialog, std::move(frame.content),
+      [answer = std::move(answer)](std::optional<std::string> result) { answer(result == "yes"); });
+}
+
+void SignInDesignerScreen::chooseVersion(
+    const PublishedVersions& versions,
+    std::function<void(std::optional<PublishedVersion>)> chosen) {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  auto frame = account::ui::makeDialogFrame("auth_design_versions",
+                                            std::string(dt::kVersionsTitle.form(language)), 460);
+  const std::array kept{texts::TextParam("kept", versions.kept)};
+  auto* note = Gtk::make_managed<Gtk::Label>(
+      texts::fillPlaceholders(dt::kVersionsNote.form(language), kept));
+  note->set_line_wrap(true);
+  note->set_xalign(0);
+  frame.body->pack_start(*note, Gtk::PACK_SHRINK);
+  auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
+  list->set_name("auth_design_history_list");
+  if (versions.versions.empty())
+    list->pack_start(
+        *Gtk::make_managed<Gtk::Label>(std::string(dt::kNothingPublished.form(language))),
+        Gtk::PACK_SHRINK);
+  const auto zone = scope_.states.session.fields().timeZone;
+  for (std::size_t i = 0; i < versions.versions.size(); ++i) {
+    const auto& version = versions.versions[i];
+    const auto number = std::to_string(version.version);
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    row->set_name("auth_design_version_" + number);
+    auto* lines = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    const std::array param{texts::TextParam("version", version.version)};
+    std::string head =
+        Glib::Markup::escape_text(texts::fillPlaceholders(dt::kVersion.form(language), param));
+    if (version.live)
+      head += "  <span weight=\"600\">" +
+              Glib::Markup::escape_text(std::string(dt::kLiveNow.form(language))) + "</span>";
+    auto* title = Gtk::make_managed<Gtk::Label>();
+    title->set_markup(head);
+    title->set_xalign(0);
+    lines->pack_start(*title, Gtk::PACK_SHRINK);
+    std::string when = texts::formatServerDateTime(version.publishedAt, zone, language);
+    if (version.publishedBy) when += " · " + *version.publishedBy;
+    auto* first = Gtk::make_managed<Gtk::Label>(when);
+    first->set_xalign(0);
+    lines->pack_start(*first, Gtk::PACK_SHRINK);
+    if (const auto origin = versionOriginLine(version, language); !origin.empty()) {
+      auto* second = Gtk::make_managed<Gtk::Label>(origin);
+      second->set_xalign(0);
+      lines->pack_start(*second, Gtk::PACK_SHRINK);
+    }
+    row->pack_start(*lines, Gtk::PACK_EXPAND_WIDGET);
+    auto* load = Gtk::make_managed<Gtk::Button>(std::string(dt::kLoad.form(language)));
+    load->set_name("auth_design_load_" + number);
+    load->signal_clicked().connect(
+        [&modals = scope_.modals, i] { modals.close(std::to_string(i)); });
+    row->pack_start(*load, Gtk::PACK_SHRINK);
+    list->pack_start(*row, Gtk::PACK_SHRINK);
+  }
+  auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
+  scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
+  scroller->set_propagate_natural_height(true);
+  scroller->set_max_content_height(560);
+  scroller->add(*list);
+  frame.body->pack_start(*scroller, Gtk::PACK_EXPAND_WIDGET);
+  auto* close = account::ui::addDialogButton(frame, "auth_design_versions_close",
+                                             std::string(dt::kCancel.form(language)), false);
+  close->signal_clicked().connect([&modals = scope_.modals] { modals.close(); });
+  frame.content->show_all();
+  scope_.modals.present(common::ui::ModalKind::BottomSheet, std::move(frame.content),
+                        [versions, chosen = std::move(chosen)](std::optional<std::string> result) {
+                          if (!result) return chosen(std::nullopt);
+                          const auto index = static_cast<std::size_t>(std::stoul(*result));
+                          chosen(index < versions.versions.size()
+                                     ? std::optional(versions.versions[index])
+                                     : std::nullopt);
+                        });
+}
+
+}  // namespace company::ui

@@ -1,0 +1,74 @@
+#pragma once
+// The sign-in designer's screen ("auth_design"): the four actions beside the title, the
+// sections (layout, elements moved by named up and down buttons, the title per language) and a
+// preview: the sign-in page frame laid out offscreen at the chosen width and 800 px high,
+// painted scaled into the space beside the sections (below them under 1000 px).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtkmm.h>
+
+#include "common/ui/shell/app_scope.h"
+#include "common/ui/shell/page_header.h"
+#include "company/sign_in_designer.h"
+
+namespace company::ui {
+
+inline constexpr int kPreviewHeight = 800;
+inline constexpr int kPreviewWidths[] = {390, 768, 1200};
+
+class SignInDesignerScreen : public Gtk::Box {
+ public:
+  explicit SignInDesignerScreen(common::ui::AppScope& scope);
+  ~SignInDesignerScreen() override;
+
+  SignInDesigner& designer() { return *designer_; }
+  // The frame as last laid out, for tests and the painter.
+  Gtk::Widget* previewFrame() const { return frame_.get(); }
+  int previewWidth() const { return previewWidth_; }
+  void setPreviewWidth(int width);
+
+ protected:
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+
+ private:
+  void render();
+  void renderSections();
+  void renderPreview();
+  bool paintPreview(const Cairo::RefPtr<Cairo::Context>& cr);
+  void confirm(std::string question, std::function<void(bool)> answer);
+  void chooseVersion(const PublishedVersions& versions,
+                     std::function<void(std::optional<PublishedVersion>)> chosen);
+
+  common::ui::AppScope& scope_;
+  std::unique_ptr<SignInDesigner> designer_;
+  common::ui::PageHeader header_;
+  Gtk::Label unpublished_;
+  Gtk::Button history_, reset_, save_, publish_;
+  Gtk::Stack body_;
+  Gtk::Spinner spinner_;
+  Gtk::Label error_;
+  Gtk::Paned editor_{Gtk::ORIENTATION_HORIZONTAL};
+  Gtk::ScrolledWindow sectionsScroller_;
+  Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
+  Gtk::ComboBoxText layout_;
+  Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
+  Gtk::Label googleWarning_;
+  Gtk::ComboBoxText textLanguage_;
+  Gtk::Entry title_;
+  Gtk::ComboBoxText widthChoice_;
+  Gtk::DrawingArea preview_;
+  Gtk::OffscreenWindow offscreen_;
+  std::unique_ptr<Gtk::Widget> form_;  // the frame holds it: it goes after the frame
+  std::unique_ptr<Gtk::Widget> frame_;
+  int previewWidth_ = kPreviewWidths[0];
+  bool filling_ = false;  // the controls are being set from the design
+  bool wide_ = true;
+  std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // rows replaced, deleted when idle
+  sigc::connection retiring_;
+  std::string refocus_;  // the move button that had the focus before the rows were rebuilt
+};
+
+}  // namespace company::ui

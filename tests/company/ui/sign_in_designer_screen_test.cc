@@ -1,0 +1,145 @@
+// The sign-in designer's screen in a real window against the loopback service: the actions and
+// the unpublished label as loaded, an element moved by its named button, the preview laid out
+// at the chosen width, and a publish that asks first.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "account/sign_in/sign_in_design.h"
+#include "account/ui/area/leave_company_ui.h"
+#include "company/ui/sign_in_designer_screen.h"
+#include "support/main_loop.h"
+#include "support/screens/screen_test.h"
+#include "support/screens/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using support::FakeService;
+
+class DesignerScreen : public support::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    session_->update([](core::SessionState::Fields& f) {
+      f.token = "admin-token";
+      f.tenantType = "COMPANY";
+      f.tenantRole = "ADMIN";
+      f.corpId = "corp-7";
+    });
+  }
+  void TearDown() override {
+    window_.reset();
+    if (overlay_) static_cast<Gtk::Container&>(*overlay_).remove(*modals_);
+    overlay_.reset();
+    screen_.reset();
+    ScreenTest::TearDown();
+  }
+  void open(FakeService::Response load, int width = 1280) {
+    service_->route("GET", "/company/auth-design", std::move(load));
+    window_ = std::make_unique<Gtk::Window>();
+    window_->set_default_size(width, 900);
+    screen_ = std::make_unique<company::ui::SignInDesignerScreen>(*scope_);
+    overlay_ = std::make_unique<Gtk::Overlay>();
+    overlay_->add(*screen_);
+    overlay_->add_overlay(*modals_);
+    window_->add(*overlay_);
+    window_->show_all();
+    modals_->hide();
+  }
+  bool sensitive(const char* name) const { return gtk_widget_get_sensitive(find(name)); }
+
+  std::unique_ptr<Gtk::Overlay> overlay_;
+  std::unique_ptr<company::ui::SignInDesignerScreen> screen_;
+};
+
+TEST_F(DesignerScreen, AFailedLoadKeepsOnlyHistoryAndReset) {
+  open(FakeService::Response::apiError(500, "server_error"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_load_error"); }, 5s));
+  EXPECT_TRUE(sensitive("auth_design_history"));
+  EXPECT_TRUE(sensitive("auth_design_reset"));
+  EXPECT_FALSE(sensitive("auth_design_save"));
+  EXPECT_FALSE(sensitive("auth_design_publish"));
+}
+
+TEST_F(DesignerScreen, AnElementMovedByKeyboardAndAPublishThatAsksFirst) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  EXPECT_FALSE(showing("auth_design_unpublished"));
+  const auto first = account::defaultSignInDesign().elements.at(0).key;
+  const auto second = account::defaultSignInDesign().elements.at(1).key;
+  EXPECT_FALSE(sensitive(("auth_design_up_" + first).c_str()));
+
+  gtk_widget_grab_focus(find(("auth_design_down_" + first).c_str()));
+  gtk_widget_activate(find(("auth_design_down_" + first).c_str()));
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->designer().design().elements.at(0).key == second; }, 5s));
+  const auto& order = screen_->designer().design().elements;
+  EXPECT_EQ(order.at(0).key, second);
+  EXPECT_EQ(order.at(1).key, first);
+  EXPECT_TRUE(showing("auth_design_unpublished"));
+  support::pumpFor(40ms);
+  EXPECT_TRUE(gtk_widget_is_focus(find(("auth_design_down_" + first).c_str())))
+      << "the keyboard goes on from the moved row";
+
+  ASSERT_TRUE(screen_->previewFrame());
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->previewFrame()->get_allocated_width() == 390; }, 5s));
+  screen_->setPreviewWidth(1200);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return screen_->previewFrame()->get_allocated_width() == 1200; }, 5s));
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("sign_in_designer_1280.png")));
+
+  service_->route("POST", "/company/auth-design/publish",
+                  FakeService::Response::json(200, R"({"draft":null,"published":{}})"));
+  click("auth_design_publish");
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("auth_design_confirm"); }, 5s));
+  EXPECT_EQ(service_->requestCount(), 1u) << "nothing is sent before the answer";
+  click("auth_design_confirm");
+  ASSERT_TRUE(service_->waitForRequests(2));
+  EXPECT_EQ(service_->requests()[1].path, "/company/auth-design/publish");
+  ASSERT_TRUE(support::pumpUntil([&] { return !showing("auth_design_unpublished"); }, 5s));
+}
+
+TEST_F(DesignerScreen, TheHubOffersTheDesignerToOwnersAndAdministrators) {
+  auto screens = std::make_shared<account::ui::CompanyHubScreens>();
+  screens->authDesigner = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<company::ui::SignInDesignerScreen>(scope);
+  };
+  screens->authDesignerTile = [](texts::Language) {
+    return std::pair<std::string, std::string>("Sign-in Designer", "");
+  };
+  const struct {
+    const char* type;
+    const char* role;
+    bool shown;
+  } cases[] = {{"COMPANY", "OWNER", true},
+               {"COMPANY", "ADMIN", true},
+               {"COMPANY", "MEMBER", false},
+               {"PERSONAL", "OWNER", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.role);
+    session_->update([&](core::SessionState::Fields& f) {
+      f.tenantType = c.type;
+      f.tenantRole = c.role;
+    });
+    window_ = std::make_unique<Gtk::Window>();
+    auto hub = std::make_unique<account::ui::CompanyHubStandIn>(
+        *scope_, account::ui::LeaveCompanyServices{}, screens);
+    window_->add(*hub);
+    window_->show_all();
+    support::pumpFor(40ms);
+    EXPECT_EQ(showing("companies_auth_design"), c.shown);
+    window_.reset();
+  }
+}
+
+}  // namespace
