@@ -20,7 +20,8 @@ struct SectionInfo {
 constexpr std::string_view kInsightsIcon = "dialog-information-symbolic";
 
 // What the dashboard names itself: its own sections, the views a section's tabs and headers
-// show, and the first view of a shared slot, whose tab the slot's wrapper names.
+// show, and the first view of the scanner's and the pulse's slots, whose tabs their wrappers
+// name.
 constexpr SectionInfo kSections[] = {
     {"overview", &ht::kOverview, "view-grid-symbolic"},
     {"me", &ht::kMe, "avatar-default-symbolic"},
@@ -30,7 +31,6 @@ constexpr SectionInfo kSections[] = {
     {"trends_info", &ht::kTrendsInfo, "x-office-spreadsheet-symbolic"},
     {"scanner_signal_analysis", &ht::kScannerSignalInsights, "view-list-symbolic"},
     {"scanner_intelligence", &ht::kScannerIntelligence, "emblem-shared-symbolic"},
-    {"market_confirmation", &ht::kMarketConfirmation, "object-select-symbolic"},
     {"scanner_signals", &ht::kScannerSignals, "network-wireless-symbolic"},
     {"signal_history", &ht::kMacdSignalInsights, "media-playlist-repeat-symbolic"},
     {"open_trades", &ht::kOpenTrades, "security-high-symbolic"},
