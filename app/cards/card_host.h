@@ -42,6 +42,9 @@ enum class SectionGroup { NoSection, Explore, Analyze, Internal };
 struct CardSection {
   SectionGroup group = SectionGroup::NoSection;
   int order = 0;
+  // Its place in the member's section list, which mixes the groups. None: a newer section, which
+  // follows the placed ones by its order and is brought once into a member's stored list.
+  std::optional<int> listOrder{};
 };
 
 // A coin and timeframe a card is asked to open on (a hand-off into MACD Signal Insights).

@@ -19,58 +19,53 @@ struct SectionInfo {
 
 constexpr std::string_view kInsightsIcon = "dialog-information-symbolic";
 
-const SectionInfo kSections[] = {
+// What the dashboard names itself: its own sections, the views a section's tabs and headers
+// show, and the first view of the scanner's and the pulse's slots, whose tabs their wrappers
+// name.
+constexpr SectionInfo kSections[] = {
     {"overview", &ht::kOverview, "view-grid-symbolic"},
     {"me", &ht::kMe, "avatar-default-symbolic"},
     {"daily_report", &ht::kDailyReport, "x-office-document-symbolic"},
-    {"macd_shadow_books", &ht::kMacdShadowBooks, "media-playlist-shuffle-symbolic"},
-    {"leverage_flush", &ht::kLeverageFlush, "weather-showers-symbolic"},
-    {"market_forecast", &ht::kMarketForecast, "weather-few-clouds-symbolic"},
     {"market_pulse", &ht::kMarketPulse, "network-workgroup-symbolic"},
-    {"trend_tracker", &ht::kTrendTracker, "go-up-symbolic"},
     {"multi_source_confirmation", &ht::kSourceAgreement, "folder-documents-symbolic"},
     {"trends_info", &ht::kTrendsInfo, "x-office-spreadsheet-symbolic"},
-    {"price_oi_analysis", &ht::kPriceOi, "edit-find-symbolic"},
     {"scanner_signal_analysis", &ht::kScannerSignalInsights, "view-list-symbolic"},
     {"scanner_intelligence", &ht::kScannerIntelligence, "emblem-shared-symbolic"},
-    {"market_confirmation", &ht::kMarketConfirmation, "object-select-symbolic"},
-    {"price_candlestick", &ht::kMyChart, "x-office-presentation-symbolic"},
     {"scanner_signals", &ht::kScannerSignals, "network-wireless-symbolic"},
     {"signal_history", &ht::kMacdSignalInsights, "media-playlist-repeat-symbolic"},
-    {"strategy_signals", &ht::kStrategySignals, "find-location-symbolic"},
     {"open_trades", &ht::kOpenTrades, "security-high-symbolic"},
 };
 
-const SectionInfo* infoOf(std::string_view id) {
+constexpr const SectionInfo* infoOf(std::string_view id) {
   for (const auto& s : kSections)
     if (s.id == id) return &s;
   return nullptr;
 }
 
-bool adminsOnly(const AddedSection& s) {
+// The sections that are no card of the catalogue's, with their place among the cards'.
+std::vector<SectionEntry> ownSections() {
+  const auto* trends = infoOf("trends_info");
+  return {{.id = std::string(trends->id),
+           .title = *trends->title,
+           .icon = std::string(trends->icon),
+           .group = NavGroup::Analyze,
+           .order = 4,
+           .listOrder = 3}};
+}
+
+// Ids that stand for no section of their own: the home page, "me" and the retired ids.
+bool isNoSection(std::string_view id) {
+  if (id == kOverview || id == kMe) return true;
+  return std::any_of(std::begin(kRetiredSections), std::end(kRetiredSections),
+                     [id](const RetiredSection& r) { return r.id == id; });
+}
+
+bool adminsOnly(const SectionEntry& s) {
   return s.administratorsOnly || s.group == NavGroup::Internal;
 }
 
 bool contains(const std::vector<HomeSectionId>& ids, std::string_view id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-const std::vector<HomeSectionId> kExplore = {"market_pulse", "trend_tracker", "strategy_signals",
-                                             "scanner_intelligence"};
-const std::vector<HomeSectionId> kAnalyze = {"price_candlestick", "price_oi_analysis",
-                                             "market_forecast", "market_confirmation",
-                                             "trends_info"};
-const std::vector<HomeSectionId> kInternal = {"macd_shadow_books", "leverage_flush"};
-
-// The dashboard's members of a group, then the added ones.
-std::vector<HomeSectionId> membersOf(const SectionSet& sections, NavGroup group) {
-  std::vector<HomeSectionId> out = group == NavGroup::Explore    ? kExplore
-                                   : group == NavGroup::Analyze  ? kAnalyze
-                                   : group == NavGroup::Internal ? kInternal
-                                                                 : std::vector<HomeSectionId>{};
-  for (const auto& s : sections.added())
-    if (s.group == group && !contains(out, s.id)) out.push_back(s.id);
-  return out;
 }
 
 // The candidates of a group: the internal tools, else the group's visible members in order.
@@ -86,31 +81,62 @@ std::vector<HomeSectionId> candidatesOf(const SectionContext& context,
 
 }  // namespace
 
-SectionSet::SectionSet(std::vector<AddedSection> added) : added_(std::move(added)) {
-  std::stable_sort(added_.begin(), added_.end(),
-                   [](const AddedSection& a, const AddedSection& b) { return a.order < b.order; });
-  std::erase_if(added_, [](const AddedSection& s) { return infoOf(s.id) != nullptr; });
+SectionSet::SectionSet() : SectionSet(std::vector<SectionEntry>{}) {}
+
+SectionSet::SectionSet(std::vector<SectionEntry> cards) {
+  std::vector<SectionEntry> placed, newer;
+  std::vector<SectionEntry> all = ownSections();
+  all.insert(all.end(), std::make_move_iterator(cards.begin()),
+             std::make_move_iterator(cards.end()));
+  for (auto& s : all) {
+    const auto seen = [&](const SectionEntry& o) { return o.id == s.id; };
+    if (isNoSection(s.id) || std::any_of(placed.begin(), placed.end(), seen) ||
+        std::any_of(newer.begin(), newer.end(), seen))
+      continue;
+    (s.listOrder ? placed : newer).push_back(std::move(s));
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return *a.listOrder < *b.listOrder; });
+  std::stable_sort(newer.begin(), newer.end(),
+                   [](const auto& a, const auto& b) { return a.order < b.order; });
+  entries_ = std::move(placed);
+  entries_.insert(entries_.end(), std::make_move_iterator(newer.begin()),
+                  std::make_move_iterator(newer.end()));
 }
 
-const AddedSection* SectionSet::findAdded(std::string_view id) const {
-  for (const auto& s : added_)
+std::vector<SectionEntry> SectionSet::added() const {
+  std::vector<SectionEntry> out;
+  for (const auto& s : entries_)
+    if (!s.listOrder) out.push_back(s);
+  return out;
+}
+
+const SectionEntry* SectionSet::find(std::string_view id) const {
+  for (const auto& s : entries_)
     if (s.id == id) return &s;
   return nullptr;
 }
 
-bool SectionSet::contains(std::string_view id) const {
-  return std::find(std::begin(kSectionCatalogue), std::end(kSectionCatalogue), id) !=
-             std::end(kSectionCatalogue) ||
-         findAdded(id) != nullptr;
+std::vector<HomeSectionId> SectionSet::members(NavGroup group) const {
+  std::vector<const SectionEntry*> placed;
+  std::vector<HomeSectionId> out;
+  for (const auto& s : entries_)
+    if (s.group == group && s.listOrder) placed.push_back(&s);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto* a, const auto* b) { return a->order < b->order; });
+  for (const auto* s : placed) out.push_back(s->id);
+  for (const auto& s : entries_)
+    if (s.group == group && !s.listOrder) out.push_back(s.id);
+  return out;
 }
 
 std::string SectionSet::title(std::string_view id, texts::Language language) const {
-  if (const auto* more = findAdded(id)) return std::string(more->title.form(language));
+  if (const auto* entry = find(id)) return std::string(entry->title.form(language));
   return sectionTitle(id, language);
 }
 
 std::string SectionSet::icon(std::string_view id) const {
-  if (const auto* more = findAdded(id); more && !more->icon.empty()) return more->icon;
+  if (const auto* entry = find(id); entry && !entry->icon.empty()) return entry->icon;
   return sectionIcon(id);
 }
 
@@ -128,14 +154,12 @@ bool hasAdminRights(bool isAdmin, bool isSubadmin) { return isAdmin || isSubadmi
 
 std::vector<HomeSectionId> internalToolSections(const SectionSet& sections, bool adminRights) {
   if (!adminRights) return {};
-  return membersOf(sections, NavGroup::Internal);
+  return sections.members(NavGroup::Internal);
 }
 
 std::vector<HomeSectionId> availableSections(const SectionSet& sections, bool adminRights) {
   std::vector<HomeSectionId> out;
-  for (auto id : kSectionCatalogue)
-    if (adminRights || !contains(kInternal, id)) out.emplace_back(id);
-  for (const auto& s : sections.added())
+  for (const auto& s : sections.entries())
     if (adminRights || !adminsOnly(s)) out.push_back(s.id);
   return out;
 }
@@ -195,12 +219,11 @@ std::optional<std::vector<HomeSectionId>> storedIdList(const std::optional<nlohm
 }
 
 std::vector<NavigationGroup> homeNavigationGroups(const SectionSet& sections, bool adminRights) {
-  std::vector<NavigationGroup> groups = {
-      {NavGroup::Overview, {HomeSectionId(kOverview)}},
-      {NavGroup::Explore, membersOf(sections, NavGroup::Explore)},
-      {NavGroup::Analyze, membersOf(sections, NavGroup::Analyze)}};
+  std::vector<NavigationGroup> groups = {{NavGroup::Overview, {HomeSectionId(kOverview)}},
+                                         {NavGroup::Explore, sections.members(NavGroup::Explore)},
+                                         {NavGroup::Analyze, sections.members(NavGroup::Analyze)}};
   if (!internalToolSections(sections, adminRights).empty())
-    groups.push_back({NavGroup::Internal, membersOf(sections, NavGroup::Internal)});
+    groups.push_back({NavGroup::Internal, sections.members(NavGroup::Internal)});
   groups.push_back({NavGroup::Me, {HomeSectionId(kMe)}});
   return groups;
 }
@@ -250,7 +273,7 @@ std::string navigationIcon(NavGroup group, bool selected) {
 
 std::optional<NavGroup> groupOfSection(const SectionSet& sections, std::string_view id) {
   for (const auto group : {NavGroup::Explore, NavGroup::Analyze, NavGroup::Internal})
-    if (contains(membersOf(sections, group), id)) return group;
+    if (contains(sections.members(group), id)) return group;
   return std::nullopt;
 }
 
@@ -284,7 +307,7 @@ HomeSectionId navigationTarget(const SectionContext& context, int index) {
 std::vector<HomeSectionId> sectionChooserEntries(const SectionContext& context) {
   if (context.current == kOverview) return {};
   const auto group = groupOfSection(context.sections, context.current).value_or(NavGroup::Internal);
-  auto entries = candidatesOf(context, {group, membersOf(context.sections, group)});
+  auto entries = candidatesOf(context, {group, context.sections.members(group)});
   if (entries.empty() || !contains(entries, context.current)) return {};
   return entries;
 }

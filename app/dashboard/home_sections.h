@@ -1,5 +1,5 @@
 #pragma once
-// The home dashboard's sections: their ids, titles and icons, the catalogue a member may show,
+// The home dashboard's sections: their ids, titles and icons, the list a member may show,
 // the navigation groups of the bottom bar and the rules that pick which section a tap opens.
 // Pure functions; HomeDashboardState holds the values they read.
 
@@ -21,44 +21,43 @@ using HomeSectionId = std::string;
 inline constexpr std::string_view kOverview = "overview";
 inline constexpr std::string_view kMe = "me";
 
-// The dashboard's own sections a member may keep visible, in their order (the sections its
-// catalogue's cards add follow).
-inline constexpr std::string_view kSectionCatalogue[] = {
-    "macd_shadow_books", "leverage_flush",       "market_forecast",  "trends_info",
-    "price_oi_analysis", "market_pulse",         "trend_tracker",    "market_confirmation",
-    "strategy_signals",  "scanner_intelligence", "price_candlestick"};
-
 enum class NavGroup { Overview, Explore, Analyze, Internal, Me };
 
-// A section a plug's card brings beyond the dashboard's own: it follows them in its group and in
-// the member's list, by its order among the added ones.
-struct AddedSection {
+// A section of the home: a catalogue card's, or one the dashboard draws itself.
+struct SectionEntry {
   std::string id;
   texts::TextRow title;
   std::string icon{};
   NavGroup group = NavGroup::Explore;  // Explore, Analyze or Internal
-  int order = 0;
+  int order = 0;                       // among its group's placed, or its newer, sections
+  // Its place in the member's list, which mixes the groups. None: a newer section, which follows
+  // the placed ones in its group and in the list by its order.
+  std::optional<int> listOrder{};
   bool administratorsOnly = false;  // the internal tools always are
 };
 
-// The sections the rules below count: the dashboard's own and those the home's catalogue adds
-// (by their order; an id the dashboard places itself is left out). Each home holds the value
+// The sections the rules below count: the dashboard's own and those the home's catalogue brings
+// (an id the dashboard draws itself, or a second one, is left out). Each home holds the value
 // made from its own catalogue, so two homes, or a home and a test, never share one.
 class SectionSet {
  public:
-  SectionSet() = default;  // the dashboard's own only
-  explicit SectionSet(std::vector<AddedSection> added);
+  SectionSet();  // the dashboard's own only
+  explicit SectionSet(std::vector<SectionEntry> cards);
 
-  const std::vector<AddedSection>& added() const { return added_; }
-  const AddedSection* findAdded(std::string_view id) const;
-  // A dashboard section or an added one.
-  bool contains(std::string_view id) const;
-  // The id's title and icon, an added section's from its card; an unknown id is its own title.
+  // Every section in the member's list order.
+  const std::vector<SectionEntry>& entries() const { return entries_; }
+  // The newer sections, by their order.
+  std::vector<SectionEntry> added() const;
+  const SectionEntry* find(std::string_view id) const;
+  bool contains(std::string_view id) const { return find(id) != nullptr; }
+  // A group's placed members by their order, then its newer ones.
+  std::vector<HomeSectionId> members(NavGroup group) const;
+  // The id's title and icon, a section's from its entry; an unknown id is its own title.
   std::string title(std::string_view id, texts::Language language) const;
   std::string icon(std::string_view id) const;
 
  private:
-  std::vector<AddedSection> added_;
+  std::vector<SectionEntry> entries_;
 };
 
 // The title of an id the dashboard knows (a section or a view); any other id is its own title.
@@ -70,7 +69,7 @@ std::string sectionIcon(std::string_view id);
 bool hasAdminRights(bool isAdmin, bool isSubadmin);
 // macd_shadow_books and leverage_flush with admin rights; else none.
 std::vector<HomeSectionId> internalToolSections(const SectionSet& sections, bool adminRights);
-// The whole catalogue, the internal tools only with admin rights.
+// Every section in the list's order, the internal tools only with admin rights.
 std::vector<HomeSectionId> availableSections(const SectionSet& sections, bool adminRights);
 
 // Ids that are no longer sections, each with the section that now hosts it and the view it
@@ -90,12 +89,12 @@ inline constexpr RetiredSection kRetiredSections[] = {
 };
 // The host of a retired id; any other id itself.
 std::string retiredSectionHost(std::string_view id);
-// Catalogue ids only, each once, in the given order; trends_info always, at its catalogue
-// index (within the list's length) when it was missing.
+// Section ids only, each once, in the given order; trends_info always, at its index among the
+// sections (within the list's length) when it was missing.
 std::vector<HomeSectionId> normalizeSectionList(const SectionSet& sections,
                                                 const std::vector<HomeSectionId>& ids,
                                                 bool adminRights);
-// Before the first entry that comes later in the catalogue, else at the end.
+// Before the first entry that comes later among the sections, else at the end.
 void insertSectionInOrder(const SectionSet& sections, std::vector<HomeSectionId>& list,
                           std::string_view id, bool adminRights);
 // The text entries of a stored list, at most `limit` of them; none for anything but a list.
@@ -140,7 +139,7 @@ bool isPinnableSection(std::string_view id);
 // The list without every occurrence of a pinned id, or with the id appended.
 std::vector<HomeSectionId> togglePinned(const std::vector<HomeSectionId>& pinned,
                                         std::string_view id);
-// A stored pin list: pinnable catalogue ids, each once, in the stored order.
+// A stored pin list: pinnable section ids, each once, in the stored order.
 std::vector<HomeSectionId> readPinnedSections(const SectionSet& sections,
                                               const std::vector<HomeSectionId>& stored);
 // The shortcuts the home page shows: pinned ids in order that are pinnable and available.

@@ -10,6 +10,7 @@
 #include "common/preference_scope.h"
 #include "dashboard/home_dashboard_state.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -69,7 +70,7 @@ class WorkspaceTabViews : public testing::Test {
 };
 
 TEST_F(WorkspaceTabViews, TheCurrentTabStoresNothingAndAnotherIsStored) {
-  dashboard::HomeDashboardState state(store_.get(), kScope, false);
+  dashboard::HomeDashboardState state(store_.get(), kScope, false, support::dashboardSections());
   state.migrateDashboardLayout();
   int notified = 0;
   auto watch = state.observe([&] { ++notified; });
@@ -100,7 +101,7 @@ TEST_F(WorkspaceTabViews, AStoredTabOpensOnTheNextStart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     store_->set(key("dashboard_scanner_workspace_view"), c.stored);
-    dashboard::HomeDashboardState state(store_.get(), kScope, false);
+    dashboard::HomeDashboardState state(store_.get(), kScope, false, support::dashboardSections());
     state.migrateDashboardLayout();
     EXPECT_EQ(state.slotView("scanner_intelligence"), c.view);
     state.openDashboardSection("scanner_intelligence");
@@ -109,7 +110,7 @@ TEST_F(WorkspaceTabViews, AStoredTabOpensOnTheNextStart) {
 }
 
 TEST_F(WorkspaceTabViews, TheGenerationRisesAndTellsTheDashboard) {
-  dashboard::HomeDashboardState state(store_.get(), kScope, false);
+  dashboard::HomeDashboardState state(store_.get(), kScope, false, support::dashboardSections());
   int notified = 0;
   auto watch = state.observe([&] { ++notified; });
   state.raiseCardKeyGeneration();
@@ -117,7 +118,9 @@ TEST_F(WorkspaceTabViews, TheGenerationRisesAndTellsTheDashboard) {
   EXPECT_EQ(state.cardKeyGeneration(), 2);
   EXPECT_EQ(notified, 2);
   // A new dashboard starts again from 0.
-  EXPECT_EQ(dashboard::HomeDashboardState(store_.get(), kScope, false).cardKeyGeneration(), 0);
+  EXPECT_EQ(dashboard::HomeDashboardState(store_.get(), kScope, false, support::dashboardSections())
+                .cardKeyGeneration(),
+            0);
 }
 
 }  // namespace

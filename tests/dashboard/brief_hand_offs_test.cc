@@ -8,6 +8,7 @@
 
 #include "common/preference_scope.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/manual_clock.h"
 #include "support/temp_preferences.h"
 
@@ -26,7 +27,8 @@ class BriefHandOffsTest : public testing::Test {
     support::storeSettledDashboardSections(
         *store_, {"market_pulse", "trend_tracker", "price_oi_analysis", "market_confirmation",
                   "scanner_intelligence"});
-    state_ = std::make_unique<HomeDashboardState>(store_.get(), kScope, false);
+    state_ = std::make_unique<HomeDashboardState>(store_.get(), kScope, false,
+                                                  support::dashboardSections());
     state_->migrateDashboardLayout();
     linked_.useScope(kScope);
     make();

@@ -16,6 +16,7 @@
 #include "dashboard/frame/workspace_tabs.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/home_sections.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST(PinnedStrip, ChipsByListOfferingAndRights) {
       {false, true, {"trend_tracker", "market_pulse"}, {"market_pulse"}},         // not offered
   };
   for (const auto& c : cases) {
-    dashboard::SectionContext context;
+    dashboard::SectionContext context = support::dashboardContext();
     context.adminRights = c.admin;
     context.visible = visible;
     if (c.restricted) context.offering = {true, {{"market_pulse", {}}}};
@@ -182,7 +183,8 @@ TEST(CardHeader, LocalOpenFullScreenRowsSayTheKitsText) {
 
 TEST(CardHeader, RefreshLegendsAndLoadingInTheState) {
   support::TempPreferences store("card-frame");
-  dashboard::HomeDashboardState state(store.get(), "ann@x.test", false);
+  dashboard::HomeDashboardState state(store.get(), "ann@x.test", false,
+                                      support::dashboardSections());
   int notices = 0;
   auto watch = state.observe([&] { ++notices; });
   const auto start = state.reloadCounter("strategy_signals");
@@ -199,7 +201,8 @@ TEST(CardHeader, RefreshLegendsAndLoadingInTheState) {
   EXPECT_EQ(store->get(common::scopedPreferenceKey("dashboard_strategy_signals_show_legend",
                                                    std::string("ann@x.test"))),
             nlohmann::json(false));
-  dashboard::HomeDashboardState again(store.get(), "ann@x.test", false);
+  dashboard::HomeDashboardState again(store.get(), "ann@x.test", false,
+                                      support::dashboardSections());
   again.migrateDashboardLayout();
   EXPECT_FALSE(again.showLegend("strategy_signals")) << "read back with the layout";
 

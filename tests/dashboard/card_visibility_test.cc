@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -18,7 +19,8 @@ using Ids = std::vector<std::string>;
 class CardVisibility : public testing::Test {
  protected:
   CardVisibilitySettings loaded(bool admin, dashboard::OfferingValue offering = {}) {
-    CardVisibilitySettings settings(store_.get(), admin, std::move(offering));
+    CardVisibilitySettings settings(store_.get(), admin, std::move(offering),
+                                    support::dashboardSections());
     settings.loadCardVisibilitySettings();
     return settings;
   }

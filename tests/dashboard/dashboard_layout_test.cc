@@ -14,6 +14,7 @@
 #include "dashboard/home_dashboard_state.h"
 #include "platform/storage/preference_store.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/manual_clock.h"
 #include "support/temp_preferences.h"
 
@@ -38,7 +39,8 @@ class Layout : public testing::Test {
     return store_->get(name + "_" + kScope);
   }
   std::unique_ptr<HomeDashboardState> state(const DashboardRights& rights) {
-    auto s = std::make_unique<HomeDashboardState>(store_.get(), kScope, rights.admin);
+    auto s = std::make_unique<HomeDashboardState>(store_.get(), kScope, rights.admin,
+                                                  support::dashboardSections());
     s->setRights(rights);
     return s;
   }
@@ -205,7 +207,8 @@ TEST_F(Layout, TheMigrationTable) {
     support::TempPreferences store{"migration-case"};
     support::storeSettledDashboardSections(*store, c.stored);
     if (c.selected) store->set(std::string("dashboard_selected_section_") + kScope, *c.selected);
-    auto s = std::make_unique<HomeDashboardState>(store.get(), kScope, c.rights.admin);
+    auto s = std::make_unique<HomeDashboardState>(store.get(), kScope, c.rights.admin,
+                                                  support::dashboardSections());
     s->setRights(c.rights);
     s->migrateDashboardLayout(c.narrow);
     EXPECT_EQ(s->context().visible, c.sections.empty() ? c.stored : c.sections) << c.name;
@@ -224,7 +227,8 @@ TEST_F(Layout, TheLastInternalToolNeedsTheRights) {
     support::TempPreferences store{"internal-case"};
     support::storeSettledDashboardSections(*store, {"trends_info"});
     store->set(std::string("dashboard_last_internal_section_") + kScope, "leverage_flush");
-    auto s = std::make_unique<HomeDashboardState>(store.get(), kScope, rights);
+    auto s = std::make_unique<HomeDashboardState>(store.get(), kScope, rights,
+                                                  support::dashboardSections());
     s->setRights({rights, rights, rights, false});
     s->migrateDashboardLayout();
     EXPECT_EQ(s->context().lastInternal, rights ? "leverage_flush" : "overview") << rights;
@@ -385,7 +389,8 @@ TEST_F(Layout, TheRefreshRunsInFourWavesForTheActiveCardOnly) {
 TEST_F(Layout, TheInternalToolsReloadOnlyWithTheRights) {
   support::storeSettledDashboardSections(*store_, kMemberCatalogue);
   support::ManualClock clock;
-  auto s = std::make_unique<HomeDashboardState>(store_.get(), kScope, true);
+  auto s = std::make_unique<HomeDashboardState>(store_.get(), kScope, true,
+                                                support::dashboardSections());
   s->setRights({true, true, true, false});
   s->migrateDashboardLayout();
   s->openDashboardSection("leverage_flush");

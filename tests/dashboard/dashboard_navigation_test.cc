@@ -17,6 +17,7 @@
 #include "dashboard/navigation/dashboard_navigation.h"
 #include "dashboard/navigation/dashboard_search_entries.h"
 #include "dashboard/navigation/navigation_texts.h"
+#include "support/dashboard_sections.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 #include "support/temp_preferences.h"
@@ -32,8 +33,7 @@ using support::FakeService;
 using texts::Language;
 using Ids = std::vector<std::string>;
 
-const Ids kAllSections(std::begin(dashboard::kSectionCatalogue),
-                       std::end(dashboard::kSectionCatalogue));
+const Ids kAllSections = dashboard::availableSections(support::dashboardSections(), true);
 
 std::vector<NavGroup> groupsOf(const SectionContext& context) {
   std::vector<NavGroup> out;
@@ -43,7 +43,7 @@ std::vector<NavGroup> groupsOf(const SectionContext& context) {
 }
 
 TEST(DashboardNavigation, GroupsFollowTheRoleAndTheOffering) {
-  SectionContext member;
+  SectionContext member = support::dashboardContext();
   member.visible = kAllSections;
   SectionContext admin = member;
   admin.adminRights = true;
@@ -53,7 +53,7 @@ TEST(DashboardNavigation, GroupsFollowTheRoleAndTheOffering) {
   for (const char* id : {"price_candlestick", "price_oi_analysis", "market_forecast",
                          "market_confirmation", "trends_info"})
     noSignals.offering.sections[id] = {};
-  SectionContext onlyOverview;
+  SectionContext onlyOverview = support::dashboardContext();
   onlyOverview.visible = {};
   const std::pair<const SectionContext*, std::vector<NavGroup>> cases[] = {
       {&member, {NavGroup::Overview, NavGroup::Explore, NavGroup::Analyze}},
@@ -109,7 +109,7 @@ TEST(DashboardNavigation, TelegramByWorkspaceAndSiteInformation) {
 TEST(DashboardNavigation, TheFoldIsKeptPerMemberAndWorkspace) {
   support::TempPreferences store;
   {
-    HomeDashboardState ann(store.get(), "ann@x.test|5", false);
+    HomeDashboardState ann(store.get(), "ann@x.test|5", false, support::dashboardSections());
     ann.migrateDashboardLayout();
     EXPECT_FALSE(ann.navigationExpanded()) << "folded by default";
     int told = 0;
@@ -122,20 +122,20 @@ TEST(DashboardNavigation, TheFoldIsKeptPerMemberAndWorkspace) {
       {"ann@x.test|5", true}, {"ann@x.test|9", false}, {"bob@x.test|5", false}};
   for (const auto& [scope, expanded] : cases) {
     SCOPED_TRACE(scope);
-    HomeDashboardState next(store.get(), scope, false);
+    HomeDashboardState next(store.get(), scope, false, support::dashboardSections());
     next.migrateDashboardLayout();
     EXPECT_EQ(next.navigationExpanded(), expanded);
   }
-  HomeDashboardState again(store.get(), "ann@x.test|5", false);
+  HomeDashboardState again(store.get(), "ann@x.test|5", false, support::dashboardSections());
   again.migrateDashboardLayout();
   again.toggleNavigationExpanded();
-  HomeDashboardState last(store.get(), "ann@x.test|5", false);
+  HomeDashboardState last(store.get(), "ann@x.test|5", false, support::dashboardSections());
   last.migrateDashboardLayout();
   EXPECT_FALSE(last.navigationExpanded()) << "folded again, stored again";
 }
 
 TEST(DashboardSearchEntries, SectionsAsTheSidebarThenSixSettingsAndTheChartOnlyWhenShown) {
-  SectionContext context;
+  SectionContext context = support::dashboardContext();
   context.visible = {"market_pulse", "price_candlestick", "trends_info"};
   std::vector<std::string> opened;
   std::string charted;

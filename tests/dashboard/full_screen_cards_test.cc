@@ -7,6 +7,7 @@
 
 #include "common/preference_scope.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -30,7 +31,7 @@ class HandOffs : public testing::Test {
   }
 
   support::TempPreferences store_{"full-screen"};
-  HomeDashboardState state_{store_.get(), kScope, false};
+  HomeDashboardState state_{store_.get(), kScope, false, support::dashboardSections()};
   int closed_ = 0;
   std::vector<std::string> linked_;
 };

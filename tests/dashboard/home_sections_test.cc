@@ -12,6 +12,7 @@
 #include "dashboard/home_texts.h"
 #include "platform/storage/preference_store.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -46,9 +47,10 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
   for (const auto& c : cases) {
     const bool rights = dashboard::hasAdminRights(c.isAdmin, c.isSubadmin);
     std::vector<NavGroup> groups;
-    for (const auto& g : dashboard::homeNavigationGroups({}, rights)) groups.push_back(g.group);
+    for (const auto& g : dashboard::homeNavigationGroups(support::dashboardSections(), rights))
+      groups.push_back(g.group);
     EXPECT_EQ(groups, c.groups) << c.isAdmin << c.isSubadmin;
-    const auto sections = dashboard::availableSections({}, rights);
+    const auto sections = dashboard::availableSections(support::dashboardSections(), rights);
     EXPECT_EQ(sections.size(), rights ? 11u : 9u);
     EXPECT_EQ(sections.front(), rights ? "macd_shadow_books" : "market_forecast");
     EXPECT_EQ(sections.back(), "price_candlestick");
@@ -62,14 +64,14 @@ TEST(HomeSections, DestinationsFollowTheAdminRights) {
 // the bare set, never sees them.
 TEST(HomeSections, AddedSectionsCountOnlyInTheirSet) {
   constexpr texts::TextRow kProbe{"probe", "Probe", "Kuar", "探针", "探針"};
-  const dashboard::SectionSet added({
+  const auto added = support::dashboardSections({
       {.id = "late", .title = kProbe, .group = NavGroup::Analyze, .order = 2},
       {.id = "probe", .title = kProbe, .icon = "starred-symbolic", .order = 1},
       {.id = "tool", .title = kProbe, .group = NavGroup::Internal},
       {.id = "staff", .title = kProbe, .order = 3, .administratorsOnly = true},
       {.id = "market_pulse", .title = kProbe, .icon = "starred-symbolic"},  // the dashboard's
   });
-  const dashboard::SectionSet bare;
+  const auto bare = support::dashboardSections();
   auto members = [](const dashboard::SectionSet& set, NavGroup group) {
     for (const auto& g : dashboard::homeNavigationGroups(set, true))
       if (g.group == group) return g.members;
@@ -105,15 +107,15 @@ TEST(HomeSections, AddedSectionsCountOnlyInTheirSet) {
   EXPECT_EQ(added.title("probe", Language::Malay), "Kuar");
   EXPECT_EQ(bare.title("probe", Language::Malay), "probe");
   EXPECT_EQ(added.icon("probe"), "starred-symbolic");
-  EXPECT_EQ(added.icon("market_pulse"), dashboard::sectionIcon("market_pulse"));
+  EXPECT_EQ(added.icon("market_pulse"), bare.icon("market_pulse"));
   EXPECT_EQ(added.title("market_pulse", Language::English),
-            dashboard::sectionTitle("market_pulse", Language::English));
+            bare.title("market_pulse", Language::English));
   EXPECT_EQ(added.icon("late"), bare.icon("late")) << "no icon of its own: the fallback";
 }
 
 TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
-  SectionContext context;
-  context.visible = dashboard::availableSections({}, false);
+  SectionContext context = support::dashboardContext();
+  context.visible = dashboard::availableSections(support::dashboardSections(), false);
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "price_candlestick") << "the last analyze";
   context.lastAnalyze = "market_forecast";
   EXPECT_EQ(dashboard::navigationTarget(context, 2), "market_forecast");
@@ -132,7 +134,7 @@ TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
     context.visible = c.visible;
     EXPECT_EQ(dashboard::navigationTarget(context, 2), c.opens) << c.opens;
   }
-  context.visible = dashboard::availableSections({}, false);
+  context.visible = dashboard::availableSections(support::dashboardSections(), false);
   EXPECT_EQ(dashboard::navigationTarget(context, 0), "overview");
   EXPECT_EQ(dashboard::navigationTarget(context, 3), "me") << "no internal group without rights";
   EXPECT_EQ(dashboard::navigationTarget(context, 9), "overview");
@@ -147,13 +149,13 @@ TEST(HomeSections, AGroupTapFallsBackInTheGroupsOrder) {
 }
 
 TEST(HomeSections, TitlesIconsAndTheChooser) {
-  EXPECT_EQ(dashboard::sectionTitle("strategy_signals", Language::SimplifiedChinese),
+  EXPECT_EQ(support::dashboardSections().title("strategy_signals", Language::SimplifiedChinese),
             "战略机会洞察");
   EXPECT_EQ(dashboard::sectionTitle("something_new", Language::Malay), "something_new");
   EXPECT_EQ(dashboard::sectionIcon("something_new"), dashboard::sectionIcon("another_one"));
   EXPECT_NE(dashboard::sectionIcon("market_pulse"), dashboard::sectionIcon("something_new"));
 
-  SectionContext context;
+  SectionContext context = support::dashboardContext();
   context.visible = {"market_pulse", "strategy_signals", "price_candlestick"};
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"overview", {}},
@@ -177,7 +179,7 @@ TEST(HomeSections, PinsAndShortcuts) {
   pinned = dashboard::togglePinned(pinned, "trend_tracker");
   EXPECT_EQ(pinned, (std::vector<std::string>{"market_pulse", "trend_tracker"}));
   EXPECT_EQ(dashboard::togglePinned({"a", "b", "a"}, "a"), (std::vector<std::string>{"b"}));
-  SectionContext context;
+  SectionContext context = support::dashboardContext();
   context.visible = {"trend_tracker"};
   EXPECT_EQ(dashboard::pinnedShortcuts(context, {"market_pulse", "me", "trend_tracker"}),
             (std::vector<std::string>{"trend_tracker"}));
@@ -205,7 +207,7 @@ TEST(HomeSections, EveryTextHasItsFourForms) {
 }
 
 TEST_F(StoreTest, OpeningRaisesTheSlotsCounterAndIsRemembered) {
-  HomeDashboardState state(store_.get(), "ann@x.test", false);
+  HomeDashboardState state(store_.get(), "ann@x.test", false, support::dashboardSections());
   state.migrateDashboardLayout();
   EXPECT_EQ(state.currentSection(), "overview");
   EXPECT_TRUE(state.openDashboardSection("trend_tracker"));
@@ -230,29 +232,29 @@ TEST_F(StoreTest, OpeningRaisesTheSlotsCounterAndIsRemembered) {
   EXPECT_EQ(store_->get("dashboard_last_analyze_section_ann@x.test"), json("market_forecast"));
   EXPECT_EQ(store_->get("dashboard_market_pulse_workspace_view_ann@x.test"), json("macd"));
 
-  HomeDashboardState next(store_.get(), "ann@x.test", false);
+  HomeDashboardState next(store_.get(), "ann@x.test", false, support::dashboardSections());
   next.migrateDashboardLayout();
   EXPECT_EQ(next.currentSection(), "market_forecast");
   EXPECT_EQ(next.context().lastExplore, "scanner_intelligence");
   EXPECT_EQ(next.slotView("market_pulse"), "macd");
   EXPECT_EQ(store_->get("dashboard_layout_version"), json(15)) << "device-wide";
 
-  HomeDashboardState other(store_.get(), "bob@x.test", false);
+  HomeDashboardState other(store_.get(), "bob@x.test", false, support::dashboardSections());
   other.migrateDashboardLayout();
   EXPECT_EQ(other.currentSection(), "overview") << "another member keeps their own";
 }
 
 TEST_F(StoreTest, ARememberedSectionNoLongerAvailableOpensTheOverview) {
   store_->set("dashboard_selected_section_s", "leverage_flush");
-  HomeDashboardState member(store_.get(), "s", false);
+  HomeDashboardState member(store_.get(), "s", false, support::dashboardSections());
   member.migrateDashboardLayout();
   EXPECT_EQ(member.currentSection(), "overview");
-  HomeDashboardState admin(store_.get(), "s", true);
+  HomeDashboardState admin(store_.get(), "s", true, support::dashboardSections());
   admin.migrateDashboardLayout();
   EXPECT_EQ(admin.currentSection(), "leverage_flush");
   support::storeSettledDashboardSections(*store_, {"trends_info", "bogus", "trends_info"});
   store_->set("dashboard_selected_section_s", "market_pulse");
-  HomeDashboardState trimmed(store_.get(), "s", false);
+  HomeDashboardState trimmed(store_.get(), "s", false, support::dashboardSections());
   trimmed.migrateDashboardLayout();
   EXPECT_EQ(trimmed.context().visible, (std::vector<std::string>{"trends_info"}));
   EXPECT_EQ(trimmed.currentSection(), "overview");
@@ -260,7 +262,7 @@ TEST_F(StoreTest, ARememberedSectionNoLongerAvailableOpensTheOverview) {
 
 TEST_F(StoreTest, PinsAndAnnouncementFlagsAreKeptPerMember) {
   {
-    HomeDashboardState state(store_.get(), "s", false);
+    HomeDashboardState state(store_.get(), "s", false, support::dashboardSections());
     state.migrateDashboardLayout();
     EXPECT_TRUE(state.pinned().empty());
     EXPECT_TRUE(state.announcementsVisible(false));
@@ -274,14 +276,14 @@ TEST_F(StoreTest, PinsAndAnnouncementFlagsAreKeptPerMember) {
   EXPECT_EQ(store_->get("dashboard_announcements_visible_s"), json(false));
   EXPECT_EQ(store_->get("dashboard_mobile_announcements_visible_s"), std::nullopt)
       << "the two flags are apart";
-  HomeDashboardState again(store_.get(), "s", false);
+  HomeDashboardState again(store_.get(), "s", false, support::dashboardSections());
   again.migrateDashboardLayout();
   again.restorePinnedCards();
   EXPECT_EQ(again.pinned(), (std::vector<std::string>{"trend_tracker"}));
   EXPECT_FALSE(again.announcementsVisible(false));
   EXPECT_FALSE(again.announcementsVisible(true));
   store_->set("dashboard_pinned_widgets_s", json::array());
-  HomeDashboardState empty(store_.get(), "s", false);
+  HomeDashboardState empty(store_.get(), "s", false, support::dashboardSections());
   empty.migrateDashboardLayout();
   empty.restorePinnedCards();
   EXPECT_TRUE(empty.pinned().empty());

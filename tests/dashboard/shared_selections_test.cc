@@ -11,6 +11,7 @@
 #include "cards/linked_coin_service.h"
 #include "dashboard/home_dashboard_state.h"
 #include "platform/storage/preference_store.h"
+#include "support/dashboard_sections.h"
 #include "support/temp_preferences.h"
 
 namespace {
@@ -25,7 +26,8 @@ class Selections : public testing::Test {
  protected:
   std::string scoped(const std::string& name) const { return name + "_" + kScope; }
   std::unique_ptr<HomeDashboardState> open() {
-    return std::make_unique<HomeDashboardState>(store_.get(), kScope, false);
+    return std::make_unique<HomeDashboardState>(store_.get(), kScope, false,
+                                                support::dashboardSections());
   }
 
   support::TempPreferences store_{"shared-selections"};

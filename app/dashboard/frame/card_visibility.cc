@@ -13,13 +13,10 @@ constexpr std::string_view kForecastIntroducedKey = "market_forecast_summary_int
 }  // namespace
 
 std::vector<std::string> manageableCards(const SectionSet& sections, bool adminRights) {
-  const auto internal = internalToolSections(sections, true);
   std::vector<std::string> out;
-  for (const auto id : kSectionCatalogue)
-    if (isFixedCard(id) || std::find(internal.begin(), internal.end(), id) == internal.end())
-      out.emplace_back(id);
-  for (const auto& s : sections.added())
-    if (s.group != NavGroup::Internal && (adminRights || !s.administratorsOnly))
+  for (const auto& s : sections.entries())
+    if (isFixedCard(s.id) ||
+        (s.group != NavGroup::Internal && (adminRights || !s.administratorsOnly)))
       out.push_back(s.id);
   return out;
 }

@@ -18,8 +18,8 @@ class PreferenceStore;
 
 namespace dashboard {
 
-// The home's sections in their order but the internal tools (the fixed one aside): the
-// dashboard's own, then the added ones this member may see.
+// The home's sections in their order but the internal tools (the fixed one aside), those this
+// member may see.
 std::vector<std::string> manageableCards(const SectionSet& sections, bool adminRights);
 
 // The two cards that always stay on.

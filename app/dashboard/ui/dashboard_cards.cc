@@ -32,7 +32,7 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
   using enum cards::FullScreenForm;
   cards::ui::CardEntry myChart{"price_candlestick", ht::kMyChart, "x-office-presentation-symbolic"};
   // The chart's own card, once the chart's plug has offered it; nothing before.
-  myChart.section = {cards::SectionGroup::Analyze, 0};
+  myChart.section = {cards::SectionGroup::Analyze, 0, 10};
   myChart.make = [run](common::ui::AppScope& scope, cards::CardHost) {
     cards::ui::MadeCard made;
     if (auto held = run.lock(); held && held->charts.card) made.widget = held->charts.card(scope);
@@ -41,11 +41,11 @@ void addDashboardCards(cards::ui::CardCatalogue& catalogue, std::weak_ptr<Dashbo
   catalogue.add(std::move(myChart));
   // Strategic Opportunity Insights keeps its dashboard form on the page.
   catalogue.add(comingCardEntry("strategy_signals", ht::kStrategySignals, "find-location-symbolic",
-                                {cards::SectionGroup::Explore, 2}, DashboardForm));
+                                {cards::SectionGroup::Explore, 2, 8}, DashboardForm));
 }
 
 SectionSet cardSections(const cards::ui::CardCatalogue& catalogue) {
-  std::vector<AddedSection> out;
+  std::vector<SectionEntry> out;
   for (const auto& entry : catalogue.entries()) {
     NavGroup group = NavGroup::Explore;
     switch (entry.section.group) {
@@ -66,6 +66,7 @@ SectionSet cardSections(const cards::ui::CardCatalogue& catalogue) {
          .icon = entry.icon,
          .group = group,
          .order = entry.section.order,
+         .listOrder = entry.section.listOrder,
          .administratorsOnly = entry.audience == cards::ui::CardAudience::Administrators});
   }
   return SectionSet(std::move(out));

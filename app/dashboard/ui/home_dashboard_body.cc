@@ -403,7 +403,8 @@ std::unique_ptr<Gtk::Widget> HomeDashboardScreen::buildConfirmationWorkspace(dou
   auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
   WorkspaceTabBar bar;
   bar.key = "market-confirmation-workspace-tabs";
-  bar.tabs = {{"confirmation", "emblem-ok-symbolic", sectionTitle("market_confirmation", language)},
+  bar.tabs = {{"confirmation", "emblem-ok-symbolic",
+               state_.context().sections.title("market_confirmation", language)},
               {"sources", "folder-symbolic", sectionTitle("multi_source_confirmation", language)}};
   const auto view = state_.slotView("market_confirmation");
   bar.selected = view == "sources" ? "sources" : "confirmation";

@@ -170,9 +170,8 @@ class HomeDashboardScreen : public Gtk::Box {
   // The section's page: the catalogue entry's, else the dashboard's for a card no plug added;
   // not known for a section without one.
   FullScreenCard fullScreenPageOf(std::string_view id) const;
-  // A card from the catalogue (an empty one when no plug added it), its host holding the run's
-  // services and the dashboard's shared coins.
-  bool hasCard(std::string_view id) const { return run_.catalogue.find(id) != nullptr; }
+  // A plug's card stands for the id, not only a stand-in.
+  bool hasCard(std::string_view id) const { return !standsIn(id); }
   // No plug's card stands for the id: none was added, or only the dashboard's stand-in.
   bool standsIn(std::string_view id) const {
     const auto* entry = run_.catalogue.find(id);
@@ -181,6 +180,8 @@ class HomeDashboardScreen : public Gtk::Box {
   cards::CardHost cardHost();
   // The host of a card in the body: its height and "Open full screen".
   cards::CardHost inlineHost(const std::string& card, double available);
+  // A card from the catalogue (an empty one when no plug added it), its host holding the run's
+  // services and the dashboard's shared coins.
   cards::ui::MadeCard makeCard(std::string_view id, cards::CardHost host);
   // "Open full screen" of a card: what it hands over is kept for the page's copy.
   std::function<void(std::any)> openFullScreenWith(const std::string& id);

@@ -28,6 +28,7 @@
 #include "dashboard/home_sections.h"
 #include "dashboard/ui/dashboard_cards.h"
 #include "dashboard/ui/dashboard_run.h"
+#include "support/dashboard_sections.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -61,6 +62,7 @@ const std::set<std::string> kWaitForSession = {"leverage_flush"};
 
 TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
   const auto catalogue = everyCard();
+  const auto sections = dashboard::ui::cardSections(catalogue);
   std::set<std::string> ids;
   for (const auto& entry : catalogue.entries()) {
     EXPECT_TRUE(ids.insert(entry.id).second) << entry.id << " twice";
@@ -72,7 +74,7 @@ TEST(CardCatalogue, EveryCardHasItsTitlesIconAndFactoryOnce) {
     EXPECT_TRUE(entry.icon.ends_with("-symbolic")) << entry.id;
     EXPECT_TRUE(entry.make) << entry.id;
     // The dashboard shows it under the same title.
-    EXPECT_EQ(dashboard::sectionTitle(entry.id, texts::Language::English),
+    EXPECT_EQ(sections.title(entry.id, texts::Language::English),
               entry.title.form(texts::Language::English))
         << entry.id;
   }
@@ -125,6 +127,42 @@ TEST(CardCatalogue, EachCardSaysItsPageCoinHandOffAndSection) {
     EXPECT_EQ(entry->section.group, c.group) << c.id;
   }
   EXPECT_EQ(std::size(cases), catalogue.entries().size()) << "a card left out of the table";
+}
+
+// The member's list and the bar's groups as the catalogue places them, and the logic tests' set
+// the same as the one made from the real catalogue.
+TEST(CardCatalogue, TheCardsPlaceTheHomesSections) {
+  using dashboard::NavGroup;
+  using Ids = std::vector<std::string>;
+  const auto sections = dashboard::ui::cardSections(everyCard());
+  EXPECT_EQ(dashboard::availableSections(sections, true),
+            (Ids{"macd_shadow_books", "leverage_flush", "market_forecast", "trends_info",
+                 "price_oi_analysis", "market_pulse", "trend_tracker", "market_confirmation",
+                 "strategy_signals", "scanner_intelligence", "price_candlestick"}));
+  const std::pair<NavGroup, Ids> groups[] = {
+      {NavGroup::Explore,
+       {"market_pulse", "trend_tracker", "strategy_signals", "scanner_intelligence"}},
+      {NavGroup::Analyze,
+       {"price_candlestick", "price_oi_analysis", "market_forecast", "market_confirmation",
+        "trends_info"}},
+      {NavGroup::Internal, {"macd_shadow_books", "leverage_flush"}},
+  };
+  for (const auto& [group, members] : groups)
+    EXPECT_EQ(sections.members(group), members) << static_cast<int>(group);
+
+  const auto& real = sections.entries();
+  const auto fixture = support::dashboardSections();
+  ASSERT_EQ(fixture.entries().size(), real.size());
+  for (std::size_t i = 0; i < real.size(); ++i) {
+    const auto &a = real[i], &b = fixture.entries()[i];
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.title.key, b.title.key) << a.id;
+    EXPECT_EQ(a.icon, b.icon) << a.id;
+    EXPECT_EQ(a.group, b.group) << a.id;
+    EXPECT_EQ(a.order, b.order) << a.id;
+    EXPECT_EQ(a.listOrder, b.listOrder) << a.id;
+    EXPECT_EQ(a.administratorsOnly, b.administratorsOnly) << a.id;
+  }
 }
 
 TEST(CardCatalogue, ASecondEntryReplacesTheFirstAndAnUnknownIdMakesNothing) {

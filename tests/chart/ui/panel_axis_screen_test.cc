@@ -25,6 +25,7 @@
 #include "dashboard/ui/dashboard_run.h"
 #include "dashboard/ui/home_dashboard_screen.h"
 #include "drawings/ui/plug_drawings.h"
+#include "support/dashboard_section_cards.h"
 #include "support/desktop/private_display.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
@@ -60,6 +61,7 @@ class PanelAxis : public support::ScreenTest {
                     support::FakeService::Response::json(
                         200, support::priceCandlesAnswer({.count = 400, .swing = 900})));
     run_.attach(*preferences_);
+    support::addDashboardSectionCards(run_.catalogue);
     run_.charts = {chart::ui::myChartsScreenFactory(), chart::ui::myChartCardFactory()};
   }
   void TearDown() override {

@@ -131,6 +131,8 @@ TEST_F(CatalogueCardSection, AFactoryThatMakesNoWidgetLeavesItsWorkspaceStanding
     SCOPED_TRACE(c.card);
     cards::ui::CardEntry entry{c.card, kProbeTitle, "starred-symbolic", CardAudience::Members};
     if (std::string(c.card) == "probe_card") entry.section = {cards::SectionGroup::Explore, 0};
+    // A plug's card keeps the section of the one it replaces.
+    if (const auto* known = run_.catalogue.find(c.card)) entry.section = known->section;
     entry.make = [&asked, card = std::string(c.card)](common::ui::AppScope&, cards::CardHost) {
       ++asked[card];
       return cards::ui::MadeCard{};

@@ -178,7 +178,7 @@ TEST_F(HomeScreen, ANarrowWindowHasTheBottomBarByRoleAndTheChooser) {
     EXPECT_FALSE(find("pin-widget:" + first));
     EXPECT_EQ(find("section-chooser"), chooser) << "a section change made the chooser anew";
     EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(chooser)),
-                 dashboard::sectionTitle(other, texts::Language::English).c_str());
+                 support::dashboardSections().title(other, texts::Language::English).c_str());
     EXPECT_EQ(find("nav:0"), homeEntry) << "a section change made the bottom bar anew";
     click("nav:" + std::to_string(admin ? 4 : 3));
     support::pumpFor(60ms);
@@ -537,11 +537,11 @@ TEST_F(HomeScreen, TheWidgetRowsByRoleAndWhatASwitchStores) {
     signIn(c.admin);
     show(900, 800);
     navigator_->push(std::make_unique<dashboard::ui::CardVisibilityScreen>(
-        *scope_, preferences_.get(), dashboard::OfferingValue{}, dashboard::SectionSet{},
+        *scope_, preferences_.get(), dashboard::OfferingValue{}, support::dashboardSections(),
         [this] { navigator_->pop(); }));
     ASSERT_TRUE(support::pumpUntil([&] { return showing("dashboard-widgets-list"); }));
     int rows = 0;
-    for (const auto& id : dashboard::manageableCards({}, true))
+    for (const auto& id : dashboard::manageableCards(support::dashboardSections(), true))
       rows += find("dashboard-widget-row:" + id) != nullptr;
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(find("dashboard-widget:macd_shadow_books") != nullptr, c.admin);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dashboard/ui/home_dashboard_screen.h"
+#include "support/dashboard_section_cards.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 
@@ -26,6 +27,7 @@ class HomeScreenTest : public support::ScreenTest {
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     run_.attach(*preferences_);
+    support::addDashboardSectionCards(run_.catalogue);
     // The list of data tables the dashboard asks for when it opens.
     service_->route("GET", "/generic/tables", FakeService::Response::json(200, "[]"));
     signIn(false);
@@ -87,9 +89,14 @@ class HomeScreenTest : public support::ScreenTest {
     made.widget = std::move(label);
     return made;
   }
-  // The catalogue's card `id` (one that reloads in place) stood in by what `make` makes.
+  // The catalogue's card `id` (one that reloads in place) stood in by what `make` makes, in the
+  // section of the entry it replaces.
   void standIn(const std::string& id, std::function<cards::ui::MadeCard(cards::CardHost)> make) {
     cards::ui::CardEntry entry;
+    if (const auto* known = run_.catalogue.find(id)) {
+      entry = {known->id, known->title, known->icon, known->audience};
+      entry.section = known->section;
+    }
     entry.id = id;
     entry.reloadsInPlace = true;
     entry.make = [make = std::move(make)](common::ui::AppScope&, cards::CardHost host) {

@@ -18,6 +18,7 @@
 #include "dashboard/ui/home_dashboard_screen.h"
 #include "indicators/indicator_catalogue.h"
 #include "support/dashboard_layout.h"
+#include "support/dashboard_section_cards.h"
 #include "support/fakes/candle_answers.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -43,6 +44,7 @@ class MyChartHandOff : public support::ScreenTest {
       f.tenantType = "COMPANY";
     });
     run_.attach(*preferences_);
+    support::addDashboardSectionCards(run_.catalogue);
     chart::ui::ChartDashboardLinks links;
     auto* linked = run_.linkedCoin.get();
     links.linkedCoin = [linked] {

@@ -23,7 +23,7 @@ admin::ui::SystemsMenuEntry forecastRegistryMenuEntry() {
 void addForecastCards(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"market_forecast", cards::card_titles::kMarketForecast,
                              "weather-few-clouds-symbolic"};
-  entry.section = {cards::SectionGroup::Analyze, 2};
+  entry.section = {cards::SectionGroup::Analyze, 2, 2};
   // Inline it starts from the defaults and its "Open full screen" hands over what it shows; the
   // full-screen copy starts from that and offers no "Open full screen" itself.
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {

@@ -108,7 +108,7 @@ void addMacdCards(cards::ui::CardCatalogue& catalogue) {
                              "media-playlist-shuffle-symbolic",
                              cards::ui::CardAudience::Administrators};
   books.reloadsInPlace = true;
-  books.section = {cards::SectionGroup::Internal, 0};
+  books.section = {cards::SectionGroup::Internal, 0, 0};
   books.make = [](common::ui::AppScope& scope, cards::CardHost hosting) {
     std::optional<ShadowBooksViewState> initial;
     if (const auto* view = std::any_cast<ShadowBooksViewState>(&hosting.settings)) initial = *view;

@@ -60,7 +60,7 @@ void addLeverageFlushCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"leverage_flush", cards::card_titles::kLeverageFlush,
                              "weather-showers-symbolic", cards::ui::CardAudience::Administrators};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Internal, 1};
+  entry.section = {cards::SectionGroup::Internal, 1, 1};
   entry.fullScreen = cards::FullScreenForm::DashboardForm;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {
     auto view = std::make_unique<LeverageFlushCardView>(scope, std::move(host));

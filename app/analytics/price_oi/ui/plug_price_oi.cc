@@ -15,7 +15,7 @@ namespace {
 cards::ui::CardEntry priceOiEntry() {
   cards::ui::CardEntry entry{"price_oi_analysis", cards::card_titles::kPriceOi,
                              "edit-find-symbolic"};
-  entry.section = {cards::SectionGroup::Analyze, 1};
+  entry.section = {cards::SectionGroup::Analyze, 1, 4};
   entry.fullScreen = cards::FullScreenForm::FullPage;
   entry.reloadsInPlace = true;
   entry.firstView = "SUMMARY";

@@ -42,7 +42,7 @@ void addStrategyCards(
   cards::ui::CardEntry entry{"strategy_signals", cards::card_titles::kStrategySignals,
                              "find-location-symbolic"};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Explore, 2};
+  entry.section = {cards::SectionGroup::Explore, 2, 8};
   // The page shows it in its dashboard form, with its own guide, layout and legend buttons.
   entry.fullScreen = cards::FullScreenForm::DashboardForm;
   // The host's guide follows the category shown.

@@ -25,7 +25,7 @@ void plugTrend(core::ui::AppPlugs& plugs) {
 void addTrendCards(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"trend_tracker", cards::card_titles::kTrendTracker, "go-up-symbolic"};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Explore, 1};
+  entry.section = {cards::SectionGroup::Explore, 1, 6};
   // Until its coin list hands a coin over itself, the page keeps the linked coin's hand-off.
   entry.handOff = cards::FullScreenHandOff::ScannerInsights;
   entry.pageHandOff = true;

@@ -19,6 +19,7 @@
 #include "common/ui/shell/modal_host.h"
 #include "dashboard/home_dashboard_state.h"
 #include "dashboard/ui/frame/card_loading_flags.h"
+#include "support/dashboard_sections.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 #include "support/temp_preferences.h"
@@ -278,7 +279,8 @@ class ReportsWhileLaidOut : public Gtk::Box {
 
 TEST_F(CardFrames, ALoadingFlagReportedMidLayoutIsStoredAfterTheFrame) {
   support::TempPreferences store("card-loading-flags-test");
-  dashboard::HomeDashboardState state(store.get(), "ann@example.com", false);
+  dashboard::HomeDashboardState state(store.get(), "ann@example.com", false,
+                                      support::dashboardSections());
   int told = 0;
   auto listening = state.observe([&] { ++told; });
   Gtk::Box dashboardWidget;

@@ -51,7 +51,7 @@ void addMarketConfirmationCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"market_confirmation", cards::card_titles::kMarketConfirmation,
                              "object-select-symbolic"};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Analyze, 3};
+  entry.section = {cards::SectionGroup::Analyze, 3, 7};
   entry.selection = cards::SymbolSelection::Confirmation;
   entry.make = makeCard;
   // Candidates of the coin ("ALL" for every coin) from the lowest minimum, strongest first.

@@ -10,7 +10,7 @@ void addMarketPulseCard(cards::ui::CardCatalogue& catalogue) {
   cards::ui::CardEntry entry{"market_pulse", cards::card_titles::kMarketPulse,
                              "network-workgroup-symbolic"};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Explore, 0};
+  entry.section = {cards::SectionGroup::Explore, 0, 5};
   entry.selection = cards::SymbolSelection::MarketPulse;
   entry.handOff = cards::FullScreenHandOff::MacdView;
   entry.make = [](common::ui::AppScope& scope, cards::CardHost host) {

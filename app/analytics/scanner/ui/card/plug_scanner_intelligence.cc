@@ -10,7 +10,7 @@ void addScannerIntelligenceCard(cards::ui::CardCatalogue& catalogue, ScannerSave
   cards::ui::CardEntry entry{"scanner_intelligence", cards::card_titles::kScannerIntelligence,
                              "emblem-shared-symbolic"};
   entry.reloadsInPlace = true;
-  entry.section = {cards::SectionGroup::Explore, 3};
+  entry.section = {cards::SectionGroup::Explore, 3, 9};
   entry.selection = cards::SymbolSelection::Scanner;
   entry.make = [saveFile](common::ui::AppScope& scope, cards::CardHost host) {
     ScannerIntelligenceCard::Services services{.api = core::SessionApi(scope.states.session),
