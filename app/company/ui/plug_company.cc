@@ -78,27 +78,25 @@ void plugCoinRequests(core::ui::AppPlugs& plugs) {
   };
 }
 
-// "Sign-in Designer" for an owner or administrator.
-void plugSignInDesigner(core::ui::AppPlugs& plugs) {
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
-      {.name = "companies_auth_design",
-       .icon = "preferences-desktop-theme-symbolic",
-       .words =
-           [](::texts::Language language) {
-             return std::pair<std::string, std::string>(
-                 designer_texts::kTitle.form(language),
-                 designer_texts::kHubSubtitle.form(language));
-           },
-       .shows = [](const core::SessionState& session) { return isCompanyAdmin(session); },
-       .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-         return std::make_unique<SignInDesignerScreen>(scope);
-       }});
-}
-
 }  // namespace
 
+account::ui::CompanyHubTile signInDesignerTile() {
+  return {.name = "companies_auth_design",
+          .icon = "preferences-desktop-theme-symbolic",
+          .words =
+              [](::texts::Language language) {
+                return std::pair<std::string, std::string>(
+                    designer_texts::kTitle.form(language),
+                    designer_texts::kHubSubtitle.form(language));
+              },
+          .shows = [](const core::SessionState& session) { return isCompanyAdmin(session); },
+          .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+            return std::make_unique<SignInDesignerScreen>(scope);
+          }};
+}
+
 void plugCompany(core::ui::AppPlugs& plugs) {
-  plugSignInDesigner(plugs);
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(signInDesignerTile());
   plugSignUpApproval(plugs);
   plugCompanyInformation(plugs);
   plugCoinRequests(plugs);

@@ -12,6 +12,7 @@
 
 #include "account/sign_in/sign_in_design.h"
 #include "account/ui/area/leave_company_ui.h"
+#include "company/ui/plug_company.h"
 #include "company/ui/sign_in_designer_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -111,12 +112,7 @@ TEST_F(DesignerScreen, AnElementMovedByKeyboardAndAPublishThatAsksFirst) {
 
 TEST_F(DesignerScreen, TheHubOffersTheDesignerToOwnersAndAdministrators) {
   auto screens = std::make_shared<account::ui::CompanyHubScreens>();
-  screens->authDesigner = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-    return std::make_unique<company::ui::SignInDesignerScreen>(scope);
-  };
-  screens->authDesignerTile = [](texts::Language) {
-    return std::pair<std::string, std::string>("Sign-in Designer", "");
-  };
+  screens->tiles.push_back(company::ui::signInDesignerTile());
   const struct {
     const char* type;
     const char* role;
