@@ -150,7 +150,8 @@ class ForecastRegistryWalk : public Walk {
         << "not back in the Systems menu; showing:\n"
         << user().describeShowing();
     user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kActiveDevices, language), 10s))
+    // The Systems row it was opened from (the hub is taller than the window).
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kSystems, language), 10s))
         << "not back in the hub; showing:\n"
         << user().describeShowing();
   }
@@ -164,7 +165,9 @@ class ForecastRegistryWalk : public Walk {
     auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, text(entry, from), 5s);
     ASSERT_TRUE(item) << user().describeShowing();
     user().activate(item);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(st::kActiveDevices, to), 10s))
+    // The hub's first row in the new language (a lower row may be out of view).
+    ASSERT_TRUE(
+        user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, text(st::kLanguage, to) + ":", 10s))
         << user().describeShowing();
   }
 };

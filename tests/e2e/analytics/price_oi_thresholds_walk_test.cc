@@ -83,7 +83,8 @@ class PriceOiThresholdsWalk : public Walk {
         << "not back in the Systems menu; showing:\n"
         << user().describeShowing();
     user().press("Escape");
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kActiveDevices), 10s))
+    // The Systems row it was opened from (the hub is taller than the window).
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, language.text(st::kSystems), 10s))
         << "not back in the hub; showing:\n"
         << user().describeShowing();
   }
@@ -138,7 +139,8 @@ class PriceOiThresholdsWalk : public Walk {
     auto item = user().waitFor(ATSPI_ROLE_RADIO_MENU_ITEM, from.entry, 5s);
     ASSERT_TRUE(item) << user().describeShowing();
     user().activate(item);
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, to.text(st::kActiveDevices), 10s))
+    // The hub's first row in the new language (the hub grew: a lower row may be out of view).
+    ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, to.text(st::kLanguage) + ":", 10s))
         << user().describeShowing();
   }
   bool toSettings() {
