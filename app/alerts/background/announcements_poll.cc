@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "alerts/alert_notifications.h"
 #include "alerts/background/background_texts.h"
 #include "common/date_time_parse.h"
 #include "common/json_fields.h"

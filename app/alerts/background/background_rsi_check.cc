@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alerts/alert_notifications.h"
 #include "alerts/price_alert_record.h"
 #include "alerts/rsi_divergence_alert_record.h"
 #include "alerts/rsi_divergence_notifications.h"

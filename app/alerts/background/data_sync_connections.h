@@ -10,10 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/alert_notifications.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/net/http_client.h"
+
+namespace alerts {
+struct AlertNotice;
+}
 
 namespace alerts::background {
 
