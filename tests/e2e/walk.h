@@ -437,6 +437,55 @@ class Walk : public testing::Test {
     user().click(entry);
   }
 
+  // Price / OI Insights as the walks' coin card: its answer names the coin asked for, or
+  // XRPUSDT when none was (so a chip reading BTC, ETH or SOL came from the card's choice or the
+  // linked coin), among ten coins (more than eight: the coin picker opens on its search).
+  void serveCoinCard() {
+    service_->route("GET", "/dashboard/price-oi-analysis", [](const FakeService::Request& request) {
+      const auto asked = request.query.find("symbol");
+      std::string symbol = asked == request.query.end() || asked->second.empty()
+                               ? std::string("XRPUSDT")
+                               : asked->second;
+      // The service names a coin without the chart's slash.
+      std::erase(symbol, '/');
+      const json answer = {{"symbol", symbol},
+                           {"timeframe", "5m"},
+                           {"available_symbols",
+                            {"BTCUSDT", "ETHUSDT", "SOLUSDT", "BNBUSDT", "XRPUSDT", "ADAUSDT",
+                             "DOGEUSDT", "AVAXUSDT", "LINKUSDT", "DOTUSDT"}},
+                           {"available_timeframes", {"5m", "1h"}},
+                           {"last_updated", "2027-01-04 10:05"},
+                           {"latest",
+                            {{"market_action", "NEW_LONGS"},
+                             {"composite_bias", "BULLISH"},
+                             {"composite_score", 42.4},
+                             {"price_change_pct", 1.25},
+                             {"oi_change_pct", 3.5}}},
+                           {"summary_rankings",
+                            {{"bullish",
+                              {{{"symbol", "BNBUSDT"},
+                                {"market_action", "NEW_LONGS"},
+                                {"price_change_pct", 3.7},
+                                {"oi_change_pct", 1.8},
+                                {"composite_score", 37.6}}}},
+                             {"bearish", json::array()}}},
+                           {"collection_health", {{"status", "CURRENT"}}}};
+      return FakeService::Response::json(200, answer.dump());
+    });
+  }
+
+  // Opens the coin card from its sidebar entry `title` on its Overview (the view named
+  // `overview`), where its coin chip shows.
+  // (Fatal failures here end the caller's walk too: check HasFatalFailure.)
+  void openCoinCard(const std::string& title, const std::string& overview) {
+    openSidebarEntry(title);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, title, 20s))
+        << "no card titled " << title << "; showing:\n"
+        << user().describeShowing();
+    ASSERT_TRUE(clickControl(overview, 20s)) << user().describeShowing();
+  }
+
   // How much the focused `control`'s place changes once the focus leaves it by Tab (its focus
   // ring); the focus comes back by Shift+Tab. None when it has no place on screen.
   std::optional<double> focusRingContrast(const Element& control) {

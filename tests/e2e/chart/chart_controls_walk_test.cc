@@ -23,6 +23,7 @@ class ChartControlsWalk : public Walk {
     if (IsSkipped() || HasFatalFailure()) return;
     serveNoStoredPreferences({"price_action.chart_tabs", "price_action.indicator_shortcuts"});
     serveCoinCandles({{"BTC/USDT", 64000}, {"ETH/USDT", 3100}, {"SOL/USDT", 140}});
+    serveCoinCard();
   }
 
   bool startAtMyCharts() {
@@ -161,11 +162,10 @@ TEST_F(ChartControlsWalk, TheCoinPickerSwitchesTheChartWithLinkingOnAndOff) {
     ASSERT_TRUE(symbolPicker("BTC/USDT")) << user().describeShowing();
   }
 
-  // Home's coin card (Strategic Opportunity Insights) follows the linked coin the chart moved.
+  // Home's coin card (Price / OI Insights) follows the linked coin the chart moved.
   user().press("Escape");
-  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Strategic Opportunity Insights", 10s);
-  ASSERT_TRUE(coinCard) << user().describeShowing();
-  user().click(coinCard);
+  openCoinCard("Price / OI Insights", "Overview");
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "BTCUSDT", 5s))
       << "the linked coin is the chart's; showing:\n"
       << user().describeShowing();

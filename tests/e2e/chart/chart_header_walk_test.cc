@@ -187,14 +187,14 @@ TEST_F(ChartHeaderWalk, MacdRsiAndVolumePanels) {
 // A coin picked on a home card is the linked coin: My Charts opens on it, its compact header
 // showing it, and the page's own pick goes back to home's cards.
 TEST_F(ChartHeaderWalk, TheChartFollowsTheLinkedCoin) {
+  serveCoinCard();
   ASSERT_TRUE(start());
   signInWithKeyboard();
   ASSERT_FALSE(HasFatalFailure());
-  // A coin card's chip (Strategic Opportunity Insights) picks the coin.
-  auto coinCard = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Strategic Opportunity Insights", 20s);
-  ASSERT_TRUE(coinCard) << user().describeShowing();
-  user().click(coinCard);
-  auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);
+  // A coin card's chip (Price / OI Insights, on its own coin) picks the coin.
+  openCoinCard("Price / OI Insights", "Overview");
+  if (HasFatalFailure()) return;
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "XRPUSDT", 10s);
   ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
   user().click(chip);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, "Search coin", 5s)) << user().describeShowing();

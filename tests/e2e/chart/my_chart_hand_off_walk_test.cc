@@ -1,6 +1,6 @@
 // The dashboard's My Chart card and the hand-off into it as a member meets them, in each of the
 // four languages: the card follows the loopback exchange's newest candle, a coin chosen on a coin
-// card (Strategic Opportunity Insights) goes to My Chart with its "Open in My Chart" button
+// card (Price / OI Insights) goes to My Chart with its "Open in My Chart" button
 // (reached with the keyboard), the card opens My Charts full screen and Escape comes back to the
 // card.
 
@@ -19,6 +19,7 @@ struct Language {
   const char* tag;
   const char* myChart;        // the section
   const char* coinCard;       // a coin card's section
+  const char* overview;       // its view of one coin
   const char* openInMyChart;  // the button's name
   const char* fullScreen;     // the card's "Open full screen"
   const char* searchCoin;     // the coin picker's field
@@ -27,13 +28,14 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {"en", "My Chart", "Strategic Opportunity Insights", "Open in My Chart", "Open full screen",
+    {"en", "My Chart", "Price / OI Insights", "Overview", "Open in My Chart", "Open full screen",
      "Search coin", "C", "Back"},
-    {"ms", "Carta Saya", "Pandangan Peluang Strategik", "Buka dalam Carta Saya", "Buka skrin penuh",
-     "Cari syiling", "Tt", "Kembali"},
-    {"zh", "我的图表", "战略机会洞察", "在我的图表中打开", "全屏打开", "搜索币种", "收", "返回"},
-    {"zh_Hant", "我的圖表", "策略機會洞察", "在我的圖表中開啟", "以全螢幕開啟", "搜尋幣種", "收",
-     "返回"},
+    {"ms", "Carta Saya", "Wawasan Harga / OI", "Gambaran", "Buka dalam Carta Saya",
+     "Buka skrin penuh", "Cari syiling", "Tt", "Kembali"},
+    {"zh", "我的图表", "价格 / 持仓量洞察", "概览", "在我的图表中打开", "全屏打开", "搜索币种",
+     "收", "返回"},
+    {"zh_Hant", "我的圖表", "價格 / 持倉量洞察", "概覽", "在我的圖表中開啟", "以全螢幕開啟",
+     "搜尋幣種", "收", "返回"},
 };
 
 // The newest candle the exchange streams in, far from every close the service sent.
@@ -61,6 +63,7 @@ class MyChartHandOffWalk : public Walk, public testing::WithParamInterface<Langu
             200, "[" + row(last, 64000) + "," + row(last + 3'600'000LL, kLiveClose) + "]"));
     // What the watch list beside a wide chart asks for.
     serveWatchListMarket(*market_, {{"BTCUSDT", kLiveClose, 64000}, {"ETHUSDT", 3050, 3100}});
+    serveCoinCard();
     // The member has seen the chart's tour.
     run_->storePreference("price_chart_tour_seen", true);
     run_->storePreference("locale_tag", GetParam().tag);
@@ -134,12 +137,11 @@ TEST_P(MyChartHandOffWalk, TheCardLiveAndTheHandOffToMyChartAndBack) {
   seePage(picture("live_card"), ATSPI_ROLE_PUSH_BUTTON, language.fullScreen);
 
   // A coin card: ETH from the coin picker, then its button, reached with the keyboard.
-  openSection(language.coinCard);
+  openCoinCard(language.coinCard, language.overview);
   if (HasFatalFailure()) return;
-  auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 10s);
-  ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
-  EXPECT_FALSE(user().find(ATSPI_ROLE_PUSH_BUTTON, language.openInMyChart))
-      << "ALL is no coin to hand over";
+  auto chip = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "XRPUSDT", 10s);
+  ASSERT_TRUE(chip) << "no coin chip on the card's own coin; showing:\n"
+                    << user().describeShowing();
   user().click(chip);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TEXT, language.searchCoin, 5s)) << user().describeShowing();
   ASSERT_TRUE(user().waitForFocus(ATSPI_ROLE_TEXT, language.searchCoin, 3s));

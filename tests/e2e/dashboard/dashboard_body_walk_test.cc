@@ -81,10 +81,8 @@ class DashboardBodyWalk : public Walk {
         << user().describeShowing();
   }
 
-  // A chip on the overview opens its card: the card's title and its `line` (a card still to
-  // come says it is coming).
-  void openByChip(Language language, const texts::TextRow& section,
-                  const texts::TextRow& line = ht::kComingSoon) {
+  // A chip on the overview opens its card: the card's title and its `line`.
+  void openByChip(Language language, const texts::TextRow& section, const texts::TextRow& line) {
     SCOPED_TRACE(in(language, section));
     auto onOverview = rightmostButton(in(language, section), 10s);
     ASSERT_TRUE(onOverview) << "no chip; showing:\n" << user().describeShowing();

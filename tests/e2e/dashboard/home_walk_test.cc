@@ -1,8 +1,8 @@
 // The home dashboard as a member meets it, in each of the four languages: every section opens
-// from the sidebar with its titled card (a card not built yet says it is coming, never a blank;
-// the server cards are walked with their data in dashboard_data_walk_test.cc),
-// the keyboard moves between sections, the workspace menu switches to the personal workspace,
-// a coin chip opens the coin picker and a "How to read" button opens the card's guide.
+// from the sidebar with its titled card, never a blank (the server cards are walked with their data
+// in dashboard_data_walk_test.cc), the keyboard moves between sections, the workspace menu switches
+// to the personal workspace, a coin chip opens the coin picker and a "How to read" button opens the
+// card's guide.
 
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ namespace e2e {
 namespace {
 
 struct Language : HubLanguage {
-  const char* coming;
+  const char* overview;  // the coin card's view of one coin
   const char* howToRead;
   const char* close;
   const char* searchCoin;
@@ -22,21 +22,21 @@ struct Language : HubLanguage {
 
 // clang-format off
 const Language kLanguages[] = {
-    {"en", "Language", "Bahasa Malaysia", "Settings", "This card is coming in a later version.",
+    {"en", "Language", "Bahasa Malaysia", "Settings", "Overview",
      "How to read", "Close", "Search coin",
      {"Market Brief", "Market Pulse", "Trend Tracker", "Strategic Opportunity Insights",
       "Scanner Intelligence", "My Chart", "Price / OI Insights", "Market Forecast",
       "Market Confirmation Insights", "Trends Info", "MACD Shadow Books", "BTC Leverage Flush"}},
-    {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Kad ini akan datang dalam versi akan datang.",
+    {"ms", "Bahasa", "Bahasa Cina Ringkas", "Tetapan", "Gambaran",
      "Cara membaca", "Tutup", "Cari syiling",
      {"Ringkasan Pasaran", "Nadi Pasaran", "Penjejak Aliran", "Pandangan Peluang Strategik",
       "Kecerdasan Pengimbas", "Carta Saya", "Wawasan Harga / OI", "Ramalan Pasaran",
       "Wawasan Pengesahan Pasaran", "Maklumat Trend", "Buku Bayangan MACD",
       "Pembersihan Leveraj BTC"}},
-    {"zh", "语言", "繁体中文", "设置", "此卡片将在后续版本中提供。", "如何解读", "关闭", "搜索币种",
+    {"zh", "语言", "繁体中文", "设置", "概览", "如何解读", "关闭", "搜索币种",
      {"市场简报", "市场脉搏", "趋势追踪", "战略机会洞察", "扫描智能分析", "我的图表",
       "价格 / 持仓量洞察", "市场预测", "市场确认洞察", "趋势信息", "MACD 影子账本", "BTC 杠杆出清"}},
-    {"zh_Hant", "語言", "英文", "設定", "此卡片將在後續版本中提供。", "如何解讀", "關閉", "搜尋幣種",
+    {"zh_Hant", "語言", "英文", "設定", "概覽", "如何解讀", "關閉", "搜尋幣種",
      {"市場簡報", "市場脈搏", "趨勢追蹤", "策略機會洞察", "掃描智能分析", "我的圖表",
       "價格 / 持倉量洞察", "市場預測", "市場確認洞察", "趨勢資訊", "MACD 影子帳本", "BTC 槓桿出清"}},
 };
@@ -81,6 +81,7 @@ class HomeWalk : public Walk {
                     FakeService::Response::json(200, R"({"value":{}})"));
     service_->route("PUT", "/users/me/ui-preferences/dashboard.widget_settings",
                     FakeService::Response::json(200, "{}"));
+    serveCoinCard();
   }
 
   int guides_ = 0;
@@ -99,17 +100,14 @@ class HomeWalk : public Walk {
   }
 
   // Opens a section from the sidebar and sees its titled card.
-  void openSection(const Language& language, const std::string& title, bool coming) {
+  void openSection(const std::string& title) {
     SCOPED_TRACE(title);
     // Some languages give the header's My Charts the section's name: the sidebar is leftmost.
     auto entry = leftmostButton(title);
     ASSERT_TRUE(entry) << "no sidebar entry; showing:\n" << user().describeShowing();
     user().click(entry);
-    if (coming) {
-      EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, language.coming, 5s))
-          << "a blank card; showing:\n"
-          << user().describeShowing();
-    }
+    EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, title, 10s)) << "a blank card; showing:\n"
+                                                              << user().describeShowing();
   }
 
   // Goes through the settings hub to the next language and back home.
@@ -119,8 +117,7 @@ class HomeWalk : public Walk {
 
   // A coin chip opens the picker; typing narrows it and Enter takes the one match.
   void pickCoin(const Language& language) {
-    auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "ALL", 5s);
-    if (!chip) chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "USDT", 2s);
+    auto chip = user().waitForContaining(ATSPI_ROLE_PUSH_BUTTON, "USDT", 10s);
     ASSERT_TRUE(chip) << "no coin chip; showing:\n" << user().describeShowing();
     user().click(chip);
     auto search = user().waitFor(ATSPI_ROLE_TEXT, language.searchCoin, 5s);
@@ -168,32 +165,21 @@ TEST_F(HomeWalk, EverySectionCoinPickerAndGuideInFourLanguages) {
     const auto& language = kLanguages[i];
     SCOPED_TRACE(language.tag);
     for (std::size_t s = 0; s < language.sections.size(); ++s) {
+      // Every section is a card of its own (My Chart shows the chart; the Brief, the Market
+      // Forecast, Market Confirmation and Trends Info are server cards), under its title.
       const auto& title = language.sections[s];
-      // My Chart shows the chart; the Brief, the Market Forecast, Market Confirmation and Trends
-      // Info are server cards.
-      const bool trendsInfo = title == language.sections[9];
-      // Market Pulse, Market Confirmation, the Trend Tracker, Strategic Opportunity Insights,
-      // Scanner Intelligence, Price / OI Insights, the MACD Shadow Books and the BTC Leverage
-      // Flush are their own cards too.
-      const bool coming = title != language.sections[5] && title != language.sections[7] &&
-                          title != language.sections[8] && !trendsInfo && s != 0 && s != 1 &&
-                          s != 2 && s != 3 && s != 4 && s != 6 && s != 10 && s != 11;
-      openSection(language, title, coming);
+      openSection(title);
       if (HasFatalFailure()) return;
-      // Trends Info's records view stands under its titled header.
-      if (trendsInfo) {
-        EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, title, 5s)) << user().describeShowing();
-      }
       user().settle(150ms);
       EXPECT_TRUE(user().screenshot(
           screenshotPath("home_" + std::string(language.tag) + "_" + std::to_string(s) + ".png")));
     }
-    // A coin card's chip (Strategic Opportunity Insights), then Market Pulse's guide.
-    openSection(language, language.sections[3], true);
+    // A coin card's chip (Price / OI Insights), then Market Pulse's guide.
+    openCoinCard(language.sections[6], language.overview);
     if (HasFatalFailure()) return;
     pickCoin(language);
     if (HasFatalFailure()) return;
-    openSection(language, language.sections[1], false);
+    openSection(language.sections[1]);
     if (HasFatalFailure()) return;
     readGuide(language, language.sections[1]);
     if (HasFatalFailure()) return;
