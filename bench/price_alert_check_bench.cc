@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "alerts/alert_price_source.h"
-#include "alerts/price_alert_check.h"
+#include "alerts/price/alert_price_source.h"
+#include "alerts/price/price_alert_check.h"
 
 namespace {
 

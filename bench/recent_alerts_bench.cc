@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "alerts/alert_activity_tile_texts.h"
-#include "alerts/alert_entry.h"
-#include "alerts/recent_alerts_state.h"
-#include "alerts/server_message_format.h"
+#include "alerts/notices/alert_activity_tile_texts.h"
+#include "alerts/notices/alert_entry.h"
+#include "alerts/notices/recent_alerts_state.h"
+#include "alerts/notices/server_message_format.h"
 
 namespace {
 

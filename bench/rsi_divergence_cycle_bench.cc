@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "alerts/rsi_divergence_alert_monitor.h"
+#include "alerts/divergence/rsi_divergence_alert_monitor.h"
 
 namespace {
 

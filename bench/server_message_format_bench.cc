@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "alerts/server_message_format.h"
+#include "alerts/notices/server_message_format.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/jitter.h"
+#include "common/time/jitter.h"
 #include "platform/run_later.h"
 
 namespace cards {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "alerts/alert_activity_tile_texts.h"
-#include "alerts/alert_entry.h"
+#include "alerts/notices/alert_activity_tile_texts.h"
+#include "alerts/notices/alert_entry.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/alert_controls.h"
+#include "alerts/admin/alert_controls.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 

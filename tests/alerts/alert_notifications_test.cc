@@ -1,7 +1,7 @@
 // The notice of a price-alert trigger: its plain-text words in each language, its key and
 // payload, and the live entry it leaves among the recent triggers.
 
-#include "alerts/alert_notifications.h"
+#include "alerts/notices/alert_notifications.h"
 
 #include <gtest/gtest.h>
 

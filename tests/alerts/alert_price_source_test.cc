@@ -2,7 +2,7 @@
 // exchanges when it fails or the limiter holds it back, and the back-off a ban or rate limit
 // becomes when the backups have nothing.
 
-#include "alerts/alert_price_source.h"
+#include "alerts/price/alert_price_source.h"
 
 #include <gtest/gtest.h>
 

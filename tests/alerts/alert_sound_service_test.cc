@@ -1,7 +1,7 @@
 // The alert sounds with a scripted player on a manual clock: the stored settings and their keys,
 // the preview and alarm slots, repetitions and their time limit, and the copy of a chosen file.
 
-#include "alerts/alert_sound_service.h"
+#include "alerts/sounds/alert_sound_service.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/announcements_admin.h"
-#include "alerts/announcements_admin_texts.h"
+#include "alerts/admin/announcements_admin.h"
+#include "alerts/admin/announcements_admin_texts.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 

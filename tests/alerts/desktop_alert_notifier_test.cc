@@ -2,7 +2,7 @@
 // one key's notices replacing each other while shown, a server that comes late, and a click
 // reaching the tap with the clicked notice's payload.
 
-#include "alerts/desktop_alert_notifier.h"
+#include "alerts/notices/desktop_alert_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "alerts/notification_taps.h"
+#include "alerts/notices/notification_taps.h"
 #include "support/desktop/fake_notification_server.h"
 #include "support/desktop/private_session_bus.h"
 #include "support/main_loop.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <memory>
 
-#include "alerts/market_collapse_setting.h"
+#include "alerts/notices/market_collapse_setting.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/notification_controller.h"
+#include "alerts/notices/notification_controller.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A click on an alert notification: which payloads open a coin in My Chart, that the window comes
 // forward every time, and that a click while signed out waits for the sign-in.
 
-#include "alerts/notification_taps.h"
+#include "alerts/notices/notification_taps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The price alert form's rules at a coin's price: decimals, steps, the typed text, the direction,
 // the distance and what blocks a new alert.
 
-#include "alerts/price_alert_form.h"
+#include "alerts/price/price_alert_form.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The price-alert monitor: its symbols by their normalised form, its change signal, and the
 // price watch's one reference that moves with the coin and goes with the watch.
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 
 #include <gtest/gtest.h>
 

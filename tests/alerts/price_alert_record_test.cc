@@ -1,13 +1,13 @@
 // Reading a price alert as the service sends it, the trigger price text, and what one check
 // asks of the service for each alert.
 
-#include "alerts/price_alert_record.h"
+#include "alerts/price/price_alert_record.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "alerts/price_alert_check.h"
+#include "alerts/price/price_alert_check.h"
 
 namespace {
 

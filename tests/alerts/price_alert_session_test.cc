@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "support/alert_service_test.h"
 #include "support/main_loop.h"
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "alerts/recent_alerts_state.h"
+#include "alerts/notices/recent_alerts_state.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 

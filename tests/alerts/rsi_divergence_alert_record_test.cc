@@ -1,11 +1,11 @@
 // Reading an RSI-divergence alert as the service sends it, the notice of a divergence in each
 // language, and the recent triggers' bounds.
 
-#include "alerts/rsi_divergence_alert_record.h"
+#include "alerts/divergence/rsi_divergence_alert_record.h"
 
 #include <gtest/gtest.h>
 
-#include "alerts/rsi_divergence_notifications.h"
+#include "alerts/divergence/rsi_divergence_notifications.h"
 #include "core/session/session_state.h"
 #include "platform/run_later.h"
 

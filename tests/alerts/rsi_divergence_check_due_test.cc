@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alerts/rsi_divergence_alert_monitor.h"
+#include "alerts/divergence/rsi_divergence_alert_monitor.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <mutex>
 
-#include "alerts/rsi_divergence_alert_monitor.h"
+#include "alerts/divergence/rsi_divergence_alert_monitor.h"
 #include "support/fakes/fake_exchange.h"
 #include "support/main_loop.h"
 #include "support/manual_clock.h"

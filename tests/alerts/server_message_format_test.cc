@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "alerts/server_message_format.h"
+#include "alerts/notices/server_message_format.h"
 
 namespace {
 

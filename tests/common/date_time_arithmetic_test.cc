@@ -1,7 +1,7 @@
 // Subtracting a duration from a date-time: exact elapsed time in the same zone kind, across a
 // daylight-saving change, and the range error far from 1970.
 
-#include "common/date_time_arithmetic.h"
+#include "common/time/date_time_arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The polling spread: within ±20 % of the period, to the microsecond, never below 1 µs, and a
 // period of zero or less untouched.
 
-#include "common/jitter.h"
+#include "common/time/jitter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "support/fakes/fake_exchange.h"
 #include "support/manual_clock.h"
 #include "support/session_service_test.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <unordered_set>
 
-#include "alerts/alert_notifications.h"
+#include "alerts/notices/alert_notifications.h"
 #include "alerts/background/background_texts.h"
-#include "common/date_time_parse.h"
+#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "alerts/alert_notifications.h"
-#include "alerts/price_alert_monitor.h"
-#include "alerts/price_alert_record.h"
+#include "alerts/notices/alert_notifications.h"
+#include "alerts/price/price_alert_monitor.h"
+#include "alerts/price/price_alert_record.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 #include "platform/net/http_body_text.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/debug_log.h"
-#include "common/jitter.h"
+#include "common/time/jitter.h"
 #include "platform/run_later.h"
 
 namespace alerts::background {

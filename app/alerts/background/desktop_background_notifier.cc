@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "alerts/alert_notifications.h"
+#include "alerts/notices/alert_notifications.h"
 #include "common/debug_log.h"
 
 namespace alerts::background {

@@ -1,8 +1,8 @@
 #include "alerts/ui/alert_activity_tile.h"
 
-#include "alerts/alert_activity_tile_texts.h"
-#include "alerts/alert_entry.h"
-#include "alerts/server_message_format.h"
+#include "alerts/notices/alert_activity_tile_texts.h"
+#include "alerts/notices/alert_entry.h"
+#include "alerts/notices/server_message_format.h"
 #include "common/ui/controls/cards/open_in_my_chart_button.h"
 #include "common/values/value_text.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "alerts/alert_controls_texts.h"
+#include "alerts/admin/alert_controls_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_api.h"

@@ -9,7 +9,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/alert_controls.h"
+#include "alerts/admin/alert_controls.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"

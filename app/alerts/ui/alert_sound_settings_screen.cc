@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "alerts/alert_sound_texts.h"
+#include "alerts/sounds/alert_sound_texts.h"
 #include "common/debug_log.h"
 
 namespace alerts::ui {

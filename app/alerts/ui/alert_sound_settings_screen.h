@@ -11,7 +11,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/alert_sound_service.h"
+#include "alerts/sounds/alert_sound_service.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "common/ui/shell/page_header.h"
 

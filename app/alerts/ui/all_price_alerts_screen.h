@@ -8,7 +8,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"

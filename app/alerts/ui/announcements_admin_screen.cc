@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "alerts/announcements_admin_texts.h"
+#include "alerts/admin/announcements_admin_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
 #include "core/session/session_api.h"

@@ -10,7 +10,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/announcements_admin.h"
+#include "alerts/admin/announcements_admin.h"
 #include "cards/ui/busy_indicator.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/ui/shell/app_scope.h"

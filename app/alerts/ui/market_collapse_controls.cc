@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "alerts/market_collapse_texts.h"
+#include "alerts/notices/market_collapse_texts.h"
 #include "common/ui/shell/modal_host.h"
 
 namespace alerts::ui {

@@ -12,7 +12,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/market_collapse_setting.h"
+#include "alerts/notices/market_collapse_setting.h"
 #include "common/observable.h"
 #include "common/texts/language.h"
 

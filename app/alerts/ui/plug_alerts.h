@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "alerts/ui/run_rsi_divergence_alerts.h"
 #include "core/startup/root_token_follower.h"
 #include "dashboard/ui/market_brief_hosting.h"

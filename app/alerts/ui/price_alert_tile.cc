@@ -1,6 +1,6 @@
 #include "alerts/ui/price_alert_tile.h"
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 #include "common/ui/controls/accessible_names.h"
 #include "common/values/number_formats.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "common/ui/shell/app_scope.h"
 
 namespace alerts::ui {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "alerts/ui/rsi_divergence_alert_card.h"
 #include "cards/ui/busy_indicator.h"

@@ -10,7 +10,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/recent_alerts_state.h"
+#include "alerts/notices/recent_alerts_state.h"
 #include "cards/ui/card_rebuild.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"

@@ -1,6 +1,6 @@
 #include "alerts/ui/rsi_divergence_alert_card.h"
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 
 namespace alerts::ui {
 

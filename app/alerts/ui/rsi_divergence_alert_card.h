@@ -8,7 +8,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/rsi_divergence_alert_monitor.h"
+#include "alerts/divergence/rsi_divergence_alert_monitor.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"
 #include "common/ui/shell/app_scope.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "alerts/alert_sound_service.h"
+#include "alerts/sounds/alert_sound_service.h"
 
 namespace alerts::ui {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "alerts/rsi_divergence_alert_monitor.h"
+#include "alerts/divergence/rsi_divergence_alert_monitor.h"
 
 namespace alerts::ui {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/date_time_parse.h"
+#include "common/time/date_time_parse.h"
 
 namespace strategy {
 

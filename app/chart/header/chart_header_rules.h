@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "alerts/price_alert_record.h"
+#include "alerts/price/price_alert_record.h"
 #include "common/texts/language.h"
 #include "indicators/indicator_catalogue.h"
 

@@ -9,8 +9,8 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price_alert_monitor.h"
-#include "alerts/price_alert_record.h"
+#include "alerts/price/price_alert_monitor.h"
+#include "alerts/price/price_alert_record.h"
 #include "chart/model/my_chart_state.h"
 #include "chart/ui/chart_capture.h"
 #include "chart/ui/my_chart_card_frame.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "cards/linked_coin_service.h"
 #include "cards/ui/card_catalogue.h"
 #include "common/card_layouts.h"

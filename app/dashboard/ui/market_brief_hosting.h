@@ -10,7 +10,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "cards/linked_coin_service.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/loaders/market_brief_load.h"

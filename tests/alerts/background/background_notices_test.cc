@@ -6,7 +6,7 @@
 #include "alerts/background/background_texts.h"
 #include "alerts/background/data_sync_session.h"
 #include "alerts/background/desktop_background_notifier.h"
-#include "alerts/rsi_divergence_notifications.h"
+#include "alerts/divergence/rsi_divergence_notifications.h"
 #include "support/desktop/fake_notification_server.h"
 #include "support/desktop/private_session_bus.h"
 #include "support/main_loop.h"

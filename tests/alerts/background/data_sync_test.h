@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/alert_notifications.h"
+#include "alerts/notices/alert_notifications.h"
 #include "alerts/background/data_sync_connections.h"
 #include "core/session/background_sync.h"
 #include "support/fakes/fake_exchange.h"

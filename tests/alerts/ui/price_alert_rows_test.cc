@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 #include "alerts/ui/all_price_alerts_screen.h"
 #include "alerts/ui/price_alert_tile.h"
 #include "alerts/ui/rsi_divergence_alert_card.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "chart/candles/price_candles_client.h"
-#include "common/jitter.h"
+#include "common/time/jitter.h"
 #include "common/preference_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/smc_trade_book.h"

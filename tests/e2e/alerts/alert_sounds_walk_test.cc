@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/area/account_area_texts.h"
-#include "alerts/alert_sound_texts.h"
+#include "alerts/sounds/alert_sound_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/hub_walk.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "alerts/announcements_admin_texts.h"
+#include "alerts/admin/announcements_admin_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "dashboard/home_texts.h"
 #include "e2e/walk.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "alerts/price_alert_texts.h"
+#include "alerts/price/price_alert_texts.h"
 #include "chart/header/header_texts.h"
 #include "chart/model/chart_paint_texts.h"
 #include "e2e/walk.h"

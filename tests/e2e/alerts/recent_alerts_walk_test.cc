@@ -8,7 +8,7 @@
 #include <string>
 
 #include "alerts/alerts_texts.h"
-#include "alerts/market_collapse_texts.h"
+#include "alerts/notices/market_collapse_texts.h"
 #include "analytics/confirmation/brief/brief_card_texts.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/shared_control_texts.h"

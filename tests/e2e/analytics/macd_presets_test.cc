@@ -10,7 +10,7 @@
 #include <string>
 
 #include "account/area/account_area_texts.h"
-#include "alerts/alert_controls_texts.h"
+#include "alerts/admin/alert_controls_texts.h"
 #include "analytics/macd/presets/macd_preset_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/values/words/state_word_tables.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "alerts/alert_sound_player.h"
+#include "alerts/sounds/alert_sound_player.h"
 #include "platform/clock.h"
 
 namespace support {

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "common/texts/language.h"
 
 namespace confirmation {

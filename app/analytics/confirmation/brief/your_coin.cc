@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "common/debug_log.h"
 #include "common/text_utilities.h"
 

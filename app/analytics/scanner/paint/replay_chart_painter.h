@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/scanner/paint/breakout_markers.h"
-#include "common/date_time_parse.h"
+#include "common/time/date_time_parse.h"
 
 namespace scanner::paint {
 

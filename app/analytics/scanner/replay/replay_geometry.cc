@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/date_time_parse.h"
+#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
 
 namespace scanner::replay {

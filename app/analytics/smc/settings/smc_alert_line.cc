@@ -1,6 +1,6 @@
 #include "analytics/smc/settings/smc_alert_line.h"
 
-#include "alerts/server_message_format.h"
+#include "alerts/notices/server_message_format.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"

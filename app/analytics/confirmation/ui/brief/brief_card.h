@@ -16,7 +16,7 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "analytics/confirmation/brief/brief_readings.h"
 #include "analytics/confirmation/brief/brief_visit_rules.h"
 #include "analytics/confirmation/brief/your_coin.h"

@@ -11,7 +11,7 @@
 #include <gtkmm.h>
 #include <nlohmann/json.hpp>
 
-#include "alerts/price_alert_monitor.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "analytics/confirmation/brief/brief_visit_rules.h"
 #include "common/texts/language.h"
 
