@@ -106,6 +106,9 @@ platform::Result<platform::HttpRequest> buildHttpRequest(const ApiRequest& reque
       return common::asciiLower(h.first) == "content-type";
     });
     if (!typed) http.headers.emplace_back("Content-Type", "application/json");
+  } else if (request.rawBody) {
+    http.headers.emplace_back("Content-Type", request.rawBody->contentType);
+    http.body = request.rawBody->bytes;
   }
   return http;
 }

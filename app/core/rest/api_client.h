@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/rest/multipart_body.h"
 #include "platform/failure.h"
 #include "platform/net/http_client.h"
 
@@ -51,6 +52,8 @@ struct ApiRequest {
   // Sent as UTF-8 JSON text, keys in the order they were written (some requests promise the
   // server an order).
   std::optional<nlohmann::ordered_json> body{};
+  // Sent as it is with its own content type (a multipart upload); not beside `body`.
+  std::optional<RawBody> rawBody{};
   std::chrono::milliseconds timeout = kRestTimeLimit;
   StatusRule statusRule = StatusRule::Success2xx;
   BodyShape shape = BodyShape::Object;

@@ -416,8 +416,6 @@ TEST(RequestFailureClassification, NamedTextsAreNetworkFailuresAndTlsIsPassedOn)
   }
 }
 
-}  // namespace
-
 TEST(RequestAddress, RepeatedNamesFollowTheNamedOnesInTheirOrder) {
   const struct {
     core::QueryParams query;
@@ -438,3 +436,28 @@ TEST(RequestAddress, RepeatedNamesFollowTheNamedOnesInTheirOrder) {
     }
   }
 }
+
+// An upload goes out as one multipart body with the token, its part's bytes unchanged; a
+// boundary that a part happens to hold is lengthened until it no longer does.
+TEST_F(RestClientTest, AMultipartUploadCarriesItsFilePartWhole) {
+  service_->route("PUT", "/company/app-icon", FakeService::Response::json(200, "{\"id\":7}"));
+  std::string png("\x89PNG\r\n\x1a\n\0\xff", 10);
+  auto body = core::multipartFormBody(
+      {core::filePart("icon", "/home/m/Pictures/my \"icon\".png", png)}, "BOUNDARY");
+  auto answer = call({.method = "PUT", .path = "/company/app-icon", .token = "t", .rawBody = body});
+  ASSERT_TRUE(answer) << answer.error().message;
+  const auto sent = service_->requests().back();
+  EXPECT_EQ(sent.header("content-type"), "multipart/form-data; boundary=BOUNDARY");
+  EXPECT_EQ(sent.header("authorization"), "Bearer t");
+  EXPECT_EQ(sent.body,
+            "--BOUNDARY\r\nContent-Disposition: form-data; name=\"icon\"; "
+            "filename=\"my %22icon%22.png\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                png + "\r\n--BOUNDARY--\r\n");
+
+  auto clash = core::multipartFormBody({{.name = "image", .bytes = "a--BOUNDARYb"}}, "BOUNDARY");
+  EXPECT_EQ(clash.contentType, "multipart/form-data; boundary=BOUNDARYx");
+  EXPECT_NE(core::multipartFormBody({}).contentType, core::multipartFormBody({}).contentType)
+      << "a boundary without a seed is drawn anew";
+}
+
+}  // namespace

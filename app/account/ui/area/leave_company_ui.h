@@ -7,6 +7,7 @@
 // and admins) and "Leave company" ("companies_leave").
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ struct CompanyHubScreens {
   std::function<std::pair<std::string, std::string>(texts::Language)> smcTile;
   std::function<core::ApiCall(const core::SessionApi&, std::function<void(bool)>)> smcAvailable;
   std::vector<CompanyHubTile> tiles;
+  // Pages other subsystems lend the hub's own entries, by the entry's key
+  // ("companies_premium_access", say); an entry without one opens its not-ready page.
+  std::map<std::string, std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)>> pages;
 };
 
 class CompanyHubStandIn : public AccountAreaPage {
