@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "alerts/notices/alert_notifications.h"
-#include "alerts/price/price_alert_record.h"
 #include "alerts/divergence/rsi_divergence_alert_record.h"
 #include "alerts/divergence/rsi_divergence_notifications.h"
+#include "alerts/notices/alert_notifications.h"
+#include "alerts/price/price_alert_record.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 
