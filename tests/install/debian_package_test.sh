@@ -52,7 +52,7 @@ if [ "${CI:-}" != true ] || [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/n
   exit 0
 fi
 installed=yes
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-download -o DPkg::Lock::Timeout=120 \
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 \
   "$package" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get install"; }
 dpkg -L vantyr >"$work/files"
 [ -n "${DISPLAY:-}" ] || fail "no display to start the installed program on"
