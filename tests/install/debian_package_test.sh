@@ -56,7 +56,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 
   "$package" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get install"; }
 dpkg -L vantyr >"$work/files"
 [ -n "${DISPLAY:-}" ] || fail "no display to start the installed program on"
-(cd "$work" && VANTYR_STARTUP_REPORT=exit vantyr 2>"$work/run.err") ||
+(cd "$work" && VANTYR_STARTUP_REPORT="exit" /usr/bin/vantyr 2>"$work/run.err") ||
   { cat "$work/run.err" >&2; fail "the installed program did not end cleanly"; }
 DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q -o DPkg::Lock::Timeout=120 vantyr \
   >>"$work/apt.log" 2>&1 || fail "apt-get remove"

@@ -92,7 +92,7 @@ fi
 elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere"
 cd "$elsewhere"
-VANTYR_STARTUP_REPORT=exit "$prefix/bin/vantyr" 2>"$work/exit.err" || {
+VANTYR_STARTUP_REPORT="exit" "$prefix/bin/vantyr" 2>"$work/exit.err" || {
   cat "$work/exit.err" >&2
   fail "the installed program did not end cleanly"
 }
