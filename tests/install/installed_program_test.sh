@@ -2,10 +2,11 @@
 # Installs the build into a fresh prefix (and once more through DESTDIR), checks the tree and
 # the desktop files, then starts the installed launcher from another folder on the test's
 # display: it shows its window, named and iconed as the desktop entry says, and ends cleanly.
-# Usage: installed_program_test.sh BUILD_DIR VERSION
+# Usage: installed_program_test.sh BUILD_DIR VERSION SCREENSHOTS_DIR
 set -euo pipefail
 build=$1
 version=$2
+screenshots=$3
 app=com.vantyr.desktop
 work=$(mktemp -d)
 pid=""
@@ -83,6 +84,12 @@ for lang in ms zh_CN zh_TW; do
   done
 done
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+# The screenshot the metadata shows is one the source tree keeps, at the size it gives.
+shot=$(sed -n 's|.*<image width="\([0-9]*\)" height="\([0-9]*\)">[^<]*/\([^/<]*\)</image>.*|\1 \2 \3|p' "$metainfo")
+read -r shot_width shot_height shot_file <<<"$shot"
+[ -f "$screenshots/${shot_file:-none}" ] || fail "the metadata's screenshot ${shot_file:-} is not kept"
+dims=$(od -An -tu4 --endian=big -j16 -N8 "$screenshots/$shot_file" | tr -s ' ')
+[ "$dims" = " $shot_width $shot_height" ] || fail "the screenshot is $dims, not $shot_width x $shot_height"
 
 # The installed program, started from an unrelated folder as a user starts it.
 if [ -z "${DISPLAY:-}" ]; then
