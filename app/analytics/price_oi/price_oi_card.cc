@@ -110,7 +110,10 @@ void PriceOiCard::apply(const std::string& asked, bool keepHistory,
   }
   choices_.symbol = answer->symbol;
   choices_.timeframe = answer->timeframe;
-  chart_.hasMoreHistory = answer->hasMoreHistory && answer->rows.size() < kRowLimit;
+  // Carried older rows keep the paging where it was: the next page is before them.
+  const bool carried = keepHistory && carryOlderRows(*answer);
+  chart_.hasMoreHistory =
+      (carried ? chart_.hasMoreHistory : answer->hasMoreHistory) && answer->rows.size() < kRowLimit;
   if (!keepHistory) {
     ++chartResets_;
     chart_.selected.reset();

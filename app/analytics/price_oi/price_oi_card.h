@@ -149,6 +149,9 @@ class PriceOiCard {
   void chartChanged();
   void resetOlderHistoryDrag();
   void mergeOlderRows(std::shared_ptr<const PriceOiAnalysis> asked, PriceOiAnalysis page);
+  // A refresh that keeps history keeps the older rows paged in before its own first row, and
+  // the pick on its bar; true when it kept any.
+  bool carryOlderRows(PriceOiAnalysis& fresh);
 
   Services services_;
   PriceOiChoices choices_;

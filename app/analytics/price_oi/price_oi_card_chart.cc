@@ -120,4 +120,37 @@ void PriceOiCard::mergeOlderRows(std::shared_ptr<const PriceOiAnalysis> asked,
   answer_ = std::move(merged);
 }
 
+bool PriceOiCard::carryOlderRows(PriceOiAnalysis& fresh) {
+  if (!answer_ || answer_->symbol != fresh.symbol || answer_->timeframe != fresh.timeframe ||
+      fresh.rows.empty())
+    return false;
+  const auto& held = answer_->rows;
+  const auto picked = chart_.selected && *chart_.selected < held.size()
+                          ? pagingCursor(held[*chart_.selected])
+                          : std::nullopt;
+  const auto first = pagingCursor(fresh.rows.front());
+  std::size_t older = 0;
+  if (first)
+    while (older < held.size()) {
+      const auto at = pagingCursor(held[older]);
+      if (!at || *at >= *first) break;
+      ++older;
+    }
+  if (older > 0) {
+    const std::size_t room = kRowLimit - std::min(kRowLimit, fresh.rows.size());
+    const std::size_t kept = std::min(older, room);
+    fresh.rows.insert(fresh.rows.begin(), held.begin() + static_cast<long>(older - kept),
+                      held.begin() + static_cast<long>(older));
+  }
+  if (chart_.selected) {
+    chart_.selected.reset();
+    for (std::size_t i = 0; picked && i < fresh.rows.size(); ++i)
+      if (pagingCursor(fresh.rows[i]) == picked) {
+        chart_.selected = i;
+        break;
+      }
+  }
+  return older > 0;
+}
+
 }  // namespace price_oi

@@ -62,7 +62,7 @@ class PriceOiPagingTest : public support::SessionServiceTest {
   }
   // The newest window of `rows` bars; older pages as `older` says.
   void serve(std::size_t rows = 10, Older older = {}) {
-    service_->route("GET", kPath, [=](const FakeService::Request& request) {
+    service_->route("GET", kPath, [=, this](const FakeService::Request& request) {
       json body{{"symbol", "BTCUSDT"}, {"timeframe", "5m"}, {"has_more_history", true}};
       FakeService::Response response;
       if (request.query.contains("before_time_ms")) {
@@ -74,7 +74,7 @@ class PriceOiPagingTest : public support::SessionServiceTest {
         response = FakeService::Response::json(older.status, body.dump());
         response.delay = older.delay;
       } else {
-        body["data"] = bars(rows, kFirst + static_cast<std::int64_t>(rows) * kStep);
+        body["data"] = bars(rows, kFirst + static_cast<std::int64_t>(rows + newer_) * kStep);
         response = FakeService::Response::json(200, body.dump());
       }
       return response;
@@ -116,6 +116,7 @@ class PriceOiPagingTest : public support::SessionServiceTest {
       std::chrono::system_clock::time_point(std::chrono::milliseconds(kFirst)));
   core::AppForegroundState foreground_{*clock_};
   std::unique_ptr<PriceOiCard> card_;
+  int newer_ = 0;  // bars the newest window has moved on
 };
 
 TEST_F(PriceOiPagingTest, ADragAsksOnceItHasMovedEightPixelsRightAtTheLeftEnd) {
@@ -183,6 +184,28 @@ TEST_F(PriceOiPagingTest, OlderRowsGoInFrontOnceAndThePickStaysOnItsBar) {
   EXPECT_EQ(held[29]["timestamp_ms"].get<std::int64_t>() + kStep,
             held[30]["timestamp_ms"].get<std::int64_t>());
   EXPECT_FALSE(card_->chart().hasMoreHistory) << "as the page says";
+}
+
+TEST_F(PriceOiPagingTest, ATimedRefreshKeepsTheOlderRowsAndThePick) {
+  serve(10, {.rows = 30, .more = true});
+  start();
+  card_->loadOlderHistory(0);
+  ASSERT_TRUE(settled());
+  card_->selectChartPoint(35);
+  const auto picked = card_->answer()->rows[35];
+  newer_ = 2;  // two bars later the window starts two bars later
+  card_->load(true, true);
+  ASSERT_TRUE(settled());
+  const auto& held = card_->answer()->rows;
+  ASSERT_EQ(held.size(), 42u) << "30 paged, the 2 that left the window, the 10 of the window";
+  for (std::size_t i = 1; i < held.size(); ++i)
+    EXPECT_EQ(pagingCursor(held[i]), *pagingCursor(held[i - 1]) + kStep) << i;
+  ASSERT_TRUE(card_->chart().selected);
+  EXPECT_EQ(held[*card_->chart().selected], picked);
+  EXPECT_TRUE(card_->chart().hasMoreHistory);
+  card_->load();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(rows(), 10u) << "the member's refresh starts again from the newest window";
 }
 
 TEST_F(PriceOiPagingTest, AnEmptyPageEndsThePagingUntilAnAnswerBringsMoreAgain) {
