@@ -248,10 +248,8 @@ void PriceOiChartView::userScrolled() {
 void PriceOiChartView::scrollBy(double dx) {
   const double max = layout().maxOffset();
   const double next = std::clamp(offset() + dx, 0.0, max);
-  if (next != offset())
-    adjustment_->set_value(next);
-  else if (dx < 0 && next == 0)
-    card_.chartScrolled(0, max);  // already at the left end: it may still ask for more
+  // At an end nothing scrolls: there only the drag's own rule asks for older bars.
+  if (next != offset()) adjustment_->set_value(next);
 }
 
 void PriceOiChartView::pick(std::optional<std::size_t> row) { card_.selectChartPoint(row); }
@@ -286,7 +284,7 @@ bool PriceOiChartView::key(GdkEventKey* event) {
   if (next != offset())
     adjustment_->set_value(next);
   else if (to == 0)
-    card_.chartScrolled(offset(), layout().maxOffset());
+    card_.chartScrolled(offset(), layout().maxOffset());  // the keyboard's way to ask again
   return true;
 }
 
