@@ -26,15 +26,24 @@ class PriceOiChartWalk : public PriceOiWalkBase {
         << user().describeShowing();
     const auto before = older();
     // Sixty bars are at most some 300 px wider than the view: 600 px reach its left end.
-    ASSERT_TRUE(user().pan(area, 600));
-    for (int i = 0; i < 100 && older() == before; ++i) user().settle(100ms);
+    // A card made again (an answer landing) between finding the chart and the drag is found
+    // again and dragged again.
+    user().settle(500ms);
+    for (int tries = 0; tries < 3 && older() == before; ++tries) {
+      area = user().waitFor(ATSPI_ROLE_DRAWING_AREA, name, 5s);
+      if (!area || !user().pan(area, 600)) continue;
+      for (int i = 0; i < 30 && older() == before; ++i) user().settle(100ms);
+    }
     EXPECT_GT(older(), before) << "the left end asks for older bars";
     user().settle(500ms);
     seePage("price_oi_chart_older_" + std::string(language.tag) + ".png", ATSPI_ROLE_DRAWING_AREA,
             name);
-    area = user().waitFor(ATSPI_ROLE_DRAWING_AREA, name, 5s);
-    ASSERT_TRUE(area);
-    ASSERT_TRUE(user().pointAt(area));
+    bool pointed = false;
+    for (int tries = 0; tries < 3 && !pointed; ++tries) {
+      area = user().waitFor(ATSPI_ROLE_DRAWING_AREA, name, 5s);
+      pointed = area && user().pointAt(area);
+    }
+    ASSERT_TRUE(pointed) << user().describeShowing();
     user().settle(300ms);
     EXPECT_TRUE(user().waitGone(ATSPI_ROLE_LABEL, newestLine(language), 5s))
         << "the box follows the pointer; showing:\n"
