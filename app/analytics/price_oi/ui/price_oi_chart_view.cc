@@ -5,6 +5,7 @@
 
 #include "analytics/price_oi/paint/price_oi_chart_paint.h"
 #include "analytics/price_oi/price_oi_card_texts.h"
+#include "chart/model/change_format.h"
 #include "common/ui/colours/chart_color_scope.h"
 #include "common/ui/colours/widget_colours.h"
 #include "common/ui/shell/layout_context.h"
@@ -78,7 +79,7 @@ class PriceOiChartView::Area : public Gtk::DrawingArea {
     palette.foreground = common::ui::argbOf(get_style_context()->get_color(Gtk::STATE_FLAG_NORMAL));
     palette.surface = common::ui::namedColourOf(*this, "theme_base_color", palette.surface);
     palette.outline = common::ui::namedColourOf(*this, "borders", palette.outline);
-    palette.secondary = (palette.foreground & 0x00FFFFFF) | 0x8C000000;
+    palette.secondary = chart::dimmedThemeColor(palette.foreground);
     paint::paintPriceOiChart(cr->cobj(), picture, palette);
     if (has_focus())
       get_style_context()->render_focus(cr, 1, 1, width - 2, get_allocated_height() - 2);
