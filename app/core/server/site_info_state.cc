@@ -44,7 +44,7 @@ SiteInfoMap parseSiteInfo(const nlohmann::json& map) {
 }
 
 SiteInfoState::SiteInfoState() {
-  texts::setSiteCompanyNameSource(this, [this] { return siteInfoValue("company_name"); });
+  texts::setSiteCompanyNameSource(this, [this] { return siteCompanyName(*this); });
 }
 
 SiteInfoState::~SiteInfoState() { texts::clearSiteCompanyNameSource(this); }
@@ -55,10 +55,15 @@ std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) co
   return company_ ? (*company_)[*index] : site_[*index];
 }
 
+std::optional<std::string> siteCompanyName(const SiteInfoState& site) {
+  return site.siteInfoValue("company_name");
+}
+
 std::string appDisplayName(const SiteInfoState& site) {
-  auto name = site.siteInfoValue("company_name");
-  if (name && !common::trimText(*name).empty()) return *name;
-  return std::string(kProductName);
+  const auto name = siteCompanyName(site);
+  if (!name) return std::string(kProductName);
+  auto trimmed = common::trimText(*name);
+  return trimmed.empty() ? std::string(kProductName) : trimmed;
 }
 
 void SiteInfoState::replaceSiteInfo(SiteInfoMap info) {

@@ -79,8 +79,10 @@ class SiteInfoState {
   common::LifetimeToken lifetime_;
 };
 
-// The name shown for the application: the site's company name when it has one, else the
-// product's; never empty.
+// The company's name where every screen reads it: siteInfoValue of "company_name".
+std::optional<std::string> siteCompanyName(const SiteInfoState& site);
+// The name shown for the application: the company's name without surrounding blanks when it has
+// one, else the product's; never empty.
 std::string appDisplayName(const SiteInfoState& site);
 
 }  // namespace core

@@ -271,9 +271,10 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
 
 // The rows that act instead of opening a page: the legal pages open in the browser, Share
 // copies the site's address, and "Check for updates" names the installed version and says why
-// it cannot check.
+// it cannot check (the release service fails).
 TEST_F(SettingsWalk, LinkShareAndUpdateRowsAnswer) {
   run_->useNotingBrowser();
+  service_->route("GET", "/app-releases/latest", FakeService::Response::json(503, "{}"));
   if (!reachHub()) return;
   const struct {
     const char* row;
