@@ -1,0 +1,54 @@
+#include "company/ui/company_form_page.h"
+
+#include <utility>
+
+#include "cards/ui/busy_indicator.h"
+
+namespace company::ui {
+
+CompanyFormPage::CompanyFormPage(common::ui::AppScope& scope, const std::string& name,
+                                 const std::string& title)
+    : AccountAreaPage(scope, name, title) {
+  auto* spinner = cards::ui::busyIndicator(name + "_loading", 24);
+  spinner->set_halign(Gtk::ALIGN_CENTER);
+  body_.add(*spinner, "loading");
+  form_.set_border_width(16);
+  body_.add(form_, "form");
+  list_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+}
+
+CompanyFormPage::~CompanyFormPage() { start_.disconnect(); }
+
+void CompanyFormPage::startWith(std::function<void()> load) {
+  body_.set_visible_child("loading");
+  start_ = Glib::signal_idle().connect([load = std::move(load)] {
+    load();
+    return false;
+  });
+}
+
+Gtk::Entry& CompanyFormPage::addField(Gtk::Entry& entry, const std::string& key,
+                                      const std::string& label, const std::string& hint) {
+  auto* caption = Gtk::make_managed<Gtk::Label>(label);
+  caption->set_xalign(0);
+  caption->set_mnemonic_widget(entry);
+  entry.set_name(key);
+  entry.get_accessible()->set_name(label);
+  if (!hint.empty()) entry.set_placeholder_text(hint);
+  auto* cell = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 4);
+  cell->pack_start(*caption, Gtk::PACK_SHRINK);
+  cell->pack_start(entry, Gtk::PACK_SHRINK);
+  form_.pack_start(*cell, Gtk::PACK_SHRINK);
+  return entry;
+}
+
+Gtk::Label& CompanyFormPage::addLine(const std::string& text, const std::string& key) {
+  auto* line = Gtk::make_managed<Gtk::Label>(text);
+  if (!key.empty()) line->set_name(key);
+  line->set_xalign(0);
+  line->set_line_wrap(true);
+  form_.pack_start(*line, Gtk::PACK_SHRINK);
+  return *line;
+}
+
+}  // namespace company::ui
