@@ -1,10 +1,38 @@
 #include "company/ui/company_form_page.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "cards/ui/busy_indicator.h"
+#include "common/ui/colours/widget_colours.h"
 
 namespace company::ui {
+
+namespace {
+
+void paintChip(Gtk::Label& chip, ChipTone tone) {
+  const auto colour =
+      tone == ChipTone::Done   ? common::ui::namedColourOf(chip, "vantyr_primary", 0xFF2A6FDB)
+      : tone == ChipTone::Todo ? common::Argb{0xFFD98E04}
+                               : common::ui::namedColourOf(chip, "vantyr_text_muted", 0xFF8A8F98);
+  common::ui::setWidgetCss(chip,
+                           "* { color: " + common::ui::cssColour(colour) + "; font-weight: 600; }");
+}
+
+}  // namespace
+
+void setChipTone(Gtk::Label& chip, ChipTone tone) {
+  chip.set_data("company-chip-tone", reinterpret_cast<void*>(static_cast<std::intptr_t>(tone) + 1));
+  paintChip(chip, tone);
+  if (!chip.get_data("company-chip-follows")) {
+    chip.set_data("company-chip-follows", reinterpret_cast<void*>(1));
+    // Once on screen the theme's colours are known (a style update would repaint in a loop).
+    chip.signal_map().connect([&chip] {
+      const auto held = reinterpret_cast<std::intptr_t>(chip.get_data("company-chip-tone"));
+      if (held) paintChip(chip, static_cast<ChipTone>(held - 1));
+    });
+  }
+}
 
 CompanyFormPage::CompanyFormPage(common::ui::AppScope& scope, const std::string& name,
                                  const std::string& title)

@@ -12,6 +12,11 @@
 
 namespace company::ui {
 
+// The three colours of set-up states: done (the theme's accent), to do (the hub's waiting badges
+// share it) and optional (muted), read from the theme again each time the chip is shown.
+enum class ChipTone { Done, Todo, Optional };
+void setChipTone(Gtk::Label& chip, ChipTone tone);
+
 class CompanyFormPage : public account::ui::AccountAreaPage {
  public:
   ~CompanyFormPage() override;

@@ -8,6 +8,7 @@
 #include "common/ui/shell/page_header.h"
 #include "company/company_hub_texts.h"
 #include "company/company_roles.h"
+#include "company/ui/company_form_page.h"
 #include "company/ui/company_information_screen.h"
 #include "company/ui/setup_wizard_screen.h"
 #include "company/ui/sign_in_designer_screen.h"
@@ -105,8 +106,7 @@ CompanyHubScreen::CompanyHubScreen(common::ui::AppScope& scope,
         if (auto* box = dynamic_cast<Gtk::Box*>(button->get_child())) {
           badge = Gtk::make_managed<Gtk::Label>();
           badge->set_name(key + "-badge");
-          badge->get_style_context()->add_class("badge");
-          badge->get_style_context()->add_class("warning");
+          setChipTone(*badge, ChipTone::Todo);
           box->pack_end(*badge, Gtk::PACK_SHRINK);
         }
       }

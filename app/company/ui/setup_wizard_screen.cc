@@ -119,11 +119,10 @@ void SetupWizardScreen::render() {
                                                  : wt::kOptional;
     step.chip->set_text((chip == StepChip::Done ? "\xe2\x9c\x93 " : "") +
                         std::string(words.form(language_)));
-    auto style = step.chip->get_style_context();
-    for (const char* c : {"success", "warning", "dim-label"}) style->remove_class(c);
-    style->add_class(chip == StepChip::Done   ? "success"
-                     : chip == StepChip::Todo ? "warning"
-                                              : "dim-label");
+    setChipTone(*step.chip, chip == StepChip::Done   ? ChipTone::Done
+                            : chip == StepChip::Todo ? ChipTone::Todo
+                                                     : ChipTone::Optional);
+    setChipTone(*step.badge, chip == StepChip::Done ? ChipTone::Done : ChipTone::Optional);
   }
 }
 
