@@ -22,6 +22,7 @@
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
 #include "common/places/time_zone_names.h"
+#include "company/ui/company_hub_screen.h"
 #include "support/fakes/test_browser.h"
 #include "support/fakes/test_network.h"
 
@@ -214,7 +215,7 @@ class LeaveCompany : public AccountArea {
     service_->route("GET", "/tenants", FakeService::Response::json(200, "[]"));
   }
   void openHub(std::string browserQuery = "?handoff=H-1") {
-    auto hub = std::make_unique<account::ui::CompanyHubStandIn>(
+    auto hub = std::make_unique<company::ui::CompanyHubScreen>(
         *scope_, account::ui::LeaveCompanyServices{
                      .openBrowser = browserReturning(browserQuery, "/users/me/reauth/apple/start"),
                      .signInPage = signInPage(),

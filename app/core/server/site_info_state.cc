@@ -87,6 +87,17 @@ void SiteInfoState::storeValue(std::string_view key, std::string text) {
   }
 }
 
+void SiteInfoState::takeSavedInfo(const nlohmann::json& saved) {
+  if (!saved.is_object()) return;
+  auto& held = company_ ? *company_ : site_;
+  const auto parsed = parseSiteInfo(saved);
+  for (std::size_t i = 0; i < kSiteInfoKeys.size(); ++i) {
+    if (kSiteInfoKeys[i] == "company_name" || kSiteInfoKeys[i] == "site_url") continue;
+    if (saved.contains(std::string(kSiteInfoKeys[i]))) held[i] = parsed[i];
+  }
+  notifier_.notify();
+}
+
 void SiteInfoState::clearCompanyInfo() {
   if (!company_ && !companyId_) return;
   company_.reset();
