@@ -100,15 +100,27 @@ void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsH
       };
 }
 
+// The page the hub's row opens, as the tips open it: one factory for every entry, taken once
+// every plug is in.
+common::ui::ScreenFactory hubPage(core::ui::AppPlugs& plugs,
+                                  common::settings_hub::SettingsHubRow row) {
+  return [hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>(),
+          row](common::ui::AppScope& scope) {
+    return common::settings_hub::ui::settingsRowPage(scope, hub, row,
+                                                     [&scope] { scope.navigator.pop(); });
+  };
+}
+
 // `home` with the agreement check and the first-login dialog at each start.
-common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
+common::ui::ScreenFactory withFirstLogin(core::ui::AppPlugs& plugs,
                                          common::ui::ScreenFactory home) {
-  return withFirstLoginCheck(std::move(home),
-                             {.authenticator = authenticatorScreen(),
-                              .myCoins = titledStandIn("my-coins", t::kTipCoinsTitle),
-                              .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
-                              .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
-                              .client = {}});
+  return withFirstLoginCheck(
+      std::move(home),
+      {.authenticator = authenticatorScreen(),
+       .myCoins = hubPage(plugs, common::settings_hub::SettingsHubRow::MyCoins),
+       .contactUs = hubPage(plugs, common::settings_hub::SettingsHubRow::ContactUs),
+       .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+       .client = {}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/ui/area/leave_company_ui.h"
+#include "common/settings_hub/ui/settings_hub_services.h"
 #include "company/app_icon_texts.h"
 #include "company/company_roles.h"
 #include "company/designer_texts.h"
@@ -13,8 +14,10 @@
 #include "company/ui/coin_requests_screen.h"
 #include "company/ui/company_hub_screen.h"
 #include "company/ui/company_information_screen.h"
+#include "company/ui/contact_us_screen.h"
 #include "company/ui/sign_in_designer_screen.h"
 #include "company/ui/signup_approval_screen.h"
+#include "company/ui/telegram_trend_info_screen.h"
 #include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
 #include "platform/desktop/platform_services.h"
@@ -81,6 +84,20 @@ void plugCoinRequests(core::ui::AppPlugs& plugs) {
   };
 }
 
+// The member's Contact Us and Telegram Trend Info, one page each for every entry (hub rows, Me
+// menu, header, tips). Set as the plug runs: the dashboard copies the hub's services in its
+// later step.
+void plugMemberPages(core::ui::AppPlugs& plugs) {
+  using Row = common::settings_hub::SettingsHubRow;
+  auto& pages = plugs.offer<common::settings_hub::ui::SettingsHubServices>().pages;
+  pages[Row::ContactUs] = [](common::ui::AppScope& scope, std::function<void()>) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<ContactUsScreen>(scope));
+  };
+  pages[Row::TelegramTrendInfo] = [](common::ui::AppScope& scope, std::function<void()>) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<TelegramTrendInfoScreen>(scope));
+  };
+}
+
 }  // namespace
 
 account::ui::CompanyHubTile signInDesignerTile() {
@@ -125,6 +142,7 @@ void plugCompany(core::ui::AppPlugs& plugs) {
   plugSignUpApproval(plugs);
   plugCompanyInformation(plugs);
   plugCoinRequests(plugs);
+  plugMemberPages(plugs);
 }
 
 }  // namespace company::ui

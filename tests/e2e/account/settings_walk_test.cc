@@ -96,9 +96,9 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
         << "the page has no title; showing:\n"
         << user().describeShowing();
     // The rows whose screens are not built yet say so.
-    const std::set<std::string> builtScreens = {"Colour preferences", "Dashboard widgets",
-                                                "Companies",          "Profiles",
-                                                "Authenticator App",  "My Coins"};
+    const std::set<std::string> builtScreens = {
+        "Colour preferences", "Dashboard widgets", "Companies",           "Profiles",
+        "Authenticator App",  "My Coins",          "Telegram Trend Info", "Contact Us"};
     if (!builtScreens.contains(c.row)) {
       EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
           << "a blank stand-in; showing:\n"
