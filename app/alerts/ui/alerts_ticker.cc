@@ -81,6 +81,8 @@ AlertsTicker::AlertsTicker(common::ui::AppScope& scope, AlertsTickerLinks links)
   stopSound_.set_name("alerts_ticker_stop_sound");
   stopSound_.set_size_request(kTickerHeight, kTickerHeight);
   stopSound_.set_relief(Gtk::RELIEF_NONE);
+  // It hides as it is pressed: a mouse press leaves the focus where it was.
+  stopSound_.set_focus_on_click(false);
   auto* icon = Gtk::make_managed<Gtk::Image>();
   icon->set_from_icon_name("audio-volume-muted-symbolic", Gtk::ICON_SIZE_BUTTON);
   icon->set_pixel_size(20);
@@ -122,11 +124,27 @@ AlertsTicker::AlertsTicker(common::ui::AppScope& scope, AlertsTickerLinks links)
 }
 
 AlertsTicker::~AlertsTicker() {
+  hideStopSound_.disconnect();
   // The controller's listeners go before the widgets they reach.
   controller_.reset();
 }
 
-void AlertsTicker::showStopSound(bool playing) { stopSound_.set_visible(playing); }
+void AlertsTicker::showStopSound(bool playing) {
+  hideStopSound_.disconnect();
+  if (playing) {
+    stopSound_.show();
+    return;
+  }
+  // After the press that stopped it has ended: a button hidden inside its own click keeps the
+  // pointer's grab, and the keyboard would go nowhere.
+  hideStopSound_ = Glib::signal_idle().connect([this] {
+    // The keyboard that pressed it goes on from the strip.
+    const bool focused = stopSound_.is_focus();
+    stopSound_.hide();
+    if (focused && strip_.get_can_focus()) strip_.grab_focus();
+    return false;
+  });
+}
 
 void AlertsTicker::rebuild() {
   if (!controller_) return;

@@ -62,6 +62,7 @@ class AlertsTicker : public Gtk::Box {
   AlertsTickerStrip strip_;
   std::unique_ptr<NotificationController> controller_;
   common::Subscription alarm_;
+  sigc::connection hideStopSound_;
 };
 
 }  // namespace alerts::ui
