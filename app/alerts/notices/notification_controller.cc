@@ -15,13 +15,10 @@ namespace alerts {
 
 namespace {
 
-// A scalar member as text: strings as they are, numbers in their JSON form.
+// A scalar member as text (numbers in their JSON form); nothing for a list or an object.
 std::string textOf(const nlohmann::json& entry, const char* name) {
-  const auto found = entry.find(name);
-  if (found == entry.end() || found->is_null()) return {};
-  if (found->is_string()) return found->get<std::string>();
-  if (found->is_number() || found->is_boolean()) return found->dump();
-  return {};
+  const auto& value = common::memberOrNull(entry, name);
+  return value.is_structured() ? std::string() : common::textForm(value).value_or(std::string());
 }
 
 std::string_view trimmed(std::string_view text) {
