@@ -10,13 +10,9 @@
 
 #include "company/app_icon.h"
 #include "company/ui/company_form_page.h"
-#include "platform/desktop/file_dialogs.h"
+#include "company/ui/pick_file.h"
 
 namespace company::ui {
-
-// Opens the file dialog on the filter: the chosen path, none when cancelled.
-using PickFile =
-    std::function<void(platform::FileFilter, std::function<void(std::optional<std::string>)>)>;
 
 class AppIconScreen : public CompanyFormPage {
  public:

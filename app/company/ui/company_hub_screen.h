@@ -17,7 +17,7 @@
 #include "account/ui/area/leave_company_ui.h"
 #include "common/lifetime_token.h"
 #include "company/company_hub.h"
-#include "company/ui/app_icon_screen.h"
+#include "company/ui/pick_file.h"
 
 namespace company::ui {
 

@@ -7,6 +7,7 @@
 #include "common/ui/shell/page_header.h"
 #include "company/company_hub.h"
 #include "company/setup_wizard_texts.h"
+#include "company/ui/app_icon_screen.h"
 #include "company/ui/app_store_info_screen.h"
 #include "company/ui/company_information_screen.h"
 #include "company/ui/signup_approval_screen.h"

@@ -14,8 +14,8 @@
 #include "account/ui/area/leave_company_ui.h"
 #include "common/lifetime_token.h"
 #include "company/setup_wizard.h"
-#include "company/ui/app_icon_screen.h"
 #include "company/ui/company_form_page.h"
+#include "company/ui/pick_file.h"
 
 namespace company::ui {
 
