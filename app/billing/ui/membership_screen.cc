@@ -39,6 +39,8 @@ Gtk::ToggleButton* chip(const std::string& name, const std::string& label, bool 
   auto* button = Gtk::make_managed<Gtk::ToggleButton>(label);
   button->set_name(name);
   button->set_active(chosen);
+  // The toolkit's pressed look is faint in the dark theme: the chosen chip is marked plainly.
+  if (chosen) button->get_style_context()->add_class("suggested-action");
   button->set_sensitive(enabled);
   button->signal_clicked().connect(std::move(choose));
   return button;

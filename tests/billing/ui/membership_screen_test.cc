@@ -124,6 +124,8 @@ TEST_F(MembershipScreenTest, TabReachesEveryControlAndTheTermsEnableTheRequest) 
   EXPECT_STREQ(gtk_widget_get_name(gtk_window_get_focus(window_->gobj())),
                "premium_pay_with_STRIPE")
       << "the chip chosen by keyboard keeps the focus";
+  EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget("premium_pay_with_STRIPE"))));
+  EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget("premium_pay_with_CRYPTO"))));
   EXPECT_TRUE(widget("premium_plan_SUBSCRIPTION"));
   EXPECT_TRUE(sensitive("request_premium_invoice")) << "the terms stay ticked";
 }
