@@ -70,8 +70,10 @@ void paintWholePanel(chart::MyChartState& state, Surface& target, double width, 
                                                         {width, height - legend - 4, height, 1},
                                                         style, text, texts::Language::English);
   cairo_save(target.cr);
+  // Only the legend's strip: the plot fills its own background, as in the widget.
   chart::paint::setColour(target.cr, style.background);
-  cairo_paint(target.cr);
+  cairo_rectangle(target.cr, 0, 0, width, legend + 4);
+  cairo_fill(target.cr);
   chart::paint::paintLegendBackdrop(target.cr, width, linesHeight, style);
   cairo_translate(target.cr, 0, legend + 4);
   chart::paint::paintPricePanelMain(target.cr, frame, style, text);

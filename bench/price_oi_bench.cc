@@ -2,15 +2,23 @@
 // every insight panel: BM_PriceOiAnswer/0 parses and reads it as the worker does (at most
 // 20 ms); /1 takes the read answer in place of the previous one and makes the texts and colours
 // of the rankings and the overview, as the main loop does (at most 2 ms).
+// BM_PriceOiChartFrame: one frame of the line chart over 10,000 rows in a 1,280 x 320 view at
+// scale 2, at the oldest end (/0) and the newest (/1): the bars in view laid out and painted on
+// an image surface (at most 4 ms).
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include <cairo.h>
+
+#include "analytics/price_oi/paint/price_oi_chart_paint.h"
 #include "analytics/price_oi/price_oi_analysis.h"
+#include "analytics/price_oi/price_oi_chart.h"
 #include "analytics/price_oi/price_oi_classes.h"
 #include "platform/json_worker.h"
 
@@ -120,6 +128,37 @@ void BM_PriceOiAnswer(benchmark::State& state) {
                                      : "apply");
 }
 BENCHMARK(BM_PriceOiAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PriceOiChartFrame(benchmark::State& state) {
+  std::vector<json> rows;
+  const char* actions[] = {"NEW_LONGS", "NEW_SHORTS", "SHORT_COVERING", "LONG_LIQUIDATION"};
+  for (int i = 0; i < 10'000; ++i)
+    rows.push_back({{"timestamp", "2027-01-04T10:05:00Z"},
+                    {"timestamp_ms", 1'799'000'000'000LL + i * 300'000LL},
+                    {"price_change_pct", 0.8 * std::sin(i / 7.0)},
+                    {"oi_change_pct", 0.5 * std::cos(i / 11.0)},
+                    {"market_action", actions[i % 4]},
+                    {"regime_changed", i % 6 == 0}});
+  const auto data = buildPriceOiChartData(rows, {});
+  const PriceOiChartLayout layout(data, 1280, 320);
+  const double offset = state.range(0) == 0 ? 0 : layout.maxOffset();
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2560, 640);
+  cairo_surface_set_device_scale(surface, 2, 2);
+  const paint::PriceOiChartPalette palette;
+  for (auto _ : state) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const auto picture = paint::buildPriceOiChartPicture(data, layout, offset, 5000);
+    paint::paintPriceOiChart(cr, picture, palette);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
+  }
+  cairo_surface_destroy(surface);
+  state.SetLabel(state.range(0) == 0 ? "oldest end" : "newest end");
+}
+BENCHMARK(BM_PriceOiChartFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

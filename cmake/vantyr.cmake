@@ -5,7 +5,7 @@ function(vantyr_bundle_library target)
   set_target_properties(${target} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${VANTYR_BUNDLE_LIB_DIR}
     CXX_VISIBILITY_PRESET default)
-  install(TARGETS ${target} LIBRARY DESTINATION lib)
+  install(TARGETS ${target} LIBRARY DESTINATION ${VANTYR_INSTALL_BUNDLE_DIR}/lib)
 endfunction()
 
 # The GoogleTest program of one test folder, linked with LIBS. Each of its sources is one CTest

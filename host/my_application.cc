@@ -1,7 +1,11 @@
 #include "my_application.h"
 
+#include <unistd.h>
+
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -23,8 +27,47 @@ struct _MyApplication {
 
 G_DEFINE_TYPE(MyApplication, my_application, GTK_TYPE_APPLICATION)
 
+// The window's icon is the desktop entry's, found by the program's own location: installed, in
+// the prefix's share/ two folders above it; in the build folder, in the bundle beside it. A
+// folder the icon theme already searches (an install in /usr) is not added again. Added before
+// the theme first loads, where it costs nothing (and stays when the start narrows the search
+// path for its first frame and gives it back).
+static void add_application_icon_folder() {
+  std::vector<char> buffer(4096);
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return;
+  g_autofree gchar* program_dir = g_path_get_dirname(std::string(buffer.data(), n).c_str());
+  GtkIconTheme* theme = gtk_icon_theme_get_default();
+  for (const char* relative : {"../../share/icons", "share/icons"}) {
+    g_autofree gchar* joined = g_build_filename(program_dir, relative, nullptr);
+    g_autofree gchar* icons = g_canonicalize_filename(joined, nullptr);
+    g_autofree gchar* hicolor = g_build_filename(icons, "hicolor", nullptr);
+    if (!g_file_test(hicolor, G_FILE_TEST_IS_DIR)) continue;
+    g_auto(GStrv) path = nullptr;
+    gtk_icon_theme_get_search_path(theme, &path, nullptr);
+    if (!g_strv_contains(path, icons)) gtk_icon_theme_append_search_path(theme, icons);
+    return;
+  }
+}
+
+// Looking the icon up reads the whole icon theme (about 13 ms), so it is named the turn after
+// the first frame, as the default of every window (the shown one takes it at once).
+static gboolean name_application_icon(gpointer) {
+  gtk_window_set_default_icon_name(kApplicationId);
+  return G_SOURCE_REMOVE;
+}
+
+static gboolean icon_after_first_draw(GtkWidget* window, cairo_t*, gpointer) {
+  g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(icon_after_first_draw),
+                                       nullptr);
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, name_application_icon, nullptr, nullptr);
+  return FALSE;
+}
+
 static void first_frame_cb(MyApplication* /*self*/, EngineView* view) {
-  gtk_widget_show(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  g_signal_connect_after(window, "draw", G_CALLBACK(icon_after_first_draw), nullptr);
+  gtk_widget_show(window);
 }
 
 // A plain title under an X11 window manager other than GNOME Shell; a header bar otherwise.
@@ -41,6 +84,7 @@ static bool use_plain_title(GtkWindow* window) {
 
 static void my_application_activate(GApplication* application) {
   MyApplication* self = MY_APPLICATION(application);
+  add_application_icon_folder();
   GtkWindow* window = GTK_WINDOW(gtk_application_window_new(GTK_APPLICATION(application)));
 
   if (use_plain_title(window)) {

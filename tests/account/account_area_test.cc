@@ -22,6 +22,7 @@
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
 #include "common/places/time_zone_names.h"
+#include "company/ui/company_hub_screen.h"
 #include "support/fakes/test_browser.h"
 #include "support/fakes/test_network.h"
 
@@ -198,6 +199,50 @@ TEST_F(FirstLogin, TipsOpenOnlyWithTheFlagAndEndWithDone) {
   EXPECT_EQ(modals_->openCount(), 0u);
 }
 
+TEST_F(FirstLogin, LeavingMyCoinsFromItsTipReloadsTheHomeOnce) {
+  service_->route("GET", "/users/me/agreement-status",
+                  FakeService::Response::json(200, R"({"agreement_required":false})"));
+  const auto page = [](const char* name) {
+    return [name](common::ui::AppScope&) {
+      auto label = std::make_unique<Gtk::Label>(name);
+      label->set_name(name);
+      return std::unique_ptr<Gtk::Widget>(std::move(label));
+    };
+  };
+  // The tips open each page once per start of the home.
+  const std::pair<const char*, int> tips[] = {{"first_login_tips_action_1", 1},
+                                              {"first_login_tips_action_2", 0}};
+  for (const auto& [action, reloads] : tips) {
+    SCOPED_TRACE(action);
+    auto home = std::make_unique<Gtk::Label>("home");
+    home->set_name("home-dashboard");
+    int reloaded = 0;
+    auto lent = Gio::SimpleActionGroup::create();
+    lent->add_action("reload", [&reloaded] { ++reloaded; });
+    home->insert_action_group("home", lent);
+    account::ui::startFirstLoginCheck(*home, *scope_,
+                                      {.authenticator = {},
+                                       .myCoins = page("my-coins-page"),
+                                       .contactUs = page("contact-us-page"),
+                                       .signInPage = signInPage(),
+                                       .client = {}});
+    account::ui::setFirstLoginTips(*home, {true, std::nullopt});
+    open(std::move(home));
+    ASSERT_TRUE(dialogShown());
+    click("first_login_tips_next");
+    if (std::string(action).ends_with('2')) click("first_login_tips_next");
+    support::pumpFor(30ms);
+    click(action);
+    ASSERT_TRUE(support::pumpUntil(
+        [&] { return find(reloads ? "my-coins-page" : "contact-us-page") != nullptr; }));
+    EXPECT_EQ(reloaded, 0) << "nothing reloads while the page is open";
+    navigator_->pop();
+    support::pumpFor(50ms);
+    EXPECT_EQ(reloaded, reloads);
+    EXPECT_NE(find("home-dashboard"), nullptr);
+  }
+}
+
 // ---- leaving a company ----
 
 class LeaveCompany : public AccountArea {
@@ -214,7 +259,7 @@ class LeaveCompany : public AccountArea {
     service_->route("GET", "/tenants", FakeService::Response::json(200, "[]"));
   }
   void openHub(std::string browserQuery = "?handoff=H-1") {
-    auto hub = std::make_unique<account::ui::CompanyHubStandIn>(
+    auto hub = std::make_unique<company::ui::CompanyHubScreen>(
         *scope_, account::ui::LeaveCompanyServices{
                      .openBrowser = browserReturning(browserQuery, "/users/me/reauth/apple/start"),
                      .signInPage = signInPage(),

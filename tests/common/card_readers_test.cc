@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
 #include "common/markets/scanner_timeframes.h"
 #include "common/preference_scope.h"
+#include "common/time/date_time_parse.h"
 
 namespace {
 

@@ -276,6 +276,13 @@ std::optional<int> ProgramRun::close() {
   return status;
 }
 
+std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds limit) {
+  if (!running()) return std::nullopt;
+  auto status = support::waitExit(pid_, limit);
+  if (status) pid_ = -1;
+  return status;
+}
+
 bool ProgramRun::resizeWindow(int width, int height) {
   if (!running()) return false;
   Display* display = XOpenDisplay(desktop_.display().c_str());

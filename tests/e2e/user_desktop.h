@@ -85,6 +85,8 @@ class ProgramRun {
   // program that does not end is stopped.
   std::optional<int> close();
   bool running() const { return pid_ > 0; }
+  // Waits for the program to end by itself (a quit it was asked for); none when it still runs.
+  std::optional<int> waitForExit(std::chrono::milliseconds limit);
   // Asks the window manager for this size of the program's window, as a user's drag does.
   bool resizeWindow(int width, int height);
 

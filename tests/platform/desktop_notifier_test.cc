@@ -92,6 +92,18 @@ TEST_F(DesktopNotifierTest, ServerReceivesTheNotificationWithItsBodyEscaped) {
   EXPECT_GT(show(*notifier_, alert("third")).value_or(0), *id);
 }
 
+// The notification list finds the program's name and icon by the installed desktop entry.
+TEST_F(DesktopNotifierTest, EveryNotificationNamesTheProgramsDesktopEntry) {
+  Notification quiet = alert("quiet");
+  quiet.suppressSound = true;
+  for (const auto& n : {alert("plain"), quiet}) ASSERT_TRUE(show(*notifier_, n));
+  ASSERT_EQ(server_->received().size(), 2u);
+  for (const auto& got : server_->received()) {
+    ASSERT_TRUE(got.hints.contains("desktop-entry")) << got.body;
+    EXPECT_EQ(got.hints.at("desktop-entry"), "'com.vantyr.desktop'");
+  }
+}
+
 TEST_F(DesktopNotifierTest, OnlyTheServersClicksOnOurNotificationsReachTheListener) {
   std::vector<std::pair<uint32_t, std::string>> clicks;
   notifier_->setActionListener([&](uint32_t id, std::string key) { clicks.emplace_back(id, key); });

@@ -12,6 +12,7 @@
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
+#include "common/ui/shell/page_header.h"
 #include "common/ui/shell/screen_factory.h"
 #include "core/ui/app_plugs.h"
 
@@ -72,7 +73,8 @@ ProfilesServices profilesServices(core::ui::AppPlugs& plugs) {
 
 // The hub's pages of the account area.
 void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsHubServices& hub) {
-  // Filled once every plug is in: the smart-money subsystem offers the hub its SMC setup.
+  // Filled once every plug is in: the company subsystem lends the hub, the smart-money one its
+  // SMC setup.
   auto companyScreens = std::make_shared<CompanyHubScreens>();
   plugs.whenPlugged(
       [&plugs, companyScreens] { *companyScreens = plugs.offer<CompanyHubScreens>(); });
@@ -90,20 +92,35 @@ void plugHubPages(core::ui::AppPlugs& plugs, common::settings_hub::ui::SettingsH
                                 .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
                                 .client = {}},
        companyScreens](common::ui::AppScope& scope, std::function<void()>) {
-        return std::unique_ptr<Gtk::Widget>(
-            std::make_unique<CompanyHubStandIn>(scope, services, companyScreens));
+        if (companyScreens->hub) return companyScreens->hub(scope, services, companyScreens);
+        return common::ui::notReadyPage(
+            "company-hub",
+            std::string(common::ui::localizationsOf(scope).text(t::kCompanyHubTitle)),
+            common::ui::localizationsOf(scope), [&scope] { scope.navigator.pop(); });
       };
 }
 
+// The page the hub's row opens, as the tips open it: one factory for every entry, taken once
+// every plug is in.
+common::ui::ScreenFactory hubPage(core::ui::AppPlugs& plugs,
+                                  common::settings_hub::SettingsHubRow row) {
+  return [hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>(),
+          row](common::ui::AppScope& scope) {
+    return common::settings_hub::ui::settingsRowPage(scope, hub, row,
+                                                     [&scope] { scope.navigator.pop(); });
+  };
+}
+
 // `home` with the agreement check and the first-login dialog at each start.
-common::ui::ScreenFactory withFirstLogin(const core::ui::AppPlugs& plugs,
+common::ui::ScreenFactory withFirstLogin(core::ui::AppPlugs& plugs,
                                          common::ui::ScreenFactory home) {
-  return withFirstLoginCheck(std::move(home),
-                             {.authenticator = authenticatorScreen(),
-                              .myCoins = titledStandIn("my-coins", t::kTipCoinsTitle),
-                              .contactUs = titledStandIn("contact-us", t::kTipContactTitle),
-                              .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
-                              .client = {}});
+  return withFirstLoginCheck(
+      std::move(home),
+      {.authenticator = authenticatorScreen(),
+       .myCoins = hubPage(plugs, common::settings_hub::SettingsHubRow::MyCoins),
+       .contactUs = hubPage(plugs, common::settings_hub::SettingsHubRow::ContactUs),
+       .signInPage = plugs.rootScreen(&core::ui::RootScreens::signInPage),
+       .client = {}});
 }
 
 }  // namespace

@@ -3,22 +3,78 @@
 #include <memory>
 #include <utility>
 
+#include "admin/ui/update_dialogs.h"
 #include "common/settings_hub/ui/settings_hub_screen.h"
 #include "core/ui/app_plugs.h"
+#include "core/ui/root_app.h"
 
 namespace admin::ui {
+namespace {
+
+constexpr const char* kReleaseCheckKey = "vantyr-release-check";
+
+// The ordinary close: the server session is closed, then the window goes and the program ends.
+void closeMainWindow() {
+  if (auto* root = core::ui::attachedRoot()) root->lifecycle().closeSessionOnExit();
+}
+
+UpdateDialogServices dialogServices(const std::shared_ptr<platform::PlatformServices>& platform,
+                                    platform::PreferenceStore* preferences) {
+  return {.preferences = preferences,
+          .openUrl =
+              [platform](const std::string& url, std::function<void(bool)> done) {
+                if (!platform) {
+                  done(false);
+                  return;
+                }
+                platform->openUrl(url, std::move(done));
+              },
+          .closeMainWindow = closeMainWindow};
+}
+
+// The root's own check, which lives and dies with the root.
+RootReleaseCheck& releaseCheckOf(core::ui::RootApp& root) {
+  if (auto* held = static_cast<RootReleaseCheck*>(root.get_data(kReleaseCheckKey))) return *held;
+  auto* made = new RootReleaseCheck();
+  root.set_data(kReleaseCheckKey, made,
+                [](void* check) { delete static_cast<RootReleaseCheck*>(check); });
+  return *made;
+}
+
+}  // namespace
 
 void plugAdmin(core::ui::AppPlugs& plugs) {
   // The page is set as the plug runs (the dashboard copies the hub's services in its step); the
   // entries are taken once every plug has lent its own.
   auto entries = std::make_shared<std::vector<SystemsMenuEntry>>();
-  plugs.offer<common::settings_hub::ui::SettingsHubServices>()
-      .pages[common::settings_hub::SettingsHubRow::Systems] =
+  auto& hub = plugs.offer<common::settings_hub::ui::SettingsHubServices>();
+  hub.pages[common::settings_hub::SettingsHubRow::Systems] =
       [entries](common::ui::AppScope& scope, std::function<void()> onBack) {
         return std::unique_ptr<Gtk::Widget>(
             std::make_unique<SystemsMenuScreen>(scope, *entries, std::move(onBack)));
       };
   plugs.whenPlugged([&plugs, entries] { *entries = plugs.offer<SystemsMenuEntries>().entries; });
+
+  auto runtime = core::ui::runtimeOnceMade(plugs);
+  hub.checkForUpdates = [platform = plugs.platform(), runtime](
+                            common::ui::AppScope& scope, std::shared_ptr<void>& checker,
+                            std::weak_ptr<void> hubAlive, auto done) {
+    auto made = runtime->lock();
+    if (!made || !made->preferences) {
+      done(std::unexpected(platform::Failure::plain("No preference store")));
+      return;
+    }
+    checkForUpdatesByHand(scope, checker, *made->preferences,
+                          dialogServices(platform, made->preferences.get()), std::move(hubAlive),
+                          std::move(done));
+  };
+  plugs.options().seams.runReleaseCheck = [platform = plugs.platform()](core::AppRuntime& runtime) {
+    auto* root = core::ui::attachedRoot();
+    if (!root || !runtime.preferences) return;
+    releaseCheckOf(*root).checkForAppUpdate(root->scope(), *runtime.preferences,
+                                            dialogServices(platform, runtime.preferences.get()),
+                                            [root] { return core::ui::attachedRoot() == root; });
+  };
 }
 
 }  // namespace admin::ui

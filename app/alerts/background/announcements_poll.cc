@@ -5,11 +5,11 @@
 #include <set>
 #include <unordered_set>
 
-#include "alerts/notices/alert_notifications.h"
 #include "alerts/background/background_texts.h"
-#include "common/time/date_time_parse.h"
+#include "alerts/notices/alert_notifications.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "common/time/date_time_parse.h"
 
 namespace alerts::background {
 namespace {

@@ -37,45 +37,35 @@ std::vector<json> alertObjects(const json& answer) {
 
 }  // namespace
 
-void BackgroundPriceCheck::finish(bool stop) {
-  state_.busy = false;
-  if (auto done = std::exchange(done_, nullptr)) done(stop);
-}
-
-void BackgroundPriceCheck::fail(const std::string& why) {
-  common::logDebug("Background price alert check failed: " + why);
-  finish(false);
-}
-
 void BackgroundPriceCheck::run(Done done) {
   if (state_.busy) return done(false);
   const auto now = connections_.clock->now();
   if (state_.pricesBlockedUntil && now < *state_.pricesBlockedUntil) return done(false);
-  state_.busy = true;
-  done_ = std::move(done);
+  end_.begin(std::move(done));
   auto read = readDataSyncSession(*connections_.keyStore);
-  if (!read) return fail(read.error().message);
-  if (read->kind == SessionRead::Kind::missing) return finish(true);
-  if (read->kind == SessionRead::Kind::unreadable) return fail("the session record is unreadable");
+  if (!read) return end_.fail(read.error().message);
+  if (read->kind == SessionRead::Kind::missing) return end_.finish(true);
+  if (read->kind == SessionRead::Kind::unreadable)
+    return end_.fail("the session record is unreadable");
   session_ = read->session;
   if (session_.token.empty() || session_.serverBase.empty() || session_.exchangeBase.empty())
-    return finish(false);
+    return end_.finish(false);
   if (state_.lastLoad && now - *state_.lastLoad <= kReloadAfter) return listed();
   request_ = connections_.http->send(serverRequest(session_, "GET", "/users/me/price-alerts"),
                                      [this](platform::Result<platform::HttpResponse> response) {
-                                       if (!response) return fail(response.error().message);
+                                       if (!response) return end_.fail(response.error().message);
                                        if (response->status == 401 || response->status == 403) {
                                          state_.alerts.clear();
                                          state_.lastLoad.reset();
                                          auto stop = clearDataSyncSessionIfToken(
                                              *connections_.keyStore, session_.token);
-                                         if (!stop) return fail(stop.error().message);
-                                         return finish(*stop);
+                                         if (!stop) return end_.fail(stop.error().message);
+                                         return end_.finish(*stop);
                                        }
-                                       if (response->status != 200) return finish(false);
+                                       if (response->status != 200) return end_.finish(false);
                                        const auto answer = answerJson(*response);
                                        if (!answer || !answer->is_object())
-                                         return fail("the alert list is no JSON object");
+                                         return end_.fail("the alert list is no JSON object");
                                        state_.alerts = alertObjects(*answer);
                                        state_.lastLoad = connections_.clock->now();
                                        listed();
@@ -91,11 +81,11 @@ void BackgroundPriceCheck::listed() {
     if (auto symbol = common::memberText(alert, "symbol"); symbol && !symbol->empty())
       symbols.insert(*symbol + "USDT");
   }
-  if (symbols.empty()) return finish(false);
+  if (symbols.empty()) return end_.finish(false);
   fetchBatchTickerPrices(session_, std::move(symbols), [this](std::optional<TickerPrices> prices) {
     if (!prices) {
       state_.pricesBlockedUntil = connections_.clock->now() + kBlockedFor;
-      return finish(false);
+      return end_.finish(false);
     }
     prices_ = std::move(*prices);
     step(0);
@@ -109,11 +99,11 @@ void BackgroundPriceCheck::replaceAlert(const json& alert) {
 }
 
 void BackgroundPriceCheck::step(std::size_t index) {
-  if (index == enabled_.size()) return finish(false);
+  if (index == enabled_.size()) return end_.finish(false);
   const auto& alert = enabled_[index];
   auto next = [this, index] { step(index + 1); };
   const auto id = common::jsonInt(common::memberOrNull(alert, "id"));
-  if (!id) return fail("an alert has no numeric id");
+  if (!id) return end_.fail("an alert has no numeric id");
   const auto symbol = common::memberText(alert, "symbol").value_or("");
   const auto price = prices_.find(symbol + "USDT");
   const auto target = common::finiteNumberOrNone(common::memberOrNull(alert, "target_price"));
@@ -131,16 +121,17 @@ void BackgroundPriceCheck::step(std::size_t index) {
     request_ = connections_.http->send(
         std::move(request), [this, index, livePrice = price->second,
                              next](platform::Result<platform::HttpResponse> response) {
-          if (!response) return fail(response.error().message);
+          if (!response) return end_.fail(response.error().message);
           if (response->status != 200) return next();
           const auto answer = answerJson(*response);
-          if (!answer || !answer->is_object()) return fail("the trigger answer is no JSON object");
+          if (!answer || !answer->is_object())
+            return end_.fail("the trigger answer is no JSON object");
           const auto& updated = common::memberOrNull(*answer, "alert");
-          if (!updated.is_object()) return fail("the trigger answer holds no alert");
+          if (!updated.is_object()) return end_.fail("the trigger answer holds no alert");
           replaceAlert(updated);
           if (isTrue(*answer, "notify")) {
             const auto record = readPriceAlertRecord(enabled_[index]);
-            if (!record) return fail("an alert has no numeric id");
+            if (!record) return end_.fail("an alert has no numeric id");
             const auto count = static_cast<int>(
                 common::jsonInt(common::memberOrNull(updated, "trigger_count")).value_or(0));
             connections_.notifier->show(
@@ -156,11 +147,11 @@ void BackgroundPriceCheck::step(std::size_t index) {
   request_ =
       connections_.http->send(serverRequest(session_, "POST", path + "/rearm"),
                               [this, next](platform::Result<platform::HttpResponse> response) {
-                                if (!response) return fail(response.error().message);
+                                if (!response) return end_.fail(response.error().message);
                                 if (response->status == 200) {
                                   const auto answer = answerJson(*response);
                                   if (!answer || !answer->is_object())
-                                    return fail("the rearm answer is no JSON object");
+                                    return end_.fail("the rearm answer is no JSON object");
                                   replaceAlert(*answer);
                                 }
                                 next();

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "alerts/background/background_check_end.h"
 #include "alerts/background/data_sync_connections.h"
 #include "alerts/background/data_sync_session.h"
 
@@ -48,12 +49,10 @@ class BackgroundPriceCheck {
   void listed();
   void step(std::size_t index);
   void replaceAlert(const nlohmann::json& alert);
-  void fail(const std::string& why);
-  void finish(bool stop);
 
   DataSyncConnections connections_;
   BackgroundPriceCheckState state_;
-  Done done_;
+  BackgroundCheckEnd end_{state_.busy, "Background price alert check failed: "};
   // The check under way.
   DataSyncSession session_;
   std::vector<nlohmann::json> enabled_;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "alerts/notices/alert_notifications.h"
-#include "alerts/price/price_alert_record.h"
 #include "alerts/divergence/rsi_divergence_alert_record.h"
 #include "alerts/divergence/rsi_divergence_notifications.h"
+#include "alerts/notices/alert_notifications.h"
+#include "alerts/price/price_alert_record.h"
 #include "common/debug_log.h"
 #include "common/json_fields.h"
 
@@ -52,43 +52,33 @@ std::optional<double> rowValue(const Row& row, std::size_t at) {
 
 }  // namespace
 
-void BackgroundRsiCheck::finish(bool stop) {
-  state_.busy = false;
-  if (auto done = std::exchange(done_, nullptr)) done(stop);
-}
-
-void BackgroundRsiCheck::fail(const std::string& why) {
-  common::logDebug("Background RSI divergence check failed: " + why);
-  finish(false);
-}
-
 void BackgroundRsiCheck::run(Done done) {
   if (state_.busy) return done(false);
-  state_.busy = true;
-  done_ = std::move(done);
+  end_.begin(std::move(done));
   auto read = readDataSyncSession(*connections_.keyStore);
-  if (!read) return fail(read.error().message);
-  if (read->kind == SessionRead::Kind::missing) return finish(true);
-  if (read->kind == SessionRead::Kind::unreadable) return fail("the session record is unreadable");
+  if (!read) return end_.fail(read.error().message);
+  if (read->kind == SessionRead::Kind::missing) return end_.finish(true);
+  if (read->kind == SessionRead::Kind::unreadable)
+    return end_.fail("the session record is unreadable");
   session_ = read->session;
   if (session_.token.empty() || session_.serverBase.empty() || session_.exchangeBase.empty())
-    return finish(false);
+    return end_.finish(false);
   const auto now = connections_.clock->now();
   if (state_.lastLoad && now - *state_.lastLoad <= kReloadAfter) return listed();
   request_ = connections_.http->send(
       serverRequest(session_, "GET", "/users/me/rsi-divergence-alerts"),
       [this](platform::Result<platform::HttpResponse> response) {
-        if (!response) return fail(response.error().message);
+        if (!response) return end_.fail(response.error().message);
         if (response->status == 401 || response->status == 403) {
           state_.alerts.clear();
           state_.lastLoad.reset();
           auto stop = clearDataSyncSessionIfToken(*connections_.keyStore, session_.token);
-          if (!stop) return fail(stop.error().message);
-          return finish(*stop);
+          if (!stop) return end_.fail(stop.error().message);
+          return end_.finish(*stop);
         }
-        if (response->status != 200) return finish(false);
+        if (response->status != 200) return end_.finish(false);
         const auto answer = answerJson(*response);
-        if (!answer || !answer->is_object()) return fail("the alert list is no JSON object");
+        if (!answer || !answer->is_object()) return end_.fail("the alert list is no JSON object");
         state_.alerts.clear();
         const auto& list = common::memberOrNull(*answer, "alerts");
         if (list.is_array())
@@ -113,10 +103,10 @@ void BackgroundRsiCheck::listed() {
 }
 
 void BackgroundRsiCheck::check(std::size_t index) {
-  if (index == enabled_.size()) return finish(false);
+  if (index == enabled_.size()) return end_.finish(false);
   const auto& alert = enabled_[index];
   const auto id = common::jsonInt(common::memberOrNull(alert, "id"));
-  if (!id) return fail("an alert has no numeric id");
+  if (!id) return end_.fail("an alert has no numeric id");
   const auto timeframe =
       rsiDivergenceTimeframe(common::memberText(alert, "timeframe").value_or(""));
   if (!timeframe) return check(index + 1);
@@ -137,12 +127,12 @@ void BackgroundRsiCheck::confirmed(std::size_t index, std::int64_t, std::int64_t
                       "symbol=" + queryValue(symbol + "USDT") +
                           "&interval=" + queryValue(timeframe) + "&limit=200"),
       [this, index, closed](platform::Result<platform::HttpResponse> response) {
-        if (!response) return fail(response.error().message);
+        if (!response) return end_.fail(response.error().message);
         if (response->status != 200) return check(index + 1);
         const auto answer = answerJson(*response);
-        if (!answer) return fail(answer.error().message);
+        if (!answer) return end_.fail(answer.error().message);
         auto rows = klineRows(*answer);
-        if (!rows) return fail("the candles are not a list of rows");
+        if (!rows) return end_.fail("the candles are not a list of rows");
         std::erase_if(*rows, [closed](const Row& row) { return row.openMs > closed; });
         if (rows->empty() || rows->back().openMs != closed) return check(index + 1);
         const auto id = *common::jsonInt(common::memberOrNull(enabled_[index], "id"));
@@ -150,7 +140,7 @@ void BackgroundRsiCheck::confirmed(std::size_t index, std::int64_t, std::int64_t
         RsiCandles candles;
         for (const auto& row : *rows) {
           const auto high = rowValue(row, 2), low = rowValue(row, 3), close = rowValue(row, 4);
-          if (!high || !low || !close) return fail("a candle value is no number");
+          if (!high || !low || !close) return end_.fail("a candle value is no number");
           candles.highs.push_back(*high);
           candles.lows.push_back(*low);
           candles.closes.push_back(*close);
@@ -187,16 +177,16 @@ void BackgroundRsiCheck::early(std::size_t index, std::int64_t open, std::int64_
                       "symbol=" + queryValue(symbol + "USDT") +
                           "&interval=" + std::string(lengths->earlyTimeframe) + "&limit=3"),
       [this, index, id, open, lowerClosed](platform::Result<platform::HttpResponse> response) {
-        if (!response) return fail(response.error().message);
+        if (!response) return end_.fail(response.error().message);
         if (response->status != 200) return check(index + 1);
         const auto answer = answerJson(*response);
-        if (!answer) return fail(answer.error().message);
+        if (!answer) return end_.fail(answer.error().message);
         const auto rows = klineRows(*answer);
-        if (!rows) return fail("the candles are not a list of rows");
+        if (!rows) return end_.fail("the candles are not a list of rows");
         const auto row = std::ranges::find(*rows, lowerClosed, &Row::openMs);
         if (row == rows->end()) return check(index + 1);
         const auto close = rowValue(*row, 4);
-        if (!close) return fail("a candle value is no number");
+        if (!close) return end_.fail("a candle value is no number");
         state_.earlyBar[id] = lowerClosed;
         auto& candles = state_.snapshot[id].second;
         const auto signal = indicators::detectLiveRsiDivergence(candles.closes, candles.highs,
@@ -221,12 +211,13 @@ void BackgroundRsiCheck::report(std::size_t index, std::vector<Report> reports, 
   request_ = connections_.http->send(
       std::move(request), [this, index, reports = std::move(reports), at,
                            found](platform::Result<platform::HttpResponse> response) mutable {
-        if (!response) return fail(response.error().message);
+        if (!response) return end_.fail(response.error().message);
         if (response->status == 200) {
           const auto answer = answerJson(*response);
-          if (!answer || !answer->is_object()) return fail("the trigger answer is no JSON object");
+          if (!answer || !answer->is_object())
+            return end_.fail("the trigger answer is no JSON object");
           const auto record = readRsiDivergenceAlertRecord(enabled_[index]);
-          if (!record) return fail("an alert has no numeric id");
+          if (!record) return end_.fail("an alert has no numeric id");
           auto key = rsiDivergenceKey(record->id, found.signalMs);
           if (isTrue(*answer, "notify") && !state_.notifiedKeys.contains(key)) {
             state_.notifiedKeys.insert(std::move(key));

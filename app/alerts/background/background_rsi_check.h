@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "alerts/background/background_check_end.h"
 #include "alerts/background/data_sync_connections.h"
 #include "alerts/background/data_sync_session.h"
 #include "indicators/rsi_divergence.h"
@@ -60,12 +61,10 @@ class BackgroundRsiCheck {
   void confirmed(std::size_t index, std::int64_t open, std::int64_t closed);
   void early(std::size_t index, std::int64_t open, std::int64_t closed);
   void report(std::size_t index, std::vector<Report> reports, std::size_t at);
-  void fail(const std::string& why);
-  void finish(bool stop);
 
   DataSyncConnections connections_;
   BackgroundRsiCheckState state_;
-  Done done_;
+  BackgroundCheckEnd end_{state_.busy, "Background RSI divergence check failed: "};
   DataSyncSession session_;
   std::vector<nlohmann::json> enabled_;
   std::int64_t lateNowMs_ = 0;

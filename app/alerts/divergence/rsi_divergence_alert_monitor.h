@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/price/price_alert_monitor.h"
 #include "alerts/divergence/rsi_divergence_alert_record.h"
+#include "alerts/price/price_alert_monitor.h"
 #include "common/observable.h"
 #include "core/rest/api_client.h"
 #include "core/session/session_api.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "alerts/notices/alert_notifications.h"
 #include "alerts/divergence/rsi_divergence_alert_monitor.h"
+#include "alerts/notices/alert_notifications.h"
 
 namespace alerts {
 

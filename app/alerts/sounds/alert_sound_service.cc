@@ -428,25 +428,8 @@ void AlertSoundService::playAlertSound(const Email& email, Done done) {
           return;
         }
         preview_->player = player;
-        const int count = settings.beepCount;
-        auto playDefault = [this, player, cancel, count](Repeated then) {
-          playRepeatedly(player, {true, kDefaultAlertSoundAsset}, validBeepCount(count), cancel,
-                         std::move(then));
-        };
-        if (!settings.hasCustomSound()) {
-          playDefault(std::move(end));
-          return;
-        }
-        playRepeatedly(
-            player, {false, *settings.customSoundPath}, count, cancel,
-            [playDefault, end = std::move(end)](platform::Result<bool> outcome) mutable {
-              if (outcome) {
-                end(std::move(outcome));
-                return;
-              }
-              common::logDebug("Unable to preview custom alert sound: " + outcome.error().message);
-              playDefault(std::move(end));
-            });
+        playMemberSound(player, settings, cancel,
+                        "Unable to preview custom alert sound: ", std::move(end));
       });
 }
 
@@ -483,29 +466,37 @@ void AlertSoundService::playAlarmSound(const Email& email, Done done) {
     else
       done({});
   };
+  playMemberSound(player, settings, cancel, "Unable to play custom alert sound: ", std::move(end));
+}
+
+void AlertSoundService::playMemberSound(std::shared_ptr<AlertSoundPlayer> player,
+                                        const AlertSoundSettings& settings,
+                                        std::shared_ptr<Cancel> cancel, std::string_view failureLog,
+                                        Repeated done) {
   const int count = settings.beepCount;
   auto playDefault = [this, player, cancel, count](Repeated then) {
     playRepeatedly(player, {true, kDefaultAlertSoundAsset}, validBeepCount(count), cancel,
                    std::move(then));
   };
   if (!settings.hasCustomSound()) {
-    playDefault(std::move(end));
+    playDefault(std::move(done));
     return;
   }
-  playRepeatedly(
-      player, {false, *settings.customSoundPath}, count, cancel,
-      [playDefault, cancel, end = std::move(end)](platform::Result<bool> outcome) mutable {
-        if (outcome) {
-          end(std::move(outcome));
-          return;
-        }
-        common::logDebug("Unable to play custom alert sound: " + outcome.error().message);
-        if (cancel->fired) {
-          end(true);
-          return;
-        }
-        playDefault(std::move(end));
-      });
+  // A chosen file that fails gives way to the default sound, unless the play was stopped.
+  playRepeatedly(player, {false, *settings.customSoundPath}, count, cancel,
+                 [playDefault, cancel, failureLog,
+                  done = std::move(done)](platform::Result<bool> outcome) mutable {
+                   if (outcome) {
+                     done(std::move(outcome));
+                     return;
+                   }
+                   common::logDebug(std::string(failureLog) + outcome.error().message);
+                   if (cancel->fired) {
+                     done(true);
+                     return;
+                   }
+                   playDefault(std::move(done));
+                 });
 }
 
 }  // namespace alerts

@@ -127,6 +127,9 @@ class AlertSoundService {
                 std::shared_ptr<Cancel> cancel, Repeated done);
   void playRepeatedly(std::shared_ptr<AlertSoundPlayer> player, Source source, int count,
                       std::shared_ptr<Cancel> cancel, Repeated done);
+  // The member's chosen file (the default sound when none, or when it fails) beep-count times.
+  void playMemberSound(std::shared_ptr<AlertSoundPlayer> player, const AlertSoundSettings& settings,
+                       std::shared_ptr<Cancel> cancel, std::string_view failureLog, Repeated done);
   void stopSlot(Slot& slot, Done done);
   void release(const std::shared_ptr<AlertSoundPlayer>& player);
   void deleteAlertSoundFile(const std::optional<std::string>& path) const;

@@ -1,14 +1,15 @@
 #include "alerts/ui/plug_alerts.h"
 
 #include "account/ui/plug_account_area.h"
+#include "alerts/divergence/rsi_divergence_notifications.h"
 #include "alerts/notices/alert_notifications.h"
-#include "alerts/sounds/alert_sound_texts.h"
 #include "alerts/notices/desktop_alert_notifier.h"
 #include "alerts/notices/market_collapse_setting.h"
 #include "alerts/notices/notification_taps.h"
-#include "alerts/divergence/rsi_divergence_notifications.h"
+#include "alerts/sounds/alert_sound_texts.h"
 #include "alerts/ui/alert_controls_screen.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
+#include "alerts/ui/alerts_ticker.h"
 #include "alerts/ui/all_price_alerts_screen.h"
 #include "alerts/ui/announcements_admin_screen.h"
 #include "alerts/ui/market_collapse_controls.h"
@@ -116,8 +117,7 @@ std::shared_ptr<RunAlertSounds> runAlertSounds(core::ui::AppPlugs& plugs) {
       });
 }
 
-void plugAlertSounds(core::ui::AppPlugs& plugs) {
-  auto sounds = runAlertSounds(plugs);
+void plugAlertSounds(core::ui::AppPlugs& plugs, std::shared_ptr<RunAlertSounds> sounds) {
   plugs.offer<account::ui::ProfileScreens>().alertSounds =
       [sounds](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     auto* service = sounds->service();
@@ -263,8 +263,25 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
     };
     return std::make_unique<PriceAlertsScreen>(scope, coin, price, std::move(links));
   };
-  plugAlertSounds(plugs);
+  auto sounds = runAlertSounds(plugs);
+  plugAlertSounds(plugs, sounds);
   plugAlertAdministration(plugs);
+  // The dashboard's alerts bar. The keys it has heard last for the run, so a bar made again
+  // (a settings sync, a language change) sounds nothing old.
+  auto seen = std::make_shared<SeenAlertKeys>();
+  screens.ticker =
+      [run, rsi, sounds, seen](
+          common::ui::AppScope& scope,
+          dashboard::ui::AlertScreens::TickerPages pages) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<AlertsTicker>(
+        scope, AlertsTickerLinks{.priceMonitor = run->monitor(),
+                                 .rsiMonitor = rsi->monitor(),
+                                 .sounds = sounds->service(),
+                                 .marketCollapse = &MarketCollapseAlertSetting::shared(),
+                                 .seen = seen.get(),
+                                 .pages = std::move(pages),
+                                 .openCoin = {}});
+  };
 }
 
 }  // namespace alerts::ui

@@ -12,8 +12,8 @@
 
 #include <gtkmm.h>
 
-#include "alerts/price/price_alert_form.h"
 #include "alerts/divergence/rsi_divergence_alert_monitor.h"
+#include "alerts/price/price_alert_form.h"
 #include "cards/ui/busy_indicator.h"
 #include "common/lifetime_token.h"
 #include "common/observable.h"

@@ -5,6 +5,7 @@
 #include "alerts/alerts_texts.h"
 #include "alerts/ui/alert_activity_tile.h"
 #include "cards/linked_coin_service.h"
+#include "cards/ui/busy_indicator.h"
 #include "common/selector_options.h"
 #include "common/texts/error_localizer.h"
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
@@ -148,12 +149,9 @@ Gtk::Widget* RecentAlertsScreen::content() {
   const auto& l10n = common::ui::localizationsOf(scope_);
   const auto& status = state_->status();
   if (status.loading) {
-    auto* spinner = Gtk::make_managed<Gtk::Spinner>();
-    spinner->set_name("recent-alerts-loading");
-    spinner->start();
-    spinner->set_size_request(32, 32);
-    spinner->set_valign(Gtk::ALIGN_CENTER);
-    return spinner;
+    auto* busy = cards::ui::busyIndicator("recent-alerts-loading", 32);
+    busy->set_valign(Gtk::ALIGN_CENTER);
+    return busy;
   }
   const auto centred = [](const std::string& text, const char* name) {
     auto* label = Gtk::make_managed<Gtk::Label>();

@@ -26,6 +26,7 @@ PriceOiCard::PriceOiCard(Services services, Host host)
 PriceOiCard::~PriceOiCard() {
   disposed_ = true;
   cycle_.stop();
+  older_ = {};
   refresh_.cancel();
   resume_.cancel();
   foregroundWatch_.reset();
@@ -109,7 +110,16 @@ void PriceOiCard::apply(const std::string& asked, bool keepHistory,
   }
   choices_.symbol = answer->symbol;
   choices_.timeframe = answer->timeframe;
-  if (!keepHistory) ++chartResets_;
+  // Carried older rows keep the paging where it was: the next page is before them.
+  const bool carried = keepHistory && carryOlderRows(*answer);
+  chart_.hasMoreHistory =
+      (carried ? chart_.hasMoreHistory : answer->hasMoreHistory) && answer->rows.size() < kRowLimit;
+  if (!keepHistory) {
+    ++chartResets_;
+    chart_.selected.reset();
+    resetOlderHistoryDrag();
+    chart_.stickToNewest = true;
+  }
   answer_ = std::move(answer);
   save();
 }

@@ -17,8 +17,10 @@
 #include "analytics/price_oi/price_oi_analysis.h"
 #include "analytics/price_oi/price_oi_card_settings.h"
 #include "cards/load_cycle.h"
+#include "chart/candles/candle_history.h"
 #include "chart/tabs/linked_coin_switch.h"
 #include "common/observable.h"
+#include "core/rest/api_client.h"
 #include "core/session/session_api.h"
 #include "core/startup/app_foreground_state.h"
 #include "platform/clock.h"
@@ -42,6 +44,23 @@ inline constexpr std::chrono::milliseconds kResumeDelay{600};
 std::chrono::milliseconds nextAlignedBarTime(std::string_view timeframe,
                                              std::chrono::system_clock::time_point now,
                                              std::chrono::milliseconds offset = kBarOffset);
+
+// The line chart's state: the bar picked, the older-history paging and the drag that asks for
+// it, and whether the view follows the newest end. The view's scroll offset is kept here too, so
+// a rebuilt view opens where the member left it.
+struct PriceOiChartState {
+  std::optional<std::size_t> selected;
+  bool loadingOlder = false;
+  bool hasMoreHistory = true;
+  std::optional<std::chrono::system_clock::time_point> lastOlderRequest;
+  std::optional<int> trackedPointer;
+  double dragDistance = 0;  // rightwards positive
+  bool edgeReached = false;
+  bool stickToNewest = true;
+  double offset = 0;
+};
+
+inline constexpr std::chrono::seconds kOlderSpacing{1};
 
 class PriceOiCard {
  public:
@@ -98,6 +117,27 @@ class PriceOiCard {
     return changed_.observe(std::move(listener));
   }
 
+  // The chart's own changes (the pick, the paging, the older rows merged) go to these listeners
+  // alone, so a moving pointer redraws the chart, not the card.
+  const PriceOiChartState& chart() const { return chart_; }
+  [[nodiscard]] common::Subscription observeChart(std::function<void()> listener) {
+    return chartChanged_.observe(std::move(listener));
+  }
+  // Clamped to the rows; none clears the pick.
+  void selectChartPoint(std::optional<std::size_t> index);
+  void chartPointerDown(int pointer, chart::PointerKind kind, int buttons);
+  // `dx` rightwards positive; `offset` the view's scroll offset now.
+  void chartPointerMove(int pointer, chart::PointerKind kind, int buttons, double dx,
+                        double offset);
+  void chartPointerUp(int pointer);
+  // The view scrolled to `offset` of `maxOffset` (not for the view's own jumps).
+  void chartScrolled(double offset, double maxOffset);
+  // The view's own jump to the newest end, or any move it makes itself: no listener's rules.
+  void setChartOffset(double offset) { chart_.offset = offset; }
+  // The bars before the first one, at most one page in flight and one a second; the page is
+  // merged only into the answer it was asked for. Rows stop at kRowLimit.
+  void loadOlderHistory(double offset);
+
  private:
   void fetch(bool silent, bool keepHistory, bool timerRun);
   void ended(bool timerRun);
@@ -106,6 +146,12 @@ class PriceOiCard {
   void onForegroundChange();
   void save();
   void changed();
+  void chartChanged();
+  void resetOlderHistoryDrag();
+  void mergeOlderRows(std::shared_ptr<const PriceOiAnalysis> asked, PriceOiAnalysis page);
+  // A refresh that keeps history keeps the older rows paged in before its own first row, and
+  // the pick on its bar; true when it kept any.
+  bool carryOlderRows(PriceOiAnalysis& fresh);
 
   Services services_;
   PriceOiChoices choices_;
@@ -120,6 +166,9 @@ class PriceOiCard {
   chart::LinkedCoinSwitch linkedSwitch_;
   std::optional<std::chrono::milliseconds> refreshDelay_;
   common::ChangeNotifier changed_;
+  PriceOiChartState chart_;
+  common::ChangeNotifier chartChanged_;
+  core::ApiCall older_;
   cards::LoadCycle cycle_;
   common::Subscription foregroundWatch_;
   platform::Timer resume_;

@@ -95,6 +95,20 @@ inline constexpr TextRow kFundingScore{"price_oi_breakdown_funding", "Funding cr
 // The summary rankings.
 inline constexpr TextRow kRankingsIntro{"price_oi_rankings_intro", "Latest fresh closed {timeframe} readings across your symbols. Bullish ranks New Longs and Short Covering with positive scores; Bearish ranks New Shorts and Long Liquidation with negative scores. Strongest composite scores appear first.", "Bacaan {timeframe} tertutup terkini merentas simbol anda. Menaik menyenaraikan Posisi Panjang Baharu dan Tutup Jual dengan skor positif; Menurun menyenaraikan Posisi Pendek Baharu dan Pembubaran Posisi Panjang dengan skor negatif. Skor komposit terkuat dipaparkan dahulu.", "您关注币种最新收盘的 {timeframe} 读数。看多榜列出正分的新多与空头回补；看空榜列出负分的新空与多头爆仓。综合评分最强的排在最前。", "您關注幣種最新收盤的 {timeframe} 讀數。看多榜列出正分的新多與空頭回補；看空榜列出負分的新空與多頭爆倉。綜合評分最強的排在最前。"};
 inline constexpr TextRow kRankingsEmpty{"price_oi_rankings_empty", "No fresh directional candidates meet these ranking rules.", "Tiada calon berarah terkini yang memenuhi peraturan kedudukan ini.", "暂无符合排名规则的最新方向候选。", "暫無符合排名規則的最新方向候選。"};
+// The historical outcomes.
+inline constexpr TextRow kOutcomesIntro{"price_oi_outcomes_intro", "How each Price/OI action played out on this coin and timeframe over the last {days} days. Read the sample size before the rates.", "Bagaimana setiap tindakan Harga/OI berakhir pada syiling dan jangka masa ini sepanjang {days} hari lalu. Baca saiz sampel sebelum kadarnya.", "过去 {days} 天内，每种价格/持仓量行为在该币种和周期上的后续表现。请先看样本量，再看比率。", "過去 {days} 天內，每種價格/持倉量行為在該幣種和週期上的後續表現。請先看樣本量，再看比率。"};
+inline constexpr TextRow kCurrentState{"price_oi_current_state", "Current state", "Keadaan semasa", "当前状态", "當前狀態"};
+inline constexpr TextRow kOutcomesDisclaimer{"price_oi_outcomes_disclaimer", "Historical observations are informational and do not guarantee future results.", "Pemerhatian sejarah adalah untuk makluman dan tidak menjamin keputusan masa hadapan.", "历史观察仅供参考，不保证未来结果。", "歷史觀察僅供參考，不保證未來結果。"};
+inline constexpr TextRow kAfter{"price_oi_outcome_after", "After", "Selepas", "之后", "之後"};
+inline constexpr TextRow kSampleCount{"price_oi_outcome_samples", "Samples", "Sampel", "样本", "樣本"};
+inline constexpr TextRow kWinRate{"price_oi_outcome_win_rate", "Win Rate", "Kadar Menang", "胜率", "勝率"};
+inline constexpr TextRow kAverageReturn{"price_oi_outcome_average_return", "Average Return", "Pulangan Purata", "平均回报", "平均回報"};
+inline constexpr TextRow kFavorable{"price_oi_outcome_favorable", "Favorable Movement", "Pergerakan Memihak", "有利波动", "有利波動"};
+inline constexpr TextRow kAdverse{"price_oi_outcome_adverse", "Adverse Movement", "Pergerakan Bertentangan", "不利波动", "不利波動"};
+inline constexpr TextRow kNoticeRecentEvent{"price_oi_notice_recent_event", "The current Price/OI state is neutral. The statistics below use the most recent directional event.", "Keadaan Harga/OI semasa adalah neutral. Statistik di bawah menggunakan peristiwa berarah yang terkini.", "当前价格/持仓量状态为中性。以下统计使用最近一次方向性事件。", "當前價格/持倉量狀態為中性。以下統計使用最近一次方向性事件。"};
+inline constexpr TextRow kNoticeNeutral{"price_oi_notice_neutral", "The current Price/OI state is neutral, so no directional outcome is calculated.", "Keadaan Harga/OI semasa adalah neutral, jadi tiada hasil berarah dikira.", "当前价格/持仓量状态为中性，因此不计算方向性结果。", "當前價格/持倉量狀態為中性，因此不計算方向性結果。"};
+inline constexpr TextRow kNoticeInsufficient{"price_oi_notice_insufficient", "No completed historical samples are available for this action and timeframe yet.", "Belum ada sampel sejarah lengkap untuk tindakan dan jangka masa ini.", "该行为和周期暂无已完成的历史样本。", "該行為和週期暫無已完成的歷史樣本。"};
+inline constexpr TextRow kDirectionalEvent{"price_oi_directional_event", "Directional event: {time}", "Peristiwa berarah: {time}", "方向性事件：{time}", "方向性事件：{time}"};
 // clang-format on
 
 inline constexpr const TextRow* kAll[] = {
@@ -172,6 +186,19 @@ inline constexpr const TextRow* kAll[] = {
     &kFundingScore,
     &kRankingsIntro,
     &kRankingsEmpty,
+    &kOutcomesIntro,
+    &kCurrentState,
+    &kOutcomesDisclaimer,
+    &kAfter,
+    &kSampleCount,
+    &kWinRate,
+    &kAverageReturn,
+    &kFavorable,
+    &kAdverse,
+    &kNoticeRecentEvent,
+    &kNoticeNeutral,
+    &kNoticeInsufficient,
+    &kDirectionalEvent,
 };
 
 }  // namespace price_oi::texts

@@ -5,16 +5,22 @@
 #include <utility>
 
 #include "account/ui/area/leave_company_ui.h"
+#include "common/settings_hub/ui/settings_hub_services.h"
+#include "company/app_icon_texts.h"
 #include "company/company_roles.h"
 #include "company/designer_texts.h"
 #include "company/setup_status.h"
 #include "company/signup_approval_texts.h"
 #include "company/ui/coin_requests_screen.h"
+#include "company/ui/company_hub_screen.h"
 #include "company/ui/company_information_screen.h"
+#include "company/ui/contact_us_screen.h"
 #include "company/ui/sign_in_designer_screen.h"
 #include "company/ui/signup_approval_screen.h"
+#include "company/ui/telegram_trend_info_screen.h"
 #include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
+#include "platform/desktop/platform_services.h"
 
 namespace company::ui {
 namespace {
@@ -78,6 +84,20 @@ void plugCoinRequests(core::ui::AppPlugs& plugs) {
   };
 }
 
+// The member's Contact Us and Telegram Trend Info, one page each for every entry (hub rows, Me
+// menu, header, tips). Set as the plug runs: the dashboard copies the hub's services in its
+// later step.
+void plugMemberPages(core::ui::AppPlugs& plugs) {
+  using Row = common::settings_hub::SettingsHubRow;
+  auto& pages = plugs.offer<common::settings_hub::ui::SettingsHubServices>().pages;
+  pages[Row::ContactUs] = [](common::ui::AppScope& scope, std::function<void()>) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<ContactUsScreen>(scope));
+  };
+  pages[Row::TelegramTrendInfo] = [](common::ui::AppScope& scope, std::function<void()>) {
+    return std::unique_ptr<Gtk::Widget>(std::make_unique<TelegramTrendInfoScreen>(scope));
+  };
+}
+
 }  // namespace
 
 account::ui::CompanyHubTile signInDesignerTile() {
@@ -95,11 +115,34 @@ account::ui::CompanyHubTile signInDesignerTile() {
           }};
 }
 
+// The hub itself, with the file dialog its app icon page opens.
+void plugCompanyHub(core::ui::AppPlugs& plugs) {
+  PickFile pickFile = [platform = std::weak_ptr(plugs.platform())](
+                          platform::FileFilter filter,
+                          std::function<void(std::optional<std::string>)> done) {
+    const auto services = platform.lock();
+    if (!services) return done(std::nullopt);
+    services->fileDialogs().openFile(
+        std::string(icon_texts::kTitle.en), {std::move(filter)},
+        [done = std::move(done)](platform::Result<std::optional<std::string>> chosen) {
+          done(chosen ? *chosen : std::nullopt);
+        });
+  };
+  plugs.offer<account::ui::CompanyHubScreens>().hub =
+      [pickFile](common::ui::AppScope& scope, const account::ui::LeaveCompanyServices& services,
+                 std::shared_ptr<const account::ui::CompanyHubScreens> screens)
+      -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<CompanyHubScreen>(scope, services, std::move(screens), pickFile);
+  };
+}
+
 void plugCompany(core::ui::AppPlugs& plugs) {
+  plugCompanyHub(plugs);
   plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(signInDesignerTile());
   plugSignUpApproval(plugs);
   plugCompanyInformation(plugs);
   plugCoinRequests(plugs);
+  plugMemberPages(plugs);
 }
 
 }  // namespace company::ui

@@ -44,7 +44,7 @@ SiteInfoMap parseSiteInfo(const nlohmann::json& map) {
 }
 
 SiteInfoState::SiteInfoState() {
-  texts::setSiteCompanyNameSource(this, [this] { return siteInfoValue("company_name"); });
+  texts::setSiteCompanyNameSource(this, [this] { return siteCompanyName(*this); });
 }
 
 SiteInfoState::~SiteInfoState() { texts::clearSiteCompanyNameSource(this); }
@@ -55,10 +55,15 @@ std::optional<std::string> SiteInfoState::siteInfoValue(std::string_view key) co
   return company_ ? (*company_)[*index] : site_[*index];
 }
 
+std::optional<std::string> siteCompanyName(const SiteInfoState& site) {
+  return site.siteInfoValue("company_name");
+}
+
 std::string appDisplayName(const SiteInfoState& site) {
-  auto name = site.siteInfoValue("company_name");
-  if (name && !common::trimText(*name).empty()) return *name;
-  return std::string(kProductName);
+  const auto name = siteCompanyName(site);
+  if (!name) return std::string(kProductName);
+  auto trimmed = common::trimText(*name);
+  return trimmed.empty() ? std::string(kProductName) : trimmed;
 }
 
 void SiteInfoState::replaceSiteInfo(SiteInfoMap info) {
@@ -80,6 +85,17 @@ void SiteInfoState::storeValue(std::string_view key, std::string text) {
     notifier_.notify();
     return;
   }
+}
+
+void SiteInfoState::takeSavedInfo(const nlohmann::json& saved) {
+  if (!saved.is_object()) return;
+  auto& held = company_ ? *company_ : site_;
+  const auto parsed = parseSiteInfo(saved);
+  for (std::size_t i = 0; i < kSiteInfoKeys.size(); ++i) {
+    if (kSiteInfoKeys[i] == "company_name" || kSiteInfoKeys[i] == "site_url") continue;
+    if (saved.contains(std::string(kSiteInfoKeys[i]))) held[i] = parsed[i];
+  }
+  notifier_.notify();
 }
 
 void SiteInfoState::clearCompanyInfo() {

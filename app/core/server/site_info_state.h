@@ -62,6 +62,10 @@ class SiteInfoState {
   // One value set in memory, in the site's information and in the company overlay while there
   // is one (so it stays after sign-out); the cache is not rewritten; notifies.
   void storeValue(std::string_view key, std::string text);
+  // A saved company answer over what is held (the overlay while there is one, else the site's):
+  // each key the answer holds replaces its value, except the company name and site address;
+  // every other key (the company id, the sign-in design) stays; notifies.
+  void takeSavedInfo(const nlohmann::json& saved);
   // Drops the overlay; notifies only when there was one.
   void clearCompanyInfo();
 
@@ -79,8 +83,10 @@ class SiteInfoState {
   common::LifetimeToken lifetime_;
 };
 
-// The name shown for the application: the site's company name when it has one, else the
-// product's; never empty.
+// The company's name where every screen reads it: siteInfoValue of "company_name".
+std::optional<std::string> siteCompanyName(const SiteInfoState& site);
+// The name shown for the application: the company's name without surrounding blanks when it has
+// one, else the product's; never empty.
 std::string appDisplayName(const SiteInfoState& site);
 
 }  // namespace core

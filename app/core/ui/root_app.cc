@@ -15,7 +15,11 @@ namespace {
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
 
+RootApp* attached = nullptr;
+
 }  // namespace
+
+RootApp* attachedRoot() { return attached; }
 
 RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
     : runtime_(runtime),
@@ -74,11 +78,15 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
     // Restyling inside an allocation would relayout during layout: do it on the next turn.
     Glib::signal_idle().connect_once(sigc::track_obj([this] { applyStyle(); }, *this));
   });
+  attached = this;
   rebuild();
   if (runtime_.preferences && !runtime_.preferences->keepsChanges()) presentChangesNotKept();
 }
 
-RootApp::~RootApp() { failureHooks().onSlowServer = nullptr; }
+RootApp::~RootApp() {
+  failureHooks().onSlowServer = nullptr;
+  if (attached == this) attached = nullptr;
+}
 
 std::unique_ptr<Gtk::Widget> RootApp::build(const RootScreens::Factory& screen) {
   return common::ui::buildSection([&]() -> platform::Result<std::unique_ptr<Gtk::Widget>> {

@@ -29,6 +29,11 @@
 
 namespace core::ui {
 
+class RootApp;
+// The root while one is attached, for work that runs outside any screen (the release check's
+// dialog and its quit); none before and after.
+RootApp* attachedRoot();
+
 class RootApp : public Gtk::Overlay {
  public:
   RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens);

@@ -11,6 +11,7 @@
 #include "common/my_chart/my_chart_bridge.h"
 #include "common/search/app_search_entries.h"
 #include "common/search/ui/app_search_screen.h"
+#include "common/settings_hub/ui/settings_hub_screen.h"
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/colours/widget_colours.h"
@@ -536,8 +537,21 @@ void HomeDashboardScreen::buildStrip() {
     if (stripContent_) strip_.remove(*stripContent_);
     stripContent_.reset();
     auto row = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
-    if (shown) {
-      // The alerts ticker joins here with the alerts subsystem; until then it says there is none.
+    std::unique_ptr<Gtk::Widget> alertsBar;
+    if (shown && run_.alerts.ticker) {
+      // The alerts subsystem's bar; hiding the strip removes it and ends its controller.
+      dashboard::ui::AlertScreens::TickerPages pages{
+          .tables = run_.serverTables.tables,
+          .users = [hub = run_.hub](common::ui::AppScope& scope, std::function<void()> back) {
+            return common::settings_hub::ui::settingsRowPage(
+                scope, hub, common::settings_hub::SettingsHubRow::Users, std::move(back));
+          }};
+      alertsBar = run_.alerts.ticker(scope_, std::move(pages));
+    }
+    if (alertsBar) {
+      row->pack_start(*Gtk::manage(alertsBar.release()), Gtk::PACK_EXPAND_WIDGET);
+    } else if (shown) {
+      // Without the alerts subsystem the strip says there is none.
       auto* ticker = Gtk::make_managed<Gtk::Label>(tr(scope_, ht::kNoAnnouncements));
       ticker->set_name("home-announcements-ticker");
       ticker->set_xalign(0);

@@ -35,6 +35,13 @@ HomeHost::HomeHost(common::ui::AppScope& scope, std::shared_ptr<DashboardRun> ru
   progress_.set_vexpand(true);
   progress_.start();
   pack_start(progress_, Gtk::PACK_EXPAND_WIDGET);
+  // Lent to the pages opened over the home without it (the first-login tips): "home.reload" is
+  // the dashboard's full refresh.
+  auto actions = Gio::SimpleActionGroup::create();
+  actions->add_action("reload", [this] {
+    if (dashboard_) dashboard_->reloadDashboard();
+  });
+  insert_action_group("home", actions);
   changes_ = state_->observe([this] { render(); });
   render();
   show_all();

@@ -12,6 +12,7 @@
 
 #include "alerts/price/price_alert_monitor.h"
 #include "cards/linked_coin_service.h"
+#include "common/generic_table_query.h"
 #include "common/ui/shell/app_scope.h"
 #include "dashboard/loaders/market_brief_load.h"
 
@@ -53,6 +54,16 @@ struct AlertScreens {
       allPriceAlerts;
   // The workspace's Alert Controls page, which MACD Settings opens; empty: its stand-in.
   std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)> alertControls;
+  // The pages the alerts bar's entries open, lent by the dashboard: a server table as a page
+  // (it pops itself) and the Users page.
+  struct TickerPages {
+    std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, common::GenericTableQuery)>
+        tables;
+    std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, std::function<void()> back)>
+        users;
+  };
+  // The alerts bar of the home's strip, with its controller; empty: the strip's stand-in.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, TickerPages)> ticker;
 };
 
 }  // namespace dashboard::ui

@@ -14,6 +14,9 @@ constexpr int kCallTimeoutMs = 5000;
 // Ids remembered so clicks on other programs' notifications are ignored; a bound, since a
 // server that never reports closing would otherwise grow the set forever.
 constexpr size_t kRememberedIds = 512;
+// The installed desktop entry's name (the application id): the notification list shows the
+// program's name and icon from it.
+constexpr const char* kDesktopEntry = "com.vantyr.desktop";
 
 // GVariant strings must be UTF-8; a stray byte from a server text must not drop the call.
 std::string validUtf8(const std::string& text) {
@@ -187,6 +190,7 @@ void DesktopNotifier::notify(const Notification& notification,
   }
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+  g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(kDesktopEntry));
   if (notification.suppressSound)
     g_variant_builder_add(&hints, "{sv}", "suppress-sound", g_variant_new_boolean(TRUE));
 

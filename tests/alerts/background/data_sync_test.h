@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "alerts/notices/alert_notifications.h"
 #include "alerts/background/data_sync_connections.h"
+#include "alerts/notices/alert_notifications.h"
 #include "core/session/background_sync.h"
 #include "support/fakes/fake_exchange.h"
 #include "support/main_loop.h"

@@ -12,6 +12,7 @@
 
 #include "account/sign_in/sign_in_design.h"
 #include "account/ui/area/leave_company_ui.h"
+#include "company/ui/company_hub_screen.h"
 #include "company/ui/plug_company.h"
 #include "company/ui/sign_in_designer_screen.h"
 #include "support/main_loop.h"
@@ -128,7 +129,7 @@ TEST_F(DesignerScreen, TheHubOffersTheDesignerToOwnersAndAdministrators) {
       f.tenantRole = c.role;
     });
     window_ = std::make_unique<Gtk::Window>();
-    auto hub = std::make_unique<account::ui::CompanyHubStandIn>(
+    auto hub = std::make_unique<company::ui::CompanyHubScreen>(
         *scope_, account::ui::LeaveCompanyServices{}, screens);
     window_->add(*hub);
     window_->show_all();

@@ -185,4 +185,36 @@ TEST(SiteInfoTexts, LongTextsAreCutByCharactersBeforeTheyAreKeptOrCached) {
   for (const auto& c : cuts) EXPECT_EQ(common::cutToCodePoints(c.text, c.limit), c.expected);
 }
 
+TEST(SiteInfoTexts, ASavedAnswerReplacesOnlyTheKeysItHolds) {
+  const json held = {{"company_name", "Acme"},
+                     {"corp_id", "42"},
+                     {"site_url", "https://acme.test"},
+                     {"support_email", "old@acme.test"},
+                     {"telegram_url", "https://t.me/old"},
+                     {"auth_design", {{"v", 1}}}};
+  const json saved = {{"company_name", "Other"},
+                      {"site_url", "https://other.test"},
+                      {"support_email", "new@acme.test"},
+                      {"privacy_url", ""}};
+  for (const bool overlay : {false, true}) {
+    SCOPED_TRACE(overlay ? "the company overlay" : "the site's own");
+    core::SiteInfoState state;
+    if (overlay)
+      state.setSiteInfo(7, held);
+    else
+      state.replaceSiteInfo(core::parseSiteInfo(held));
+    int told = 0;
+    auto listening = state.observe([&] { ++told; });
+    state.takeSavedInfo(saved);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(state.siteInfoValue("support_email"), "new@acme.test");
+    EXPECT_EQ(state.siteInfoValue("privacy_url"), std::nullopt) << "an empty link is not shown";
+    EXPECT_EQ(state.siteInfoValue("company_name"), "Acme");
+    EXPECT_EQ(state.siteInfoValue("site_url"), "https://acme.test");
+    EXPECT_EQ(state.siteInfoValue("corp_id"), "42");
+    EXPECT_EQ(state.siteInfoValue("telegram_url"), "https://t.me/old");
+    EXPECT_EQ(state.siteInfoValue("auth_design"), R"({"v":1})");
+  }
+}
+
 }  // namespace

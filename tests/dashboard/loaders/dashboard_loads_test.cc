@@ -13,8 +13,8 @@
 #include <string>
 
 #include "chart/candles/price_candles_client.h"
-#include "common/time/jitter.h"
 #include "common/preference_scope.h"
+#include "common/time/jitter.h"
 #include "dashboard/loaders/market_brief_load.h"
 #include "dashboard/loaders/smc_trade_book.h"
 #include "dashboard/loaders/trading_loads.h"

@@ -96,9 +96,9 @@ TEST_F(SettingsWalk, EveryRowOpensATitledPageThatTheKeysAndBackLeave) {
         << "the page has no title; showing:\n"
         << user().describeShowing();
     // The rows whose screens are not built yet say so.
-    const std::set<std::string> builtScreens = {"Colour preferences", "Dashboard widgets",
-                                                "Companies",          "Profiles",
-                                                "Authenticator App",  "My Coins"};
+    const std::set<std::string> builtScreens = {
+        "Colour preferences", "Dashboard widgets", "Companies",           "Profiles",
+        "Authenticator App",  "My Coins",          "Telegram Trend Info", "Contact Us"};
     if (!builtScreens.contains(c.row)) {
       EXPECT_TRUE(user().find(ATSPI_ROLE_LABEL, "This page is not available in this version yet."))
           << "a blank stand-in; showing:\n"
@@ -271,9 +271,10 @@ TEST_F(SettingsWalk, ActiveDevicesListsRevokesAndRecovers) {
 
 // The rows that act instead of opening a page: the legal pages open in the browser, Share
 // copies the site's address, and "Check for updates" names the installed version and says why
-// it cannot check.
+// it cannot check (the release service fails).
 TEST_F(SettingsWalk, LinkShareAndUpdateRowsAnswer) {
   run_->useNotingBrowser();
+  service_->route("GET", "/app-releases/latest", FakeService::Response::json(503, "{}"));
   if (!reachHub()) return;
   const struct {
     const char* row;

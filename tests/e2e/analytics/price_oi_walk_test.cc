@@ -5,99 +5,15 @@
 
 #include <string>
 
-#include "analytics/price_oi/price_oi_card_texts.h"
-#include "cards/card_frame_texts.h"
-#include "cards/card_titles.h"
-#include "e2e/walk.h"
+#include "e2e/analytics/price_oi_walk.h"
 
 namespace e2e {
 namespace {
 
-namespace pt = price_oi::texts;
-namespace ft = cards::card_frame_texts;
-using cards::card_titles::kPriceOi;
-using Language = AppLanguage;
+using namespace price_oi_walk;
 
-constexpr char kPath[] = "/dashboard/price-oi-analysis";
-
-json ranked(const std::string& symbol, const std::string& action, double score) {
-  return {{"symbol", symbol},
-          {"market_action", action},
-          {"price_change_pct", score / 10},
-          {"oi_change_pct", score / 20},
-          {"composite_score", score}};
-}
-
-// The coin and timeframe asked for (BTCUSDT and 5m when none); SOL and BNB ranked bullish, ETH
-// bearish.
-json analysis(const std::string& symbol, const std::string& timeframe) {
-  return {{"symbol", symbol},
-          {"timeframe", timeframe},
-          {"available_symbols", {"BTCUSDT", "ETHUSDT", "SOLUSDT"}},
-          {"available_timeframes", {"5m", "1h"}},
-          {"last_updated", "2027-01-04 10:05"},
-          {"latest",
-           {{"market_action", "NEW_LONGS"},
-            {"regime", "HEALTHY_BULLISH_TREND"},
-            {"composite_bias", "BULLISH"},
-            {"composite_score", 42.4},
-            {"price_change_pct", 1.25},
-            {"price_direction", "UP"},
-            {"oi_change_pct", 3.5},
-            {"oi_direction", "UP"},
-            {"cvd_direction", "BULLISH"},
-            {"cvd_confirmed", true},
-            {"funding_rate_pct", 0.01},
-            {"funding_risk", "NORMAL"}}},
-          {"insights",
-           {{"oi_anomaly", {{"level", "ELEVATED"}, {"multiple", 2.35}, {"z_score", 3.1}}},
-            {"timeframe_alignment",
-             {{"bias", "BULLISH"},
-              {"status", "ALIGNED"},
-              {"aligned_count", 2},
-              {"total", 3},
-              {"timeframes", {{{"timeframe", "15m"}, {"bias", "BULLISH"}}}}}},
-            {"confidence_breakdown", {{"price_oi_action", 20}, {"total", 42.4}}}}},
-          {"summary_rankings",
-           {{"bullish",
-             {ranked("SOLUSDT", "NEW_LONGS", 37.6), ranked("BNBUSDT", "SHORT_COVERING", 12.2)}},
-            {"bearish", {ranked("ETHUSDT", "NEW_SHORTS", -21.2)}}}},
-          {"collection_health", {{"status", "CURRENT"}}}};
-}
-
-class PriceOiWalk : public Walk {
+class PriceOiWalk : public PriceOiWalkBase {
  protected:
-  void SetUp() override {
-    Walk::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    service_->route("GET", kPath, [](const FakeService::Request& request) {
-      const auto value = [&](const char* key, const char* fallback) {
-        return request.query.count(key) ? request.query.at(key) : std::string(fallback);
-      };
-      return FakeService::Response::json(
-          200, analysis(value("symbol", "BTCUSDT"), value("timeframe", "5m")).dump());
-    });
-  }
-
-  // The requests so far whose `key` is `value` (any when empty).
-  std::size_t asked(const std::string& key = {}, const std::string& value = {}) const {
-    std::size_t n = 0;
-    for (const auto& r : service_->requests())
-      n += r.path == kPath && (key.empty() || (r.query.count(key) && r.query.at(key) == value));
-    return n;
-  }
-  bool askedSoon(const std::string& key, const std::string& value) {
-    for (int i = 0; i < 100 && asked(key, value) == 0; ++i) user().settle(100ms);
-    return asked(key, value) > 0;
-  }
-
-  void openCard(const Language& language) {
-    openSidebarEntry(language.text(kPriceOi));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "SOLUSDT", 20s)) << user().describeShowing();
-    seePage("price_oi_summary_" + std::string(language.tag) + ".png", ATSPI_ROLE_LABEL, "SOLUSDT");
-  }
-
   // Bearish by mouse shows ETH; a ranked coin opens its Overview and asks for it.
   void rankings(const Language& language) {
     auto bearish = sideToggle(1);

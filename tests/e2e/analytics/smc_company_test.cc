@@ -245,9 +245,12 @@ TEST_P(SmcCompanyWalk, TheSetupFromTheHubAndTheTradeBookFromTrendsInfo) {
                                             text(account::area_texts::kCompanyHubTitle), 10s);
   ASSERT_TRUE(companies) << user().describeShowing();
   user().click(companies);
-  auto tile = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(ct::kTitle), 10s);
-  ASSERT_TRUE(tile) << "no SMC setup tile for the owner; showing:\n" << user().describeShowing();
-  user().click(tile);
+  // The owner's hub is longer than the window: Tab scrolls the entry into view and opens it.
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(account::area_texts::kCompanyHubTitle), 10s))
+      << user().describeShowing();
+  user().settle(500ms);
+  ASSERT_TRUE(pressByTab(ATSPI_ROLE_PUSH_BUTTON, text(ct::kTitle), 60))
+      << "no SMC setup tile for the owner; on " << user().focusedAnywhere().describe();
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_TOGGLE_BUTTON, text(ct::kAlertsSwitch), 10s))
       << user().describeShowing();
   seePage(picture("setup"), ATSPI_ROLE_TOGGLE_BUTTON, text(ct::kAlertsSwitch));

@@ -292,12 +292,19 @@ struct FirstLoginCheck {
 
 constexpr char kCheckKey[] = "vantyr-first-login-check";
 
-void openOverHome(common::ui::AppScope& scope, const common::ui::ScreenFactory& screen) {
+void openOverHome(common::ui::AppScope& scope, const common::ui::ScreenFactory& screen,
+                  std::function<void()> popped = {}) {
   if (!screen) return;
   if (auto page = screen(scope)) {
     page->show();
-    scope.navigator.push(std::move(page));
+    scope.navigator.push(std::move(page), std::move(popped));
   }
+}
+
+// The home lends its full refresh as the action "home.reload"; a home without it stays as it is.
+void reloadHome(Gtk::Widget& home) {
+  if (auto* group = gtk_widget_get_action_group(home.gobj(), "home"))
+    g_action_group_activate_action(group, "reload", nullptr);
 }
 
 void runCheck(Gtk::Widget& home, FirstLoginCheck& state) {
@@ -329,7 +336,7 @@ void runCheck(Gtk::Widget& home, FirstLoginCheck& state) {
           });
         };
       }
-      args.runTip = [&state, alive](TipAction action) {
+      args.runTip = [&home, &state, alive](TipAction action) {
         if (alive.expired()) return;
         auto& scope = state.scope;
         switch (action) {
@@ -337,7 +344,9 @@ void runCheck(Gtk::Widget& home, FirstLoginCheck& state) {
             openOverHome(scope, state.services.authenticator);
             break;
           case TipAction::ConfigureMyCoins:
-            openOverHome(scope, state.services.myCoins);
+            openOverHome(scope, state.services.myCoins, [&home, alive] {
+              if (!alive.expired()) reloadHome(home);
+            });
             break;
           case TipAction::ContactUs:
             openOverHome(scope, state.services.contactUs);

@@ -19,7 +19,7 @@
 namespace account::ui {
 
 // What the dialog's tips open over the home screen, and where a declined agreement leads. An
-// empty factory opens nothing.
+// empty factory opens nothing. When My Coins is left, the home's "home.reload" action runs.
 struct FirstLoginServices {
   common::ui::ScreenFactory authenticator;
   common::ui::ScreenFactory myCoins;

@@ -5,7 +5,6 @@
 #include "account/area/account_area_texts.h"
 #include "account/sign_in/reauthentication.h"
 #include "account/ui/password_field.h"
-#include "common/text_utilities.h"
 
 namespace account::ui {
 
@@ -88,131 +87,6 @@ std::unique_ptr<LeaveCompanyFlow> makeLeaveCompanyFlow(common::ui::AppScope& sco
                     signIn ? signIn(scope) : common::ui::namedStandIn("sign-in-page")(scope));
                 showAreaMessage(scope, std::move(text));
               }});
-}
-
-CompanyHubStandIn::CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services,
-                                     std::shared_ptr<const CompanyHubScreens> screens)
-    : AccountAreaPage(scope, "company-hub",
-                      std::string(common::ui::localizationsOf(scope).text(t::kCompanyHubTitle))),
-      services_(std::move(services)),
-      screens_(std::move(screens)) {
-  const auto& texts = common::ui::localizationsOf(scope);
-  if (screens_ && screens_->smcSetup && screens_->smcTile && screens_->smcAvailable) {
-    const auto [title, subtitle] = screens_->smcTile(texts.language());
-    smc_ = makeListRow({.name = "companies_smc_setup",
-                        .icon = "x-office-spreadsheet-symbolic",
-                        .title = title,
-                        .subtitle = subtitle,
-                        .chevron = true},
-                       [this] {
-                         if (auto page = screens_->smcSetup(scope_))
-                           scope_.navigator.push(std::move(page));
-                       })
-               .widget;
-    list_.pack_start(*smc_, Gtk::PACK_SHRINK);
-  }
-  if (screens_) {
-    for (const auto& tile : screens_->tiles) {
-      if (!tile.page || !tile.words || !tile.shows) continue;
-      const auto [title, subtitle] = tile.words(texts.language());
-      auto row = makeListRow({.name = tile.name,
-                              .icon = tile.icon,
-                              .title = title,
-                              .subtitle = subtitle,
-                              .chevron = true},
-                             [this, &tile] {
-                               if (auto page = tile.page(scope_))
-                                 scope_.navigator.push(std::move(page));
-                             });
-      Gtk::Label* badge = nullptr;
-      if (auto* button = dynamic_cast<Gtk::Button*>(row.widget); button && tile.badge) {
-        if (auto* box = dynamic_cast<Gtk::Box*>(button->get_child())) {
-          badge = Gtk::make_managed<Gtk::Label>();
-          badge->set_name(tile.name + "-badge");
-          badge->get_style_context()->add_class("badge");
-          box->pack_end(*badge, Gtk::PACK_SHRINK);
-        }
-      }
-      list_.pack_start(*row.widget, Gtk::PACK_SHRINK);
-      lent_.push_back({&tile, row.widget, badge, {}});
-    }
-  }
-  leave_ = makeListRow({.name = "companies_leave",
-                        .icon = "system-log-out-symbolic",
-                        .title = std::string(texts.text(t::kLeaveTitle)),
-                        .subtitle = std::string(texts.text(t::kLeaveSubtitle)),
-                        .chevron = true},
-                       [this] { flow_->start(); })
-               .widget;
-  list_.pack_start(*leave_, Gtk::PACK_SHRINK);
-  show_all();
-  // The navigator shows a pushed page whole: the tiles keep the visibility render() gives them.
-  leave_->set_no_show_all(true);
-  if (smc_) smc_->set_no_show_all(true);
-  for (auto& tile : lent_) {
-    tile.row->set_no_show_all(true);
-    if (tile.badge) {
-      tile.badge->hide();
-      tile.badge->set_no_show_all(true);
-    }
-  }
-  // Back from a tile's page the counts are read again: a decision there changes them.
-  signal_map().connect([this] { askBadges(); });
-  flow_ = makeLeaveCompanyFlow(scope, *this, services_);
-  sessionChanges_ = scope.states.session.observe([this] { render(); });
-  render();
-}
-
-// The company's owners and admins, in a company workspace.
-static bool administersCompany(const core::SessionState& session) {
-  if (!session.isCompanySession()) return false;
-  const auto role =
-      common::upperCaseText(common::trimText(session.fields().tenantRole.value_or("")));
-  return role == "OWNER" || role == "ADMIN";
-}
-
-void CompanyHubStandIn::askSmc() {
-  const core::SessionApi api(scope_.states.session);
-  const auto key = api.sessionKey();
-  if (key == smcAskedFor_) return;
-  smcAskedFor_ = key;
-  smcAvailable_ = false;
-  // A failed read hides the tile; an answer for an earlier session is dropped with its call.
-  smcCall_ = screens_->smcAvailable(api, [this](bool on) {
-    smcAvailable_ = on;
-    render();
-  });
-}
-
-void CompanyHubStandIn::askBadges() {
-  const core::SessionApi api(scope_.states.session);
-  for (auto& tile : lent_) {
-    if (!tile.badge || !tile.row->get_visible()) continue;
-    // A failed read hides the badge.
-    tile.call = tile.tile->badge(api, [badge = tile.badge](int count) {
-      badge->set_text(std::to_string(count));
-      badge->set_visible(count > 0);
-    });
-  }
-}
-
-void CompanyHubStandIn::render() {
-  const auto& session = scope_.states.session;
-  leave_->set_visible(session.isCompanySession());
-  for (auto& tile : lent_) {
-    const bool shows = tile.tile->shows(session);
-    tile.row->set_visible(shows);
-    if (!shows) {
-      tile.call = {};
-      if (tile.badge) tile.badge->hide();
-    }
-  }
-  if (get_mapped()) askBadges();
-  if (!smc_) return;
-  const bool admin = administersCompany(session);
-  if (!smc_) return;
-  if (admin) askSmc();
-  smc_->set_visible(admin && smcAvailable_);
 }
 
 }  // namespace account::ui

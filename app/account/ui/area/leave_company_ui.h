@@ -1,10 +1,7 @@
 #pragma once
-// Leaving a company from the screens: the confirmation dialog ("leave_company_dialog"), the
-// flow started from a page (the company hub's "Leave company" tile) and that page's stand-in
-// until the company hub lands: a page titled "Companies" whose tiles stand there only while the
-// workspace is a company: "SMC setup" ("companies_smc_setup", for its owners and admins while
-// the platform has SMC on for it), "Sign-in Designer" ("companies_auth_design", for its owners
-// and admins) and "Leave company" ("companies_leave").
+// Leaving a company from the screens: the confirmation dialog ("leave_company_dialog") and the
+// flow started from a page (the company hub's "Leave company" entry); and what the other
+// subsystems lend the company hub, which the company subsystem itself lends as `hub`.
 
 #include <functional>
 #include <map>
@@ -59,34 +56,10 @@ struct CompanyHubScreens {
   // Pages other subsystems lend the hub's own entries, by the entry's key
   // ("companies_premium_access", say); an entry without one opens its not-ready page.
   std::map<std::string, std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&)>> pages;
-};
-
-class CompanyHubStandIn : public AccountAreaPage {
- public:
-  CompanyHubStandIn(common::ui::AppScope& scope, LeaveCompanyServices services,
-                    std::shared_ptr<const CompanyHubScreens> screens = {});
-
- private:
-  void render();
-  void askSmc();
-  void askBadges();
-
-  LeaveCompanyServices services_;
-  std::shared_ptr<const CompanyHubScreens> screens_;
-  Gtk::Widget* smc_ = nullptr;
-  bool smcAvailable_ = false;
-  std::string smcAskedFor_;  // the session the answer is for
-  core::ApiCall smcCall_;
-  struct LentTile {
-    const CompanyHubTile* tile;
-    Gtk::Widget* row;
-    Gtk::Label* badge;
-    core::ApiCall call;
-  };
-  std::vector<LentTile> lent_;
-  Gtk::Widget* leave_ = nullptr;
-  std::unique_ptr<LeaveCompanyFlow> flow_;
-  common::Subscription sessionChanges_;
+  // The hub itself ("Companies"), which the company subsystem lends; it reads the rest of these.
+  std::function<std::unique_ptr<Gtk::Widget>(common::ui::AppScope&, const LeaveCompanyServices&,
+                                             std::shared_ptr<const CompanyHubScreens>)>
+      hub;
 };
 
 }  // namespace account::ui

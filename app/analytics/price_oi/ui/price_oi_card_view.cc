@@ -5,6 +5,8 @@
 
 #include "analytics/price_oi/price_oi_card_texts.h"
 #include "analytics/price_oi/price_oi_classes.h"
+#include "analytics/price_oi/ui/price_oi_chart_view.h"
+#include "analytics/price_oi/ui/price_oi_outcomes_view.h"
 #include "analytics/price_oi/ui/price_oi_rankings.h"
 #include "analytics/price_oi/ui/price_oi_tiles.h"
 #include "analytics/scanner/intelligence/timeframe_choices.h"
@@ -31,7 +33,6 @@ namespace {
 
 namespace t = texts;
 constexpr char kCardId[] = "price_oi_analysis";
-constexpr double kChartAreaHeight = 320;
 
 struct ViewChoice {
   std::string_view view;
@@ -402,12 +403,15 @@ Gtk::Widget* PriceOiCardView::viewBody() {
   const auto& view = card_->choices().view;
   if (view == kSummaryView) return priceOiRankingsView(scope_, *this, *card_, lifetime_.watch());
   if (view == kOverviewView) return overview();
-  // The chart and the outcomes come with their own views; until then nothing to draw.
+  const auto& answer = *card_->answer();
+  if (view == kChartView && !answer.rows.empty())
+    return Gtk::make_managed<PriceOiChartView>(scope_, *card_);
+  if (view == kOutcomesView) return priceOiOutcomesView(scope_, *this, answer);
   auto* none =
       Gtk::manage(common::ui::noDataPlaceholder(common::ui::localizationsOf(scope_)).release());
   if (view == kChartView) {
     none->set_name("price-oi-chart-area");
-    none->set_size_request(-1, static_cast<int>(kChartAreaHeight));
+    none->set_size_request(-1, kChartAreaHeight);
   }
   return none;
 }

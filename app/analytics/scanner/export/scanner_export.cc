@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/time/date_time_parse.h"
 #include "common/text_utilities.h"
+#include "common/time/date_time_parse.h"
 #include "common/values/number_text.h"
 #include "platform/json_worker.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
+#include "common/time/date_time_parse.h"
 
 namespace scanner::replay {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "analytics/macd/direction_words.h"
 #include "analytics/scanner/rotation/scanner_controls_texts.h"
-#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
+#include "common/time/date_time_parse.h"
 #include "common/values/column_labels.h"
 
 namespace scanner {

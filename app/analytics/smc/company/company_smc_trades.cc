@@ -12,10 +12,10 @@
 #include "analytics/smc/company/company_smc_texts.h"
 #include "analytics/smc/settings/smc_settings_edit.h"
 #include "analytics/smc/smc_requests.h"
-#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
+#include "common/time/date_time_parse.h"
 
 namespace smc {
 namespace {

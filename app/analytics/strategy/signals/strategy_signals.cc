@@ -23,14 +23,7 @@ bool present(const json& object, std::string_view key) {
 }
 
 std::string text(const json& object, std::string_view key) {
-  const auto& value = common::memberOrNull(object, key);
-  return value.is_null() ? std::string() : common::textOrJson(value);
-}
-
-std::optional<std::string> optionalText(const json& object, std::string_view key) {
-  const auto& value = common::memberOrNull(object, key);
-  if (value.is_null()) return std::nullopt;
-  return common::textOrJson(value);
+  return common::memberText(object, key).value_or(std::string());
 }
 
 bool flag(const json& object, std::string_view key) {
@@ -209,8 +202,8 @@ StrategySignal readStrategySignal(const json& entry, const json& minConfirmation
   signal.strength = signalStrength(entry, minConfirmations);
   signal.tradeReady = flag(entry, "trade_ready");
   signal.earlySignal = flag(entry, "early_signal");
-  signal.scannerTime = optionalText(entry, "scanner_timestamp");
-  signal.htfTime = optionalText(entry, "htf_timestamp");
+  signal.scannerTime = common::memberText(entry, "scanner_timestamp");
+  signal.htfTime = common::memberText(entry, "htf_timestamp");
   signal.timeKey = signal.scannerTime.value_or(signal.htfTime.value_or(""));
   if (present(entry, "price")) signal.price = number(entry, "price").value_or(NAN);
   signal.stretchedTimeframes = stretchedTimeframes(entry);
@@ -229,13 +222,13 @@ StrategySignal readStrategySignal(const json& entry, const json& minConfirmation
     signal.rsiValue = rsi.get<double>();
     signal.rsiCrossCandlesAgo = cross.get<double>();
   }
-  signal.macdMatching = optionalText(entry, "macd_matching_profiles");
-  signal.macdRequired = optionalText(entry, "macd_confirmation_required");
+  signal.macdMatching = common::memberText(entry, "macd_matching_profiles");
+  signal.macdRequired = common::memberText(entry, "macd_confirmation_required");
   if (const auto& byTimeframe = common::memberOrNull(entry, "macd_by_timeframe");
       byTimeframe.is_object())
     signal.macdTimeframeCount = byTimeframe.size();
-  signal.macdPresetName = optionalText(entry, "macd_preset_name");
-  signal.sourceSkew = optionalText(entry, "source_skew_seconds");
+  signal.macdPresetName = common::memberText(entry, "macd_preset_name");
+  signal.sourceSkew = common::memberText(entry, "source_skew_seconds");
   return signal;
 }
 
@@ -259,7 +252,7 @@ StrategySignalsAnswer readStrategySignalsAnswer(const json& answer) {
     }
   }
   read.symbolChoices.assign(symbols.begin(), symbols.end());
-  read.lastUpdated = optionalText(answer, "last_updated");
+  read.lastUpdated = common::memberText(answer, "last_updated");
   return read;
 }
 

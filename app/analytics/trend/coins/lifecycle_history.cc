@@ -6,8 +6,8 @@
 #include "analytics/trend/trend_tracker_answer.h"
 #include "analytics/trend/trend_vocabulary.h"
 #include "chart/model/change_format.h"
-#include "common/time/date_time_parse.h"
 #include "common/json_fields.h"
+#include "common/time/date_time_parse.h"
 #include "core/session/session_state.h"
 
 namespace trend {

@@ -603,7 +603,7 @@ void SettingsHubScreen::checkForUpdates() {
     finished(std::unexpected(platform::Failure::plain("No release check in this build")));
     return;
   }
-  services_.checkForUpdates(std::move(finished));
+  services_.checkForUpdates(scope_, updateChecker_, lifetime_.watch(), std::move(finished));
 }
 
 std::unique_ptr<Gtk::Widget> settingsRowPage(common::ui::AppScope& scope,

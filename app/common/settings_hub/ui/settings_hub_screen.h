@@ -91,6 +91,7 @@ class SettingsHubScreen : public Gtk::Box {
   double textPixels_ = 0;
   std::string version_;
   bool updateCheckRunning_ = false;
+  std::shared_ptr<void> updateChecker_;  // the release checker, made by the first check
   core::ApiCall localeCall_;
   sigc::connection pendingRebuild_;
   std::vector<common::Subscription> subscriptions_;

@@ -60,8 +60,13 @@ struct SettingsHubServices {
   // The application's version; none when it cannot be read. Empty: no version shown.
   std::function<void(std::function<void(std::optional<VersionInfo>)> done)> readVersion;
   // The forced release check: true when a newer release exists (the checker then shows its
-  // update dialog), false when this is the latest. Empty: the check fails.
-  std::function<void(std::function<void(platform::Result<bool>)> done)> checkForUpdates;
+  // update dialog and answers once it has closed), false when this is the latest. `checker` is
+  // the hub's own, kept while the hub is open; nothing is answered once `hubAlive` has expired.
+  // Empty: the check fails.
+  std::function<void(common::ui::AppScope&, std::shared_ptr<void>& checker,
+                     std::weak_ptr<void> hubAlive,
+                     std::function<void(platform::Result<bool>)> done)>
+      checkForUpdates;
 };
 
 }  // namespace common::settings_hub::ui

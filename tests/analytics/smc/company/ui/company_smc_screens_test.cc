@@ -16,6 +16,7 @@
 #include "analytics/smc/company/company_smc_texts.h"
 #include "analytics/smc/ui/company/company_smc_setup_screen.h"
 #include "analytics/smc/ui/company/company_smc_trade_book.h"
+#include "company/ui/company_hub_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
@@ -305,14 +306,20 @@ TEST_F(CompanySmcScreens, TheHubOffersTheSetupToOwnersAndAdminsWhileThePlatformH
       f.tenantRole = c.role;
     });
     service_->route("GET", kSetupPath, c.answer);
-    const auto before = service_->requestCount();
-    show(std::make_unique<account::ui::CompanyHubStandIn>(
+    // The owner's hub reads its set-up status too: only the SMC reads are counted.
+    const auto smcReads = [&] {
+      std::size_t n = 0;
+      for (const auto& r : service_->requests()) n += r.path == kSetupPath;
+      return n;
+    };
+    const auto before = smcReads();
+    show(std::make_unique<company::ui::CompanyHubScreen>(
         *scope_, account::ui::LeaveCompanyServices{}, screens));
     if (c.asked) {
-      ASSERT_TRUE(service_->waitForRequests(before + c.asked));
+      ASSERT_TRUE(support::pumpUntil([&] { return smcReads() >= before + c.asked; }, 10s));
     }
     support::pumpFor(150ms);
-    EXPECT_EQ(service_->requestCount() - before, c.asked);
+    EXPECT_EQ(smcReads() - before, c.asked);
     EXPECT_EQ(showing("companies_smc_setup"), c.shown);
     EXPECT_EQ(showing("companies_leave"), std::string(c.tenantType) == "COMPANY");
   }
