@@ -12,6 +12,7 @@
 #include "analytics/smc/ui/plug_smc.h"
 #include "analytics/strategy/ui/plug_strategy.h"
 #include "analytics/trend/ui/plug_trend.h"
+#include "billing/ui/plug_billing.h"
 #include "cards/ui/plug_cards.h"
 #include "chart/ui/plug_chart.h"
 #include "common/settings_hub/ui/plug_settings_hub.h"
@@ -45,6 +46,7 @@ extern "C" __attribute__((visibility("default"))) void app_library_main(engine::
   price_oi::ui::plugPriceOi(plugs);
   alerts::ui::plugAlerts(plugs);
   company::ui::plugCompany(plugs);
+  billing::ui::plugBilling(plugs);
   plugs.start();
 }
 

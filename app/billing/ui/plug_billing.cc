@@ -1,0 +1,25 @@
+#include "billing/ui/plug_billing.h"
+
+#include <memory>
+#include <utility>
+
+#include "account/ui/area/leave_company_ui.h"
+#include "billing/ui/membership_screen.h"
+#include "core/ui/app_plugs.h"
+
+namespace billing::ui {
+
+void plugBilling(core::ui::AppPlugs& plugs) {
+  MembershipServices services{
+      .openUrl = [platform = plugs.platform()](const std::string& url,
+                                               std::function<void(bool)> done) {
+        if (!platform) return done(false);
+        platform->openUrl(url, std::move(done));
+      }};
+  plugs.offer<account::ui::CompanyHubScreens>().pages["companies_premium_access"] =
+      [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<MembershipScreen>(scope, services);
+  };
+}
+
+}  // namespace billing::ui
