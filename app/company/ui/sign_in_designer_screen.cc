@@ -163,7 +163,6 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
   editor_.pack1(sectionsScroller_, false, false);
   editor_.pack2(preview_, true, false);
 
-  spinner_.start();
   error_.set_name("auth_design_load_error");
   error_.set_line_wrap(true);
   body_.add(spinner_, "loading");

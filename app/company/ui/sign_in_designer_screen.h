@@ -10,6 +10,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/busy_indicator.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/sign_in_designer.h"
@@ -48,7 +49,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Label unpublished_;
   Gtk::Button history_, reset_, save_, publish_;
   Gtk::Stack body_;
-  Gtk::Spinner spinner_;
+  cards::ui::BusyIndicator spinner_{"auth_design_loading", 24};
   Gtk::Label error_;
   Gtk::Paned editor_{Gtk::ORIENTATION_HORIZONTAL};
   Gtk::ScrolledWindow sectionsScroller_;
