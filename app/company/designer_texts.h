@@ -43,6 +43,40 @@ inline constexpr TextRow kMoveUp{"auth_design_move_up", "Move up", "Alih ke atas
 inline constexpr TextRow kMoveDown{"auth_design_move_down", "Move down", "Alih ke bawah", "下移", "下移"};
 inline constexpr TextRow kTitleField{"auth_design_title_field", "Title", "Tajuk", "标题", "標題"};
 inline constexpr TextRow kGoogleOnlyWarning{"auth_design_google_warning", "{count} members sign in only with Google. Hiding the Google button locks them out.", "{count} ahli log masuk hanya dengan Google. Menyembunyikan butang Google menghalang mereka.", "{count} 名成员只用 Google 登录。隐藏 Google 按钮会让他们无法登录。", "{count} 名成員只用 Google 登入。隱藏 Google 按鈕會讓他們無法登入。"};
+inline constexpr TextRow kLogo{"auth_design_logo", "Logo", "Logo", "标志", "標誌"};
+inline constexpr TextRow kLogoHint{"auth_design_logo_hint", "PNG, JPEG or WebP, up to 2 MB. A PNG with a transparent background looks best.", "PNG, JPEG atau WebP, sehingga 2 MB. PNG dengan latar belakang lutsinar kelihatan terbaik.", "PNG、JPEG 或 WebP,最大 2 MB。透明背景的 PNG 效果最佳。", "PNG、JPEG 或 WebP,最大 2 MB。透明背景的 PNG 效果最佳。"};
+inline constexpr TextRow kBackground{"auth_design_background", "Background picture", "Gambar latar belakang", "背景图片", "背景圖片"};
+inline constexpr TextRow kBackgroundHint{"auth_design_background_hint", "PNG, JPEG or WebP, up to 8 MB, at least 480 pixels on each side.", "PNG, JPEG atau WebP, sehingga 8 MB, sekurang-kurangnya 480 piksel pada setiap sisi.", "PNG、JPEG 或 WebP,最大 8 MB,每边至少 480 像素。", "PNG、JPEG 或 WebP,最大 8 MB,每邊至少 480 像素。"};
+inline constexpr TextRow kLogoSize{"auth_design_logo_size", "Logo size", "Saiz logo", "标志大小", "標誌大小"};
+inline constexpr TextRow kSmall{"auth_design_small", "Small", "Kecil", "小", "小"};
+inline constexpr TextRow kMedium{"auth_design_medium", "Medium", "Sederhana", "中", "中"};
+inline constexpr TextRow kLarge{"auth_design_large", "Large", "Besar", "大", "大"};
+inline constexpr TextRow kBackgroundUnused{"auth_design_background_unused", "This layout does not show the background picture. Choose Split screen or Full picture to use it.", "Susun atur ini tidak menunjukkan gambar latar belakang. Pilih Skrin terbahagi atau Gambar penuh untuk menggunakannya.", "此布局不显示背景图片。请选择分屏或全幅图片以使用它。", "此版面不顯示背景圖片。請選擇分割畫面或全幅圖片以使用它。"};
+inline constexpr TextRow kDarken{"auth_design_darken", "Darken picture: {percent}%", "Gelapkan gambar: {percent}%", "图片变暗:{percent}%", "圖片變暗:{percent}%"};
+inline constexpr TextRow kRemove{"auth_design_remove", "Remove", "Buang", "移除", "移除"};
+inline constexpr TextRow kUpload{"auth_design_upload", "Upload", "Muat naik", "上传", "上傳"};
+inline constexpr TextRow kPictures{"auth_design_pictures", "Pictures", "Gambar", "图片", "圖片"};
+inline constexpr TextRow kTooLarge{"auth_design_too_large", "The picture is too large.", "Gambar terlalu besar.", "图片太大。", "圖片太大。"};
+inline constexpr TextRow kUploaded{"auth_design_uploaded", "Picture uploaded. Save or publish to keep it.", "Gambar dimuat naik. Simpan atau terbitkan untuk menyimpannya.", "图片已上传。保存或发布以保留它。", "圖片已上傳。儲存或發布以保留它。"};
+inline constexpr TextRow kThemeSection{"auth_design_theme_section", "Theme", "Tema", "主题", "主題"};
+inline constexpr TextRow kLightOrDark{"auth_design_light_or_dark", "Light or dark", "Cerah atau gelap", "浅色或深色", "淺色或深色"};
+inline constexpr TextRow kModeSystem{"auth_design_mode_system", "Follow the device", "Ikut peranti", "跟随设备", "跟隨裝置"};
+inline constexpr TextRow kModeLight{"auth_design_mode_light", "Always light", "Sentiasa cerah", "始终浅色", "一律淺色"};
+inline constexpr TextRow kModeDark{"auth_design_mode_dark", "Always dark", "Sentiasa gelap", "始终深色", "一律深色"};
+inline constexpr TextRow kColourPrimary{"auth_design_color_primary", "Brand colour (buttons)", "Warna jenama (butang)", "品牌颜色(按钮)", "品牌顏色(按鈕)"};
+inline constexpr TextRow kColourAccent{"auth_design_color_accent", "Accent colour", "Warna aksen", "强调色", "強調色"};
+inline constexpr TextRow kColourBackground{"auth_design_color_background", "Page background", "Latar belakang halaman", "页面背景", "頁面背景"};
+inline constexpr TextRow kColourCard{"auth_design_color_card", "Form card (shows the form in a card)", "Kad borang (menunjukkan borang dalam kad)", "表单卡片(将表单显示在卡片中)", "表單卡片(將表單顯示在卡片中)"};
+inline constexpr TextRow kColourHeading{"auth_design_color_heading", "Title colour", "Warna tajuk", "标题颜色", "標題顏色"};
+inline constexpr TextRow kColourText{"auth_design_color_text", "Text colour", "Warna teks", "文字颜色", "文字顏色"};
+inline constexpr TextRow kColourLink{"auth_design_color_link", "Link colour", "Warna pautan", "链接颜色", "連結顏色"};
+inline constexpr TextRow kStandard{"auth_design_standard", "Standard", "Standard", "标准", "標準"};
+inline constexpr TextRow kHardToRead{"auth_design_contrast", "Hard to read: {roles}. Choose colours with more contrast.", "Sukar dibaca: {roles}. Pilih warna dengan kontras lebih tinggi.", "难以阅读:{roles}。请选择对比度更高的颜色。", "難以閱讀:{roles}。請選擇對比度更高的顏色。"};
+inline constexpr TextRow kButtonStyle{"auth_design_button_style", "Button style", "Gaya butang", "按钮样式", "按鈕樣式"};
+inline constexpr TextRow kFilled{"auth_design_filled", "Filled", "Berisi", "填充", "填滿"};
+inline constexpr TextRow kOutline{"auth_design_outline", "Outline", "Garis luar", "描边", "外框"};
+inline constexpr TextRow kSoft{"auth_design_soft", "Soft", "Lembut", "柔和", "柔和"};
+inline constexpr TextRow kCornerRounding{"auth_design_radius", "Corner rounding: {radius}", "Pembundaran sudut: {radius}", "圆角:{radius}", "圓角:{radius}"};
 // clang-format on
 
 }  // namespace company::designer_texts
