@@ -13,6 +13,7 @@
 #include "common/text_utilities.h"
 #include "common/texts/placeholder_format.h"
 #include "common/texts/server_date_format.h"
+#include "common/ui/colours/colour_picker.h"
 #include "company/designer_texts.h"
 
 namespace company::ui {
@@ -48,11 +49,46 @@ Gtk::Widget* previewElement(const std::string& key, account::AuthElementStyle st
   return label;
 }
 
+constexpr std::array kPictureKinds{
+    std::tuple{PictureKind::Logo, &dt::kLogo, &dt::kLogoHint},
+    std::tuple{PictureKind::Background, &dt::kBackground, &dt::kBackgroundHint}};
+constexpr std::array kColourRoleTexts{
+    &dt::kColourPrimary, &dt::kColourAccent, &dt::kColourBackground, &dt::kColourCard,
+    &dt::kColourHeading, &dt::kColourText,   &dt::kColourLink};
+constexpr int kThumbnail = 56;
+
+Gtk::Label* note(const std::string& text, const char* name = nullptr) {
+  auto* label = Gtk::make_managed<Gtk::Label>(text);
+  label->set_xalign(0);
+  label->set_line_wrap(true);
+  if (name) label->set_name(name);
+  return label;
+}
+
+// A choice of fixed values, named for screen readers by its label.
+void fillChoice(Gtk::ComboBoxText& choice, const char* name, const std::string& label,
+                std::initializer_list<std::pair<const char*, const texts::TextRow*>> values,
+                texts::Language language) {
+  choice.set_name(name);
+  choice.get_accessible()->set_name(label);
+  for (const auto& [id, row] : values) choice.append(id, std::string(row->form(language)));
+}
+
+// Named for screen readers by its label with the value, as it is shown.
+void fillSlider(Gtk::Scale& slider, const char* name, int max, int step) {
+  slider.set_name(name);
+  slider.set_adjustment(Gtk::Adjustment::create(0, 0, max, step, step, 0));
+  slider.set_digits(0);
+  slider.set_draw_value(false);
+  for (int mark = 0; mark <= max; mark += step) slider.add_mark(mark, Gtk::POS_BOTTOM, "");
+}
+
 }  // namespace
 
-SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
+SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, DesignerDesktop desktop)
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       scope_(scope),
+      desktop_(std::move(desktop)),
       header_("auth_design_header", [&scope] { scope.navigator.pop(); }) {
   set_name("auth_design");
   const auto language = common::ui::localizationsOf(scope).language();
@@ -108,7 +144,13 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
         {.layout = common::authLayoutFromStored(std::string_view(layout_.get_active_id().raw()))}));
   });
   layoutSection->pack_start(layout_, Gtk::PACK_SHRINK);
+  buildPictures(*layoutSection, language);
   sections_.pack_start(*layoutSection, Gtk::PACK_SHRINK);
+  auto* themeSection = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 6);
+  themeSection->set_name("auth_design_theme_section");
+  themeSection->pack_start(*heading(dt::kThemeSection, language), Gtk::PACK_SHRINK);
+  buildTheme(*themeSection, language);
+  sections_.pack_start(*themeSection, Gtk::PACK_SHRINK);
 
   sections_.pack_start(*heading(dt::kElementsSection, language), Gtk::PACK_SHRINK);
   googleWarning_.set_name("auth_design_google_warning");
@@ -184,7 +226,25 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope)
                 chooseVersion(versions, std::move(chosen));
               },
           .showMessage = [this](std::string text) { account::ui::showAreaMessage(scope_, text); },
-          .changed = [this] { render(); }});
+          .changed = [this] { render(); },
+          .pickPicture =
+              [this](std::function<void(std::optional<std::string>)> chosen) {
+                if (!desktop_.openPicture) return;
+                const auto language = common::ui::localizationsOf(scope_).language();
+                desktop_.openPicture(std::string(dt::kPictures.form(language)), std::move(chosen));
+              },
+          .pickColour =
+              [this](std::uint32_t initial,
+                     std::function<void(std::optional<std::uint32_t>)> chosen) {
+                common::ui::pickColour(
+                    *this,
+                    std::string(
+                        dt::kThemeSection.form(common::ui::localizationsOf(scope_).language())),
+                    initial, [chosen = std::move(chosen)](std::optional<std::uint32_t> colour) {
+                      chosen(colour);
+                    });
+              },
+          .appTheme = [] { return account::ui::currentAppThemeColours(); }});
   show_all();
   render();
   designer_->load();
@@ -223,6 +283,10 @@ void SignInDesignerScreen::render() {
   reset_.set_sensitive(designer_->actionsEnabled());
   save_.set_sensitive(designer_->storeEnabled());
   publish_.set_sensitive(designer_->storeEnabled());
+  for (auto& row : pictureRows_) {
+    row.remove.set_sensitive(!view.busy);
+    row.upload.set_sensitive(!view.busy);
+  }
   if (view.loading || view.loadError) return;
   renderSections();
   renderPreview();
@@ -295,6 +359,8 @@ void SignInDesignerScreen::renderSections() {
         }
     refocus_.clear();
   }
+  renderPictures();
+  renderTheme();
   const auto& view = designer_->view();
   googleWarning_.set_visible(showsGoogleOnlyWarning(view));
   if (showsGoogleOnlyWarning(view)) {
@@ -333,7 +399,7 @@ void SignInDesignerScreen::renderPreview() {
                                        .backLabel = {},
                                        .localeTag = localeTag,
                                        .companyName = {},
-                                       .pictures = {}});
+                                       .pictures = desktop_.pictures});
   frame->set_name("auth_design_preview_frame");
   if (frame_) offscreen_.remove();
   frame_ = std::move(frame);
@@ -355,6 +421,250 @@ bool SignInDesignerScreen::paintPreview(const Cairo::RefPtr<Cairo::Context>& cr)
   Gdk::Cairo::set_source_pixbuf(cr, picture, 0, 0);
   cr->paint();
   return true;
+}
+
+void SignInDesignerScreen::buildPictures(Gtk::Box& section, texts::Language language) {
+  for (std::size_t i = 0; i < kPictureKinds.size(); ++i) {
+    const auto [kind, label, hint] = kPictureKinds[i];
+    const std::string key(pictureKindRules(kind).key);
+    auto& row = pictureRows_[i];
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    line->set_name("auth_design_picture_" + key);
+    row.thumbnail.set_size_request(kThumbnail, kThumbnail);
+    row.thumbnail.set_name("auth_design_thumbnail_" + key);
+    row.thumbnail.set_from_icon_name("image-x-generic-symbolic", Gtk::ICON_SIZE_DIALOG);
+    line->pack_start(row.thumbnail, Gtk::PACK_SHRINK);
+    auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    words->pack_start(*note(std::string(label->form(language))), Gtk::PACK_SHRINK);
+    auto* hintLabel = note(std::string(hint->form(language)));
+    hintLabel->get_style_context()->add_class("dim-label");
+    words->pack_start(*hintLabel, Gtk::PACK_SHRINK);
+    line->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
+    const std::array buttons{
+        std::tuple{&row.remove, "auth_design_remove_", &dt::kRemove, "user-trash-symbolic"},
+        std::tuple{&row.upload, "auth_design_upload_", &dt::kUpload, "document-send-symbolic"}};
+    for (auto [button, prefix, text, icon] : buttons) {
+      button->set_name(prefix + key);
+      button->set_label(std::string(text->form(language)));
+      button->set_image_from_icon_name(icon);
+      button->set_always_show_image(true);
+      button->set_valign(Gtk::ALIGN_CENTER);
+      line->pack_start(*button, Gtk::PACK_SHRINK);
+    }
+    row.remove.set_no_show_all(true);
+    row.remove.signal_clicked().connect([this, kind] { designer_->removePicture(kind); });
+    row.upload.signal_clicked().connect([this, kind] { designer_->pickAndUploadPicture(kind); });
+    section.pack_start(*line, Gtk::PACK_SHRINK);
+    if (kind == PictureKind::Logo) {
+      logoSizeLabel_.set_text(std::string(dt::kLogoSize.form(language)));
+      logoSizeLabel_.set_xalign(0);
+      logoSizeLabel_.set_no_show_all(true);
+      section.pack_start(logoSizeLabel_, Gtk::PACK_SHRINK);
+      fillChoice(logoSize_, "auth_design_logo_size", std::string(dt::kLogoSize.form(language)),
+                 {{"small", &dt::kSmall}, {"medium", &dt::kMedium}, {"large", &dt::kLarge}},
+                 language);
+      logoSize_.set_no_show_all(true);
+      logoSize_.signal_changed().connect([this] {
+        if (filling_) return;
+        designer_->applyDesignEdit(account::withDesignChanges(
+            designer_->design(), {.logoSize = std::string(logoSize_.get_active_id())}));
+      });
+      section.pack_start(logoSize_, Gtk::PACK_SHRINK);
+    }
+  }
+  backgroundUnused_.set_name("auth_design_background_unused");
+  backgroundUnused_.set_text(std::string(dt::kBackgroundUnused.form(language)));
+  backgroundUnused_.set_line_wrap(true);
+  backgroundUnused_.set_xalign(0);
+  backgroundUnused_.get_style_context()->add_class("warning");
+  backgroundUnused_.set_no_show_all(true);
+  section.pack_start(backgroundUnused_, Gtk::PACK_SHRINK);
+  overlayLabel_.set_xalign(0);
+  overlayLabel_.set_no_show_all(true);
+  section.pack_start(overlayLabel_, Gtk::PACK_SHRINK);
+  fillSlider(overlay_, "auth_design_overlay", kOverlayMax, kOverlayStep);
+  overlay_.set_no_show_all(true);
+  overlay_.signal_value_changed().connect([this] {
+    if (filling_) return;
+    const int value = steppedValue(overlay_.get_value(), kOverlayStep, kOverlayMax);
+    if (value == designer_->design().overlay) return renderPictures();  // between two steps
+    designer_->applyDesignEdit(account::withDesignChanges(designer_->design(), {.overlay = value}));
+  });
+  section.pack_start(overlay_, Gtk::PACK_SHRINK);
+}
+
+void SignInDesignerScreen::buildTheme(Gtk::Box& section, texts::Language language) {
+  section.pack_start(*note(std::string(dt::kLightOrDark.form(language))), Gtk::PACK_SHRINK);
+  fillChoice(mode_, "auth_design_mode", std::string(dt::kLightOrDark.form(language)),
+             {{"system", &dt::kModeSystem}, {"light", &dt::kModeLight}, {"dark", &dt::kModeDark}},
+             language);
+  mode_.signal_changed().connect([this] {
+    if (filling_) return;
+    designer_->applyDesignEdit(account::withDesignChanges(
+        designer_->design(), {.mode = std::string(mode_.get_active_id())}));
+  });
+  section.pack_start(mode_, Gtk::PACK_SHRINK);
+  for (std::size_t i = 0; i < colourRows_.size(); ++i) {
+    auto& row = colourRows_[i];
+    const auto role = static_cast<account::ColourRole>(i);
+    const std::string key(account::kColourRoleNames[i]);
+    auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 4);
+    auto* inside = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
+    row.swatch.set_size_request(28, 28);
+    row.swatch.signal_draw().connect([this, role](const Cairo::RefPtr<Cairo::Context>& cr) {
+      const auto& colour = designer_->design().colour(role);
+      cr->arc(14, 14, 12, 0, 2 * G_PI);
+      if (colour)
+        cr->set_source_rgb(colour->red / 255.0, colour->green / 255.0, colour->blue / 255.0);
+      else
+        cr->set_source_rgba(0.5, 0.5, 0.5, 0.15);
+      cr->fill_preserve();
+      cr->set_source_rgba(0.5, 0.5, 0.5, 0.8);
+      cr->set_line_width(1);
+      cr->stroke();
+      if (!colour) {  // a small sparkle: the standard colour
+        cr->move_to(14, 8);
+        cr->line_to(14, 20);
+        cr->move_to(8, 14);
+        cr->line_to(20, 14);
+        cr->stroke();
+      }
+      return true;
+    });
+    inside->pack_start(row.swatch, Gtk::PACK_SHRINK);
+    auto* words = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 2);
+    words->pack_start(*note(std::string(kColourRoleTexts[i]->form(language))), Gtk::PACK_SHRINK);
+    row.value.set_xalign(0);
+    row.value.get_style_context()->add_class("dim-label");
+    words->pack_start(row.value, Gtk::PACK_SHRINK);
+    inside->pack_start(*words, Gtk::PACK_EXPAND_WIDGET);
+    row.pick.add(*inside);
+    row.pick.set_relief(Gtk::RELIEF_NONE);
+    row.pick.set_name("auth_design_color_" + key);
+    row.pick.get_accessible()->set_name(std::string(kColourRoleTexts[i]->form(language)));
+    row.pick.signal_clicked().connect([this, role] { designer_->pickDesignColour(role); });
+    line->pack_start(row.pick, Gtk::PACK_EXPAND_WIDGET);
+    row.clear.set_name("auth_design_clear_" + key);
+    row.clear.set_image_from_icon_name("window-close-symbolic");
+    row.clear.set_relief(Gtk::RELIEF_NONE);
+    row.clear.set_valign(Gtk::ALIGN_CENTER);
+    row.clear.set_tooltip_text(std::string(dt::kStandard.form(language)));
+    row.clear.get_accessible()->set_name(std::string(dt::kStandard.form(language)));
+    row.clear.set_no_show_all(true);
+    row.clear.signal_clicked().connect([this, role] { designer_->clearDesignColour(role); });
+    line->pack_start(row.clear, Gtk::PACK_SHRINK);
+    section.pack_start(*line, Gtk::PACK_SHRINK);
+  }
+  contrast_.set_name("auth_design_contrast");
+  contrast_.set_line_wrap(true);
+  contrast_.set_xalign(0);
+  contrast_.get_style_context()->add_class("warning");
+  contrast_.set_no_show_all(true);
+  section.pack_start(contrast_, Gtk::PACK_SHRINK);
+  section.pack_start(*note(std::string(dt::kButtonStyle.form(language))), Gtk::PACK_SHRINK);
+  fillChoice(buttonStyle_, "auth_design_button_style", std::string(dt::kButtonStyle.form(language)),
+             {{"filled", &dt::kFilled}, {"outline", &dt::kOutline}, {"tonal", &dt::kSoft}},
+             language);
+  buttonStyle_.signal_changed().connect([this] {
+    if (filling_) return;
+    designer_->applyDesignEdit(account::withDesignChanges(
+        designer_->design(), {.buttonStyle = std::string(buttonStyle_.get_active_id())}));
+  });
+  section.pack_start(buttonStyle_, Gtk::PACK_SHRINK);
+  radiusLabel_.set_xalign(0);
+  section.pack_start(radiusLabel_, Gtk::PACK_SHRINK);
+  fillSlider(radius_, "auth_design_radius", kRadiusMax, kRadiusStep);
+  radius_.signal_value_changed().connect([this] {
+    if (filling_) return;
+    const int value = steppedValue(radius_.get_value(), kRadiusStep, kRadiusMax);
+    if (value == designer_->design().radius) return renderTheme();  // between two steps
+    designer_->applyDesignEdit(
+        account::withDesignChanges(designer_->design(), {.radius = double(value)}));
+  });
+  section.pack_start(radius_, Gtk::PACK_SHRINK);
+}
+
+void SignInDesignerScreen::renderPictures() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto& design = designer_->design();
+  const bool busy = designer_->view().busy;
+  for (std::size_t i = 0; i < kPictureKinds.size(); ++i) {
+    const auto kind = std::get<0>(kPictureKinds[i]);
+    auto& row = pictureRows_[i];
+    const auto& id = kind == PictureKind::Logo ? design.logo : design.backgroundImage;
+    row.remove.set_visible(id.has_value());
+    row.remove.set_sensitive(!busy);
+    row.upload.set_sensitive(!busy);
+    if (row.shown == id) continue;
+    row.shown = id;
+    row.thumbnail.set_from_icon_name("image-x-generic-symbolic", Gtk::ICON_SIZE_DIALOG);
+    if (!id || !desktop_.pictures) continue;
+    desktop_.pictures(*id, [this, i, id = *id, cover = kind == PictureKind::Background,
+                            alive = lifetime_.watch()](Glib::RefPtr<Gdk::Pixbuf> picture) {
+      if (alive.expired() || pictureRows_[i].shown != id) return;
+      auto& thumbnail = pictureRows_[i].thumbnail;
+      if (!picture)
+        return thumbnail.set_from_icon_name("image-missing-symbolic", Gtk::ICON_SIZE_DIALOG);
+      // The logo fits inside the square, the background covers it.
+      const double sx = double(kThumbnail) / picture->get_width();
+      const double sy = double(kThumbnail) / picture->get_height();
+      const double scale = cover ? std::max(sx, sy) : std::min(sx, sy);
+      auto scaled = picture->scale_simple(std::max(1, int(picture->get_width() * scale)),
+                                          std::max(1, int(picture->get_height() * scale)),
+                                          Gdk::INTERP_BILINEAR);
+      if (cover) {
+        const int w = std::min(kThumbnail, scaled->get_width());
+        const int h = std::min(kThumbnail, scaled->get_height());
+        scaled = Gdk::Pixbuf::create_subpixbuf(scaled, (scaled->get_width() - w) / 2,
+                                               (scaled->get_height() - h) / 2, w, h);
+      }
+      thumbnail.set(scaled);
+    });
+  }
+  const bool logo = design.logo.has_value();
+  logoSizeLabel_.set_visible(logo);
+  logoSize_.set_visible(logo);
+  logoSize_.set_active_id(design.logoSize);
+  const bool background = design.backgroundImage.has_value();
+  backgroundUnused_.set_visible(background && design.layout != AuthLayout::Split &&
+                                design.layout != AuthLayout::FullImage);
+  const std::array percent{texts::TextParam("percent", std::int64_t{design.overlay})};
+  overlayLabel_.set_text(texts::fillPlaceholders(dt::kDarken.form(language), percent));
+  overlay_.get_accessible()->set_name(overlayLabel_.get_text());
+  overlayLabel_.set_visible(background);
+  overlay_.set_visible(background);
+  const bool was = std::exchange(filling_, true);
+  overlay_.set_value(design.overlay);
+  filling_ = was;
+}
+
+void SignInDesignerScreen::renderTheme() {
+  const auto language = common::ui::localizationsOf(scope_).language();
+  const auto& design = designer_->design();
+  const bool was = std::exchange(filling_, true);
+  mode_.set_active_id(design.mode);
+  buttonStyle_.set_active_id(design.buttonStyle);
+  radius_.set_value(design.radius);
+  filling_ = was;
+  for (std::size_t i = 0; i < colourRows_.size(); ++i) {
+    auto& row = colourRows_[i];
+    const auto& colour = design.colour(static_cast<account::ColourRole>(i));
+    row.value.set_text(colour ? account::designColourText(*colour)
+                              : std::string(dt::kStandard.form(language)));
+    row.clear.set_visible(colour.has_value());
+    row.swatch.queue_draw();
+  }
+  const auto found = lowContrastColourRoles(design, designer_->appTheme());
+  contrast_.set_visible(!found.empty());
+  if (!found.empty()) {
+    std::string roles;
+    for (const auto& role : found) roles += (roles.empty() ? "" : ", ") + role;
+    const std::array params{texts::TextParam("roles", roles)};
+    contrast_.set_text(texts::fillPlaceholders(dt::kHardToRead.form(language), params));
+  }
+  const std::array params{texts::TextParam("radius", std::int64_t(std::lround(design.radius)))};
+  radiusLabel_.set_text(texts::fillPlaceholders(dt::kCornerRounding.form(language), params));
+  radius_.get_accessible()->set_name(radiusLabel_.get_text());
 }
 
 void SignInDesignerScreen::confirm(std::string question, std::function<void(bool)> answer) {

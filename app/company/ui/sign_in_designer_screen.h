@@ -1,16 +1,21 @@
 #pragma once
 // The sign-in designer's screen ("auth_design"): the four actions beside the title, the
-// sections (layout, elements moved by named up and down buttons, the title per language) and a
-// preview: the sign-in page frame laid out offscreen at the chosen width and 800 px high,
-// painted scaled into the space beside the sections (below them under 1000 px).
+// sections (layout and pictures, theme, elements moved by named up and down buttons, the title
+// per language) and a preview: the sign-in page frame laid out offscreen at the chosen width and
+// 800 px high, painted scaled into the space beside the sections (below them under 1000 px).
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtkmm.h>
 
+#include "account/ui/sign_in/design_pictures.h"
 #include "cards/ui/busy_indicator.h"
+#include "common/lifetime_token.h"
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/sign_in_designer.h"
@@ -20,9 +25,17 @@ namespace company::ui {
 inline constexpr int kPreviewHeight = 800;
 inline constexpr int kPreviewWidths[] = {390, 768, 1200};
 
+// What the designer takes from the desktop: the file dialog (its title, then the picture types)
+// and the design's pictures. Either may be empty: no dialog opens, no picture is drawn.
+struct DesignerDesktop {
+  std::function<void(std::string title, std::function<void(std::optional<std::string>)> chosen)>
+      openPicture{};
+  account::ui::DesignPictureSource pictures{};
+};
+
 class SignInDesignerScreen : public Gtk::Box {
  public:
-  explicit SignInDesignerScreen(common::ui::AppScope& scope);
+  explicit SignInDesignerScreen(common::ui::AppScope& scope, DesignerDesktop desktop = {});
   ~SignInDesignerScreen() override;
 
   SignInDesigner& designer() { return *designer_; }
@@ -39,11 +52,16 @@ class SignInDesignerScreen : public Gtk::Box {
   void renderSections();
   void renderPreview();
   bool paintPreview(const Cairo::RefPtr<Cairo::Context>& cr);
+  void buildPictures(Gtk::Box& section, texts::Language language);
+  void buildTheme(Gtk::Box& section, texts::Language language);
+  void renderPictures();
+  void renderTheme();
   void confirm(std::string question, std::function<void(bool)> answer);
   void chooseVersion(const PublishedVersions& versions,
                      std::function<void(std::optional<PublishedVersion>)> chosen);
 
   common::ui::AppScope& scope_;
+  DesignerDesktop desktop_;
   std::unique_ptr<SignInDesigner> designer_;
   common::ui::PageHeader header_;
   Gtk::Label unpublished_;
@@ -55,6 +73,29 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ScrolledWindow sectionsScroller_;
   Gtk::Box sections_{Gtk::ORIENTATION_VERTICAL, 10};
   Gtk::ComboBoxText layout_;
+  struct PictureRow {
+    Gtk::Image thumbnail;
+    Gtk::Button remove, upload;
+    std::optional<std::string> shown;  // the picture id the thumbnail was asked for
+  };
+  std::array<PictureRow, 2> pictureRows_;  // logo, background
+  Gtk::Label logoSizeLabel_;
+  Gtk::ComboBoxText logoSize_;
+  Gtk::Label backgroundUnused_;
+  Gtk::Label overlayLabel_;
+  Gtk::Scale overlay_;
+  Gtk::ComboBoxText mode_;
+  struct ColourRow {
+    Gtk::Button pick;
+    Gtk::DrawingArea swatch;
+    Gtk::Label value;
+    Gtk::Button clear;
+  };
+  std::array<ColourRow, 7> colourRows_;
+  Gtk::Label contrast_;
+  Gtk::ComboBoxText buttonStyle_;
+  Gtk::Label radiusLabel_;
+  Gtk::Scale radius_;
   Gtk::Box elements_{Gtk::ORIENTATION_VERTICAL, 4};
   Gtk::Label googleWarning_;
   Gtk::ComboBoxText textLanguage_;
@@ -70,6 +111,7 @@ class SignInDesignerScreen : public Gtk::Box {
   std::vector<std::unique_ptr<Gtk::Widget>> retired_;  // rows replaced, deleted when idle
   sigc::connection retiring_;
   std::string refocus_;  // the move button that had the focus before the rows were rebuilt
+  common::LifetimeToken lifetime_;
 };
 
 }  // namespace company::ui
