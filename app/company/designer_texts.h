@@ -77,6 +77,29 @@ inline constexpr TextRow kFilled{"auth_design_filled", "Filled", "Berisi", "填�
 inline constexpr TextRow kOutline{"auth_design_outline", "Outline", "Garis luar", "描边", "外框"};
 inline constexpr TextRow kSoft{"auth_design_soft", "Soft", "Lembut", "柔和", "柔和"};
 inline constexpr TextRow kCornerRounding{"auth_design_radius", "Corner rounding: {radius}", "Pembundaran sudut: {radius}", "圆角:{radius}", "圓角:{radius}"};
+inline constexpr TextRow kElementsHint{"auth_design_elements_hint", "Drag to change the order. The email and password form and the sign-in button are always shown.", "Seret untuk menukar susunan. Borang e-mel dan kata laluan serta butang log masuk sentiasa ditunjukkan.", "拖动以更改顺序。电子邮件和密码表单以及登录按钮始终显示。", "拖曳以變更順序。電子郵件和密碼表單以及登入按鈕一律顯示。"};
+inline constexpr TextRow kResetAlwaysShown{"auth_design_reset_always", "Always shown, so nobody is locked out", "Sentiasa ditunjukkan, supaya tiada sesiapa terkunci di luar", "始终显示,以免有人无法登录", "一律顯示,以免有人無法登入"};
+inline constexpr TextRow kShow{"auth_design_show", "Show", "Tunjuk", "显示", "顯示"};
+inline constexpr TextRow kDrag{"auth_design_drag", "Drag to move", "Seret untuk alih", "拖动以移动", "拖曳以移動"};
+inline constexpr TextRow kPositionTop{"auth_design_position_top", "Top bar", "Bar atas", "顶部栏", "頂端列"};
+inline constexpr TextRow kPositionAboveForm{"auth_design_position_above_form", "Above the form", "Di atas borang", "表单上方", "表單上方"};
+inline constexpr TextRow kPositionBelowButton{"auth_design_position_below_button", "Under the button", "Di bawah butang", "按钮下方", "按鈕下方"};
+inline constexpr TextRow kPositionFooter{"auth_design_position_footer", "Footer", "Kaki halaman", "页脚", "頁尾"};
+inline constexpr TextRow kStyleLink{"auth_design_style_link", "Link", "Pautan", "链接", "連結"};
+inline constexpr TextRow kStyleButton{"auth_design_style_button", "Button", "Butang", "按钮", "按鈕"};
+inline constexpr TextRow kStyleText{"auth_design_style_text", "Plain text", "Teks biasa", "纯文本", "純文字"};
+inline constexpr TextRow kPositionLabel{"auth_design_position_label", "Position", "Kedudukan", "位置", "位置"};
+inline constexpr TextRow kStyleLabel{"auth_design_style_label", "Style", "Gaya", "样式", "樣式"};
+inline constexpr TextRow kElementLanguage{"auth_design_element_language", "Language picker", "Pemilih bahasa", "语言选择器", "語言選擇器"};
+inline constexpr TextRow kElementServer{"auth_design_element_server", "Server selector", "Pemilih pelayan", "服务器选择器", "伺服器選擇器"};
+inline constexpr TextRow kElementWelcome{"auth_design_element_welcome", "Welcome message", "Mesej alu-aluan", "欢迎信息", "歡迎訊息"};
+inline constexpr TextRow kElementRemember{"auth_design_element_remember", "Remember me", "Ingat saya", "记住我", "記住我"};
+inline constexpr TextRow kElementGoogle{"auth_design_element_google", "Continue with Google", "Teruskan dengan Google", "使用 Google 继续", "使用 Google 繼續"};
+inline constexpr TextRow kElementReset{"auth_design_element_reset", "Reset access", "Set semula akses", "重置访问", "重設存取"};
+inline constexpr TextRow kElementRegister{"auth_design_element_register", "Register", "Daftar", "注册", "註冊"};
+inline constexpr TextRow kElementLegal{"auth_design_element_legal", "Privacy, Terms and Account deletion", "Privasi, Terma dan Pemadaman akaun", "隐私、条款和账户删除", "隱私、條款和帳戶刪除"};
+inline constexpr TextRow kElementSupport{"auth_design_element_support", "Contact support", "Hubungi sokongan", "联系支持", "聯絡支援"};
+inline constexpr TextRow kElementTelegram{"auth_design_element_telegram", "Telegram", "Telegram", "Telegram", "Telegram"};
 // clang-format on
 
 }  // namespace company::designer_texts

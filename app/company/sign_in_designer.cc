@@ -126,6 +126,32 @@ std::vector<std::string> lowContrastColourRoles(const account::SignInDesign& des
   return found;
 }
 
+std::string signInElementLabel(std::string_view key, texts::Language language) {
+  static constexpr std::array<std::pair<std::string_view, const texts::TextRow*>, 10> kLabels{{
+      {"language", &dt::kElementLanguage},
+      {"server", &dt::kElementServer},
+      {"welcome", &dt::kElementWelcome},
+      {"remember", &dt::kElementRemember},
+      {"google", &dt::kElementGoogle},
+      {"reset", &dt::kElementReset},
+      {"register", &dt::kElementRegister},
+      {"legal", &dt::kElementLegal},
+      {"support", &dt::kElementSupport},
+      {"telegram", &dt::kElementTelegram},
+  }};
+  for (const auto& [name, row] : kLabels)
+    if (name == key) return std::string(row->form(language));
+  return std::string(key);
+}
+
+std::vector<account::AuthElementStyle> elementStyleChoices(std::string_view key) {
+  using account::AuthElementStyle;
+  if (key == "legal") return {AuthElementStyle::Link, AuthElementStyle::Button};
+  if (key == "reset" || key == "register" || key == "support" || key == "telegram")
+    return {AuthElementStyle::Link, AuthElementStyle::Button, AuthElementStyle::Text};
+  return {};
+}
+
 bool showsGoogleOnlyWarning(const DesignerView& view) {
   return !account::googleSignInElement(view.envelope.design).visible &&
          view.envelope.googleOnlyMembers.value_or(0) > 0;

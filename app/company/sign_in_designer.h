@@ -86,6 +86,12 @@ int steppedValue(double value, int step, int max);
 std::vector<std::string> lowContrastColourRoles(const account::SignInDesign& design,
                                                 const account::AppThemeColours& app);
 
+// An element's label in the designer ("Language picker"); the key itself for an unknown one.
+std::string signInElementLabel(std::string_view key, texts::Language language);
+// The styles an element's picker offers: none for the elements without a style, no plain text
+// for the legal links.
+std::vector<account::AuthElementStyle> elementStyleChoices(std::string_view key);
+
 // Members who sign in only with Google would be locked out by a hidden Google button.
 bool showsGoogleOnlyWarning(const DesignerView& view);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "account/sign_in/sign_in_design.h"
@@ -30,6 +31,7 @@ constexpr std::array kLayouts{std::pair{AuthLayout::Centered, &dt::kLayoutCenter
 constexpr std::array<std::string_view, 4> kTextLanguages{"en", "ms", "zh", "zh_Hant"};
 constexpr int kSectionsWidth = 440;
 constexpr int kSideBySideWidth = 1000;
+constexpr int kActionsInTitleWidth = 720;
 
 Gtk::Label* heading(const texts::TextRow& row, texts::Language language) {
   auto* label = Gtk::make_managed<Gtk::Label>();
@@ -56,6 +58,16 @@ constexpr std::array kColourRoleTexts{
     &dt::kColourPrimary, &dt::kColourAccent, &dt::kColourBackground, &dt::kColourCard,
     &dt::kColourHeading, &dt::kColourText,   &dt::kColourLink};
 constexpr int kThumbnail = 56;
+constexpr const char* kElementDragTarget = "application/x-vantyr-design-element";
+
+// The control of `name` below `root`, else null.
+Gtk::Widget* namedWithin(Gtk::Widget& root, const std::string& name) {
+  if (root.get_name() == name) return &root;
+  if (auto* container = dynamic_cast<Gtk::Container*>(&root))
+    for (auto* child : container->get_children())
+      if (auto* found = namedWithin(*child, name)) return found;
+  return nullptr;
+}
 
 Gtk::Label* note(const std::string& text, const char* name = nullptr) {
   auto* label = Gtk::make_managed<Gtk::Label>(text);
@@ -102,25 +114,26 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
                            std::tuple{&history_, "auth_design_history", &dt::kHistory}};
   for (auto [button, name, row] : actions) {
     button->set_name(name);
-    button->set_label(std::string(row->form(language)));
-    header_.pack_end(*button, Gtk::PACK_SHRINK);
-    // Narrow windows shorten the words, never widen the window; the tooltip keeps them whole.
-    if (auto* words = dynamic_cast<Gtk::Label*>(button->get_child())) {
-      words->set_ellipsize(Pango::ELLIPSIZE_END);
-      words->set_width_chars(4);
-    }
     button->set_tooltip_text(std::string(row->form(language)));
   }
   history_.set_image_from_icon_name("document-open-recent-symbolic");
   history_.set_always_show_image(true);
+  reset_.set_image_from_icon_name("view-refresh-symbolic");
   publish_.get_style_context()->add_class("suggested-action");
   unpublished_.set_name("auth_design_unpublished");
   unpublished_.set_text(std::string(dt::kUnpublished.form(language)));
   unpublished_.set_no_show_all(true);
   unpublished_.set_ellipsize(Pango::ELLIPSIZE_END);
   unpublished_.set_width_chars(6);
-  header_.pack_end(unpublished_, Gtk::PACK_SHRINK);
   pack_start(header_, Gtk::PACK_SHRINK);
+  bottomBar_.set_name("auth_design_bottom_bar");
+  bottomBar_.set_border_width(8);
+  bottomBar_.set_no_show_all(true);
+  bottomMain_.set_homogeneous(true);
+  bottomRow_.pack_end(bottomMain_, Gtk::PACK_EXPAND_WIDGET);
+  bottomBar_.pack_end(bottomRow_, Gtk::PACK_SHRINK);
+  bottomRow_.show_all();
+  placeActions(false);
 
   history_.signal_clicked().connect([this] { designer_->openPublishedVersions(); });
   reset_.signal_clicked().connect([this] { designer_->resetToStandard(); });
@@ -153,6 +166,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   sections_.pack_start(*themeSection, Gtk::PACK_SHRINK);
 
   sections_.pack_start(*heading(dt::kElementsSection, language), Gtk::PACK_SHRINK);
+  sections_.pack_start(*note(std::string(dt::kElementsHint.form(language))), Gtk::PACK_SHRINK);
   googleWarning_.set_name("auth_design_google_warning");
   googleWarning_.set_line_wrap(true);
   googleWarning_.set_xalign(0);
@@ -211,6 +225,7 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   body_.add(error_, "error");
   body_.add(editor_, "editor");
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
+  pack_end(bottomBar_, Gtk::PACK_SHRINK);
 
   designer_ = std::make_unique<SignInDesigner>(
       SignInDesigner::Services{core::SessionApi(scope.states.session), scope.states.locale,
@@ -252,13 +267,58 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
 
 SignInDesignerScreen::~SignInDesignerScreen() {
   retiring_.disconnect();
+  replacing_.disconnect();
   for (auto* child : elements_.get_children()) {
     elements_.remove(*child);
     delete child;
   }
 }
 
+void SignInDesignerScreen::placeActions(bool narrow) {
+  narrow_ = narrow;
+  const auto language = common::ui::localizationsOf(scope_).language();
+  for (Gtk::Widget* action :
+       std::initializer_list<Gtk::Widget*>{&unpublished_, &history_, &reset_, &save_, &publish_})
+    if (auto* parent = action->get_parent()) parent->remove(*action);
+  const std::array words{std::pair{&history_, &dt::kHistory}, std::pair{&reset_, &dt::kReset},
+                         std::pair{&save_, &dt::kSave}, std::pair{&publish_, &dt::kPublish}};
+  for (auto [button, row] : words) {
+    // Narrow, History and Reset are icons with their words as tooltips.
+    const bool iconOnly = narrow && (button == &history_ || button == &reset_);
+    button->set_label(iconOnly ? "" : std::string(row->form(language)));
+    button->set_always_show_image(button == &history_ || iconOnly);
+    // Words are shortened, never widen the window; the tooltip keeps them whole.
+    for (auto* label = dynamic_cast<Gtk::Label*>(button->get_child()); label; label = nullptr) {
+      label->set_ellipsize(Pango::ELLIPSIZE_END);
+      label->set_width_chars(4);
+    }
+  }
+  if (narrow) {
+    bottomBar_.pack_start(unpublished_, Gtk::PACK_SHRINK);
+    bottomRow_.pack_start(history_, Gtk::PACK_SHRINK);
+    bottomRow_.pack_start(reset_, Gtk::PACK_SHRINK);
+    bottomMain_.pack_start(save_, Gtk::PACK_EXPAND_WIDGET);
+    bottomMain_.pack_start(publish_, Gtk::PACK_EXPAND_WIDGET);
+  } else {
+    header_.pack_end(publish_, Gtk::PACK_SHRINK);
+    header_.pack_end(save_, Gtk::PACK_SHRINK);
+    header_.pack_end(reset_, Gtk::PACK_SHRINK);
+    header_.pack_end(history_, Gtk::PACK_SHRINK);
+    header_.pack_end(unpublished_, Gtk::PACK_SHRINK);
+  }
+  for (auto [button, row] : words) button->show_all();
+  bottomBar_.set_visible(narrow);
+  unpublished_.set_visible(designer_ && designer_->view().envelope.hasUnpublishedChanges);
+}
+
 void SignInDesignerScreen::on_size_allocate(Gtk::Allocation& allocation) {
+  // The actions move between the title bar and the bottom bar after this allocation.
+  if (const bool narrow = allocation.get_width() < kActionsInTitleWidth;
+      narrow != narrow_ && !replacing_.connected())
+    replacing_ = Glib::signal_idle().connect([this] {
+      placeActions(get_allocated_width() < kActionsInTitleWidth);
+      return false;
+    });
   const bool wide = allocation.get_width() >= kSideBySideWidth;
   if (wide != wide_) {
     wide_ = wide;
@@ -317,46 +377,20 @@ void SignInDesignerScreen::renderSections() {
     });
   const auto& order = design.elements;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const auto& key = order[i].key;
-    auto* row = new Gtk::Box(Gtk::ORIENTATION_HORIZONTAL, 4);  // owned by `retired_` once replaced
-    row->set_name("auth_design_element_" + key);
-    auto* shown = Gtk::make_managed<Gtk::CheckButton>(key);
-    shown->set_name("auth_design_visible_" + key);
-    shown->set_active(order[i].visible);
-    shown->signal_toggled().connect([this, element = order[i], shown] {
-      designer_->replaceDesignElement(
-          account::withElementChanges(element, {.visible = shown->get_active()}));
-    });
-    row->pack_start(*shown, Gtk::PACK_EXPAND_WIDGET);
-    const std::array moves{std::tuple{"auth_design_up_", &dt::kMoveUp, "go-up-symbolic", -1},
-                           std::tuple{"auth_design_down_", &dt::kMoveDown, "go-down-symbolic", 1}};
-    for (auto [prefix, text, icon, step] : moves) {
-      auto* button = Gtk::make_managed<Gtk::Button>();
-      button->set_name(prefix + key);
-      button->set_image_from_icon_name(icon);
-      button->set_tooltip_text(std::string(text->form(language)));
-      button->get_accessible()->set_name(std::string(text->form(language)));
-      const bool possible = step < 0 ? i > 0 : i + 1 < order.size();
-      button->set_sensitive(possible);
-      button->signal_clicked().connect([this, i, step, name = button->get_name()] {
-        refocus_ = name;
-        designer_->moveDesignElement(i, static_cast<std::size_t>(static_cast<long>(i) + step));
-      });
-      row->pack_start(*button, Gtk::PACK_SHRINK);
-    }
-    row->show_all();
-    elements_.pack_start(*row, Gtk::PACK_SHRINK);
+    // Owned by `retired_` once replaced.
+    elements_.pack_start(*elementCard(order[i], i, order.size(), language), Gtk::PACK_SHRINK);
   }
-  // A move by keyboard goes on from the same button, now on the moved element's row.
+  // A change by keyboard goes on from the same control, now on the changed element's card; a
+  // move button that can go no further hands the focus to the card's switch.
   if (!refocus_.empty()) {
-    for (auto* row : elements_.get_children())
-      for (auto* child : static_cast<Gtk::Box*>(row)->get_children())
-        if (child->get_name() == refocus_) {
-          if (child->get_sensitive())
-            child->grab_focus();
-          else if (auto* shown = static_cast<Gtk::Box*>(row)->get_children().front())
-            shown->grab_focus();
-        }
+    if (auto* control = namedWithin(elements_, refocus_)) {
+      if (control->get_sensitive()) {
+        control->grab_focus();
+      } else if (auto* card = control->get_parent()) {
+        const auto key = refocus_.substr(refocus_.rfind('_') + 1);
+        if (auto* shown = namedWithin(*card, "auth_design_show_" + key)) shown->grab_focus();
+      }
+    }
     refocus_.clear();
   }
   renderPictures();
@@ -369,6 +403,129 @@ void SignInDesignerScreen::renderSections() {
     googleWarning_.set_text(texts::fillPlaceholders(dt::kGoogleOnlyWarning.form(language), params));
   }
   filling_ = false;
+}
+
+Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& element,
+                                               std::size_t index, std::size_t count,
+                                               texts::Language language) {
+  const auto& key = element.key;
+  auto* card = new Gtk::Box(Gtk::ORIENTATION_VERTICAL, 4);
+  card->set_name("auth_design_element_" + key);
+  card->get_style_context()->add_class("frame");
+  card->set_border_width(4);
+  auto* line = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 6);
+  line->set_name("auth_design_element_line_" + key);
+  // The handle starts a drag; every card takes a drop and the element lands in its place.
+  auto* handle = Gtk::make_managed<Gtk::EventBox>();
+  handle->set_name("auth_design_drag_" + key);
+  handle->add(*Gtk::make_managed<Gtk::Image>("list-drag-handle-symbolic", Gtk::ICON_SIZE_BUTTON));
+  handle->set_tooltip_text(std::string(dt::kDrag.form(language)));
+  const std::vector<Gtk::TargetEntry> targets{
+      Gtk::TargetEntry(kElementDragTarget, Gtk::TARGET_SAME_APP, 0)};
+  handle->drag_source_set(targets, Gdk::BUTTON1_MASK, Gdk::ACTION_MOVE);
+  handle->signal_drag_data_get().connect(
+      [index](const Glib::RefPtr<Gdk::DragContext>&, Gtk::SelectionData& data, guint, guint) {
+        data.set(kElementDragTarget, std::to_string(index));
+      });
+  card->drag_dest_set(targets, Gtk::DEST_DEFAULT_ALL, Gdk::ACTION_MOVE);
+  card->signal_drag_data_received().connect(
+      [this, index](const Glib::RefPtr<Gdk::DragContext>& context, int, int,
+                    const Gtk::SelectionData& data, guint, guint time) {
+        const auto text = data.get_data_as_string();
+        std::size_t from = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), from);
+        const bool read = error == std::errc() && end == text.data() + text.size();
+        context->drag_finish(read, false, time);
+        if (!read || from == index) return;
+        // Taken out, then put where it was dropped: the card's place in the new order.
+        designer_->moveDesignElement(from, index);
+      });
+  line->pack_start(*handle, Gtk::PACK_SHRINK);
+  auto* label = Gtk::make_managed<Gtk::Label>(signInElementLabel(key, language));
+  label->set_xalign(0);
+  label->set_ellipsize(Pango::ELLIPSIZE_END);
+  line->pack_start(*label, Gtk::PACK_EXPAND_WIDGET);
+  auto* shown = Gtk::make_managed<Gtk::Switch>();
+  shown->set_name("auth_design_show_" + key);
+  shown->set_active(element.visible);
+  shown->set_valign(Gtk::ALIGN_CENTER);
+  shown->get_accessible()->set_name(std::string(dt::kShow.form(language)) + " " +
+                                    signInElementLabel(key, language));
+  shown->set_sensitive(key != "reset");
+  shown->property_active().signal_changed().connect([this, element, shown] {
+    if (shown->get_active() == element.visible) return;
+    refocus_ = shown->get_name();
+    designer_->replaceDesignElement(
+        account::withElementChanges(element, {.visible = shown->get_active()}));
+  });
+  line->pack_start(*shown, Gtk::PACK_SHRINK);
+  const std::array moves{std::tuple{"auth_design_up_", &dt::kMoveUp, "go-up-symbolic", -1},
+                         std::tuple{"auth_design_down_", &dt::kMoveDown, "go-down-symbolic", 1}};
+  for (auto [prefix, text, icon, step] : moves) {
+    auto* button = Gtk::make_managed<Gtk::Button>();
+    button->set_name(prefix + key);
+    button->set_image_from_icon_name(icon);
+    button->set_tooltip_text(std::string(text->form(language)));
+    button->get_accessible()->set_name(std::string(text->form(language)) + " " +
+                                       signInElementLabel(key, language));
+    button->set_sensitive(step < 0 ? index > 0 : index + 1 < count);
+    button->signal_clicked().connect([this, index, step, name = button->get_name()] {
+      refocus_ = name;
+      designer_->moveDesignElement(index,
+                                   static_cast<std::size_t>(static_cast<long>(index) + step));
+    });
+    line->pack_start(*button, Gtk::PACK_SHRINK);
+  }
+  card->pack_start(*line, Gtk::PACK_SHRINK);
+  if (key == "reset") card->pack_start(*note(std::string(dt::kResetAlwaysShown.form(language))));
+  if (element.visible) {
+    auto* choices = Gtk::make_managed<Gtk::FlowBox>();
+    choices->set_selection_mode(Gtk::SELECTION_NONE);
+    choices->set_column_spacing(8);
+    choices->set_row_spacing(4);
+    choices->set_homogeneous(false);
+    auto* position = Gtk::make_managed<Gtk::ComboBoxText>();
+    fillChoice(
+        *position, ("auth_design_position_" + key).c_str(),
+        std::string(dt::kPositionLabel.form(language)) + " " + signInElementLabel(key, language),
+        {{"top", &dt::kPositionTop},
+         {"aboveForm", &dt::kPositionAboveForm},
+         {"belowButton", &dt::kPositionBelowButton},
+         {"footer", &dt::kPositionFooter}},
+        language);
+    position->set_active_id(std::string(common::authPositionStored(element.position)));
+    position->signal_changed().connect([this, element, position] {
+      const auto chosen = common::authPositionFromStored(position->get_active_id().raw());
+      if (!chosen || *chosen == element.position) return;
+      refocus_ = position->get_name();
+      designer_->replaceDesignElement(account::withElementChanges(element, {.position = chosen}));
+    });
+    choices->add(*position);
+    if (const auto styles = elementStyleChoices(key); !styles.empty()) {
+      auto* style = Gtk::make_managed<Gtk::ComboBoxText>();
+      style->set_name("auth_design_style_" + key);
+      style->get_accessible()->set_name(std::string(dt::kStyleLabel.form(language)) + " " +
+                                        signInElementLabel(key, language));
+      for (const auto choice : styles) {
+        const auto* row = choice == account::AuthElementStyle::Link     ? &dt::kStyleLink
+                          : choice == account::AuthElementStyle::Button ? &dt::kStyleButton
+                                                                        : &dt::kStyleText;
+        style->append(std::string(common::authElementStyleStored(choice)),
+                      std::string(row->form(language)));
+      }
+      style->set_active_id(std::string(common::authElementStyleStored(element.style)));
+      style->signal_changed().connect([this, element, style] {
+        const auto chosen = common::authElementStyleFromStored(style->get_active_id().raw());
+        if (!chosen || *chosen == element.style) return;
+        refocus_ = style->get_name();
+        designer_->replaceDesignElement(account::withElementChanges(element, {.style = chosen}));
+      });
+      choices->add(*style);
+    }
+    card->pack_start(*choices, Gtk::PACK_SHRINK);
+  }
+  card->show_all();
+  return card;
 }
 
 void SignInDesignerScreen::renderPreview() {

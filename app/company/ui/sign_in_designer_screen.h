@@ -48,12 +48,17 @@ class SignInDesignerScreen : public Gtk::Box {
   void on_size_allocate(Gtk::Allocation& allocation) override;
 
  private:
+  // The label and the four actions in the title bar, or narrower in the bottom bar.
+  void placeActions(bool narrow);
   void render();
   void renderSections();
   void renderPreview();
   bool paintPreview(const Cairo::RefPtr<Cairo::Context>& cr);
   void buildPictures(Gtk::Box& section, texts::Language language);
   void buildTheme(Gtk::Box& section, texts::Language language);
+  // One element's card: handle, label, switch, moves, then its position and style.
+  Gtk::Widget* elementCard(const account::SignInElement& element, std::size_t index,
+                           std::size_t count, texts::Language language);
   void renderPictures();
   void renderTheme();
   void confirm(std::string question, std::function<void(bool)> answer);
@@ -66,6 +71,11 @@ class SignInDesignerScreen : public Gtk::Box {
   common::ui::PageHeader header_;
   Gtk::Label unpublished_;
   Gtk::Button history_, reset_, save_, publish_;
+  Gtk::Box bottomBar_{Gtk::ORIENTATION_VERTICAL, 4};
+  Gtk::Box bottomRow_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  Gtk::Box bottomMain_{Gtk::ORIENTATION_HORIZONTAL, 6};
+  bool narrow_ = false;
+  sigc::connection replacing_;
   Gtk::Stack body_;
   cards::ui::BusyIndicator spinner_{"auth_design_loading", 24};
   Gtk::Label error_;

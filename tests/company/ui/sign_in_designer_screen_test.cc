@@ -204,4 +204,85 @@ TEST_F(DesignerScreen, ALogoThroughTheFileDialogAndColoursThatReadBadly) {
                                      support::screenshotPath("sign_in_designer_theme.png")));
 }
 
+TEST_F(DesignerScreen, EachElementsCardOffersWhatItMayChange) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  const auto styles = [&](const std::string& key) {
+    std::vector<std::string> ids;
+    auto* choice = find("auth_design_style_" + key);
+    if (!choice) return ids;
+    auto model = Glib::wrap(gtk_combo_box_get_model(GTK_COMBO_BOX(choice)), true);
+    for (const auto& row : model->children()) {
+      Glib::ustring id;
+      row.get_value(gtk_combo_box_get_id_column(GTK_COMBO_BOX(choice)), id);
+      ids.emplace_back(id);
+    }
+    return ids;
+  };
+  const std::vector<std::string> all{"link", "button", "text"};
+  const struct {
+    const char* key;
+    bool switchable;
+    std::vector<std::string> styles;
+  } cases[] = {{"language", true, {}},
+               {"reset", false, all},
+               {"legal", true, {"link", "button"}},
+               {"register", true, all}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(showing(std::string("auth_design_element_") + c.key));
+    EXPECT_EQ(sensitive(("auth_design_show_" + std::string(c.key)).c_str()), c.switchable);
+    EXPECT_TRUE(showing(std::string("auth_design_position_") + c.key));
+    EXPECT_EQ(styles(c.key), c.styles);
+  }
+
+  // By keyboard: the position of "register", then "register" hidden, its pickers gone.
+  auto* position = find("auth_design_position_register");
+  gtk_widget_grab_focus(position);
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(position), "top");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] {
+        for (const auto& e : screen_->designer().design().elements)
+          if (e.key == "register") return e.position == account::AuthPosition::Top;
+        return false;
+      },
+      5s));
+  support::pumpFor(40ms);
+  auto* focus = gtk_window_get_focus(window_->gobj());
+  auto* picker = find("auth_design_position_register");
+  EXPECT_TRUE(focus && (focus == picker || gtk_widget_is_ancestor(focus, picker)))
+      << "the keyboard stays on the new card's picker";
+  gtk_switch_set_active(GTK_SWITCH(find("auth_design_show_register")), false);
+  ASSERT_TRUE(support::pumpUntil([&] { return !find("auth_design_position_register"); }, 5s));
+  EXPECT_FALSE(find("auth_design_style_register"));
+  EXPECT_TRUE(showing("auth_design_unpublished"));
+}
+
+TEST_F(DesignerScreen, NarrowTheActionsStandInABarAtTheFoot) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":true})"), 700);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return mapped("auth_design_bottom_bar") && mapped("auth_design_unpublished"); }, 5s));
+  auto* bar = find("auth_design_bottom_bar");
+  for (const char* action : {"auth_design_history", "auth_design_reset", "auth_design_save",
+                             "auth_design_publish", "auth_design_unpublished"}) {
+    SCOPED_TRACE(action);
+    EXPECT_TRUE(gtk_widget_is_ancestor(find(action), bar));
+    EXPECT_TRUE(mapped(action));
+  }
+  EXPECT_TRUE(sensitive("auth_design_publish"));
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("auth_design_history"))), "");
+  EXPECT_STREQ(gtk_widget_get_tooltip_text(find("auth_design_reset")), "Reset to default");
+  EXPECT_EQ(gtk_widget_get_allocated_width(find("auth_design_save")),
+            gtk_widget_get_allocated_width(find("auth_design_publish")));
+  support::pumpFor(40ms);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("sign_in_designer_700.png")));
+
+  window_->resize(1280, 900);
+  ASSERT_TRUE(support::pumpUntil([&] { return !mapped("auth_design_bottom_bar"); }, 5s));
+  EXPECT_FALSE(gtk_widget_is_ancestor(find("auth_design_publish"), bar));
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("auth_design_history"))), "History");
+  EXPECT_TRUE(mapped("auth_design_publish"));
+}
+
 }  // namespace
