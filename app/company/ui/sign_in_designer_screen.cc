@@ -40,17 +40,6 @@ Gtk::Label* heading(const texts::TextRow& row, texts::Language language) {
   return label;
 }
 
-// What an element looks like in the preview: its key as words, in its style.
-Gtk::Widget* previewElement(const std::string& key, account::AuthElementStyle style) {
-  std::string words = key;
-  std::replace(words.begin(), words.end(), '_', ' ');
-  if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
-  if (style == account::AuthElementStyle::Button) return Gtk::make_managed<Gtk::Button>(words);
-  auto* label = Gtk::make_managed<Gtk::Label>(words);
-  if (style == account::AuthElementStyle::Link) label->get_style_context()->add_class("link");
-  return label;
-}
-
 constexpr std::array kPictureKinds{
     std::tuple{PictureKind::Logo, &dt::kLogo, &dt::kLogoHint},
     std::tuple{PictureKind::Background, &dt::kBackground, &dt::kBackgroundHint}};
@@ -101,7 +90,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL),
       scope_(scope),
       desktop_(std::move(desktop)),
-      header_("auth_design_header", [&scope] { scope.navigator.pop(); }) {
+      header_("auth_design_header", [&scope] { scope.navigator.pop(); }),
+      preview_(desktop_.pictures) {
   set_name("auth_design");
   const auto language = common::ui::localizationsOf(scope).language();
 
@@ -207,15 +197,6 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
   sectionsScroller_.add(sections_);
-  preview_.set_name("auth_design_preview");
-  preview_.set_hexpand(true);
-  preview_.set_vexpand(true);
-  preview_.set_size_request(-1, 240);
-  preview_.signal_draw().connect(sigc::mem_fun(*this, &SignInDesignerScreen::paintPreview));
-  offscreen_.signal_damage_event().connect([this](GdkEventExpose*) {
-    preview_.queue_draw();
-    return false;
-  });
   editor_.pack1(sectionsScroller_, false, false);
   editor_.pack2(preview_, true, false);
 
@@ -529,55 +510,9 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
 }
 
 void SignInDesignerScreen::renderPreview() {
-  const auto localeTag = std::string(common::ui::localizationsOf(scope_).localeName());
-  auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
-  const auto language = common::ui::localizationsOf(scope_).language();
-  for (const auto* hint :
-       {&account::sign_in_texts::kEmailLabel, &account::sign_in_texts::kPasswordLabel}) {
-    // A picture of the form: never focused, named for whoever reads the tree.
-    auto* entry = Gtk::make_managed<Gtk::Entry>();
-    entry->set_placeholder_text(std::string(hint->form(language)));
-    entry->get_accessible()->set_name(std::string(hint->form(language)));
-    entry->set_can_focus(false);
-    form->pack_start(*entry, Gtk::PACK_SHRINK);
-  }
-  account::ui::ElementBuilders builders;
-  for (const auto& element : designer_->design().elements)
-    builders[element.key] = [key = element.key](account::AuthElementStyle style) {
-      return previewElement(key, style);
-    };
-  auto frame = std::make_unique<account::ui::SignInPageFrame>(
-      designer_->design(),
-      account::ui::SignInPageFrameArgs{.title = account::productNameForLocale(localeTag),
-                                       .form = form.get(),
-                                       .builders = std::move(builders),
-                                       .offersBack = false,
-                                       .onBack = {},
-                                       .backLabel = {},
-                                       .localeTag = localeTag,
-                                       .companyName = {},
-                                       .pictures = desktop_.pictures});
-  frame->set_name("auth_design_preview_frame");
-  if (frame_) offscreen_.remove();
-  frame_ = std::move(frame);
-  form_ = std::move(form);
-  frame_->set_size_request(previewWidth_, kPreviewHeight);
-  offscreen_.add(*frame_);
-  offscreen_.show_all();
-  preview_.queue_draw();
-}
-
-bool SignInDesignerScreen::paintPreview(const Cairo::RefPtr<Cairo::Context>& cr) {
-  auto picture = offscreen_.get_pixbuf();
-  if (!picture) return false;
-  const double scale = std::min({1.0, preview_.get_allocated_width() / double(picture->get_width()),
-                                 preview_.get_allocated_height() / double(picture->get_height())});
-  const double left = (preview_.get_allocated_width() - picture->get_width() * scale) / 2;
-  cr->translate(std::max(0.0, left), 0);
-  cr->scale(scale, scale);
-  Gdk::Cairo::set_source_pixbuf(cr, picture, 0, 0);
-  cr->paint();
-  return true;
+  const auto& texts = common::ui::localizationsOf(scope_);
+  preview_.show(designer_->design(), previewWidth_, std::string(texts.localeName()),
+                texts.language());
 }
 
 void SignInDesignerScreen::buildPictures(Gtk::Box& section, texts::Language language) {

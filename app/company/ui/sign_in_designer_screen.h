@@ -19,11 +19,9 @@
 #include "common/ui/shell/app_scope.h"
 #include "common/ui/shell/page_header.h"
 #include "company/sign_in_designer.h"
+#include "company/ui/designer_preview.h"
 
 namespace company::ui {
-
-inline constexpr int kPreviewHeight = 800;
-inline constexpr int kPreviewWidths[] = {390, 768, 1200};
 
 // What the designer takes from the desktop: the file dialog (its title, then the picture types)
 // and the design's pictures. Either may be empty: no dialog opens, no picture is drawn.
@@ -40,7 +38,7 @@ class SignInDesignerScreen : public Gtk::Box {
 
   SignInDesigner& designer() { return *designer_; }
   // The frame as last laid out, for tests and the painter.
-  Gtk::Widget* previewFrame() const { return frame_.get(); }
+  Gtk::Widget* previewFrame() const { return preview_.frame(); }
   int previewWidth() const { return previewWidth_; }
   void setPreviewWidth(int width);
 
@@ -53,7 +51,6 @@ class SignInDesignerScreen : public Gtk::Box {
   void render();
   void renderSections();
   void renderPreview();
-  bool paintPreview(const Cairo::RefPtr<Cairo::Context>& cr);
   void buildPictures(Gtk::Box& section, texts::Language language);
   void buildTheme(Gtk::Box& section, texts::Language language);
   // One element's card: handle, label, switch, moves, then its position and style.
@@ -111,10 +108,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::ComboBoxText textLanguage_;
   Gtk::Entry title_;
   Gtk::ComboBoxText widthChoice_;
-  Gtk::DrawingArea preview_;
-  Gtk::OffscreenWindow offscreen_;
-  std::unique_ptr<Gtk::Widget> form_;  // the frame holds it: it goes after the frame
-  std::unique_ptr<Gtk::Widget> frame_;
+  DesignerPreview preview_;
   int previewWidth_ = kPreviewWidths[0];
   bool filling_ = false;  // the controls are being set from the design
   bool wide_ = true;
