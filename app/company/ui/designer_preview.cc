@@ -1,7 +1,5 @@
 #include "company/ui/designer_preview.h"
 
-#include <gdkmm/general.h>
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -75,19 +73,28 @@ void DesignerPreview::show(const account::SignInDesign& design, int width,
   frame_->set_size_request(width, kPreviewHeight);
   offscreen_.add(*frame_);
   offscreen_.show_all();
+  // Laid out now, not on the offscreen window's next frame: the pane's next paint shows it.
+  offscreen_.check_resize();
   queue_draw();
 }
 
 bool DesignerPreview::paintScaled(const Cairo::RefPtr<Cairo::Context>& cr, int width, int height) {
-  auto picture = offscreen_.get_pixbuf();
-  if (!picture) return false;
-  const double scale =
-      std::min({1.0, width / double(picture->get_width()), height / double(picture->get_height())});
-  const double left = (width - picture->get_width() * scale) / 2;
+  // The frame drawn straight at the pane's scale: no picture of it in between, never an older
+  // one, and sharp at any scale.
+  if (!frame_ || !frame_->get_mapped()) return false;
+  offscreen_.check_resize();  // the frame's own second pass (its width chose its layout)
+  const int frameWidth = frame_->get_allocated_width();
+  const int frameHeight = frame_->get_allocated_height();
+  if (frameWidth <= 1 || frameHeight <= 1) return false;
+  const double scale = std::min({1.0, width / double(frameWidth), height / double(frameHeight)});
+  const double left = (width - frameWidth * scale) / 2;
+  cr->save();
   cr->translate(std::max(0.0, left), 0);
   cr->scale(scale, scale);
-  Gdk::Cairo::set_source_pixbuf(cr, picture, 0, 0);
-  cr->paint();
+  cr->rectangle(0, 0, frameWidth, frameHeight);
+  cr->clip();
+  gtk_widget_draw(frame_->gobj(), cr->cobj());
+  cr->restore();
   return true;
 }
 

@@ -197,6 +197,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
   sectionsScroller_.add(sections_);
+  // A control reached by Tab scrolls into view.
+  sections_.set_focus_vadjustment(sectionsScroller_.get_vadjustment());
   editor_.pack1(sectionsScroller_, false, false);
   editor_.pack2(preview_, true, false);
 
@@ -447,8 +449,7 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
     button->set_name(prefix + key);
     button->set_image_from_icon_name(icon);
     button->set_tooltip_text(std::string(text->form(language)));
-    button->get_accessible()->set_name(std::string(text->form(language)) + " " +
-                                       signInElementLabel(key, language));
+    button->get_accessible()->set_name(std::string(text->form(language)));
     button->set_sensitive(step < 0 ? index > 0 : index + 1 < count);
     button->signal_clicked().connect([this, index, step, name = button->get_name()] {
       refocus_ = name;
@@ -460,11 +461,8 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
   card->pack_start(*line, Gtk::PACK_SHRINK);
   if (key == "reset") card->pack_start(*note(std::string(dt::kResetAlwaysShown.form(language))));
   if (element.visible) {
-    auto* choices = Gtk::make_managed<Gtk::FlowBox>();
-    choices->set_selection_mode(Gtk::SELECTION_NONE);
-    choices->set_column_spacing(8);
-    choices->set_row_spacing(4);
-    choices->set_homogeneous(false);
+    // A plain row, not a flow box: Tab goes through both pickers and on to the next card.
+    auto* choices = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_HORIZONTAL, 8);
     auto* position = Gtk::make_managed<Gtk::ComboBoxText>();
     fillChoice(
         *position, ("auth_design_position_" + key).c_str(),
@@ -481,7 +479,7 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
       refocus_ = position->get_name();
       designer_->replaceDesignElement(account::withElementChanges(element, {.position = chosen}));
     });
-    choices->add(*position);
+    choices->pack_start(*position, Gtk::PACK_SHRINK);
     if (const auto styles = elementStyleChoices(key); !styles.empty()) {
       auto* style = Gtk::make_managed<Gtk::ComboBoxText>();
       style->set_name("auth_design_style_" + key);
@@ -501,7 +499,7 @@ Gtk::Widget* SignInDesignerScreen::elementCard(const account::SignInElement& ele
         refocus_ = style->get_name();
         designer_->replaceDesignElement(account::withElementChanges(element, {.style = chosen}));
       });
-      choices->add(*style);
+      choices->pack_start(*style, Gtk::PACK_SHRINK);
     }
     card->pack_start(*choices, Gtk::PACK_SHRINK);
   }
@@ -744,6 +742,8 @@ void SignInDesignerScreen::renderTheme() {
     row.value.set_text(colour ? account::designColourText(*colour)
                               : std::string(dt::kStandard.form(language)));
     row.clear.set_visible(colour.has_value());
+    // The words inside the row reach no screen reader: its value is the row's description.
+    row.pick.get_accessible()->set_description(row.value.get_text());
     row.swatch.queue_draw();
   }
   const auto found = lowContrastColourRoles(design, designer_->appTheme());
