@@ -197,8 +197,22 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
   sectionsScroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   sectionsScroller_.set_size_request(kSectionsWidth, -1);
   sectionsScroller_.add(sections_);
-  // A control reached by Tab scrolls into view.
-  sections_.set_focus_vadjustment(sectionsScroller_.get_vadjustment());
+  // A control reached by Tab, however deep in the list, scrolls into view.
+  signal_map().connect([this] {
+    focusWatch_.disconnect();
+    if (auto* window = dynamic_cast<Gtk::Window*>(get_toplevel()))
+      focusWatch_ = window->signal_set_focus().connect([this](Gtk::Widget* focus) {
+        if (!focus || !focus->is_ancestor(sections_)) return;
+        scrolling_.disconnect();
+        // On the next turn: a control just made has no place yet.
+        scrolling_ = Glib::signal_idle().connect([this, focus] {
+          int x = 0, y = 0;
+          if (focus->is_ancestor(sections_) && focus->translate_coordinates(sections_, 0, 0, x, y))
+            sectionsScroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
+          return false;
+        });
+      });
+  });
   editor_.pack1(sectionsScroller_, false, false);
   editor_.pack2(preview_, true, false);
 
@@ -251,6 +265,8 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
 SignInDesignerScreen::~SignInDesignerScreen() {
   retiring_.disconnect();
   replacing_.disconnect();
+  focusWatch_.disconnect();
+  scrolling_.disconnect();
   for (auto* child : elements_.get_children()) {
     elements_.remove(*child);
     delete child;
@@ -269,6 +285,7 @@ void SignInDesignerScreen::placeActions(bool narrow) {
     // Narrow, History and Reset are icons with their words as tooltips.
     const bool iconOnly = narrow && (button == &history_ || button == &reset_);
     button->set_label(iconOnly ? "" : std::string(row->form(language)));
+    button->get_accessible()->set_name(std::string(row->form(language)));  // an icon has no words
     button->set_always_show_image(button == &history_ || iconOnly);
     // Words are shortened, never widen the window; the tooltip keeps them whole.
     for (auto* label = dynamic_cast<Gtk::Label*>(button->get_child()); label; label = nullptr) {

@@ -73,6 +73,7 @@ class SignInDesignerScreen : public Gtk::Box {
   Gtk::Box bottomMain_{Gtk::ORIENTATION_HORIZONTAL, 6};
   bool narrow_ = false;
   sigc::connection replacing_;
+  sigc::connection focusWatch_, scrolling_;
   Gtk::Stack body_;
   cards::ui::BusyIndicator spinner_{"auth_design_loading", 24};
   Gtk::Label error_;

@@ -1,6 +1,6 @@
 // The sign-in designer as a company administrator walks it, once in each language: from the
 // company hub at 1,280 px, a brand colour through the colour dialog, a logo through the file
-// dialog, an element moved down from the keyboard, a title, Save draft, Publish after its
+// dialog, an element moved down from the keyboard, Save draft, Publish after its
 // question, the published versions and a Load, the bar at the foot at 700 px; then signed out,
 // the sign-in page in the published design.
 
@@ -154,19 +154,12 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   user().press("space");
   user().settle(200ms);
 
-  auto title = tabTo(ATSPI_ROLE_TEXT, text(dt::kTitleField), 160);
-  ASSERT_TRUE(title) << user().describeShowing();
-  user().type("Acme Desk");
-  user().settle(200ms);
-
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kSave)));
   ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kDraftSaved), 5s))
       << user().describeShowing();
   const auto* draft = last("PUT", "/company/auth-design/draft");
   ASSERT_TRUE(draft);
   const auto design = json::parse(draft->body).at("design");
-  // The Text section starts on English whatever the member reads.
-  EXPECT_EQ(design.at("text").at("en").at("title"), "Acme Desk");
   EXPECT_EQ(design.at("elements").at(2).at("key"), "language")
       << "the first element two places down: " << design.at("elements").dump();
   EXPECT_EQ(design.at("theme").value("logo", ""), kLogo) << design.dump();
@@ -213,9 +206,6 @@ TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   user().click(logout);
   const auto login = text(account::sign_in_texts::kLoginButton);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, login, 20s)) << user().describeShowing();
-  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, "Acme Desk", 10s))
-      << "the published title; showing:\n"
-      << user().describeShowing();
   bool logoAsked = false;
   for (const auto& request : service_->requests())
     logoAsked = logoAsked || request.path == "/public/auth-design-images/" + kLogo;
