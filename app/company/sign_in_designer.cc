@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <utility>
 
+#include "common/json_fields.h"
 #include "common/text_utilities.h"
 #include "common/texts/app_localizations.h"
 #include "common/texts/error_localizer.h"
 #include "common/texts/placeholder_format.h"
 #include "company/designer_texts.h"
+#include "core/rest/multipart_body.h"
 
 namespace company {
 
@@ -90,6 +96,62 @@ account::SignInDesign withDesignTitle(const account::SignInDesign& design,
   return account::withDesignChanges(design, {.texts = std::move(texts)});
 }
 
+const PictureKindRules& pictureKindRules(PictureKind kind) {
+  static constexpr PictureKindRules kLogo{"logo", 2 * 1024 * 1024};
+  static constexpr PictureKindRules kBackground{"background", 8 * 1024 * 1024};
+  return kind == PictureKind::Logo ? kLogo : kBackground;
+}
+
+int steppedValue(double value, int step, int max) {
+  if (!std::isfinite(value) || step <= 0) return 0;
+  const double steps = std::round(std::clamp(value, 0.0, double(max)) / step);
+  return std::clamp(static_cast<int>(steps) * step, 0, max);
+}
+
+std::vector<std::string> lowContrastColourRoles(const account::SignInDesign& design,
+                                                const account::AppThemeColours& app) {
+  using account::ColourRole;
+  constexpr double kReadable = 4.5;
+  const auto theme = account::deriveSignInTheme(design, app);
+  const auto card = design.colour(ColourRole::Card).value_or(theme.surface);
+  std::vector<std::string> found;
+  for (const auto role : {ColourRole::Text, ColourRole::Heading, ColourRole::Link}) {
+    const auto& colour = design.colour(role);
+    if (colour && account::contrastRatio(*colour, card) < kReadable)
+      found.emplace_back(account::kColourRoleNames[static_cast<std::size_t>(role)]);
+  }
+  if (design.buttonStyle == "filled" &&
+      account::contrastRatio(theme.primary, theme.onPrimary) < kReadable)
+    found.emplace_back("button");
+  return found;
+}
+
+std::string signInElementLabel(std::string_view key, texts::Language language) {
+  static constexpr std::array<std::pair<std::string_view, const texts::TextRow*>, 10> kLabels{{
+      {"language", &dt::kElementLanguage},
+      {"server", &dt::kElementServer},
+      {"welcome", &dt::kElementWelcome},
+      {"remember", &dt::kElementRemember},
+      {"google", &dt::kElementGoogle},
+      {"reset", &dt::kElementReset},
+      {"register", &dt::kElementRegister},
+      {"legal", &dt::kElementLegal},
+      {"support", &dt::kElementSupport},
+      {"telegram", &dt::kElementTelegram},
+  }};
+  for (const auto& [name, row] : kLabels)
+    if (name == key) return std::string(row->form(language));
+  return std::string(key);
+}
+
+std::vector<account::AuthElementStyle> elementStyleChoices(std::string_view key) {
+  using account::AuthElementStyle;
+  if (key == "legal") return {AuthElementStyle::Link, AuthElementStyle::Button};
+  if (key == "reset" || key == "register" || key == "support" || key == "telegram")
+    return {AuthElementStyle::Link, AuthElementStyle::Button, AuthElementStyle::Text};
+  return {};
+}
+
 bool showsGoogleOnlyWarning(const DesignerView& view) {
   return !account::googleSignInElement(view.envelope.design).visible &&
          view.envelope.googleOnlyMembers.value_or(0) > 0;
@@ -160,6 +222,91 @@ bool SignInDesigner::applyAnswer(const platform::Result<json>& answer) {
 
 void SignInDesigner::fail(const platform::Failure& failure) {
   if (window_.showMessage) window_.showMessage(texts::localizeErrorMessage(texts(), failure));
+}
+
+account::AppThemeColours SignInDesigner::appTheme() const {
+  if (window_.appTheme) return window_.appTheme();
+  return account::generatedScheme({0x21, 0x96, 0xF3}, false);
+}
+
+void SignInDesigner::pickAndUploadPicture(PictureKind kind) {
+  if (!hasToken() || view_.busy || !window_.pickPicture) return;
+  window_.pickPicture([this, kind, alive = lifetime_.watch()](std::optional<std::string> path) {
+    if (alive.expired() || !path || view_.busy) return;
+    upload(kind, *path);
+  });
+}
+
+void SignInDesigner::upload(PictureKind kind, const std::string& path) {
+  const auto& rules = pictureKindRules(kind);
+  // The length first: a file too large is never read.
+  std::error_code error;
+  const auto length = std::filesystem::file_size(path, error);
+  if (error) return fail(platform::Failure::plain(error.message()));
+  if (length > rules.largestFile) {
+    if (window_.showMessage) window_.showMessage(std::string(dt::kTooLarge.form(language())));
+    return;
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(file), {});
+  if (!file.good() && !file.eof()) return fail(platform::Failure::plain("The file cannot be read"));
+  if (bytes.size() > rules.largestFile) {  // it grew since it was measured
+    if (window_.showMessage) window_.showMessage(std::string(dt::kTooLarge.form(language())));
+    return;
+  }
+  view_.busy = true;
+  changed();
+  core::ApiRequest request;
+  request.method = "PUT";
+  request.path = "/company/auth-design/images/" + std::string(rules.key);
+  request.rawBody = core::multipartFormBody({core::filePart("image", path, std::move(bytes))});
+  call_ = services_.api.call(
+      std::move(request), [this, kind, alive = lifetime_.watch()](platform::Result<json> answer) {
+        if (alive.expired()) return;
+        view_.busy = false;
+        const auto id = answer ? common::memberText(*answer, "id") : std::nullopt;
+        if (!answer) {
+          fail(answer.error());
+        } else if (!id) {
+          fail(platform::Failure::plain({}));
+        } else {
+          const std::optional<std::string> picture = *id;
+          applyDesignEdit(account::withDesignChanges(
+              design(), kind == PictureKind::Logo
+                            ? account::DesignChanges{.logo = picture}
+                            : account::DesignChanges{.backgroundImage = picture}));
+          if (window_.showMessage) window_.showMessage(std::string(dt::kUploaded.form(language())));
+        }
+        changed();
+      });
+}
+
+void SignInDesigner::removePicture(PictureKind kind) {
+  if (view_.busy) return;
+  const std::optional<std::string> none;
+  applyDesignEdit(account::withDesignChanges(
+      design(), kind == PictureKind::Logo ? account::DesignChanges{.logo = none}
+                                          : account::DesignChanges{.backgroundImage = none}));
+}
+
+void SignInDesigner::pickDesignColour(account::ColourRole role) {
+  if (!window_.pickColour) return;
+  const auto initial = design().colour(role).value_or(appTheme().primary).argb();
+  window_.pickColour(initial, [this, role,
+                               alive = lifetime_.watch()](std::optional<std::uint32_t> chosen) {
+    if (alive.expired() || !chosen) return;
+    auto colours = design().colours;
+    colours[static_cast<std::size_t>(role)] = account::DesignColour{
+        static_cast<std::uint8_t>(*chosen >> 16 & 0xFF),
+        static_cast<std::uint8_t>(*chosen >> 8 & 0xFF), static_cast<std::uint8_t>(*chosen & 0xFF)};
+    applyDesignEdit(account::withDesignChanges(design(), {.colours = colours}));
+  });
+}
+
+void SignInDesigner::clearDesignColour(account::ColourRole role) {
+  auto colours = design().colours;
+  colours[static_cast<std::size_t>(role)].reset();
+  applyDesignEdit(account::withDesignChanges(design(), {.colours = colours}));
 }
 
 void SignInDesigner::saveOrPublish(bool publish) {

@@ -4,16 +4,19 @@
 // supplies the questions, the versions sheet and the messages. Main-loop thread only; answers
 // after the designer is gone are dropped with its calls.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "account/sign_in/sign_in_design.h"
+#include "account/sign_in/sign_in_theme.h"
 #include "common/lifetime_token.h"
 #include "common/states/locale_state.h"
 #include "common/texts/app_localizations.h"
@@ -60,6 +63,35 @@ struct DesignerView {
   std::optional<std::string> loadError;  // localised
 };
 
+// The design's two pictures; a file over its kind's limit is refused before anything is read.
+enum class PictureKind { Logo, Background };
+struct PictureKindRules {
+  std::string_view key;  // the upload path's last segment and the controls' suffix
+  std::uintmax_t largestFile = 0;
+};
+const PictureKindRules& pictureKindRules(PictureKind kind);
+// The picker's one type group ("Pictures").
+inline constexpr std::array<std::string_view, 3> kPictureMimeTypes{"image/png", "image/jpeg",
+                                                                   "image/webp"};
+inline constexpr std::array<std::string_view, 4> kPictureExtensions{"png", "jpg", "jpeg", "webp"};
+
+// The sliders move in whole steps: the overlay 0 to 80 by 5, the radius 0 to 28 by 2.
+inline constexpr int kOverlayStep = 5, kOverlayMax = 80;
+inline constexpr int kRadiusStep = 2, kRadiusMax = 28;
+// The nearest step of a slider's value, kept within 0 and `max`.
+int steppedValue(double value, int step, int max);
+
+// The roles whose colours read badly on the form's card ("text", "heading", "link", in that
+// order), and "button" when filled buttons read badly: these names in every language.
+std::vector<std::string> lowContrastColourRoles(const account::SignInDesign& design,
+                                                const account::AppThemeColours& app);
+
+// An element's label in the designer ("Language picker"); the key itself for an unknown one.
+std::string signInElementLabel(std::string_view key, texts::Language language);
+// The styles an element's picker offers: none for the elements without a style, no plain text
+// for the legal links.
+std::vector<account::AuthElementStyle> elementStyleChoices(std::string_view key);
+
 // Members who sign in only with Google would be locked out by a hidden Google button.
 bool showsGoogleOnlyWarning(const DesignerView& view);
 
@@ -79,6 +111,14 @@ class SignInDesigner {
         chooseVersion;
     std::function<void(std::string)> showMessage;
     std::function<void()> changed;
+    // The file dialog for one picture; answers its path, none when nothing was chosen.
+    std::function<void(std::function<void(std::optional<std::string>)> chosen)> pickPicture{};
+    // The colour dialog on an ARGB colour; answers the chosen one, none when cancelled.
+    std::function<void(std::uint32_t initial,
+                       std::function<void(std::optional<std::uint32_t>)> chosen)>
+        pickColour{};
+    // The application theme's colours now (an unset role starts from its primary).
+    std::function<account::AppThemeColours()> appTheme{};
   };
 
   SignInDesigner(Services services, Window window);
@@ -98,6 +138,16 @@ class SignInDesigner {
   // Replaces the element with the same key; the others keep their places.
   void replaceDesignElement(const account::SignInElement& element);
 
+  // A picture chosen in the file dialog, sent when it is small enough, then set in the design
+  // (kept only once the design is saved or published). Nothing while busy.
+  void pickAndUploadPicture(PictureKind kind);
+  // The picture cleared from the design; nothing is sent.
+  void removePicture(PictureKind kind);
+  // The role's colour from the colour dialog; a cancelled dialog changes nothing.
+  void pickDesignColour(account::ColourRole role);
+  void clearDesignColour(account::ColourRole role);
+  account::AppThemeColours appTheme() const;
+
   void saveOrPublish(bool publish);
   void resetToStandard();
   void openPublishedVersions();
@@ -112,6 +162,7 @@ class SignInDesigner {
   void store(bool publish);
   void restore(const PublishedVersion& version);
   void storePublishedDesign();
+  void upload(PictureKind kind, const std::string& path);
   void changed();
 
   Services services_;

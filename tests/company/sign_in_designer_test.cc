@@ -1,8 +1,12 @@
 // The sign-in designer against the loopback service: the load, the element edits, save draft
-// and publish (with this app's site information following), reset and the published versions.
+// and publish (with this app's site information following), reset and the published versions;
+// pictures through the file dialog (measured before they are read), colours through the colour
+// dialog, the contrast warning and the sliders' steps.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +66,22 @@ class Designer : public support::ServiceTest {
                   chosen(pick_ ? std::optional(versions.versions.at(*pick_)) : std::nullopt);
                 },
             .showMessage = [this](std::string text) { messages_.push_back(std::move(text)); },
-            .changed = [] {}});
+            .changed = [] {},
+            .pickPicture =
+                [this](std::function<void(std::optional<std::string>)> chosen) {
+                  ++picks_;
+                  chosen(picked_);
+                },
+            .pickColour =
+                [this](std::uint32_t initial,
+                       std::function<void(std::optional<std::uint32_t>)> chosen) {
+                  initialColours_.push_back(initial);
+                  chosen(colour_);
+                },
+            .appTheme =
+                [] {
+                  return account::generatedScheme({0x11, 0x22, 0x33}, false);
+                }});
     designer_->load();
     EXPECT_TRUE(support::pumpUntil([&] { return !designer_->view().loading; }));
     return *designer_;
@@ -81,7 +100,18 @@ class Designer : public support::ServiceTest {
   std::optional<company::PublishedVersions> shown_;
   std::vector<std::string> questions_;
   std::vector<std::string> messages_;
+  int picks_ = 0;
+  std::optional<std::string> picked_;
+  std::optional<std::uint32_t> colour_;
+  std::vector<std::uint32_t> initialColours_;
 };
+
+// A file of `bytes` bytes in the test's own folder.
+std::string fileOf(const std::string& name, std::uintmax_t bytes) {
+  const auto path = std::filesystem::temp_directory_path() / ("designer-" + name);
+  std::ofstream(path, std::ios::binary) << std::string(bytes, 'p');
+  return path.string();
+}
 
 TEST_F(Designer, ANullDraftIsTheStandardDesignAndAnEditMarksItUnpublished) {
   auto& designer = open();
@@ -221,6 +251,154 @@ TEST(PublishedVersionsList, ShowsAtMostFifty) {
   const auto parsed = company::parsePublishedVersions({{"versions", versions}});
   EXPECT_EQ(parsed.versions.size(), company::kMaxShownVersions);
   EXPECT_EQ(parsed.kept, 60);
+}
+
+TEST_F(Designer, APictureUpToItsKindsLimitIsSentAndSetInTheDesign) {
+  constexpr std::uintmax_t kMiB = 1024 * 1024;
+  const struct {
+    company::PictureKind kind;
+    std::uintmax_t bytes;
+    bool sent;
+  } cases[] = {{company::PictureKind::Logo, 2 * kMiB, true},
+               {company::PictureKind::Logo, 2 * kMiB + 1, false},
+               {company::PictureKind::Background, 5 * kMiB, true},
+               {company::PictureKind::Logo, 5 * kMiB, false}};
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  service_->route("PUT", "/company/auth-design/images/logo",
+                  FakeService::Response::json(200, R"({"id":")" + id + R"("})"));
+  service_->route("PUT", "/company/auth-design/images/background",
+                  FakeService::Response::json(200, R"({"id":")" + id + R"("})"));
+  auto& designer = open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bytes << " bytes");
+    designer.applyDesignEdit(account::defaultSignInDesign());
+    picked_ = fileOf("pic \"a\".png", c.bytes);
+    const auto before = service_->requestCount();
+    const auto said = messages_.size();
+    designer.pickAndUploadPicture(c.kind);
+    ASSERT_TRUE(waitForMessage(said + 1));
+    EXPECT_FALSE(designer.view().busy);
+    if (!c.sent) {
+      EXPECT_EQ(messages_.back(), "The picture is too large.");
+      EXPECT_EQ(service_->requestCount(), before);
+      EXPECT_FALSE(designer.design().logo);
+      continue;
+    }
+    ASSERT_EQ(service_->requestCount(), before + 1);
+    const auto sent = service_->requests().back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(sent.header("Authorization"), "Bearer tok-1");
+    EXPECT_TRUE(
+        sent.header("Content-Type").value_or("").starts_with("multipart/form-data; boundary="));
+    EXPECT_NE(sent.body.find("name=\"image\"; filename=\"designer-pic %22a%22.png\""),
+              std::string::npos);
+    EXPECT_NE(
+        sent.body.find("Content-Type: application/octet-stream\r\n\r\n" + std::string(64, 'p')),
+        std::string::npos);
+    EXPECT_EQ(messages_.back(), "Picture uploaded. Save or publish to keep it.");
+    const auto& set = c.kind == company::PictureKind::Logo ? designer.design().logo
+                                                           : designer.design().backgroundImage;
+    EXPECT_EQ(set, id);
+    EXPECT_TRUE(designer.view().envelope.hasUnpublishedChanges);
+  }
+  std::filesystem::remove(picked_.value());
+}
+
+TEST_F(Designer, NoPickedFileOrABusyDesignerSendsNothingAndRemovingSendsNothing) {
+  auto& designer = open();
+  picked_.reset();
+  designer.pickAndUploadPicture(company::PictureKind::Logo);
+  EXPECT_EQ(picks_, 1);
+
+  service_->route("PUT", "/company/auth-design/draft", FakeService::Response::json(200, kEnvelope));
+  designer.saveOrPublish(false);  // busy until answered
+  designer.pickAndUploadPicture(company::PictureKind::Logo);
+  EXPECT_EQ(picks_, 1) << "no dialog while busy";
+  ASSERT_TRUE(waitForMessage(1));
+
+  designer.applyDesignEdit(account::withDesignChanges(
+      designer.design(), {.logo = std::optional<std::string>("0123456789abcdef0123456789abcdef")}));
+  designer.removePicture(company::PictureKind::Logo);
+  EXPECT_FALSE(designer.design().logo);
+  EXPECT_TRUE(designer.view().envelope.hasUnpublishedChanges);
+  EXPECT_EQ(service_->requestCount(), 2u);
+}
+
+TEST_F(Designer, AColourFromTheDialogIsSetAndACancelledOneChangesNothing) {
+  auto& designer = open();
+  using account::ColourRole;
+  colour_.reset();
+  designer.pickDesignColour(ColourRole::Text);
+  EXPECT_EQ(designer.design(), account::defaultSignInDesign());
+  EXPECT_FALSE(designer.view().envelope.hasUnpublishedChanges);
+
+  colour_ = 0x80FF0000;  // the opacity is not kept by the document
+  designer.pickDesignColour(ColourRole::Text);
+  EXPECT_EQ(designer.design().colour(ColourRole::Text), (account::DesignColour{0xFF, 0, 0}));
+  designer.pickDesignColour(ColourRole::Text);
+  const auto unsetStart = account::generatedScheme({0x11, 0x22, 0x33}, false).primary.argb();
+  EXPECT_EQ(initialColours_, (std::vector<std::uint32_t>{unsetStart, unsetStart, 0xFFFF0000}))
+      << "an unset role starts from the theme's primary";
+  designer.clearDesignColour(ColourRole::Text);
+  EXPECT_FALSE(designer.design().colour(ColourRole::Text));
+}
+
+TEST(DesignerTheme, HardToReadRolesAndTheButton) {
+  using account::ColourRole;
+  const account::DesignColour white{0xFF, 0xFF, 0xFF}, black{0, 0, 0}, pale{0xFF, 0xFF, 0xEE};
+  const auto app = account::generatedScheme({0x33, 0x66, 0x99}, false);
+  auto washedOut = app;  // an application theme whose buttons read badly
+  washedOut.primary = washedOut.onPrimary = pale;
+  const struct {
+    const char* what;
+    std::vector<std::pair<ColourRole, account::DesignColour>> colours;
+    std::string buttonStyle;
+    const account::AppThemeColours& app;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"white on white",
+       {{ColourRole::Text, white}, {ColourRole::Card, white}},
+       "filled",
+       app,
+       {"text"}},
+      {"unset text never", {{ColourRole::Card, white}}, "filled", app, {}},
+      {"black on white", {{ColourRole::Text, black}, {ColourRole::Card, white}}, "filled", app, {}},
+      {"in order",
+       {{ColourRole::Link, pale},
+        {ColourRole::Heading, white},
+        {ColourRole::Text, white},
+        {ColourRole::Card, white}},
+       "filled",
+       app,
+       {"text", "heading", "link"}},
+      {"filled buttons that read badly", {}, "filled", washedOut, {"button"}},
+      {"a brand colour takes its readable text",
+       {{ColourRole::Primary, pale}},
+       "filled",
+       washedOut,
+       {}},
+      {"outline never names the button", {}, "outline", washedOut, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto colours = account::defaultSignInDesign().colours;
+    for (const auto& [role, colour] : c.colours) colours[static_cast<std::size_t>(role)] = colour;
+    const auto design = account::withDesignChanges(
+        account::defaultSignInDesign(), {.colours = colours, .buttonStyle = c.buttonStyle});
+    EXPECT_EQ(company::lowContrastColourRoles(design, c.app), c.found);
+  }
+}
+
+TEST(DesignerTheme, TheSlidersMoveInWholeSteps) {
+  const struct {
+    double value;
+    int step, max, expected;
+  } cases[] = {{0, 5, 80, 0},  {7.4, 5, 80, 5}, {7.6, 5, 80, 10},  {80, 5, 80, 80}, {95, 5, 80, 80},
+               {-3, 5, 80, 0}, {13, 2, 28, 14}, {28.9, 2, 28, 28}, {0.9, 2, 28, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(company::steppedValue(c.value, c.step, c.max), c.expected) << c.value;
+  EXPECT_EQ(company::kOverlayMax / company::kOverlayStep, 16);
+  EXPECT_EQ(company::kRadiusMax / company::kRadiusStep, 14);
 }
 
 }  // namespace

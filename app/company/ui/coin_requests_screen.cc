@@ -94,14 +94,10 @@ CoinRequestsScreen::CoinRequestsScreen(common::ui::AppScope& scope,
   show_all();
   changes_ = state_.observe([this] { rebuild_.schedule(); });
   renderList();
-  // The first load runs after the first frame.
-  start_ = Glib::signal_idle().connect([this] {
-    state_.load();
-    return false;
-  });
+  start_.afterFirstFrame([this] { state_.load(); });
 }
 
-CoinRequestsScreen::~CoinRequestsScreen() { start_.disconnect(); }
+CoinRequestsScreen::~CoinRequestsScreen() = default;
 
 void CoinRequestsScreen::send() {
   state_.send(symbol_.get_text(), note_.get_text(), [this] {

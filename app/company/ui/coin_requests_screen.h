@@ -13,6 +13,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "cards/ui/card_rebuild.h"
+#include "cards/ui/page_start.h"
 #include "common/ui/shell/app_scope.h"
 #include "company/coin_requests.h"
 
@@ -43,7 +44,7 @@ class CoinRequestsScreen : public Gtk::Box {
   Gtk::Box list_{Gtk::ORIENTATION_VERTICAL, 4};
   cards::ui::DeferredRebuild rebuild_{[this] { renderList(); }};
   common::Subscription changes_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
 };
 
 }  // namespace company::ui

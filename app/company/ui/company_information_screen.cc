@@ -109,14 +109,10 @@ CompanyInformationScreen::CompanyInformationScreen(common::ui::AppScope& scope)
   show_all();
   body_.set_visible_child("loading");
   changes_ = state_.observe([this] { follow(); });
-  start_ = Glib::signal_idle().connect([this] {
-    state_.load();
-    return false;
-  });
+  start_.afterFirstFrame([this] { state_.load(); });
 }
 
 CompanyInformationScreen::~CompanyInformationScreen() {
-  start_.disconnect();
   refit_.disconnect();
   resize_.disconnect();
 }

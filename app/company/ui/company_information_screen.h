@@ -10,6 +10,7 @@
 #include <gtkmm.h>
 
 #include "account/ui/area/account_area_widgets.h"
+#include "cards/ui/page_start.h"
 #include "common/ui/pickers/country_picker.h"
 #include "company/company_information.h"
 
@@ -39,7 +40,7 @@ class CompanyInformationScreen : public account::ui::AccountAreaPage {
   account::ui::SpinnerButton save_;
   std::uint64_t shown_ = 0;
   common::Subscription changes_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
   sigc::connection refit_;
   sigc::connection resize_;
 };

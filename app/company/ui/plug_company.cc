@@ -18,6 +18,8 @@
 #include "company/ui/sign_in_designer_screen.h"
 #include "company/ui/signup_approval_screen.h"
 #include "company/ui/telegram_trend_info_screen.h"
+#include "core/rest/server_base_url.h"
+#include "core/startup/app_runtime.h"
 #include "core/ui/app_plugs.h"
 #include "dashboard/ui/my_coins/my_coins_screen.h"
 #include "platform/desktop/platform_services.h"
@@ -98,9 +100,41 @@ void plugMemberPages(core::ui::AppPlugs& plugs) {
   };
 }
 
+// The designer's file dialog (one picture of the types it takes) and its pictures, fetched with
+// the run's client from the current server.
+DesignerDesktop designerDesktop(core::ui::AppPlugs& plugs) {
+  const auto runtime = core::ui::runtimeOnceMade(plugs);
+  std::weak_ptr<platform::PlatformServices> services = plugs.platform();
+  auto pictures = std::make_shared<account::ui::DesignPictures>(
+      [runtime]() -> std::shared_ptr<platform::HttpClient> {
+        auto run = runtime->lock();
+        return run ? run->http : nullptr;
+      },
+      [] { return core::currentServerBaseUrl(); });
+  return {
+      .openPicture =
+          [services](std::string title, std::function<void(std::optional<std::string>)> chosen) {
+            const auto platform = services.lock();
+            if (!platform) return chosen(std::nullopt);
+            platform::FileFilter filter{.name = title, .patterns = {}, .mimeTypes = {}};
+            for (auto extension : kPictureExtensions)
+              filter.patterns.push_back("*." + std::string(extension));
+            for (auto type : kPictureMimeTypes) filter.mimeTypes.emplace_back(type);
+            platform->fileDialogs().openFile(
+                title, {std::move(filter)},
+                [chosen = std::move(chosen)](platform::Result<std::optional<std::string>> got) {
+                  chosen(got ? *got : std::nullopt);
+                });
+          },
+      .pictures =
+          [pictures](const std::string& id, account::ui::DesignPictures::Done done) {
+            pictures->load(id, std::move(done));
+          }};
+}
+
 }  // namespace
 
-account::ui::CompanyHubTile signInDesignerTile() {
+account::ui::CompanyHubTile signInDesignerTile(DesignerDesktop desktop) {
   return {.name = "companies_auth_design",
           .icon = "preferences-desktop-theme-symbolic",
           .words =
@@ -110,8 +144,9 @@ account::ui::CompanyHubTile signInDesignerTile() {
                     designer_texts::kHubSubtitle.form(language));
               },
           .shows = [](const core::SessionState& session) { return isCompanyAdmin(session); },
-          .page = [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
-            return std::make_unique<SignInDesignerScreen>(scope);
+          .page = [desktop = std::move(desktop)](
+                      common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+            return std::make_unique<SignInDesignerScreen>(scope, desktop);
           }};
 }
 
@@ -138,7 +173,8 @@ void plugCompanyHub(core::ui::AppPlugs& plugs) {
 
 void plugCompany(core::ui::AppPlugs& plugs) {
   plugCompanyHub(plugs);
-  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(signInDesignerTile());
+  plugs.offer<account::ui::CompanyHubScreens>().tiles.push_back(
+      signInDesignerTile(designerDesktop(plugs)));
   plugSignUpApproval(plugs);
   plugCompanyInformation(plugs);
   plugCoinRequests(plugs);

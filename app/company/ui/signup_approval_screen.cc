@@ -70,13 +70,10 @@ SignUpApprovalScreen::SignUpApprovalScreen(common::ui::AppScope& scope)
   show_all();
   changes_ = state_.observe([this] { rebuild_.schedule(); });
   render();
-  start_ = Glib::signal_idle().connect([this] {
-    state_.load();
-    return false;
-  });
+  start_.afterFirstFrame([this] { state_.load(); });
 }
 
-SignUpApprovalScreen::~SignUpApprovalScreen() { start_.disconnect(); }
+SignUpApprovalScreen::~SignUpApprovalScreen() = default;
 
 void SignUpApprovalScreen::render() {
   cards::ui::keepingFocus(holder_, [this] { replaceBody(); }, {.keyPrefix = "company_signup_"});

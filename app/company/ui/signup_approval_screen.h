@@ -9,6 +9,7 @@
 
 #include "account/ui/area/account_area_widgets.h"
 #include "cards/ui/card_rebuild.h"
+#include "cards/ui/page_start.h"
 #include "company/signup_approval.h"
 
 namespace company::ui {
@@ -31,7 +32,7 @@ class SignUpApprovalScreen : public account::ui::AccountAreaPage {
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
   cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
   common::Subscription changes_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
 };
 
 // The question before a rejection; answers true only for "Reject".

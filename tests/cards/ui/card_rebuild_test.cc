@@ -2,7 +2,8 @@
 // same name (a control without a name of its own by the named one around it), at once or once
 // the new controls are mapped, after the view's own step; a focus held while a dialog had it goes
 // back later, to a fallback when its control is gone; and the kit's busy indicator, which
-// stays hidden through a show_all() while idle.
+// stays hidden through a show_all() while idle; and a page's first load, run once after it is
+// made and never after it is gone.
 
 #include "cards/ui/card_rebuild.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "cards/ui/busy_indicator.h"
+#include "cards/ui/page_start.h"
 #include "common/ui/shell/layout_context.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
@@ -174,6 +176,25 @@ TEST_F(CardRebuild, TheBusyIndicatorTurnsOnlyWhileItShows) {
   EXPECT_EQ(width, 18);
   EXPECT_EQ(height, 18);
   EXPECT_EQ(busy->get_accessible()->get_name(), "Loading");
+}
+
+TEST_F(CardRebuild, APageLoadsOnceAfterItsConstructionAndNeverAfterItIsGone) {
+  int loads = 0;
+  cards::ui::PageStart start;
+  start.afterFirstFrame([&] { ++loads; });
+  EXPECT_EQ(loads, 0) << "nothing is asked inside the page's construction";
+  EXPECT_TRUE(start.waiting());
+  support::pumpFor(50ms);
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(start.waiting());
+
+  int lateLoads = 0;
+  {
+    cards::ui::PageStart gone;
+    gone.afterFirstFrame([&] { ++lateLoads; });
+  }
+  support::pumpFor(30ms);
+  EXPECT_EQ(lateLoads, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The sign-in designer's screen in a real window against the loopback service: the actions and
 // the unpublished label as loaded, an element moved by its named button, the preview laid out
-// at the chosen width, and a publish that asks first.
+// at the chosen width, a publish that asks first, a logo through the file dialog and colours
+// through the colour dialog that read badly together.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -44,11 +46,12 @@ class DesignerScreen : public support::ScreenTest {
     screen_.reset();
     ScreenTest::TearDown();
   }
-  void open(FakeService::Response load, int width = 1280) {
+  void open(FakeService::Response load, int width = 1280,
+            company::ui::DesignerDesktop desktop = {}) {
     service_->route("GET", "/company/auth-design", std::move(load));
     window_ = std::make_unique<Gtk::Window>();
     window_->set_default_size(width, 900);
-    screen_ = std::make_unique<company::ui::SignInDesignerScreen>(*scope_);
+    screen_ = std::make_unique<company::ui::SignInDesignerScreen>(*scope_, std::move(desktop));
     overlay_ = std::make_unique<Gtk::Overlay>();
     overlay_->add(*screen_);
     overlay_->add_overlay(*modals_);
@@ -57,6 +60,14 @@ class DesignerScreen : public support::ScreenTest {
     modals_->hide();
   }
   bool sensitive(const char* name) const { return gtk_widget_get_sensitive(find(name)); }
+  // Picks `hex` in the colour dialog the row opens.
+  void pickColour(const std::string& row, const char* hex) {
+    click(row);
+    ASSERT_TRUE(support::pumpUntil([&] { return mapped("fib-hex"); }, 5s));
+    gtk_entry_set_text(GTK_ENTRY(find("fib-hex")), hex);
+    click("drawing-color-save");
+    ASSERT_TRUE(support::pumpUntil([&] { return !mapped("fib-hex"); }, 5s));
+  }
 
   std::unique_ptr<Gtk::Overlay> overlay_;
   std::unique_ptr<company::ui::SignInDesignerScreen> screen_;
@@ -137,6 +148,142 @@ TEST_F(DesignerScreen, TheHubOffersTheDesignerToOwnersAndAdministrators) {
     EXPECT_EQ(showing("companies_auth_design"), c.shown);
     window_.reset();
   }
+}
+
+TEST_F(DesignerScreen, ALogoThroughTheFileDialogAndColoursThatReadBadly) {
+  const auto logo = (dir_.path() / "logo.png").string();
+  std::ofstream(logo, std::ios::binary) << std::string(1000, 'L');
+  std::vector<std::string> dialogs, asked;
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  service_->route("PUT", "/company/auth-design/images/logo",
+                  FakeService::Response::json(200, R"({"id":")" + id + R"("})"));
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"), 1280,
+       {.openPicture =
+            [&](std::string title, std::function<void(std::optional<std::string>)> chosen) {
+              dialogs.push_back(std::move(title));
+              chosen(logo);
+            },
+        .pictures =
+            [&](const std::string& picture, account::ui::DesignPictures::Done done) {
+              asked.push_back(picture);
+              done(Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, false, 8, 200, 100));
+            }});
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  EXPECT_FALSE(showing("auth_design_remove_logo"));
+  EXPECT_FALSE(showing("auth_design_logo_size"));
+  EXPECT_FALSE(showing("auth_design_contrast"));
+
+  click("auth_design_upload_logo");
+  ASSERT_TRUE(service_->waitForRequests(2));
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("auth_design_remove_logo"); }, 5s));
+  EXPECT_EQ(dialogs, std::vector<std::string>{"Pictures"});
+  EXPECT_EQ(screen_->designer().design().logo, id);
+  EXPECT_TRUE(showing("auth_design_logo_size"));
+  EXPECT_TRUE(showing("auth_design_unpublished"));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), id) << "the thumbnail and the preview draw the new logo";
+  auto* thumbnail = GTK_IMAGE(find("auth_design_thumbnail_logo"));
+  ASSERT_EQ(gtk_image_get_storage_type(thumbnail), GTK_IMAGE_PIXBUF);
+  EXPECT_EQ(gdk_pixbuf_get_width(gtk_image_get_pixbuf(thumbnail)), 56) << "fitted inside";
+
+  pickColour("auth_design_color_text", "FFFFFF");
+  pickColour("auth_design_color_card", "#ffffff");
+  const auto& design = screen_->designer().design();
+  EXPECT_EQ(design.colour(account::ColourRole::Text), (account::DesignColour{0xFF, 0xFF, 0xFF}));
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("auth_design_contrast"); }, 5s));
+  EXPECT_EQ(std::string(gtk_label_get_text(GTK_LABEL(find("auth_design_contrast")))),
+            "Hard to read: text. Choose colours with more contrast.");
+  click("auth_design_clear_text");
+  ASSERT_TRUE(support::pumpUntil([&] { return !showing("auth_design_contrast"); }, 5s));
+
+  gtk_range_set_value(GTK_RANGE(find("auth_design_radius")), 13);
+  EXPECT_EQ(screen_->designer().design().radius, 14.0) << "the slider moves in steps of 2";
+  click("auth_design_remove_logo");
+  EXPECT_FALSE(screen_->designer().design().logo);
+  EXPECT_EQ(service_->requestCount(), 2u) << "removing sends nothing";
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("sign_in_designer_theme.png")));
+}
+
+TEST_F(DesignerScreen, EachElementsCardOffersWhatItMayChange) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":false})"));
+  ASSERT_TRUE(support::pumpUntil([&] { return mapped("auth_design_settings"); }, 5s));
+  const auto styles = [&](const std::string& key) {
+    std::vector<std::string> ids;
+    auto* choice = find("auth_design_style_" + key);
+    if (!choice) return ids;
+    auto model = Glib::wrap(gtk_combo_box_get_model(GTK_COMBO_BOX(choice)), true);
+    for (const auto& row : model->children()) {
+      Glib::ustring id;
+      row.get_value(gtk_combo_box_get_id_column(GTK_COMBO_BOX(choice)), id);
+      ids.emplace_back(id);
+    }
+    return ids;
+  };
+  const std::vector<std::string> all{"link", "button", "text"};
+  const struct {
+    const char* key;
+    bool switchable;
+    std::vector<std::string> styles;
+  } cases[] = {{"language", true, {}},
+               {"reset", false, all},
+               {"legal", true, {"link", "button"}},
+               {"register", true, all}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(showing(std::string("auth_design_element_") + c.key));
+    EXPECT_EQ(sensitive(("auth_design_show_" + std::string(c.key)).c_str()), c.switchable);
+    EXPECT_TRUE(showing(std::string("auth_design_position_") + c.key));
+    EXPECT_EQ(styles(c.key), c.styles);
+  }
+
+  // By keyboard: the position of "register", then "register" hidden, its pickers gone.
+  auto* position = find("auth_design_position_register");
+  gtk_widget_grab_focus(position);
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(position), "top");
+  ASSERT_TRUE(support::pumpUntil(
+      [&] {
+        for (const auto& e : screen_->designer().design().elements)
+          if (e.key == "register") return e.position == account::AuthPosition::Top;
+        return false;
+      },
+      5s));
+  support::pumpFor(40ms);
+  auto* focus = gtk_window_get_focus(window_->gobj());
+  auto* picker = find("auth_design_position_register");
+  EXPECT_TRUE(focus && (focus == picker || gtk_widget_is_ancestor(focus, picker)))
+      << "the keyboard stays on the new card's picker";
+  gtk_switch_set_active(GTK_SWITCH(find("auth_design_show_register")), false);
+  ASSERT_TRUE(support::pumpUntil([&] { return !find("auth_design_position_register"); }, 5s));
+  EXPECT_FALSE(find("auth_design_style_register"));
+  EXPECT_TRUE(showing("auth_design_unpublished"));
+}
+
+TEST_F(DesignerScreen, NarrowTheActionsStandInABarAtTheFoot) {
+  open(FakeService::Response::json(200, R"({"draft":null,"has_unpublished_changes":true})"), 700);
+  ASSERT_TRUE(support::pumpUntil(
+      [&] { return mapped("auth_design_bottom_bar") && mapped("auth_design_unpublished"); }, 5s));
+  auto* bar = find("auth_design_bottom_bar");
+  for (const char* action : {"auth_design_history", "auth_design_reset", "auth_design_save",
+                             "auth_design_publish", "auth_design_unpublished"}) {
+    SCOPED_TRACE(action);
+    EXPECT_TRUE(gtk_widget_is_ancestor(find(action), bar));
+    EXPECT_TRUE(mapped(action));
+  }
+  EXPECT_TRUE(sensitive("auth_design_publish"));
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("auth_design_history"))), "");
+  EXPECT_STREQ(gtk_widget_get_tooltip_text(find("auth_design_reset")), "Reset to default");
+  EXPECT_EQ(gtk_widget_get_allocated_width(find("auth_design_save")),
+            gtk_widget_get_allocated_width(find("auth_design_publish")));
+  support::pumpFor(40ms);
+  EXPECT_TRUE(support::saveWidgetPng(GTK_WIDGET(window_->gobj()),
+                                     support::screenshotPath("sign_in_designer_700.png")));
+
+  window_->resize(1280, 900);
+  ASSERT_TRUE(support::pumpUntil([&] { return !mapped("auth_design_bottom_bar"); }, 5s));
+  EXPECT_FALSE(gtk_widget_is_ancestor(find("auth_design_publish"), bar));
+  EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(find("auth_design_history"))), "History");
+  EXPECT_TRUE(mapped("auth_design_publish"));
 }
 
 }  // namespace

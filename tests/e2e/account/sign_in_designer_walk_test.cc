@@ -1,8 +1,15 @@
 // The sign-in designer as a company administrator walks it, once in each language: from the
-// company hub at 1,280 px (and 700 px), a layout, an element moved down from the keyboard, a
-// title, Save draft, Publish after its question, the published versions and a Load.
+// company hub at 1,280 px, a brand colour through the colour dialog, a logo through the file
+// dialog, an element moved down from the keyboard, Save draft, Publish after its
+// question, the published versions and a Load, the bar at the foot at 700 px; then signed out,
+// the sign-in page in the published design.
+
+#include <fstream>
 
 #include "account/area/account_area_texts.h"
+#include "account/sign_in/sign_in_texts.h"
+#include "common/settings_hub/settings_hub_texts.h"
+#include "common/ui/colours/colour_picker_texts.h"
 #include "company/designer_texts.h"
 #include "e2e/walk.h"
 
@@ -10,6 +17,19 @@ namespace e2e {
 namespace {
 
 namespace dt = company::designer_texts;
+
+const std::string kLogo(32, 'c');
+
+// A small opaque PNG (a 2 x 2 teal square).
+std::string logoPng() {
+  static const unsigned char bytes[] = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+      0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xFD,
+      0xD4, 0x9A, 0x73, 0x00, 0x00, 0x00, 0x0F, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x60,
+      0x98, 0xD6, 0x01, 0x42, 0x10, 0x0A, 0x00, 0x1D, 0x36, 0x04, 0x79, 0xE7, 0x19, 0x20, 0x20,
+      0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
 
 class SignInDesignerWalk : public Walk, public testing::WithParamInterface<AppLanguage> {
  protected:
@@ -52,6 +72,13 @@ class SignInDesignerWalk : public Walk, public testing::WithParamInterface<AppLa
                              R"({"id":40,"version":1,"action":"RESET"}],"limit":20})"));
     service_->route("POST", "/company/auth-design/history/40/restore",
                     FakeService::Response::json(200, envelope));
+    service_->route("PUT", "/company/auth-design/images/logo",
+                    FakeService::Response::json(200, json{{"id", kLogo}}.dump()));
+    service_->route(
+        "GET", "/public/auth-design-images/" + kLogo,
+        FakeService::Response{
+            .status = 200, .headers = {{"Content-Type", "image/png"}}, .body = logoPng()});
+    std::ofstream(home_ / "logo.png", std::ios::binary) << logoPng();
     run_->storePreference("locale_tag", GetParam().tag);
   }
   const FakeService::Request* last(const std::string& method, const std::string& path) {
@@ -69,7 +96,7 @@ class SignInDesignerWalk : public Walk, public testing::WithParamInterface<AppLa
   std::vector<FakeService::Request> sent_;
 };
 
-TEST_P(SignInDesignerWalk, DesignSaveAndPublishAndLoadAVersion) {
+TEST_P(SignInDesignerWalk, DesignPublishAndSeeItAfterSigningOut) {
   serveTheDesigner();
   if (!start()) return;
   signInWithKeyboard();
@@ -87,22 +114,44 @@ TEST_P(SignInDesignerWalk, DesignSaveAndPublishAndLoadAVersion) {
   user().click(tile);
   seePage(picture("1280"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish));
 
-  // An element moved twice: by a click, then from the keyboard on the same button.
-  auto down = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kMoveDown), 5s);
-  ASSERT_TRUE(down) << user().describeShowing();
-  user().click(down);
+  // A brand colour typed into the colour dialog, reached by Tab and opened by Space.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, text(dt::kColourPrimary), 40))
+      << user().describeShowing();
+  user().press("space");
+  auto hex = user().waitFor(ATSPI_ROLE_TEXT, text(common::ui::colour_picker_texts::kCustomHex), 5s);
+  ASSERT_TRUE(hex) << user().describeShowing();
+  user().click(hex);
+  user().press("ctrl+a");
+  user().type("1565C0");
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(common::ui::colour_picker_texts::kSave)));
+  for (int i = 0; i < 50 && !user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kStandard), 100ms);
+       ++i)
+    user().settle(100ms);
+  EXPECT_EQ(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kColourPrimary)).description(), "#1565C0")
+      << user().describeShowing();
+
+  // A logo through the file dialog: Home in the places, the file, Open.
+  auto upload = user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kUpload));  // the logo's, first
+  ASSERT_TRUE(upload) << user().describeShowing();
+  user().click(upload);
+  auto home = user().waitFor(ATSPI_ROLE_LABEL, "Home", 10s);
+  ASSERT_TRUE(home) << user().describeShowing();
+  user().click(home);
+  auto file = user().waitFor(ATSPI_ROLE_TABLE_CELL, "logo.png", 5s);
+  ASSERT_TRUE(file) << user().describeShowing();
+  user().click(file);
+  user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, "Open"));
+  ASSERT_TRUE(user().waitForContaining(ATSPI_ROLE_LABEL, text(dt::kUploaded), 10s))
+      << user().describeShowing();
+  EXPECT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(dt::kRemove), 5s));
+  seePage(picture("logo"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kRemove));
+
+  // An element moved twice down from the keyboard on the same button.
+  ASSERT_TRUE(tabTo(ATSPI_ROLE_PUSH_BUTTON, text(dt::kMoveDown), 80)) << user().describeShowing();
+  user().press("space");
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_LABEL, text(dt::kUnpublished), 5s))
       << user().describeShowing();
   user().press("space");
-  user().settle(200ms);
-
-  auto title = user().waitFor(ATSPI_ROLE_TEXT, "", 3s);
-  for (auto& element : user().showing())
-    if (element.role() == ATSPI_ROLE_TEXT && element.name() == text(dt::kTitleField))
-      title = element;
-  ASSERT_TRUE(title) << user().describeShowing();
-  user().click(title);
-  user().type("Acme Desk");
   user().settle(200ms);
 
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kSave)));
@@ -111,10 +160,13 @@ TEST_P(SignInDesignerWalk, DesignSaveAndPublishAndLoadAVersion) {
   const auto* draft = last("PUT", "/company/auth-design/draft");
   ASSERT_TRUE(draft);
   const auto design = json::parse(draft->body).at("design");
-  // The Text section starts on English whatever the member reads.
-  EXPECT_EQ(design.at("text").at("en").at("title"), "Acme Desk");
   EXPECT_EQ(design.at("elements").at(2).at("key"), "language")
       << "the first element two places down: " << design.at("elements").dump();
+  EXPECT_EQ(design.at("theme").value("logo", ""), kLogo) << design.dump();
+  EXPECT_EQ(design.at("theme").value("primary", ""), "#1565C0") << design.dump();
+  const auto* uploaded = last("PUT", "/company/auth-design/images/logo");
+  ASSERT_TRUE(uploaded);
+  EXPECT_NE(uploaded->body.find("filename=\"logo.png\""), std::string::npos);
 
   user().click(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish)));
   confirm();
@@ -132,12 +184,33 @@ TEST_P(SignInDesignerWalk, DesignSaveAndPublishAndLoadAVersion) {
   ASSERT_TRUE(load) << user().describeShowing();
   user().click(load);
   confirm();
-  ASSERT_TRUE(service_->waitForRequests(sent_.size() + 2));
+  for (int i = 0; i < 50 && !last("POST", "/company/auth-design/history/40/restore"); ++i)
+    user().settle(100ms);
   EXPECT_TRUE(last("POST", "/company/auth-design/history/40/restore"));
 
+  // Narrow, the actions stand in the bar at the foot.
   ASSERT_TRUE(run_->resizeWindow(700, 900));
   user().settle(300ms);
   seePage(picture("700"), ATSPI_ROLE_PUSH_BUTTON, text(dt::kPublish));
+  EXPECT_TRUE(user().find(ATSPI_ROLE_PUSH_BUTTON, text(dt::kHistory)))
+      << "History by its tooltip's words; showing:\n"
+      << user().describeShowing();
+
+  // Signed out, this app's sign-in page is the published design.
+  user().press("alt+Left");
+  user().settle(300ms);
+  user().press("alt+Left");
+  auto logout =
+      tabTo(ATSPI_ROLE_PUSH_BUTTON, text(common::settings_hub::settings_texts::kLogout), 80);
+  ASSERT_TRUE(logout) << user().describeShowing();
+  user().click(logout);
+  const auto login = text(account::sign_in_texts::kLoginButton);
+  ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, login, 20s)) << user().describeShowing();
+  bool logoAsked = false;
+  for (const auto& request : service_->requests())
+    logoAsked = logoAsked || request.path == "/public/auth-design-images/" + kLogo;
+  EXPECT_TRUE(logoAsked);
+  seePage(picture("signed_out"), ATSPI_ROLE_PUSH_BUTTON, login);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, SignInDesignerWalk, testing::ValuesIn(kAppLanguages),
