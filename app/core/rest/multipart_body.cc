@@ -5,13 +5,16 @@
 namespace core {
 namespace {
 
-// Quotes and line breaks would end the header's quoted text early; they are sent escaped as
-// browsers do.
+// Quotes and line breaks would end the header's quoted text early, and a backslash would escape
+// the closing quote for a reader of quoted strings: all are percent-escaped, as browsers do the
+// first two.
 std::string quotedHeaderText(std::string_view text) {
   std::string out;
   for (char c : text) {
     if (c == '"')
       out += "%22";
+    else if (c == '\\')
+      out += "%5C";
     else if (c == '\r')
       out += "%0D";
     else if (c == '\n')

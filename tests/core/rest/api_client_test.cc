@@ -443,7 +443,7 @@ TEST_F(RestClientTest, AMultipartUploadCarriesItsFilePartWhole) {
   service_->route("PUT", "/company/app-icon", FakeService::Response::json(200, "{\"id\":7}"));
   std::string png("\x89PNG\r\n\x1a\n\0\xff", 10);
   auto body = core::multipartFormBody(
-      {core::filePart("icon", "/home/m/Pictures/my \"icon\".png", png)}, "BOUNDARY");
+      {core::filePart("icon", "/home/m/Pictures/my \"icon\"\\.png", png)}, "BOUNDARY");
   auto answer = call({.method = "PUT", .path = "/company/app-icon", .token = "t", .rawBody = body});
   ASSERT_TRUE(answer) << answer.error().message;
   const auto sent = service_->requests().back();
@@ -451,7 +451,7 @@ TEST_F(RestClientTest, AMultipartUploadCarriesItsFilePartWhole) {
   EXPECT_EQ(sent.header("authorization"), "Bearer t");
   EXPECT_EQ(sent.body,
             "--BOUNDARY\r\nContent-Disposition: form-data; name=\"icon\"; "
-            "filename=\"my %22icon%22.png\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+            "filename=\"my %22icon%22%5C.png\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
                 png + "\r\n--BOUNDARY--\r\n");
 
   auto clash = core::multipartFormBody({{.name = "image", .bytes = "a--BOUNDARYb"}}, "BOUNDARY");
