@@ -93,13 +93,10 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
   show_all();
   changes_ = state_.observe([this] { rebuild_.schedule(); });
   render();
-  start_ = Glib::signal_idle().connect([this] {
-    state_.load();
-    return false;
-  });
+  start_.afterFirstFrame([this] { state_.load(); });
 }
 
-MembershipScreen::~MembershipScreen() { start_.disconnect(); }
+MembershipScreen::~MembershipScreen() = default;
 
 void MembershipScreen::render() {
   reload_.set_sensitive(!state_.loading() && !state_.busy());

@@ -12,6 +12,7 @@
 #include "account/ui/area/account_area_widgets.h"
 #include "billing/membership_state.h"
 #include "cards/ui/card_rebuild.h"
+#include "cards/ui/page_start.h"
 
 namespace billing::ui {
 
@@ -42,7 +43,7 @@ class MembershipScreen : public account::ui::AccountAreaPage {
   Gtk::Box holder_{Gtk::ORIENTATION_VERTICAL, 12};
   cards::ui::DeferredRebuild rebuild_{[this] { render(); }};
   common::Subscription changes_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
 };
 
 }  // namespace billing::ui

@@ -45,14 +45,11 @@ CompanyFormPage::CompanyFormPage(common::ui::AppScope& scope, const std::string&
   list_.pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
 }
 
-CompanyFormPage::~CompanyFormPage() { start_.disconnect(); }
+CompanyFormPage::~CompanyFormPage() = default;
 
 void CompanyFormPage::startWith(std::function<void()> load) {
   body_.set_visible_child("loading");
-  start_ = Glib::signal_idle().connect([load = std::move(load)] {
-    load();
-    return false;
-  });
+  start_.afterFirstFrame(std::move(load));
 }
 
 Gtk::Entry& CompanyFormPage::addField(Gtk::Entry& entry, const std::string& key,

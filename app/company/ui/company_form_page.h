@@ -9,6 +9,7 @@
 #include <gtkmm.h>
 
 #include "account/ui/area/account_area_widgets.h"
+#include "cards/ui/page_start.h"
 
 namespace company::ui {
 
@@ -39,7 +40,7 @@ class CompanyFormPage : public account::ui::AccountAreaPage {
 
  private:
   Gtk::Stack body_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
 };
 
 }  // namespace company::ui

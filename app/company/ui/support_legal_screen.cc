@@ -122,13 +122,10 @@ PublicInfoSection::PublicInfoSection(common::ui::AppScope& scope)
   show_all();
   body_.set_visible_child("loading");
   changes_ = state_.observe([this] { follow(); });
-  start_ = Glib::signal_idle().connect([this] {
-    state_.load();
-    return false;
-  });
+  start_.afterFirstFrame([this] { state_.load(); });
 }
 
-PublicInfoSection::~PublicInfoSection() { start_.disconnect(); }
+PublicInfoSection::~PublicInfoSection() = default;
 
 void PublicInfoSection::follow() {
   if (!state_.loading()) {

@@ -9,6 +9,7 @@
 
 #include <gtkmm.h>
 
+#include "cards/ui/page_start.h"
 #include "company/support_legal.h"
 #include "company/ui/company_form_page.h"
 
@@ -51,7 +52,7 @@ class PublicInfoSection : public Gtk::Frame {
   account::ui::SpinnerButton save_;
   std::uint64_t shown_ = 0;
   common::Subscription changes_;
-  sigc::connection start_;
+  cards::ui::PageStart start_;
 };
 
 // "Telegram groups": the company's groups are another screen's; the page holds the section.
