@@ -11,7 +11,6 @@
 #include "company/ui/company_form_page.h"
 #include "company/ui/company_information_screen.h"
 #include "company/ui/setup_wizard_screen.h"
-#include "company/ui/sign_in_designer_screen.h"
 #include "company/ui/signup_approval_screen.h"
 #include "company/ui/support_legal_screen.h"
 #include "dashboard/ui/my_coins/member_coins_screen.h"
@@ -267,7 +266,6 @@ std::unique_ptr<Gtk::Widget> CompanyHubScreen::pageFor(const std::string& key,
   auto& scope = scope_;
   if (key == "companies_signup_approval") return std::make_unique<SignUpApprovalScreen>(scope);
   if (key == "companies_profile") return std::make_unique<CompanyInformationScreen>(scope);
-  if (key == "companies_auth_design") return std::make_unique<SignInDesignerScreen>(scope);
   if (key == "companies_setup") return wizard();
   if (key == "companies_telegram_groups") return telegramGroupsPage(scope);
   if (key == "companies_smc_setup" && screens_ && screens_->smcSetup)
