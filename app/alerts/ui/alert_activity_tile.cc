@@ -103,6 +103,50 @@ void AlertActivityTile::follow(const MarketCollapseAlertSetting& setting) {
   // An empty box while silenced: the tile keeps its place in the list and nothing shows.
   content_.set_no_show_all(setting.isSilenced());
   content_.set_visible(!setting.isSilenced());
+  if (shows_ == !setting.isSilenced()) return;
+  shows_ = !setting.isSilenced();
+  shownChanged_.emit();
+}
+
+AlertTileList::AlertTileList(AlertTileSpacing spacing)
+    : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0), spacing_(spacing) {}
+
+void AlertTileList::append(AlertActivityTile& tile) {
+  tile.set_margin_top(spacing_.tileTop);
+  add({&tile, &tile});
+  // Managed children die with the list, so the connection never outlives either.
+  tile.signalShownChanged().connect([this] { placeDividers(); });
+}
+
+void AlertTileList::append(Gtk::Widget& row) { add({&row, nullptr}); }
+
+void AlertTileList::add(Row row) {
+  if (!rows_.empty()) {
+    auto* divider = Gtk::make_managed<Gtk::Separator>();
+    divider->set_margin_top(spacing_.dividerTop);
+    divider->set_margin_bottom(spacing_.dividerBottom);
+    pack_start(*divider, Gtk::PACK_SHRINK, spacing_.dividerPadding);
+    dividers_.push_back(divider);
+  }
+  pack_start(*row.widget, Gtk::PACK_SHRINK);
+  rows_.push_back(row);
+  placeDividers();
+}
+
+void AlertTileList::placeDividers() {
+  bool anyAbove = false;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const bool shows = !rows_[i].tile || rows_[i].tile->showsEntry();
+    if (rows_[i].tile) {
+      rows_[i].tile->set_no_show_all(!shows);
+      rows_[i].tile->set_visible(shows);
+    }
+    if (i > 0) {
+      dividers_[i - 1]->set_no_show_all(!(shows && anyAbove));
+      dividers_[i - 1]->set_visible(shows && anyAbove);
+    }
+    anyAbove = anyAbove || shows;
+  }
 }
 
 }  // namespace alerts::ui

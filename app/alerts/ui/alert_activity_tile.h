@@ -6,6 +6,8 @@
 // screen. A Market Collapse entry shows nothing while those alerts are off or paused, and
 // shows again when the setting changes or the pause ends. Element key "alert-activity-tile".
 
+#include <vector>
+
 #include <gtkmm.h>
 #include <nlohmann/json.hpp>
 
@@ -26,11 +28,46 @@ class AlertActivityTile : public Gtk::Box {
   AlertActivityTile(texts::Language language, const nlohmann::json& alert, bool detailed,
                     AlertTileLinks links = {});
 
+  bool showsEntry() const { return shows_; }
+  sigc::signal<void()>& signalShownChanged() { return shownChanged_; }
+
  private:
   void follow(const MarketCollapseAlertSetting& setting);
 
   Gtk::Box content_{Gtk::ORIENTATION_HORIZONTAL, 10};
+  bool shows_ = true;
+  sigc::signal<void()> shownChanged_;
   common::Subscription changes_;
+};
+
+struct AlertTileSpacing {
+  int tileTop = 0;         // above each tile
+  int dividerTop = 0;      // above each divider
+  int dividerBottom = 0;   // below each divider
+  int dividerPadding = 0;  // on both sides of each divider
+};
+
+// Tiles (and other rows) one under another with a divider only between two rows that show: a
+// silenced Market Collapse tile takes its margin and a divider with it, and both come back
+// with it.
+class AlertTileList : public Gtk::Box {
+ public:
+  explicit AlertTileList(AlertTileSpacing spacing = {});
+  void append(AlertActivityTile& tile);
+  // A row that always shows, with no margin of its own added.
+  void append(Gtk::Widget& row);
+
+ private:
+  struct Row {
+    Gtk::Widget* widget = nullptr;
+    AlertActivityTile* tile = nullptr;  // none: always shown
+  };
+  void add(Row row);
+  void placeDividers();
+
+  AlertTileSpacing spacing_;
+  std::vector<Row> rows_;
+  std::vector<Gtk::Separator*> dividers_;  // the one before each row but the first
 };
 
 }  // namespace alerts::ui

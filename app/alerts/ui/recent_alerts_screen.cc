@@ -170,7 +170,7 @@ Gtk::Widget* RecentAlertsScreen::content() {
     return centred(std::string(l10n.text(dt::kNoRecentAlerts)), "recent-alerts-empty");
   auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
   scroller->set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
-  auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  auto* list = Gtk::make_managed<AlertTileList>(AlertTileSpacing{.dividerPadding = 8});
   list->set_name("recent-alerts-list");
   list->set_border_width(12);
   AlertTileLinks links;
@@ -181,12 +181,8 @@ Gtk::Widget* RecentAlertsScreen::content() {
     bar->show(std::move(message));
   };
   const auto language = l10n.language();
-  for (std::size_t i = 0; i < view.entries.size(); ++i) {
-    if (i > 0) list->pack_start(*Gtk::make_managed<Gtk::Separator>(), Gtk::PACK_SHRINK, 8);
-    list->pack_start(
-        *Gtk::make_managed<AlertActivityTile>(language, view.entries[i]->entry, true, links),
-        Gtk::PACK_SHRINK);
-  }
+  for (const auto* entry : view.entries)
+    list->append(*Gtk::make_managed<AlertActivityTile>(language, entry->entry, true, links));
   scroller->add(*list);
   return scroller;
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "alerts/ui/alert_activity_tile.h"
 #include "common/texts/error_localizer.h"
 #include "support/main_loop.h"
@@ -83,6 +86,54 @@ TEST_F(MarketCollapseControlsTest, ACollapseTileHidesWhilePausedAndReturnsWhenTh
   EXPECT_TRUE(mapped("alert-activity-message"));
   EXPECT_EQ(sent("PUT"), puts);
   EXPECT_EQ(sent("GET"), 0u);
+}
+
+// Which of a list's children are tiles and which dividers, as the mapped ones read top to
+// bottom: "T" a tile, "|" a divider.
+std::string shownOrder(Gtk::Box& list) {
+  std::string order;
+  for (auto* child : list.get_children())
+    if (child->get_mapped()) order += dynamic_cast<Gtk::Separator*>(child) ? "|" : "T";
+  return order;
+}
+
+TEST_F(MarketCollapseControlsTest, ASilencedCollapseTileTakesItsDividerWithIt) {
+  if (IsSkipped()) return;
+  const json plain = {{"message", "plain"}};
+  const json collapse = {{"message", "collapse"}, {"alert_key", "market-collapse:1"}};
+  // The collapse tile first, in the middle and last.
+  const std::vector<std::vector<json>> rows = {
+      {collapse, plain, plain}, {plain, collapse, plain}, {plain, plain, collapse}};
+  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  std::vector<alerts::ui::AlertTileList*> lists;
+  for (const auto& entries : rows) {
+    auto* list = Gtk::make_managed<alerts::ui::AlertTileList>();
+    for (const auto& entry : entries)
+      list->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(texts::Language::English,
+                                                                     entry, false, links()));
+    column->pack_start(*list, Gtk::PACK_SHRINK);
+    lists.push_back(list);
+  }
+  // A row of another kind (the Brief's price alert rows) keeps its divider like a tile.
+  auto* mixed = Gtk::make_managed<alerts::ui::AlertTileList>();
+  mixed->append(*Gtk::make_managed<Gtk::Label>("price alert row"));
+  mixed->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(texts::Language::English,
+                                                                  collapse, false, links()));
+  mixed->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(texts::Language::English, plain,
+                                                                  false, links()));
+  column->pack_start(*mixed, Gtk::PACK_SHRINK);
+  lists.push_back(mixed);
+  place(*column);
+  const auto expectAll = [&](const std::string& order) {
+    for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(shownOrder(*lists[i]), order) << i;
+  };
+  expectAll("T|T|T");
+  setting_->apply(false);
+  support::pumpFor(20ms);
+  expectAll("T|T");
+  setting_->apply(true);
+  support::pumpFor(20ms);
+  expectAll("T|T|T");
 }
 
 TEST_F(MarketCollapseControlsTest, TheSheetOffersWhatTheStateAllows) {

@@ -68,20 +68,13 @@ Gtk::Widget* briefAlertsSection(texts::Language language, const BriefAlertsInput
   dropdown->set_margin_top(12);
   column->pack_start(*dropdown, Gtk::PACK_SHRINK);
 
-  auto* list = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  auto* list = Gtk::make_managed<alerts::ui::AlertTileList>(
+      alerts::ui::AlertTileSpacing{.tileTop = 12, .dividerTop = 9});
   list->set_margin_top(4);
   const auto shown = std::min(kBriefAlertsShown, inputs.alerts.size());
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (i > 0) {
-      auto* divider = Gtk::make_managed<Gtk::Separator>();
-      divider->set_margin_top(9);
-      list->pack_start(*divider, Gtk::PACK_SHRINK);
-    }
-    auto* tile =
-        Gtk::make_managed<alerts::ui::AlertActivityTile>(language, inputs.alerts[i], false);
-    tile->set_margin_top(12);
-    list->pack_start(*tile, Gtk::PACK_SHRINK);
-  }
+  for (std::size_t i = 0; i < shown; ++i)
+    list->append(
+        *Gtk::make_managed<alerts::ui::AlertActivityTile>(language, inputs.alerts[i], false));
   if (inputs.alerts.empty()) {
     auto* empty = briefText(std::string(dt::kNoRecentAlerts.form(language)),
                             "market-brief-alerts-empty", true);

@@ -64,22 +64,14 @@ Gtk::Widget* sinceLastVisitCard(texts::Language language, const SinceVisitInputs
     note->set_margin_top(4);
     column->pack_start(*note, Gtk::PACK_SHRINK);
   }
-  auto* rows = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  auto* rows = Gtk::make_managed<alerts::ui::AlertTileList>(
+      alerts::ui::AlertTileSpacing{.dividerTop = 9, .dividerBottom = 8});
   rows->set_margin_top(10);
-  for (std::size_t i = 0; i < content.rows.size(); ++i) {
-    if (i > 0) {
-      auto* divider = Gtk::make_managed<Gtk::Separator>();
-      divider->set_margin_top(9);
-      divider->set_margin_bottom(8);
-      rows->pack_start(*divider, Gtk::PACK_SHRINK);
-    }
-    const auto& row = content.rows[i];
+  for (const auto& row : content.rows) {
     if (row.priceAlert)
-      rows->pack_start(*priceAlertRow(language, *row.priceAlert, inputs), Gtk::PACK_SHRINK);
+      rows->append(*priceAlertRow(language, *row.priceAlert, inputs));
     else
-      rows->pack_start(
-          *Gtk::make_managed<alerts::ui::AlertActivityTile>(language, *row.alert, false),
-          Gtk::PACK_SHRINK);
+      rows->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(language, *row.alert, false));
   }
   if (content.rows.empty()) {
     auto* nothing = briefText(std::string(vt::kNothingNew.form(language)), "", true);
