@@ -56,6 +56,12 @@ inline constexpr TextRow kLateClaim{"billing_late_claim", "Already paid? You can
 inline constexpr TextRow kSubmitHash{"billing_submit_hash", "Submit transaction hash", "Hantar hash transaksi", "提交交易哈希", "提交交易雜湊"};
 inline constexpr TextRow kReplaceHash{"billing_replace_hash", "Replace transaction hash", "Ganti hash transaksi", "替换交易哈希", "替換交易雜湊"};
 inline constexpr TextRow kRetryQuote{"billing_retry_quote", "Retry quote", "Cuba semula sebut harga", "重新报价", "重新報價"};
+// After an invoice's action.
+inline constexpr TextRow kQuoteReady{"billing_quote_ready", "Trusted quote is ready.", "Sebut harga dipercayai sudah sedia.", "可信报价已就绪。", "可信報價已就緒。"};
+inline constexpr TextRow kInvoiceCancelled{"billing_invoice_cancelled", "Premium invoice cancelled.", "Invois Premium dibatalkan.", "Premium 发票已取消。", "Premium 發票已取消。"};
+inline constexpr TextRow kTransactionSubmitted{"billing_transaction_submitted", "Transaction submitted. It will be checked on the blockchain.", "Transaksi dihantar. Ia akan disemak di blockchain.", "交易已提交，将在区块链上核验。", "交易已提交，將在區塊鏈上核驗。"};
+inline constexpr TextRow kPaypalNotConfirmed{"billing_paypal_not_confirmed", "PayPal has not confirmed the payment yet.", "PayPal belum mengesahkan pembayaran.", "PayPal 尚未确认付款。", "PayPal 尚未確認付款。"};
+inline constexpr TextRow kStripeNotConfirmed{"billing_stripe_not_confirmed", "Stripe has not confirmed the payment yet.", "Stripe belum mengesahkan pembayaran.", "Stripe 尚未确认付款。", "Stripe 尚未確認付款。"};
 // clang-format on
 
 }  // namespace billing::premium_card_texts
