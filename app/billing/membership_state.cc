@@ -127,6 +127,27 @@ void MembershipState::endRequest() {
   changed_.notify();
 }
 
+void MembershipState::reloadThenEnd() {
+  load([alive = std::weak_ptr<MembershipState*>(self_)] {
+    if (const auto state = alive.lock()) (*state)->endRequest();
+  });
+  // Signed out meanwhile: no load runs, so nothing else ends the request.
+  if (!api_.signedIn()) endRequest();
+}
+
+void MembershipState::act(core::ApiRequest request, Notice noticeOf) {
+  if (!api_.signedIn() || busy_) return;
+  busy_ = true;
+  changed_.notify();
+  request_ = api_.call(std::move(request),
+                       [this, noticeOf = std::move(noticeOf)](platform::Result<json> answer) {
+                         if (!answer) return fail(answer.error());
+                         if (noticeOf && hooks_.message)
+                           if (const auto notice = noticeOf(*answer)) hooks_.message(*notice);
+                         reloadThenEnd();
+                       });
+}
+
 void MembershipState::submit() {
   const auto* shown = offer();
   if (!api_.signedIn() || !shown || busy_ || status_.loading) return;
@@ -143,13 +164,7 @@ void MembershipState::submit() {
           std::string((donation ? t::kContributionReady : t::kInvoiceRequested).form(language_)));
     clearAfterRequest(form_);
     const auto reload = [alive = std::weak_ptr<MembershipState*>(self_)] {
-      const auto state = alive.lock();
-      if (!state) return;
-      (*state)->load([alive] {
-        if (const auto again = alive.lock()) (*again)->endRequest();
-      });
-      // Signed out meanwhile: no load runs, so nothing else ends the request.
-      if (!(*state)->api_.signedIn()) (*state)->endRequest();
+      if (const auto state = alive.lock()) (*state)->reloadThenEnd();
     };
     const auto& address = common::memberOrNull(*answer, "payment_url");
     const auto page =

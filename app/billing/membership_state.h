@@ -45,6 +45,10 @@ class MembershipState {
   void load(std::function<void()> ended = {});
   // Sends the form; nothing without a session or an offer, or while a request runs.
   void submit();
+  // One of the page's other requests under the same busy flag: nothing without a session or
+  // while a request runs; after success the notice `noticeOf` gives, if any, then a reload.
+  using Notice = std::function<std::optional<std::string>(const nlohmann::json& answer)>;
+  void act(core::ApiRequest request, Notice noticeOf = {});
 
   void chooseGateway(std::string gateway);
   void choosePlan(std::string plan);
@@ -74,6 +78,7 @@ class MembershipState {
   void finish(const std::shared_ptr<Pending>& pending);
   void fail(const platform::Failure& failure);
   void endRequest();
+  void reloadThenEnd();
   std::string say(const platform::Failure& failure) const;
 
   core::SessionApi api_;
