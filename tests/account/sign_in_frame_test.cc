@@ -1,13 +1,15 @@
 // The sign-in page frame in a window: each layout's parts, the split's panel from 900 px, the
 // card rule, where elements stand and how wide, pictures that come and that fail, the design's
-// title over the page's own.
+// title over the page's own, the page's style on its own widgets and on those put in later.
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +53,7 @@ struct Page {
     support::pumpFor(std::chrono::milliseconds(30));
   }
   ~Page() {
-    window.remove();
+    if (window.get_child()) window.remove();
     frame.reset();
   }
   GtkWidget* find(const char* name) { return support::findWidget(GTK_WIDGET(window.gobj()), name); }
@@ -198,6 +200,36 @@ TEST_F(SignInFrame, TheDesignsTitleAndPicturesComeIn) {
   ASSERT_NE(fallback, nullptr);
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(fallback)), "Vantyr") << "the page's own title";
   EXPECT_EQ(none.find("auth_subtitle"), nullptr);
+}
+
+TEST_F(SignInFrame, ThePagesStyleStaysInThePageAndReachesWhatComesLater) {
+  const auto textColour = [](GtkWidget* widget) {
+    GdkRGBA colour;
+    auto* context = gtk_widget_get_style_context(widget);
+    gtk_style_context_get_color(context, gtk_style_context_get_state(context), &colour);
+    return std::tuple{std::lround(colour.red * 255), std::lround(colour.green * 255),
+                      std::lround(colour.blue * 255)};
+  };
+  const std::tuple<long, long, long> green{20, 90, 40};
+  Gtk::Window other;
+  Gtk::Label outside("Elsewhere");
+  other.add(outside);
+  other.show_all();
+  const auto before = textColour(GTK_WIDGET(outside.gobj()));
+  {
+    Page page(design({{"theme", {{"text", "#145A28"}}}}), 1000);
+    Gtk::Label notice("Put in later");
+    page.form.pack_start(notice, Gtk::PACK_SHRINK);
+    notice.show();
+    support::pumpFor(std::chrono::milliseconds(60));
+    EXPECT_EQ(textColour(GTK_WIDGET(notice.gobj())), green) << "a widget put into the form later";
+    EXPECT_EQ(textColour(GTK_WIDGET(outside.gobj())), before) << "another window";
+    // The form goes on to the next page with none of this page's style.
+    page.window.remove();
+    page.frame.reset();
+    EXPECT_NE(textColour(GTK_WIDGET(notice.gobj())), green);
+    page.form.remove(notice);
+  }
 }
 
 }  // namespace

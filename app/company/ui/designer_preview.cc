@@ -41,6 +41,17 @@ DesignerPreview::~DesignerPreview() {
 
 void DesignerPreview::show(const account::SignInDesign& design, int width,
                            const std::string& localeTag, texts::Language language) {
+  // A new colour or radius restyles the page in place: no widget made again.
+  if (page_ && width == width_ && localeTag == localeTag_ && language == language_ &&
+      page_->restyle(design)) {
+    // Put back at once so every widget's style is made anew now, not on the window's next
+    // frame: the pane's next paint shows the new look.
+    offscreen_.remove();
+    offscreen_.add(*frame_);
+    offscreen_.check_resize();
+    queue_draw();
+    return;
+  }
   auto form = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 8);
   for (const auto* hint :
        {&account::sign_in_texts::kEmailLabel, &account::sign_in_texts::kPasswordLabel}) {
@@ -68,6 +79,10 @@ void DesignerPreview::show(const account::SignInDesign& design, int width,
                                                .pictures = pictures_});
   frame->set_name("auth_design_preview_frame");
   if (frame_) offscreen_.remove();
+  page_ = frame.get();
+  width_ = width;
+  localeTag_ = localeTag;
+  language_ = language;
   frame_ = std::move(frame);
   form_ = std::move(form);
   frame_->set_size_request(width, kPreviewHeight);

@@ -12,6 +12,10 @@
 #include "account/ui/sign_in/design_pictures.h"
 #include "common/texts/language.h"
 
+namespace account::ui {
+class SignInPageFrame;
+}
+
 namespace company::ui {
 
 inline constexpr int kPreviewHeight = 800;
@@ -39,6 +43,11 @@ class DesignerPreview : public Gtk::DrawingArea {
   Gtk::OffscreenWindow offscreen_;
   std::unique_ptr<Gtk::Widget> form_;  // the frame holds it: it goes after the frame
   std::unique_ptr<Gtk::Widget> frame_;
+  account::ui::SignInPageFrame* page_ = nullptr;  // frame_ as the page it is
+  // What the frame was made for: an edit of the look alone keeps it.
+  int width_ = 0;
+  std::string localeTag_;
+  texts::Language language_{};
 };
 
 }  // namespace company::ui

@@ -230,6 +230,21 @@ int nextScope() {
   return ++scope;
 }
 
+constexpr guint kStylePriority = GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1;
+// Marks a widget with the provider it was last given, so a walk adds it only once.
+constexpr const char* kStyledBy = "sign-in-page-style";
+
+template <typename Visit>
+void forEachWidget(GtkWidget* widget, Visit& visit) {
+  visit(widget);
+  // Internal children too: a combo box's button, an entry's parts.
+  if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) { forEachWidget(child, *static_cast<Visit*>(data)); },
+        &visit);
+}
+
 }  // namespace
 
 AppThemeColours currentAppThemeColours() {
@@ -290,9 +305,54 @@ SignInPageFrame::SignInPageFrame(SignInDesign design, SignInPageFrameArgs args)
 SignInPageFrame::~SignInPageFrame() {
   *alive_ = false;
   pendingLayout_.disconnect();
+  pendingStyle_.disconnect();
   themeWatch_.disconnect();
+  unstyleForm();
   detachParts();
-  if (style_) Gtk::StyleContext::remove_provider_for_screen(Gdk::Screen::get_default(), style_);
+}
+
+void SignInPageFrame::styleWidgets() {
+  auto* provider = GTK_STYLE_PROVIDER(style_->gobj());
+  auto visit = [provider](GtkWidget* widget) {
+    if (g_object_get_data(G_OBJECT(widget), kStyledBy) == provider) return;
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), provider, kStylePriority);
+    g_object_set_data(G_OBJECT(widget), kStyledBy, provider);
+  };
+  forEachWidget(GTK_WIDGET(gobj()), visit);
+}
+
+void SignInPageFrame::unstyleForm() {
+  // The form outlives the page (the next page takes it): it keeps no style of this one.
+  if (!args_.form) return;
+  auto* provider = GTK_STYLE_PROVIDER(style_->gobj());
+  auto visit = [provider](GtkWidget* widget) {
+    gtk_style_context_remove_provider(gtk_widget_get_style_context(widget), provider);
+    if (g_object_get_data(G_OBJECT(widget), kStyledBy) == provider)
+      g_object_set_data(G_OBJECT(widget), kStyledBy, nullptr);
+  };
+  forEachWidget(args_.form->gobj(), visit);
+}
+
+bool SignInPageFrame::restyle(const SignInDesign& design) {
+  auto structure = design;
+  structure.mode = design_.mode;
+  structure.colours = design_.colours;
+  structure.buttonStyle = design_.buttonStyle;
+  structure.radius = design_.radius;
+  if (!(structure == design_)) return false;
+  const SignInTheme before = theme_;
+  const bool hadCard = design_.colour(ColourRole::Card).has_value();
+  const bool narrowSplit = design_.layout == AuthLayout::Split && !wide_;
+  const bool bandRadius = narrowSplit && design.radius != design_.radius;
+  design_ = design;
+  theme_ = deriveSignInTheme(design_, currentAppThemeColours());
+  applyTheme();
+  // The panel, band and background are painted in the brand and page colours, the band with
+  // the radius; a card colour puts the form in a card.
+  if (theme_.primary != before.primary || theme_.pageBackground != before.pageBackground ||
+      hadCard != design_.colour(ColourRole::Card).has_value() || bandRadius)
+    relayOutKeepingFocus();
+  return true;
 }
 
 void SignInPageFrame::detachParts() {
@@ -346,11 +406,7 @@ void SignInPageFrame::applyTheme() {
       design_.backgroundImage ? DesignColour{255, 255, 255} : readableOnColour(t.primary);
   sheet += fmt::format("{s} .auth-panel-text, {s} .auth-panel-text.auth-title {{ color: {c}; }}\n",
                        fmt::arg("s", s), fmt::arg("c", css(onPanel)));
-  if (!style_) {
-    style_ = Gtk::CssProvider::create();
-    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), style_,
-                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
-  }
+  if (!style_) style_ = Gtk::CssProvider::create();
   try {
     style_->load_from_data(sheet);
   } catch (const Glib::Error&) {
@@ -599,10 +655,19 @@ void SignInPageFrame::layOut() {
   pack_start(*body_, Gtk::PACK_EXPAND_WIDGET);
   body_->show_all();
   if (args_.form) args_.form->show();
+  styleWidgets();
 }
 
 void SignInPageFrame::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Box::on_size_allocate(allocation);
+  // A widget put into the form later (a notice) takes the page's style on the next turn.
+  if (!pendingStyle_.connected())
+    pendingStyle_ = Glib::signal_idle().connect(
+        [this] {
+          styleWidgets();
+          return false;
+        },
+        Glib::PRIORITY_HIGH_IDLE);
   const bool wide =
       design_.layout == AuthLayout::Split && allocation.get_width() >= kWideSplitWidth;
   if (wide == wide_ || pendingLayout_.connected()) return;

@@ -49,6 +49,10 @@ class SignInPageFrame : public Gtk::Box {
 
   const SignInTheme& theme() const { return theme_; }
   bool wideSplit() const { return wide_; }
+  // Takes `design` in place when it differs from the page's only in its look (brightness,
+  // colours, button look, radius): the page keeps its widgets and takes the new style, laid out
+  // anew only where a painted part or the card changes. False, changing nothing, otherwise.
+  bool restyle(const SignInDesign& design);
 
  protected:
   void on_size_allocate(Gtk::Allocation& allocation) override;
@@ -62,6 +66,10 @@ class SignInPageFrame : public Gtk::Box {
   void layOut();
   void relayOutKeepingFocus();
   void detachParts();
+  // The page's style reaches every widget in it through the widget's own style context, never
+  // through the screen: a new style restyles this page alone.
+  void styleWidgets();
+  void unstyleForm();
   Gtk::Widget* formBlock(bool withHeading);
   Gtk::Widget* slotRow(AuthPosition position, bool wrap);
   Gtk::Widget* heading(const char* titleName, const char* subtitleName, bool inPanel);
@@ -79,6 +87,7 @@ class SignInPageFrame : public Gtk::Box {
   Gtk::Widget* body_ = nullptr;  // managed by this box
   bool wide_ = false;
   sigc::connection pendingLayout_;
+  sigc::connection pendingStyle_;
   sigc::connection themeWatch_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

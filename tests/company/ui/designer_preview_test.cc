@@ -1,0 +1,113 @@
+// The designer's preview after an edit: a change of look keeps the laid-out page and paints
+// exactly what a page made afresh for the edited design paints; any other change makes a new
+// page.
+
+#include <gtest/gtest.h>
+#include <gtkmm.h>
+
+#include <functional>
+#include <string>
+
+#include "account/sign_in/sign_in_design.h"
+#include "company/sign_in_designer.h"
+#include "company/ui/designer_preview.h"
+#include "support/main_loop.h"
+#include "support/screens/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using account::SignInDesign;
+
+constexpr int kWidth = 1200, kPaneWidth = 600, kPaneHeight = 400;
+
+struct Pane {
+  Gtk::OffscreenWindow window;
+  company::ui::DesignerPreview preview;
+  Pane() {
+    window.set_default_size(kPaneWidth, kPaneHeight);
+    window.add(preview);
+    window.show_all();
+  }
+  ~Pane() { window.remove(); }
+  bool show(const SignInDesign& design, int width = kWidth) {
+    preview.show(design, width, "en", texts::Language::English);
+    return support::pumpUntil([&] { return preview.frame()->get_allocated_width() == width; }, 5s);
+  }
+  std::string picture() {
+    auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, kPaneWidth, kPaneHeight);
+    auto cr = Cairo::Context::create(surface);
+    EXPECT_TRUE(preview.paintScaled(cr, kPaneWidth, kPaneHeight));
+    surface->flush();
+    return std::string(reinterpret_cast<const char*>(surface->get_data()),
+                       surface->get_stride() * kPaneHeight);
+  }
+};
+
+SignInDesign split() {
+  return account::withDesignChanges(account::defaultSignInDesign(),
+                                    {.layout = account::AuthLayout::Split});
+}
+
+class DesignerPreview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!support::ensureGtk()) GTEST_SKIP() << "no display";
+    Gtk::Main::init_gtkmm_internals();
+  }
+};
+
+TEST_F(DesignerPreview, ALookEditKeepsThePageAndPaintsAsANewPage) {
+  struct Case {
+    const char* what;
+    SignInDesign base;
+    std::function<SignInDesign(SignInDesign)> edit;
+    int width = kWidth;
+  };
+  const auto colour = [](account::ColourRole role, account::DesignColour value) {
+    return [role, value](SignInDesign d) {
+      d.colours[static_cast<std::size_t>(role)] = value;
+      return d;
+    };
+  };
+  const Case cases[] = {
+      {"radius", split(), [](SignInDesign d) { return withDesignChanges(d, {.radius = 28.0}); }},
+      {"brand colour on the panel", split(), colour(account::ColourRole::Primary, {200, 30, 30})},
+      {"a card colour puts the form in a card", account::defaultSignInDesign(),
+       colour(account::ColourRole::Card, {250, 240, 200})},
+      {"text colour", account::defaultSignInDesign(),
+       colour(account::ColourRole::Text, {20, 90, 40})},
+      {"radius on the narrow band", split(),
+       [](SignInDesign d) { return withDesignChanges(d, {.radius = 0.0}); }, 768},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int width = c.width;
+    const auto edited = c.edit(c.base);
+    Pane kept, fresh;
+    ASSERT_TRUE(kept.show(c.base, width));
+    const auto* page = kept.preview.frame();
+    const auto before = kept.picture();
+    ASSERT_TRUE(kept.show(edited, width));
+    EXPECT_EQ(kept.preview.frame(), page) << "no widget made again";
+    ASSERT_TRUE(fresh.show(edited, width));
+    const auto after = kept.picture();
+    EXPECT_TRUE(after != before) << "the edit shows";
+    EXPECT_TRUE(after == fresh.picture()) << "as a page made for the edited design";
+  }
+}
+
+TEST_F(DesignerPreview, AnyOtherEditMakesANewPage) {
+  Pane pane;
+  auto design = split();
+  ASSERT_TRUE(pane.show(design));
+  const auto* first = pane.preview.frame();
+  design = company::withDesignTitle(design, "en", "Acme Desk");
+  ASSERT_TRUE(pane.show(design));
+  EXPECT_NE(pane.preview.frame(), first);
+  const auto* titled = pane.preview.frame();
+  ASSERT_TRUE(pane.show(design, 768));
+  EXPECT_NE(pane.preview.frame(), titled) << "a new width";
+}
+
+}  // namespace
