@@ -204,13 +204,18 @@ SignInDesignerScreen::SignInDesignerScreen(common::ui::AppScope& scope, Designer
       focusWatch_ = window->signal_set_focus().connect([this](Gtk::Widget* focus) {
         if (!focus || !focus->is_ancestor(sections_)) return;
         scrolling_.disconnect();
-        // On the next turn: a control just made has no place yet.
-        scrolling_ = Glib::signal_idle().connect([this, focus] {
-          int x = 0, y = 0;
-          if (focus->is_ancestor(sections_) && focus->translate_coordinates(sections_, 0, 0, x, y))
-            sectionsScroller_.get_vadjustment()->clamp_page(y, y + focus->get_allocated_height());
-          return false;
-        });
+        // On the next turn: a control just made has no place yet. Tracked, so a control that
+        // is rebuilt away before then takes its turn with it.
+        scrolling_ = Glib::signal_idle().connect(sigc::track_obj(
+            [this, focus] {
+              int x = 0, y = 0;
+              if (focus->is_ancestor(sections_) &&
+                  focus->translate_coordinates(sections_, 0, 0, x, y))
+                sectionsScroller_.get_vadjustment()->clamp_page(y,
+                                                                y + focus->get_allocated_height());
+              return false;
+            },
+            *focus));
       });
   });
   editor_.pack1(sectionsScroller_, false, false);
