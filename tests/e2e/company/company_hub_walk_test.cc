@@ -307,6 +307,12 @@ TEST_P(CompanyHubWalk, TheOwnerWalksTheWizardStepByStep) {
   seePage(picture("app_icon"), ATSPI_ROLE_PUSH_BUTTON, text(it::kUpload));
   user().click(upload);
   ASSERT_TRUE(user().waitFor(ATSPI_ROLE_PUSH_BUTTON, "Cancel", 10s)) << user().describeShowing();
+  // The dialog is titled in the member's language.
+  bool titled = false;
+  for (const auto& e : user().showing())
+    titled |= (e.role() == ATSPI_ROLE_DIALOG || e.role() == ATSPI_ROLE_FILE_CHOOSER) &&
+              e.name() == text(it::kTitle);
+  EXPECT_TRUE(titled) << user().describeShowing();
   auto home = user().waitFor(ATSPI_ROLE_LABEL, "Home", 5s);
   ASSERT_TRUE(home) << user().describeShowing();
   user().click(home);
