@@ -234,9 +234,12 @@ void CompanyHubScreen::render() {
       }
       row.widget->show();
       if (row.badge) {
-        row.badge->set_text(std::to_string(shown.waiting) +
-                            std::string(ht::kWaiting.form(language_)));
+        const auto count =
+            std::to_string(shown.waiting) + std::string(ht::kWaiting.form(language_));
+        row.badge->set_text(count);
         row.badge->set_visible(shown.waiting > 0);
+        // A screen reader does not enter the row's button: the count is told with the title.
+        row.widget->get_accessible()->set_description(shown.waiting > 0 ? count : "");
       }
     }
   }

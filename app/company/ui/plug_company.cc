@@ -152,17 +152,21 @@ account::ui::CompanyHubTile signInDesignerTile(DesignerDesktop desktop) {
 
 // The hub itself, with the file dialog its app icon page opens.
 void plugCompanyHub(core::ui::AppPlugs& plugs) {
-  PickFile pickFile = [platform = std::weak_ptr(plugs.platform())](
-                          platform::FileFilter filter,
-                          std::function<void(std::optional<std::string>)> done) {
-    const auto services = platform.lock();
-    if (!services) return done(std::nullopt);
-    services->fileDialogs().openFile(
-        std::string(icon_texts::kTitle.en), {std::move(filter)},
-        [done = std::move(done)](platform::Result<std::optional<std::string>> chosen) {
-          done(chosen ? *chosen : std::nullopt);
-        });
-  };
+  PickFile pickFile =
+      [platform = std::weak_ptr(plugs.platform()), runtime = core::ui::runtimeOnceMade(plugs)](
+          platform::FileFilter filter, std::function<void(std::optional<std::string>)> done) {
+        const auto services = platform.lock();
+        if (!services) return done(std::nullopt);
+        // The member's language as it stands when the dialog opens, not when the plug ran.
+        const auto made = runtime->lock();
+        const auto language =
+            made && made->locale ? made->locale->localizations().language() : ::texts::Language{};
+        services->fileDialogs().openFile(
+            std::string(icon_texts::kTitle.form(language)), {std::move(filter)},
+            [done = std::move(done)](platform::Result<std::optional<std::string>> chosen) {
+              done(chosen ? *chosen : std::nullopt);
+            });
+      };
   plugs.offer<account::ui::CompanyHubScreens>().hub =
       [pickFile](common::ui::AppScope& scope, const account::ui::LeaveCompanyServices& services,
                  std::shared_ptr<const account::ui::CompanyHubScreens> screens)
