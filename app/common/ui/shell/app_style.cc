@@ -110,6 +110,7 @@ std::string appStyleSheet(bool dark, double textScale) {
   border-left-width: 0; border-right-width: 0; }}
 .vantyr-root *:focus {{ outline-color: {primary}; outline-style: solid; outline-width: 2px;
   outline-offset: -2px; }}
+.vantyr-root button.suggested-action:focus {{ outline-color: {onPrimary}; }}
 .vantyr-root .navigation-label {{ color: {textMuted}; font-size: 0.85em; }}
 .vantyr-root .message-bar {{ background-color: {snackbar}; color: {onSnackbar};
   border-radius: 6px; padding: 6px 6px 6px 16px; margin: 16px; }}
