@@ -5,7 +5,7 @@
 #include <gtkmm.h>
 
 #include "account/sign_in/sign_in_design.h"
-#include "company/ui/designer_preview.h"
+#include "company/ui/designer/designer_preview.h"
 
 namespace {
 

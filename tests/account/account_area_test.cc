@@ -22,7 +22,7 @@
 #include "account/ui/area/my_profile_screen.h"
 #include "account/ui/area/profiles_screen.h"
 #include "common/places/time_zone_names.h"
-#include "company/ui/company_hub_screen.h"
+#include "company/ui/hub/company_hub_screen.h"
 #include "support/fakes/test_browser.h"
 #include "support/fakes/test_network.h"
 

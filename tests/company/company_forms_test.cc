@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "company/app_icon.h"
-#include "company/app_store_info.h"
-#include "company/support_legal.h"
-#include "company/user_agreement.h"
+#include "company/setup/app_icon.h"
+#include "company/setup/app_store_info.h"
+#include "company/setup/support_legal.h"
+#include "company/setup/user_agreement.h"
 #include "support/main_loop.h"
 #include "support/session_service_test.h"
 

@@ -1,7 +1,7 @@
 // The company hub by role and by the last set-up status: its blocks and entries, the SMC entry,
 // the waiting badges, the progress and the contribution wording.
 
-#include "company/company_hub.h"
+#include "company/hub/company_hub.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The company information's checks, body, country test and its load and save against the
 // loopback service.
 
-#include "company/company_information.h"
+#include "company/setup/company_information.h"
 
 #include <gtest/gtest.h>
 

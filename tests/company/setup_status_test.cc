@@ -1,6 +1,6 @@
 // The set-up status as the hub and the wizard read it, against the loopback service.
 
-#include "company/setup_status.h"
+#include "company/setup/setup_status.h"
 
 #include <gtest/gtest.h>
 

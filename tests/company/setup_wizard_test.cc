@@ -1,7 +1,7 @@
 // The set-up wizard's reading of the status: every step "To do" until listed, the total kept
 // when an answer has none, the billing hint's period and the next step offered.
 
-#include "company/setup_wizard.h"
+#include "company/setup/setup_wizard.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/states/locale_state.h"
-#include "company/sign_in_designer.h"
+#include "company/designer/sign_in_designer.h"
 #include "core/server/site_info_state.h"
 #include "support/main_loop.h"
 #include "support/service_test.h"

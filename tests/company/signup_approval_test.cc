@@ -1,7 +1,7 @@
 // Sign-up approval against the loopback service: what is read of the registration state, the
 // three calls, the confirmation before a rejection, the busy flag and the order answers apply in.
 
-#include "company/signup_approval.h"
+#include "company/setup/signup_approval.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Lends the company's screens to the company hub and to the member's coin list.
 
 #include "account/ui/area/leave_company_ui.h"
-#include "company/ui/sign_in_designer_screen.h"
+#include "company/ui/designer/sign_in_designer_screen.h"
 
 namespace core::ui {
 class AppPlugs;

@@ -13,10 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "account/account_page_test.h"
-#include "company/ui/app_icon_screen.h"
-#include "company/ui/app_store_info_screen.h"
-#include "company/ui/support_legal_screen.h"
-#include "company/ui/user_agreement_screen.h"
+#include "company/ui/setup/app_icon_screen.h"
+#include "company/ui/setup/app_store_info_screen.h"
+#include "company/ui/setup/support_legal_screen.h"
+#include "company/ui/setup/user_agreement_screen.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // owner's progress and badges read again back from a page and after a workspace switch, a
 // member's hub that asks nothing, and the wizard's next step offered in the message bar.
 
-#include "company/ui/company_hub_screen.h"
+#include "company/ui/hub/company_hub_screen.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>
@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/account_page_test.h"
-#include "company/ui/setup_wizard_screen.h"
+#include "company/ui/setup/setup_wizard_screen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // loaded (a numeric id, " my " as Malaysia) and saved as MY, a one-letter name refused with its
 // message, and one or two fields a line by the window's width.
 
-#include "company/ui/company_information_screen.h"
+#include "company/ui/setup/company_information_screen.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

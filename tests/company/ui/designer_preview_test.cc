@@ -9,8 +9,8 @@
 #include <string>
 
 #include "account/sign_in/sign_in_design.h"
-#include "company/sign_in_designer.h"
-#include "company/ui/designer_preview.h"
+#include "company/designer/sign_in_designer.h"
+#include "company/ui/designer/designer_preview.h"
 #include "support/main_loop.h"
 #include "support/screens/widgets.h"
 

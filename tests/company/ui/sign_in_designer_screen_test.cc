@@ -14,9 +14,9 @@
 
 #include "account/sign_in/sign_in_design.h"
 #include "account/ui/area/leave_company_ui.h"
-#include "company/ui/company_hub_screen.h"
+#include "company/ui/designer/sign_in_designer_screen.h"
+#include "company/ui/hub/company_hub_screen.h"
 #include "company/ui/plug_company.h"
-#include "company/ui/sign_in_designer_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"

@@ -2,7 +2,7 @@
 // switch that moves only with the answer, every control off while a decision runs, and the
 // question before a rejection.
 
-#include "company/ui/signup_approval_screen.h"
+#include "company/ui/setup/signup_approval_screen.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm.h>

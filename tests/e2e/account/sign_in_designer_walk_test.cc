@@ -10,7 +10,7 @@
 #include "account/sign_in/sign_in_texts.h"
 #include "common/settings_hub/settings_hub_texts.h"
 #include "common/ui/colours/colour_picker_texts.h"
-#include "company/designer_texts.h"
+#include "company/designer/designer_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {

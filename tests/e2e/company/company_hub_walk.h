@@ -13,13 +13,13 @@
 
 #include "account/area/account_area_texts.h"
 #include "common/ui/controls/shared_control_texts.h"
-#include "company/app_icon_texts.h"
-#include "company/app_store_info_texts.h"
-#include "company/company_hub_texts.h"
-#include "company/setup_wizard_texts.h"
-#include "company/signup_approval_texts.h"
-#include "company/support_legal_texts.h"
-#include "company/user_agreement_texts.h"
+#include "company/hub/company_hub_texts.h"
+#include "company/setup/app_icon_texts.h"
+#include "company/setup/app_store_info_texts.h"
+#include "company/setup/setup_wizard_texts.h"
+#include "company/setup/signup_approval_texts.h"
+#include "company/setup/support_legal_texts.h"
+#include "company/setup/user_agreement_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e::company_hub_walk {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/area/account_area_texts.h"
-#include "company/company_information_texts.h"
-#include "company/signup_approval_texts.h"
+#include "company/setup/company_information_texts.h"
+#include "company/setup/signup_approval_texts.h"
 #include "e2e/walk.h"
 
 namespace e2e {

@@ -16,7 +16,7 @@
 #include "analytics/smc/company/company_smc_texts.h"
 #include "analytics/smc/ui/company/company_smc_setup_screen.h"
 #include "analytics/smc/ui/company/company_smc_trade_book.h"
-#include "company/ui/company_hub_screen.h"
+#include "company/ui/hub/company_hub_screen.h"
 #include "support/main_loop.h"
 #include "support/screens/screen_test.h"
 #include "support/screens/widgets.h"
