@@ -7,6 +7,7 @@
 #include "alerts/admin/announcements_admin_texts.h"
 #include "alerts/ui/alert_sound_settings_screen.h"
 #include "common/texts/error_localizer.h"
+#include "common/ui/shell/page_header.h"
 #include "core/session/session_api.h"
 
 namespace alerts::ui {
@@ -47,13 +48,9 @@ AnnouncementsAdminScreen::AnnouncementsAdminScreen(common::ui::AppScope& scope,
   set_vexpand(true);
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(t::kTitle)), texts);
-  refresh_.set_name("announcements_admin_refresh");
-  refresh_.set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
-  refresh_.set_relief(Gtk::RELIEF_NONE);
-  refresh_.set_tooltip_text(std::string(texts.text(t::kRefresh)));
-  refresh_.get_accessible()->set_name(std::string(texts.text(t::kRefresh)));
-  refresh_.signal_clicked().connect([this] { state_->refresh(); });
-  header_.pack_end(refresh_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, refresh_, "announcements_admin_refresh",
+                                std::string(texts.text(t::kRefresh)),
+                                [this] { state_->refresh(); });
   pack_start(header_, Gtk::PACK_SHRINK);
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_AUTOMATIC);
   scroller_.set_vexpand(true);

@@ -11,6 +11,7 @@
 #include "common/ui/controls/cards/collapsible_controls_panel.h"
 #include "common/ui/pickers/compact_selector.h"
 #include "common/ui/shell/message_bar.h"
+#include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
 #include "dashboard/dashboard_data_texts.h"
 
@@ -48,13 +49,9 @@ RecentAlertsScreen::RecentAlertsScreen(common::ui::AppScope& scope, int windowMi
   set_vexpand(true);
   const auto& l10n = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(l10n.text(at::kRecentAlertsTitle)), l10n);
-  refresh_.set_name("recent-alerts-refresh");
-  refresh_.set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
-  refresh_.set_tooltip_text(std::string(l10n.text(at::kRecentAlertsRefresh)));
-  refresh_.get_accessible()->set_name(std::string(l10n.text(at::kRecentAlertsRefresh)));
-  refresh_.set_relief(Gtk::RELIEF_NONE);
-  refresh_.signal_clicked().connect([this] { state_->load(); });
-  header_.pack_end(refresh_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, refresh_, "recent-alerts-refresh",
+                                std::string(l10n.text(at::kRecentAlertsRefresh)),
+                                [this] { state_->load(); });
   pack_start(header_, Gtk::PACK_SHRINK);
   pack_start(body_, Gtk::PACK_EXPAND_WIDGET);
   cards::LoadHooks hooks;
@@ -73,7 +70,6 @@ RecentAlertsScreen::~RecentAlertsScreen() { rebuild_.cancel(); }
 
 void RecentAlertsScreen::rebuild() {
   rebuild_.cancel();
-  refresh_.set_sensitive(!state_->status().loading);
   cards::ui::keepingFocus(*this, [this] {
     if (built_) body_.remove(*built_);
     auto column = std::make_unique<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);

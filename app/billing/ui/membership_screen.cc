@@ -11,6 +11,7 @@
 #include "common/texts/app_localizations.h"
 #include "common/texts/placeholder_format.h"
 #include "common/ui/controls/combo_choices.h"
+#include "common/ui/shell/page_header.h"
 #include "core/session/session_state.h"
 
 namespace billing::ui {
@@ -80,14 +81,9 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
                     if (!services_.openUrl) return done(false);
                     services_.openUrl(url, std::move(done));
                   }}) {
-  // The desktop's stand-in for pulling the page down.
-  reload_.set_name("membership_refresh");
-  reload_.set_image_from_icon_name("view-refresh-symbolic");
-  reload_.set_relief(Gtk::RELIEF_NONE);
-  reload_.set_tooltip_text(std::string(t::kRefresh.form(language_)));
-  reload_.get_accessible()->set_name(std::string(t::kRefresh.form(language_)));
-  reload_.signal_clicked().connect([this] { state_.load(); });
-  header_.pack_end(reload_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, reload_, "membership_refresh",
+                                std::string(t::kRefresh.form(language_)),
+                                [this] { state_.load(); });
   holder_.set_border_width(16);
   list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
@@ -99,7 +95,6 @@ MembershipScreen::MembershipScreen(common::ui::AppScope& scope, MembershipServic
 MembershipScreen::~MembershipScreen() = default;
 
 void MembershipScreen::render() {
-  reload_.set_sensitive(!state_.loading() && !state_.busy());
   cards::ui::keepingFocus(holder_, [this] { replaceBody(); },
                           {.fallback = [this]() -> Gtk::Widget* { return &reload_; }});
 }

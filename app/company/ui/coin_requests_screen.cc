@@ -5,6 +5,7 @@
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/shell/message_bar.h"
+#include "common/ui/shell/page_header.h"
 #include "company/coin_requests_texts.h"
 
 namespace company::ui {
@@ -48,14 +49,9 @@ CoinRequestsScreen::CoinRequestsScreen(common::ui::AppScope& scope,
   set_name("coin_requests");
   const auto& texts = common::ui::localizationsOf(scope);
   header_.setTitle(std::string(ct::kTitle.form(language_)), texts);
-  // The desktop's stand-in for pulling the list down.
-  reload_.set_name("coin_request_reload");
-  reload_.set_image_from_icon_name("view-refresh-symbolic");
-  reload_.set_relief(Gtk::RELIEF_NONE);
-  reload_.set_tooltip_text(std::string(ct::kRefresh.form(language_)));
-  reload_.get_accessible()->set_name(std::string(ct::kRefresh.form(language_)));
-  reload_.signal_clicked().connect([this] { state_.load(); });
-  header_.pack_end(reload_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, reload_, "coin_request_reload",
+                                std::string(ct::kRefresh.form(language_)),
+                                [this] { state_.load(); });
   pack_start(header_, Gtk::PACK_SHRINK);
 
   column_.set_border_width(16);

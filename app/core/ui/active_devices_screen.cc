@@ -6,6 +6,7 @@
 #include "common/texts/error_localizer.h"
 #include "common/texts/server_date_format.h"
 #include "common/ui/controls/app_chip.h"
+#include "common/ui/shell/page_header.h"
 #include "core/session/session_texts.h"
 
 namespace core::ui {
@@ -72,15 +73,10 @@ ActiveDevicesScreen::ActiveDevicesScreen(common::ui::AppScope& scope, std::funct
   set_name("active-devices-screen");
   const auto& texts = common::ui::localizationsOf(scope_);
   header_.setTitle(std::string(texts.text(st::kActiveDevices)), texts);
-  // The desktop's stand-in for pulling the list down.
-  reload_.set_name("active-devices-reload");
-  reload_.set_image_from_icon_name("view-refresh-symbolic");
-  reload_.set_relief(Gtk::RELIEF_NONE);
-  reload_.set_tooltip_text(std::string(texts.text(st::kRetry)));
-  reload_.get_accessible()->set_name(std::string(texts.text(st::kRetry)));
-  reload_.signal_clicked().connect([this] { state_.loadActiveSessions(); });
   header_.pack_end(revokeOthers_, Gtk::PACK_SHRINK);
-  header_.pack_end(reload_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, reload_, "active-devices-reload",
+                                std::string(texts.text(st::kRetry)),
+                                [this] { state_.loadActiveSessions(); });
   revokeOthers_.set_name("active-devices-revoke-others");
   revokeOthers_.set_image_from_icon_name("call-stop-symbolic");
   revokeOthers_.set_relief(Gtk::RELIEF_NONE);

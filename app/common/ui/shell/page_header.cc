@@ -35,6 +35,17 @@ void PageHeader::nameBack(const texts::AppLocalizations& texts) {
   back_.get_accessible()->set_name(back);
 }
 
+void packRefreshButton(Gtk::Box& header, Gtk::Button& button, const std::string& name,
+                       const std::string& label, std::function<void()> reload) {
+  button.set_name(name);
+  button.set_image_from_icon_name("view-refresh-symbolic", Gtk::ICON_SIZE_BUTTON);
+  button.set_relief(Gtk::RELIEF_NONE);
+  button.set_tooltip_text(label);
+  button.get_accessible()->set_name(label);
+  button.signal_clicked().connect(std::move(reload));
+  header.pack_end(button, Gtk::PACK_SHRINK);
+}
+
 std::unique_ptr<Gtk::Widget> notReadyPage(const std::string& name, const std::string& title,
                                           const texts::AppLocalizations& texts,
                                           std::function<void()> onBack) {

@@ -31,6 +31,11 @@ class PageHeader : public Gtk::Box {
   Gtk::Label title_;
 };
 
+// The desktop's stand-in for pulling a server page down: `button` as a flat Refresh icon at the
+// end of `header`, named `name`, its tooltip and accessible name `label`.
+void packRefreshButton(Gtk::Box& header, Gtk::Button& button, const std::string& name,
+                       const std::string& label, std::function<void()> reload);
+
 // The page of a screen that has not landed yet, named `name`: its title under a back button and
 // one sentence saying so, never a blank page.
 std::unique_ptr<Gtk::Widget> notReadyPage(const std::string& name, const std::string& title,

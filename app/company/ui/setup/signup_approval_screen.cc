@@ -6,6 +6,7 @@
 #include "cards/ui/busy_indicator.h"
 #include "common/texts/app_localizations.h"
 #include "common/ui/shell/message_bar.h"
+#include "common/ui/shell/page_header.h"
 #include "company/setup/signup_approval_texts.h"
 
 namespace company::ui {
@@ -57,14 +58,9 @@ SignUpApprovalScreen::SignUpApprovalScreen(common::ui::AppScope& scope)
           [&scope](const std::string& email, std::function<void(bool)> answer) {
             askRejectSignUp(scope, email, std::move(answer));
           }) {
-  // The desktop's stand-in for pulling the list down.
-  reload_.set_name("company_signup_reload");
-  reload_.set_image_from_icon_name("view-refresh-symbolic");
-  reload_.set_relief(Gtk::RELIEF_NONE);
-  reload_.set_tooltip_text(std::string(st::kRefresh.form(language_)));
-  reload_.get_accessible()->set_name(std::string(st::kRefresh.form(language_)));
-  reload_.signal_clicked().connect([this] { state_.load(); });
-  header_.pack_end(reload_, Gtk::PACK_SHRINK);
+  common::ui::packRefreshButton(header_, reload_, "company_signup_reload",
+                                std::string(st::kRefresh.form(language_)),
+                                [this] { state_.load(); });
   holder_.set_border_width(16);
   list_.pack_start(holder_, Gtk::PACK_EXPAND_WIDGET);
   show_all();
