@@ -177,7 +177,7 @@ TEST_F(PriceAlertSessionTest, AListAnswerAppliesOnlyToTheSessionThatAskedForIt) 
   list("");
   support::pumpFor(600ms);
   EXPECT_TRUE(monitor_->alerts().empty());
-  EXPECT_EQ(monitor_->token(), "token-b");
+  EXPECT_EQ(monitor_->sessionKey(), "token-b");
 }
 
 // Runs one change and waits until it is done.

@@ -99,10 +99,10 @@ market_data::FetchHandle RsiDivergenceAlertMonitor::fetchCandles(
   return client.fetchCandles(symbol, timeframe, std::move(done), {.limit = kRsiDivergenceCandles});
 }
 
-void RsiDivergenceAlertMonitor::start(const std::string& token) {
-  if (token_ == token) return;
+void RsiDivergenceAlertMonitor::start(const std::string& sessionKey) {
+  if (sessionKey_ == sessionKey) return;
   reset();
-  token_ = token;
+  sessionKey_ = sessionKey;
   if (!connections_.clock) return;
   running_ = std::make_unique<Running>();
   running_->reload =
@@ -113,7 +113,7 @@ void RsiDivergenceAlertMonitor::start(const std::string& token) {
 }
 
 void RsiDivergenceAlertMonitor::reset() {
-  token_.reset();
+  sessionKey_.reset();
   ++generation_;
   running_.reset();
   alerts_.clear();
@@ -126,7 +126,7 @@ void RsiDivergenceAlertMonitor::reset() {
 }
 
 void RsiDivergenceAlertMonitor::loadRsiDivergenceAlerts() {
-  if (!token_ || !running_) return;
+  if (!sessionKey_ || !running_) return;
   const auto asked = generation_;
   running_->load = connections_.api.call(
       alertRequest("GET", std::string(kAlertsPath)),
@@ -141,7 +141,7 @@ void RsiDivergenceAlertMonitor::loadRsiDivergenceAlerts() {
 }
 
 void RsiDivergenceAlertMonitor::applyRsiDivergenceAlertList(const nlohmann::json& answer) {
-  if (!token_) return;
+  if (!sessionKey_) return;
   std::vector<RsiDivergenceAlertRecord> list;
   if (const auto& items = common::memberOrNull(answer, "alerts"); items.is_array()) {
     for (const auto& item : items) {
@@ -185,7 +185,7 @@ void RsiDivergenceAlertMonitor::recordRsiDivergenceTrigger(const RsiDivergenceAl
 }
 
 void RsiDivergenceAlertMonitor::checkRsiDivergenceAlerts() {
-  if (!token_ || !running_) return;
+  if (!sessionKey_ || !running_) return;
   const auto asked = generation_;
   const auto t = nowMs() - kRsiCandleSettleMs;
   const auto alerts = alerts_;  // a check's answer may change the list
@@ -361,7 +361,7 @@ std::optional<RsiDivergenceAlertRecord> RsiDivergenceAlertMonitor::findRsiDiverg
 core::ApiCall RsiDivergenceAlertMonitor::saveRsiDivergenceAlert(std::string_view symbol,
                                                                 std::string_view timeframe,
                                                                 bool enabled, SaveDone done) {
-  if (!token_) {
+  if (!sessionKey_) {
     platform::runLater([done = std::move(done)] {
       done(std::unexpected(platform::Failure::plain("Not signed in")));
     });

@@ -103,18 +103,19 @@ class RsiDivergenceAlertMonitor {
   RsiDivergenceAlertMonitor(const RsiDivergenceAlertMonitor&) = delete;
   RsiDivergenceAlertMonitor& operator=(const RsiDivergenceAlertMonitor&) = delete;
 
-  // A new token resets and starts the timers and a load; the held one changes nothing.
-  void start(const std::string& token);
+  // A new session key (the session's, never its token) resets and starts the timers and a
+  // load; the held one changes nothing.
+  void start(const std::string& sessionKey);
   // Forgets the session, its alerts, check state and recent triggers; the notified keys stay.
   void reset();
-  const std::optional<std::string>& token() const { return token_; }
-  bool signedIn() const { return token_.has_value(); }
+  const std::optional<std::string>& sessionKey() const { return sessionKey_; }
+  bool signedIn() const { return sessionKey_.has_value(); }
   const std::vector<RsiDivergenceAlertRecord>& alerts() const { return alerts_; }
   const std::vector<RsiDivergenceTrigger>& recentTriggers() const { return recent_; }
   void setTriggerHook(TriggerHook hook) { onTriggered_ = std::move(hook); }
 
   void loadRsiDivergenceAlerts();
-  // Ignored without a token.
+  // Ignored without a session.
   void applyRsiDivergenceAlertList(const nlohmann::json& answer);
   void checkRsiDivergenceAlerts();
   void recordRsiDivergenceTrigger(const RsiDivergenceAlertRecord& alert, bool up,
@@ -124,7 +125,7 @@ class RsiDivergenceAlertMonitor {
   std::optional<RsiDivergenceAlertRecord> findRsiDivergenceAlert(std::string_view coin,
                                                                  std::string_view timeframe) const;
   // Switches the coin's timeframe on or off at the service; the saved record takes the place of
-  // its id at the end of the list. Fails at once without a token.
+  // its id at the end of the list. Fails at once without a session.
   [[nodiscard]] core::ApiCall saveRsiDivergenceAlert(std::string_view symbol,
                                                      std::string_view timeframe, bool enabled,
                                                      SaveDone done);
@@ -159,7 +160,7 @@ class RsiDivergenceAlertMonitor {
 
   RsiDivergenceConnections connections_;
   std::unique_ptr<Running> running_;
-  std::optional<std::string> token_;
+  std::optional<std::string> sessionKey_;
   std::uint64_t generation_ = 0;  // changes with every start and reset
   std::vector<RsiDivergenceAlertRecord> alerts_;
   std::map<int, std::int64_t> lastConfirmedCandle_;

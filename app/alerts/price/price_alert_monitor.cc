@@ -41,10 +41,10 @@ common::Instant PriceAlertMonitor::now() const {
   return std::chrono::time_point_cast<std::chrono::microseconds>(at);
 }
 
-void PriceAlertMonitor::start(const std::string& token) {
-  if (token_ == token) return;
+void PriceAlertMonitor::start(const std::string& sessionKey) {
+  if (sessionKey_ == sessionKey) return;
   reset();
-  token_ = token;
+  sessionKey_ = sessionKey;
   if (!connections_ || !connections_->clock) return;
   running_ = std::make_unique<Running>();
   running_->reload =
@@ -55,7 +55,7 @@ void PriceAlertMonitor::start(const std::string& token) {
 }
 
 void PriceAlertMonitor::reset() {
-  token_.reset();
+  sessionKey_.reset();
   ++generation_;
   running_.reset();
   busy_ = false;
@@ -67,7 +67,7 @@ void PriceAlertMonitor::reset() {
 }
 
 void PriceAlertMonitor::loadPriceAlerts() {
-  if (!token_ || !running_) return;
+  if (!sessionKey_ || !running_) return;
   const auto asked = generation_;
   running_->load = connections_->api.call(
       requestPriceAlertList(), [this, asked](platform::Result<nlohmann::json> answer) {
@@ -81,7 +81,7 @@ void PriceAlertMonitor::loadPriceAlerts() {
 }
 
 void PriceAlertMonitor::applyPriceAlertList(const nlohmann::json& answer) {
-  if (!token_) return;
+  if (!sessionKey_) return;
   std::vector<PriceAlertRecord> list;
   if (const auto& items = common::memberOrNull(answer, "alerts"); items.is_array()) {
     for (const auto& item : items) {
@@ -141,7 +141,7 @@ void PriceAlertMonitor::recordPriceAlertTrigger(const PriceAlertRecord& alert, i
 }
 
 void PriceAlertMonitor::checkPriceAlerts() {
-  if (!token_ || !running_ || busy_ || !source_) return;
+  if (!sessionKey_ || !running_ || busy_ || !source_) return;
   const auto wallNow = connections_->clock->now();
   if (backoff_ && wallNow < *backoff_) return;
   const bool anyEnabled = std::ranges::any_of(alerts_, &PriceAlertRecord::enabled);
@@ -217,7 +217,7 @@ void PriceAlertMonitor::edit(core::ApiRequest request,
                              EditDone done) {
   std::erase_if(edits_, [](const auto& entry) { return !entry.second.pending(); });
   const auto key = nextEdit_++;
-  if (!token_ || !connections_) {
+  if (!sessionKey_ || !connections_) {
     edits_[key] = core::ApiClient::failLater(
         core::signedOutFailure(),
         [done = std::move(done)](platform::Result<nlohmann::json> failed) {

@@ -62,7 +62,7 @@ class PriceAlertMonitor {
   // Called for a trigger the service allows to notify, with the alert as it was before.
   using TriggerHook = std::function<void(const PriceAlertRecord&, double price, int count)>;
 
-  // Unconnected: start() only holds the token.
+  // Unconnected: start() only holds the session key.
   PriceAlertMonitor();
   explicit PriceAlertMonitor(PriceAlertConnections connections);
   ~PriceAlertMonitor();
@@ -78,19 +78,20 @@ class PriceAlertMonitor {
   void setAlerts(std::vector<PriceAlertRecord> alerts);
   void setLastPrice(std::string_view symbol, double price);
 
-  // A new token resets and starts the timers and a load; the held one changes nothing.
-  void start(const std::string& token);
+  // A new session key (the session's, never its token) resets and starts the timers and a
+  // load; the held one changes nothing.
+  void start(const std::string& sessionKey);
   // Forgets the session, its alerts, prices and recent triggers; the notified keys, watched
   // symbols and any back-off stay.
   void reset();
-  const std::optional<std::string>& token() const { return token_; }
+  const std::optional<std::string>& sessionKey() const { return sessionKey_; }
   int limitPerSymbol() const { return limitPerSymbol_; }
   std::optional<std::chrono::system_clock::time_point> backoffUntil() const { return backoff_; }
   const std::vector<PriceAlertTrigger>& recentTriggers() const { return recent_; }
   void setTriggerHook(TriggerHook hook) { onTriggered_ = std::move(hook); }
 
   void loadPriceAlerts();
-  // Ignored without a token; at most kMaxPriceAlerts are kept.
+  // Ignored without a session; at most kMaxPriceAlerts are kept.
   void applyPriceAlertList(const nlohmann::json& answer);
   // Replaces the alert of the same id; an unknown id changes nothing.
   void applyPriceAlertUpdate(const nlohmann::json& record);
@@ -98,7 +99,7 @@ class PriceAlertMonitor {
   void recordPriceAlertTrigger(const PriceAlertRecord& alert, int triggerCount, bool live,
                                double price, std::optional<common::Instant> time = std::nullopt);
 
-  // The member's changes. Each fails as signed out (core::kSignedOut) without a token; an
+  // The member's changes. Each fails as signed out (core::kSignedOut) without a session; an
   // answer that comes after a reset or another start applies nothing and ends as cancelled.
   // Create and delete-for-coin then reload the list and are done once it is in; remove drops the
   // alert from the list; the switch takes the service's record.
@@ -134,7 +135,7 @@ class PriceAlertMonitor {
   std::optional<PriceAlertConnections> connections_;
   std::optional<AlertPriceSource> source_;
   std::unique_ptr<Running> running_;  // timers and calls of the current session
-  std::optional<std::string> token_;
+  std::optional<std::string> sessionKey_;
   std::uint64_t generation_ = 0;  // changes with every start and reset
   int limitPerSymbol_ = 10;
   bool busy_ = false;

@@ -54,15 +54,15 @@ PriceAlertMonitor* RunPriceAlerts::monitor() {
 
 core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run) {
   core::AlertMonitorControl control;
-  control.priceMonitorToken = [run]() -> std::optional<std::string> {
+  control.priceMonitorSession = [run]() -> std::optional<std::string> {
     auto* monitor = run->monitor();
-    return monitor ? monitor->token() : std::nullopt;
+    return monitor ? monitor->sessionKey() : std::nullopt;
   };
   control.reset = [run] {
     if (auto* monitor = run->monitor()) monitor->reset();
   };
-  control.start = [run](const std::string& token) {
-    if (auto* monitor = run->monitor()) monitor->start(token);
+  control.start = [run](const std::string& session) {
+    if (auto* monitor = run->monitor()) monitor->start(session);
   };
   return control;
 }
@@ -74,9 +74,9 @@ core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> ru
     reset();
     if (auto* monitor = rsi->monitor()) monitor->reset();
   };
-  control.start = [start = std::move(control.start), rsi](const std::string& token) {
-    start(token);
-    if (auto* monitor = rsi->monitor()) monitor->start(token);
+  control.start = [start = std::move(control.start), rsi](const std::string& session) {
+    start(session);
+    if (auto* monitor = rsi->monitor()) monitor->start(session);
   };
   return control;
 }
@@ -182,7 +182,7 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
       .signedIn =
           [runtime] {
             const auto made = runtime->lock();
-            return made && made->session && made->session->token().has_value();
+            return made && made->session && made->session->hasToken();
           },
       .openInMyChart =
           [runtime](std::string symbol) {
@@ -221,13 +221,13 @@ void plugAlerts(core::ui::AppPlugs& plugs) {
   auto rsi = std::make_shared<RunRsiDivergenceAlerts>(std::move(connectRsi), std::move(prepareRsi));
   auto control = alertMonitorControl(run, rsi);
   // A click kept while signed out opens once the member is in.
-  control.start = [start = std::move(control.start), taps](const std::string& token) {
-    start(token);
+  control.start = [start = std::move(control.start), taps](const std::string& session) {
+    start(session);
     taps->openPending();
   };
   // The Market Collapse setting follows the member: read at sign-in, emptied at sign-out.
-  control.start = [start = std::move(control.start), runtime](const std::string& token) {
-    start(token);
+  control.start = [start = std::move(control.start), runtime](const std::string& session) {
+    start(session);
     auto& setting = MarketCollapseAlertSetting::shared();
     if (const auto made = runtime->lock(); made && made->session)
       setting.bind(core::SessionApi(*made->session));

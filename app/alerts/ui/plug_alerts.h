@@ -9,7 +9,7 @@
 
 #include "alerts/price/price_alert_monitor.h"
 #include "alerts/ui/run_rsi_divergence_alerts.h"
-#include "core/startup/root_token_follower.h"
+#include "core/startup/root_session_follower.h"
 #include "dashboard/ui/market_brief_hosting.h"
 
 namespace core::ui {
@@ -39,7 +39,8 @@ class RunPriceAlerts {
   std::unique_ptr<PriceAlertMonitor> monitor_;
 };
 
-// The root's control of the run's monitor: the token stays with the session-bound client.
+// The root's control of the run's monitor: the monitors follow the session's key, the token stays
+// with the session-bound client.
 core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run);
 // Both monitors: the price monitor first, then the RSI-divergence one.
 core::AlertMonitorControl alertMonitorControl(std::shared_ptr<RunPriceAlerts> run,

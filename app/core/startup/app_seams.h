@@ -12,7 +12,7 @@
 #include "core/session/company_context.h"
 #include "core/session/session_state.h"
 #include "core/startup/app_runtime.h"
-#include "core/startup/root_token_follower.h"
+#include "core/startup/root_session_follower.h"
 #include "platform/failure.h"
 #include "platform/storage/preference_store.h"
 

@@ -5,6 +5,7 @@
 #include "common/ui/controls/shared_control_texts.h"
 #include "common/ui/shell/post_frame.h"
 #include "core/rest/failure_hooks.h"
+#include "core/session/session_api.h"
 #include "core/ui/root_texts.h"
 #include "engine/engine.h"
 
@@ -30,7 +31,7 @@ RootApp::RootApp(AppRuntime& runtime, AppSeams seams, RootScreens screens)
       messageBar_(*runtime.clock),
       scope_{runtime.states(), *runtime.siteInfo, *runtime.foreground, navigator_,
              messageBar_,      modals_,           *runtime.clock},
-      tokens_(
+      sessions_(
           seams_.alertMonitors,
           [this] {
             if (seams_.runReleaseCheck) seams_.runReleaseCheck(runtime_);
@@ -102,8 +103,9 @@ bool RootApp::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 
 void RootApp::rebuild() {
   modals_.setLanguage(runtime_.locale->localizations().language());
-  const auto token = runtime_.session->token();
-  tokens_.follow(token);
+  auto& session = *runtime_.session;
+  sessions_.follow(session.hasToken() ? std::optional(SessionApi(session).sessionKey())
+                                      : std::nullopt);
   // A session can end without its screen moving on (a sign-out whose screen closed while the
   // server was asked): no signed-out member is left on a screen of the session.
   const bool hasToken = runtime_.session->hasToken();

@@ -23,7 +23,7 @@
 #include "core/server/slow_server_watch.h"
 #include "core/startup/app_runtime.h"
 #include "core/startup/app_seams.h"
-#include "core/startup/root_token_follower.h"
+#include "core/startup/root_session_follower.h"
 #include "core/startup/window_lifecycle.h"
 #include "core/ui/root_screens.h"
 
@@ -52,7 +52,7 @@ class RootApp : public Gtk::Overlay {
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 
  private:
-  // What a rebuild of the root changes: title, look, and the token's followers.
+  // What a rebuild of the root changes: title, look, and the session's followers.
   void rebuild();
   void applyStyle();
   void presentSlowServerOffer();
@@ -74,7 +74,7 @@ class RootApp : public Gtk::Overlay {
   common::ui::ModalHost modals_;
   common::ui::AppStyle style_;
   common::ui::AppScope scope_;
-  RootTokenFollower tokens_;
+  RootSessionFollower sessions_;
   SlowServerWatch slowServer_;
   WindowLifecycle lifecycle_;
   common::ui::CurrentKey<common::ui::Navigator>::Binding navigationBinding_;

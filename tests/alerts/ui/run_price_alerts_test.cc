@@ -33,10 +33,15 @@ class RunPriceAlertsTest : public support::AlertServiceTest {
           return connections();
         },
         [this](alerts::PriceAlertMonitor&) { ++prepared_; });
-    follower_ = std::make_unique<core::RootTokenFollower>(
+    follower_ = std::make_unique<core::RootSessionFollower>(
         alerts::ui::alertMonitorControl(run_), [] {}, [](std::function<void()> work) { work(); });
   }
 
+  // What the root hands the follower: the session's key, never its token.
+  std::optional<std::string> sessionKey() const {
+    if (!session_.hasToken()) return std::nullopt;
+    return api_.sessionKey();
+  }
   size_t listRequests() const { return requestsTo(kListPath); }
   // Both timers' periods pass and whatever they asked for is answered.
   void minutePasses() {
@@ -48,7 +53,7 @@ class RunPriceAlertsTest : public support::AlertServiceTest {
   }
 
   std::shared_ptr<alerts::ui::RunPriceAlerts> run_;
-  std::unique_ptr<core::RootTokenFollower> follower_;
+  std::unique_ptr<core::RootSessionFollower> follower_;
   bool connectable_ = true;
   int connects_ = 0;
   int prepared_ = 0;
@@ -56,7 +61,7 @@ class RunPriceAlertsTest : public support::AlertServiceTest {
 
 TEST_F(RunPriceAlertsTest, ASignInLoadsTheListAndPollsPricesUntilTheSignOut) {
   signIn("token-a", "a@example.test");
-  follower_->follow(session_.token());
+  follower_->follow(sessionKey());
   auto* monitor = run_->monitor();
   ASSERT_NE(monitor, nullptr);
   ASSERT_TRUE(support::pumpUntil([&] { return monitor->alerts().size() == 1; }))
@@ -70,8 +75,8 @@ TEST_F(RunPriceAlertsTest, ASignInLoadsTheListAndPollsPricesUntilTheSignOut) {
   EXPECT_GE(listRequests(), 2u) << "reloaded every minute";
 
   session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
-  follower_->follow(session_.token());
-  EXPECT_FALSE(monitor->token());
+  follower_->follow(sessionKey());
+  EXPECT_FALSE(monitor->sessionKey());
   EXPECT_TRUE(monitor->alerts().empty());
   const auto lists = listRequests();
   const auto prices = priceRequests();
@@ -80,25 +85,46 @@ TEST_F(RunPriceAlertsTest, ASignInLoadsTheListAndPollsPricesUntilTheSignOut) {
   EXPECT_EQ(priceRequests(), prices) << "no prices after the sign-out";
 
   signIn("token-b", "b@example.test");
-  follower_->follow(session_.token());
+  follower_->follow(sessionKey());
   EXPECT_EQ(run_->monitor(), monitor) << "the next session has the same monitor";
   EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == lists + 1; }));
+}
+
+TEST_F(RunPriceAlertsTest, TheMonitorFollowsTheSessionNotItsToken) {
+  signIn("token-a", "a@example.test");
+  follower_->follow(sessionKey());
+  auto* monitor = run_->monitor();
+  ASSERT_NE(monitor, nullptr);
+  ASSERT_TRUE(support::pumpUntil([&] { return listRequests() == 1; }));
+  EXPECT_NE(monitor->sessionKey(), std::optional<std::string>("token-a"))
+      << "the monitor never holds the token";
+
+  // A refreshed token within the session: nothing restarts.
+  session_.update([](core::SessionState::Fields& f) { f.token = "token-a2"; });
+  follower_->follow(sessionKey());
+  support::pumpFor(150ms);
+  EXPECT_EQ(listRequests(), 1u);
+
+  // A workspace switch, even one that kept the token text, is a new session: a new load.
+  session_.beginWorkspaceChange();
+  follower_->follow(sessionKey());
+  EXPECT_TRUE(support::pumpUntil([&] { return listRequests() == 2; }));
 }
 
 TEST_F(RunPriceAlertsTest, MadeOnceItsConnectionsExistAndKeptForTheRun) {
   connectable_ = false;
   signIn("token-a", "a@example.test");
-  follower_->follow(session_.token());
+  follower_->follow(sessionKey());
   EXPECT_EQ(run_->monitor(), nullptr);
   EXPECT_EQ(prepared_, 0);
 
   connectable_ = true;
-  follower_->follow(session_.token());  // the root's next build starts it
+  follower_->follow(sessionKey());  // the root's next build starts it
   auto* monitor = run_->monitor();
   ASSERT_NE(monitor, nullptr);
-  EXPECT_EQ(monitor->token(), std::optional<std::string>("token-a"));
+  EXPECT_EQ(monitor->sessionKey(), sessionKey());
   const auto connects = connects_;
-  follower_->follow(session_.token());
+  follower_->follow(sessionKey());
   EXPECT_EQ(run_->monitor(), monitor);
   EXPECT_EQ(connects_, connects) << "asked for its connections no more";
   EXPECT_EQ(prepared_, 1);
@@ -114,19 +140,19 @@ TEST_F(RunPriceAlertsTest, TheDivergenceMonitorFollowsTheSessionWithThePriceMoni
       [this]() -> std::optional<alerts::RsiDivergenceConnections> {
         return alerts::RsiDivergenceConnections{clock_, api_, {}};
       });
-  core::RootTokenFollower follower(
+  core::RootSessionFollower follower(
       alerts::ui::alertMonitorControl(run_, rsi), [] {},
       [](std::function<void()> work) { work(); });
   signIn("token-a", "a@example.test");
-  follower.follow(session_.token());
+  follower.follow(sessionKey());
   auto* monitor = rsi->monitor();
   ASSERT_NE(monitor, nullptr);
-  EXPECT_EQ(monitor->token(), run_->monitor()->token());
+  EXPECT_EQ(monitor->sessionKey(), run_->monitor()->sessionKey());
   ASSERT_TRUE(support::pumpUntil([&] { return monitor->alerts().size() == 1; }));
 
   session_.update([](core::SessionState::Fields& f) { f.token.reset(); });
-  follower.follow(session_.token());
-  EXPECT_FALSE(monitor->token());
+  follower.follow(sessionKey());
+  EXPECT_FALSE(monitor->sessionKey());
   EXPECT_TRUE(monitor->alerts().empty());
 }
 

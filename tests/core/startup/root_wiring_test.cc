@@ -1,5 +1,5 @@
 // What the root does outside any screen: alert monitors and the release check follow the
-// session token, and the slow-server watch decides when to offer another server.
+// session's key (never its token), and the slow-server watch decides when to offer another server.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "core/server/server_config.h"
 #include "core/server/slow_server_watch.h"
 #include "core/session/session_state.h"
-#include "core/startup/root_token_follower.h"
+#include "core/startup/root_session_follower.h"
 #include "support/manual_clock.h"
 
 namespace {
@@ -20,19 +20,19 @@ namespace {
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
-TEST(RootTokenFollower, MonitorsAndReleaseCheckFollowTheTokenAfterTheFrame) {
-  std::optional<std::string> monitorToken;
+TEST(RootSessionFollower, MonitorsAndReleaseCheckFollowTheSessionAfterTheFrame) {
+  std::optional<std::string> monitorSession;
   Strings calls;
   std::vector<std::function<void()>> frame;
-  core::RootTokenFollower follower(
-      {[&] { return monitorToken; },
+  core::RootSessionFollower follower(
+      {[&] { return monitorSession; },
        [&] {
-         monitorToken.reset();
+         monitorSession.reset();
          calls.push_back("reset");
        },
-       [&](const std::string& token) {
-         monitorToken = token;
-         calls.push_back("start:" + token);
+       [&](const std::string& session) {
+         monitorSession = session;
+         calls.push_back("start:" + session);
        }},
       [&] { calls.push_back("release-check"); },
       [&](std::function<void()> work) { frame.push_back(std::move(work)); });
@@ -51,7 +51,7 @@ TEST(RootTokenFollower, MonitorsAndReleaseCheckFollowTheTokenAfterTheFrame) {
   endFrame();
   EXPECT_EQ(calls, (Strings{"start:a", "release-check"}));
 
-  follower.follow("a");  // a later build with the same token
+  follower.follow("a");  // a later build of the same session
   endFrame();
   EXPECT_EQ(calls.size(), 2u);
 
@@ -60,7 +60,7 @@ TEST(RootTokenFollower, MonitorsAndReleaseCheckFollowTheTokenAfterTheFrame) {
   EXPECT_EQ(calls, (Strings{"start:a", "release-check", "start:b", "release-check"}));
 
   follower.follow(std::nullopt);  // signed out
-  follower.follow("b");           // the same token again counts as new
+  follower.follow("b");           // the same key again counts as new
   endFrame();
   EXPECT_EQ(calls.back(), "release-check");
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "reset"), 1);
