@@ -714,7 +714,8 @@ void HomeDashboardScreen::buildBottomBar() {
     bottomContent_.reset();
     bottomButtons_.clear();
     bottomSignature_.clear();
-    bottomBar_.hide();
+    // Left shown and empty: hiding the bar and showing it again when only the window's width
+    // changed left its new row unmeasured, 1 px tall.
     return;
   }
   const auto language = common::ui::localizationsOf(scope_).language();

@@ -189,7 +189,10 @@ TEST_P(MemberPagesWalk, EveryEntryOpensContactUsOrTelegramTrendInfoAndBackReturn
   user().press("Escape");
   ASSERT_TRUE(headerContact()) << "not back home; showing:\n" << user().describeShowing();
 
-  // The Me menu at 600 px.
+  // The Me menu at 600 px, the window narrowed at the same height: the bottom bar gets its
+  // full height.
+  ASSERT_TRUE(run_->resizeWindow(1280, 900));
+  user().settle(500ms);
   ASSERT_TRUE(run_->resizeWindow(600, 900));
   auto me = user().waitFor(ATSPI_ROLE_PUSH_BUTTON, text(ht::kNavMe), 10s);
   ASSERT_TRUE(me) << user().describeShowing();
