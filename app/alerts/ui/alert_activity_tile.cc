@@ -120,6 +120,13 @@ void AlertTileList::append(AlertActivityTile& tile) {
 
 void AlertTileList::append(Gtk::Widget& row) { add({&row, nullptr}); }
 
+void AlertTileList::setEmptyRow(Gtk::Widget& row) {
+  if (empty_) remove(*empty_);
+  empty_ = &row;
+  pack_end(row, Gtk::PACK_SHRINK);
+  placeDividers();
+}
+
 void AlertTileList::add(Row row) {
   if (!rows_.empty()) {
     auto* divider = Gtk::make_managed<Gtk::Separator>();
@@ -146,6 +153,10 @@ void AlertTileList::placeDividers() {
       dividers_[i - 1]->set_visible(shows && anyAbove);
     }
     anyAbove = anyAbove || shows;
+  }
+  if (empty_) {
+    empty_->set_no_show_all(anyAbove);
+    empty_->set_visible(!anyAbove);
   }
 }
 

@@ -49,13 +49,15 @@ struct AlertTileSpacing {
 
 // Tiles (and other rows) one under another with a divider only between two rows that show: a
 // silenced Market Collapse tile takes its margin and a divider with it, and both come back
-// with it.
+// with it. With no row showing, the empty row takes their place.
 class AlertTileList : public Gtk::Box {
  public:
   explicit AlertTileList(AlertTileSpacing spacing = {});
   void append(AlertActivityTile& tile);
   // A row that always shows, with no margin of its own added.
   void append(Gtk::Widget& row);
+  // What shows in place of the rows while none shows (none at all, or every tile silenced).
+  void setEmptyRow(Gtk::Widget& row);
 
  private:
   struct Row {
@@ -68,6 +70,7 @@ class AlertTileList : public Gtk::Box {
   AlertTileSpacing spacing_;
   std::vector<Row> rows_;
   std::vector<Gtk::Separator*> dividers_;  // the one before each row but the first
+  Gtk::Widget* empty_ = nullptr;           // managed by the list
 };
 
 }  // namespace alerts::ui

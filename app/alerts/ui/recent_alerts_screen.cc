@@ -179,6 +179,7 @@ Gtk::Widget* RecentAlertsScreen::content() {
   const auto language = l10n.language();
   for (const auto* entry : view.entries)
     list->append(*Gtk::make_managed<AlertActivityTile>(language, entry->entry, true, links));
+  list->setEmptyRow(*centred(std::string(l10n.text(dt::kNoRecentAlerts)), "recent-alerts-empty"));
   scroller->add(*list);
   return scroller;
 }

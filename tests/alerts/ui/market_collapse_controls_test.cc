@@ -136,6 +136,30 @@ TEST_F(MarketCollapseControlsTest, ASilencedCollapseTileTakesItsDividerWithIt) {
   expectAll("T|T|T");
 }
 
+TEST_F(MarketCollapseControlsTest, AListWhoseTilesAreAllSilencedShowsItsEmptyRow) {
+  if (IsSkipped()) return;
+  const json collapse = {{"message", "collapse"}, {"alert_key", "market-collapse:1"}};
+  auto* column = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
+  auto* silenced = Gtk::make_managed<alerts::ui::AlertTileList>();
+  for (int i = 0; i < 2; ++i)
+    silenced->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(texts::Language::English,
+                                                                       collapse, false, links()));
+  auto* none = Gtk::make_managed<alerts::ui::AlertTileList>();
+  for (auto* list : {silenced, none}) {
+    list->setEmptyRow(*Gtk::make_managed<Gtk::Separator>());  // reads as "|"
+    column->pack_start(*list, Gtk::PACK_SHRINK);
+  }
+  place(*column);
+  EXPECT_EQ(shownOrder(*silenced), "T|T");
+  EXPECT_EQ(shownOrder(*none), "|");
+  setting_->apply(false);
+  support::pumpFor(20ms);
+  EXPECT_EQ(shownOrder(*silenced), "|") << "only the empty row";
+  setting_->apply(true);
+  support::pumpFor(20ms);
+  EXPECT_EQ(shownOrder(*silenced), "T|T");
+}
+
 TEST_F(MarketCollapseControlsTest, TheSheetOffersWhatTheStateAllows) {
   if (IsSkipped()) return;
   const struct {

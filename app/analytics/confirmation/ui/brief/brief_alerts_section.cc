@@ -75,15 +75,14 @@ Gtk::Widget* briefAlertsSection(texts::Language language, const BriefAlertsInput
   for (std::size_t i = 0; i < shown; ++i)
     list->append(
         *Gtk::make_managed<alerts::ui::AlertActivityTile>(language, inputs.alerts[i], false));
-  if (inputs.alerts.empty()) {
-    auto* empty = briefText(std::string(dt::kNoRecentAlerts.form(language)),
-                            "market-brief-alerts-empty", true);
-    empty->set_xalign(0.5);
-    empty->set_justify(Gtk::JUSTIFY_CENTER);
-    empty->set_margin_top(24);
-    empty->set_margin_bottom(24);
-    list->pack_start(*empty, Gtk::PACK_SHRINK);
-  }
+  // Also while every tile shown is a silenced Market Collapse one.
+  auto* empty =
+      briefText(std::string(dt::kNoRecentAlerts.form(language)), "market-brief-alerts-empty", true);
+  empty->set_xalign(0.5);
+  empty->set_justify(Gtk::JUSTIFY_CENTER);
+  empty->set_margin_top(24);
+  empty->set_margin_bottom(24);
+  list->setEmptyRow(*empty);
   column->pack_start(*list, Gtk::PACK_SHRINK);
   return panel;
 }

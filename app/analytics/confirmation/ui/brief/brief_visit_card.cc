@@ -73,12 +73,11 @@ Gtk::Widget* sinceLastVisitCard(texts::Language language, const SinceVisitInputs
     else
       rows->append(*Gtk::make_managed<alerts::ui::AlertActivityTile>(language, *row.alert, false));
   }
-  if (content.rows.empty()) {
-    auto* nothing = briefText(std::string(vt::kNothingNew.form(language)), "", true);
-    nothing->set_margin_top(8);
-    nothing->set_margin_bottom(8);
-    rows->pack_start(*nothing, Gtk::PACK_SHRINK);
-  }
+  // Also while every row is a silenced Market Collapse tile.
+  auto* nothing = briefText(std::string(vt::kNothingNew.form(language)), "", true);
+  nothing->set_margin_top(8);
+  nothing->set_margin_bottom(8);
+  rows->setEmptyRow(*nothing);
   column->pack_start(*rows, Gtk::PACK_SHRINK);
   if (content.rows.size() < content.totalNew) {
     auto* seeAll = Gtk::make_managed<Gtk::Button>(
