@@ -166,9 +166,11 @@ void PaymentState::run(core::ApiRequest request, bool closeAfter) {
       }
     self.changed_.notify();
     if (closeAfter) {
+      // Closing ends the dialog and this state with it: what follows is copied first.
       auto message = self.hooks_.message;
+      auto close = self.hooks_.close;
       const auto notice = std::string(t::kPaymentSent.form(self.language_));
-      if (self.hooks_.close) self.hooks_.close();
+      if (close) close();
       if (message) message(notice);
     }
   });
