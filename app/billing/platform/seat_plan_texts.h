@@ -9,7 +9,7 @@ namespace billing::seat_plan_texts {
 using ::texts::TextRow;
 
 // clang-format off
-inline constexpr TextRow kTitle{"seat_plan_title", "Seats", "Tempat", "席位", "席位"};
+inline constexpr TextRow kTitle{"seat_plan_title", "Seats", "Tempat duduk", "席位", "席位"};
 inline constexpr TextRow kRefresh{"seat_plan_refresh", "Refresh", "Muat semula", "刷新", "重新整理"};
 inline constexpr TextRow kIntro{"seat_plan_intro", "Your company has free Premium seats that renew automatically every year. Give them to members in Members (monthly or yearly). Members who pay you for Premium are not limited by these seats.", "Syarikat anda mempunyai tempat Premium percuma yang diperbaharui secara automatik setiap tahun. Berikan kepada ahli di Ahli (bulanan atau tahunan). Ahli yang membayar anda untuk Premium tidak dihadkan oleh tempat ini.", "您的公司拥有每年自动续期的免费 Premium 席位。可在“成员”中分配给成员（按月或按年）。向您付费购买 Premium 的成员不受这些席位限制。", "您的公司擁有每年自動續期的免費 Premium 席位。可在「成員」中分配給成員（按月或按年）。向您付費購買 Premium 的成員不受這些席位限制。"};
 // The seat card.
