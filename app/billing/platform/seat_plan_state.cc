@@ -26,8 +26,8 @@ SeatPlanState::SeatPlanState(core::SessionApi api, ::texts::Language language, H
   sessionChanges_ = api_.session().observe([this] {
     if (api_.session().generation() == generation_) return;
     generation_ = api_.session().generation();
+    // The members and payment calls in flight end as cancelled, so a dialog's busy flag ends.
     loads_.dropAll();
-    requests_.dropAll();
     running_ = false;
     plan_.reset();
     errorText_.reset();

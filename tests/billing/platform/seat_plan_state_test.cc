@@ -278,6 +278,7 @@ TEST_F(SeatPlanStateTest, APaymentAnswerAfterASignOutIsDropped) {
   EXPECT_EQ(state_->plan(), nullptr) << "what showed was the other session's";
   EXPECT_TRUE(messages_.empty());
   EXPECT_FALSE(closed_);
+  EXPECT_FALSE(dialog_->busy()) << "the dialog can be used or closed again";
 }
 
 }  // namespace
