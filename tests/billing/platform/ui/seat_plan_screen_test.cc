@@ -8,6 +8,7 @@
 #include <gtkmm.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -98,9 +99,58 @@ class SeatPlanScreenTest : public support::ScreenTest {
     return w ? gtk_label_get_text(GTK_LABEL(w)) : "";
   }
 
+  // The names of the focused widget and its parents over `presses` of Tab: a drop-down's inner
+  // button is known by the drop-down around it.
+  std::set<std::string> tabbed(int presses) {
+    std::set<std::string> reached;
+    for (int i = 0; i < presses; ++i) {
+      support::moveFocus(GTK_WIDGET(window_->gobj()), GTK_DIR_TAB_FORWARD);
+      for (auto* w = gtk_window_get_focus(window_->gobj()); w; w = gtk_widget_get_parent(w))
+        reached.insert(gtk_widget_get_name(w));
+    }
+    return reached;
+  }
+
   std::unique_ptr<Gtk::Window> window_;
   std::unique_ptr<billing::ui::SeatPlanScreen> screen_;
 };
+
+TEST_F(SeatPlanScreenTest, TabReachesEveryControlOfThePageAndOfTheDialog) {
+  open();
+  auto reached = tabbed(20);
+  for (const char* name :
+       {"seat_plan-back", "seat_plan_refresh", "platform_billing_this_month_members",
+        "platform_invoice_members_P-7", "platform_invoice_pay_P-7"})
+    EXPECT_TRUE(reached.contains(name)) << name;
+  service_->route("POST", "/company/platform-billing/invoices/P-7/pay",
+                  FakeService::Response::json(200, billing(invoice("UNPAID", true)).dump()));
+  gtk_button_clicked(GTK_BUTTON(widget("platform_invoice_pay_P-7")));
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("platform_pay_dialog"); }, 5s));
+  gtk_button_clicked(GTK_BUTTON(widget("platform_pay_amount")));
+  ASSERT_TRUE(support::pumpUntil([&] { return showing("platform_pay_hash"); }, 10s));
+  gtk_entry_set_text(GTK_ENTRY(widget("platform_pay_hash")), "0x1234567890");
+  support::pumpFor(20ms);
+  reached = tabbed(20);
+  for (const char* name : {"platform_pay_network", "platform_pay_amount", "platform_pay_copy",
+                           "platform_pay_hash", "platform_pay_close", "platform_pay_submit"})
+    EXPECT_TRUE(reached.contains(name)) << name;
+  EXPECT_FALSE(reached.contains("platform_invoice_pay_P-7")) << "the page under the dialog";
+}
+
+TEST_F(SeatPlanScreenTest, AFailedLoadShowsOnlyTheErrorText) {
+  service_->route("GET", kSeatPlanPath, FakeService::Response::apiError(500, "server_error"));
+  window_ = std::make_unique<Gtk::Window>();
+  auto* overlay = Gtk::make_managed<Gtk::Overlay>();
+  screen_ = std::make_unique<billing::ui::SeatPlanScreen>(*scope_);
+  overlay->add(*screen_);
+  overlay->add_overlay(*modals_);
+  window_->add(*overlay);
+  window_->show_all();
+  ASSERT_TRUE(support::pumpUntil([&] { return widget("seat_plan_error"); }, 10s));
+  EXPECT_NE(text("seat_plan_error"), "");
+  EXPECT_FALSE(widget("company_seat_plan_status"));
+  EXPECT_FALSE(widget("seat_plan_intro"));
+}
 
 TEST_F(SeatPlanScreenTest, SeeMembersOpensTheMonthsMembers) {
   service_->route("GET", kPayingMembersPath, FakeService::Response::json(200, R"({"members": [
