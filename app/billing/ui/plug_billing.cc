@@ -5,6 +5,7 @@
 
 #include "account/ui/area/leave_company_ui.h"
 #include "billing/ui/membership_screen.h"
+#include "billing/ui/platform/seat_plan_screen.h"
 #include "core/ui/app_plugs.h"
 
 namespace billing::ui {
@@ -19,6 +20,10 @@ void plugBilling(core::ui::AppPlugs& plugs) {
   plugs.offer<account::ui::CompanyHubScreens>().pages["companies_premium_access"] =
       [services](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
     return std::make_unique<MembershipScreen>(scope, services);
+  };
+  plugs.offer<account::ui::CompanyHubScreens>().pages["companies_seat_plan"] =
+      [](common::ui::AppScope& scope) -> std::unique_ptr<Gtk::Widget> {
+    return std::make_unique<SeatPlanScreen>(scope);
   };
 }
 

@@ -1,0 +1,1 @@
+set(area_libs app_billing)
