@@ -14,30 +14,14 @@ namespace {
 using nlohmann::json;
 namespace t = membership_texts;
 
-// The objects of a list member, cut to `limit`; a member that is no list goes.
-void keepObjects(json& record, std::string_view member, std::size_t limit) {
-  const auto found = record.find(member);
-  if (found == record.end()) return;
-  if (!found->is_array()) {
-    record.erase(found);
-    return;
-  }
-  json kept = json::array();
-  for (auto& entry : *found) {
-    if (kept.size() >= limit) break;
-    if (entry.is_object()) kept.push_back(std::move(entry));
-  }
-  *found = std::move(kept);
-}
-
 }  // namespace
 
 platform::Result<json> readPremiumOffer(json&& answer) {
   if (!answer.is_object())
     return std::unexpected(platform::Failure::plain("premium offer is not an object"));
-  keepObjects(answer, "payment_options", kMaxPaymentOptions);
-  keepObjects(answer, "payment_destinations", kMaxDestinations);
-  keepObjects(answer, "groups", kMaxDestinations);
+  common::keepObjects(answer, "payment_options", kMaxPaymentOptions);
+  common::keepObjects(answer, "payment_destinations", kMaxDestinations);
+  common::keepObjects(answer, "groups", kMaxDestinations);
   return std::move(answer);
 }
 

@@ -220,6 +220,22 @@ std::string controlFreeText(std::string_view text) {
   return result;
 }
 
+void keepObjects(nlohmann::json& object, std::string_view member, std::size_t limit) {
+  if (!object.is_object()) return;
+  const auto found = object.find(member);
+  if (found == object.end()) return;
+  if (!found->is_array()) {
+    object.erase(found);
+    return;
+  }
+  auto kept = nlohmann::json::array();
+  for (auto& entry : *found) {
+    if (kept.size() >= limit) break;
+    if (entry.is_object()) kept.push_back(std::move(entry));
+  }
+  *found = std::move(kept);
+}
+
 std::optional<std::string> displayTextOrNone(const nlohmann::json& object,
                                              std::string_view member) {
   const auto& value = memberOrNull(object, member);

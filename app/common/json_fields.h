@@ -3,6 +3,7 @@
 // send numbers as texts, flags as numbers and names with stray white space, so a field is
 // read for what it can mean and a record never fails on a member's type.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ std::optional<double> finiteNumberOrNone(const nlohmann::json& value);
 // The text form of each element of a list, in order, without nulls and empty texts; empty for a
 // value that is no list.
 std::vector<std::string> textList(const nlohmann::json& value);
+
+// The objects of the object's list member, at most `limit` of them, in order; other elements
+// go, and so does a member that is no list. For answers decoded whole and read later.
+void keepObjects(nlohmann::json& object, std::string_view member, std::size_t limit);
 
 // The value as text, trimmed, every run of white space one blank; none when null or empty.
 std::optional<std::string> normalizeWhitespace(const nlohmann::json& value);

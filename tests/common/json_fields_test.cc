@@ -68,4 +68,32 @@ TEST(JsonFields, DisplayTextShowsANameAsItIsMeant) {
   EXPECT_EQ(common::displayTextOrNone(json::array(), "name"), std::nullopt);
 }
 
+TEST(JsonFields, KeepObjectsBoundsAListMemberToItsObjects) {
+  const struct {
+    json list;
+    json kept;  // null: the member is gone
+  } cases[] = {
+      {json::array({{{"a", 1}}, 2, "x", {{"b", 2}}, nullptr, {{"c", 3}}}),
+       json::array({{{"a", 1}}, {{"b", 2}}})},  // cut at two objects, the rest skipped
+      {json::array(), json::array()},
+      {json{{"a", 1}}, nullptr},  // an object where a list belongs
+      {"text", nullptr},
+  };
+  for (const auto& c : cases) {
+    json record = {{"rows", c.list}, {"other", 1}};
+    common::keepObjects(record, "rows", 2);
+    if (c.kept.is_null())
+      EXPECT_FALSE(record.contains("rows")) << c.list.dump();
+    else
+      EXPECT_EQ(record["rows"], c.kept) << c.list.dump();
+    EXPECT_EQ(record["other"], 1);
+  }
+  json absent = {{"other", 1}};
+  common::keepObjects(absent, "rows", 2);
+  EXPECT_EQ(absent, (json{{"other", 1}}));
+  json notObject = json::array({1});
+  common::keepObjects(notObject, "rows", 2);  // no throw on a value that is no object
+  EXPECT_EQ(notObject, json::array({1}));
+}
+
 }  // namespace

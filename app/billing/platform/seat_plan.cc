@@ -38,27 +38,12 @@ std::string date(const json& object, std::string_view member, std::string_view z
   return ::texts::formatServerDateTime(common::memberOrNull(object, member), zone, language);
 }
 
-// The objects of a list member, cut to `limit`; a member that is no list goes.
-void keepObjects(json& record, std::string_view member, std::size_t limit) {
-  const auto found = record.find(member);
-  if (found == record.end()) return;
-  if (!found->is_array()) {
-    record.erase(found);
-    return;
-  }
-  json kept = json::array();
-  for (auto& entry : *found) {
-    if (kept.size() >= limit) break;
-    if (entry.is_object()) kept.push_back(std::move(entry));
-  }
-  *found = std::move(kept);
-}
-
 void boundBilling(json& billing) {
-  keepObjects(billing, "invoices", kMaxInvoices);
-  keepObjects(billing, "destinations", kMaxDestinations);
+  common::keepObjects(billing, "invoices", kMaxInvoices);
+  common::keepObjects(billing, "destinations", kMaxDestinations);
   const auto annual = billing.find("annual");
-  if (annual != billing.end() && annual->is_object()) keepObjects(*annual, "reviews", kMaxReviews);
+  if (annual != billing.end() && annual->is_object())
+    common::keepObjects(*annual, "reviews", kMaxReviews);
 }
 
 bool aboveZero(const json& value) {
@@ -71,7 +56,7 @@ bool aboveZero(const json& value) {
 ::platform::Result<json> readSeatPlan(json&& answer) {
   if (!answer.is_object())
     return std::unexpected(::platform::Failure::plain("seat plan is not an object"));
-  keepObjects(answer, "orders", kMaxOrders);
+  common::keepObjects(answer, "orders", kMaxOrders);
   const auto billing = answer.find("platform_billing");
   if (billing != answer.end() && billing->is_object()) boundBilling(*billing);
   return std::move(answer);
