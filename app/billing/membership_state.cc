@@ -148,6 +148,31 @@ void MembershipState::act(core::ApiRequest request, Notice noticeOf) {
                        });
 }
 
+void MembershipState::changeGroup(GroupChangeWhen when) {
+  const auto* shown = offer();
+  if (!api_.signedIn() || !shown || busy_) return;
+  busy_ = true;
+  changed_.notify();
+  core::ApiRequest request{.method = "POST", .path = kPremiumGroupChangePath};
+  request.headers.emplace_back("X-App-Channel", "direct");
+  request.body = premiumGroupChangeBody(*shown, when);
+  std::optional<std::string> name;
+  json date;
+  if (when != GroupChangeWhen::Cancel) {
+    const auto& group = common::memberOrNull(*shown, "group_name");
+    if (group.is_string()) name = shownValue(group);
+    date = common::memberOrNull(*shown, "premium_expires_at");
+  }
+  auto notice = groupChangeNotice(when, name, date, api_.session().fields().timeZone, language_);
+  request_ = api_.call(std::move(request),
+                       [this, notice = std::move(notice)](platform::Result<json> answer) {
+                         if (!answer) return fail(answer.error());
+                         if (notice && hooks_.message) hooks_.message(*notice);
+                         form_.group.reset();
+                         reloadThenEnd();
+                       });
+}
+
 void MembershipState::submit() {
   const auto* shown = offer();
   if (!api_.signedIn() || !shown || busy_ || status_.loading) return;
