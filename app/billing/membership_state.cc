@@ -96,6 +96,11 @@ void MembershipState::finish(const std::shared_ptr<Pending>& pending) {
   for (auto& ended : std::exchange(waiting_, {})) ended();
 }
 
+void MembershipState::chooseGroup(std::int64_t id) {
+  form_.group = id;
+  load();
+}
+
 void MembershipState::chooseGateway(std::string gateway) {
   form_.gateway = std::move(gateway);
   changed_.notify();

@@ -54,6 +54,8 @@ class MembershipState {
   // names the group afterwards. The chosen group is let go, so the reload asks for the server's.
   void changeGroup(GroupChangeWhen when);
 
+  // The group of the next offer: the reload asks for it.
+  void chooseGroup(std::int64_t id);
   void chooseGateway(std::string gateway);
   void choosePlan(std::string plan);
   void chooseDestination(std::int64_t id);
