@@ -426,7 +426,11 @@ void MembershipScreen::addInvoiceCard(const json& invoice) {
       continue;
     }
     auto* button = Gtk::make_managed<Gtk::Button>(item.text);
-    button->set_name(name);
+    // The buttons the card names no key for are named by what they do.
+    const auto unkeyed = item.action == InvoiceAction::CopyAddress ? "premium_copy_address_"
+                         : item.action == InvoiceAction::CopyMemo  ? "premium_copy_memo_"
+                                                                   : "premium_cancel_";
+    button->set_name(item.key.empty() ? unkeyed + reference : item.key);
     if (item.action == InvoiceAction::CopyAddress || item.action == InvoiceAction::CopyMemo) {
       button->set_image_from_icon_name("edit-copy-symbolic");
       button->set_always_show_image(true);
