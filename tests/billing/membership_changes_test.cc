@@ -126,6 +126,31 @@ TEST_F(MembershipChangesTest, AFailedChangeKeepsTheOfferAndReloadsNothing) {
   EXPECT_NE(messages_[0], "You're now on Silver.");
 }
 
+TEST_F(MembershipChangesTest, APageClosedMidChangeShowsAndReloadsNothing) {
+  auto slow = FakeService::Response::json(200, "{}");
+  slow.delay = 300ms;
+  service_->route("POST", kPremiumGroupChangePath, slow);
+  mark();
+  state_->changeGroup(GroupChangeWhen::Now);
+  ASSERT_TRUE(
+      support::pumpUntil([&] { return !sent("POST", kPremiumGroupChangePath).empty(); }, 5s));
+  state_.reset();
+  support::pumpFor(600ms);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(sent("GET", kOfferPath).empty());
+}
+
+TEST_F(MembershipChangesTest, AChosenGroupIsAskedForAndTheAnswerChoosesAgain) {
+  mark();
+  state_->chooseGroup(3);
+  ASSERT_TRUE(support::pumpUntil([&] { return !state_->loading(); }, 10s));
+  const auto reloads = sent("GET", kOfferPath);
+  ASSERT_EQ(reloads.size(), 1u);
+  EXPECT_EQ(reloads[0].query.at("group_id"), "3");
+  EXPECT_EQ(state_->form().group, 2) << "the answer's group stands";
+  EXPECT_TRUE(messages_.empty());
+}
+
 TEST_F(MembershipChangesTest, ARenewalChangeNamesTheSubscriptionAndSaysNothing) {
   for (const bool stop : {true, false}) {
     mark();

@@ -422,7 +422,9 @@ void MembershipScreen::addInvoiceCard(const json& invoice) {
         line->set_selectable(true);
         line->set_line_wrap_mode(Pango::WRAP_CHAR);  // an address has no spaces to break at
       }
-      row->pack_start(*line, item.besidePrevious ? Gtk::PACK_SHRINK : Gtk::PACK_EXPAND_WIDGET);
+      // An address or memo keeps its Copy right beside it.
+      const bool shrink = item.besidePrevious || item.kind == InvoiceCardItem::Kind::Selectable;
+      row->pack_start(*line, shrink ? Gtk::PACK_SHRINK : Gtk::PACK_EXPAND_WIDGET);
       continue;
     }
     auto* button = Gtk::make_managed<Gtk::Button>(item.text);
